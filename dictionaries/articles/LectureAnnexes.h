@@ -78,7 +78,7 @@ public:
     virtual std::vector<std::pair<uint16_t, int32_t>> DonneAbreviations() = 0;
     // The reading of definition number `numero` (the entry of that number,
     // read with that lexeme number); none when the lexicon has no such one.
-    virtual std::optional<LectureLiee> DonneLectureLiee(int32_t numero, int option) = 0;
+    virtual std::optional<LectureLiee> DonneMotLie(int32_t numero, int option) = 0;
     // The values of the conditions of a valued trait (a condition list of
     // kind 5), in order; none without the trait.
     virtual std::vector<int32_t> DonneValeursConditions(uint16_t trait) = 0;

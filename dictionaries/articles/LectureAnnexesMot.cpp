@@ -134,7 +134,7 @@ std::vector<std::pair<uint16_t, int32_t>> LectureAnnexesMot::DonneAbreviations()
     return {};
 }
 
-std::optional<LectureAnnexes::LectureLiee> LectureAnnexesMot::DonneLectureLiee(int32_t /*numero*/, int /*option*/)
+std::optional<LectureAnnexes::LectureLiee> LectureAnnexesMot::DonneMotLie(int32_t /*numero*/, int /*option*/)
 {
     return std::nullopt;
 }

@@ -262,7 +262,7 @@ void XMLConvertisseurDefinitions::RemplisAnnexes(bool indicateurCode)
     // 2. The abbreviations and symbols.
     const int option = l.DonneOptionAffichage();
     for (const auto& [code, numero] : l.DonneAbreviations()) {
-        const std::optional<LectureAnnexes::LectureLiee> liee = l.DonneLectureLiee(numero, option);
+        const std::optional<LectureAnnexes::LectureLiee> liee = l.DonneMotLie(numero, option);
         if (!liee) continue;
         const char* titre = "";
         if (code == 454 || code == 455)

@@ -18,6 +18,7 @@
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ bool NoeudLuAuPluriel(SArbre* n)
     if (n == nullptr) return false;
     if (n->DonneNombre() == 2) return true;
     if (n->DonneCategorie() == 405 && NoyauATrait1069HorsSemantique1641Et1668(n)) return true;
-    SArbre* d = n->DonneFilsGaucheDeFonction(110);
+    SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant);
     return d != nullptr && d->DonneNoyau() != nullptr && d->DonneNoyau()->EstCategorie(55);
 }
 

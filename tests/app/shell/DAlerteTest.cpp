@@ -274,9 +274,10 @@ TEST_F(DAlerteTest, MauvaisesEntreesSansException)
     DDialogue::gPtrChAlerte_tblCh = table;
     EXPECT_EQ(r.vues.back().message, "");
     EXPECT_EQ(r.vues.back().information, "");
-    // The unlisted indices and the final one are empty; 184 is the last text.
+    // The unlisted indices and those past the end are empty; 185 is the
+    // last text.
     EXPECT_TRUE(DDialogue::MessageStocke(6).EstVide());
-    EXPECT_TRUE(DDialogue::MessageStocke(185).EstVide());
+    EXPECT_FALSE(DDialogue::MessageStocke(185).EstVide());
     EXPECT_TRUE(DDialogue::MessageStocke(186).EstVide());
     EXPECT_EQ(DDialogue::gPtrChAlerte_tblCh->size(), 186u);
     EXPECT_EQ(std::string(DDialogue::MessageStocke(75).PreteCString(UniChaine::kCodageUTF8)),

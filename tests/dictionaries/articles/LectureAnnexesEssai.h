@@ -65,7 +65,7 @@ struct LectureEssai : LectureAnnexes {
     std::string EcrisNotesFlexion() override { return notesFlexion; }
     std::string EcrisNotesProscrites(bool) override { return notesProscrites; }
     std::vector<std::pair<uint16_t, int32_t>> DonneAbreviations() override { return abreviations; }
-    std::optional<LectureLiee> DonneLectureLiee(int32_t numero, int) override
+    std::optional<LectureLiee> DonneMotLie(int32_t numero, int) override
     {
         const auto l = liees.find(numero);
         if (l == liees.end()) return std::nullopt;
