@@ -114,6 +114,7 @@ void FichBloc::EcrisBloc(const void* source, int no, int taille)
     }
     const char* p = static_cast<const char*>(source);
     off_t position = static_cast<off_t>(no) * kTailleBloc;
+    if (int panne = DonnePanneEcritureFichier(); panne != 0) LeveException(kErrEcritureFichier, panne);
     while (taille > 0) {
         ssize_t n = ::pwrite(monDescripteur, p, static_cast<size_t>(taille), position);
         if (n < 0 && errno == EINTR) continue;
@@ -284,6 +285,7 @@ void FichBloc::EcrisBlocs(const typBloc* blocs, int premier, int nombre)
     const char* p = reinterpret_cast<const char*>(blocs);
     size_t reste = static_cast<size_t>(nombre) * kTailleBloc;
     off_t position = static_cast<off_t>(premier) * kTailleBloc;
+    if (int panne = DonnePanneEcritureFichier(); panne != 0) LeveException(kErrEcritureFichier, panne);
     while (reste > 0) {
         ssize_t n = ::pwrite(monDescripteur, p, reste, position);
         if (n < 0 && errno == EINTR) continue;

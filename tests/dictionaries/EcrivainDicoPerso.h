@@ -38,6 +38,9 @@ struct OptionsEcriture {
     std::map<int, uint32_t> champs;
     // The application version text at the start of the information area.
     std::string versionApplication = "1.0";
+    // Unused bytes added at the end of the string heap (a heap that cannot
+    // grow any more).
+    int octetsChainesEnPlus = 0;
 };
 
 inline OptionsEcriture AvecVersion(uint32_t version)
@@ -151,7 +154,14 @@ inline Resultat EcrisDicoPerso(const std::string& dossier, const std::string& no
         int position;
         int erreur;
     };
-    for (const Tas& t : {Tas{&trie, 12, 101}, Tas{&chaines, 24, 102}, Tas{&enregistrements, 36, 103}}) {
+    GestBloc grandes(512, 3, 1, 2, 8);
+    const GestBloc* tasChaines = &chaines;
+    if (options.octetsChainesEnPlus > 0) {
+        grandes.Initialise(chaines.DonneTailleImage() + options.octetsChainesEnPlus, chaines.DonnePremierLibre(), 0);
+        std::memcpy(grandes.DonneTampon(), chaines.DonneTampon(), static_cast<size_t>(chaines.DonneTailleImage()));
+        tasChaines = &grandes;
+    }
+    for (const Tas& t : {Tas{&trie, 12, 101}, Tas{tasChaines, 24, 102}, Tas{&enregistrements, 36, 103}}) {
         int taille = t.tas->DonneTailleImage();
         int premier = EcrisChaine(fichier, t.tas->DonneTampon(), taille, options.chaineCourte == t.erreur);
         Ecris32(entete + t.position, static_cast<uint32_t>(premier));

@@ -1,0 +1,492 @@
+// Words written to and removed from the personal dictionary's file: the
+// backups, the roll-back copy, the migration from the previous name, the
+// definitions kept across a replacement, and a file that stays whole when
+// any one of its writes fails.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "dictionaries/DicoUsagerDisque.h"
+#include "dictionaries/JournalDicoUsager.h"
+#include "dictionaries/MotDicoUsager.h"
+#include "engine/lexicon/FichBloc.h"
+#include "engine/lexicon/Fichier.h"
+#include "engine/lexicon/GestBloc.h"
+#include "engine/lexicon/Niveau12DeTRIE.h"
+#include "engine/lexicon/RecuperationDicoPerso.h"
+#include "tests/base/io/OutilsFichiersTest.h"
+#include "tests/dictionaries/AlertesEssai.h"
+#include "tests/dictionaries/EcrivainDicoPerso.h"
+
+namespace {
+
+using dico_perso_essai::EcrisDicoPerso;
+using dico_perso_essai::MetsDate;
+using dico_perso_essai::MotsNumerotes;
+using outils_fichiers::DossierTemporaire;
+
+constexpr char kNom[] = "Dico perso v2";
+
+plat::URLFichier URL(const std::string& chemin)
+{
+    return plat::URLFichier::DepuisChemin(chemin);
+}
+
+bool Existe(const std::string& chemin)
+{
+    struct stat s {};
+    return ::stat(chemin.c_str(), &s) == 0;
+}
+
+long DateDe(const std::string& chemin)
+{
+    struct stat s {};
+    return ::stat(chemin.c_str(), &s) == 0 ? static_cast<long>(s.st_mtime) : -1;
+}
+
+std::string Contenu(const std::string& chemin)
+{
+    return outils_fichiers::LisFichier(chemin);
+}
+
+// An interjection: its written form only.
+MotDicoUsager Interjection(const char* graphie)
+{
+    MotDicoUsager mot;
+    std::strncpy(mot.maGraphie, graphie, MotDicoUsager::kTailleForme - 1);
+    mot.MetsSorte(MotDicoUsager::kInterjection);
+    return mot;
+}
+
+// A noun with its four forms.
+MotDicoUsager Nom(const char* ms, const char* mp, const char* fs, const char* fp)
+{
+    MotDicoUsager mot;
+    std::strcpy(mot.maGraphie, ms);
+    std::strcpy(mot.maFormeMS, ms);
+    std::strcpy(mot.maFormeMP, mp);
+    std::strcpy(mot.maFormeFS, fs);
+    std::strcpy(mot.maFormeFP, fp);
+    mot.MetsSorte(MotDicoUsager::kNom);
+    return mot;
+}
+
+// The words of a file as a new store reads them (main keys only), and
+// whether it opened.
+struct Lecture {
+    bool ouvert = false;
+    int nbMots = -1;
+    std::set<std::string> mots;
+};
+
+Lecture LisMots(const std::string& dossier, const char* nom = kNom)
+{
+    Lecture lecture;
+    DicoUsagerDisque dico;
+    Niveau12DeTRIE niveau(nullptr);
+    dico.AjouteNiveau(&niveau);
+    try {
+        dico.Ouvre(URL(dossier), nom);
+    } catch (...) {
+        dico.RetireNiveau(&niveau);
+        return lecture;
+    }
+    lecture.ouvert = dico.EstOuvert();
+    lecture.nbMots = dico.DonneNbMots();
+    if (lecture.ouvert && dico.DonneRacine() > 0) {
+        niveau.Enumere(dico.DonneRacine(), [&](const char* graphie, int longueur, int32_t) {
+            lecture.mots.insert(std::string(graphie, static_cast<std::size_t>(std::max(0, longueur))));
+        });
+    }
+    dico.RetireNiveau(&niveau);
+    return lecture;
+}
+
+// The value of a key's end entry of that mark (0 when absent).
+int FinDe(Niveau12DeTRIE& niveau, const std::string& cle, unsigned char marque)
+{
+    int noeud = 0;
+    bool fins = false;
+    if (!niveau.ChercheChemin(reinterpret_cast<const unsigned char*>(cle.data()), static_cast<int>(cle.size()), &noeud,
+                              &fins))
+        return 0;
+    unsigned char codes[4];
+    int32_t numeros[4];
+    const int nb = niveau.LisFins(noeud, codes, numeros, 4);
+    for (int i = 0; i < nb; ++i)
+        if (codes[i] == marque) return numeros[i];
+    return 0;
+}
+
+// The definition chain of a word's main record, read from the file.
+std::string DefinitionDe(const std::string& dossier, int bloc)
+{
+    if (bloc <= 0) return "";
+    FichBloc fichier(URL(dossier), kNom);
+    short etat = FichBloc::kEtatEchec;
+    fichier.OuvreFichBloc(etat);
+    if (etat != FichBloc::kEtatOuvert) return "?";
+    char tampon[DicoUsagerDisque::kTailleMaxDefinition + 1] = {};
+    const int n = fichier.LisChaine(tampon, static_cast<int>(sizeof tampon), bloc);
+    fichier.FermeFichBloc();
+    return std::string(tampon, static_cast<std::size_t>(std::max(0, n)));
+}
+
+// The file layer failing its writes: the Nth only, or the Nth and every one
+// after it (a disk that is full from then on).
+std::atomic<int> gEcritures{0};
+std::atomic<int> gPanneA{0};
+std::atomic<bool> gPanneDurable{false};
+
+int PanneNieme()
+{
+    const int n = ++gEcritures;
+    if (n == gPanneA.load() || (gPanneDurable.load() && n > gPanneA.load())) return gPanneDurable ? ENOSPC : EIO;
+    return 0;
+}
+
+class PanneInstallee {
+public:
+    PanneInstallee(int n, bool durable)
+    {
+        gEcritures = 0;
+        gPanneA = n;
+        gPanneDurable = durable;
+        InstallePanneEcritureFichier(&PanneNieme);
+    }
+    ~PanneInstallee() { InstallePanneEcritureFichier(nullptr); }
+    PanneInstallee(const PanneInstallee&) = delete;
+    PanneInstallee& operator=(const PanneInstallee&) = delete;
+};
+
+TEST(EcrisMotDicoPerso, AWordIsWrittenReadBackAndRemoved)
+{
+    DossierTemporaire dossier;
+    AlertesEssai alertes;
+    DicoUsagerDisque dico;
+    Niveau12DeTRIE niveau(nullptr);
+    dico.AjouteNiveau(&niveau);
+    dico.OuvreDicoUsager(URL(dossier.Chemin()), kNom);
+    ASSERT_FALSE(dico.EstOuvert());
+    EXPECT_TRUE(dico.PeutModifierDicoUsager());
+    MotDicoUsager rien;
+    MotDicoUsager zorg = Nom("zorg", "bliks", "fnouf", "plims");
+    JournalDicoUsager journal;
+    // The first write creates the file.
+    ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, zorg, &journal, false));
+    EXPECT_TRUE(dico.EstOuvert());
+    EXPECT_EQ(dico.DonneNbMots(), 1);
+    EXPECT_GT(zorg.monNoEnregistrement, 0);
+    EXPECT_EQ(FinDe(niveau, "zorg", 0), zorg.monNoEnregistrement);
+    EXPECT_GT(FinDe(niveau, "bliks", 1), 0);
+    // The journal has the keys of the word and of its forms.
+    const std::vector<std::string>& cles = journal.DonneCles();
+    for (const char* cle : {"zorg", "bliks", "fnouf", "plims"})
+        EXPECT_NE(std::find(cles.begin(), cles.end(), cle), cles.end()) << cle;
+    EXPECT_TRUE(journal.DonneLexies().empty());
+    // No roll-back copy stays.
+    EXPECT_FALSE(Existe(dossier.Chemin() + "/Dico perso v2.tmp"));
+
+    Lecture lue = LisMots(dossier.Chemin());
+    ASSERT_TRUE(lue.ouvert);
+    EXPECT_EQ(lue.nbMots, 1);
+    EXPECT_EQ(lue.mots, (std::set<std::string>{"zorg"}));
+
+    journal.Vide();
+    ASSERT_TRUE(dico.SupprimeMotDicoUsager(zorg, false, &journal, false));
+    EXPECT_EQ(journal.DonneLexies(), (std::vector<int32_t>{-zorg.monNoEnregistrement}));
+    EXPECT_EQ(dico.DonneNbMots(), 0);
+    EXPECT_EQ(FinDe(niveau, "zorg", 0), 0);
+    EXPECT_EQ(FinDe(niveau, "bliks", 1), 0);
+    EXPECT_FALSE(Existe(dossier.Chemin() + "/Dico perso v2.tmp"));
+    // A record that is not one of the file's is not removed.
+    MotDicoUsager absent = Interjection("absent");
+    absent.monNoEnregistrement = 1 << 20;
+    EXPECT_FALSE(dico.SupprimeMotDicoUsager(absent, false, nullptr, false));
+    dico.RetireNiveau(&niveau);
+    dico.FermeDicoUsager();
+
+    lue = LisMots(dossier.Chemin());
+    ASSERT_TRUE(lue.ouvert);
+    EXPECT_EQ(lue.nbMots, 0);
+    EXPECT_TRUE(lue.mots.empty());
+    EXPECT_TRUE(alertes.Alertes().empty());
+}
+
+TEST(EcrisMotDicoPerso, ReplacingAWordRemovesTheOldOneAndKeepsItsDefinition)
+{
+    DossierTemporaire dossier;
+    DicoUsagerDisque dico;
+    Niveau12DeTRIE niveau(nullptr);
+    dico.AjouteNiveau(&niveau);
+    dico.OuvreDicoUsager(URL(dossier.Chemin()), kNom);
+    MotDicoUsager rien;
+    MotDicoUsager avant = Interjection("zut");
+    avant.MetsDefinition("Pour dire son d\xe9pit.", 20);
+    ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, avant, nullptr, true));
+    const int chaine = static_cast<int>(avant.maPositionDefinition);
+    ASSERT_GT(chaine, 0);
+    EXPECT_EQ(DefinitionDe(dossier.Chemin(), chaine), "Pour dire son d\xe9pit.");
+
+    // Another spelling, the same definition: the chain is the old word's.
+    MotDicoUsager apres = Interjection("zutte");
+    apres.MetsDefinition("Pour dire son d\xe9pit.", 20);
+    JournalDicoUsager journal;
+    ASSERT_TRUE(dico.ModifieMotDicoUsager(true, avant, apres, &journal, false));
+    EXPECT_EQ(static_cast<int>(apres.maPositionDefinition), chaine);
+    EXPECT_EQ(avant.maPositionDefinition, 0u);
+    EXPECT_EQ(dico.DonneNbMots(), 1);
+    EXPECT_EQ(FinDe(niveau, "zut", 0), 0);
+    EXPECT_EQ(FinDe(niveau, "zutte", 0), apres.monNoEnregistrement);
+    // The old word's lexeme was changed, the new one's key added.
+    EXPECT_EQ(journal.DonneLexies(), (std::vector<int32_t>{-avant.monNoEnregistrement}));
+    EXPECT_EQ(journal.DonneCles(), (std::vector<std::string>{"zutte"}));
+    EXPECT_EQ(DefinitionDe(dossier.Chemin(), chaine), "Pour dire son d\xe9pit.");
+
+    // A new definition is a new chain; the old one is freed by the save.
+    MotDicoUsager encore = Interjection("zutte");
+    encore.MetsDefinition("Autre chose.", 12);
+    ASSERT_TRUE(dico.ModifieMotDicoUsager(true, apres, encore, nullptr, true));
+    EXPECT_GT(encore.maPositionDefinition, 0u);
+    EXPECT_EQ(DefinitionDe(dossier.Chemin(), static_cast<int>(encore.maPositionDefinition)), "Autre chose.");
+    EXPECT_EQ(dico.DonneNbMots(), 1);
+    // The record names its chain (bytes 5-7).
+    const unsigned char* e = dico.DonneEntreeDicoUsager(encore.monNoEnregistrement);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(static_cast<std::uint32_t>(Lis24Bits(e + 5)), encore.maPositionDefinition);
+    dico.RetireNiveau(&niveau);
+}
+
+TEST(EcrisMotDicoPerso, AnEqualWordWithAnEqualDefinitionWritesNothing)
+{
+    DossierTemporaire dossier;
+    DicoUsagerDisque dico;
+    dico.OuvreDicoUsager(URL(dossier.Chemin()), kNom);
+    MotDicoUsager rien;
+    MotDicoUsager mot = Nom("zorg", "zorgs", "zorgue", "zorgues");
+    mot.MetsDefinition("Un zorg.", 8);
+    ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, mot, nullptr, true));
+    const std::string fichier = dossier.Chemin() + "/Dico perso v2";
+    ASSERT_TRUE(MetsDate(fichier, 1000000000));
+    const std::string avant = Contenu(fichier);
+
+    MotDicoUsager pareil = mot;
+    EXPECT_FALSE(dico.ModifieMotDicoUsager(true, mot, pareil, nullptr, false));
+    EXPECT_EQ(DateDe(fichier), 1000000000);
+    EXPECT_EQ(Contenu(fichier), avant);
+    EXPECT_FALSE(Existe(dossier.Chemin() + "/Dico perso v2 ancien 0"));
+    // Another definition is a change.
+    MotDicoUsager autre = mot;
+    autre.MetsDefinition("Un autre zorg.", 14);
+    EXPECT_TRUE(dico.ModifieMotDicoUsager(true, mot, autre, nullptr, false));
+    EXPECT_NE(DateDe(fichier), 1000000000);
+    EXPECT_EQ(dico.DonneNbMots(), 1);
+}
+
+TEST(EcrisMotDicoPerso, TenBackupsThenTheOldestIsReplaced)
+{
+    DossierTemporaire dossier;
+    const std::string d = dossier.Chemin();
+    DicoUsagerDisque dico;
+    dico.OuvreDicoUsager(URL(d), kNom);
+    MotDicoUsager rien;
+    for (int i = 0; i < 10; ++i) {
+        MotDicoUsager mot = Interjection(("mot" + std::to_string(i)).c_str());
+        ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, mot, nullptr, false)) << i;
+        EXPECT_TRUE(Existe(d + "/Dico perso v2 ancien " + std::to_string(i))) << i;
+        EXPECT_FALSE(Existe(d + "/Dico perso v2 ancien " + std::to_string(i + 1))) << i;
+    }
+    // The one-time copy is the file before the first word, never remade.
+    ASSERT_TRUE(Existe(d + "/Dico perso v2 ancien"));
+    EXPECT_EQ(LisMots(d, "Dico perso v2 ancien").nbMots, 0);
+    // Each numbered copy is the file before its write.
+    EXPECT_EQ(LisMots(d, "Dico perso v2 ancien 0").nbMots, 0);
+    EXPECT_EQ(LisMots(d, "Dico perso v2 ancien 9").nbMots, 9);
+    // Copy 4 made the oldest: the eleventh write goes there.
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(MetsDate(d + "/Dico perso v2 ancien " + std::to_string(i), i == 4 ? 1000000000 : 1500000000));
+    MotDicoUsager onzieme = Interjection("onzieme");
+    ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, onzieme, nullptr, false));
+    EXPECT_EQ(LisMots(d, "Dico perso v2 ancien 4").nbMots, 10);
+    EXPECT_EQ(DateDe(d + "/Dico perso v2 ancien 3"), 1500000000);
+    EXPECT_FALSE(Existe(d + "/Dico perso v2 ancien 10"));
+    EXPECT_EQ(LisMots(d, "Dico perso v2 ancien").nbMots, 0);
+    // A quiet write makes no backup.
+    MotDicoUsager discret = Interjection("discret");
+    ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, discret, nullptr, true));
+    EXPECT_EQ(LisMots(d, "Dico perso v2 ancien 4").nbMots, 10);
+    // Nothing is left under a temporary name.
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(Existe(d + "/Dico perso v2 ancien " + std::to_string(i) + ".tmp"));
+    EXPECT_FALSE(Existe(d + "/Dico perso v2.tmp"));
+    EXPECT_EQ(LisMots(d).nbMots, 12);
+}
+
+TEST(EcrisMotDicoPerso, AFileOfThePreviousNameIsMigratedAtItsFirstWrite)
+{
+    DossierTemporaire dossier;
+    const std::string d = dossier.Chemin();
+    ASSERT_TRUE(EcrisDicoPerso(d, kNomDicoPersoAncienFormat, MotsNumerotes(3)).ecrit);
+    ASSERT_EQ(ChoisisNomDicoPerso(URL(d)), kNomDicoPersoAncienFormat);
+    DicoUsagerDisque dico;
+    dico.OuvreDicoUsager(URL(d), ChoisisNomDicoPerso(URL(d)).c_str());
+    ASSERT_TRUE(dico.EstOuvert());
+    MotDicoUsager rien;
+    MotDicoUsager mot = Interjection("nouveau");
+    ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, mot, nullptr, false));
+    EXPECT_EQ(dico.DonneNom(), kNom);
+    const Lecture v2 = LisMots(d);
+    EXPECT_EQ(v2.mots, (std::set<std::string>{"mot0", "mot1", "mot2", "nouveau"}));
+    // The previous file stays as it was; the backups are the new name's.
+    EXPECT_EQ(LisMots(d, kNomDicoPersoAncienFormat).nbMots, 3);
+    EXPECT_EQ(LisMots(d, "Dico perso v2 ancien").nbMots, 3);
+    EXPECT_EQ(ChoisisNomDicoPerso(URL(d)), kNom);
+}
+
+TEST(EcrisMotDicoPerso, AHeapThatCannotGrowLeavesTheFileAsItWas)
+{
+    DossierTemporaire dossier;
+    const std::string d = dossier.Chemin();
+    dico_perso_essai::OptionsEcriture options;
+    // The string heap a few bytes short of its largest size.
+    options.octetsChainesEnPlus = GestBloc::kTailleMaxTampon - 300;
+    ASSERT_TRUE(EcrisDicoPerso(d, kNom, MotsNumerotes(3), options).ecrit);
+    const std::string avant = Contenu(d + "/Dico perso v2");
+    AlertesEssai alertes;
+    DicoUsagerDisque dico;
+    dico.OuvreDicoUsager(URL(d), kNom);
+    ASSERT_TRUE(dico.EstOuvert());
+    MotDicoUsager rien;
+    for (bool discret : {false, true}) {
+        MotDicoUsager mot = Interjection("trop");
+        mot.MetsDefinition(
+            "Une d\xe9"
+            "finition qui ne sera pas \xe9"
+            "crite.",
+            36);
+        EXPECT_FALSE(dico.ModifieMotDicoUsager(false, rien, mot, nullptr, discret));
+        EXPECT_EQ(Contenu(d + "/Dico perso v2"), avant) << discret;
+        EXPECT_TRUE(dico.EstOuvert());
+        EXPECT_TRUE(dico.EstValide());
+        EXPECT_EQ(dico.DonneNbMots(), 3);
+        EXPECT_FALSE(Existe(d + "/Dico perso v2.tmp"));
+    }
+    EXPECT_TRUE(alertes.Alertes().empty());
+    EXPECT_EQ(LisMots(d).mots, (std::set<std::string>{"mot0", "mot1", "mot2"}));
+}
+
+TEST(EcrisMotDicoPerso, AFileThatCannotBeWrittenIsNotWritten)
+{
+    // A folder that does not exist.
+    DicoUsagerDisque dico;
+    dico.OuvreDicoUsager(URL("/nonexistent-elvorin-folder/sub"), kNom);
+    EXPECT_FALSE(dico.PeutModifierDicoUsager());
+    MotDicoUsager rien;
+    MotDicoUsager mot = Interjection("rien");
+    EXPECT_FALSE(dico.ModifieMotDicoUsager(false, rien, mot, nullptr, false));
+    // Another process holds the file's lock.
+    DossierTemporaire dossier;
+    ASSERT_TRUE(EcrisDicoPerso(dossier.Chemin(), kNom, MotsNumerotes(2)).ecrit);
+    Fichier autre(URL(dossier.Chemin()), kNom);
+    autre.MetsVerrouillageVoulu(true);
+    autre.OuvreEnLecture();
+    ASSERT_TRUE(autre.Verrouille());
+    DicoUsagerDisque verrouille;
+    verrouille.OuvreDicoUsager(URL(dossier.Chemin()), kNom);
+    ASSERT_TRUE(verrouille.EstOuvert());
+    EXPECT_FALSE(verrouille.PeutModifierDicoUsager());
+    EXPECT_FALSE(verrouille.ModifieMotDicoUsager(false, rien, mot, nullptr, false));
+    EXPECT_EQ(LisMots(dossier.Chemin()).nbMots, 2);
+    autre.FermeSiOuvert();
+    EXPECT_TRUE(verrouille.PeutModifierDicoUsager());
+    EXPECT_TRUE(verrouille.ModifieMotDicoUsager(false, rien, mot, nullptr, false));
+    EXPECT_EQ(LisMots(dossier.Chemin()).nbMots, 3);
+}
+
+// For every N over one write, the file layer fails its Nth write (or every
+// write from the Nth on): the file opens afterwards with the old words or
+// the new ones, and the store either answers with one of the two lists or is
+// closed and invalid with message 30.
+TEST(EcrisMotDicoPerso, AFailedWriteNeverLeavesADamagedFile)
+{
+    const std::set<std::string> anciens = {"mot0", "mot1", "mot2"};
+    std::set<std::string> nouveaux = anciens;
+    nouveaux.insert("zorg");
+    struct Cas {
+        bool remplace;
+        bool discret;
+        bool durable;
+    };
+    const Cas cas[] = {{false, false, false}, {false, false, true}, {false, true, false},
+                       {false, true, true},   {true, false, false}, {true, true, true}};
+    for (const Cas& c : cas) {
+        int nbPannes = 0;
+        for (int n = 1; n < 200; ++n) {
+            DossierTemporaire dossier;
+            const std::string d = dossier.Chemin();
+            auto ecrit = EcrisDicoPerso(d, kNom, MotsNumerotes(3));
+            ASSERT_TRUE(ecrit.ecrit);
+            AlertesEssai alertes;
+            DicoUsagerDisque dico;
+            Niveau12DeTRIE niveau(nullptr);
+            dico.AjouteNiveau(&niveau);
+            dico.OuvreDicoUsager(URL(d), kNom);
+            ASSERT_TRUE(dico.EstOuvert());
+            MotDicoUsager ancien = Interjection("mot1");
+            ancien.monNoEnregistrement = ecrit.enregistrements["mot1"];
+            std::set<std::string> attendusAvant = anciens;
+            std::set<std::string> attendusApres = nouveaux;
+            if (c.remplace) attendusApres.erase("mot1");
+            MotDicoUsager mot = Nom("zorg", "bliks", "fnouf", "plims");
+            mot.MetsDefinition("Un mot de l'essai.", 18);
+            bool ecritOk = false;
+            int ecritures = 0;
+            {
+                PanneInstallee panne(n, c.durable);
+                ecritOk = dico.ModifieMotDicoUsager(c.remplace, ancien, mot, nullptr, c.discret);
+                ecritures = gEcritures.load();
+            }
+            const std::string contexte = "N=" + std::to_string(n) + " remplace=" + std::to_string(c.remplace) +
+                                         " discret=" + std::to_string(c.discret) +
+                                         " durable=" + std::to_string(c.durable);
+            const Lecture lue = LisMots(d);
+            ASSERT_TRUE(lue.ouvert) << contexte;
+            ASSERT_TRUE(lue.mots == attendusAvant || lue.mots == attendusApres) << contexte;
+            EXPECT_EQ(lue.nbMots, static_cast<int>(lue.mots.size())) << contexte;
+            if (ecritOk) {
+                EXPECT_EQ(lue.mots, attendusApres) << contexte;
+            }
+            if (dico.EstOuvert()) {
+                std::set<std::string> enMemoire;
+                niveau.Enumere(dico.DonneRacine(), [&](const char* graphie, int longueur, int32_t) {
+                    enMemoire.insert(std::string(graphie, static_cast<std::size_t>(std::max(0, longueur))));
+                });
+                EXPECT_EQ(enMemoire, lue.mots) << contexte;
+            } else {
+                EXPECT_FALSE(dico.EstValide()) << contexte;
+                const auto vues = alertes.Alertes();
+                EXPECT_TRUE(std::any_of(vues.begin(), vues.end(), [](const AlerteVue& a) { return a.noMessage == 30; }))
+                    << contexte;
+            }
+            if (!ecritOk) {
+                EXPECT_FALSE(dico.EstValide()) << contexte;
+                ++nbPannes;
+            }
+            dico.RetireNiveau(&niveau);
+            // The write that reached N without meeting it ends the table.
+            if (ecritures < n) {
+                EXPECT_TRUE(ecritOk) << contexte;
+                break;
+            }
+        }
+        EXPECT_GT(nbPannes, 3);
+    }
+}
+
+}  // namespace
