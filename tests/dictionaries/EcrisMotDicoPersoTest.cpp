@@ -489,4 +489,73 @@ TEST(EcrisMotDicoPerso, AFailedWriteNeverLeavesADamagedFile)
     }
 }
 
+// Words typed by the person: their kind, forms and attributes computed,
+// written, read back, removed, and the file opened again.
+TEST(EcrisMotDicoPerso, TypedWordsAreFilledWrittenAndRemoved)
+{
+    MotDicoUsager zibroulette;
+    std::strcpy(zibroulette.maGraphie, "zibroulette");
+    zibroulette.RemplisMotTape(MotDicoUsager::kCategorieNom, 1, 3, 0, MotDicoUsager::kModeleACalculer);
+    EXPECT_EQ(zibroulette.maSorte, MotDicoUsager::kNom);
+    EXPECT_EQ(zibroulette.DonneBitsAttributs(), 0x0044);
+    EXPECT_STREQ(zibroulette.maFormeMS, "zibroulette");
+    EXPECT_STREQ(zibroulette.maFormeMP, "zibroulettes");
+    EXPECT_NE(zibroulette.maFormeFS[0], '\0');
+    EXPECT_NE(zibroulette.maFormeFP[0], '\0');
+    EXPECT_EQ(zibroulette.monMasqueAppelant, 1u);
+
+    MotDicoUsager googliser;
+    std::strcpy(googliser.maGraphie, "googliser");
+    googliser.RemplisMotTape(MotDicoUsager::kCategorieVerbe, 3, 3, 1, MotDicoUsager::kModeleACalculer);
+    EXPECT_EQ(googliser.maSorte, MotDicoUsager::kVerbe);
+    EXPECT_EQ(googliser.monModeleVerbe, 3);
+    EXPECT_EQ(googliser.monMasqueAppelant, 2u);
+
+    MotDicoUsager trifouillis;
+    std::strcpy(trifouillis.maGraphie, "Trifouillis");
+    trifouillis.RemplisMotTape(MotDicoUsager::kCategorieNomPropre, 3, 3, 0, MotDicoUsager::kModeleACalculer);
+    EXPECT_EQ(trifouillis.maSorte, MotDicoUsager::kNomPropre);
+    EXPECT_EQ(trifouillis.DonneBitsAttributs(), 0x2000);
+    // A proper noun's forms are its written form.
+    EXPECT_STREQ(trifouillis.maFormeMP, "Trifouillis");
+
+    // An acronym in capitals keeps its form; an empty form empties them.
+    MotDicoUsager sigle;
+    std::strcpy(sigle.maGraphie, "ANSSI");
+    sigle.maCategorie = MotDicoUsager::kCategorieNom;
+    sigle.CalculeFormesFlechies(3, 3, 0, 0);
+    EXPECT_STREQ(sigle.maFormeMP, "ANSSI");
+    sigle.maGraphie[0] = '\0';
+    sigle.CalculeFormesFlechies(3, 3, 0, 0);
+    EXPECT_STREQ(sigle.maFormeMS, "");
+
+    DossierTemporaire dossier;
+    DicoUsagerDisque dico;
+    Niveau12DeTRIE niveau(nullptr);
+    dico.AjouteNiveau(&niveau);
+    dico.OuvreDicoUsager(URL(dossier.Chemin()), kNom);
+    MotDicoUsager rien;
+    for (MotDicoUsager* m : {&zibroulette, &googliser, &trifouillis})
+        ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, *m, nullptr, false)) << m->maGraphie;
+    EXPECT_EQ(dico.DonneNbMots(), 3);
+    EXPECT_EQ(FinDe(niveau, "zibroulette", 0), zibroulette.monNoEnregistrement);
+    // The verb's main key is its infinitive less its ending.
+    EXPECT_EQ(FinDe(niveau, "googlis", 0), googliser.monNoEnregistrement);
+    EXPECT_EQ(FinDe(niveau, "trifouillis", 0), trifouillis.monNoEnregistrement);
+    const unsigned char* e = dico.DonneEntreeDicoUsager(trifouillis.monNoEnregistrement);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e[8] | (e[9] << 8), 0x2000);
+    EXPECT_EQ(LisMots(dossier.Chemin()).nbMots, 3);
+    for (MotDicoUsager* m : {&zibroulette, &googliser, &trifouillis})
+        ASSERT_TRUE(dico.SupprimeMotDicoUsager(*m, false, nullptr, false)) << m->maGraphie;
+    EXPECT_EQ(dico.DonneNbMots(), 0);
+    EXPECT_EQ(dico.DonneRacine() == 0 || LisMots(dossier.Chemin()).mots.empty(), true);
+    dico.RetireNiveau(&niveau);
+    dico.FermeDicoUsager();
+    const Lecture lue = LisMots(dossier.Chemin());
+    EXPECT_TRUE(lue.ouvert);
+    EXPECT_EQ(lue.nbMots, 0);
+    EXPECT_TRUE(lue.mots.empty());
+}
+
 }  // namespace
