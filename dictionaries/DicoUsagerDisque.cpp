@@ -98,6 +98,24 @@ void DicoUsagerDisque::Installe()
     InstalleDicoUsager(&DonneInstanceInterface, &DicoUsagerDisque::DetruisInstance);
 }
 
+namespace {
+
+IDicoUsager* DonneInstanceLectureSeule()
+{
+    DicoUsagerDisque* dico = DicoUsagerDisque::DonneInstance();
+    // An instance made again after DetruisInstance is read-only too.
+    dico->MetsLectureSeule(true);
+    return dico;
+}
+
+}  // namespace
+
+void DicoUsagerDisque::InstalleEnLectureSeule()
+{
+    DonneInstance()->MetsLectureSeule(true);
+    InstalleDicoUsager(&DonneInstanceLectureSeule, &DicoUsagerDisque::DetruisInstance);
+}
+
 DicoUsagerDisque::DicoUsagerDisque() = default;
 
 DicoUsagerDisque::~DicoUsagerDisque()
@@ -139,7 +157,18 @@ void DicoUsagerDisque::OuvreDicoUsager(const plat::URLFichier& dossier, const ch
 {
     AlerteApresVerrou alerte(*this);
     VerrouRedacteur verrou(monVerrou);
-    Ouvre(dossier, nom);
+    if (!maLectureSeule) {
+        Ouvre(dossier, nom);
+        return;
+    }
+    try {
+        Ouvre(dossier, nom);
+    } catch (...) {
+        // A reader never recovers a file: the dictionary stays closed.
+        gNoErr = 0;
+        gNoSousErr = 0;
+        estValide = false;
+    }
 }
 
 void DicoUsagerDisque::FermeDicoUsager()
@@ -192,7 +221,7 @@ bool DicoUsagerDisque::SupprimeMotDicoUsager(const MotDicoUsager& mot, bool sans
 bool DicoUsagerDisque::EnregistreDicoUsager()
 {
     VerrouRedacteur verrou(monVerrou);
-    if (!estOuvert) return false;
+    if (!estOuvert || maLectureSeule) return false;
     try {
         Enregistre();
     } catch (...) {
@@ -309,7 +338,8 @@ void DicoUsagerDisque::Ouvre(const plat::URLFichier& dossier, const char* nom)
     monDossier = dossier;
     try {
         auto fichier = std::make_unique<FichBloc>(dossier, monNom.c_str());
-        fichier->MetsVerrouillageVoulu(true);
+        fichier->MetsVerrouillageVoulu(!maLectureSeule);
+        fichier->MetsLectureSeule(maLectureSeule);
         gNoErr = 0;
         gNoSousErr = 0;
         short etat = kEtatEchec;
@@ -409,6 +439,7 @@ void DicoUsagerDisque::Rouvre()
 
 bool DicoUsagerDisque::Cree(const char* versionApplication)
 {
+    if (maLectureSeule) return false;
     Libere();
     estValide = true;
     estTropRecent = false;
@@ -450,7 +481,7 @@ bool DicoUsagerDisque::Cree(const char* versionApplication)
 
 void DicoUsagerDisque::Enregistre()
 {
-    if (!estOuvert || !monFichier || !monTrie || !monTasChaines || !monTasEnregistrements) return;
+    if (maLectureSeule || !estOuvert || !monFichier || !monTrie || !monTasChaines || !monTasEnregistrements) return;
     const bool avecZone = Lis32(monEntete, kPosVersion) > kVersionSansZoneInfo;
     const int anciens[4] = {
         avecZone ? static_cast<int>(Lis32(maPositionInfo, 0)) : 0, static_cast<int>(Lis32(monEntete, kPosTrie)),
@@ -731,7 +762,8 @@ bool DicoUsagerDisque::Termine(bool retablit)
 
 bool DicoUsagerDisque::PeutEcrire()
 {
-    if (!estValide || estTropRecent || monDossier.EstNulle() || monEtatOuverture == kEtatEchec) return false;
+    if (maLectureSeule || !estValide || estTropRecent || monDossier.EstNulle() || monEtatOuverture == kEtatEchec)
+        return false;
     if (!estOuvert) return monEtatOuverture == kEtatAbsent;
     return monFichier && monFichier->EstModifiable() && EstModifiableSansVerrou();
 }
@@ -740,7 +772,7 @@ bool DicoUsagerDisque::EcrisMot(bool remplace, MotDicoUsager& ancien, MotDicoUsa
                                 JournalDicoUsager* journal, bool discret)
 {
     // 1. The file, created or migrated.
-    if (!estValide || monDossier.EstNulle()) return false;
+    if (maLectureSeule || !estValide || monDossier.EstNulle()) return false;
     if (remplace && DefinitionsEgales(ancien, nouveau) && ancien.EstEgal(nouveau)) return false;
     if (!estOuvert) {
         if (monEtatOuverture != kEtatAbsent || !Cree(maVersionApplication.c_str())) return false;
@@ -834,7 +866,7 @@ bool DicoUsagerDisque::EcrisMot(bool remplace, MotDicoUsager& ancien, MotDicoUsa
 
 bool DicoUsagerDisque::SupprimeMot(const MotDicoUsager& mot, bool sansCopie, JournalDicoUsager* journal, bool discret)
 {
-    if (!estOuvert || !monTasEnregistrements) return false;
+    if (maLectureSeule || !estOuvert || !monTasEnregistrements) return false;
     const int no = mot.monNoEnregistrement;
     if (no <= 0 || DonneEntreeDicoUsager(no) == nullptr) return false;
     if (!discret && journal != nullptr) journal->AjouteLexie(NoLexie(no));

@@ -70,6 +70,17 @@ public:
     static void DetruisInstance();
     // Installs DonneInstance as the lexicon's store.
     static void Installe();
+    // The same for a program that reads the person's words and never
+    // changes their files (the check program): the instance is made
+    // read-only first.
+    static void InstalleEnLectureSeule();
+
+    // Read-only: the file is opened for reading only and never locked; no
+    // write, creation, save or recovery touches a file (the writes answer
+    // false), and a damaged file is left closed rather than reported to the
+    // lexicon, whose recovery would replace it. Set before the first opening.
+    void MetsLectureSeule(bool seule) { maLectureSeule = seule; }
+    bool EstEnLectureSeule() const { return maLectureSeule; }
 
     DicoUsagerDisque();
     ~DicoUsagerDisque() override;
@@ -327,6 +338,7 @@ private:
     // The stored message waiting for the lock's release, -1 none.
     std::atomic<int> monAlerteEchec{-1};
     std::string maVersionApplication;
+    bool maLectureSeule = false;
     // Definition chains of removed words, freed once block 0 no longer
     // names a record that holds them.
     std::vector<int> mesChainesALiberer;

@@ -10,7 +10,7 @@
 #include "engine/lexicon/FlexionNominale.h"
 #include "engine/words/Mot.h"
 
-const SorteMotUsager TableSortes[kNbSortesMotUsager] = {
+const LigneSorteMot TableSortes[kNbSortesMotUsager] = {
     {0, 0, ""},    {1, 51, "Adj"},      {2, 35, "Adv"},    {3, 1, "Interj"},          {4, 45, "Nom"},
     {5, 68, "NP"}, {6, 68, "Acronyme"}, {7, 151, "Verbe"}, {8, 51, "LocutionLatine"},
 };
@@ -605,7 +605,7 @@ const char* MotDicoUsager::DonneForme(int champ) const
 
 std::uint16_t DonneSorteDeCategorie(std::uint16_t categorie)
 {
-    for (const SorteMotUsager& s : TableSortes)
+    for (const LigneSorteMot& s : TableSortes)
         if (s.categorie == categorie) return s.sorte;
     return MotDicoUsager::kSorteAucune;
 }

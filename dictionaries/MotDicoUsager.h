@@ -189,13 +189,13 @@ struct MotDicoUsager {
 };
 
 // One row of TableSortes.
-struct SorteMotUsager {
+struct LigneSorteMot {
     std::uint16_t sorte;
     std::uint16_t categorie;  // kind 8: that of its Latin row
     const char* nom;          // the name in text files ("" for kind 0)
 };
 inline constexpr int kNbSortesMotUsager = 9;
-extern const SorteMotUsager TableSortes[kNbSortesMotUsager];
+extern const LigneSorteMot TableSortes[kNbSortesMotUsager];
 
 // One row of TableLocutionsLatines.
 struct LocutionLatine {

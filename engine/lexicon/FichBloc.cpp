@@ -27,7 +27,7 @@ void FichBloc::OuvreFichBloc(short& etat)
             etat = kEtatAbsent;
             return;
         }
-        switch (OuvreSelonDroits()) {
+        switch (maLectureSeule ? (OuvreSiLisible() ? 1 : 0) : OuvreSelonDroits()) {
             case 3: monEstModifiable = true; break;
             case 1: monEstModifiable = false; break;
             default: LeveException(kErrOuvertureFichier, 0);

@@ -93,6 +93,9 @@ public:
     // Creates a new, empty block file (replacing any file of that name) and
     // leaves it open for update: etat kEtatOuvert, or kEtatEchec. Never throws.
     void CreeFichBloc(short& etat);
+    // A file opened for reading only, whatever its rights (a reader that
+    // must never change it).
+    void MetsLectureSeule(bool seule) { maLectureSeule = seule; }
     // When open: closes the file and clears the open and writable flags.
     void FermeFichBloc();
 
@@ -169,4 +172,5 @@ private:
     void MetsPremierLibre(int n) { typBloc::Ecris32(monEntete.monPremierLibre, n); }
 
     typEnteteFichBloc monEntete{};
+    bool maLectureSeule = false;
 };
