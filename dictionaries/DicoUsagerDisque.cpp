@@ -215,7 +215,23 @@ bool DicoUsagerDisque::SupprimeMotDicoUsager(const MotDicoUsager& mot, bool sans
     AlerteApresVerrou alerte(*this);
     VerrouRedacteur verrou(monVerrou);
     if (!estValide) return false;
-    return SupprimeMot(mot, sansCopie, journal, discret);
+    try {
+        return SupprimeMot(mot, sansCopie, journal, discret);
+    } catch (...) {
+        // Without copies the failure comes back here: the heaps are read
+        // again as the file is on disk.
+        NoteEchec();
+        try {
+            Rouvre();
+        } catch (...) {
+            gNoErr = 0;
+            gNoSousErr = 0;
+            Ferme();
+            monAlerteEchec.store(kMessageEchecFin);
+        }
+        estValide = false;
+        return false;
+    }
 }
 
 bool DicoUsagerDisque::EnregistreDicoUsager()

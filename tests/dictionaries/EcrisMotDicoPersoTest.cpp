@@ -11,6 +11,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dictionaries/DicoUsagerDisque.h"
@@ -556,6 +557,54 @@ TEST(EcrisMotDicoPerso, TypedWordsAreFilledWrittenAndRemoved)
     EXPECT_TRUE(lue.ouvert);
     EXPECT_EQ(lue.nbMots, 0);
     EXPECT_TRUE(lue.mots.empty());
+}
+
+// Eight threads look words up (as the check's workers do) while the main
+// thread adds 200 words and removes them: every lookup finds a word whole
+// (its record and its text) or not at all, and a word never changed is
+// always there.
+TEST(EcrisMotDicoPerso, LookupsWhileWordsAreWrittenAndRemoved)
+{
+    DossierTemporaire dossier;
+    DicoUsagerDisque dico;
+    dico.OuvreDicoUsager(URL(dossier.Chemin()), kNom);
+    MotDicoUsager rien;
+    MotDicoUsager fixe = Interjection("toujours");
+    ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, fixe, nullptr, true));
+    std::atomic<bool> fini{false};
+    std::atomic<int> echecs{0};
+    std::atomic<long> trouves{0};
+    std::vector<std::thread> lecteurs;
+    for (int t = 0; t < 8; ++t) {
+        lecteurs.emplace_back([&, t] {
+            Niveau12DeTRIE niveau(nullptr);
+            dico.AjouteNiveau(&niveau);
+            for (int i = t; !fini.load(); ++i) {
+                const std::string mot = "ajout" + std::to_string(i % 200);
+                Niveau12DeTRIE::VerrouLecture verrou(niveau);
+                if (FinDe(niveau, "toujours", 0) == 0) ++echecs;
+                const int no = FinDe(niveau, mot, 0);
+                if (no == 0) continue;
+                const unsigned char* e = niveau.DonneEntreeDicoUsager(no);
+                // An interjection's record: its kind, then its state cell.
+                if (e == nullptr || (e[4] & 0x0F) != MotDicoUsager::kInterjection) ++echecs;
+                ++trouves;
+            }
+            dico.RetireNiveau(&niveau);
+        });
+    }
+    std::vector<MotDicoUsager> ajoutes;
+    ajoutes.reserve(200);
+    for (int i = 0; i < 200; ++i) {
+        ajoutes.push_back(Interjection(("ajout" + std::to_string(i)).c_str()));
+        ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, ajoutes.back(), nullptr, true)) << i;
+    }
+    for (MotDicoUsager& m : ajoutes) ASSERT_TRUE(dico.SupprimeMotDicoUsager(m, true, nullptr, true)) << m.maGraphie;
+    fini = true;
+    for (auto& f : lecteurs) f.join();
+    EXPECT_EQ(echecs.load(), 0);
+    EXPECT_EQ(dico.DonneNbMots(), 1);
+    EXPECT_EQ(LisMots(dossier.Chemin()).mots, (std::set<std::string>{"toujours"}));
 }
 
 }  // namespace
