@@ -105,7 +105,9 @@ public:
     // ModifieMotDicoUsager is EcrisMot when the dictionary is valid and can
     // be written (false otherwise, and for a replacement by an equal word
     // with an equal definition); SupprimeMotDicoUsager is SupprimeMot for a
-    // valid dictionary; EnregistreDicoUsager saves (false when it failed).
+    // valid dictionary (when it fails without copies, the store becomes
+    // invalid and reads the file again); EnregistreDicoUsager saves (false
+    // when it failed).
     bool ModifieMotDicoUsager(bool remplace, MotDicoUsager& ancien, MotDicoUsager& nouveau, JournalDicoUsager* journal,
                               bool discret);
     bool SupprimeMotDicoUsager(const MotDicoUsager& mot, bool sansCopie, JournalDicoUsager* journal, bool discret);

@@ -607,4 +607,50 @@ TEST(EcrisMotDicoPerso, LookupsWhileWordsAreWrittenAndRemoved)
     EXPECT_EQ(LisMots(dossier.Chemin()).mots, (std::set<std::string>{"toujours"}));
 }
 
+// The same for a removal: for every N, with and without copies, the file
+// opens with the three words or the two left.
+TEST(EcrisMotDicoPerso, AFailedRemovalNeverLeavesADamagedFile)
+{
+    const std::set<std::string> avant = {"mot0", "mot1", "mot2"};
+    const std::set<std::string> apres = {"mot0", "mot2"};
+    for (bool sansCopie : {false, true}) {
+        for (bool durable : {false, true}) {
+            for (int n = 1; n < 100; ++n) {
+                DossierTemporaire dossier;
+                auto ecrit = EcrisDicoPerso(dossier.Chemin(), kNom, MotsNumerotes(3));
+                ASSERT_TRUE(ecrit.ecrit);
+                AlertesEssai alertes;
+                DicoUsagerDisque dico;
+                dico.OuvreDicoUsager(URL(dossier.Chemin()), kNom);
+                MotDicoUsager mot = Interjection("mot1");
+                mot.monNoEnregistrement = ecrit.enregistrements["mot1"];
+                bool ok = false;
+                int ecritures = 0;
+                {
+                    PanneInstallee panne(n, durable);
+                    ok = dico.SupprimeMotDicoUsager(mot, sansCopie, nullptr, false);
+                    ecritures = gEcritures.load();
+                }
+                const std::string contexte = "N=" + std::to_string(n) + " sansCopie=" + std::to_string(sansCopie) +
+                                             " durable=" + std::to_string(durable);
+                const Lecture lue = LisMots(dossier.Chemin());
+                ASSERT_TRUE(lue.ouvert) << contexte;
+                ASSERT_TRUE(lue.mots == avant || lue.mots == apres) << contexte;
+                if (ok) {
+                    EXPECT_EQ(lue.mots, apres) << contexte;
+                } else {
+                    EXPECT_FALSE(dico.EstValide()) << contexte;
+                }
+                if (dico.EstOuvert()) {
+                    EXPECT_EQ(dico.DonneNbMots(), static_cast<int>(lue.mots.size())) << contexte;
+                }
+                if (ecritures < n) {
+                    EXPECT_TRUE(ok) << contexte;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
