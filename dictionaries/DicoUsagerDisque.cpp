@@ -254,6 +254,41 @@ bool DicoUsagerDisque::PeutModifierDicoUsager()
     return PeutEcrire();
 }
 
+int DicoUsagerDisque::DonneDefinitionDicoUsager(int bloc, char* tampon, int taille)
+{
+    if (tampon == nullptr || taille <= 0) return 0;
+    tampon[0] = '\0';
+    if (bloc <= 0 || !monVerrou.EssaieVerrouilleLecteur()) return 0;
+    std::vector<char> brut(kTailleMaxDefinition);
+    int n = 0;
+    try {
+        if (estOuvert && monFichier) n = monFichier->LisChaine(brut.data(), static_cast<int>(brut.size()), bloc);
+    } catch (int) {
+        n = 0;
+    }
+    monVerrou.DeverrouilleLecteur();
+    std::string texte;
+    texte.reserve(static_cast<std::size_t>(std::max(n, 0)) + 2);
+    for (int i = 0; i < n; ++i) {
+        const char c = brut[static_cast<std::size_t>(i)];
+        if (c == '\r' && i + 1 < n && brut[static_cast<std::size_t>(i) + 1] == '\n') continue;
+        texte.push_back(c == '\n' ? '\r' : c);
+    }
+    const std::size_t debut = texte.find_first_not_of('\r');
+    if (debut == std::string::npos) return 0;
+    texte = texte.substr(debut, texte.find_last_not_of('\r') - debut + 1);
+    if (static_cast<unsigned char>(texte[0]) != 0xD7) texte.insert(0, "\xD7 ");
+    const int longueur = std::min(static_cast<int>(texte.size()), taille - 1);
+    std::memcpy(tampon, texte.data(), static_cast<std::size_t>(longueur));
+    tampon[longueur] = '\0';
+    return longueur;
+}
+
+int DicoUsagerDisque::LisDefinitionUsager(int32_t reference, char* dest, int capacite)
+{
+    return DonneDefinitionDicoUsager(reference, dest, capacite);
+}
+
 // ---- Opening
 
 void DicoUsagerDisque::Libere()

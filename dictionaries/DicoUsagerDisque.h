@@ -113,6 +113,17 @@ public:
     bool SupprimeMotDicoUsager(const MotDicoUsager& mot, bool sansCopie, JournalDicoUsager* journal, bool discret);
     bool EnregistreDicoUsager();
     bool PeutModifierDicoUsager();
+    // The definition whose chain starts at block `bloc`, into tampon (taille
+    // bytes, NUL-ended, cut to fit): the chain read under the reader lock
+    // (nothing when no file is open, the chain is damaged or longer than a
+    // definition may be, or a writer is waiting: a lookup never waits on
+    // it), its leading and trailing line breaks removed, CR LF and LF made
+    // CR, then the marker byte 0xD7 and a space put in front unless it
+    // starts with 0xD7. Its length; 0 and an empty text when there is none.
+    int DonneDefinitionDicoUsager(int bloc, char* tampon, int taille);
+    // The lexicon's reading of a personal word's definition (the reference
+    // is its record's definition block): DonneDefinitionDicoUsager.
+    int LisDefinitionUsager(int32_t reference, char* dest, int capacite) override;
 
     // ---- Opening (the caller holds the writer lock)
 

@@ -653,4 +653,50 @@ TEST(EcrisMotDicoPerso, AFailedRemovalNeverLeavesADamagedFile)
     }
 }
 
+// A definition read back for display: its marker in front, its line breaks
+// made CR and trimmed, cut to the buffer; none for a block of no chain.
+TEST(EcrisMotDicoPerso, DefinitionsAreReadBackWithTheirMarker)
+{
+    DossierTemporaire dossier;
+    DicoUsagerDisque dico;
+    dico.OuvreDicoUsager(URL(dossier.Chemin()), kNom);
+    MotDicoUsager rien;
+    struct Cas {
+        std::string ecrite;
+        std::string lue;
+    };
+    const Cas cas[] = {
+        {"\r\nUn mot.\nDeux lignes.\r\n\n", "\xD7 Un mot.\rDeux lignes."},
+        {"\xD7"
+         "D\xE9j\xE0 marqu\xE9"
+         "e.",
+         "\xD7"
+         "D\xE9j\xE0 marqu\xE9"
+         "e."},
+        {"\n\r\n", ""},
+    };
+    int i = 0;
+    for (const Cas& c : cas) {
+        MotDicoUsager mot = Interjection(("def" + std::to_string(i++)).c_str());
+        mot.MetsDefinition(c.ecrite.data(), static_cast<std::uint32_t>(c.ecrite.size()));
+        ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, mot, nullptr, true));
+        char tampon[64];
+        const int n = dico.DonneDefinitionDicoUsager(static_cast<int>(mot.maPositionDefinition), tampon, sizeof tampon);
+        EXPECT_EQ(std::string(tampon), c.lue) << c.ecrite;
+        EXPECT_EQ(n, static_cast<int>(c.lue.size()));
+        EXPECT_EQ(dico.LisDefinitionUsager(static_cast<int32_t>(mot.maPositionDefinition), tampon, sizeof tampon), n);
+        // Cut to the buffer.
+        if (!c.lue.empty()) {
+            char court[5];
+            EXPECT_EQ(dico.DonneDefinitionDicoUsager(static_cast<int>(mot.maPositionDefinition), court, 5), 4);
+            EXPECT_EQ(std::string(court), c.lue.substr(0, 4));
+        }
+    }
+    char tampon[16] = "x";
+    EXPECT_EQ(dico.DonneDefinitionDicoUsager(0, tampon, sizeof tampon), 0);
+    EXPECT_STREQ(tampon, "");
+    dico.FermeDicoUsager();
+    EXPECT_EQ(dico.DonneDefinitionDicoUsager(1, tampon, sizeof tampon), 0);
+}
+
 }  // namespace
