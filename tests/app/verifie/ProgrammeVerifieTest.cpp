@@ -2345,8 +2345,9 @@ TEST_F(ProgrammeVerifie, WordsOfLettersAndDigitsAreCountedAsNotChecked)
 
 // The person's words reach the check: with the data home in a folder of
 // the test, a noun added to the personal dictionary is no longer reported
-// on the sample text (two findings, not three), --sans-dico-perso checks
-// without it (three), and the check never changes the file.
+// on the sample text (two findings, not three), a verb added there is not
+// reported when conjugated, --sans-dico-perso checks without them, and the
+// check never changes the file.
 TEST_F(ProgrammeVerifie, ThePersonsDictionaryReachesTheCheck)
 {
     ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
@@ -2362,17 +2363,21 @@ TEST_F(ProgrammeVerifie, ThePersonsDictionaryReachesTheCheck)
         mot.RemplisMotTape(MotDicoUsager::kCategorieNom, 1, 3, 0, MotDicoUsager::kModeleACalculer);
         ASSERT_STREQ(mot.maFormeMP, "zibroulettes");
         ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, mot, nullptr, true));
+        MotDicoUsager verbe;
+        std::strcpy(verbe.maGraphie, "googliser");
+        verbe.RemplisMotTape(MotDicoUsager::kCategorieVerbe, 1, 3, 0, MotDicoUsager::kModeleACalculer);
+        ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, verbe, nullptr, true));
         dico.FermeDicoUsager();
     }
     const fs::path fichier = support / "Dico perso v2";
     std::ifstream avantLu(fichier, std::ios::binary);
     const std::string avant((std::istreambuf_iterator<char>(avantLu)), {});
     const auto dateAvant = fs::last_write_time(fichier);
-    const auto verifie = [&](const std::string& options, int* code) {
+    const std::string exemple = ELVORIN_SOURCES_TEST "/exemples/texte.txt";
+    const auto verifie = [&](const std::string& options, int* code, const std::string& texte) {
         const fs::path sortie = monDossier / "sortie.tsv";
         const std::string commande = "XDG_DATA_HOME='" + maison.string() + "' '" ELVORIN_PROGRAMME_VERIFIE "' --tsv " +
-                                     options + " '" ELVORIN_SOURCES_TEST "/exemples/texte.txt' >'" + sortie.string() +
-                                     "' 2>/dev/null";
+                                     options + " '" + texte + "' >'" + sortie.string() + "' 2>/dev/null";
         const int statut = std::system(commande.c_str());
         *code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
         std::ifstream lu(sortie);
@@ -2382,14 +2387,20 @@ TEST_F(ProgrammeVerifie, ThePersonsDictionaryReachesTheCheck)
         return lignes;
     };
     int code = -1;
-    const std::vector<std::string> avecDico = verifie("", &code);
+    const std::vector<std::string> avecDico = verifie("", &code, exemple);
     EXPECT_EQ(code, kSortieDetections);
     ASSERT_EQ(avecDico.size(), 2u);
     for (const std::string& l : avecDico) EXPECT_EQ(l.find("73-85"), std::string::npos) << l;
-    const std::vector<std::string> sansDico = verifie("--sans-dico-perso", &code);
+    const std::vector<std::string> sansDico = verifie("--sans-dico-perso", &code, exemple);
     EXPECT_EQ(code, kSortieDetections);
     ASSERT_EQ(sansDico.size(), 3u);
     EXPECT_NE(sansDico[2].find("73-85"), std::string::npos) << sansDico[2];
+    // A verb of the person's, conjugated.
+    const std::string phrase = Ecris("googliser.txt", "Ils googlisent tout.\n");
+    EXPECT_TRUE(verifie("", &code, phrase).empty());
+    EXPECT_EQ(code, kSortieOk);
+    EXPECT_EQ(verifie("--sans-dico-perso", &code, phrase).size(), 1u);
+    EXPECT_EQ(code, kSortieDetections);
     // Read, never written: the same bytes, the same date, no backup.
     std::ifstream apresLu(fichier, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(apresLu)), {}), avant);
