@@ -4,6 +4,8 @@
 // any one of its writes fails.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -697,6 +699,77 @@ TEST(EcrisMotDicoPerso, DefinitionsAreReadBackWithTheirMarker)
     EXPECT_STREQ(tampon, "");
     dico.FermeDicoUsager();
     EXPECT_EQ(dico.DonneDefinitionDicoUsager(1, tampon, sizeof tampon), 0);
+}
+
+// Two processes over one file: the one that writes holds the exclusive
+// lock, so the other's store cannot be written; the other picks up each
+// save once when it asks for a reload.
+TEST(EcrisMotDicoPerso, TwoProcessesOverOneFile)
+{
+    DossierTemporaire dossier;
+    {
+        DicoUsagerDisque dico;
+        dico.OuvreDicoUsager(URL(dossier.Chemin()), kNom);
+        ASSERT_TRUE(dico.Cree("1.0"));
+    }
+    int versEnfant[2], versParent[2];
+    ASSERT_EQ(::pipe(versEnfant), 0);
+    ASSERT_EQ(::pipe(versParent), 0);
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        // The writer: takes the lock, then writes a word each time it is
+        // asked, and says so.
+        ::close(versEnfant[1]);
+        ::close(versParent[0]);
+        DicoUsagerDisque dico;
+        dico.OuvreDicoUsager(URL(dossier.Chemin()), kNom);
+        char octet = dico.EstModifiable() ? 'v' : 'x';
+        if (::write(versParent[1], &octet, 1) != 1) ::_exit(2);
+        MotDicoUsager rien;
+        for (int k = 0; ::read(versEnfant[0], &octet, 1) == 1 && octet == 'e'; ++k) {
+            MotDicoUsager mot = Interjection(("ecrit" + std::to_string(k)).c_str());
+            octet = dico.ModifieMotDicoUsager(false, rien, mot, nullptr, true) ? 'o' : 'x';
+            if (::write(versParent[1], &octet, 1) != 1) ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    ::close(versEnfant[0]);
+    ::close(versParent[1]);
+    char octet = 0;
+    ASSERT_EQ(::read(versParent[0], &octet, 1), 1);
+    ASSERT_EQ(octet, 'v');
+    DicoUsagerDisque lecteur;
+    Niveau12DeTRIE niveau(nullptr);
+    lecteur.AjouteNiveau(&niveau);
+    lecteur.OuvreDicoUsager(URL(dossier.Chemin()), kNom);
+    ASSERT_TRUE(lecteur.EstOuvert());
+    EXPECT_FALSE(lecteur.EstModifiable());
+    EXPECT_FALSE(lecteur.PeutModifierDicoUsager());
+    MotDicoUsager rien;
+    MotDicoUsager refuse = Interjection("refuse");
+    EXPECT_FALSE(lecteur.ModifieMotDicoUsager(false, rien, refuse, nullptr, true));
+    for (int k = 0; k < 3; ++k) {
+        octet = 'e';
+        ASSERT_EQ(::write(versEnfant[1], &octet, 1), 1);
+        ASSERT_EQ(::read(versParent[0], &octet, 1), 1);
+        ASSERT_EQ(octet, 'o') << k;
+        EXPECT_TRUE(lecteur.RechargeSiModifie()) << k;
+        EXPECT_FALSE(lecteur.RechargeSiModifie()) << k;
+        EXPECT_EQ(lecteur.DonneNbMots(), k + 1);
+        EXPECT_NE(FinDe(niveau, "ecrit" + std::to_string(k), 0), 0) << k;
+    }
+    octet = 'f';
+    ASSERT_EQ(::write(versEnfant[1], &octet, 1), 1);
+    ::close(versEnfant[1]);
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+    ::close(versParent[0]);
+    // The writer gone, its lock went with it.
+    EXPECT_TRUE(lecteur.EstModifiable());
+    EXPECT_FALSE(lecteur.EstTropRecent());
+    lecteur.RetireNiveau(&niveau);
 }
 
 }  // namespace
