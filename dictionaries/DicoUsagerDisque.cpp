@@ -221,15 +221,7 @@ bool DicoUsagerDisque::SupprimeMotDicoUsager(const MotDicoUsager& mot, bool sans
         // Without copies the failure comes back here: the heaps are read
         // again as the file is on disk.
         NoteEchec();
-        try {
-            Rouvre();
-        } catch (...) {
-            gNoErr = 0;
-            gNoSousErr = 0;
-            Ferme();
-            monAlerteEchec.store(kMessageEchecFin);
-        }
-        estValide = false;
+        RelisApresEchec();
         return false;
     }
 }
@@ -732,6 +724,19 @@ void DicoUsagerDisque::NoteEchec()
     monAlerteEchec.store(kMessageEchecChangement);
 }
 
+void DicoUsagerDisque::RelisApresEchec()
+{
+    try {
+        Rouvre();
+    } catch (...) {
+        gNoErr = 0;
+        gNoSousErr = 0;
+        Ferme();
+        monAlerteEchec.store(kMessageEchecFin);
+    }
+    estValide = false;
+}
+
 void DicoUsagerDisque::CopieSure(const std::string& source, const std::string& destination)
 {
     const std::string temporaire = destination + kSuffixeTemporaire;
@@ -901,14 +906,7 @@ bool DicoUsagerDisque::EcrisMot(bool remplace, MotDicoUsager& ancien, MotDicoUsa
     if (echec && !retablit) {
         // A quiet write has no copy to go back to: the heaps are read again
         // as the file is on disk (the save is whole or not there at all).
-        try {
-            Rouvre();
-        } catch (...) {
-            gNoErr = 0;
-            gNoSousErr = 0;
-            Ferme();
-            monAlerteEchec.store(kMessageEchecFin);
-        }
+        RelisApresEchec();
     }
     // Opened again, the store stays invalid after a failure.
     if (echec) estValide = false;

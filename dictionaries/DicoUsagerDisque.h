@@ -302,6 +302,9 @@ private:
     bool Termine(bool retablit);
     // After a failed change: the store invalid, message 0 waiting.
     void NoteEchec();
+    // After a failed change without a copy to go back to: the file read
+    // again as it is on disk, or closed with message 30 waiting; invalid.
+    void RelisApresEchec();
     // The trie key whose end entry has that mark and value, found by a walk
     // of the trie (bounded by the longest key); false when none.
     bool CleDeFin(unsigned char marque, int valeur, std::string* cle) const;

@@ -27,12 +27,16 @@
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/dictionaries/AlertesEssai.h"
 #include "tests/dictionaries/EcrivainDicoPerso.h"
+#include "tests/dictionaries/MotsDicoPersoEssai.h"
 
 namespace {
 
 using dico_perso_essai::EcrisDicoPerso;
+using dico_perso_essai::FinDe;
 using dico_perso_essai::MetsDate;
 using dico_perso_essai::MotsNumerotes;
+using mot_dico_perso_essai::Interjection;
+using mot_dico_perso_essai::Nom;
 using outils_fichiers::DossierTemporaire;
 
 constexpr char kNom[] = "Dico perso v2";
@@ -57,28 +61,6 @@ long DateDe(const std::string& chemin)
 std::string Contenu(const std::string& chemin)
 {
     return outils_fichiers::LisFichier(chemin);
-}
-
-// An interjection: its written form only.
-MotDicoUsager Interjection(const char* graphie)
-{
-    MotDicoUsager mot;
-    std::strncpy(mot.maGraphie, graphie, MotDicoUsager::kTailleForme - 1);
-    mot.MetsSorte(MotDicoUsager::kInterjection);
-    return mot;
-}
-
-// A noun with its four forms.
-MotDicoUsager Nom(const char* ms, const char* mp, const char* fs, const char* fp)
-{
-    MotDicoUsager mot;
-    std::strcpy(mot.maGraphie, ms);
-    std::strcpy(mot.maFormeMS, ms);
-    std::strcpy(mot.maFormeMP, mp);
-    std::strcpy(mot.maFormeFS, fs);
-    std::strcpy(mot.maFormeFP, fp);
-    mot.MetsSorte(MotDicoUsager::kNom);
-    return mot;
 }
 
 // The words of a file as a new store reads them (main keys only), and
@@ -110,22 +92,6 @@ Lecture LisMots(const std::string& dossier, const char* nom = kNom)
     }
     dico.RetireNiveau(&niveau);
     return lecture;
-}
-
-// The value of a key's end entry of that mark (0 when absent).
-int FinDe(Niveau12DeTRIE& niveau, const std::string& cle, unsigned char marque)
-{
-    int noeud = 0;
-    bool fins = false;
-    if (!niveau.ChercheChemin(reinterpret_cast<const unsigned char*>(cle.data()), static_cast<int>(cle.size()), &noeud,
-                              &fins))
-        return 0;
-    unsigned char codes[4];
-    int32_t numeros[4];
-    const int nb = niveau.LisFins(noeud, codes, numeros, 4);
-    for (int i = 0; i < nb; ++i)
-        if (codes[i] == marque) return numeros[i];
-    return 0;
 }
 
 // The definition chain of a word's main record, read from the file.

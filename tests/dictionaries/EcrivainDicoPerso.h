@@ -17,6 +17,7 @@
 
 #include "engine/lexicon/FichBloc.h"
 #include "engine/lexicon/GestBloc.h"
+#include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/lexicon/TrieU.h"
 #include "platform/sys/URLFichier.h"
 
@@ -175,6 +176,22 @@ inline Resultat EcrisDicoPerso(const std::string& dossier, const std::string& no
     fichier.FermeFichBloc();
     resultat.ecrit = true;
     return resultat;
+}
+
+// The value of a key's end entry of that mark in a level (0 when absent).
+inline int FinDe(Niveau12DeTRIE& niveau, const std::string& cle, unsigned char marque)
+{
+    int noeud = 0;
+    bool fins = false;
+    if (!niveau.ChercheChemin(reinterpret_cast<const unsigned char*>(cle.data()), static_cast<int>(cle.size()), &noeud,
+                              &fins))
+        return 0;
+    unsigned char codes[4];
+    int32_t numeros[4];
+    const int nb = niveau.LisFins(noeud, codes, numeros, 4);
+    for (int i = 0; i < nb; ++i)
+        if (codes[i] == marque) return numeros[i];
+    return 0;
 }
 
 // A file that is not a block file (shorter than a header).
