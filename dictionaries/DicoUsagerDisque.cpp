@@ -529,6 +529,22 @@ void DicoUsagerDisque::Enregistre()
     const int anciens[4] = {
         avecZone ? static_cast<int>(Lis32(maPositionInfo, 0)) : 0, static_cast<int>(Lis32(monEntete, kPosTrie)),
         static_cast<int>(Lis32(monEntete, kPosChaines)), static_cast<int>(Lis32(monEntete, kPosEnregistrements))};
+    // The new chains are flushed once, together, before block 0 names them;
+    // the freed old ones once after it.
+    struct Differe {
+        FichBloc& fichier;
+        explicit Differe(FichBloc& f) : fichier(f) { fichier.DiffereSynchronisation(true); }
+        ~Differe()
+        {
+            try {
+                fichier.DiffereSynchronisation(false);
+            } catch (int) {
+                gNoErr = 0;
+                gNoSousErr = 0;
+            }
+        }
+    };
+    Differe differe(*monFichier);
     // The new chains, named by a copy of the header until all are written.
     unsigned char entete[kTailleEntete + kTaillePositionInfo] = {};
     std::memcpy(entete, monEntete, kTailleEntete);
@@ -547,8 +563,11 @@ void DicoUsagerDisque::Enregistre()
         Ecris32(entete + t.position + 8, static_cast<uint32_t>(t.tas->DonnePremierLibre()));
     }
     Ecris32(entete + kPosRacine, static_cast<uint32_t>(monTrie->DonneRacine()));
-    // Block 0, in one write: from here the file is the new one.
+    // The chains on disk first (a failure goes on to the caller), then
+    // block 0, in one write and flushed: from here the file is the new one.
+    monFichier->DiffereSynchronisation(false);
     monFichier->MetsDonneesEntete(entete, sizeof entete, 0);
+    monFichier->DiffereSynchronisation(true);
     std::memcpy(monEntete, entete, kTailleEntete);
     std::memcpy(maPositionInfo, entete + kTailleEntete, kTaillePositionInfo);
     // The file is whole already: an old chain that cannot be freed only

@@ -128,7 +128,14 @@ void FichBloc::EcrisBloc(const void* source, int no, int taille)
 void FichBloc::EcrisEntete()
 {
     EcrisBloc(&monEntete, 0, kTailleBloc);
-    if (!Synchronise()) LeveException(kErrEcritureFichier, errno);
+    if (!maSynchronisationDifferee && !Synchronise()) LeveException(kErrEcritureFichier, errno);
+}
+
+void FichBloc::DiffereSynchronisation(bool differe)
+{
+    const bool etait = maSynchronisationDifferee;
+    maSynchronisationDifferee = differe;
+    if (etait && !differe && monEstOuvert && !Synchronise()) LeveException(kErrEcritureFichier, errno);
 }
 
 void FichBloc::MetsDonneesEntete(const void* source, int taille, int position)

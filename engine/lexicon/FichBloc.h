@@ -110,8 +110,16 @@ public:
     // taille is not 0 to 64. A failed system write raises group 37 with the
     // system's error number.
     void EcrisBloc(const void* source, int no, int taille);
-    // Writes the in-memory header to block 0 and synchronises the file.
+    // Writes the in-memory header to block 0 and synchronises the file
+    // (unless the flushing is deferred).
     void EcrisEntete();
+    // Deferred flushing, for an owner that orders a series of operations
+    // itself: while on, the header written after each operation is not
+    // flushed. Turning it off flushes the file once (group 37 when that
+    // fails). The owner flushes before the write that makes the series take
+    // effect (block 0 naming new chains): a crash before it loses free
+    // blocks at most, never a chain in use.
+    void DiffereSynchronisation(bool differe);
 
     // The owner's header data: taille bytes at position (0 = its first byte);
     // position + taille must stay within 56 bytes (201 for a write, 203 for a
@@ -173,4 +181,5 @@ private:
 
     typEnteteFichBloc monEntete{};
     bool maLectureSeule = false;
+    bool maSynchronisationDifferee = false;
 };
