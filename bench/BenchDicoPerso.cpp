@@ -1,122 +1,129 @@
-// The personal dictionary: opening a file of 5,000 words written by the
-// tests' writer (goal: 20 ms at most), and the exact path search of the
-// personal level (goal: 200 ns at most), with the reader lock held around a
-// run of searches as a lookup holds it, and taken for each search.
-
+// The personal dictionary: looking up 1,000 of the person's words as the
+// check does (the personal level's walk under its reader lock) beside
+// Hunspell's spell of the same words after add (goal: no slower), and
+// adding 1,000 words quietly, each a save of the file (goal: 1 s in all).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "bench/RapportRatio.h"
 #include "dictionaries/DicoUsagerDisque.h"
+#include "dictionaries/MotDicoUsager.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "tests/base/io/OutilsFichiersTest.h"
-#include "tests/dictionaries/EcrivainDicoPerso.h"
+
+#ifdef ELVORIN_BANC_HUNSPELL
+#include <hunspell/hunspell.h>
+#endif
 
 namespace {
 
 constexpr char kNom[] = "Dico perso v2";
-constexpr int kNbMots = 5000;
+constexpr int kNbMots = 1000;
 
-// 5,000 distinct words of two to five syllables.
-const std::vector<dico_perso_essai::MotEssai>& Mots()
+// 1,000 words no lexicon knows: "zib" and four letters.
+std::vector<std::string> Mots()
 {
-    static const std::vector<dico_perso_essai::MotEssai> mots = [] {
-        const char* syllabes[] = {"ba", "ce", "di", "fo", "gu", "la", "me", "ni",  "po",  "ru",  "sa",  "te",
-                                  "vi", "zo", "an", "er", "is", "on", "ou", "ain", "eau", "che", "gne", "tre"};
-        std::vector<dico_perso_essai::MotEssai> liste;
-        uint32_t graine = 12345;
-        std::vector<std::string> vus;
-        while (static_cast<int>(liste.size()) < kNbMots) {
-            graine = graine * 1103515245u + 12345u;
-            int nb = 2 + static_cast<int>((graine >> 16) % 4);
-            std::string mot;
-            for (int i = 0; i < nb; ++i) {
-                graine = graine * 1103515245u + 12345u;
-                mot += syllabes[(graine >> 16) % (sizeof syllabes / sizeof syllabes[0])];
-            }
-            mot += std::to_string(liste.size() % 7);
-            bool nouveau = true;
-            for (const auto& m : liste) nouveau = nouveau && m.graphie != mot;
-            if (nouveau) liste.push_back({mot, static_cast<uint32_t>(liste.size()), 1});
-        }
-        return liste;
-    }();
+    std::vector<std::string> mots;
+    for (int i = 0; i < kNbMots; ++i) {
+        std::string m = "zib";
+        for (int n = i, k = 0; k < 4; ++k, n /= 26) m += static_cast<char>('a' + n % 26);
+        mots.push_back(m);
+    }
     return mots;
 }
 
-const outils_fichiers::DossierTemporaire& Dossier()
+MotDicoUsager Interjection(const std::string& graphie)
 {
-    static const outils_fichiers::DossierTemporaire dossier;
-    static const bool ecrit = dico_perso_essai::EcrisDicoPerso(dossier.Chemin(), kNom, Mots()).ecrit;
-    if (!ecrit) std::fprintf(stderr, "the file could not be written\n");
-    return dossier;
+    MotDicoUsager mot;
+    std::strncpy(mot.maGraphie, graphie.c_str(), MotDicoUsager::kTailleForme - 1);
+    mot.MetsSorte(MotDicoUsager::kInterjection);
+    return mot;
 }
 
-void BM_OuvertureDicoPerso(benchmark::State& state)
+bool Remplis(DicoUsagerDisque& dico, const std::string& dossier, const std::vector<std::string>& mots)
 {
-    plat::URLFichier url = plat::URLFichier::DepuisChemin(Dossier().Chemin());
-    for (auto _ : state) {
-        DicoUsagerDisque dico;
-        dico.OuvreDicoUsager(url, kNom);
-        if (dico.DonneNbMots() != kNbMots) state.SkipWithError("file not loaded");
-        benchmark::DoNotOptimize(dico.DonneRacine());
+    dico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier), kNom);
+    MotDicoUsager rien;
+    for (const std::string& m : mots) {
+        MotDicoUsager mot = Interjection(m);
+        if (!dico.ModifieMotDicoUsager(false, rien, mot, nullptr, true)) return false;
     }
+    return true;
 }
-BENCHMARK(BM_OuvertureDicoPerso)->Unit(benchmark::kMillisecond);
 
-void CheminExact(benchmark::State& state, bool verrouParRecherche)
+void BM_AjouteMilleMotsDiscrets(benchmark::State& state)
 {
+    const std::vector<std::string> mots = Mots();
+    for (auto _ : state) {
+        outils_fichiers::DossierTemporaire dossier;
+        DicoUsagerDisque dico;
+        if (!Remplis(dico, dossier.Chemin(), mots)) {
+            state.SkipWithError("a word could not be written");
+            return;
+        }
+        benchmark::DoNotOptimize(dico.DonneNbMots());
+    }
+    state.SetItemsProcessed(state.iterations() * kNbMots);
+}
+BENCHMARK(BM_AjouteMilleMotsDiscrets)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CherchePerso(benchmark::State& state)
+{
+    const std::vector<std::string> mots = Mots();
+    outils_fichiers::DossierTemporaire dossier;
     DicoUsagerDisque dico;
-    dico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(Dossier().Chemin()), kNom);
     Niveau12DeTRIE niveau(nullptr);
     dico.AjouteNiveau(&niveau);
-    const auto& mots = Mots();
-    size_t i = 0;
-    int trouves = 0;
-    {
-        Niveau12DeTRIE::VerrouLecture verrou(niveau);
-        if (verrouParRecherche) niveau.DeverrouilleLecture();
-        for (auto _ : state) {
-            const std::string& mot = mots[i].graphie;
-            if (++i == mots.size()) i = 0;
+    if (!Remplis(dico, dossier.Chemin(), mots)) {
+        state.SkipWithError("a word could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        int trouves = 0;
+        for (const std::string& m : mots) {
+            Niveau12DeTRIE::VerrouLecture verrou(niveau);
             int noeud = 0;
             bool fins = false;
-            trouves += niveau.ChercheChemin(reinterpret_cast<const unsigned char*>(mot.data()),
-                                            static_cast<int>(mot.size()), &noeud, &fins);
-            benchmark::DoNotOptimize(noeud);
+            if (niveau.ChercheChemin(reinterpret_cast<const unsigned char*>(m.data()), static_cast<int>(m.size()),
+                                     &noeud, &fins)) {
+                unsigned char codes[4];
+                int32_t numeros[4];
+                trouves += niveau.LisFins(noeud, codes, numeros, 4) > 0 ? 1 : 0;
+            }
         }
-        if (verrouParRecherche) niveau.VerrouilleLecture();
+        if (trouves != kNbMots) state.SkipWithError("a word was not found");
+        benchmark::DoNotOptimize(trouves);
     }
-    if (trouves != static_cast<int>(state.iterations())) state.SkipWithError("a word was not found");
+    state.SetItemsProcessed(state.iterations() * kNbMots);
     dico.RetireNiveau(&niveau);
 }
+BENCHMARK(BM_CherchePerso)->Unit(benchmark::kMicrosecond);
 
-void BM_CheminExact(benchmark::State& state)
+#ifdef ELVORIN_BANC_HUNSPELL
+void BM_HunspellAjoutes(benchmark::State& state)
 {
-    CheminExact(state, false);
+    const std::vector<std::string> mots = Mots();
+    const std::string d = ELVORIN_HUNSPELL_BANC;
+    Hunhandle* h = Hunspell_create((d + "/fr.aff").c_str(), (d + "/fr.dic").c_str());
+    if (h == nullptr) {
+        state.SkipWithError("Hunspell's French dictionary is not installed");
+        return;
+    }
+    for (const std::string& m : mots) Hunspell_add(h, m.c_str());
+    for (auto _ : state) {
+        int trouves = 0;
+        for (const std::string& m : mots) trouves += Hunspell_spell(h, m.c_str()) != 0 ? 1 : 0;
+        if (trouves != kNbMots) state.SkipWithError("a word was not found");
+        benchmark::DoNotOptimize(trouves);
+    }
+    state.SetItemsProcessed(state.iterations() * kNbMots);
+    Hunspell_destroy(h);
 }
-BENCHMARK(BM_CheminExact);
-
-void BM_CheminExactVerrouParRecherche(benchmark::State& state)
-{
-    CheminExact(state, true);
-}
-BENCHMARK(BM_CheminExactVerrouParRecherche);
+BENCHMARK(BM_HunspellAjoutes)->Unit(benchmark::kMicrosecond);
+#endif
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    rapport_ratio::RapporteurTemps rapporteur;
-    rapport_ratio::Lance(argc, argv, rapporteur);
-    if (auto t = rapporteur.TempsFonction("BM_OuvertureDicoPerso")) {
-        std::printf("Opening a %d-word file: %.2f ms (goal: 20 ms at most)\n", kNbMots, *t);
-    }
-    if (auto t = rapporteur.TempsFonction("BM_CheminExact")) {
-        std::printf("Exact path search: %.1f ns (goal: 200 ns at most)\n", *t);
-    }
-    return 0;
-}
+BENCHMARK_MAIN();

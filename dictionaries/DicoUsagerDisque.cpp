@@ -10,10 +10,12 @@
 #include "base/text/ErreurGlobale.h"
 #include "base/text/ServiceAlertes.h"
 #include "base/text/UniChaine.h"
+#include "dictionaries/JournalDicoUsager.h"
 #include "dictionaries/MotDicoUsager.h"
 #include "engine/lexicon/ErreurMoteur.h"
 #include "engine/lexicon/Fichier.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
+#include "engine/lexicon/RecuperationDicoPerso.h"
 
 const char DicoUsagerDisque::kTexteTropRecent[] =
     "Votre dictionnaire personnel est trop récent; il ne peut être utilisé.";
@@ -96,6 +98,24 @@ void DicoUsagerDisque::Installe()
     InstalleDicoUsager(&DonneInstanceInterface, &DicoUsagerDisque::DetruisInstance);
 }
 
+namespace {
+
+IDicoUsager* DonneInstanceLectureSeule()
+{
+    DicoUsagerDisque* dico = DicoUsagerDisque::DonneInstance();
+    // An instance made again after DetruisInstance is read-only too.
+    dico->MetsLectureSeule(true);
+    return dico;
+}
+
+}  // namespace
+
+void DicoUsagerDisque::InstalleEnLectureSeule()
+{
+    DonneInstance()->MetsLectureSeule(true);
+    InstalleDicoUsager(&DonneInstanceLectureSeule, &DicoUsagerDisque::DetruisInstance);
+}
+
 DicoUsagerDisque::DicoUsagerDisque() = default;
 
 DicoUsagerDisque::~DicoUsagerDisque()
@@ -137,7 +157,18 @@ void DicoUsagerDisque::OuvreDicoUsager(const plat::URLFichier& dossier, const ch
 {
     AlerteApresVerrou alerte(*this);
     VerrouRedacteur verrou(monVerrou);
-    Ouvre(dossier, nom);
+    if (!maLectureSeule) {
+        Ouvre(dossier, nom);
+        return;
+    }
+    try {
+        Ouvre(dossier, nom);
+    } catch (...) {
+        // A reader never recovers a file: the dictionary stays closed.
+        gNoErr = 0;
+        gNoSousErr = 0;
+        estValide = false;
+    }
 }
 
 void DicoUsagerDisque::FermeDicoUsager()
@@ -165,12 +196,98 @@ void DicoUsagerDisque::MontreAlerteEnAttente()
         MessageAlerteChaines(TypesDialogue::kNiveauCritique, UniChaine(kTexteTropRecent, UniChaine::kCodageUTF8),
                              UniChaine(), TypesDialogue::kSorteOK);
     }
+    const int echec = monAlerteEchec.exchange(-1);
+    if (echec >= 0) MessageAlerte(TypesDialogue::kNiveauCritique, echec, -1);
+}
+
+bool DicoUsagerDisque::ModifieMotDicoUsager(bool remplace, MotDicoUsager& ancien, MotDicoUsager& nouveau,
+                                            JournalDicoUsager* journal, bool discret)
+{
+    AlerteApresVerrou alerte(*this);
+    VerrouRedacteur verrou(monVerrou);
+    if (!estValide) return false;
+    return EcrisMot(remplace, ancien, nouveau, journal, discret);
+}
+
+bool DicoUsagerDisque::SupprimeMotDicoUsager(const MotDicoUsager& mot, bool sansCopie, JournalDicoUsager* journal,
+                                             bool discret)
+{
+    AlerteApresVerrou alerte(*this);
+    VerrouRedacteur verrou(monVerrou);
+    if (!estValide) return false;
+    try {
+        return SupprimeMot(mot, sansCopie, journal, discret);
+    } catch (...) {
+        // Without copies the failure comes back here: the heaps are read
+        // again as the file is on disk.
+        NoteEchec();
+        RelisApresEchec();
+        return false;
+    }
+}
+
+bool DicoUsagerDisque::EnregistreDicoUsager()
+{
+    VerrouRedacteur verrou(monVerrou);
+    if (!estOuvert || maLectureSeule) return false;
+    try {
+        Enregistre();
+    } catch (...) {
+        gNoErr = 0;
+        gNoSousErr = 0;
+        return false;
+    }
+    return true;
+}
+
+bool DicoUsagerDisque::PeutModifierDicoUsager()
+{
+    VerrouRedacteur verrou(monVerrou);
+    return PeutEcrire();
+}
+
+int DicoUsagerDisque::DonneDefinitionDicoUsager(int bloc, char* tampon, int taille)
+{
+    if (tampon == nullptr || taille <= 0) return 0;
+    tampon[0] = '\0';
+    if (bloc <= 0 || !monVerrou.EssaieVerrouilleLecteur()) return 0;
+    std::vector<char> brut(kTailleMaxDefinition);
+    int n = 0;
+    try {
+        if (estOuvert && monFichier) n = monFichier->LisChaine(brut.data(), static_cast<int>(brut.size()), bloc);
+    } catch (int) {
+        n = 0;
+    }
+    monVerrou.DeverrouilleLecteur();
+    std::string texte;
+    texte.reserve(static_cast<std::size_t>(std::max(n, 0)) + 2);
+    for (int i = 0; i < n; ++i) {
+        const char c = brut[static_cast<std::size_t>(i)];
+        if (c == '\r' && i + 1 < n && brut[static_cast<std::size_t>(i) + 1] == '\n') continue;
+        texte.push_back(c == '\n' ? '\r' : c);
+    }
+    const std::size_t debut = texte.find_first_not_of('\r');
+    if (debut == std::string::npos) return 0;
+    texte = texte.substr(debut, texte.find_last_not_of('\r') - debut + 1);
+    if (static_cast<unsigned char>(texte[0]) != 0xD7) texte.insert(0, "\xD7 ");
+    const int longueur = std::min(static_cast<int>(texte.size()), taille - 1);
+    std::memcpy(tampon, texte.data(), static_cast<std::size_t>(longueur));
+    tampon[longueur] = '\0';
+    return longueur;
+}
+
+int DicoUsagerDisque::LisDefinitionUsager(int32_t reference, char* dest, int capacite)
+{
+    return DonneDefinitionDicoUsager(reference, dest, capacite);
 }
 
 // ---- Opening
 
 void DicoUsagerDisque::Libere()
 {
+    // Chains of words removed from heaps that are dropped unsaved: the file
+    // still names them.
+    mesChainesALiberer.clear();
     if (monFichier) monFichier->FermeFichBloc();
     monFichier.reset();
     estOuvert = false;
@@ -264,7 +381,8 @@ void DicoUsagerDisque::Ouvre(const plat::URLFichier& dossier, const char* nom)
     monDossier = dossier;
     try {
         auto fichier = std::make_unique<FichBloc>(dossier, monNom.c_str());
-        fichier->MetsVerrouillageVoulu(true);
+        fichier->MetsVerrouillageVoulu(!maLectureSeule);
+        fichier->MetsLectureSeule(maLectureSeule);
         gNoErr = 0;
         gNoSousErr = 0;
         short etat = kEtatEchec;
@@ -364,6 +482,7 @@ void DicoUsagerDisque::Rouvre()
 
 bool DicoUsagerDisque::Cree(const char* versionApplication)
 {
+    if (maLectureSeule) return false;
     Libere();
     estValide = true;
     estTropRecent = false;
@@ -405,11 +524,27 @@ bool DicoUsagerDisque::Cree(const char* versionApplication)
 
 void DicoUsagerDisque::Enregistre()
 {
-    if (!estOuvert || !monFichier || !monTrie || !monTasChaines || !monTasEnregistrements) return;
+    if (maLectureSeule || !estOuvert || !monFichier || !monTrie || !monTasChaines || !monTasEnregistrements) return;
     const bool avecZone = Lis32(monEntete, kPosVersion) > kVersionSansZoneInfo;
     const int anciens[4] = {
         avecZone ? static_cast<int>(Lis32(maPositionInfo, 0)) : 0, static_cast<int>(Lis32(monEntete, kPosTrie)),
         static_cast<int>(Lis32(monEntete, kPosChaines)), static_cast<int>(Lis32(monEntete, kPosEnregistrements))};
+    // The new chains are flushed once, together, before block 0 names them;
+    // the freed old ones once after it.
+    struct Differe {
+        FichBloc& fichier;
+        explicit Differe(FichBloc& f) : fichier(f) { fichier.DiffereSynchronisation(true); }
+        ~Differe()
+        {
+            try {
+                fichier.DiffereSynchronisation(false);
+            } catch (int) {
+                gNoErr = 0;
+                gNoSousErr = 0;
+            }
+        }
+    };
+    Differe differe(*monFichier);
     // The new chains, named by a copy of the header until all are written.
     unsigned char entete[kTailleEntete + kTaillePositionInfo] = {};
     std::memcpy(entete, monEntete, kTailleEntete);
@@ -428,13 +563,19 @@ void DicoUsagerDisque::Enregistre()
         Ecris32(entete + t.position + 8, static_cast<uint32_t>(t.tas->DonnePremierLibre()));
     }
     Ecris32(entete + kPosRacine, static_cast<uint32_t>(monTrie->DonneRacine()));
-    // Block 0, in one write: from here the file is the new one.
+    // The chains on disk first (a failure goes on to the caller), then
+    // block 0, in one write and flushed: from here the file is the new one.
+    monFichier->DiffereSynchronisation(false);
     monFichier->MetsDonneesEntete(entete, sizeof entete, 0);
+    monFichier->DiffereSynchronisation(true);
     std::memcpy(monEntete, entete, kTailleEntete);
     std::memcpy(maPositionInfo, entete + kTailleEntete, kTaillePositionInfo);
     // The file is whole already: an old chain that cannot be freed only
     // keeps its blocks.
-    for (int premier : anciens) {
+    std::vector<int> aLiberer(std::begin(anciens), std::end(anciens));
+    aLiberer.insert(aLiberer.end(), mesChainesALiberer.begin(), mesChainesALiberer.end());
+    mesChainesALiberer.clear();
+    for (int premier : aLiberer) {
         if (premier <= 0) continue;
         try {
             monFichier->LibereChaine(premier);
@@ -447,8 +588,14 @@ void DicoUsagerDisque::Enregistre()
     maDateModification = Fichier(monDossier, monNom.c_str()).DonneDateModification();
 }
 
+void DicoUsagerDisque::MetsVersionApplication(const char* texte)
+{
+    maVersionApplication = texte != nullptr ? std::string(texte, strnlen(texte, kTailleVersionApplication)) : "";
+}
+
 void DicoUsagerDisque::MetsVersionDicoUsager(const char* texte)
 {
+    MetsVersionApplication(texte);
     std::memset(maZoneInfo, 0, kTailleVersionApplication);
     if (texte != nullptr) std::memcpy(maZoneInfo, texte, strnlen(texte, kTailleVersionApplication));
 }
@@ -559,11 +706,355 @@ bool DicoUsagerDisque::EcrisEntrees(MotDicoUsager& mot)
     return true;
 }
 
+// ---- Words written and removed
+
+namespace {
+
+constexpr char kSuffixeTemporaire[] = ".tmp";
+constexpr char kSuffixeCopieUnique[] = " ancien";
+
+// Same length and bytes; a null text counts as empty.
+bool DefinitionsEgales(const MotDicoUsager& a, const MotDicoUsager& b)
+{
+    const std::uint32_t la = a.DonneDefinition() != nullptr ? a.maLongueurDefinition : 0;
+    const std::uint32_t lb = b.DonneDefinition() != nullptr ? b.maLongueurDefinition : 0;
+    return la == lb && (la == 0 || std::memcmp(a.DonneDefinition(), b.DonneDefinition(), la) == 0);
+}
+
+bool FichierExiste(const plat::URLFichier& dossier, const std::string& nom)
+{
+    Fichier fichier(dossier, nom.c_str());
+    return fichier.Existe();
+}
+
+void SupprimeSiPresent(const plat::URLFichier& dossier, const std::string& nom)
+{
+    Fichier fichier(dossier, nom.c_str());
+    fichier.Supprime(kErrRemplacementFichier);
+}
+
+}  // namespace
+
+void DicoUsagerDisque::NoteEchec()
+{
+    gNoErr = 0;
+    gNoSousErr = 0;
+    estValide = false;
+    monAlerteEchec.store(kMessageEchecChangement);
+}
+
+void DicoUsagerDisque::RelisApresEchec()
+{
+    try {
+        Rouvre();
+    } catch (...) {
+        gNoErr = 0;
+        gNoSousErr = 0;
+        Ferme();
+        monAlerteEchec.store(kMessageEchecFin);
+    }
+    estValide = false;
+}
+
+void DicoUsagerDisque::CopieSure(const std::string& source, const std::string& destination)
+{
+    const std::string temporaire = destination + kSuffixeTemporaire;
+    try {
+        Fichier original(monDossier, source.c_str());
+        original.CopieVers(temporaire.c_str());
+        Fichier copie(monDossier, temporaire.c_str());
+        copie.RemplaceParRenommage(destination.c_str());
+    } catch (...) {
+        // No partial copy stays behind.
+        const int noErr = gNoErr;
+        try {
+            SupprimeSiPresent(monDossier, temporaire);
+        } catch (...) {
+        }
+        gNoErr = noErr;
+        throw;
+    }
+}
+
+bool DicoUsagerDisque::MigreNom()
+{
+    const std::string ancien = monNom;
+    try {
+        // A file of the current name made meanwhile is never overwritten:
+        // it is the one written to.
+        if (!FichierExiste(monDossier, kNomDicoPerso)) CopieSure(ancien, kNomDicoPerso);
+        Ouvre(monDossier, kNomDicoPerso);
+    } catch (...) {
+        // The previous file was not touched: it opens again as it was.
+        gNoErr = 0;
+        gNoSousErr = 0;
+        try {
+            Ouvre(monDossier, ancien.c_str());
+        } catch (...) {
+            gNoErr = 0;
+            gNoSousErr = 0;
+        }
+        return false;
+    }
+    return estOuvert && monNom == kNomDicoPerso;
+}
+
+void DicoUsagerDisque::FaisCopies(bool numerotee)
+{
+    const std::string unique = monNom + kSuffixeCopieUnique;
+    if (!FichierExiste(monDossier, unique)) CopieSure(monNom, unique);
+    if (numerotee) CopieSure(monNom, DonneCopieDicoPerso(kCopiePlusAncienne, monDossier, monNom));
+    // The roll-back copy is only read back by this process: flushed by the
+    // copy, it need not be renamed into place.
+    Fichier original(monDossier, monNom.c_str());
+    original.CopieVers((monNom + kSuffixeTemporaire).c_str());
+}
+
+bool DicoUsagerDisque::Termine(bool retablit)
+{
+    const std::string temporaire = monNom + kSuffixeTemporaire;
+    try {
+        if (retablit) {
+            // The heaps in memory may hold part of the change: the file as
+            // it was comes back, then is read again.
+            Libere();
+            Fichier copie(monDossier, temporaire.c_str());
+            copie.RemplaceParRenommage(monNom.c_str());
+            Rouvre();
+            if (!estOuvert) throw 0;
+        }
+        SupprimeSiPresent(monDossier, temporaire);
+    } catch (...) {
+        gNoErr = 0;
+        gNoSousErr = 0;
+        Ferme();
+        estValide = false;
+        monAlerteEchec.store(kMessageEchecFin);
+        return false;
+    }
+    return true;
+}
+
+bool DicoUsagerDisque::PeutEcrire()
+{
+    if (maLectureSeule || !estValide || estTropRecent || monDossier.EstNulle() || monEtatOuverture == kEtatEchec)
+        return false;
+    if (!estOuvert) return monEtatOuverture == kEtatAbsent;
+    return monFichier && monFichier->EstModifiable() && EstModifiableSansVerrou();
+}
+
+bool DicoUsagerDisque::EcrisMot(bool remplace, MotDicoUsager& ancien, MotDicoUsager& nouveau,
+                                JournalDicoUsager* journal, bool discret)
+{
+    // 1. The file, created or migrated.
+    if (maLectureSeule || !estValide || monDossier.EstNulle()) return false;
+    if (remplace && DefinitionsEgales(ancien, nouveau) && ancien.EstEgal(nouveau)) return false;
+    if (!estOuvert) {
+        if (monEtatOuverture != kEtatAbsent || !Cree(maVersionApplication.c_str())) return false;
+    } else if (monNom != kNomDicoPerso && !MigreNom()) {
+        return false;
+    }
+    if (!PeutEcrire()) return false;
+    bool retablit = false;
+    bool place = false;
+    bool echec = false;
+    int nouvelleChaine = 0;
+    try {
+        // 2. The backups; from here a failure puts the file back.
+        if (!discret) {
+            FaisCopies(true);
+            retablit = true;
+        }
+        // 5. Room first: a word that cannot be stored writes nothing, not
+        // even its definition.
+        place = FaisPlacePourUnMot();
+        // 3. The definition.
+        const std::uint32_t longueur =
+            nouveau.DonneDefinition() != nullptr ? std::min(nouveau.maLongueurDefinition, kTailleMaxDefinition) : 0;
+        if (!place) {
+            // Nothing to write.
+        } else if (remplace && DefinitionsEgales(ancien, nouveau)) {
+            nouveau.maPositionDefinition = ancien.maPositionDefinition;
+            ancien.maPositionDefinition = 0;
+        } else if (longueur == 0) {
+            nouveau.maPositionDefinition = 0;
+        } else {
+            nouvelleChaine = monFichier->EcrisChaine(nouveau.DonneDefinition(), static_cast<int>(longueur));
+            nouveau.maPositionDefinition = static_cast<std::uint32_t>(nouvelleChaine);
+        }
+        // 4. The replaced word for the journal.
+        if (place && remplace && !discret && journal != nullptr && !ancien.EstEgal(nouveau))
+            journal->AjouteLexie(NoLexie(ancien.monNoEnregistrement));
+        // 6. The word.
+        if (place) {
+            nouveau.PrepareEntrees();
+            nouveau.DonneAttributs();
+            place = EcrisEntrees(nouveau);
+        }
+        if (place) {
+            nouveau.monNoEnregistrement = nouveau.mesEntrees[0].monNoEnregistrement;
+            // The replaced word goes in the same save as the new one: the
+            // file on disk holds one list or the other, never both words.
+            if (remplace && ancien.monNoEnregistrement > 0 &&
+                DonneEntreeDicoUsager(ancien.monNoEnregistrement) != nullptr) {
+                RetireEntrees(ancien.monNoEnregistrement, static_cast<int>(nouveau.maPositionDefinition));
+            }
+            Enregistre();
+            nouvelleChaine = 0;
+            if (!discret && journal != nullptr) {
+                for (int i = 0; i < std::clamp(nouveau.monNbEntrees, 0, MotDicoUsager::kNbEntreesMax); ++i) {
+                    const EntreeDicoUsager& e = nouveau.mesEntrees[i];
+                    if (e.mInsereCle && e.maLongueurEnregistrement != 0)
+                        journal->AjouteCle(e.maCle, static_cast<int>(e.maLongueurCle));
+                }
+            }
+            retablit = false;
+        } else if (nouvelleChaine > 0) {
+            // Named by no record: its blocks go back at once.
+            monFichier->LibereChaine(nouvelleChaine);
+            nouvelleChaine = 0;
+        }
+    } catch (...) {
+        // 7.
+        NoteEchec();
+        echec = true;
+        place = false;
+    }
+    // 8. The end step.
+    if (!Termine(retablit)) return false;
+    if (echec && !retablit) {
+        // A quiet write has no copy to go back to: the heaps are read again
+        // as the file is on disk (the save is whole or not there at all).
+        RelisApresEchec();
+    }
+    // Opened again, the store stays invalid after a failure.
+    if (echec) estValide = false;
+    return place;
+}
+
+bool DicoUsagerDisque::SupprimeMot(const MotDicoUsager& mot, bool sansCopie, JournalDicoUsager* journal, bool discret)
+{
+    if (maLectureSeule || !estOuvert || !monTasEnregistrements) return false;
+    const int no = mot.monNoEnregistrement;
+    if (no <= 0 || DonneEntreeDicoUsager(no) == nullptr) return false;
+    if (!discret && journal != nullptr) journal->AjouteLexie(NoLexie(no));
+    if (sansCopie) {
+        RetireEntrees(no, 0);
+        Enregistre();
+        return true;
+    }
+    if (!PeutEcrire()) return false;
+    bool retablit = false;
+    bool echec = false;
+    try {
+        FaisCopies(false);
+        retablit = true;
+        RetireEntrees(no, 0);
+        Enregistre();
+        retablit = false;
+    } catch (...) {
+        NoteEchec();
+        echec = true;
+    }
+    if (!Termine(retablit)) return false;
+    if (echec) estValide = false;
+    return !echec;
+}
+
+bool DicoUsagerDisque::CleDeFin(unsigned char marque, int valeur, std::string* cle) const
+{
+    if (!monTrie || monTrie->DonneRacine() <= 0) return false;
+    // An explicit stack: a node, its next entry; the key is the letters
+    // followed. A damaged trie cannot make it loop: no key is longer than
+    // the trie's longest word.
+    struct Etape {
+        int noeud;
+        int index;
+        int nb;
+    };
+    std::vector<Etape> pile;
+    std::string lettres;
+    auto entre = [&](int noeud) {
+        if (noeud <= 0 || noeud >= monTrie->DonneNbUnites()) return false;
+        pile.push_back({noeud, 0, monTrie->CompteEntrees(noeud)});
+        return true;
+    };
+    if (!entre(monTrie->DonneRacine())) return false;
+    while (!pile.empty()) {
+        Etape& e = pile.back();
+        if (e.index >= e.nb) {
+            pile.pop_back();
+            if (!lettres.empty()) lettres.pop_back();
+            continue;
+        }
+        const unsigned char code = monTrie->DonneCode(e.noeud, e.index);
+        const int nombre = monTrie->DonneNombre(e.noeud, e.index);
+        ++e.index;
+        if (code == TrieU::kCodeFin) {
+            e.index = e.nb;
+        } else if (code < TrieU::kPremiereLettre) {
+            if (code == marque && nombre == valeur && !lettres.empty()) {
+                *cle = lettres;
+                return true;
+            }
+        } else if (static_cast<int>(lettres.size()) + 1 < TrieU::kLongueurMaxMot) {
+            lettres.push_back(static_cast<char>(code));
+            if (!entre(nombre)) lettres.pop_back();
+        }
+    }
+    return false;
+}
+
+void DicoUsagerDisque::RetireEntrees(int no, int garde)
+{
+    const unsigned char* principal = DonneEntreeDicoUsager(no);
+    // The record is read within its heap's bytes only.
+    const int tailleTas = monTasEnregistrements->DonneTailleImage();
+    const int longueur = std::min<int>(EntreeDicoUsager::kTailleEnregistrement, tailleTas - no);
+    if (principal == nullptr || longueur < 10) LeveException(kErrStructures, kErrChargeEnregistrements);
+    unsigned char copie[EntreeDicoUsager::kTailleEnregistrement] = {};
+    std::memcpy(copie, principal, static_cast<std::size_t>(longueur));
+    auto retireCle = [this](unsigned char marque, int valeur) {
+        std::string cle;
+        if (CleDeFin(marque, valeur, &cle))
+            monTrie->SupprimeMot(cle.c_str(), static_cast<int>(cle.size()), valeur, static_cast<char>(marque));
+    };
+    for (int position = 10; position + 4 <= longueur; position += 4) {
+        const unsigned char cellule = copie[position];
+        if (cellule == kCelluleFin) break;
+        const int valeur = Lis24Bits(copie + position + 1);
+        const int code = CodeMoteurDeCellule(cellule);
+        if ((code >= 9 && code <= 112) || code == 2739) {
+            const unsigned char* secondaire = DonneEntreeDicoUsager(valeur);
+            if (secondaire == nullptr || valeur + 12 > tailleTas) continue;
+            const int chaine = static_cast<int>(Lis32(secondaire, 8));
+            retireCle(1, valeur);
+            if (chaine > 0 && DonneChaineDicoUsager(chaine) != nullptr) monTasChaines->Libere(chaine);
+            monTasEnregistrements->Libere(valeur);
+        } else if (code == 2927) {
+            if (valeur > 0 && DonneChaineDicoUsager(valeur) != nullptr) monTasChaines->Libere(valeur);
+            break;
+        }
+    }
+    // The main key ends with the record's number, whatever the text's cell.
+    retireCle(0, no);
+    monTasEnregistrements->Libere(no);
+    const int definition = Lis24Bits(copie + 5);
+    if (definition > 0 && definition != garde) mesChainesALiberer.push_back(definition);
+    const uint32_t nb = Lis32(monEntete, 4);
+    if (nb > 0) Ecris32(monEntete + 4, nb - 1);
+}
+
 // ---- Between processes
 
 bool DicoUsagerDisque::EstModifiable()
 {
     VerrouRedacteur verrou(monVerrou);
+    return EstModifiableSansVerrou();
+}
+
+bool DicoUsagerDisque::EstModifiableSansVerrou()
+{
     if (!monFichier || !monFichier->EstOuvert()) return true;
     if (!monFichier->EstModifiable()) return false;
     if (!monFichier->DonneVerrouillageVoulu() || monFichier->EstVerrouille()) return true;

@@ -29,6 +29,7 @@
 #include "engine/lexicon/TrieU.h"
 #include "platform/sys/URLFichier.h"
 
+class JournalDicoUsager;
 struct MotDicoUsager;
 
 class DicoUsagerDisque : public IDicoUsager {
@@ -46,6 +47,13 @@ public:
     static constexpr int kErrChargeEnregistrements = 103;
     static constexpr int kErrChargeZoneInfo = 104;
 
+    // The alerts of a failed change: the change could not be made (message
+    // 0), the file could not be put back as it was (message 30).
+    static constexpr int kMessageEchecChangement = 0;
+    static constexpr int kMessageEchecFin = 30;
+    // A definition keeps at most this many bytes.
+    static constexpr std::uint32_t kTailleMaxDefinition = 25000;
+
     // The alert shown for a file of a later version.
     static constexpr int kMessageTropRecent = 40;
     static const char kTexteTropRecent[];  // UTF-8
@@ -62,6 +70,17 @@ public:
     static void DetruisInstance();
     // Installs DonneInstance as the lexicon's store.
     static void Installe();
+    // The same for a program that reads the person's words and never
+    // changes their files (the check program): the instance is made
+    // read-only first.
+    static void InstalleEnLectureSeule();
+
+    // Read-only: the file is opened for reading only and never locked; no
+    // write, creation, save or recovery touches a file (the writes answer
+    // false), and a damaged file is left closed rather than reported to the
+    // lexicon, whose recovery would replace it. Set before the first opening.
+    void MetsLectureSeule(bool seule) { maLectureSeule = seule; }
+    bool EstEnLectureSeule() const { return maLectureSeule; }
 
     DicoUsagerDisque();
     ~DicoUsagerDisque() override;
@@ -80,6 +99,31 @@ public:
     void VerrouilleLecteur() override { monVerrou.VerrouilleLecteur(); }
     void DeverrouilleLecteur() override { monVerrou.DeverrouilleLecteur(); }
     bool EssaieVerrouilleLecteur() override { return monVerrou.EssaieVerrouilleLecteur(); }
+
+    // The changes as the lexicon's users make them, each under the writer
+    // lock, the waiting alert shown once it is released:
+    // ModifieMotDicoUsager is EcrisMot when the dictionary is valid and can
+    // be written (false otherwise, and for a replacement by an equal word
+    // with an equal definition); SupprimeMotDicoUsager is SupprimeMot for a
+    // valid dictionary (when it fails without copies, the store becomes
+    // invalid and reads the file again); EnregistreDicoUsager saves (false
+    // when it failed).
+    bool ModifieMotDicoUsager(bool remplace, MotDicoUsager& ancien, MotDicoUsager& nouveau, JournalDicoUsager* journal,
+                              bool discret);
+    bool SupprimeMotDicoUsager(const MotDicoUsager& mot, bool sansCopie, JournalDicoUsager* journal, bool discret);
+    bool EnregistreDicoUsager();
+    bool PeutModifierDicoUsager();
+    // The definition whose chain starts at block `bloc`, into tampon (taille
+    // bytes, NUL-ended, cut to fit): the chain read under the reader lock
+    // (nothing when no file is open, the chain is damaged or longer than a
+    // definition may be, or a writer is waiting: a lookup never waits on
+    // it), its leading and trailing line breaks removed, CR LF and LF made
+    // CR, then the marker byte 0xD7 and a space put in front unless it
+    // starts with 0xD7. Its length; 0 and an empty text when there is none.
+    int DonneDefinitionDicoUsager(int bloc, char* tampon, int taille);
+    // The lexicon's reading of a personal word's definition (the reference
+    // is its record's definition block): DonneDefinitionDicoUsager.
+    int LisDefinitionUsager(int32_t reference, char* dest, int capacite) override;
 
     // ---- Opening (the caller holds the writer lock)
 
@@ -146,6 +190,57 @@ public:
     // the file is untouched; the caller then reopens the file.
     bool EcrisEntrees(MotDicoUsager& mot);
 
+    // Writes a word, or replaces the word `ancien` by it (remplace), and
+    // saves the file:
+    // 1. false without a folder or when the store is invalid; replacing a
+    //    word by an equal one (EstEgal) with an equal definition writes
+    //    nothing (false); a missing file is created, a file of the previous
+    //    name ("Dico perso") is copied to "Dico perso v2", which is then the
+    //    file (the old one stays); a file that cannot be written gives false;
+    // 2. unless discret: the one-time copy "Dico perso v2 ancien" (made only
+    //    when absent), a numbered copy "Dico perso v2 ancien N" (the first
+    //    free N of 0 to 9, else the oldest copy's), each written under a
+    //    name of its own and renamed into place, and the roll-back copy
+    //    "Dico perso v2.tmp"; from here a failure puts the file back;
+    // 3. the definition (at most 25,000 bytes): when replacing, an equal
+    //    definition keeps the old word's chain (`ancien` forgets it), any
+    //    other is a new chain, none when empty;
+    // 4. replacing, not discret, the records different: the old word's lexeme
+    //    number goes to the journal;
+    // 5. room for the word (FaisPlacePourUnMot), made before step 3: when a
+    //    heap cannot grow, nothing of the word is written (false);
+    // 6. the entries prepared and stored, the old word removed (replacing),
+    //    then one save, so that the file holds the old list or the new one;
+    //    the new word's keys go to the journal (unless discret);
+    //    nouveau.monNoEnregistrement is the new main record;
+    // 7. any failure: the store becomes invalid, message 0 waits for the
+    //    lock's release, false;
+    // 8. the end: after a failure the roll-back copy is renamed over the file
+    //    (both flushed) and the file opened again (a quiet write's failure
+    //    opens the file again as it is on disk); the roll-back copy is
+    //    deleted. When that fails the store is closed and invalid, message 30
+    //    waits, false.
+    // The caller holds the writer lock.
+    bool EcrisMot(bool remplace, MotDicoUsager& ancien, MotDicoUsager& nouveau, JournalDicoUsager* journal,
+                  bool discret);
+    // Removes the word of main record mot.monNoEnregistrement (its keys,
+    // forms, texts, records and definition chain) and saves the file. False
+    // without an open file or valid record, or when it failed. Unless
+    // discret, its lexeme number goes to the journal. Unless sansCopie, the
+    // one-time copy and the roll-back copy are made first and a failure puts
+    // the file back (messages 0 and 30 as for EcrisMot); with sansCopie a
+    // failure goes on to the caller (EcrisMot's step 6). The caller holds the
+    // writer lock.
+    bool SupprimeMot(const MotDicoUsager& mot, bool sansCopie, JournalDicoUsager* journal, bool discret);
+    // Whether a word may be written now: the store is valid, a folder is
+    // known, and either the file does not exist yet (the write creates it)
+    // or it is open for update and this process holds (or now takes) the
+    // exclusive lock. The caller holds the writer lock.
+    bool PeutEcrire();
+    // The application version text that a file created by the next write
+    // receives (MetsVersionDicoUsager sets it too).
+    void MetsVersionApplication(const char* texte);
+
     // ---- Between processes
 
     // False when the file is open for reading only; true when nothing is
@@ -193,6 +288,29 @@ protected:
 
 private:
     static uint32_t Lis32(const unsigned char* p, int position);
+    // The lexeme number of a personal word's main record.
+    std::int32_t NoLexie(int enregistrement) const { return -(monNoDico * (1 << 21) + enregistrement); }
+    bool EstModifiableSansVerrou();
+    // Copies the open file (or the named one) to another name of the folder:
+    // written under "<destination>.tmp", flushed, then renamed into place.
+    void CopieSure(const std::string& source, const std::string& destination);
+    // Step 1 of EcrisMot for a file of the previous name.
+    bool MigreNom();
+    // The backups of step 2; numerotee: the numbered copy too.
+    void FaisCopies(bool numerotee);
+    // Step 8: true when the file is as it should be.
+    bool Termine(bool retablit);
+    // After a failed change: the store invalid, message 0 waiting.
+    void NoteEchec();
+    // After a failed change without a copy to go back to: the file read
+    // again as it is on disk, or closed with message 30 waiting; invalid.
+    void RelisApresEchec();
+    // The trie key whose end entry has that mark and value, found by a walk
+    // of the trie (bounded by the longest key); false when none.
+    bool CleDeFin(unsigned char marque, int valeur, std::string* cle) const;
+    // Removes the word of main record no from the heaps in memory; its
+    // definition chain, unless it is `garde`, is freed by the next save.
+    void RetireEntrees(int no, int garde);
     // Shows the pending alert when it goes out of scope.
     class AlerteApresVerrou {
     public:
@@ -233,4 +351,11 @@ private:
     std::unique_ptr<GestBloc> monTasEnregistrements;
     std::vector<Niveau12DeTRIE*> mesNiveaux;
     std::atomic<bool> monAlerteTropRecent{false};
+    // The stored message waiting for the lock's release, -1 none.
+    std::atomic<int> monAlerteEchec{-1};
+    std::string maVersionApplication;
+    bool maLectureSeule = false;
+    // Definition chains of removed words, freed once block 0 no longer
+    // names a record that holds them.
+    std::vector<int> mesChainesALiberer;
 };

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 // One verb model.
-struct ModeleVerbeUsager {
+struct LigneModeleVerbe {
     const char* nom;           // shown and stored in files
     std::int16_t conjugaison;  // the model's number in the engine's conjugation
     std::uint8_t groupe;       // 0 like «courir», 1 like «finir», 2 like «rendre», 3 in -er
@@ -42,7 +42,7 @@ inline constexpr std::uint8_t kAucunModeleVerbe = 50;       // no model found
 inline constexpr std::uint8_t kModeleVerbeHorsTable = 255;  // a number none of the 49 has
 inline constexpr std::uint8_t kModeleVerbeAimer = 3;
 
-extern const ModeleVerbeUsager TableModelesVerbes[kNbModelesVerbes];
+extern const LigneModeleVerbe TableModelesVerbes[kNbModelesVerbes];
 // The 143 stems, the rows of one model together and its main stem first,
 // then an end row whose conjugation class is 0.
 extern const RadicalVerbeUsager TableRadicauxVerbes[kNbRadicauxVerbes + 1];

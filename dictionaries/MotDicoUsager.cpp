@@ -10,7 +10,7 @@
 #include "engine/lexicon/FlexionNominale.h"
 #include "engine/words/Mot.h"
 
-const SorteMotUsager TableSortes[kNbSortesMotUsager] = {
+const LigneSorteMot TableSortes[kNbSortesMotUsager] = {
     {0, 0, ""},    {1, 51, "Adj"},      {2, 35, "Adv"},    {3, 1, "Interj"},          {4, 45, "Nom"},
     {5, 68, "NP"}, {6, 68, "Acronyme"}, {7, 151, "Verbe"}, {8, 51, "LocutionLatine"},
 };
@@ -198,6 +198,68 @@ void MotDicoUsager::DetermineSorte(std::uint16_t categorie, std::uint8_t modele,
         }
     }
     MetsSorte(sorte, rangeeLatine);
+}
+
+void MotDicoUsager::CalculeFormesFlechies(int genre, int nombre, int a, int b)
+{
+    if (maCategorie == kCategorieVerbe) {
+        if (maGraphieNormalisee[0] != '\0') CopieForme(maGraphie, maGraphieNormalisee);
+        return;
+    }
+    if (maCategorie < kCategorieFlechieMin || maCategorie > kCategorieFlechieMax) return;
+    char* const formes[4] = {maFormeMS, maFormeMP, maFormeFS, maFormeFP};
+    const int longueur = static_cast<int>(strnlen(maGraphie, kTailleForme - 1));
+    if (longueur == 0) {
+        for (char* f : formes) f[0] = '\0';
+        return;
+    }
+    char base[kTailleForme] = {};
+    std::memcpy(base, maGraphie, static_cast<std::size_t>(longueur));
+    int longueurBase = longueur;
+    int modele = 23;
+    int classePluriel = 6;
+    const auto devine = [&](int g, int n, int voulu1, int voulu2) {
+        AnalyseFlexion(maGraphie, longueur, base, longueurBase, g, n, modele, classePluriel, voulu1, voulu2);
+        longueurBase = std::clamp(longueurBase, 0, longueur);
+        base[longueurBase] = '\0';
+    };
+    const bool sigle = (maCategorie == kCategorieNom || maCategorie == kCategorieAdjectif) &&
+                       EstAcronymeMajuscule(maGraphie, longueur);
+    if (sigle || maCategorie == kCategorieNomPropre) {
+        // The written form as it is.
+    } else if ((monMasqueAppelant & 0x02) == 0) {
+        devine(genre, nombre, a, b);
+        int casse = 0;
+        const char minuscule = DonneMinusculeEtCasse(base[0], &casse);
+        if (casse == 1) base[0] = minuscule;
+    } else if (maCategorie == kCategorieNom) {
+        devine(1, nombre, 3, 3);
+        modele = 23;
+    }
+    const int selecteurs[4] = {kFormeMasculinSingulier, kFormeMasculinPluriel, kFormeFemininSingulier,
+                               kFormeFemininPluriel};
+    for (int i = 0; i < 4; ++i) {
+        char forme[kTailleForme + kAllongementMaxFlexion] = {};
+        int n = 0;
+        FormeFlechie(base, longueurBase, forme, n, selecteurs[i], modele, classePluriel);
+        forme[std::clamp(n, 0, static_cast<int>(kTailleForme) - 1)] = '\0';
+        CopieForme(formes[i], forme);
+    }
+}
+
+void MotDicoUsager::RemplisMotTape(std::uint16_t categorie, int genre, int nombre, int codeAppelant,
+                                   std::uint8_t modele)
+{
+    MetsDefinition(nullptr, 0);
+    maPositionDefinition = 0;
+    monNoEnregistrement = 0;
+    mesAttributs = 0;
+    monMot = nullptr;
+    monNePasUtiliserPourAnalyse = false;
+    DetermineSorte(categorie, modele, nullptr);
+    MetsAttributsParDefaut();
+    if (codeAppelant != 4 && codeAppelant >= 0 && codeAppelant < 32) monMasqueAppelant = 1u << codeAppelant;
+    CalculeFormesFlechies(genre, nombre, genre, nombre);
 }
 
 void MotDicoUsager::DeduisAttributs(const Mot* mot)
@@ -543,7 +605,7 @@ const char* MotDicoUsager::DonneForme(int champ) const
 
 std::uint16_t DonneSorteDeCategorie(std::uint16_t categorie)
 {
-    for (const SorteMotUsager& s : TableSortes)
+    for (const LigneSorteMot& s : TableSortes)
         if (s.categorie == categorie) return s.sorte;
     return MotDicoUsager::kSorteAucune;
 }

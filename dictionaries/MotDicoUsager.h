@@ -123,6 +123,27 @@ struct MotDicoUsager {
     // without attributes. The word may be null: the attributes are then 0.
     void DeduisAttributs(const Mot* mot);
 
+    // The four forms of a word of categories 45 to 150 from its written form
+    // W (an empty W empties them): for an acronym in capitals of category
+    // 45 or 51, and for a proper noun (68), the forms are W (feminine model
+    // 23, plural class 6); otherwise, unless bit 0x02 of the caller's mask
+    // is set, the inflection guess of W (AnalyseFlexion with the gender and
+    // number classes genre and nombre and the wanted gender and number a and
+    // b) gives the stem, whose first capital is lowered, and the two classes;
+    // with bit 0x02, a noun (45) takes the guess with gender class 1, number
+    // class nombre and the wanted 3 and 3 but feminine model 23, any other
+    // category W with 23 and 6. The forms are cut at 199 bytes. A verb (151)
+    // takes its normalised written form as written form.
+    void CalculeFormesFlechies(int genre, int nombre, int a, int b);
+    // The record of a word typed by the person: no definition, record or
+    // engine word; kind and category from the category (0: guessed) and the
+    // verb model (DetermineSorte), the kind's default attributes, the
+    // caller's mask 1 << codeAppelant (left as it is for code 4, the import
+    // that sets its own), and the forms computed with the gender and number
+    // classes of the typed form, which is also the form wanted back (1, 3: a
+    // masculine of either number).
+    void RemplisMotTape(std::uint16_t categorie, int genre, int nombre, int codeAppelant, std::uint8_t modele);
+
     // The disk entries of the word (mesEntrees, monNbEntrees): entry 0 the
     // main one, keyed by the folded base less the cut, its record the 16
     // bytes whose header holds the morphology word, the kind and case class,
@@ -168,13 +189,13 @@ struct MotDicoUsager {
 };
 
 // One row of TableSortes.
-struct SorteMotUsager {
+struct LigneSorteMot {
     std::uint16_t sorte;
     std::uint16_t categorie;  // kind 8: that of its Latin row
     const char* nom;          // the name in text files ("" for kind 0)
 };
 inline constexpr int kNbSortesMotUsager = 9;
-extern const SorteMotUsager TableSortes[kNbSortesMotUsager];
+extern const LigneSorteMot TableSortes[kNbSortesMotUsager];
 
 // One row of TableLocutionsLatines.
 struct LocutionLatine {

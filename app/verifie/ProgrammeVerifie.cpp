@@ -26,13 +26,14 @@
 #include "app/verifie/TexteSource.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/text/UniChaine.h"
+#include "dictionaries/DicoUsagerDisque.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/parse/Analyseur.h"
 
 namespace {
 
 constexpr const char* kNom = "elvorin-verifie";
-constexpr const char* kUsageOptions = " [--tsv] [--base-regles | --petite-table] FICHIER";
+constexpr const char* kUsageOptions = " [--tsv] [--base-regles | --petite-table] [--sans-dico-perso] FICHIER";
 
 std::atomic<std::uint64_t> gBudgetTravailVerifie{0};
 std::atomic<bool> gProgression{false};
@@ -216,6 +217,10 @@ std::string UsageVerifie()
         "  --tsv          une ligne par mot signalé, champs séparés par des tabulations (pour les outils)\n";
     texte += options;
     texte +=
+        "  --sans-dico-perso\n"
+        "                 vérifie sans le dictionnaire personnel (sinon ses mots sont lus, jamais modifiés,\n"
+        "                 dans « Dico perso v2 » du dossier de données de l’utilisateur, $XDG_DATA_HOME)\n";
+    texte +=
         "  -h, --help     affiche cette aide\n"
         "\n"
         "Codes de sortie :\n"
@@ -247,6 +252,7 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     const std::string usage = std::string("usage : ") + kNom + kUsageOptions + " (" + kNom + " --help pour l’aide)\n";
     bool tsv = false;
     bool baseRegles = kBaseReglesApplication;
+    bool sansDicoPerso = false;
     const char* fichier = nullptr;
     bool finOptions = false;
     for (int i = 1; i < argc; ++i) {
@@ -259,6 +265,8 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
             tsv = true;
         } else if (!finOptions && (a == "--base-regles" || a == "--petite-table")) {
             baseRegles = a == "--base-regles";
+        } else if (!finOptions && a == "--sans-dico-perso") {
+            sansDicoPerso = true;
         } else if (!finOptions && a == "--") {
             finOptions = true;
         } else if (!finOptions && a.size() > 1 && a[0] == '-') {
@@ -368,8 +376,11 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     // The lexicon is looked for before the engine starts: a failed start
     // would leave the process's engine set up on an empty folder.
     const auto demarre = [&] {
-        return std::filesystem::is_regular_file(dossierDonnees + "/Zaduzodu.psi") &&
-               DemarreMoteur(dossierDonnees, baseRegles);
+        if (!std::filesystem::is_regular_file(dossierDonnees + "/Zaduzodu.psi")) return false;
+        // The person's own words, read before any analyser opens its
+        // lexicon; the check never changes their file.
+        if (!sansDicoPerso) DicoUsagerDisque::InstalleEnLectureSeule();
+        return DemarreMoteur(dossierDonnees, baseRegles);
     };
     // A file read twice: the engine starts at once, beside the first pass.
     int lexique = relu ? (demarre() ? 1 : 0) : -1;  // -1: not looked for yet

@@ -155,6 +155,26 @@ inline bool EstMajusculeUni(char16_t c)
 // ---------------------------------------------------------------------------
 // Byte strings
 
+bool EstAcronymeMajuscule(const char* texte, int32_t longueur)
+{
+    if (texte == nullptr) return false;
+    const std::size_t n = longueur < 0 ? std::strlen(texte) : static_cast<std::size_t>(longueur);
+    int capitales = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = texte[i];
+        if (c == '.') {
+            // A dot follows a capital and comes before a capital or the end.
+            if (i == 0 || texte[i - 1] == '.') return false;
+            continue;
+        }
+        int casse = 0;
+        DonneMinusculeEtCasse(c, &casse);
+        if (casse != 1) return false;
+        ++capitales;
+    }
+    return capitales >= 2;
+}
+
 unsigned char DonneCasse(const char* texte, char* minuscules, int32_t longueur)
 {
     if (texte == nullptr || longueur <= 0) {

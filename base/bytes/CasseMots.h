@@ -44,6 +44,13 @@ class UniChaine;
 // several parts is classified part by part (Jean-de gives 3, not 6).
 unsigned char DonneCasse(const char* texte, char* minuscules, int32_t longueur);
 
+// Whether the text (longueur bytes, -1: up to its NUL) is an acronym in
+// capitals: two capital letters or more, none lower case, with nothing else
+// than dots, each of which follows a capital and is followed by a capital or
+// ends the text ("ANSSI", "S.N.C.F.", "S.N.C.F"; not "A", "A.", "Anssi",
+// "S..N", ".SN").
+bool EstAcronymeMajuscule(const char* texte, int32_t longueur);
+
 // Copies the source to the destination (which may be the source) and applies
 // the code to it in place. Nothing for a length of 0 or less.
 void ConvertisCasse(const char* source, char* destination, int32_t longueur, unsigned char code);

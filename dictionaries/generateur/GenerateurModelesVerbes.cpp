@@ -174,7 +174,7 @@ std::string Source(const Tables& t)
     o << "// Generated at build time from modeles-verbes.txt by generateur_modeles_verbes: do not edit.\n"
          "#include \"base/bytes/LitteralMacRoman.h\"\n"
          "#include \"dictionaries/ModelesVerbesUsager.h\"\n\n"
-         "const ModeleVerbeUsager TableModelesVerbes[kNbModelesVerbes] = {\n";
+         "const LigneModeleVerbe TableModelesVerbes[kNbModelesVerbes] = {\n";
     for (std::size_t i = 0; i < t.modeles.size(); ++i)
         o << "    {\"" << t.modeles[i].nom << "\"_mr, " << t.modeles[i].conjugaison << ", " << t.modeles[i].groupe
           << "},  // " << i << "\n";

@@ -1385,6 +1385,15 @@ Mot* ConstructeurLectures::ConstruisLecturesUsager(Niveau12DeTRIE& niveau, int32
     if (EstInflechie(categorie)) {
         int q = enregistrement;
         k.mot = niveau.LisValeurCodee(&q, 3);
+        // The record's morphology word has the lexicon's layout (feminine
+        // model, plural class): when the text goes on after the key, the
+        // ending is read as the lexicon's inflected entries are, so that a
+        // personal noun's plural and feminine are its forms too. A key
+        // alone (a listing, a form that is the key) is the reading itself.
+        if (c.longueurSortie > c.longueurChemin) {
+            Flechie(k, c, 0);
+            return nullptr;
+        }
         return Enregistre(k, c, c.finTrie, 0, true);
     }
     return Enregistre(k, c, c.finTrie, 0, false);

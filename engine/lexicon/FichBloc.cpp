@@ -27,7 +27,7 @@ void FichBloc::OuvreFichBloc(short& etat)
             etat = kEtatAbsent;
             return;
         }
-        switch (OuvreSelonDroits()) {
+        switch (maLectureSeule ? (OuvreSiLisible() ? 1 : 0) : OuvreSelonDroits()) {
             case 3: monEstModifiable = true; break;
             case 1: monEstModifiable = false; break;
             default: LeveException(kErrOuvertureFichier, 0);
@@ -114,6 +114,7 @@ void FichBloc::EcrisBloc(const void* source, int no, int taille)
     }
     const char* p = static_cast<const char*>(source);
     off_t position = static_cast<off_t>(no) * kTailleBloc;
+    if (int panne = DonnePanneEcritureFichier(); panne != 0) LeveException(kErrEcritureFichier, panne);
     while (taille > 0) {
         ssize_t n = ::pwrite(monDescripteur, p, static_cast<size_t>(taille), position);
         if (n < 0 && errno == EINTR) continue;
@@ -127,7 +128,14 @@ void FichBloc::EcrisBloc(const void* source, int no, int taille)
 void FichBloc::EcrisEntete()
 {
     EcrisBloc(&monEntete, 0, kTailleBloc);
-    if (!Synchronise()) LeveException(kErrEcritureFichier, errno);
+    if (!maSynchronisationDifferee && !Synchronise()) LeveException(kErrEcritureFichier, errno);
+}
+
+void FichBloc::DiffereSynchronisation(bool differe)
+{
+    const bool etait = maSynchronisationDifferee;
+    maSynchronisationDifferee = differe;
+    if (etait && !differe && monEstOuvert && !Synchronise()) LeveException(kErrEcritureFichier, errno);
 }
 
 void FichBloc::MetsDonneesEntete(const void* source, int taille, int position)
@@ -284,6 +292,7 @@ void FichBloc::EcrisBlocs(const typBloc* blocs, int premier, int nombre)
     const char* p = reinterpret_cast<const char*>(blocs);
     size_t reste = static_cast<size_t>(nombre) * kTailleBloc;
     off_t position = static_cast<off_t>(premier) * kTailleBloc;
+    if (int panne = DonnePanneEcritureFichier(); panne != 0) LeveException(kErrEcritureFichier, panne);
     while (reste > 0) {
         ssize_t n = ::pwrite(monDescripteur, p, reste, position);
         if (n < 0 && errno == EINTR) continue;

@@ -93,6 +93,9 @@ public:
     // Creates a new, empty block file (replacing any file of that name) and
     // leaves it open for update: etat kEtatOuvert, or kEtatEchec. Never throws.
     void CreeFichBloc(short& etat);
+    // A file opened for reading only, whatever its rights (a reader that
+    // must never change it).
+    void MetsLectureSeule(bool seule) { maLectureSeule = seule; }
     // When open: closes the file and clears the open and writable flags.
     void FermeFichBloc();
 
@@ -107,8 +110,16 @@ public:
     // taille is not 0 to 64. A failed system write raises group 37 with the
     // system's error number.
     void EcrisBloc(const void* source, int no, int taille);
-    // Writes the in-memory header to block 0 and synchronises the file.
+    // Writes the in-memory header to block 0 and synchronises the file
+    // (unless the flushing is deferred).
     void EcrisEntete();
+    // Deferred flushing, for an owner that orders a series of operations
+    // itself: while on, the header written after each operation is not
+    // flushed. Turning it off flushes the file once (group 37 when that
+    // fails). The owner flushes before the write that makes the series take
+    // effect (block 0 naming new chains): a crash before it loses free
+    // blocks at most, never a chain in use.
+    void DiffereSynchronisation(bool differe);
 
     // The owner's header data: taille bytes at position (0 = its first byte);
     // position + taille must stay within 56 bytes (201 for a write, 203 for a
@@ -169,4 +180,6 @@ private:
     void MetsPremierLibre(int n) { typBloc::Ecris32(monEntete.monPremierLibre, n); }
 
     typEnteteFichBloc monEntete{};
+    bool maLectureSeule = false;
+    bool maSynchronisationDifferee = false;
 };

@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -19,6 +20,8 @@
 #include "platform/sys/Horloge.h"
 
 namespace {
+
+std::atomic<PanneEcritureFichier> gPanneEcriture{nullptr};
 
 // Size of the pieces moved by a copy.
 constexpr long kTaillePieceCopie = 2048;
@@ -198,6 +201,34 @@ void Fichier::CopieVers(const char* nomMacRoman)
         throw 0;
     }
     copie.FermeSiOuvert();
+}
+
+void Fichier::RemplaceParRenommage(const char* nomMacRoman)
+{
+    gNoErr = kErrEcritureFichier;
+    const std::string source = CheminComplet();
+    Fichier destination(monURLDossier, nomMacRoman);
+    const std::string cible = destination.CheminComplet();
+    const std::string dossier = monURLDossier.EstNulle() ? std::string() : monURLDossier.CheminPOSIX();
+    FermeSiOuvert();
+    if (source.empty() || cible.empty()) throw 0;
+    if (int panne = DonnePanneEcritureFichier(); panne != 0) {
+        errno = panne;
+        throw 0;
+    }
+    if (::rename(source.c_str(), cible.c_str()) != 0) throw 0;
+    // The folder's entry is flushed too: without it a crash may bring the
+    // old name back.
+    if (int panne = DonnePanneEcritureFichier(); panne != 0) {
+        errno = panne;
+        throw 0;
+    }
+    int descripteur = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descripteur < 0) throw 0;
+    const bool ok = ::fsync(descripteur) == 0;
+    ::close(descripteur);
+    if (!ok) throw 0;
+    gNoErr = 0;
 }
 
 void* Fichier::ProjetteEnMemoire(int protection)
@@ -386,6 +417,10 @@ long Fichier::Lis(void* tampon, long n)
 long Fichier::Ecris(const void* octets, long n)
 {
     if (monDescripteur < 0 || octets == nullptr || n <= 0) return 0;
+    if (int panne = DonnePanneEcritureFichier(); panne != 0) {
+        errno = panne;
+        return 0;
+    }
     const char* p = static_cast<const char*>(octets);
     long total = 0;
     while (total < n) {
@@ -419,7 +454,9 @@ bool Fichier::Tronque(long longueur)
 bool Fichier::Synchronise()
 {
     gNoErr = kErrEcritureFichier;
-    bool ok = monDescripteur >= 0 && ::fsync(monDescripteur) == 0;
+    int panne = DonnePanneEcritureFichier();
+    if (panne != 0) errno = panne;
+    bool ok = panne == 0 && monDescripteur >= 0 && ::fsync(monDescripteur) == 0;
     gNoErr = 0;
     return ok;
 }
@@ -486,4 +523,15 @@ bool EstUnDossierExistant(const plat::URLFichier& url)
 bool DossierEstUtilisable(const plat::URLFichier&)
 {
     return true;
+}
+
+void InstallePanneEcritureFichier(PanneEcritureFichier panne)
+{
+    gPanneEcriture.store(panne);
+}
+
+int DonnePanneEcritureFichier()
+{
+    PanneEcritureFichier panne = gPanneEcriture.load();
+    return panne != nullptr ? panne() : 0;
 }

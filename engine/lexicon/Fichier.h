@@ -157,6 +157,13 @@ public:
     // open, positioned after its last byte; a file that was closed is opened
     // for the copy and closed again (which drops its name, as every closing).
     void CopieVers(const char* nomMacRoman);
+    // Puts this file (closed first when open) in the place of the file of
+    // that name in the same folder by rename(2), which replaces it whole or
+    // not at all, then flushes the folder so that the new name survives a
+    // crash. The caller flushes the file's content before (CopieVers does).
+    // Throws the int 0 with gNoErr 37 when the rename or the flush fails;
+    // the object then names nothing, as after every closing.
+    void RemplaceParRenommage(const char* nomMacRoman);
 
     // ---- Dates, locks, mapping
 
@@ -223,6 +230,15 @@ private:
 
     std::vector<std::pair<void*, size_t>> mesProjections;  // address, mapped size
 };
+
+// The disk's failures as a test makes them: when a function is installed,
+// every write of the file layer (a write, a positioned write of a block, a
+// flush, a rename) asks it first; a nonzero answer is the system error the
+// write then fails with. Null (the default) lets every write go.
+using PanneEcritureFichier = int (*)();
+void InstallePanneEcritureFichier(PanneEcritureFichier panne);
+// The installed function's answer; 0 when none is installed.
+int DonnePanneEcritureFichier();
 
 // True when the URL's path exists and is a folder.
 bool EstUnDossierExistant(const plat::URLFichier& url);

@@ -17,6 +17,7 @@
 
 #include "engine/lexicon/FichBloc.h"
 #include "engine/lexicon/GestBloc.h"
+#include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/lexicon/TrieU.h"
 #include "platform/sys/URLFichier.h"
 
@@ -38,6 +39,9 @@ struct OptionsEcriture {
     std::map<int, uint32_t> champs;
     // The application version text at the start of the information area.
     std::string versionApplication = "1.0";
+    // Unused bytes added at the end of the string heap (a heap that cannot
+    // grow any more).
+    int octetsChainesEnPlus = 0;
 };
 
 inline OptionsEcriture AvecVersion(uint32_t version)
@@ -151,7 +155,14 @@ inline Resultat EcrisDicoPerso(const std::string& dossier, const std::string& no
         int position;
         int erreur;
     };
-    for (const Tas& t : {Tas{&trie, 12, 101}, Tas{&chaines, 24, 102}, Tas{&enregistrements, 36, 103}}) {
+    GestBloc grandes(512, 3, 1, 2, 8);
+    const GestBloc* tasChaines = &chaines;
+    if (options.octetsChainesEnPlus > 0) {
+        grandes.Initialise(chaines.DonneTailleImage() + options.octetsChainesEnPlus, chaines.DonnePremierLibre(), 0);
+        std::memcpy(grandes.DonneTampon(), chaines.DonneTampon(), static_cast<size_t>(chaines.DonneTailleImage()));
+        tasChaines = &grandes;
+    }
+    for (const Tas& t : {Tas{&trie, 12, 101}, Tas{tasChaines, 24, 102}, Tas{&enregistrements, 36, 103}}) {
         int taille = t.tas->DonneTailleImage();
         int premier = EcrisChaine(fichier, t.tas->DonneTampon(), taille, options.chaineCourte == t.erreur);
         Ecris32(entete + t.position, static_cast<uint32_t>(premier));
@@ -165,6 +176,22 @@ inline Resultat EcrisDicoPerso(const std::string& dossier, const std::string& no
     fichier.FermeFichBloc();
     resultat.ecrit = true;
     return resultat;
+}
+
+// The value of a key's end entry of that mark in a level (0 when absent).
+inline int FinDe(Niveau12DeTRIE& niveau, const std::string& cle, unsigned char marque)
+{
+    int noeud = 0;
+    bool fins = false;
+    if (!niveau.ChercheChemin(reinterpret_cast<const unsigned char*>(cle.data()), static_cast<int>(cle.size()), &noeud,
+                              &fins))
+        return 0;
+    unsigned char codes[4];
+    int32_t numeros[4];
+    const int nb = niveau.LisFins(noeud, codes, numeros, 4);
+    for (int i = 0; i < nb; ++i)
+        if (codes[i] == marque) return numeros[i];
+    return 0;
 }
 
 // A file that is not a block file (shorter than a header).

@@ -19,6 +19,7 @@ namespace {
 
 using dico_perso_essai::AvecVersion;
 using dico_perso_essai::EcrisDicoPerso;
+using dico_perso_essai::FinDe;
 using dico_perso_essai::MotEssai;
 using dico_perso_essai::MotsNumerotes;
 using outils_fichiers::DossierTemporaire;
@@ -28,22 +29,6 @@ constexpr char kNom[] = "Dico perso v2";
 plat::URLFichier URL(const std::string& chemin)
 {
     return plat::URLFichier::DepuisChemin(chemin);
-}
-
-// The value of a key's end entry of that mark (0 when absent).
-int FinDe(Niveau12DeTRIE& niveau, const std::string& cle, unsigned char marque)
-{
-    int noeud = 0;
-    bool fins = false;
-    if (!niveau.ChercheChemin(reinterpret_cast<const unsigned char*>(cle.data()), static_cast<int>(cle.size()), &noeud,
-                              &fins))
-        return 0;
-    unsigned char codes[4];
-    int32_t numeros[4];
-    const int nb = niveau.LisFins(noeud, codes, numeros, 4);
-    for (int i = 0; i < nb; ++i)
-        if (codes[i] == marque) return numeros[i];
-    return 0;
 }
 
 int NbBlocs(const std::string& dossier)

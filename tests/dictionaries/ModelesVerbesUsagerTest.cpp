@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 TEST(ModelesVerbesUsager, TablesHaveTheirRowsAndDistinctNumbers)
 {
     std::set<int> numeros;
-    for (const ModeleVerbeUsager& m : TableModelesVerbes) {
+    for (const LigneModeleVerbe& m : TableModelesVerbes) {
         EXPECT_TRUE(numeros.insert(m.conjugaison).second) << m.nom;
         EXPECT_LE(m.groupe, 3);
     }

@@ -12,20 +12,11 @@
 #include "dictionaries/MotDicoUsager.h"
 #include "engine/lexicon/FlexionNominale.h"
 #include "engine/words/Mot.h"
+#include "tests/dictionaries/MotsDicoPersoEssai.h"
 
 namespace {
 
-MotDicoUsager Nom(const char* ms, const char* mp, const char* fs, const char* fp)
-{
-    MotDicoUsager mot;
-    std::strcpy(mot.maGraphie, ms);
-    std::strcpy(mot.maFormeMS, ms);
-    std::strcpy(mot.maFormeMP, mp);
-    std::strcpy(mot.maFormeFS, fs);
-    std::strcpy(mot.maFormeFP, fp);
-    mot.MetsSorte(MotDicoUsager::kNom);
-    return mot;
-}
+using mot_dico_perso_essai::Nom;
 
 TEST(MotDicoUsager, ANewRecord)
 {

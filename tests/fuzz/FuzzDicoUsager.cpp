@@ -3,13 +3,16 @@
 // 39, or the store left closed); an open one is searched: every word its
 // trie gives is looked up again through the level and finds a record in the
 // heap, with a string that ends inside its heap, and words taken from the
-// input are looked up too.
+// input are looked up too; then a word is written and one of its words
+// removed: the store takes them or refuses them, never reading or writing
+// outside a heap.
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "dictionaries/DicoUsagerDisque.h"
+#include "dictionaries/MotDicoUsager.h"
 #include "engine/lexicon/ErreurMoteur.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "tests/dictionaries/AlertesEssai.h"
@@ -84,6 +87,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
             (void)Enregistrement(niveau, donnees + debut, longueur);
         }
         (void)dico.DonneChaineDicoUsager(static_cast<int>(taille));
+        MotDicoUsager rien;
+        MotDicoUsager mot;
+        std::strcpy(mot.maGraphie, "fuzzmot");
+        mot.MetsSorte(MotDicoUsager::kInterjection);
+        if (dico.ModifieMotDicoUsager(false, rien, mot, nullptr, true)) {
+            FUZZ_VERIFIE(Enregistrement(niveau, reinterpret_cast<const unsigned char*>("fuzzmot"), 7) != 0);
+        }
+        if (dico.EstOuvert() && !mots.empty()) {
+            MotDicoUsager ancien;
+            ancien.monNoEnregistrement = Enregistrement(niveau, reinterpret_cast<const unsigned char*>(mots[0].data()),
+                                                        static_cast<int>(mots[0].size()));
+            (void)dico.SupprimeMotDicoUsager(ancien, true, nullptr, true);
+        }
+        gNoErr = 0;
+        gNoSousErr = 0;
     }
     dico.FermeDicoUsager();
     dico.RetireNiveau(&niveau);

@@ -2,7 +2,8 @@
 // gives the kind, the verb model and the written form and four forms (each a
 // length byte then up to 255 bytes, cut to the record's 199), any bytes but
 // the NUL. Every key and record stays within its buffer, each key is
-// NUL-terminated and its length is that of the text it folds or less.
+// NUL-terminated and its length is that of the text it folds or less; the
+// four forms computed from the written form stay texts of the record.
 #include <cstring>
 
 #include "dictionaries/MotDicoUsager.h"
@@ -42,6 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         FUZZ_VERIFIE(static_cast<std::size_t>(entree.maLongueurTexte) == std::strlen(texte));
         FUZZ_VERIFIE(entree.maLongueurTexte < static_cast<int>(MotDicoUsager::kTailleForme));
     }
+    // The forms computed again from the written form, with the modes the
+    // input gives: each stays a NUL-terminated text of the record.
+    MotDicoUsager calcule = mot;
+    calcule.CalculeFormesFlechies(donnees[0] & 3, (donnees[0] >> 2) & 3, (donnees[1] >> 4) & 3, (donnees[1] >> 6) & 3);
+    for (int champ = 0; champ <= 5; ++champ)
+        FUZZ_VERIFIE(strnlen(calcule.DonneForme(champ), MotDicoUsager::kTailleForme) < MotDicoUsager::kTailleForme);
     return 0;
 }
 

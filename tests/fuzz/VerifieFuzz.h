@@ -71,6 +71,9 @@ inline int VerifieTexte(const uint8_t* donnees, size_t taille, bool baseRegles)
         fuzz::EcrisOctets(chemin, donnees + 1, longueur);
         std::vector<const char*> argv = {"elvorin-verifie", "--tsv"};
         argv.push_back(baseRegles ? "--base-regles" : "--petite-table");
+        // The person's dictionary is left out: the results do not depend on
+        // who runs the harness.
+        argv.push_back("--sans-dico-perso");
         argv.push_back(chemin.c_str());
         std::ostringstream sortie;
         std::ostringstream erreurs;

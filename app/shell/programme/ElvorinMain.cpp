@@ -45,6 +45,7 @@
 #include "app/shell/programme/EssaisProgramme.h"
 #include "app/verifie/ProgrammeVerifie.h"
 #include "connectors/peers/TexteurGoogleChrome.h"
+#include "dictionaries/DicoUsagerDisque.h"
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Dossiers.h"
@@ -161,6 +162,9 @@ int main(int argc, char** argv)
     if (!arguments.svg.empty()) plat::ui::GeometrieTexte::Installe(plat::ui::gtk::GeometriePango::SansAffichage());
 #endif
     DDialogue::InstalleTableAlertes();
+    // The person's dictionary, opened by every analyser's lexicon: installed
+    // before the engine starts.
+    DicoUsagerDisque::Installe();
     // The corrector windows the application makes.
     FenCorrecteur::Installe();
     // The browsers' and the mail client's agents, built when their requests

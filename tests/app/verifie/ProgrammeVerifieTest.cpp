@@ -2,6 +2,8 @@
 
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/shell/DemarrageMoteur.h"
+#include "dictionaries/DicoUsagerDisque.h"
+#include "dictionaries/MotDicoUsager.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "platform/sys/Processeurs.h"
 #include "tests/app/corrector/TravailleursEssai.h"
@@ -12,6 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,6 +45,25 @@ Execution Execute(std::vector<const char*> arguments, const std::string& donnees
     const int code = ExecuteVerifie(static_cast<int>(argv.size()), argv.data(), donnees, sortie, erreurs, &in);
     return {code, sortie.str(), erreurs.str()};
 }
+
+// The checks of this program read no personal dictionary of the person
+// running them: their data home is an empty folder of their own, set before
+// the first check looks for it.
+class DonneesUsagerVides : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        monDossier = fs::temp_directory_path() / ("elvorin-verifie-usager-" + std::to_string(::getpid()));
+        fs::create_directories(monDossier);
+        ::setenv("XDG_DATA_HOME", monDossier.c_str(), 1);
+    }
+    void TearDown() override { fs::remove_all(monDossier); }
+
+private:
+    fs::path monDossier;
+};
+[[maybe_unused]] ::testing::Environment* const gDonneesUsagerVides =
+    ::testing::AddGlobalTestEnvironment(new DonneesUsagerVides);
 
 class ProgrammeVerifie : public ::testing::Test {
 protected:
@@ -113,10 +135,12 @@ TEST_F(ProgrammeVerifie, ErrorsAreReportedInFrenchWithTheirExitCode)
     const std::string absent = (monDossier / "absent.txt").string();
     const std::string dossier = monDossier.string();
     const Cas cas[] = {
-        {{}, kSortieUsage, "usage : elvorin-verifie [--tsv] [--base-regles | --petite-table] FICHIER"},
+        {{},
+         kSortieUsage,
+         "usage : elvorin-verifie [--tsv] [--base-regles | --petite-table] [--sans-dico-perso] FICHIER"},
         {{texte.c_str(), texte.c_str()},
          kSortieUsage,
-         "usage : elvorin-verifie [--tsv] [--base-regles | --petite-table] FICHIER"},
+         "usage : elvorin-verifie [--tsv] [--base-regles | --petite-table] [--sans-dico-perso] FICHIER"},
         {{"--rapide", texte.c_str()}, kSortieUsage, "option inconnue « --rapide »"},
         {{absent.c_str()}, kSortieEchec, "fichier introuvable"},
         {{dossier.c_str()}, kSortieEchec, "c’est un dossier"},
@@ -167,8 +191,9 @@ TEST_F(ProgrammeVerifie, HelpPrintsTheUsage)
         const Execution e = Execute({option}, DonneesVides());
         EXPECT_EQ(e.code, kSortieOk);
         EXPECT_TRUE(e.erreurs.empty());
-        for (const char* texte : {"usage : elvorin-verifie [--tsv] [--base-regles | --petite-table] FICHIER", "--tsv",
-                                  "--petite-table", "--base-regles", "Codes de sortie", "ELVORIN_DATA"})
+        for (const char* texte :
+             {"usage : elvorin-verifie [--tsv] [--base-regles | --petite-table] [--sans-dico-perso] FICHIER", "--tsv",
+              "--petite-table", "--base-regles", "Codes de sortie", "ELVORIN_DATA"})
             EXPECT_NE(e.sortie.find(texte), std::string::npos) << option << " " << texte;
     }
 }
@@ -2316,4 +2341,70 @@ TEST_F(ProgrammeVerifie, WordsOfLettersAndDigitsAreCountedAsNotChecked)
         // Said once.
         EXPECT_EQ(e.erreurs.find("lettres et chiffres"), e.erreurs.rfind("lettres et chiffres")) << e.erreurs;
     }
+}
+
+// The person's words reach the check: with the data home in a folder of
+// the test, a noun added to the personal dictionary is no longer reported
+// on the sample text (two findings, not three), a verb added there is not
+// reported when conjugated, --sans-dico-perso checks without them, and the
+// check never changes the file.
+TEST_F(ProgrammeVerifie, ThePersonsDictionaryReachesTheCheck)
+{
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+    const fs::path maison = monDossier / "maison";
+    const fs::path support = maison / "Quorel";
+    fs::create_directories(support);
+    {
+        DicoUsagerDisque dico;
+        dico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(support.string()), "Dico perso v2");
+        MotDicoUsager rien;
+        MotDicoUsager mot;
+        std::strcpy(mot.maGraphie, "zibroulette");
+        mot.RemplisMotTape(MotDicoUsager::kCategorieNom, 1, 3, 0, MotDicoUsager::kModeleACalculer);
+        ASSERT_STREQ(mot.maFormeMP, "zibroulettes");
+        ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, mot, nullptr, true));
+        MotDicoUsager verbe;
+        std::strcpy(verbe.maGraphie, "googliser");
+        verbe.RemplisMotTape(MotDicoUsager::kCategorieVerbe, 1, 3, 0, MotDicoUsager::kModeleACalculer);
+        ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, verbe, nullptr, true));
+        dico.FermeDicoUsager();
+    }
+    const fs::path fichier = support / "Dico perso v2";
+    std::ifstream avantLu(fichier, std::ios::binary);
+    const std::string avant((std::istreambuf_iterator<char>(avantLu)), {});
+    const auto dateAvant = fs::last_write_time(fichier);
+    const std::string exemple = ELVORIN_SOURCES_TEST "/exemples/texte.txt";
+    const auto verifie = [&](const std::string& options, int* code, const std::string& texte) {
+        const fs::path sortie = monDossier / "sortie.tsv";
+        const std::string commande = "XDG_DATA_HOME='" + maison.string() + "' '" ELVORIN_PROGRAMME_VERIFIE "' --tsv " +
+                                     options + " '" + texte + "' >'" + sortie.string() + "' 2>/dev/null";
+        const int statut = std::system(commande.c_str());
+        *code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+        std::ifstream lu(sortie);
+        std::vector<std::string> lignes;
+        for (std::string ligne; std::getline(lu, ligne);)
+            if (ligne.rfind("0\t", 0) == 0) lignes.push_back(ligne);
+        return lignes;
+    };
+    int code = -1;
+    const std::vector<std::string> avecDico = verifie("", &code, exemple);
+    EXPECT_EQ(code, kSortieDetections);
+    ASSERT_EQ(avecDico.size(), 2u);
+    for (const std::string& l : avecDico) EXPECT_EQ(l.find("73-85"), std::string::npos) << l;
+    const std::vector<std::string> sansDico = verifie("--sans-dico-perso", &code, exemple);
+    EXPECT_EQ(code, kSortieDetections);
+    ASSERT_EQ(sansDico.size(), 3u);
+    EXPECT_NE(sansDico[2].find("73-85"), std::string::npos) << sansDico[2];
+    // A verb of the person's, conjugated.
+    const std::string phrase = Ecris("googliser.txt", "Ils googlisent tout.\n");
+    EXPECT_TRUE(verifie("", &code, phrase).empty());
+    EXPECT_EQ(code, kSortieOk);
+    EXPECT_EQ(verifie("--sans-dico-perso", &code, phrase).size(), 1u);
+    EXPECT_EQ(code, kSortieDetections);
+    // Read, never written: the same bytes, the same date, no backup.
+    std::ifstream apresLu(fichier, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(apresLu)), {}), avant);
+    EXPECT_EQ(fs::last_write_time(fichier), dateAvant);
+    EXPECT_FALSE(fs::exists(support / "Dico perso v2 ancien"));
+    EXPECT_FALSE(fs::exists(support / "Dico perso v2.tmp"));
 }

@@ -336,3 +336,14 @@ TEST(CasseMots, CopiesEtMajuscules)
     MajusculiseEnPlaceC(hautC.data(), -1);
     EXPECT_EQ(hautC, MR("L'ÉTÉ À NOËL"));
 }
+
+TEST(CasseMots, AcronymesEnMajuscules)
+{
+    for (const char* oui : {"ANSSI", "S.N.C.F.", "S.N.C.F", "UE", "\x83T\x83"})
+        EXPECT_TRUE(EstAcronymeMajuscule(oui, -1)) << oui;
+    for (const char* non : {"", "A", "A.", "Anssi", "ANSSi", "S..N", ".SN", "S-N", "S N", "12"})
+        EXPECT_FALSE(EstAcronymeMajuscule(non, -1)) << non;
+    // The length bounds the text.
+    EXPECT_TRUE(EstAcronymeMajuscule("SNcf", 2));
+    EXPECT_FALSE(EstAcronymeMajuscule(nullptr, 3));
+}

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -179,6 +182,41 @@ TEST_F(FichBlocTest, LibererPuisReutiliser)
 
     f->LibereChaine(0);  // nothing
     EXPECT_EQ(f->DonnePremierLibre(), 1);
+}
+
+// Deferred flushing: the operations write as before, without a flush
+// each; turning it off flushes once, and says when that fails.
+TEST_F(FichBlocTest, SynchronisationDifferee)
+{
+    static std::atomic<int> flushes{0};
+    auto f = Nouveau();
+    f->DiffereSynchronisation(true);
+    const int premier = f->EcrisChaine("abc", 3);
+    const int second = f->EcrisChaine("defgh", 5);
+    f->LibereChaine(premier);
+    // The same bytes on disk as without the deferral.
+    std::string octets = Octets();
+    EXPECT_EQ(LisBe32(octets, 4), static_cast<uint32_t>(premier));
+    char lu[5];
+    EXPECT_EQ(f->LisChaine(lu, 5, second), 5);
+    EXPECT_EQ(std::string(lu, 5), "defgh");
+    // Turning it off flushes; a flush the disk refuses is said (group 37).
+    InstallePanneEcritureFichier([] {
+        ++flushes;
+        return EIO;
+    });
+    EXPECT_THROW(f->DiffereSynchronisation(false), int);
+    EXPECT_EQ(flushes.load(), 1);
+    InstallePanneEcritureFichier(nullptr);
+    // Off already: nothing more.
+    f->DiffereSynchronisation(false);
+    f->DiffereSynchronisation(true);
+    EXPECT_NO_THROW(f->DiffereSynchronisation(false));
+    f->FermeFichBloc();
+    short etat = -1;
+    auto relu = Ouvre(&etat);
+    ASSERT_EQ(etat, FichBloc::kEtatOuvert);
+    EXPECT_EQ(relu->DonnePremierLibre(), premier);
 }
 
 TEST_F(FichBlocTest, LibererDeuxFoisEstRefuse)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -173,6 +175,42 @@ TEST_F(FichierStockage, CopieVers)
             EXPECT_EQ(source.DonneNom(), c.nom);
         }
     }
+}
+
+// A file put in the place of another by a rename: the other is replaced
+// whole; a rename the disk refuses leaves both as they were.
+TEST_F(FichierStockage, RemplaceParRenommage)
+{
+    EcrisFichier(tmp / "nouveau", "le nouveau contenu");
+    EcrisFichier(tmp / "cible", "l'ancien");
+    Fichier nouveau(URL(tmp.Chemin()), "nouveau");
+    nouveau.OuvreEnLecture();
+    nouveau.RemplaceParRenommage("cible");
+    EXPECT_EQ(gNoErr, 0);
+    EXPECT_FALSE(nouveau.EstOuvert());
+    EXPECT_EQ(LisFichier(tmp / "cible"), "le nouveau contenu");
+    EXPECT_FALSE(Fichier(URL(tmp.Chemin()), "nouveau").Existe());
+
+    EcrisFichier(tmp / "autre", "un autre");
+    InstallePanneEcritureFichier([] { return EIO; });
+    Fichier autre(URL(tmp.Chemin()), "autre");
+    EXPECT_THROW(autre.RemplaceParRenommage("cible"), int);
+    EXPECT_EQ(gNoErr, 37);
+    // Every write fails too while the failure is installed.
+    Fichier ecrit(URL(tmp.Chemin()), "autre");
+    ecrit.OuvreEnLectureEcriture();
+    EXPECT_EQ(ecrit.Ecris("x", 1), 0);
+    EXPECT_FALSE(ecrit.Synchronise());
+    ecrit.FermeSiOuvert();
+    InstallePanneEcritureFichier(nullptr);
+    gNoErr = 0;
+    EXPECT_EQ(LisFichier(tmp / "cible"), "le nouveau contenu");
+    EXPECT_EQ(LisFichier(tmp / "autre"), "un autre");
+    // A file of a name that does not exist cannot be put anywhere.
+    Fichier absent(URL(tmp.Chemin()), "absent");
+    EXPECT_THROW(absent.RemplaceParRenommage("cible"), int);
+    gNoErr = 0;
+    EXPECT_EQ(LisFichier(tmp / "cible"), "le nouveau contenu");
 }
 
 TEST_F(FichierStockage, CopieVersUnDossierDisparuLaisseLeGroupe)
