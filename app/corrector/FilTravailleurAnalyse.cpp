@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <thread>
 #include <vector>
@@ -29,27 +30,26 @@ bdx::DCondAttente gCondTravail;
 bdx::DCondAttente gCondInactif;
 bdx::DCondAttente gCondReprise;
 
+bdx::DCondAttente gCondDemarre;
+
 std::atomic<PreparationAnalyseur> gPreparation{nullptr};
 
-// Ends the pool when the process ends. Defined after the pool's mutex and
-// condition variables, it is destroyed before them: a program that returns
-// from main (or calls exit) without DetruitTravailleurs would otherwise
-// destroy the condition variable its workers wait on, and hang.
-struct FinPool {
-    FinPool() = default;
-    FinPool(const FinPool&) = delete;
-    FinPool& operator=(const FinPool&) = delete;
-    // A worker busy with a sentence is stopped first: nothing is shown any
-    // more once the process ends.
-    ~FinPool()
-    {
-        if (DonneNbTravailleurs() == 0) return;
-        gArretAnalyse.store(true, std::memory_order_release);
-        DetruitTravailleurs();
-    }
-};
-
-FinPool gFinPool;
+// Ends the pool when the process ends, run by exit before the destruction
+// of every static object built before it was registered. A worker's start
+// (its analyser's initialisation) builds the shared tables and the
+// function-local statics they read; a worker at work reads them. So the
+// pool registers this with std::atexit each time it grows, once the workers
+// it made are through their start (AjouteTravailleurs): by then everything
+// their start built is older than the registration and outlives the pool's
+// end. The pool's own mutexes and condition variables, built before main,
+// are older still. A worker busy with a sentence is stopped first: nothing
+// is shown any more once the process ends.
+void FinisPoolALaSortie()
+{
+    if (DonneNbTravailleurs() == 0) return;
+    gArretAnalyse.store(true, std::memory_order_release);
+    DetruitTravailleurs();
+}
 
 // Holds the pool mutex (or gMutexTaille) for its lifetime.
 class Verrou {
@@ -97,6 +97,12 @@ bool FilTravailleurAnalyse::DonneSuspendu() const
     return jeSuisSuspendu;
 }
 
+bool FilTravailleurAnalyse::DonneDemarre() const
+{
+    Verrou verrou;
+    return jAiDemarre;
+}
+
 void FilTravailleurAnalyse::Execute()
 {
     // 1. The analyser of the thread. One that cannot be made or initialised
@@ -121,8 +127,10 @@ void FilTravailleurAnalyse::Execute()
     } catch (...) {
         plat::Journal("analyse", "analyseur non créé : les phrases restent sans analyse");
     }
-    // 2-3.
+    // 2-3. Through its start: whoever made it may go on.
     gMutexTravailleurs.Verrouille();
+    jAiDemarre = true;
+    gCondDemarre.ReveilTous();
     for (;;) {
         monCtrl = gCtrlCourant;
         const bool arreter = jeDoisArreter;
@@ -162,9 +170,13 @@ namespace {
 // With gMutexTaille held and the pool mutex free: `n` workers more. Each
 // one is in the pool before its thread starts, and its thread is made
 // without the pool mutex held, so that the workers made before it take
-// their first steps meanwhile.
+// their first steps meanwhile. Returns once every worker made is through
+// its start, and registers the pool's end for exit then (see
+// FinisPoolALaSortie): a caller that goes on to exit never overlaps a start.
 void AjouteTravailleurs(int n)
 {
+    if (n <= 0) return;
+    std::vector<FilTravailleurAnalyse*> faits;
     for (int i = 0; i < n; ++i) {
         auto* travailleur = new FilTravailleurAnalyse();
         {
@@ -176,7 +188,10 @@ void AjouteTravailleurs(int n)
             gTravailleurs.push_back(travailleur);
         }
         const int erreur = travailleur->Demarre(0);
-        if (erreur == 0) continue;
+        if (erreur == 0) {
+            faits.push_back(travailleur);
+            continue;
+        }
         // A worker whose thread could not be made would never go idle: it
         // is not kept, and whoever waits for the workers looks again. It is
         // the last one, never suspended (a suspension leaves the last worker
@@ -189,6 +204,15 @@ void AjouteTravailleurs(int n)
         }
         delete travailleur;
     }
+    if (faits.empty()) return;
+    {
+        // The workers leave the pool only through DetruitTravailleurs, which
+        // waits for gMutexTaille, held here.
+        Verrou verrou;
+        for (const FilTravailleurAnalyse* t : faits)
+            while (!t->jAiDemarre) gCondDemarre.Attends(gMutexTravailleurs);
+    }
+    if (std::atexit(FinisPoolALaSortie) != 0) plat::Journal("analyse", "fin du pool non inscrite pour la sortie");
 }
 
 }  // namespace

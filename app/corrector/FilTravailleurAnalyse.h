@@ -33,6 +33,7 @@ public:
     // The flags, read under the pool mutex (for the pool's tests).
     bool DonneTravaille() const;
     bool DonneSuspendu() const;
+    bool DonneDemarre() const;
 
     // Fields after the base (guarded by the pool mutex).
     CtrlCorr* monCtrl = nullptr;
@@ -40,10 +41,16 @@ public:
     bool jeTravaille = true;
     bool jeSuisSuspendu = false;
     bool jAiDuTravailNouveau = false;
+    // Set once the analyser is made, before the first step.
+    bool jAiDemarre = false;
 };
 
 // Creates the pool (also called CreeTravailleursAnalyse) when it is empty (one worker per processor this process
-// may run on), else nothing.
+// may run on), else nothing. Like AgrandisTravailleurs, returns once the
+// workers made are through their start (their analyser made), and the pool
+// then ends before exit destroys what their start built: a program may call
+// exit without DetruitTravailleurs (from the thread that made the pool, or
+// once it has returned).
 void CreeTravailleurs();
 // Adds workers until the pool has `nombre` of them, never more than one per
 // processor (CreeTravailleurs's count); a worker added while a controller is

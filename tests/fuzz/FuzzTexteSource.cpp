@@ -28,13 +28,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     TexteSource fenetre;
     fenetre.Commence();
     TexteSource::Resultat r = TexteSource::Resultat::Ok;
+    // After each block, the bytes it added and the 64 before them (a
+    // character or a line end it completes) are checked, and the whole
+    // window once its start was given up: checking the whole window after
+    // each block costs the square of a text the window keeps whole.
+    std::int64_t verifies = 0;
     for (std::size_t i = 0; i < octets.size(); i += pas) {
         const std::string_view bloc = octets.substr(i, pas);
         r = blocs.Ajoute(bloc);
         validation.Ajoute(bloc);
         fenetre.Ajoute(bloc);
+        const std::int64_t baseAvant = fenetre.Base();
         fenetre.OublieAvant(fenetre.Fin() - 64);
-        for (std::int64_t o = fenetre.Base(); r == TexteSource::Resultat::Ok && o < fenetre.Fin(); ++o) {
+        const std::int64_t depuis =
+            fenetre.Base() != baseAvant ? fenetre.Base() : std::max(fenetre.Base(), verifies - 64);
+        verifies = fenetre.Fin();
+        for (std::int64_t o = depuis; r == TexteSource::Resultat::Ok && o < fenetre.Fin(); ++o) {
             FUZZ_VERIFIE(o < static_cast<std::int64_t>(entier.Texte().size()) || attendu != TexteSource::Resultat::Ok);
             if (attendu != TexteSource::Resultat::Ok) break;
             FUZZ_VERIFIE(fenetre.Octet(o) == entier.Texte()[static_cast<std::size_t>(o)]);

@@ -130,7 +130,41 @@ void NotePreparation(Analyseur&)
     if (DonneCtrlCourant() == gCtrlAttendu.load()) gPreparationsServies.fetch_add(1);
 }
 
+// A start that takes its time: the pool's creation must wait for it.
+std::atomic<int> gPreparationsLentes{0};
+
+void PreparationLente(Analyseur&)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    gPreparationsLentes.fetch_add(1);
+}
+
 }  // namespace
+
+// The pool's creation and growth return once every worker made is through
+// its start, however long it takes; a growth to the size it has already
+// starts nobody.
+TEST(FilTravailleurAnalyse, CreationAttendLeDemarrage)
+{
+    DetruitTravailleurs();
+    gPreparationsLentes.store(0);
+    MetsPreparationAnalyseur(&PreparationLente);
+    plat::MetsNbProcesseursEssai(4);
+    CreeTravailleurs();
+    EXPECT_EQ(gPreparationsLentes.load(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(DonneTravailleur(i)->DonneDemarre()) << i;
+    DetruitTravailleurs();
+    AgrandisTravailleurs(2);
+    EXPECT_EQ(gPreparationsLentes.load(), 6);
+    AgrandisTravailleurs(3);
+    EXPECT_EQ(gPreparationsLentes.load(), 7);
+    AgrandisTravailleurs(3);
+    EXPECT_EQ(gPreparationsLentes.load(), 7);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(DonneTravailleur(i)->DonneDemarre()) << i;
+    MetsPreparationAnalyseur(nullptr);
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+}
 
 // A text analysed on an empty pool: the controller is served before the
 // workers are made, so that each one finds it as soon as its analyser is
@@ -388,7 +422,9 @@ TEST(FilTravailleurAnalyse, AnalyseToutPuisDetruitAussitot)
 
 // A program that ends without DetruitTravailleurs, its workers idle or busy
 // with a text, still exits: the pool ends its workers before its condition
-// variables go. The program is a child process, given ten seconds.
+// variables, and before the tables their start built, go. The program is a
+// child process, given ten seconds; it exits as soon as the pool is made,
+// several times over, as a worker's start once overlapped the exit.
 TEST(FilTravailleurAnalyse, SortieSansDestructionNeBloquePas)
 {
 #if defined(__SANITIZE_THREAD__)
@@ -397,28 +433,31 @@ TEST(FilTravailleurAnalyse, SortieSansDestructionNeBloquePas)
     // before the test can tell anything.
     GTEST_SKIP() << "threads cannot be started after a multi-threaded fork under the thread checker";
 #endif
-    for (const bool occupe : {false, true}) {
-        const pid_t enfant = ::fork();
-        ASSERT_GE(enfant, 0);
-        if (enfant == 0) {
-            plat::MetsNbProcesseursEssai(4);
-            CreeTravailleurs();
-            if (occupe) {
-                // Left to the workers: it outlives them.
-                LanceTravail(new ControleurEssai(Phrases(500)));
+    for (int tour = 0; tour < 20; ++tour) {
+        for (const bool occupe : {false, true}) {
+            const pid_t enfant = ::fork();
+            ASSERT_GE(enfant, 0);
+            if (enfant == 0) {
+                plat::MetsNbProcesseursEssai(4);
+                CreeTravailleurs();
+                if (occupe) {
+                    // Left to the workers: it outlives them.
+                    LanceTravail(new ControleurEssai(Phrases(500)));
+                }
+                std::exit(0);
             }
-            std::exit(0);
+            int statut = 0;
+            const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            pid_t fini = 0;
+            while ((fini = ::waitpid(enfant, &statut, WNOHANG)) == 0 && std::chrono::steady_clock::now() < fin)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (fini == 0) {
+                ::kill(enfant, SIGKILL);
+                ::waitpid(enfant, &statut, 0);
+            }
+            EXPECT_EQ(fini, enfant) << (occupe ? "occupé" : "inactif");
+            EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0)
+                << (occupe ? "occupé" : "inactif") << " " << tour;
         }
-        int statut = 0;
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        pid_t fini = 0;
-        while ((fini = ::waitpid(enfant, &statut, WNOHANG)) == 0 && std::chrono::steady_clock::now() < fin)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (fini == 0) {
-            ::kill(enfant, SIGKILL);
-            ::waitpid(enfant, &statut, 0);
-        }
-        EXPECT_EQ(fini, enfant) << (occupe ? "occupé" : "inactif");
-        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << (occupe ? "occupé" : "inactif");
     }
 }
