@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -66,8 +68,14 @@ std::u16string Unites(const UniChaine& s)
 
 // The check of a block: every state reachable from the root lies inside the
 // state data with its transitions, every target too; no cycle; the longest
-// word and the largest number fit. Answers an empty text when the block is
-// sound, else the reason.
+// word and the largest number fit; and the numbers can be read back: a
+// word's number is the sum of the increments on its path, and the numbers
+// below each transition (its increment, then as many as the words below its
+// target) lie below the increment of the transition stored before it (the
+// transitions are stored from the largest increment) and above the state's
+// own number when the state ends a word, so that each number leads to one
+// word and the walk by number finds it. Answers an empty text when the
+// block is sound, else the reason.
 std::string VerifieBloc(const uint8_t* etats, uint32_t taille, uint32_t racine)
 {
     if (uint64_t{racine} + 2 > taille) return "root outside the state data";
@@ -75,6 +83,7 @@ std::string VerifieBloc(const uint8_t* etats, uint32_t taille, uint32_t racine)
         int64_t numeroMax;  // the largest word number below the state, -1 none
         int profondeur;     // the longest path below it
         bool fini;
+        uint64_t nombre;  // the words below it, its own included (capped past 2^32)
     };
     std::unordered_map<uint32_t, Infos> vus;
     struct Cadre {
@@ -88,7 +97,7 @@ std::string VerifieBloc(const uint8_t* etats, uint32_t taille, uint32_t racine)
         if (uint64_t{etat} + 2 + 8 * uint64_t{n} > taille) return "transitions outside the state data";
         if (pile.size() > static_cast<std::size_t>(AutomateAcycliqueMin::kLongueurMax))
             return "a word longer than 255 units";
-        vus[etat] = {-1, 0, false};
+        vus[etat] = {-1, 0, false, 0};
         pile.push_back({etat, 0});
         return {};
     };
@@ -108,13 +117,20 @@ std::string VerifieBloc(const uint8_t* etats, uint32_t taille, uint32_t racine)
             continue;
         }
         // Every child is done: the state's own figures.
-        Infos infos{(Lis16(etats + etat) & 1) ? 0 : -1, 0, true};
+        const bool final = (Lis16(etats + etat) & 1) != 0;
+        Infos infos{final ? 0 : -1, 0, true, final ? 1u : 0u};
+        uint64_t plafond = UINT64_MAX;  // the increment stored before, for a child with words
         for (uint32_t i = 0; i < n; ++i) {
             const Transition t = LisTransition(etats, etat, i);
             const Infos& fils = vus.at(t.cible);
             infos.profondeur = std::max(infos.profondeur, fils.profondeur + 1);
             if (fils.numeroMax >= 0) infos.numeroMax = std::max(infos.numeroMax, fils.numeroMax + t.increment);
+            if (fils.nombre == 0) continue;
+            if (uint64_t{t.increment} + fils.nombre > plafond) return "word numbers that overlap";
+            plafond = t.increment;
+            infos.nombre = std::min<uint64_t>(infos.nombre + fils.nombre, uint64_t{1} << 33);
         }
+        if (final && plafond == 0) return "word numbers that overlap";
         if (infos.profondeur > AutomateAcycliqueMin::kLongueurMax) return "a word longer than 255 units";
         if (infos.numeroMax > int64_t{0xFFFFFFFF}) return "a word number beyond 32 bits";
         vus[etat] = infos;

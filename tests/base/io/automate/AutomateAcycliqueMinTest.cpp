@@ -439,6 +439,12 @@ TEST_F(AutomateEssai, UnFichierAbsentOuAbimeNEstPasOuvert)
     cycle[12 + r + 2 + 6] = static_cast<uint8_t>(r >> 8);
     cycle[12 + r + 2 + 7] = static_cast<uint8_t>(r >> 16);
     EXPECT_FALSE(essaie("cycle.psi", cycle));
+    // The root's first stored transition (that of the largest increment)
+    // given the increment 0: its words would take the numbers of the
+    // others, and a number would no longer lead back to its word.
+    auto chevauche = bon;
+    chevauche[12 + r + 2 + 2] = chevauche[12 + r + 2 + 3] = chevauche[12 + r + 2 + 4] = 0;
+    EXPECT_FALSE(essaie("chevauche.psi", chevauche));
     // Too many transitions announced for the data.
     auto nombre = bon;
     nombre[12 + r] = 0xFE;
