@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/bytes/CAutomateDet.h"
+#include "base/threads/DVerrou.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/RechercheDicoAnagrammes.h"
 #include "dictionaries/RechercheDicoPerso.h"
@@ -25,16 +26,7 @@ constexpr unsigned long kNbPropositions = 12;
 constexpr int kCategorieInterjection = 1;
 constexpr int kCategorieVerbe = 151;
 
-class Verrou {
-public:
-    explicit Verrou(bdx::DMutex& mutex) : monMutex(mutex) { monMutex.Verrouille(); }
-    ~Verrou() { monMutex.Deverrouille(); }
-    Verrou(const Verrou&) = delete;
-    Verrou& operator=(const Verrou&) = delete;
-
-private:
-    bdx::DMutex& monMutex;
-};
+using Verrou = bdx::DVerrou;
 
 UniChaine Etiquette(int categorie)
 {

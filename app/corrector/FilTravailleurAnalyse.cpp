@@ -11,6 +11,7 @@
 #include "app/corrector/CtrlCorr.h"
 #include "base/threads/DCondAttente.h"
 #include "base/threads/DMutex.h"
+#include "base/threads/DVerrou.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/words/ArretAnalyse.h"
 #include "platform/sys/Journal.h"
@@ -52,15 +53,9 @@ void FinisPoolALaSortie()
 }
 
 // Holds the pool mutex (or gMutexTaille) for its lifetime.
-class Verrou {
+class Verrou : public bdx::DVerrou {
 public:
-    explicit Verrou(bdx::DMutex& mutex = gMutexTravailleurs) : monMutex(mutex) { monMutex.Verrouille(); }
-    ~Verrou() { monMutex.Deverrouille(); }
-    Verrou(const Verrou&) = delete;
-    Verrou& operator=(const Verrou&) = delete;
-
-private:
-    bdx::DMutex& monMutex;
+    explicit Verrou(bdx::DMutex& mutex = gMutexTravailleurs) : DVerrou(mutex) {}
 };
 
 // With the lock held. Lowers the count from the last suspended worker down,

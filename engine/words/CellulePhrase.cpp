@@ -1,4 +1,5 @@
 #include "engine/words/CellulePhrase.h"
+#include "base/threads/DVerrou.h"
 
 #include <algorithm>
 #include <array>
@@ -836,17 +837,7 @@ void CellulePhrase::OublieResultat()
 
 namespace {
 
-// One mutex held for a scope (released on every path, exceptions included).
-class Verrou {
-public:
-    explicit Verrou(bdx::DMutex& mutex) : monMutex(mutex) { monMutex.Verrouille(); }
-    ~Verrou() { monMutex.Deverrouille(); }
-    Verrou(const Verrou&) = delete;
-    Verrou& operator=(const Verrou&) = delete;
-
-private:
-    bdx::DMutex& monMutex;
-};
+using Verrou = bdx::DVerrou;
 
 // The mutexes of two cells, taken in address order so that two threads
 // linking the same cells in either order cannot wait for each other.
