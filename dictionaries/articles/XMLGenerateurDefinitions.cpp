@@ -369,7 +369,9 @@ void XMLGenerateurDefinitions::EcrisSerie(const SerieIllustrations& serie)
         } else {
             monTexte += UniChaine(UniChaine::kCodageUTF8, "<illustration id=\"%d\">", illustration.id);
         }
-        monTexte += illustration.legende;
+        // The legend is marked-up text of the lexicon's: its entities kept,
+        // the characters XML refuses left out.
+        monTexte += Echappe(illustration.legende, false);
         monTexte += A("</illustration>\n");
     }
     monTexte += A("</serieillustration>\n");
@@ -526,7 +528,7 @@ void XMLGenerateurDefinitions::EcrisAnnexes()
                     for (const auto& marque : groupe.marques)
                         monTexte += A("<marque_locution_fautive>") + marque + A("</marque_locution_fautive>\n");
                     const auto& formesPremiere = groupe.locutions.front().formes;
-                    if (!formesPremiere.empty()) monTexte += formesPremiere.front();
+                    if (!formesPremiere.empty()) monTexte += Echappe(formesPremiere.front(), false);
                     const auto n = static_cast<int>(groupe.locutions.size());
                     if (n > 1) {
                         monTexte += A(", <reste_locution_fautive>");

@@ -264,6 +264,18 @@ TEST(XMLConvertisseurDefinitions, RawAngleBracketsAreText)
     EXPECT_TRUE(BienForme(Utf8(l->GenereLocutions(2))));
 }
 
+// A legend is marked-up text: the characters XML refuses (here a substitute
+// and a bell among the lexicon's bytes) are left out of the article, its
+// entities stay as they are.
+TEST(XMLConvertisseurDefinitions, ALegendsControlCharactersAreLeftOut)
+{
+    const auto g = Convertis(K('1') + "Sens." + K('y') + "I3(\x1A<b>\x07 et &amp;).");
+    EXPECT_EQ(Utf8(g->mesNiveaux.at(0)->mesSeries.at(0).illustrations.at(0).legende), "\x1A&lt;b&gt;\x07 et &amp;");
+    const std::string def = Utf8(g->GenereDefinitions(2));
+    EXPECT_NE(def.find("<illustration id=\"3\">&lt;b&gt; et &amp;</illustration>"), std::string::npos) << def;
+    EXPECT_TRUE(BienForme(def)) << def;
+}
+
 TEST(XMLConvertisseurDefinitions, AnyBytesWithAngleBracketsGiveWellFormedArticles)
 {
     std::mt19937 hasard(2680);
