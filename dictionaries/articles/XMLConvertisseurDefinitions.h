@@ -76,7 +76,8 @@ public:
 
     // The notes of an HTML text: cut at each "<br />" that is neither at its
     // start nor at its end, empty pieces skipped, the last always kept;
-    // none for an empty text.
+    // none for an empty text. An element open at a cut is closed at the end
+    // of its note and opened again at the start of the next.
     static std::vector<UniChaine> DecoupeNotes(const UniChaine& html);
 
     // An expression of more than one word: not empty, with a space or a

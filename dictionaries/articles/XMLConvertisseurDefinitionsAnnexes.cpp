@@ -324,16 +324,62 @@ std::vector<UniChaine> XMLConvertisseurDefinitions::DecoupeNotes(const UniChaine
     if (html.EstVide()) return notes;
     const std::u16string_view v = html.Vue();
     constexpr std::u16string_view kCoupure = u"<br />";
-    std::size_t debut = 0;
-    std::size_t i = 1;
-    while ((i = v.find(kCoupure, i)) != std::u16string_view::npos) {
-        const std::size_t fin = i + kCoupure.size();
-        if (fin >= v.size()) break;  // a trailing one stays in the last note
-        if (i > debut) notes.push_back(html.SousChaine(static_cast<int>(debut), static_cast<int>(i - debut)));
-        debut = fin;
-        i = fin;
+    // The elements open where the text is: each note closes them at its cut
+    // and the next one opens them again, so that every note stays
+    // well-formed when a style runs over a line break.
+    struct Ouvert {
+        std::u16string_view nom;
+        std::u16string_view balise;
+    };
+    std::vector<Ouvert> ouverts;
+    const auto ferme = [&ouverts](std::u16string& note) {
+        for (auto o = ouverts.rbegin(); o != ouverts.rend(); ++o) {
+            note += u"</";
+            note += o->nom;
+            note += u'>';
+        }
+    };
+    std::u16string note;
+    bool vide = true;  // nothing of the text in the note yet
+    std::size_t i = 0;
+    while (i < v.size()) {
+        if (v[i] != u'<') {
+            note += v[i++];
+            vide = false;
+            continue;
+        }
+        const std::size_t fin = v.find(u'>', i);
+        if (fin == std::u16string_view::npos) {
+            note.append(v.substr(i));
+            vide = false;
+            break;
+        }
+        const std::u16string_view balise = v.substr(i, fin + 1 - i);
+        i = fin + 1;
+        // A break at the text's start or end stays in its note.
+        if (balise == kCoupure && i - balise.size() > 0 && i < v.size()) {
+            if (!vide) {
+                ferme(note);
+                notes.emplace_back(note.data(), static_cast<int>(note.size()));
+            }
+            note.clear();
+            for (const Ouvert& o : ouverts) note += o.balise;
+            vide = true;
+            continue;
+        }
+        note += balise;
+        vide = false;
+        const bool fermante = balise.size() > 2 && balise[1] == u'/';
+        const std::u16string_view corps = balise.substr(fermante ? 2 : 1, balise.size() - (fermante ? 3 : 2));
+        const std::u16string_view nom = corps.substr(0, std::min(corps.find(u' '), corps.size()));
+        if (fermante) {
+            if (!ouverts.empty() && ouverts.back().nom == nom) ouverts.pop_back();
+        } else if (balise.size() < 2 || balise[balise.size() - 2] != u'/') {
+            ouverts.push_back({nom, balise});
+        }
     }
-    notes.push_back(html.SousChaine(static_cast<int>(debut)));
+    ferme(note);
+    notes.emplace_back(note.data(), static_cast<int>(note.size()));
     return notes;
 }
 

@@ -210,8 +210,18 @@ TEST(XMLConvertisseurAnnexes, NotesCutAtInnerBreaksOnly)
         Liste attendu;
     };
     const CasHTML html[] = {
-        {"un<br />deux", {"un", "deux"}},       {"<br />un", {"<br />un"}}, {"un<br />", {"un<br />"}},
-        {"un<br /><br />deux", {"un", "deux"}}, {"<br />", {"<br />"}},     {"un<br />d<br />", {"un", "d<br />"}},
+        {"un<br />deux", {"un", "deux"}},
+        {"<br />un", {"<br />un"}},
+        {"un<br />", {"un<br />"}},
+        {"un<br /><br />deux", {"un", "deux"}},
+        {"<br />", {"<br />"}},
+        {"un<br />d<br />", {"un", "d<br />"}},
+        // A style over a break is closed and opened again; a closed one is
+        // not, nor a tag that closes itself.
+        {"a <font color=\"green\">b<br />c</font> d",
+         {"a <font color=\"green\">b</font>", "<font color=\"green\">c</font> d"}},
+        {"<i>a<b>b<br /><br />c</b></i>", {"<i>a<b>b</b></i>", "<i><b>c</b></i>"}},
+        {"<i>a</i><br /><img src=\"x\"/>b", {"<i>a</i>", "<img src=\"x\"/>b"}},
     };
     for (const CasHTML& c : html)
         EXPECT_EQ(Textes(XMLConvertisseurDefinitions::DecoupeNotes(U(c.html))), c.attendu) << c.html;
