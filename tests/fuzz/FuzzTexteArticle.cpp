@@ -54,9 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     UniChaine coupe = texte;
     XMLGenerateurOuvrage::TronqueTexteBalise(coupe, limite);
     if (limite >= n) FUZZ_VERIFIE(coupe == texte);
-    // A prefix and closings of the tags it opened: at most twice the text
-    // and two units.
-    FUZZ_VERIFIE(coupe.Longueur() <= 2 * n + 2);
+    // A prefix and closings of the tags it opened: a tag of L units ("<b>",
+    // L >= 3) is closed in L + 1 at most ("</b>"), so the closings hold at
+    // most four thirds of the text.
+    FUZZ_VERIFIE(3 * static_cast<long>(coupe.Longueur()) <= 7L * n);
 
     (void)XMLGenerateurOuvrage::DonneTypeLien(texte);
     FUZZ_VERIFIE(XMLGenerateurOuvrage::DonneNoMotVedette(texte) <= 999999999);
