@@ -55,6 +55,7 @@ struct Insertion {
     const char* texte;
     std::int32_t position;
     std::int32_t autreBout;  // the other end of a tag's run; 0 for a marker
+    int run = -1;            // the run both tags of which it is; -1 for a marker
 };
 
 bool EstOuverture(const char* texte)
@@ -136,13 +137,18 @@ char* oSTstream::CreeTexteHTML()
     const std::int32_t longueur = static_cast<std::int32_t>(std::strlen(copie));
 
     std::vector<Insertion> insertions;
+    std::vector<const Balises*> runs;  // by run number: its tags
     for (const Balises& b : kBalises) {
         Liste& liste = mesListes[b.liste];
         for (void* v = liste.EnlevePremier(); !EstSansValeur(v); v = liste.EnlevePremier()) {
             const Plage* plage = static_cast<const Plage*>(v);
-            if (plage->debut == plage->fin) continue;
-            insertions.push_back({b.ouverture, plage->debut, plage->fin});
-            insertions.push_back({b.fermeture, plage->fin, plage->debut});
+            // An empty run writes nothing; a reversed one would close
+            // before it opens.
+            if (plage->debut >= plage->fin) continue;
+            const int run = static_cast<int>(runs.size());
+            runs.push_back(&b);
+            insertions.push_back({b.ouverture, plage->debut, plage->fin, run});
+            insertions.push_back({b.fermeture, plage->fin, plage->debut, run});
         }
     }
     const std::pair<Liste*, const char*> marqueurs[] = {
@@ -162,9 +168,24 @@ char* oSTstream::CreeTexteHTML()
     html.reserve(static_cast<std::size_t>(longueur) * 2 + insertions.size() * 24);
     std::int32_t j = 0;
     while (j < longueur && copie[j] == kCR) ++j;
+    // The runs open where the text is, the last opened last. Runs may
+    // overlap without nesting (italic over [0, 5), bold over [0, 3)): the
+    // fragment must nest to be XML, so a run that closes under others
+    // closes them first and they open again after it.
+    std::vector<int> ouverts;
     for (const Insertion& insertion : insertions) {
         while (j < insertion.position && j < longueur) ConvertisOctet(html, copie, j++, longueur);
-        html += insertion.texte;
+        if (insertion.run < 0) {
+            html += insertion.texte;
+        } else if (EstOuverture(insertion.texte)) {
+            html += insertion.texte;
+            ouverts.push_back(insertion.run);
+        } else {
+            const auto ici = std::find(ouverts.begin(), ouverts.end(), insertion.run);
+            for (auto o = ouverts.end(); o != ici;) html += runs[static_cast<std::size_t>(*--o)]->fermeture;
+            const auto apres = ouverts.erase(ici);
+            for (auto o = apres; o != ouverts.end(); ++o) html += runs[static_cast<std::size_t>(*o)]->ouverture;
+        }
     }
     while (j < longueur) ConvertisOctet(html, copie, j++, longueur);
 

@@ -303,8 +303,11 @@ TEST(oSTstreamRendu, BalisesEtSautsDeLigne)
 {
     // Bold over [0, 5), italic over [0, 3) and an inner CR.
     EXPECT_EQ(HtmlDe("\vG\vIabc\vide\vg\rfg"), "<b><i>abc</i>de</b><br />fg");
-    // Italic over [0, 5), bold over [0, 3): the tags do not nest.
-    EXPECT_EQ(HtmlDe("\vG\vIabc\vgde\vi"), "<b><i>abc</b>de</i>");
+    // Italic over [0, 5), bold over [0, 3): the italic closes with the bold
+    // and opens again, so that the tags nest.
+    EXPECT_EQ(HtmlDe("\vG\vIabc\vgde\vi"), "<b><i>abc</i></b><i>de</i>");
+    // Bold over [0, 3), a colour over [1, 5): the colour likewise.
+    EXPECT_EQ(HtmlDe("\vGa\vC1bc\vgde\vc"), "<b>a<font color=\"red\">bc</font></b><font color=\"red\">de</font>");
     // Touching runs: the closing comes first.
     EXPECT_EQ(HtmlDe("\vGabc\vg\vGdef\vg"), "<b>abc</b><b>def</b>");
     // Leading and trailing CRs go, inner ones become breaks.
