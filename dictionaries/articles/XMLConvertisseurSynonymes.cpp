@@ -65,26 +65,31 @@ std::unique_ptr<XMLGenerateurSynonymes> XMLConvertisseurSynonymes::ConvertisSyno
         if (vedette.Longueur() >= 2)
             for (char16_t c : {u'\'', u'`', u'\u00B4', u'\u2018'}) vedette.Remplace(UniChar{c}, UniChar{u'\u2019'});
         generateur->MetsVedette(vedette);
-        if (arbre != nullptr) {
-            for (int32_t i = 0; i < arbre->nbMarques; ++i)
-                generateur->mesMarques.push_back(CreeMarque(arbre->marques[i]));
-            for (int32_t g = 0; g < arbre->nbGroupes; ++g) {
-                const GroupeSyn& groupe = arbre->groupes[g];
-                bool mots = false;
-                for (int32_t s = 0; s < groupe.nbSens && !mots; ++s) mots = AMots(groupe.sens[s]);
-                if (!mots) continue;
-                auto super = std::make_unique<SuperSens>();
-                super->titre = DonneTitre(groupe.titre);
-                for (int32_t s = 0; s < groupe.nbSens; ++s)
-                    super->niveaux.push_back(ConstruisNiveau(groupe.sens[s], 1, 0));
-                generateur->mesSuperSens.push_back(std::move(super));
-            }
-            for (auto& super : generateur->mesSuperSens) AplatisRelations(*super);
-        }
+        RemplisModele(arbre, *generateur);
     }
     monGenerateurSyn = nullptr;
     monGenerateur = nullptr;
     return generateur;
+}
+
+void XMLConvertisseurSynonymes::RemplisModele(const ArbreSyn* arbre, XMLGenerateurSynonymes& generateur)
+{
+    if (arbre == nullptr) return;
+    XMLGenerateurSynonymes* avant = monGenerateurSyn;
+    monGenerateurSyn = &generateur;
+    for (int32_t i = 0; i < arbre->nbMarques; ++i) generateur.mesMarques.push_back(CreeMarque(arbre->marques[i]));
+    for (int32_t g = 0; g < arbre->nbGroupes; ++g) {
+        const GroupeSyn& groupe = arbre->groupes[g];
+        bool mots = false;
+        for (int32_t s = 0; s < groupe.nbSens && !mots; ++s) mots = AMots(groupe.sens[s]);
+        if (!mots) continue;
+        auto super = std::make_unique<SuperSens>();
+        super->titre = DonneTitre(groupe.titre);
+        for (int32_t s = 0; s < groupe.nbSens; ++s) super->niveaux.push_back(ConstruisNiveau(groupe.sens[s], 1, 0));
+        generateur.mesSuperSens.push_back(std::move(super));
+    }
+    for (auto& super : generateur.mesSuperSens) AplatisRelations(*super);
+    monGenerateurSyn = avant;
 }
 
 std::unique_ptr<NiveauSyn> XMLConvertisseurSynonymes::ConstruisNiveau(const SensSyn& sens, int profondeur,

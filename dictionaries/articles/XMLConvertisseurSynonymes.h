@@ -36,6 +36,11 @@ public:
     std::unique_ptr<XMLGenerateurSynonymes> ConvertisSynonymes(const ArbreSyn* arbre, bool nature, const char* texteMot,
                                                                uint16_t categorie, Mot* mot);
 
+    // The tree's part of the conversion with a reading: the entry's marks,
+    // the groups holding a word, their levels and the word counts, then the
+    // relation levels flattened. Nothing for a null tree.
+    void RemplisModele(const ArbreSyn* arbre, XMLGenerateurSynonymes& generateur);
+
     // The group heading of a tree's text: empty for null; the text after its
     // two-character prefix (a prefix "b" names a coded phrase of the
     // lexicon, which this data has none of: its text is kept).
