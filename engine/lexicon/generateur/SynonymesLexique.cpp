@@ -11,10 +11,24 @@
 
 namespace {
 
+// The text without the spaces around it: spaces, tabs, no-break spaces
+// (U+00A0, U+202F), which the thesaurus leaves after some words.
 std::string_view Rogne(std::string_view t)
 {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    for (bool change = true; change && !t.empty();) {
+        change = false;
+        for (std::string_view blanc : {std::string_view(" "), std::string_view("\t"), std::string_view("\xC2\xA0"),
+                                       std::string_view("\xE2\x80\xAF")}) {
+            if (t.size() >= blanc.size() && t.substr(0, blanc.size()) == blanc) {
+                t.remove_prefix(blanc.size());
+                change = true;
+            }
+            if (t.size() >= blanc.size() && t.substr(t.size() - blanc.size()) == blanc) {
+                t.remove_suffix(blanc.size());
+                change = true;
+            }
+        }
+    }
     return t;
 }
 

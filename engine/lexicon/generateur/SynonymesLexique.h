@@ -8,7 +8,8 @@
 // is a headword gets one synonym tree when one of the headword's sense lines
 // has its category: one group without heading; one sense per such line,
 // relation 0, no gloss, no mark; one word group per word, separator ","
-// and "F" after the last, no context. A word is trimmed of spaces; a word
+// and "F" after the last, no context. A word is trimmed of spaces (no-break
+// spaces too); a word
 // left empty, a word repeated in its sense, the headword itself, a word that
 // Mac Roman cannot write (or longer than 255 bytes) is dropped and counted.
 // A word's number is the entry of the one lexeme of the lexicon whose lemma
