@@ -36,19 +36,9 @@ UniChaine Texte(const char* utf8)
     return UniChaine(utf8, UniChaine::kCodageUTF8);
 }
 
-// A text of the lexicon in a marked-up field: its angle brackets are text.
-UniChaine EchappeChevrons(UniChaine texte)
-{
-    if (texte.Contient(UniChar{u'<'}) || texte.Contient(UniChar{u'>'})) {
-        texte.Remplace(Texte("<"), Texte("&lt;"));
-        texte.Remplace(Texte(">"), Texte("&gt;"));
-    }
-    return texte;
-}
-
 UniChaine TexteLexique(std::string_view octets)
 {
-    return EchappeChevrons(MacRoman(octets));
+    return XMLConvertisseurOuvrage::EchappeChevrons(MacRoman(octets));
 }
 
 uint32_t Mot32(const uint8_t* p)
@@ -228,7 +218,7 @@ UniChaine XMLConvertisseurDefinitions::DonneFormeStylee(const std::string& piece
     const int option = l.DonneOptionAffichage();
     uint16_t code = kSansMarque;
     const std::string base = l.Flechis(genre, 1, option, &code);
-    if (piece == base) return EchappeChevrons(l.DonneFormeAffichee(option, genre));
+    if (piece == base) return XMLConvertisseurOuvrage::EchappeChevrons(l.DonneFormeAffichee(option, genre));
     if (!base.empty() && piece.size() > base.size() && piece.compare(0, base.size(), base) == 0) {
         const std::string marqueur =
             genre == 2 && l.ATrait(460) ? l.DonneTexteTrait(460, 4) : l.DonneTexteTrait(459, 4);
@@ -236,7 +226,7 @@ UniChaine XMLConvertisseurDefinitions::DonneFormeStylee(const std::string& piece
             const char avant = marqueur[marqueur.size() - 2];
             if (avant == '^' || avant == '_') {
                 const char* balise = avant == '^' ? "sup>" : "sub>";
-                UniChaine r = EchappeChevrons(l.DonneFormeAffichee(option, genre));
+                UniChaine r = XMLConvertisseurOuvrage::EchappeChevrons(l.DonneFormeAffichee(option, genre));
                 for (std::size_t i = base.size(); i < piece.size(); ++i) {
                     std::string run = std::string("<") + balise;
                     const unsigned char c = static_cast<unsigned char>(piece[i]);
@@ -269,7 +259,8 @@ void XMLConvertisseurDefinitions::RemplisAnnexes(bool indicateurCode)
             titre = liee->symbole ? "Symbole" : "Abréviation";
         else if (code == 457)
             titre = "Symbole";
-        g.mesAbreviations[Texte(titre)].push_back({numero, EchappeChevrons(liee->forme), UniChaine()});
+        g.mesAbreviations[Texte(titre)].push_back(
+            {numero, XMLConvertisseurOuvrage::EchappeChevrons(liee->forme), UniChaine()});
         g.monAnnexeTrouvee = true;
     }
     // 3. The prefixes and suffixes.
@@ -436,7 +427,7 @@ void XMLConvertisseurDefinitions::AnalyseMessageAlerte(const std::string& messag
         *qualifie = EstPlusieursMots(e);
         e.Remplace(MacRoman("\x0BS"), UniChaine());
         e.Remplace(MacRoman("\x0Bs"), UniChaine());
-        return EchappeChevrons(e);
+        return XMLConvertisseurOuvrage::EchappeChevrons(e);
     };
     Generateur::LocutionFautive locution;
     if ((code >= 150 && code <= 163) || sorte == 2) {

@@ -12,6 +12,15 @@ UniChaine XMLConvertisseurOuvrage::DonneEtiquetteCategorie(Mot* mot)
     return etiquette != nullptr ? UniChaine(etiquette, UniChaine::kCodageMacRoman) : UniChaine();
 }
 
+UniChaine XMLConvertisseurOuvrage::EchappeChevrons(UniChaine texte)
+{
+    if (texte.Contient(UniChar{u'<'}) || texte.Contient(UniChar{u'>'})) {
+        texte.Remplace(UniChaine("<", UniChaine::kCodageUTF8), UniChaine("&lt;", UniChaine::kCodageUTF8));
+        texte.Remplace(UniChaine(">", UniChaine::kCodageUTF8), UniChaine("&gt;", UniChaine::kCodageUTF8));
+    }
+    return texte;
+}
+
 UniChaine XMLConvertisseurOuvrage::DonneFormeCanonique(Mot* mot)
 {
     char tampon[Mot::kTailleTamponTexte] = {};

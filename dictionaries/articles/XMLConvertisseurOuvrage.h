@@ -42,6 +42,10 @@ public:
     Mot* DonneMot() const { return monMot; }
     XMLGenerateurOuvrage* DonneGenerateur() const { return monGenerateur; }
 
+    // A text of the lexicon in a marked-up field: its angle brackets become
+    // "&lt;" and "&gt;", text rather than markup.
+    static UniChaine EchappeChevrons(UniChaine texte);
+
 protected:
     // The reading's long category label (with gender and number, the
     // lexeme's category), Mac Roman text decoded; empty without a label.

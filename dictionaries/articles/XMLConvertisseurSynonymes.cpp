@@ -17,6 +17,12 @@ UniChaine MacRoman(const char* texte)
     return texte != nullptr ? UniChaine(texte, UniChaine::kCodageMacRoman) : UniChaine();
 }
 
+// A text of the tree: plain text, its angle brackets written as text (the
+// article's writer takes a "<" for markup).
+UniChaine TexteArbre(const char* texte)
+{
+    return XMLConvertisseurOuvrage::EchappeChevrons(MacRoman(texte));
+}
 UniChaine A(const char* utf8)
 {
     return UniChaine(utf8, UniChaine::kCodageUTF8);
@@ -30,7 +36,7 @@ UniChaine XMLConvertisseurSynonymes::DonneTitre(const char* titre)
 {
     if (titre == nullptr) return UniChaine();
     const std::size_t n = std::strlen(titre);
-    return n <= 2 ? UniChaine() : MacRoman(titre + 2);
+    return n <= 2 ? UniChaine() : TexteArbre(titre + 2);
 }
 
 bool XMLConvertisseurSynonymes::AMots(const SensSyn& sens)
@@ -96,7 +102,7 @@ std::unique_ptr<NiveauSyn> XMLConvertisseurSynonymes::ConstruisNiveau(const Sens
                                                                       uint8_t herite)
 {
     auto niveau = std::make_unique<NiveauSyn>();
-    niveau->texte = MacRoman(sens.glose);
+    niveau->texte = TexteArbre(sens.glose);
     niveau->relation = TableRelationsSyn::CodeDepuisOctet(sens.relation);
     if (sens.glose != nullptr) {
         if (sens.nbMarques > 0) {
@@ -120,7 +126,7 @@ std::unique_ptr<NiveauSyn> XMLConvertisseurSynonymes::ConstruisNiveau(const Sens
             const GroupeMotsSyn& groupe = sens.groupes[g];
             for (int32_t i = 0; i < groupe.nbMots; ++i) {
                 ElementSyn e;
-                e.mot = MacRoman(groupe.mots[i].mot);
+                e.mot = TexteArbre(groupe.mots[i].mot);
                 e.numero = groupe.mots[i].noMot;
                 const bool dernier = i + 1 == groupe.nbMots;
                 const char sep = dernier ? groupe.separateur : '/';
@@ -129,7 +135,7 @@ std::unique_ptr<NiveauSyn> XMLConvertisseurSynonymes::ConstruisNiveau(const Sens
                 if (sep == ',' || sep == ';') separateur += A(" ");
                 if (sep == ';') separateur = A("\u00A0") + separateur;
                 e.separateur = separateur;
-                if (sep != '/') e.contexte = MacRoman(groupe.contexte);
+                if (sep != '/') e.contexte = TexteArbre(groupe.contexte);
                 niveau->mots.push_back(std::move(e));
                 ++ajoutes;
             }

@@ -15,6 +15,8 @@
 // ancestor's below. Then each hyponym or hyperonym level's sub-levels are
 // lifted after it, given its relation.
 // Without a reading: the typed word alone as headword, nothing else.
+// The tree's texts are plain: their angle brackets become "&lt;" and "&gt;",
+// so that no text of the lexicon opens an element of the article.
 
 #include <cstdint>
 #include <memory>

@@ -10,7 +10,11 @@ UniChaine A(const char* utf8)
     return UniChaine(utf8, UniChaine::kCodageUTF8);
 }
 
-const UniChaine kRetour = A("\n");
+// An attribute's value: the text escaped, its quotation marks too.
+UniChaine EchappeAttribut(const UniChaine& texte)
+{
+    return XMLGenerateurOuvrage::Echappe(texte, true).Remplace(A("\""), A("&quot;"));
+}
 constexpr int kDebutIdentifiant = 7;  // the length of "syn_ch_"
 
 // The first "_" at or after `debut`, -1 without one.
@@ -125,7 +129,10 @@ void XMLGenerateurSynonymes::EcrisMotSyn(const ElementSyn& element)
         id.Format(A("%s%d_%d_%s"), &kPrefixeSynNo, monNoLien, element.numero, &element.mot);
     else
         id.Format(A("%s%d_%s"), &kPrefixeSynCh, monNoLien, &element.mot);
-    const UniChaine separateur = element.separateur == kValeurF ? UniChaine() : element.separateur;
+    // Both attributes escaped: a word holding "&" or a quotation mark keeps
+    // the article well-formed (the link gives the word back unescaped).
+    const UniChaine separateur = EchappeAttribut(element.separateur == kValeurF ? UniChaine() : element.separateur);
+    id = EchappeAttribut(id);
     UniChaine piece;
     monTexte += piece.Format(kOuvreSyn, &id, &separateur);
     EcrisTexte(element.mot, monTexte);

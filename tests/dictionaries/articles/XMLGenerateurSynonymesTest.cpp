@@ -161,6 +161,23 @@ TEST(XMLGenerateurSynonymes, SeparateursEtContexte)
     EXPECT_NE(x.find("<syn id=\"syn_ch_5_e\" sep=\"\">e</syn>\n"), std::string::npos) << x;
 }
 
+TEST(XMLGenerateurSynonymes, TextesDuLexiqueEchappes)
+{
+    // Angle brackets, an ampersand and a quotation mark in a word, a gloss
+    // and a context: text, never markup, and a well-formed article whose
+    // link gives the word back.
+    ArbreSynSource a;
+    SensSynSource s = Sens({Groupe({{"a&b\"c<d>", 4}}, ',', "x<y"), Groupe({{"e", 0}})});
+    s.glose = "<b>gras";
+    a.groupes = {GroupeSynSource{"", {s}}};
+    auto g = Modele(a);
+    const std::string x = Utf8(g->GenereArticle(2));
+    EXPECT_TRUE(BienForme(x)) << x;
+    EXPECT_NE(x.find("<syn id=\"syn_no_1_4_a&amp;b&quot;c&amp;lt;d&amp;gt;\" sep=\", \">"), std::string::npos) << x;
+    EXPECT_NE(x.find("<sens>&lt;b&gt;gras"), std::string::npos) << x;
+    EXPECT_NE(x.find("<contexte>x&lt;y</contexte>"), std::string::npos) << x;
+}
+
 TEST(XMLGenerateurSynonymes, LiensRenumerotesAChaqueArticle)
 {
     ArbreSynSource a;
