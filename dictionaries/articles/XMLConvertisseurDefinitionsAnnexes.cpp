@@ -8,7 +8,6 @@
 #include <memory>
 #include <string_view>
 
-#include "base/styled/oSTstream.h"
 #include "base/text/UniCaractere.h"
 #include "dictionaries/DicoDiacro.h"
 #include "dictionaries/DicoHistorique.h"
@@ -81,19 +80,6 @@ bool EstCodeLocutionFautive(uint16_t code)
 bool EstBlancMacRoman(unsigned char c)
 {
     return c == 0x05 || (c >= 0x09 && c <= 0x0D) || c == 0x11 || c == 0x20 || c == 0xCA;
-}
-
-// A text with style escapes as the HTML the styled stream makes of it.
-UniChaine EnHTML(const std::string& texte)
-{
-    oSTstream flux(0);
-    flux.Ecris(texte.c_str());
-    std::unique_ptr<char[]> html(flux.CreeTexteHTML());
-    if (html == nullptr) return UniChaine();
-    // The article is XML: HTML's no-break space entity is the character.
-    UniChaine resultat(html.get(), UniChaine::kCodageMacRoman);
-    resultat.Remplace(Texte("&nbsp;"), Texte("\u00a0"));
-    return resultat;
 }
 
 }  // namespace
@@ -331,7 +317,7 @@ std::vector<UniChaine> XMLConvertisseurDefinitions::DecoupeNotes(const UniChaine
 void XMLConvertisseurDefinitions::AjouteNotes(const std::string& texteStyle, std::vector<UniChaine>& liste)
 {
     if (texteStyle.empty()) return;
-    const std::vector<UniChaine> notes = DecoupeNotes(EnHTML(texteStyle));
+    const std::vector<UniChaine> notes = DecoupeNotes(XMLConvertisseurOuvrage::EnHTML(texteStyle));
     if (notes.empty()) return;
     liste.insert(liste.end(), notes.begin(), notes.end());
     Gen()->monAnnexeTrouvee = true;
@@ -493,7 +479,7 @@ void XMLConvertisseurDefinitions::AjouteLocutionFautive(const std::string& expli
         "ais, ";
     std::string texte = explication;
     if (texte.compare(0, kEnFrancais.size(), kEnFrancais) == 0) texte.erase(0, kEnFrancais.size());
-    UniChaine definition = EnHTML(texte);
+    UniChaine definition = XMLConvertisseurOuvrage::EnHTML(texte);
     definition.NettoieBlancs();
     definition.ConsolideBlancs();
     definition.Remplace(Texte("« "), Texte("«\u00a0"));

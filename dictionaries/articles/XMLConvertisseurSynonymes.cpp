@@ -3,7 +3,6 @@
 #include <cstring>
 #include <utility>
 
-#include "dictionaries/articles/LectureAnnexesMot.h"
 #include "dictionaries/articles/TableMarquesUsage.h"
 #include "dictionaries/articles/TableRelationsSyn.h"
 #include "engine/lexicon/ArbreSyn.h"
@@ -58,19 +57,9 @@ std::unique_ptr<XMLGenerateurSynonymes> XMLConvertisseurSynonymes::ConvertisSyno
     monGenerateur = generateur.get();
     monGenerateurSyn = generateur.get();
     const UniChaine texte = MacRoman(texteMot);
-    RemplisRefVedette(mot, texte);
     generateur->maNature = nature;
-    if (mot == nullptr) {
-        generateur->MetsVedette(texte);
-    } else {
-        generateur->MetsCategorie(DonneEtiquetteCategorie(mot));
-        generateur->MetsCategorieAbregee(MacRoman(mot->DonneEtiquetteCategorieCourte(1, 1, 1, 0)));
-        LectureAnnexesMot lecture(mot);
-        UniChaine vedette = lecture.DonneFormeAffichee(lecture.DonneOptionAffichage(), 1);
-        if (vedette.EstVide()) vedette = texte;
-        if (vedette.Longueur() >= 2)
-            for (char16_t c : {u'\'', u'`', u'\u00B4', u'\u2018'}) vedette.Remplace(UniChar{c}, UniChar{u'\u2019'});
-        generateur->MetsVedette(vedette);
+    if (RemplisEntree(mot, texte)) {
+        RemplisNotes();
         RemplisModele(arbre, *generateur);
     }
     monGenerateurSyn = nullptr;
