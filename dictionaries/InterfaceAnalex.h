@@ -36,6 +36,7 @@
 class Analex;
 class DicoDiacro;
 class DicoHistorique;
+class IndexAnalogies;
 class Liste;
 class Mot;
 class Tas;
@@ -192,6 +193,9 @@ public:
     // --- Process-wide data ---
     static DicoHistorique& DonneDicoHistorique();
     static DicoDiacro& DonneDicoDiacro();
+    // The process's analogy index (::DonneIndexAnalogies): null while the
+    // data folder holds none or holds one it refuses.
+    static IndexAnalogies* DonneIndexAnalogies();
     // Releases the engine's static tables, the etymology and the history
     // data; called once when the application quits.
     static void LibereDonnees();

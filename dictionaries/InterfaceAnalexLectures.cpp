@@ -10,6 +10,7 @@
 #include "dictionaries/DicoDiacro.h"
 #include "dictionaries/DicoHistorique.h"
 #include "dictionaries/DonneesFamilles.h"
+#include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "engine/lexicon/EtiquettesCategories.h"
 #include "engine/words/Analex.h"
@@ -478,6 +479,11 @@ DicoHistorique& InterfaceAnalex::DonneDicoHistorique()
 DicoDiacro& InterfaceAnalex::DonneDicoDiacro()
 {
     return DicoDiacro::DonneInstance();
+}
+
+IndexAnalogies* InterfaceAnalex::DonneIndexAnalogies()
+{
+    return ::DonneIndexAnalogies();
 }
 
 void InterfaceAnalex::LibereDonnees()

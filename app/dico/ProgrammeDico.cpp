@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "app/dico/ProgrammeDicoAnalogies.h"
 #include "app/dico/ProgrammeDicoEtymologie.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/InterfaceAnalex.h"
@@ -221,6 +222,7 @@ std::string UsageDico()
            "        elvorin-dico propose TEXTE [--sous-locutions] [--categorie N]\n"
            "        elvorin-dico etymologie MOT\n"
            "        elvorin-dico histoire MOT\n"
+           "        elvorin-dico analogies MOT [--onomastique] [--entrees]\n"
            "Chaque ligne : forme, terminaison, catégorie, lexie, fréquence, drapeaux (séparés par des tabulations).\n"
            "N va de 0 à 2. Sortie 0 : trouvé ; 1 : aucun résultat ; 2 : usage incorrect ou lexique absent.\n";
 }
@@ -236,6 +238,16 @@ int ExecuteDico(int argc, char** argv, const std::string& donnees, std::ostream&
             return 2;
         }
         return ExecuteDicoEtymologie(commande, argv[2], donnees, sortie, erreurs);
+    }
+    if (commande == "analogies") {
+        if (!EstUTF8(argv[2])) {
+            erreurs << kProgramme << " : le texte n'est pas en UTF-8\n";
+            return 2;
+        }
+        const std::vector<std::string> options(argv + 3, argv + argc);
+        for (const std::string& o : options)
+            if (o != "--onomastique" && o != "--entrees") return Usage(erreurs);
+        return ExecuteDicoAnalogies(argv[2], options, donnees, sortie, erreurs);
     }
     const bool prefixe = commande == "prefixe";
     const bool cherche = commande == "cherche";

@@ -22,6 +22,7 @@
 #include "base/threads/DFil.h"
 #include "connectors/core/AgentTexteur.h"
 #include "connectors/core/TexteurPlugin.h"
+#include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "engine/lexicon/TraceurTrie.h"
 #include "engine/lexicon/combi/DonneesCombi.h"
@@ -113,6 +114,7 @@ void LibereDonneesMoteurParDefaut()
     // The engine's static tables and the dictionaries' data readers, once
     // no query is left: the dictionary interface's one release.
     InterfaceAnalex::LibereDonnees();
+    LibereIndexAnalogies();
 }
 
 }  // namespace
