@@ -257,6 +257,14 @@ void EmetteurLexique::EmetsCarnet(
     monCarnet = carnet.Ecris();
     rapport.tailleCarnet = monCarnet.size();
     rapport.synonymes = synonymes.DonneRapport().Texte();
+    // The analogy index of the same trees.
+    if (synonymes.EstPresent()) {
+        monIndexSynonymes.Construis(arbres, monCompilateur.DonneSource(), [this](const LexemeSource* lx) {
+            const auto it = mesCles.find(lx);
+            return it == mesCles.end() ? int32_t{0} : monEcrivain->DonneNoLexie(it->second);
+        });
+    }
+    rapport.synonymes += monIndexSynonymes.DonneRapport().Texte();
 }
 
 void EmetteurLexique::Emets()
@@ -501,8 +509,16 @@ void EmetteurLexique::EcrisFichiers(
     } else {
         std::remove((dossier + "/" + kNomNotice).c_str());
     }
-    // The thesaurus's notice beside the synonyms compiled from it.
+    // The thesaurus's notice beside the synonyms compiled from it, and the
+    // analogy index of its multi-word synonyms.
     const SynonymesLexique& synonymes = monCompilateur.DonneSynonymes();
+    if (monIndexSynonymes.DonneRapport().ecrit) {
+        const std::vector<uint8_t>& index = monIndexSynonymes.DonneOctets();
+        ecris(IndexSynonymesLocutions::kNomFichier, reinterpret_cast<const char*>(index.data()), index.size());
+        noms.push_back(IndexSynonymesLocutions::kNomFichier);
+    } else {
+        std::remove((dossier + "/" + IndexSynonymesLocutions::kNomFichier).c_str());
+    }
     if (synonymes.EstPresent()) {
         const std::string texte = synonymes.TexteNotice();
         ecris(SynonymesLexique::kNomNotice, texte.data(), texte.size());
