@@ -8,6 +8,7 @@
 
 #include "base/io/EcrivainIndexAnalogies.h"
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
+#include "engine/lexicon/generateur/EcrivainListesMots.h"
 #include "engine/lexicon/generateur/LecteurHunspell.h"
 
 namespace {
@@ -71,7 +72,7 @@ void IndexSynonymesLocutions::Construis(const std::map<int32_t, ArbreSynSource>&
         const int32_t no = numero(&lx);
         if (no <= 0) continue;
         lexemes[no] = &lx;
-        lexiesForme[lx.lemme].insert(no);
+        if (!EcrivainListesMots::EstDansListePrincipale(lx)) continue;
         for (const FormeSource& f : lx.formes) lexiesForme[f.forme].insert(no);
     }
     auto nomLexie = [&](int32_t no) {

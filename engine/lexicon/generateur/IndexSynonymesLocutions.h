@@ -7,8 +7,8 @@
 // holding a space) are numbered from 0 in the tree's order (senses in
 // order, words in order: the order the synonyms article collects them in
 // with its multi-word flag). For each such synonym S and each word of S
-// (cut at spaces) that is a written form of lexemes of the lexicon (a
-// lemma or a form), each such lexeme W other than T gets the entry (T,
+// (cut at spaces) that is a written form of lexemes of the lexicon (a form
+// of the main word list, EcrivainListesMots), each such lexeme W other than T gets the entry (T,
 // type 6 "synonym", attribute 0, the number of S). A record's total is the
 // number of its distinct targets, its proper-noun count those of category
 // 68. The word section is keyed by each recorded lexeme's lemma (UTF-8),

@@ -10,11 +10,17 @@
 #include <fstream>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/containers/IterListe.h"
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/InterfaceAnalex.h"
+#include "dictionaries/RechercheDicoZaduzodu.h"
 #include "dictionaries/articles/XMLConvertisseurSynonymes.h"
 #include "dictionaries/articles/XMLGenerateurSynonymes.h"
 #include "engine/lexicon/ArbreSyn.h"
@@ -125,6 +131,7 @@ protected:
     }
 
     InterfaceAnalex monInterface;
+    ArbreSyn* synonymes = nullptr;
 };
 
 #ifdef ELVORIN_SYNONYMES_COMPILES_TEST
@@ -214,6 +221,110 @@ TEST_F(SynonymesReel, TheReportCountsTheThesaurus)
     EXPECT_LT(std::stoi(m[2]), 36166);
     std::ifstream notice(Donnees() + "/Zaduzodu.mythes.notice");
     EXPECT_TRUE(notice.good());
+}
+
+// The lexeme of a word's first reading of a category.
+int32_t Lexeme(InterfaceAnalex& interface, const char* texte, uint16_t categorie)
+{
+    UniChaine t = U(texte);
+    std::unique_ptr<MotResultat> r(interface.ChercheMotResultat(t, false));
+    if (r == nullptr || r->leMot == nullptr) return 0;
+    const std::string octets = t.PreteCString(UniChaine::kCodageMacRoman);
+    Tas tas(4096, 4096);
+    Liste* lectures =
+        interface.DonneAnalex()->DonneLecturesForme(octets.c_str(), static_cast<int>(octets.size()), &tas);
+    IterListe it(lectures);
+    void* v = nullptr;
+    while (lectures != nullptr && it.Suivant(&v))
+        if (static_cast<Mot*>(v)->DonneCategorie() == categorie) return static_cast<Mot*>(v)->DonneNoLexie();
+    return 0;
+}
+
+bool Contient(const bdx::ListeEntreesAnalogie& liste, const bdx::EntreeAnalogie& e)
+{
+    for (unsigned long i = 0; i < liste.DonneTaille(); ++i)
+        if (liste[i] == e && liste[i].monAttribut == e.monAttribut) return true;
+    return false;
+}
+
+TEST_F(SynonymesReel, TheWordsOfPommeDeTerreNamePatate)
+{
+    IndexAnalogies index(Donnees() + "/" + IndexAnalogies::kNomFichier);
+    const int32_t patate = Lexeme(monInterface, "patate", 45);
+    const int32_t pomme = Lexeme(monInterface, "pomme", 45);
+    const int32_t terre = Lexeme(monInterface, "terre", 45);
+    ASSERT_GT(patate, 0);
+    ASSERT_GT(pomme, 0);
+    ASSERT_GT(terre, 0);
+    bdx::EntreeAnalogie attendue;
+    attendue.monNoMot = static_cast<uint32_t>(patate);
+    attendue.monType = 6;
+    for (const int32_t w : {pomme, terre}) {
+        bdx::ListeEntreesAnalogie entrees;
+        uint64_t total = 0;
+        ASSERT_TRUE(index.ChercheParNumero(static_cast<uint32_t>(w), &entrees, &total, nullptr)) << w;
+        EXPECT_TRUE(Contient(entrees, attendue)) << w;
+        EXPECT_GT(total, 0u);
+    }
+    bdx::ListeEntreesAnalogie parNumero, parTexte;
+    index.ChercheParNumero(static_cast<uint32_t>(pomme), &parNumero, nullptr, nullptr);
+    ASSERT_TRUE(index.ChercheParTexte(std::string("pomme"), &parTexte));
+    for (unsigned long i = 0; i < parNumero.DonneTaille(); ++i) EXPECT_TRUE(Contient(parTexte, parNumero[i]));
+    // Type 6 is no analogy.
+    IndexAnalogies::ListeGroupes groupes;
+    index.DonneAnalogies(static_cast<uint32_t>(pomme), monInterface, groupes, true, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(groupes.empty());
+}
+
+TEST_F(SynonymesReel, EveryEntryNamesAMultiWordSynonymHoldingItsWord)
+{
+    IndexAnalogies index(Donnees() + "/" + IndexAnalogies::kNomFichier);
+    HacheDef& carnet = Carnet();
+    bdx::RechercheDicoZaduzodu principale(UniChemin((Donnees() + "/Zaduzodu.03.psi").c_str()), nullptr, 12);
+    ASSERT_TRUE(principale.EstOuvert());
+    long entrees = 0, fiches = 0;
+    for (int32_t w = 1; w < carnet.DonneNbEntrees(); ++w) {
+        bdx::ListeEntreesAnalogie liste;
+        uint64_t total = 0;
+        if (!index.ChercheParNumero(static_cast<uint32_t>(w), &liste, &total, nullptr)) continue;
+        ++fiches;
+        std::set<uint32_t> cibles;
+        for (unsigned long i = 0; i < liste.DonneTaille(); ++i) {
+            const bdx::EntreeAnalogie& e = liste[i];
+            ++entrees;
+            cibles.insert(e.monNoMot);
+            ASSERT_EQ(e.monType, 6);
+            ASSERT_NE(static_cast<int32_t>(e.monNoMot), w);
+            int longueur = 0;
+            carnet.DecodeDefinitions(static_cast<int>(e.monNoMot), nullptr, 0, nullptr, longueur, nullptr, nullptr,
+                                     &synonymes, nullptr);
+            ASSERT_NE(synonymes, nullptr) << e.monNoMot;
+            XMLGenerateurSynonymes g;
+            XMLConvertisseurSynonymes().RemplisModele(synonymes, g);
+            std::vector<SynonymeCollecte> locutions;
+            XMLGenerateurSynonymes::CollecteSynonymesLocutions(g, locutions, true);
+            ASSERT_LT(e.monNumero, locutions.size()) << e.monNoMot;
+            // One word of that synonym is a form of lexeme w in the main
+            // word list (its hidden records too: «hoc» of «ad hoc»).
+            bool trouve = false;
+            for (const UniChaine& mot : locutions[e.monNumero].mot.Jetonise(UniChar{u' '}, false)) {
+                bdx::ListeInfoPourFormeDico lectures(16);
+                principale.ChercheMot(mot, lectures, bdx::RechercheDicoZaduzodu::kAvecCachees, 5000);
+                for (unsigned long j = 0; j < lectures.DonneTaille() && !trouve; ++j)
+                    trouve = lectures[j].monNoMot == static_cast<uint32_t>(w) && lectures[j].maForme == mot;
+                if (trouve) break;
+            }
+            EXPECT_TRUE(trouve) << w << " in " << Utf8(locutions[e.monNumero].mot);
+        }
+        EXPECT_EQ(total, cibles.size()) << w;
+    }
+    // The counts the report gives.
+    std::smatch m;
+    const std::string r = Rapport();
+    ASSERT_TRUE(std::regex_search(r, m, std::regex("entries: (\\d+), records: (\\d+)"))) << r;
+    EXPECT_EQ(entrees, std::stol(m[1]));
+    EXPECT_EQ(fiches, std::stol(m[2]));
+    EXPECT_GT(fiches, 1000);
 }
 
 #else
