@@ -51,7 +51,7 @@ struct Vedette {
 class CarnetCompile {
 public:
     // With `sources`, the build's semantic sources (which make some nouns
-    // proper nouns).
+    // proper nouns) and its thesaurus.
     // With `thesaurus`, the synonyms of that thesaurus text.
     CarnetCompile(const std::string& aff, const std::string& dic, bool sources = false,
                   const std::string* thesaurus = nullptr)
@@ -59,6 +59,8 @@ public:
         compilateur.Lis(aff, dic, DossierCorrespondances());
         if (thesaurus != nullptr) compilateur.DonneSynonymes().Lis(*thesaurus, "essai.dat");
         if (sources) {
+            // The build's sources: its semantic sources and its thesaurus.
+            if (!DossierThesaurus().empty()) compilateur.LisSynonymes(DossierThesaurus());
             compilateur.LisSourcesSemantiques(DossierPartage());
             if (!DossierVilles().empty()) compilateur.LisVilles(DossierVilles());
         }
@@ -85,7 +87,8 @@ public:
         lecteur.Ferme();
         MetsDossierLexique(ancien);
         for (const char* n : {"/Zaduzodu.psi", "/Zaduzodu.tables", "/Zaduzodu.rapport", "/Le Carnet Vobel.psi",
-                              "/Zaduzodu.mythes.notice", "/Zaduzodu.cooc"})
+                              "/Zaduzodu.mythes.notice", "/Zaduzodu.cooc", "/Zaduzodu.07.psi", "/Zaduzodu.icu.notice",
+                              "/Zaduzodu.iso-codes.notice", "/Zaduzodu.villes.notice"})
             std::remove((dossier + n).c_str());
         std::remove(dossier.c_str());
     }
@@ -173,6 +176,11 @@ TEST(CarnetCompileTest, TheRealDictionaryHasItsHeadwords)
     const std::string donnees = VariableOu("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST);
     if (!donnees.empty() && std::ifstream(donnees + "/Le Carnet Vobel.psi").good()) {
         EXPECT_EQ(LisFichier(donnees + "/Le Carnet Vobel.psi"), c.emetteur->DonneCarnet());
+        // With the thesaurus, the same analogy index; without, none.
+        if (!DossierThesaurus().empty())
+            EXPECT_EQ(LisFichier(donnees + "/Zaduzodu.07.psi"), c.emetteur->DonneIndexSynonymes().DonneOctets());
+        else
+            EXPECT_FALSE(std::ifstream(donnees + "/Zaduzodu.07.psi").good());
     }
 }
 
