@@ -198,6 +198,10 @@ void SynonymesLexique::Construis(const LexiqueSource& source, const std::functio
         for (const auto& [lx, no] : siens) {
             ArbreSynSource arbre;
             GroupeSynSource groupe;
+            // A headword the file gives again: its senses follow those given
+            // before.
+            const auto avant = mesArbres.find(no);
+            if (avant != mesArbres.end()) groupe = std::move(avant->second.groupes.front());
             for (const SensGarde& g : lignes) {
                 if (g.mots.empty() ||
                     std::find(g.categories.begin(), g.categories.end(), lx->categorie) == g.categories.end())
@@ -226,17 +230,19 @@ void SynonymesLexique::Construis(const LexiqueSource& source, const std::functio
                     mots.back().separateur = 'F';
             }
             if (tous.empty()) continue;
-            r.plusGrandePartie = std::max(r.plusGrandePartie, TaillePartieSynonymes(arbre));
-            ++r.lexemes;
-            for (const SensSynSource& s : tous) {
-                ++r.sens;
-                for (const GroupeMotsSynSource& gm : s.groupes) {
-                    ++r.liens;
-                    if (gm.mots.front().noMot > 0) ++r.liensNumerotes;
-                    if (gm.mots.front().mot.find(' ') != std::string::npos) ++r.locutions;
-                }
-            }
             mesArbres[no] = std::move(arbre);
+        }
+    }
+    for (const auto& [no, arbre] : mesArbres) {
+        r.plusGrandePartie = std::max(r.plusGrandePartie, TaillePartieSynonymes(arbre));
+        ++r.lexemes;
+        for (const SensSynSource& s : arbre.groupes.front().sens) {
+            ++r.sens;
+            for (const GroupeMotsSynSource& gm : s.groupes) {
+                ++r.liens;
+                if (gm.mots.front().noMot > 0) ++r.liensNumerotes;
+                if (gm.mots.front().mot.find(' ') != std::string::npos) ++r.locutions;
+            }
         }
     }
     r.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();

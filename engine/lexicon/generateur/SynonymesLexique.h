@@ -14,8 +14,9 @@
 // Mac Roman cannot write (or longer than 255 bytes) is dropped and counted.
 // A word's number is the entry of the one lexeme of the lexicon whose lemma
 // is that word and whose category is one of the sense's (none when there is
-// no such lexeme or more than one: 0). A tree whose part would pass 65,535
-// bytes loses its last words (counted).
+// no such lexeme or more than one: 0). A headword given twice keeps the
+// senses of both, in file order. A tree whose part would pass 65,535 bytes
+// loses its last words (counted).
 //
 // The same input gives the same trees, by entry number.
 

@@ -280,6 +280,21 @@ TEST(CarnetCompileTest, TheThesaurusSynonymsOfEachHeadwordLexeme)
               std::string::npos);
 }
 
+TEST(CarnetCompileTest, AHeadwordGivenTwiceKeepsBothSenses)
+{
+    const std::string thesaurus = "UTF-8\nchat|1\n(Nom)|acteur\nchat|1\n(Nom)|minet\n";
+    CarnetCompile c(DossierMini() + "/mini.aff", DossierMini() + "/mini.dic", false, &thesaurus);
+    ArbreSyn* arbre = c.lecteur.LisArbreSynonymes(c.Numero("chat", 45), kSousSorteSynonymes);
+    ASSERT_NE(arbre, nullptr);
+    ASSERT_EQ(arbre->groupes[0].nbSens, 2);
+    EXPECT_STREQ(arbre->groupes[0].sens[0].groupes[0].mots[0].mot, "acteur");
+    EXPECT_STREQ(arbre->groupes[0].sens[1].groupes[0].mots[0].mot, "minet");
+    const RapportSynonymes& r = c.compilateur.DonneSynonymes().DonneRapport();
+    EXPECT_EQ(r.lexemes, 1);
+    EXPECT_EQ(r.sens, 2);
+    EXPECT_EQ(r.liens, 2);
+}
+
 TEST(LecteurThesaurusTest, MalformedFilesStopWithTheLine)
 {
     struct Cas {
