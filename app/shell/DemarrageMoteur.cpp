@@ -9,11 +9,13 @@
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/shell/CalibreBudgetTemps.h"
 #include "base/text/Exception.h"
+#include "dictionaries/articles/glosses/ServicesArticlesCombiDico.h"
 #include "dictionaries/articles/glosses/ServicesArticlesGloses.h"
 #include "engine/diagnostics/DiagnosticsMot.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesCooc.h"
 #include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/lexicon/combi/ServicesCombi.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/rules/BaseRegles.h"
@@ -84,6 +86,8 @@ bool DemarreMoteur(const std::string& dossierDonnees, bool baseRegles)
         InstalleDiagnosticsMot();
         // The glosses of the lexemes' relations and their usage marks.
         InstalleServicesArticles(DonneServicesArticlesGloses());
+        // The combinations engine's quotations and examples articles.
+        combi2::InstalleServicesArticlesCombi(DonneServicesArticlesCombiDico());
         // The rule table before the first analyser builds its pair index;
         // the rule base brings its own sentence passes.
         if (baseRegles) {

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string_view>
 
-#include "base/styled/oSTstream.h"
 #include "base/text/UniCaractere.h"
 #include "dictionaries/DicoDiacro.h"
 #include "dictionaries/DicoHistorique.h"
@@ -36,19 +35,9 @@ UniChaine Texte(const char* utf8)
     return UniChaine(utf8, UniChaine::kCodageUTF8);
 }
 
-// A text of the lexicon in a marked-up field: its angle brackets are text.
-UniChaine EchappeChevrons(UniChaine texte)
-{
-    if (texte.Contient(UniChar{u'<'}) || texte.Contient(UniChar{u'>'})) {
-        texte.Remplace(Texte("<"), Texte("&lt;"));
-        texte.Remplace(Texte(">"), Texte("&gt;"));
-    }
-    return texte;
-}
-
 UniChaine TexteLexique(std::string_view octets)
 {
-    return EchappeChevrons(MacRoman(octets));
+    return XMLConvertisseurOuvrage::EchappeChevrons(MacRoman(octets));
 }
 
 uint32_t Mot32(const uint8_t* p)
@@ -91,19 +80,6 @@ bool EstCodeLocutionFautive(uint16_t code)
 bool EstBlancMacRoman(unsigned char c)
 {
     return c == 0x05 || (c >= 0x09 && c <= 0x0D) || c == 0x11 || c == 0x20 || c == 0xCA;
-}
-
-// A text with style escapes as the HTML the styled stream makes of it.
-UniChaine EnHTML(const std::string& texte)
-{
-    oSTstream flux(0);
-    flux.Ecris(texte.c_str());
-    std::unique_ptr<char[]> html(flux.CreeTexteHTML());
-    if (html == nullptr) return UniChaine();
-    // The article is XML: HTML's no-break space entity is the character.
-    UniChaine resultat(html.get(), UniChaine::kCodageMacRoman);
-    resultat.Remplace(Texte("&nbsp;"), Texte("\u00a0"));
-    return resultat;
 }
 
 }  // namespace
@@ -228,7 +204,7 @@ UniChaine XMLConvertisseurDefinitions::DonneFormeStylee(const std::string& piece
     const int option = l.DonneOptionAffichage();
     uint16_t code = kSansMarque;
     const std::string base = l.Flechis(genre, 1, option, &code);
-    if (piece == base) return EchappeChevrons(l.DonneFormeAffichee(option, genre));
+    if (piece == base) return XMLConvertisseurOuvrage::EchappeChevrons(l.DonneFormeAffichee(option, genre));
     if (!base.empty() && piece.size() > base.size() && piece.compare(0, base.size(), base) == 0) {
         const std::string marqueur =
             genre == 2 && l.ATrait(460) ? l.DonneTexteTrait(460, 4) : l.DonneTexteTrait(459, 4);
@@ -236,7 +212,7 @@ UniChaine XMLConvertisseurDefinitions::DonneFormeStylee(const std::string& piece
             const char avant = marqueur[marqueur.size() - 2];
             if (avant == '^' || avant == '_') {
                 const char* balise = avant == '^' ? "sup>" : "sub>";
-                UniChaine r = EchappeChevrons(l.DonneFormeAffichee(option, genre));
+                UniChaine r = XMLConvertisseurOuvrage::EchappeChevrons(l.DonneFormeAffichee(option, genre));
                 for (std::size_t i = base.size(); i < piece.size(); ++i) {
                     std::string run = std::string("<") + balise;
                     const unsigned char c = static_cast<unsigned char>(piece[i]);
@@ -269,7 +245,8 @@ void XMLConvertisseurDefinitions::RemplisAnnexes(bool indicateurCode)
             titre = liee->symbole ? "Symbole" : "Abréviation";
         else if (code == 457)
             titre = "Symbole";
-        g.mesAbreviations[Texte(titre)].push_back({numero, EchappeChevrons(liee->forme), UniChaine()});
+        g.mesAbreviations[Texte(titre)].push_back(
+            {numero, XMLConvertisseurOuvrage::EchappeChevrons(liee->forme), UniChaine()});
         g.monAnnexeTrouvee = true;
     }
     // 3. The prefixes and suffixes.
@@ -386,7 +363,7 @@ std::vector<UniChaine> XMLConvertisseurDefinitions::DecoupeNotes(const UniChaine
 void XMLConvertisseurDefinitions::AjouteNotes(const std::string& texteStyle, std::vector<UniChaine>& liste)
 {
     if (texteStyle.empty()) return;
-    const std::vector<UniChaine> notes = DecoupeNotes(EnHTML(texteStyle));
+    const std::vector<UniChaine> notes = DecoupeNotes(XMLConvertisseurOuvrage::EnHTML(texteStyle));
     if (notes.empty()) return;
     liste.insert(liste.end(), notes.begin(), notes.end());
     Gen()->monAnnexeTrouvee = true;
@@ -482,7 +459,7 @@ void XMLConvertisseurDefinitions::AnalyseMessageAlerte(const std::string& messag
         *qualifie = EstPlusieursMots(e);
         e.Remplace(MacRoman("\x0BS"), UniChaine());
         e.Remplace(MacRoman("\x0Bs"), UniChaine());
-        return EchappeChevrons(e);
+        return XMLConvertisseurOuvrage::EchappeChevrons(e);
     };
     Generateur::LocutionFautive locution;
     if ((code >= 150 && code <= 163) || sorte == 2) {
@@ -548,7 +525,7 @@ void XMLConvertisseurDefinitions::AjouteLocutionFautive(const std::string& expli
         "ais, ";
     std::string texte = explication;
     if (texte.compare(0, kEnFrancais.size(), kEnFrancais) == 0) texte.erase(0, kEnFrancais.size());
-    UniChaine definition = EnHTML(texte);
+    UniChaine definition = XMLConvertisseurOuvrage::EnHTML(texte);
     definition.NettoieBlancs();
     definition.ConsolideBlancs();
     definition.Remplace(Texte("« "), Texte("«\u00a0"));

@@ -1,8 +1,19 @@
 #include "dictionaries/articles/XMLConvertisseurOuvrage.h"
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "base/containers/IterListe.h"
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "base/styled/oSTstream.h"
+#include "base/text/TamponMemoire.h"
 #include "dictionaries/articles/RefEntree.h"
 #include "dictionaries/articles/XMLGenerateurOuvrage.h"
 #include "engine/words/Mot.h"
+#include "engine/words/ServicesAnalexMot.h"
 
 XMLConvertisseurOuvrage::~XMLConvertisseurOuvrage() = default;
 
@@ -10,6 +21,15 @@ UniChaine XMLConvertisseurOuvrage::DonneEtiquetteCategorie(Mot* mot)
 {
     const char* etiquette = mot != nullptr ? mot->DonneEtiquetteCategorieLongue(1, 1, 1) : nullptr;
     return etiquette != nullptr ? UniChaine(etiquette, UniChaine::kCodageMacRoman) : UniChaine();
+}
+
+UniChaine XMLConvertisseurOuvrage::EchappeChevrons(UniChaine texte)
+{
+    if (texte.Contient(UniChar{u'<'}) || texte.Contient(UniChar{u'>'})) {
+        texte.Remplace(UniChaine("<", UniChaine::kCodageUTF8), UniChaine("&lt;", UniChaine::kCodageUTF8));
+        texte.Remplace(UniChaine(">", UniChaine::kCodageUTF8), UniChaine("&gt;", UniChaine::kCodageUTF8));
+    }
+    return texte;
 }
 
 UniChaine XMLConvertisseurOuvrage::DonneFormeCanonique(Mot* mot)
@@ -35,4 +55,87 @@ void XMLConvertisseurOuvrage::RemplisRefVedette(Mot* mot, const UniChaine& texte
         if (courte != nullptr) ref.categCourte = UniChaine(courte, UniChaine::kCodageMacRoman);
     }
     monGenerateur->MetsRefVedette(ref);
+}
+
+void XMLConvertisseurOuvrage::RemplisHomographes()
+{
+    if (monMot == nullptr || monGenerateur == nullptr) return;
+    ServicesAnalexMot* analex = DonneServicesAnalexMot(monMot->DonneLexieLecture());
+    const char* forme = monMot->DonneForme();
+    if (analex == nullptr || forme == nullptr || *forme == 0) return;
+    Tas* tas = monMot->DonneTasMot();
+    Liste* lectures = analex->DonneLecturesForme(forme, static_cast<int>(std::strlen(forme)), tas);
+    if (lectures == nullptr) return;
+    const int32_t propre = monMot->DonneNoLexie();
+    const UniChaine mot(forme, UniChaine::kCodageMacRoman);
+    std::vector<int32_t> vus;
+    IterListe it(lectures);
+    void* valeur = nullptr;
+    while (it.Suivant(&valeur)) {
+        auto* lecture = static_cast<Mot*>(valeur);
+        if (lecture == nullptr) continue;
+        const int32_t no = lecture->DonneNoLexie();
+        if (no == propre || std::find(vus.begin(), vus.end(), no) != vus.end()) continue;
+        vus.push_back(no);
+        RefEntree ref;
+        ref.noMot = no;
+        ref.noCateg = lecture->DonneCategorie();
+        ref.mot = mot;
+        ref.categLongue = DonneEtiquetteCategorie(lecture);
+        const char* courte = lecture->DonneEtiquetteCategorieCourte(1, 1, 1, 0);
+        if (courte != nullptr) ref.categCourte = UniChaine(courte, UniChaine::kCodageMacRoman);
+        monGenerateur->AjouteHomographe(ref);
+    }
+}
+
+void XMLConvertisseurOuvrage::RemplisNotes()
+{
+    if (monMot == nullptr || monGenerateur == nullptr) return;
+    bdx::TamponMemoire tampon(256);
+    uint32_t n = monMot->DonneNotesDErreur(&tampon, 0);
+    n += monMot->DonneNotesDUsage(&tampon, false, 0, 0, 0);
+    n += monMot->DonneNotesGenreNombre(&tampon);
+    // The sense notes answer no count (always 1): they count once when they
+    // wrote something.
+    const long avant = tampon.DonnePosition();
+    monMot->DonneNotesDeSens(&tampon, 0, 0, 0, 0);
+    if (tampon.DonnePosition() > avant) ++n;
+    if (n == 0) return;
+    monGenerateur->MetsNotes(EnHTML(tampon.DonneChaineC()), static_cast<int>(n));
+}
+
+UniChaine XMLConvertisseurOuvrage::EnHTML(const std::string& texte)
+{
+    oSTstream flux(0);
+    flux.Ecris(texte.c_str());
+    std::unique_ptr<char[]> html(flux.CreeTexteHTML());
+    if (html == nullptr) return UniChaine();
+    // The article is XML: HTML's no-break space entity is the character.
+    UniChaine resultat(html.get(), UniChaine::kCodageMacRoman);
+    resultat.Remplace(UniChaine("&nbsp;", UniChaine::kCodageUTF8), UniChaine("\u00a0", UniChaine::kCodageUTF8));
+    return resultat;
+}
+
+UniChaine XMLConvertisseurOuvrage::DonneVedetteAffichee(Mot* mot, const UniChaine& texte)
+{
+    UniChaine vedette = DonneFormeCanonique(mot);
+    if (vedette.EstVide()) vedette = texte;
+    vedette.NormaliseApostrophe(UniChar{u'\u2019'});
+    return vedette;
+}
+
+bool XMLConvertisseurOuvrage::RemplisEntree(Mot* mot, const UniChaine& texte)
+{
+    RemplisRefVedette(mot, texte);
+    if (monGenerateur == nullptr) return false;
+    if (mot == nullptr) {
+        monGenerateur->MetsVedette(texte);
+        return false;
+    }
+    monGenerateur->MetsCategorie(DonneEtiquetteCategorie(mot));
+    const char* abregee = mot->DonneEtiquetteCategorieCourte(1, 1, 1, 0);
+    monGenerateur->MetsCategorieAbregee(abregee != nullptr ? UniChaine(abregee, UniChaine::kCodageMacRoman)
+                                                           : UniChaine());
+    monGenerateur->MetsVedette(DonneVedetteAffichee(mot, texte));
+    return true;
 }

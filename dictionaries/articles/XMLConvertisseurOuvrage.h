@@ -7,6 +7,7 @@
 // generator (app/framework/XMLConvertisseurOuvrageConjugaisons.cpp).
 
 #include <memory>
+#include <string>
 
 #include "base/text/UniChaine.h"
 #include "dictionaries/InterfaceAnalexAbs.h"
@@ -29,6 +30,31 @@ public:
     // word text.
     void RemplisRefVedette(Mot* mot, const UniChaine& texte);
 
+    // The current generator's homographs: the readings of the current
+    // reading's written form (its analyser's exact readings) that belong to
+    // other lexemes, once each, in the analyser's order, each with its
+    // number, category and labels, and the written form of the current
+    // reading. Nothing without a reading or an analyser.
+    void RemplisHomographes();
+    // The current generator's notes zone: the usage notes the current
+    // reading writes (error, usage, gender and number, sense: the
+    // diagnostics' answers, none when they are not installed) as HTML, and
+    // their count (the counts the first three answer, and one for sense
+    // notes written). Nothing without a reading or without notes.
+    void RemplisNotes();
+    // The steps of a header-like article: RemplisRefVedette; without a
+    // reading the generator's headword is the text and the answer false;
+    // with one, its category labels (long and abbreviated) and its displayed
+    // form (DonneVedetteAffichee), and the answer true.
+    bool RemplisEntree(Mot* mot, const UniChaine& texte);
+    // The displayed form of a reading (its canonical form with the display
+    // option 0), the text when it has none; every apostrophe of a form of
+    // two characters or more becomes U+2019.
+    static UniChaine DonneVedetteAffichee(Mot* mot, const UniChaine& texte);
+    // A text with style escapes as the HTML the styled stream makes of it
+    // (HTML's no-break space entity becomes the character).
+    static UniChaine EnHTML(const std::string& texte);
+
     // A new generator holding the conjugation of the verb of `resultat`
     // (the caller owns it; it stays the converter's current generator, not
     // owned). `motTape` is the word as typed, the highlighted word.
@@ -41,6 +67,10 @@ public:
 
     Mot* DonneMot() const { return monMot; }
     XMLGenerateurOuvrage* DonneGenerateur() const { return monGenerateur; }
+
+    // A text of the lexicon in a marked-up field: its angle brackets become
+    // "&lt;" and "&gt;", text rather than markup.
+    static UniChaine EchappeChevrons(UniChaine texte);
 
 protected:
     // The reading's long category label (with gender and number, the

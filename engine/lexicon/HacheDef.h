@@ -34,6 +34,7 @@
 #include "base/containers/Tas.h"
 
 class ArbreDef;
+struct ArbreSyn;
 class BlocDef;
 class CodeHuff;
 class Fichier;
@@ -167,8 +168,18 @@ public:
     // are hidden. `notes` (when given): the entry also holds a notes part.
     const char* TraduisDefinitionsEntree(int entree, Lexie* lexie, uint16_t categorie, Mot* mot, int& longueur,
                                          bool* notes);
+    // The synonym and antonym trees (when asked for: may be null) are
+    // decoded from the entry's synonyms parts (PartieSynonymes.h), null for
+    // an entry without one or with a damaged one; like the other trees they
+    // live in the reader's pool until its next decoding.
     const char* DecodeDefinitions(int entree, Lexie* lexie, uint16_t categorie, Mot* mot, int& longueur,
-                                  ArbreDef** arbreDefinitions, ArbreDef** arbreNotes);
+                                  ArbreDef** arbreDefinitions, ArbreDef** arbreNotes,
+                                  ArbreSyn** arbreSynonymes = nullptr, ArbreSyn** arbreAntonymes = nullptr);
+    // The tree of entry n's synonyms part of a sub-kind ('S' synonyms, 'A'
+    // antonyms), made in the reader's pool: the chain's parts 0xB0 are
+    // followed until one holds that sub-kind. Null when the entry has none,
+    // the part passes the data area, or its bytes are damaged.
+    ArbreSyn* LisArbreSynonymes(int n, char sousSorte);
     void ConstruisArbre(const char* texte, int longueur, ArbreDef** racine);
     // The parser: p advances over [p, fin).
     SensDef* LisSens(const char*& p, const char* fin, char niveauParent);

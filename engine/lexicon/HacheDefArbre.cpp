@@ -18,6 +18,7 @@
 #include "engine/lexicon/HacheDef.h"
 #include "engine/lexicon/Lexie.h"
 #include "engine/lexicon/MentionDef.h"
+#include "engine/lexicon/PartieSynonymes.h"
 #include "engine/lexicon/PresentationDefinitions.h"
 #include "engine/lexicon/SensDef.h"
 #include "engine/lexicon/ServicesMotsDefinitions.h"
@@ -157,8 +158,27 @@ const char* HacheDef::TraduisDefinitionsEntree(int entree, Lexie* lexie, uint16_
     return sortie;
 }
 
+ArbreSyn* HacheDef::LisArbreSynonymes(int n, char sousSorte)
+{
+    int pos = DonneDebutEntree(n);
+    // Each step moves past a whole part: the walk ends within the chain.
+    for (int etapes = 0; pos > 0 && etapes < kMaxParties; ++etapes) {
+        int charge = 0;
+        int taille = 0;
+        if (!CherchePartie(pos, kPartieArticle, charge, taille)) return nullptr;
+        if (taille <= 0 || charge + int64_t{taille} > maTailleDonnees) return nullptr;
+        auto* octets = static_cast<uint8_t*>(monTas.Alloue(static_cast<uint64_t>(taille)));
+        if (!LisFichier(int64_t{monDebutDonnees} + charge, octets, taille)) return nullptr;
+        if (static_cast<char>(octets[0]) == sousSorte)
+            return DecodePartieSynonymes(octets, static_cast<std::size_t>(taille), &monTas);
+        pos = charge + taille;
+    }
+    return nullptr;
+}
+
 const char* HacheDef::DecodeDefinitions(int entree, Lexie* lexie, uint16_t categorie, Mot* mot, int& longueur,
-                                        ArbreDef** arbreDefinitions, ArbreDef** arbreNotes)
+                                        ArbreDef** arbreDefinitions, ArbreDef** arbreNotes, ArbreSyn** arbreSynonymes,
+                                        ArbreSyn** arbreAntonymes)
 {
     ArbreDef* arbreLocal = nullptr;
     ArbreDef* notesLocal = nullptr;
@@ -171,6 +191,8 @@ const char* HacheDef::DecodeDefinitions(int entree, Lexie* lexie, uint16_t categ
     longueur = 0;
 
     DebuteDecodage(lexie, categorie, mot);
+    if (arbreSynonymes != nullptr) *arbreSynonymes = LisArbreSynonymes(entree, kSousSorteSynonymes);
+    if (arbreAntonymes != nullptr) *arbreAntonymes = LisArbreSynonymes(entree, kSousSorteAntonymes);
 
     ServicesMotsDefinitions* services = DonneServicesMotsDefinitions();
     if (mot != nullptr && services != nullptr && services->ADefinitionsCachees(mot)) return sortie;

@@ -1,10 +1,10 @@
-// The headword file "Le Carnet Vobel.psi" (the definitions file as the
-// lexicon compiler writes it, headwords only), read with the decoders of the
+// The definitions file "Le Carnet Vobel.psi" (as the lexicon compiler
+// writes it: headwords and synonyms parts), read with the decoders of the
 // real lexicon the build compiles: the input is the file. Once open, the
 // headword of each of the first entries and of entries spread over the
-// index is read, with its coded texts and constructions; a damaged file
-// gives absent parts and texts held in their buffers, never a read outside
-// them. Without a compiled lexicon the harness checks nothing.
+// index is read, with its coded texts, constructions and synonym trees; a
+// damaged file gives absent parts and texts held in their buffers, never a
+// read outside them. Without a compiled lexicon the harness checks nothing.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -42,6 +42,10 @@ void LisEntree(HacheDef& carnet, int n, std::vector<uint8_t>& brut, std::vector<
         FUZZ_VERIFIE(lu >= 0 && lu < static_cast<int>(sortie.size()));
     }
     (void)carnet.DonneConstructions(n, nullptr, 0, false);
+    // The synonyms parts: the chain followed to each sub-kind, a damaged
+    // part giving no tree.
+    (void)carnet.LisArbreSynonymes(n, 'S');
+    (void)carnet.LisArbreSynonymes(n, 'A');
 }
 
 }  // namespace

@@ -641,10 +641,15 @@ std::string GloseTexteVerbe(const std::string& texte, uint32_t liste, bool majus
     return r + p.ouverture + t + p.fermeture;
 }
 
-std::string DonneTitreAutres(uint8_t format)
+std::string EnveloppeTitre(uint8_t format, const std::string& texte)
 {
     const Pieces& p = DonnePieces(format);
-    return p.ouverture + "Autres" + p.fermeture;
+    return p.ouverture + texte + p.fermeture;
+}
+
+std::string DonneTitreAutres(uint8_t format)
+{
+    return EnveloppeTitre(format, "Autres");
 }
 
 }  // namespace gloses

@@ -59,6 +59,8 @@ std::string GloseRelationAdjectif(uint16_t code, uint32_t liste, uint8_t format,
 std::string GloseTexteVerbe(const std::string& texte, uint32_t liste, bool majuscule, uint8_t format, bool abrege);
 // The heading of the remaining words: "Autres" in the format.
 std::string DonneTitreAutres(uint8_t format);
+// A text in the format's heading markup (its opening and closing pieces).
+std::string EnveloppeTitre(uint8_t format, const std::string& texte);
 // Adds the usage-mark codes of the list's 2372 conditions to the set.
 void CollecteMarquesGlose(uint32_t liste, std::set<uint16_t>& codes);
 

@@ -133,10 +133,12 @@ public:
     // the count of its references (readable or not).
     std::vector<CitationCombi> DonneCitationsMot(Mot* mot, int& nb) const;
     // The XML text of the word's citations article (empty without article
-    // services or references).
-    void DonneArticleCitationsMot(Mot* mot, UniChaine& texte, int& nb) const;
-    // The XML text of the citations article of a record.
-    void DonneArticleCitationsCombi(Combi& combi, UniChaine& texte, Tas* tas, Mot* mot) const;
+    // services or references), with at most `maximum` citations (all when
+    // negative).
+    void DonneArticleCitationsMot(Mot* mot, UniChaine& texte, int& nb, int maximum = -1) const;
+    // The XML text of the citations article of a record; with `exemples`,
+    // its examples article.
+    void DonneArticleCitationsCombi(Combi& combi, UniChaine& texte, Tas* tas, Mot* mot, bool exemples = false) const;
     // The first example sentence of a record with all its words highlighted
     // and three source texts; false when the record has none readable.
     bool DonneExempleCombi(Combi& combi, std::string& texte, std::vector<std::pair<int, int>>& etendues,

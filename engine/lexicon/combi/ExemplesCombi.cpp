@@ -99,10 +99,12 @@ std::vector<CitationCombi> DonneesCombi::DonneCitationsMot(Mot* mot, int& nb) co
     return citations;
 }
 
-void DonneesCombi::DonneArticleCitationsMot(Mot* mot, UniChaine& texte, int& nb) const
+void DonneesCombi::DonneArticleCitationsMot(Mot* mot, UniChaine& texte, int& nb, int maximum) const
 {
     texte = UniChaine();
-    const std::vector<CitationCombi> citations = DonneCitationsMot(mot, nb);
+    std::vector<CitationCombi> citations = DonneCitationsMot(mot, nb);
+    if (maximum >= 0 && citations.size() > static_cast<std::size_t>(maximum))
+        citations.resize(static_cast<std::size_t>(maximum));
     ServicesArticlesCombi* articles = DonneServicesArticlesCombi();
     ServicesMotCombi* s = DonneServicesMotCombi();
     if (nb == 0 || !articles || !s) return;
@@ -111,7 +113,7 @@ void DonneesCombi::DonneArticleCitationsMot(Mot* mot, UniChaine& texte, int& nb)
     texte = articles->EcrisArticleCitations(mot, titre, citations);
 }
 
-void DonneesCombi::DonneArticleCitationsCombi(Combi& combi, UniChaine& texte, Tas* tas, Mot* mot) const
+void DonneesCombi::DonneArticleCitationsCombi(Combi& combi, UniChaine& texte, Tas* tas, Mot* mot, bool exemples) const
 {
     texte = UniChaine();
     std::vector<CitationCombi> citations;
@@ -124,7 +126,9 @@ void DonneesCombi::DonneArticleCitationsCombi(Combi& combi, UniChaine& texte, Ta
     std::stable_sort(citations.begin(), citations.end(), CitationAvant);
     ServicesArticlesCombi* articles = DonneServicesArticlesCombi();
     if (!articles) return;
-    texte = articles->EcrisArticleCitations(mot, TexteSimpleCombi(combi, tas, mot), citations);
+    const UniChaine titre = TexteSimpleCombi(combi, tas, mot);
+    texte = exemples ? articles->EcrisArticleExemples(mot, titre, citations)
+                     : articles->EcrisArticleCitations(mot, titre, citations);
 }
 
 bool DonneesCombi::DonneExempleCombi(Combi& combi, std::string& texte, std::vector<std::pair<int, int>>& etendues,
@@ -145,6 +149,24 @@ bool DonneesCombi::DonneExempleCombi(Combi& combi, std::string& texte, std::vect
         sources[2] = c.source.textes[0];
     }
     return true;
+}
+
+int DonneNbCitations(const DonneesCombi* donnees, const Mot* mot)
+{
+    return donnees != nullptr && mot != nullptr ? donnees->DonneNbExemples(mot) : 0;
+}
+
+void GenereArticleCitations(const DonneesCombi* donnees, Mot* mot, UniChaine& texte, int& nb, int maximum)
+{
+    texte = UniChaine();
+    nb = 0;
+    if (donnees == nullptr || mot == nullptr) return;
+    donnees->DonneArticleCitationsMot(mot, texte, nb, maximum);
+}
+
+void GenereArticleExemples(const DonneesCombi& donnees, Combi& combi, UniChaine& xml, Tas* tas, Mot* mot)
+{
+    donnees.DonneArticleCitationsCombi(combi, xml, tas, mot, true);
 }
 
 }  // namespace combi2

@@ -5,10 +5,16 @@
 #include <string>
 #include <utility>
 
+#include "base/text/UniChaine.h"
 #include "engine/lexicon/combi/CitationCombi.h"
+
+class Mot;
+class Tas;
 
 namespace combi2 {
 
+class Combi;
+class DonneesCombi;
 class NoeudCombi;
 
 // The byte range [start, end) of words mot to mot + nbSuivants of an 8-bit
@@ -25,5 +31,18 @@ void AjouteSurlignages(const NoeudCombi& noeud, int exemple, CitationCombi& cita
 // Citation order: sources of kind 1 first, by year (none last), third and
 // fourth source texts, then sentence length; the others by length.
 bool CitationAvant(const CitationCombi& a, const CitationCombi& b);
+
+// The dictionaries' queries of quotations, over the data's own:
+// the number of quotations of a word (0 for no data, no word or a lexeme
+// the data does not know);
+int DonneNbCitations(const DonneesCombi* donnees, const Mot* mot);
+// the quotations article of a word with at most `maximum` quotations, in
+// citation order (the installed article services write it); `nb` the
+// word's quotation count; an empty text when it has none or no services
+// are installed;
+void GenereArticleCitations(const DonneesCombi* donnees, Mot* mot, UniChaine& texte, int& nb, int maximum);
+// the examples article of a record (its sentences with the record's words
+// highlighted), empty without article services.
+void GenereArticleExemples(const DonneesCombi& donnees, Combi& combi, UniChaine& xml, Tas* tas, Mot* mot);
 
 }  // namespace combi2

@@ -79,6 +79,13 @@ public:
     // title and the citations in their order.
     virtual UniChaine EcrisArticleCitations(const Mot* mot, const UniChaine& titre,
                                             const std::vector<CitationCombi>& citations) = 0;
+    // The XML text of the examples article of a combination: by default the
+    // citations article of the same sentences.
+    virtual UniChaine EcrisArticleExemples(const Mot* mot, const UniChaine& titre,
+                                           const std::vector<CitationCombi>& citations)
+    {
+        return EcrisArticleCitations(mot, titre, citations);
+    }
     // The label markup of a level around a text.
     virtual std::string EtiquetteNiveau(int niveau, const std::string& texte) = 0;
 };

@@ -395,6 +395,7 @@ std::string RapportCompilation::Texte() const
             o << "  spellings: every record has both (" << l.sansOrthographes << ")\n";
         o << "  word lists step: " << l.secondes << " s\n";
     }
+    o << synonymes;
     o << "compile time: " << secondes << " s\n";
     return o.str();
 }

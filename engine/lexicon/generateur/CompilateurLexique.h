@@ -23,6 +23,7 @@
 #include "engine/lexicon/generateur/LexiqueSource.h"
 #include "engine/lexicon/generateur/SememesLexique.h"
 #include "engine/lexicon/generateur/SourcesSemantiques.h"
+#include "engine/lexicon/generateur/SynonymesLexique.h"
 
 // The classes of common nouns (classes-noms.txt) as the compiler applied
 // them.
@@ -95,6 +96,7 @@ struct RapportCompilation {
     RapportCooccurrences cooccurrences;
     RapportClassesNoms classesNoms;
     RapportListesMots listesMots;  // the dictionaries' word lists (03 and 09)
+    std::string synonymes;         // the synonyms step's lines (SynonymesLexique)
     double secondes = 0;
 
     // The report as text (UTF-8).
@@ -119,6 +121,13 @@ public:
     // additions are given. Throw ErreurSourceLexique naming a missing file.
     void LisSourcesSemantiques(const std::string& partage);
     void LisVilles(const std::string& dossierPaquet);
+    // Reads the thesaurus (thes_fr.dat of mythes-fr) in a folder; without
+    // this call the definitions file has no synonyms, for the reason given
+    // to SansSynonymes (the report says it).
+    void LisSynonymes(const std::string& dossier) { mesSynonymes.LisDossier(dossier); }
+    void SansSynonymes(const std::string& raison) { mesSynonymes.SansSynonymes(raison); }
+    SynonymesLexique& DonneSynonymes() { return mesSynonymes; }
+    const SynonymesLexique& DonneSynonymes() const { return mesSynonymes; }
 
     // Groups, analyses verbs and nouns; throws std::length_error when a
     // format limit is exceeded.
@@ -154,6 +163,7 @@ private:
     std::unique_ptr<FrequencesLexique> mesFrequences;
     std::map<const LexemeSource*, uint8_t> mesClasses;
     SememesLexique mesSememes;
+    SynonymesLexique mesSynonymes;
     SourcesSemantiques mesSourcesSemantiques;
     RapportCompilation monRapport;
     ConstructionsCooc mesConstructionsCooc;

@@ -47,6 +47,15 @@ bool EstSigne(int categorie)
     return (categorie >= 176 && categorie <= 188) || categorie == 197;
 }
 
+}  // namespace
+
+bool EcrivainListesMots::EstDansListePrincipale(const LexemeSource& lx)
+{
+    return lx.lemme.compare(0, 2, "zz") != 0 && !EstSigne(lx.categorie);
+}
+
+namespace {
+
 std::u16string VersUtf16(const std::u32string& texte)
 {
     std::u16string s;
@@ -103,8 +112,7 @@ void EcrivainListesMots::Construis(const CompilateurLexique& compilateur, const 
     bdx::InfoPourFormeDico info;
     bdx::TamponMemoire tampon(64);
     for (const auto& [cle, lx] : compilateur.DonneSource().DonneLexemes()) {
-        if (lx.lemme.compare(0, 2, "zz") == 0) continue;
-        if (EstSigne(lx.categorie)) continue;
+        if (!EstDansListePrincipale(lx)) continue;
         const int cleLexeme = emetteur.DonneCle(&lx);
         const int32_t no = cleLexeme < 0 ? -1 : emetteur.DonneEcrivain().DonneNoLexie(cleLexeme);
         if (no < 0) continue;

@@ -32,6 +32,7 @@
 
 class CompilateurLexique;
 class EmetteurLexique;
+struct LexemeSource;
 
 struct RapportListesMots {
     long mots = 0;  // distinct forms kept (words of 03)
@@ -56,6 +57,10 @@ class EcrivainListesMots {
 public:
     static constexpr const char* kNomPrincipal = "Zaduzodu.03.psi";
     static constexpr const char* kNomAnagrammes = "Zaduzodu.09.psi";
+
+    // Whether the main word list holds the forms of a lexeme: not a
+    // placeholder of our own ("zz…") nor a punctuation or typographic sign.
+    static bool EstDansListePrincipale(const LexemeSource& lexeme);
 
     // The entry words of the two spellings' dictionaries (fr.dic of
     // hunspell-fr-classical and -revised, read from dossier/classique and

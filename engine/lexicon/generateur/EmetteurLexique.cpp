@@ -9,6 +9,7 @@
 #include "engine/lexicon/EcrivainCarnet.h"
 #include "engine/lexicon/LectureBits.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
+#include "engine/lexicon/PartieSynonymes.h"
 #include "engine/lexicon/TableHuffmanCreation.h"
 #include "engine/lexicon/TablesCooc.h"
 
@@ -220,6 +221,13 @@ void EmetteurLexique::EmetsCarnet(
     RapportCompilation& rapport = monCompilateur.DonneRapport();
     EcrivainCarnet carnet(descriptions[kDecodeurCategories].data(), descriptions[kDecodeurDefinitions].data(),
                           descriptions[kDecodeurDefinitions + 1].data());
+    // The synonym trees, by entry number.
+    SynonymesLexique& synonymes = monCompilateur.DonneSynonymes();
+    synonymes.Construis(monCompilateur.DonneSource(), [this](const LexemeSource* lx) {
+        const auto it = mesCles.find(lx);
+        return it == mesCles.end() ? int32_t{0} : monEcrivain->DonneNoLexie(it->second);
+    });
+    const std::map<int32_t, ArbreSynSource>& arbres = synonymes.DonneArbres();
     int32_t maximum = 0;
     for (const auto& [lexeme, cle] : mesCles) {
         const int32_t no = monEcrivain->DonneNoLexie(cle);
@@ -236,11 +244,27 @@ void EmetteurLexique::EmetsCarnet(
             ++rapport.vedettes;
         else
             ++rapport.vedettesRefusees;
+        const auto arbre = arbres.find(no);
+        if (arbre != arbres.end()) {
+            std::vector<uint8_t> partie = EncodePartieSynonymes(kSousSorteSynonymes, arbre->second);
+            // The step cut every tree to the part's size.
+            if (partie.empty()) throw std::length_error("the synonyms of \"" + lexeme->lemme + "\" cannot be written");
+            carnet.AjoutePartie(no, std::move(partie));
+        }
         maximum = std::max(maximum, no);
     }
     carnet.MetsNbEntrees(maximum + 1);
     monCarnet = carnet.Ecris();
     rapport.tailleCarnet = monCarnet.size();
+    rapport.synonymes = synonymes.DonneRapport().Texte();
+    // The analogy index of the same trees.
+    if (synonymes.EstPresent()) {
+        monIndexSynonymes.Construis(arbres, monCompilateur.DonneSource(), [this](const LexemeSource* lx) {
+            const auto it = mesCles.find(lx);
+            return it == mesCles.end() ? int32_t{0} : monEcrivain->DonneNoLexie(it->second);
+        });
+    }
+    rapport.synonymes += monIndexSynonymes.DonneRapport().Texte();
 }
 
 void EmetteurLexique::Emets()
@@ -484,6 +508,23 @@ void EmetteurLexique::EcrisFichiers(
         noms.push_back(kNomNotice);
     } else {
         std::remove((dossier + "/" + kNomNotice).c_str());
+    }
+    // The thesaurus's notice beside the synonyms compiled from it, and the
+    // analogy index of its multi-word synonyms.
+    const SynonymesLexique& synonymes = monCompilateur.DonneSynonymes();
+    if (monIndexSynonymes.DonneRapport().ecrit) {
+        const std::vector<uint8_t>& index = monIndexSynonymes.DonneOctets();
+        ecris(IndexSynonymesLocutions::kNomFichier, reinterpret_cast<const char*>(index.data()), index.size());
+        noms.push_back(IndexSynonymesLocutions::kNomFichier);
+    } else {
+        std::remove((dossier + "/" + IndexSynonymesLocutions::kNomFichier).c_str());
+    }
+    if (synonymes.EstPresent()) {
+        const std::string texte = synonymes.TexteNotice();
+        ecris(SynonymesLexique::kNomNotice, texte.data(), texte.size());
+        noms.push_back(SynonymesLexique::kNomNotice);
+    } else {
+        std::remove((dossier + "/" + SynonymesLexique::kNomNotice).c_str());
     }
     // The notices of the semantic sources read; those of the others removed.
     const std::map<std::string, std::string>& notices = monCompilateur.DonneSourcesSemantiques().DonneNotices();

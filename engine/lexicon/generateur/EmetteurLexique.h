@@ -43,6 +43,7 @@
 
 #include "engine/lexicon/EcrivainLexique.h"
 #include "engine/lexicon/generateur/CompilateurLexique.h"
+#include "engine/lexicon/generateur/IndexSynonymesLocutions.h"
 
 class EmetteurLexique {
 public:
@@ -67,6 +68,9 @@ public:
     const EcrivainLexique& DonneEcrivain() const { return *monEcrivain; }
     // The bytes of the headword-only definitions file "Le Carnet Vobel.psi".
     const std::vector<uint8_t>& DonneCarnet() const { return monCarnet; }
+    // The analogy index of the words of multi-word synonyms (empty bytes
+    // without synonyms).
+    const IndexSynonymesLocutions& DonneIndexSynonymes() const { return monIndexSynonymes; }
     // The writer's key of a lexeme, -1 when it has none.
     int DonneCle(const LexemeSource* lexeme) const;
     // The inflection word given to a lexeme's own entry (0 for other
@@ -113,6 +117,8 @@ private:
     std::map<const LexemeSource*, uint32_t> mesMots;
     std::array<std::vector<int64_t>, TablesZaduzodu::kNbDescriptions> mesComptes;
     std::vector<uint8_t> monCarnet;
+    // The analogy index of the multi-word synonyms (with the synonyms).
+    IndexSynonymesLocutions monIndexSynonymes;
 };
 
 // The decoder description (root, symbols - 1, children of each internal

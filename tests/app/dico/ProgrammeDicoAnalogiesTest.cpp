@@ -116,4 +116,27 @@ TEST_F(AnalogiesProgramme, TheRelatedWordsOfALexemeAndItsRawEntries)
     EXPECT_EQ(Execute({"analogies", "ville", "--autre"}).code, 2);
 }
 
+#ifdef ELVORIN_SYNONYMES_COMPILES_TEST
+// The index the build compiled from the thesaurus: «pomme» (a word of «pomme
+// de terre», synonym of «patate») names «patate».
+TEST_F(AnalogiesProgramme, TheCompiledIndexNamesTheLexemeOfAMultiWordSynonym)
+{
+    fs::create_symlink(fs::absolute(fs::path(Donnees()) / IndexAnalogies::kNomFichier),
+                       monDossier / IndexAnalogies::kNomFichier);
+    const std::int32_t pomme = Lexie("pomme");
+    const std::int32_t patate = Lexie("patate");
+    ASSERT_GT(pomme, 0);
+    ASSERT_GT(patate, 0);
+    Execution brutes = Execute({"analogies", "pomme", "--entrees"});
+    EXPECT_EQ(brutes.code, 0) << brutes.erreurs;
+    EXPECT_NE(brutes.sortie.find("lexie\t" + std::to_string(pomme) + "\t" + std::to_string(patate) + " - 0 \x06\n"),
+              std::string::npos)
+        << brutes.sortie;
+    EXPECT_NE(brutes.sortie.find("texte\t" + std::to_string(patate) + " - 0 \x06\n"), std::string::npos)
+        << brutes.sortie;
+    // Type 6 is no analogy: the related-words listing has none.
+    EXPECT_EQ(Execute({"analogies", "pomme"}).code, 1);
+}
+#endif
+
 }  // namespace

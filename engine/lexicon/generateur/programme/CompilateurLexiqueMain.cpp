@@ -2,6 +2,7 @@
 //   compilateur_lexique fr.aff fr.dic mapping-folder output-folder [frequency-package]
 //                       [--partage share-folder] [--villes cities-package]
 //                       [--orthographes spellings-folder | --sans-orthographes]
+//                       [--synonymes thesaurus-folder | --sans-synonymes]
 // Writes Zaduzodu.psi, Zaduzodu.tables and the report "Zaduzodu.rapport"
 // into the output folder; with the unpacked word-frequency package (its
 // folder "package"), the class of every lexeme and the notice of the
@@ -11,7 +12,10 @@
 // package, the cities' too. Also writes the dictionaries' word lists
 // Zaduzodu.03.psi and Zaduzodu.09.psi, with the spellings of the classical
 // and rectified dictionaries unpacked into the spellings folder (without
-// them, or with --sans-orthographes, every form has both). On malformed input or an exceeded format limit it
+// them, or with --sans-orthographes, every form has both). With the folder of
+// Debian's thesaurus (mythes-fr: thes_fr.dat), the definitions file holds the
+// synonyms of the lexemes it names and the notice Zaduzodu.mythes.notice is
+// written beside it. On malformed input or an exceeded format limit it
 // prints the reason (file:line for the input) and exits with 1, leaving no
 // output file behind.
 
@@ -28,26 +32,31 @@
 int main(int argc, char** argv)
 {
     std::vector<std::string> positions;
-    std::string partage, villes, orthographes;
+    std::string partage, villes, orthographes, synonymes;
     bool sansOrthographes = false;
+    bool sansSynonymes = false;
     bool correct = true;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if ((a == "--partage" || a == "--villes" || a == "--orthographes") && i + 1 < argc)
             (a == "--partage" ? partage : a == "--villes" ? villes : orthographes) = argv[++i];
+        else if (a == "--synonymes" && i + 1 < argc)
+            synonymes = argv[++i];
         else if (a == "--sans-orthographes")
             sansOrthographes = true;
+        else if (a == "--sans-synonymes")
+            sansSynonymes = true;
         else if (a.compare(0, 2, "--") == 0)
             correct = false;
         else
             positions.push_back(a);
     }
     if (!correct || (positions.size() != 4 && positions.size() != 5)) {
-        std::fprintf(
-            stderr,
-            "usage: %s fr.aff fr.dic mapping-folder output-folder [frequency-package] [--partage "
-            "share-folder] [--villes cities-package] [--orthographes spellings-folder | --sans-orthographes]\n",
-            argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s fr.aff fr.dic mapping-folder output-folder [frequency-package] [--partage "
+                     "share-folder] [--villes cities-package] [--orthographes spellings-folder | --sans-orthographes] "
+                     "[--synonymes thesaurus-folder | --sans-synonymes]\n",
+                     argv[0]);
         return 2;
     }
     const auto debut = std::chrono::steady_clock::now();
@@ -57,6 +66,11 @@ int main(int argc, char** argv)
         if (positions.size() == 5) compilateur.LisFrequences(positions[4]);
         if (!partage.empty()) compilateur.LisSourcesSemantiques(partage);
         if (!villes.empty()) compilateur.LisVilles(villes);
+        if (!synonymes.empty())
+            compilateur.LisSynonymes(synonymes);
+        else
+            compilateur.SansSynonymes(sansSynonymes ? "configured with ELVORIN_SANS_SYNONYMES or without mythes-fr"
+                                                    : "no thesaurus folder given");
         compilateur.Analyse();
         EmetteurLexique emetteur(compilateur);
         emetteur.Emets();

@@ -12,12 +12,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/lexicon/ArbreSyn.h"
 #include "engine/lexicon/CodeHuff.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/HacheDef.h"
+#include "engine/lexicon/PartieSynonymes.h"
 #include "engine/lexicon/generateur/CompilateurLexique.h"
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
 #include "engine/lexicon/generateur/EmetteurLexique.h"
+#include "engine/lexicon/generateur/LecteurThesaurus.h"
+#include "engine/lexicon/generateur/SynonymesLexique.h"
 #include "tests/engine/lexicon/generateur/DonneesTestGenerateur.h"
 
 namespace {
@@ -47,11 +51,16 @@ struct Vedette {
 class CarnetCompile {
 public:
     // With `sources`, the build's semantic sources (which make some nouns
-    // proper nouns).
-    CarnetCompile(const std::string& aff, const std::string& dic, bool sources = false)
+    // proper nouns) and its thesaurus.
+    // With `thesaurus`, the synonyms of that thesaurus text.
+    CarnetCompile(const std::string& aff, const std::string& dic, bool sources = false,
+                  const std::string* thesaurus = nullptr)
     {
         compilateur.Lis(aff, dic, DossierCorrespondances());
+        if (thesaurus != nullptr) compilateur.DonneSynonymes().Lis(*thesaurus, "essai.dat");
         if (sources) {
+            // The build's sources: its semantic sources and its thesaurus.
+            if (!DossierThesaurus().empty()) compilateur.LisSynonymes(DossierThesaurus());
             compilateur.LisSourcesSemantiques(DossierPartage());
             if (!DossierVilles().empty()) compilateur.LisVilles(DossierVilles());
         }
@@ -77,7 +86,9 @@ public:
     {
         lecteur.Ferme();
         MetsDossierLexique(ancien);
-        for (const char* n : {"/Zaduzodu.psi", "/Zaduzodu.tables", "/Zaduzodu.rapport", "/Le Carnet Vobel.psi"})
+        for (const char* n : {"/Zaduzodu.psi", "/Zaduzodu.tables", "/Zaduzodu.rapport", "/Le Carnet Vobel.psi",
+                              "/Zaduzodu.mythes.notice", "/Zaduzodu.cooc", "/Zaduzodu.07.psi", "/Zaduzodu.icu.notice",
+                              "/Zaduzodu.iso-codes.notice", "/Zaduzodu.villes.notice"})
             std::remove((dossier + n).c_str());
         std::remove(dossier.c_str());
     }
@@ -87,6 +98,10 @@ public:
         int longueur = 0;
         const char* t = lecteur.LisDefinition(no, longueur);
         return {std::string(t, static_cast<std::size_t>(longueur)), DonneCategorieVedette(t), DonneGenreVedette(t)};
+    }
+    int32_t Numero(const std::string& lemme, int16_t categorie)
+    {
+        return emetteur->DonneEcrivain().DonneNoLexie(emetteur->DonneCle(&Lexeme(lemme, categorie)));
     }
     const LexemeSource& Lexeme(const std::string& lemme, int16_t categorie)
     {
@@ -161,7 +176,177 @@ TEST(CarnetCompileTest, TheRealDictionaryHasItsHeadwords)
     const std::string donnees = VariableOu("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST);
     if (!donnees.empty() && std::ifstream(donnees + "/Le Carnet Vobel.psi").good()) {
         EXPECT_EQ(LisFichier(donnees + "/Le Carnet Vobel.psi"), c.emetteur->DonneCarnet());
+        // With the thesaurus, the same analogy index; without, none.
+        if (!DossierThesaurus().empty())
+            EXPECT_EQ(LisFichier(donnees + "/Zaduzodu.07.psi"), c.emetteur->DonneIndexSynonymes().DonneOctets());
+        else
+            EXPECT_FALSE(std::ifstream(donnees + "/Zaduzodu.07.psi").good());
     }
 }
 
 }  // namespace
+
+namespace {
+
+// A thesaurus over the small dictionary: a noun headword with a verb sense
+// (not its category), a sense of every category, a word with a no-break
+// space after it, the headword among its words, a repeated word, an empty
+// word, a word Mac Roman cannot write; a verb headword; a headword the
+// lexicon lacks; a sense whose label gives no category.
+const std::string kThesaurus =
+    "UTF-8\n"
+    "chat|3\n"
+    "(Nom)|minet\u00A0|acteur|chat|acteur| |m\u00E8tre\n"
+    "(Verbe)|aimer\n"
+    "(?)|pomme de terre|\u015B\n"
+    "aimer|1\n"
+    "(Nom Verbe)|manger|ch\u00E9rir\n"
+    "inconnu|1\n"
+    "(Nom)|chat\n"
+    "manger|1\n"
+    "(Interjection)|miam\n";
+
+std::vector<std::pair<std::string, int32_t>> Mots(const SensSyn& s)
+{
+    std::vector<std::pair<std::string, int32_t>> mots;
+    for (int32_t i = 0; i < s.nbGroupes; ++i) {
+        EXPECT_EQ(s.groupes[i].nbMots, 1);
+        EXPECT_EQ(s.groupes[i].contexte, nullptr);
+        EXPECT_EQ(s.groupes[i].separateur, i + 1 < s.nbGroupes ? ',' : 'F');
+        mots.emplace_back(s.groupes[i].mots[0].mot, s.groupes[i].mots[0].noMot);
+    }
+    return mots;
+}
+
+}  // namespace
+
+TEST(CarnetCompileTest, TheThesaurusSynonymsOfEachHeadwordLexeme)
+{
+    CarnetCompile c(DossierMini() + "/mini.aff", DossierMini() + "/mini.dic", false, &kThesaurus);
+    ASSERT_TRUE(c.lecteur.EstOuvert());
+    const int32_t chat = c.Numero("chat", 45);
+    ArbreSyn* arbre = c.lecteur.LisArbreSynonymes(chat, kSousSorteSynonymes);
+    ASSERT_NE(arbre, nullptr);
+    EXPECT_EQ(arbre->nbMarques, 0);
+    ASSERT_EQ(arbre->nbGroupes, 1);
+    EXPECT_EQ(arbre->groupes[0].titre, nullptr);
+    ASSERT_EQ(arbre->groupes[0].nbSens, 2);  // the verb sense is not the noun's
+    for (int32_t i = 0; i < 2; ++i) {
+        const SensSyn& s = arbre->groupes[0].sens[i];
+        EXPECT_EQ(s.relation, 0);
+        EXPECT_EQ(s.glose, nullptr);
+        EXPECT_EQ(s.nbMarques, 0);
+        EXPECT_EQ(s.nbSousSens, 0);
+    }
+    using Paires = std::vector<std::pair<std::string, int32_t>>;
+    EXPECT_EQ(Mots(arbre->groupes[0].sens[0]),
+              (Paires{{"minet", 0}, {"acteur", c.Numero("acteur", 45)}, {MR(U"mètre"), c.Numero(MR(U"mètre"), 45)}}));
+    EXPECT_EQ(Mots(arbre->groupes[0].sens[1]), (Paires{{"pomme de terre", 0}}));
+    // A verb: its noun-and-verb sense, «manger» the one verb of that form.
+    ArbreSyn* aimer = c.lecteur.LisArbreSynonymes(c.Numero("aimer", 151), kSousSorteSynonymes);
+    ASSERT_NE(aimer, nullptr);
+    EXPECT_EQ(Mots(aimer->groupes[0].sens[0]), (Paires{{"manger", c.Numero("manger", 151)}, {MR(U"chérir"), 0}}));
+    // No part: a sense without a category of the lexicon; no antonyms at all.
+    EXPECT_EQ(c.lecteur.LisArbreSynonymes(c.Numero("manger", 151), kSousSorteSynonymes), nullptr);
+    EXPECT_EQ(c.lecteur.LisArbreSynonymes(chat, kSousSorteAntonymes), nullptr);
+    // The headword is still read.
+    EXPECT_EQ(c.Lis(c.Lexeme("chat", 45)).texte, "chat");
+
+    const RapportSynonymes& r = c.compilateur.DonneSynonymes().DonneRapport();
+    EXPECT_TRUE(r.present);
+    EXPECT_EQ(r.vedettes, 4);
+    EXPECT_EQ(r.vedettesTrouvees, 3);
+    EXPECT_EQ(r.lexemes, 2);
+    EXPECT_EQ(r.sens, 3);
+    EXPECT_EQ(r.sensSansCategorie, 1);
+    EXPECT_EQ(r.liens, 6);
+    EXPECT_EQ(r.liensNumerotes, 3);
+    EXPECT_EQ(r.locutions, 1);
+    EXPECT_EQ(r.videsOmis, 1);
+    EXPECT_EQ(r.repetesOmis, 1);
+    EXPECT_EQ(r.vedetteOmise, 1);
+    EXPECT_EQ(r.macRomanOmis, 1);
+    EXPECT_NE(c.compilateur.DonneRapport().Texte().find("synonyms (mythes-fr 1:7.5.0-1, thes_fr.dat):\n  headwords: 4"),
+              std::string::npos);
+    // The notice beside the data; the same input gives the same bytes.
+    EXPECT_TRUE(std::ifstream(c.dossier + "/Zaduzodu.mythes.notice").good());
+    CarnetCompile d(DossierMini() + "/mini.aff", DossierMini() + "/mini.dic", false, &kThesaurus);
+    EXPECT_EQ(c.emetteur->DonneCarnet(), d.emetteur->DonneCarnet());
+    // Without a thesaurus: no part, no notice, the report says why.
+    CarnetCompile sans(DossierMini() + "/mini.aff", DossierMini() + "/mini.dic");
+    EXPECT_EQ(sans.lecteur.LisArbreSynonymes(sans.Numero("chat", 45), kSousSorteSynonymes), nullptr);
+    EXPECT_FALSE(std::ifstream(sans.dossier + "/Zaduzodu.mythes.notice").good());
+    EXPECT_NE(sans.compilateur.DonneRapport().Texte().find("thes_fr.dat): none (no thesaurus folder given)"),
+              std::string::npos);
+}
+
+TEST(CarnetCompileTest, AHeadwordGivenTwiceKeepsBothSenses)
+{
+    const std::string thesaurus = "UTF-8\nchat|1\n(Nom)|acteur\nchat|1\n(Nom)|minet\n";
+    CarnetCompile c(DossierMini() + "/mini.aff", DossierMini() + "/mini.dic", false, &thesaurus);
+    ArbreSyn* arbre = c.lecteur.LisArbreSynonymes(c.Numero("chat", 45), kSousSorteSynonymes);
+    ASSERT_NE(arbre, nullptr);
+    ASSERT_EQ(arbre->groupes[0].nbSens, 2);
+    EXPECT_STREQ(arbre->groupes[0].sens[0].groupes[0].mots[0].mot, "acteur");
+    EXPECT_STREQ(arbre->groupes[0].sens[1].groupes[0].mots[0].mot, "minet");
+    const RapportSynonymes& r = c.compilateur.DonneSynonymes().DonneRapport();
+    EXPECT_EQ(r.lexemes, 1);
+    EXPECT_EQ(r.sens, 2);
+    EXPECT_EQ(r.liens, 2);
+}
+
+TEST(LecteurThesaurusTest, MalformedFilesStopWithTheLine)
+{
+    struct Cas {
+        const char* texte;
+        const char* erreur;
+    };
+    const Cas cas[] = {
+        {"", "essai.dat:1: the first line must name the encoding UTF-8"},
+        {"ISO8859-1\nchat|1\n(Nom)|matou\n", "essai.dat:1: the first line must name the encoding UTF-8"},
+        {"UTF-8\nchat\n(Nom)|matou\n", "essai.dat:2: a headword line \"word|count\" is expected"},
+        {"UTF-8\nchat|x\n", "essai.dat:2: a headword line \"word|count\" is expected"},
+        {"UTF-8\nchat|2\n(Nom)|matou\n", "essai.dat:3: the file ends before the 2 sense lines of \"chat\""},
+        {"UTF-8\nchat|2\n(Nom)|matou\nchien|1\n(Nom)|toutou\n",
+         "essai.dat:4: a sense line \"(labels)|word|...\" is expected (\"chat\" announces 2)"},
+        {"UTF-8\nchat|1\n(Nom)|matou\n(Nom)|minet\n", "essai.dat:4: a sense line where a headword line is expected"},
+        {"UTF-8\nchat|1\nNom|matou\n", "essai.dat:3: a sense line \"(labels)|word|...\" is expected"},
+        {"UTF-8\nchat|1\n(Nom)|ma\xC3tou\n", "essai.dat:3: invalid UTF-8"},
+    };
+    for (const Cas& k : cas) {
+        LecteurThesaurus l;
+        try {
+            l.Lis(k.texte, "essai.dat");
+            ADD_FAILURE() << "accepted: " << k.texte;
+        } catch (const ErreurSourceLexique& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(k.erreur, 0), 0u) << e.what();
+        }
+    }
+    // A malformed thesaurus stops the compiler before anything is written.
+    CompilateurLexique compilateur;
+    EXPECT_THROW(compilateur.DonneSynonymes().Lis("UTF-8\nchat|2\n(Nom)|matou\n", "essai.dat"), ErreurSourceLexique);
+}
+
+TEST(LecteurThesaurusTest, WellFormedFileAsWritten)
+{
+    LecteurThesaurus l;
+    l.Lis("UTF-8\r\nchat|2\r\n(Adjectif Nom)|matou|minet \r\n(?)|f\u00E9lin\r\nz\u00E8bre|0\r\n", "essai.dat");
+    ASSERT_EQ(l.DonneEntrees().size(), 2u);
+    const EntreeThesaurus& chat = l.DonneEntrees()[0];
+    EXPECT_EQ(chat.mot, "chat");
+    EXPECT_EQ(chat.ligne, 2);
+    ASSERT_EQ(chat.sens.size(), 2u);
+    EXPECT_EQ(chat.sens[0].etiquettes, (std::vector<std::string>{"Adjectif", "Nom"}));
+    EXPECT_EQ(chat.sens[0].mots, (std::vector<std::string>{"matou", "minet "}));
+    EXPECT_EQ(chat.sens[1].ligne, 4);
+    bool tout = false;
+    EXPECT_EQ(SynonymesLexique::CategoriesEtiquettes(chat.sens[0].etiquettes, tout), (std::vector<int16_t>{51, 45}));
+    EXPECT_FALSE(tout);
+    EXPECT_TRUE(SynonymesLexique::CategoriesEtiquettes(chat.sens[1].etiquettes, tout).empty());
+    EXPECT_TRUE(tout);
+    EXPECT_TRUE(SynonymesLexique::CategoriesEtiquettes({"Interjection", "Pronom"}, tout).empty());
+    EXPECT_FALSE(tout);
+    EXPECT_EQ(SynonymesLexique::CategoriesEtiquettes({"Verbe", "Adverbe", "Verbe"}, tout),
+              (std::vector<int16_t>{151, 35}));
+    EXPECT_TRUE(l.DonneEntrees()[1].sens.empty());
+}

@@ -38,6 +38,12 @@ inline std::string DossierVilles()
 {
     return ELVORIN_VILLES_TEST;
 }
+// The thesaurus the build compiles the synonyms from (empty in a build
+// without them).
+inline std::string DossierThesaurus()
+{
+    return ELVORIN_MYTHES_TEST;
+}
 inline bool HunspellPresent()
 {
     return std::ifstream(DossierHunspell() + "/fr.aff").good() && std::ifstream(DossierHunspell() + "/fr.dic").good();
