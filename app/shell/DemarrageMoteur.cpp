@@ -20,6 +20,7 @@
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/words/Analex.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "guides/GuidesRegles.h"
 #include "platform/sys/Journal.h"
 #include "settings/Prefs.h"
 
@@ -84,6 +85,9 @@ bool DemarreMoteur(const std::string& dossierDonnees, bool baseRegles)
         InstalleDiagnosticsMot();
         // The glosses of the lexemes' relations and their usage marks.
         InstalleServicesArticles(DonneServicesArticlesGloses());
+        // The guide-entry table: the prisms of the detections' categories
+        // and the guide articles of the rules.
+        InstalleGuidesTable();
         // The rule table before the first analyser builds its pair index;
         // the rule base brings its own sentence passes.
         if (baseRegles) {
