@@ -40,6 +40,8 @@ public:
     static constexpr const char* kNomFichier = "Zaduzodu.04.psi";
     static constexpr const char* kNomDossierArticles = "Grammaire";
     static constexpr uint64_t kLongueurChaineMax = 64 * 1024;
+    // An article's HTML file is read whole up to this size.
+    static constexpr uint64_t kTailleArticleMax = 4u * 1024 * 1024;
 
     // Loads the file at `chemin`; the articles' HTML files are in
     // `dossierArticles`. Throws std::runtime_error (naming the section) or

@@ -326,7 +326,7 @@ BilanCompilationGuides CompileGuides(const std::string& dossierSource, const std
             s.nomFichier = chemin.filename().string();
             s.cle = chemin.stem().string();
             if (!numeroCle.count(s.cle)) Refuse(s.nomFichier, "clé « " + s.cle + " » absente de la table des guides");
-            if (fs::file_size(chemin) > kTailleArticleMax) Refuse(s.nomFichier, "plus de 4 Mio");
+            if (fs::file_size(chemin) > DonneesGuides::kTailleArticleMax) Refuse(s.nomFichier, "plus de 4 Mio");
             std::ifstream f(chemin, std::ios::binary);
             std::ostringstream tout;
             tout << f.rdbuf();

@@ -47,8 +47,6 @@ struct BilanCompilationGuides {
     uint64_t occurrences = 0;
 };
 
-inline constexpr uint64_t kTailleArticleMax = 4u * 1024 * 1024;
-
 // Compiles the HTML files of `dossierSource` (absent or empty: no article
 // of ours) into `dossierSortie`: "Zaduzodu.04.psi", the folder "Grammaire"
 // (the source files and the compiler's pages) and "Zaduzodu.04.rapport"
