@@ -27,6 +27,7 @@
 #include "engine/lexicon/combi/DonneesCombi.h"
 #include "engine/words/Analex.h"
 #include "guides/ArticleGuideCommande.h"
+#include "guides/DonneesGuides.h"
 #include "platform/sys/Journal.h"
 #include "platform/ui/ElementMenu.h"
 #include "settings/Prefs.h"
@@ -113,6 +114,8 @@ void LibereDonneesMoteurParDefaut()
     // The engine's static tables and the dictionaries' data readers, once
     // no query is left: the dictionary interface's one release.
     InterfaceAnalex::LibereDonnees();
+    // The guides data, with the dictionaries' readers.
+    LibereGuides();
 }
 
 }  // namespace

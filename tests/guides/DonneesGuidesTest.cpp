@@ -8,7 +8,9 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/lexicon/DonneesZaduzodu.h"
 #include "guides/DonneesGuides.h"
+#include "guides/GuidesRegles.h"
 #include "guides/TableEntreesGuides.h"
 #include "guides/compilateur/CompilateurGuides.h"
 #include "guides/compilateur/EcrivainDonneesGuides.h"
@@ -245,6 +247,34 @@ TEST(DonneesGuides, DamagedFilesLeaveNoInstance)
     EXPECT_ANY_THROW(DonneesGuides(dossier.Fichier(), dossier.Articles()));
     EcrisOctets(dossier.Fichier(), bon);
     EXPECT_NO_THROW(DonneesGuides(dossier.Fichier(), dossier.Articles()));
+}
+
+}  // namespace
+
+namespace {
+
+// The process's instance: built once, whatever the threads asking at once;
+// an absent file gives none, and the next call tries again.
+TEST(DonneesGuides, OneInstanceForEightThreads)
+{
+    guides_essai::DossierEssai absent("absent");
+    MetsDossierLexique(absent.Sortie().string());
+    LibereGuides();
+    EXPECT_EQ(DonneGuides(), nullptr);
+    EXPECT_EQ(TitreArticleGuidePourRegle(716), "");
+    guides_essai::DossierEssai dossier("fils");
+    dossier.Ecris("Nombres_Heure.html", guides_essai::Article("L’heure", "R.", "<p>22 h</p>"));
+    CompileGuides(dossier.Sources().string(), dossier.Sortie().string());
+    MetsDossierLexique(dossier.Sortie().string());
+    std::vector<DonneesGuides*> vus(8, nullptr);
+    std::vector<std::thread> fils;
+    for (std::size_t i = 0; i < vus.size(); ++i) fils.emplace_back([&vus, i] { vus[i] = DonneGuides(); });
+    for (std::thread& f : fils) f.join();
+    ASSERT_NE(vus[0], nullptr);
+    for (DonneesGuides* d : vus) EXPECT_EQ(d, vus[0]);
+    EXPECT_EQ(TitreArticleGuidePourRegle(716), "L’heure");
+    EXPECT_EQ(DonneGuidesTable().DonneTitreArticlePourRegle(716), "L’heure");
+    LibereGuides();
 }
 
 }  // namespace
