@@ -65,22 +65,6 @@ std::string ConsolideBlancs(const std::string& s)
     return r;
 }
 
-std::string EchappeHTML(const std::string& s)
-{
-    std::string r;
-    for (const char c : s) {
-        if (c == '&')
-            r += "&amp;";
-        else if (c == '<')
-            r += "&lt;";
-        else if (c == '>')
-            r += "&gt;";
-        else
-            r += c;
-    }
-    return r;
-}
-
 const std::string kOuvreSurlignement = "<span style=\"background-color: #";
 const std::string kFinOuverture = "\">";
 const std::string kFermeSurlignement = "</span>";
@@ -105,6 +89,24 @@ bool DansFichier(const Occurrence& o, std::size_t taille)
 }
 
 }  // namespace
+
+std::string EchappeTexteHTML(const std::string& texte)
+{
+    std::string r;
+    for (const char c : texte) {
+        if (c == '&')
+            r += "&amp;";
+        else if (c == '<')
+            r += "&lt;";
+        else if (c == '>')
+            r += "&gt;";
+        else if (c == '"')
+            r += "&quot;";
+        else
+            r += c;
+    }
+    return r;
+}
 
 std::string CouleurSurlignementGuides()
 {
@@ -273,7 +275,7 @@ void LanceRechercheGuides(DonneesGuides& donnees, const std::string& texte, std:
         ConstruisVedetteResultat(donnees, c.gardees, *r);
         ConstruisContexteResultat(donnees, c.gardees, c.article, *r);
         if (r->monContexte.empty()) {
-            r->monContexte = EchappeHTML(a.monResume);
+            r->monContexte = EchappeTexteHTML(a.monResume);
             Morceau m;
             m.monAvant = a.monResume;
             r->mesMorceauxContexte.push_back(m);
@@ -509,8 +511,8 @@ void ConstruisContexteResultat(const DonneesGuides& donnees, const EnsembleOccur
     std::string contexte;
     for (const Morceau& m : morceaux) {
         if (!contexte.empty() && !m.monAvant.empty()) contexte += "...";
-        contexte += EchappeHTML(m.monAvant) + OuvertureSurlignement() + EchappeHTML(m.monMotSurligne) +
-                    kFermeSurlignement + EchappeHTML(m.monApres);
+        contexte += EchappeTexteHTML(m.monAvant) + OuvertureSurlignement() + EchappeTexteHTML(m.monMotSurligne) +
+                    kFermeSurlignement + EchappeTexteHTML(m.monApres);
     }
     resultat.monContexte = contexte;
     resultat.mesMorceauxContexte = std::move(morceaux);

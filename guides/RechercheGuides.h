@@ -66,6 +66,9 @@ void ConstruisContexteResultat(const DonneesGuides& donnees, const EnsembleOccur
 bool ChercheBorneTexte(const char* octets, std::size_t longueur, std::size_t borneBasse, std::size_t debut, int pas,
                        long limite, std::size_t& position, bool& estBalise);
 
+// A text made safe inside HTML: "&", "<", ">" and '"' as references.
+std::string EchappeTexteHTML(const std::string& texte);
+
 // The text of HTML bytes: their character references decoded, as UTF-8.
 std::string ExtraisTexteHTML(const char* octets, std::size_t nombre);
 

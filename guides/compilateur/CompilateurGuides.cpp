@@ -14,6 +14,7 @@
 #include "base/bytes/ReferencesHTML.h"
 #include "base/text/UniChaine.h"
 #include "guides/DonneesGuides.h"
+#include "guides/RechercheGuides.h"
 #include "guides/TableEntreesGuides.h"
 #include "guides/compilateur/EcrivainDonneesGuides.h"
 
@@ -67,24 +68,6 @@ std::string EnUTF8(const char* macRoman)
     const UniChaine texte(macRoman, UniChaine::kCodageMacRoman);
     const char* s = texte.PreteCString(UniChaine::kCodageUTF8);
     return s != nullptr ? s : std::string();
-}
-
-std::string EchappeHTML(const std::string& s)
-{
-    std::string r;
-    for (const char c : s) {
-        if (c == '&')
-            r += "&amp;";
-        else if (c == '<')
-            r += "&lt;";
-        else if (c == '>')
-            r += "&gt;";
-        else if (c == '"')
-            r += "&quot;";
-        else
-            r += c;
-    }
-    return r;
 }
 
 // The position of `motif` in `s` from `depuis`, ignoring ASCII case.
@@ -419,11 +402,11 @@ BilanCompilationGuides CompileGuides(const std::string& dossierSource, const std
             const std::string cible = std::string(DonneCleArticle(TableEntreesGuides[premiere]).cle) + ".html";
             const std::string guide = EnUTF8(TableEntreesGuides[DonneGuideDeRegle(premiere)].titre);
             std::string html = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                               EchappeHTML(a.monTitre) + "</title>\n</head>\n<body>\n<h1>" + EchappeHTML(a.monTitre) +
-                               "</h1>";
+                               EchappeTexteHTML(a.monTitre) + "</title>\n</head>\n<body>\n<h1>" +
+                               EchappeTexteHTML(a.monTitre) + "</h1>";
             a.monDebutTexte = static_cast<uint32_t>(html.size());
             html += "\n<p class=\"resume\">" + std::string(kAVenir) + "</p>\n<p><a href=\"" + cible + "\">" +
-                    EchappeHTML(guide) + "</a></p>\n</body>\n</html>\n";
+                    EchappeTexteHTML(guide) + "</a></p>\n</body>\n</html>\n";
             pagesEcrites[a.monNomFichier] = html;
             ++bilan.pagesAVenir;
         }
