@@ -113,8 +113,9 @@ struct Detection {
 };
 
 // The detection of an underline record; false for a record that reports
-// nothing (kind 0, no display).
-bool LisDetection(Souligne* souligne, TooltipTexte& bulle, Detection& d)
+// nothing (kind 0, no display). With `avecClasse`, its class and guide
+// entry too (the readable report).
+bool LisDetection(Souligne* souligne, TooltipTexte& bulle, Detection& d, bool avecClasse = false)
 {
     if (souligne == nullptr || souligne->DonneSorte() == 0) return false;
     Affichage* affichage = souligne->DonneAffichage();
@@ -151,7 +152,7 @@ bool LisDetection(Souligne* souligne, TooltipTexte& bulle, Detection& d)
     d.classe.clear();
     d.guide.clear();
     const Liste* detections = choix != nullptr ? choix->DonneDetections(choix->monChoixCourant) : nullptr;
-    if (detections != nullptr && detections->Debut != nullptr) {
+    if (avecClasse && detections != nullptr && detections->Debut != nullptr) {
         const auto* m = static_cast<const typMessageDetection*>(detections->Debut->donnee);
         const InfoPrisme* prisme = m != nullptr ? DonneInfoPrisme(affichage->PrismeDeDetection(choix, m)) : nullptr;
         if (prisme != nullptr && prisme->titre != nullptr && *prisme->titre != 0) d.classe = prisme->titre;
@@ -253,7 +254,7 @@ std::int64_t EcrisRapportLisible(const std::vector<Souligne*>& soulignes, const 
     Detection d;
     std::int64_t nb = 0;
     for (Souligne* souligne : soulignes) {
-        if (!LisDetection(souligne, bulle, d)) continue;
+        if (!LisDetection(souligne, bulle, d, true)) continue;
         if (dejaEcrites + nb > 0) sortie << '\n';
         ++nb;
         const std::int64_t caractere = source.CaractereDeOctet(static_cast<std::size_t>(d.debutOctet));
