@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <set>
+#include <string>
 
 #include "app/corrector/Affichage.h"
 #include "app/corrector/CtrlCorrSimple.h"
@@ -16,7 +18,9 @@
 #include "base/containers/ListeD.h"
 #include "engine/lexicon/ServicesArticles.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/contexte/typMessageDetection.h"
 #include "guides/GuidesRegles.h"
+#include "guides/TableEntreesGuides.h"
 
 namespace {
 
@@ -55,6 +59,66 @@ TEST(ClassesDetectionsReelles, TheSampleTextsThreeClasses)
         EXPECT_GE(stats.tabOccurPrisme[70], 3);
     }
     EXPECT_GE(stats.tabOccurPrisme[DonnePrismeParent(118)], 2) << "two writing errors under their family";
+}
+
+}  // namespace
+
+namespace {
+
+// Every detection that the engine raises on the real-sentence table has a
+// category of the guide-entry table: an outline entry with its identifier,
+// or one of the rows 116-135 (classed by their article's filter codes, no
+// article opened).
+TEST(ClassesDetectionsReelles, EveryCategoryOfTheRealSentencesIsARuleNumber)
+{
+    ASSERT_TRUE(DemarreMoteur(Donnees()));
+    const char* donneesEssai = std::getenv("ELVORIN_TEST_DATA");
+    ASSERT_NE(donneesEssai, nullptr);
+    std::ifstream table(std::string(donneesEssai) + "/../app/verifie/phrases-reelles.tsv");
+    ASSERT_TRUE(table.good());
+    std::set<int> categories;
+    int nbDetections = 0;
+    int nbPhrases = 0;
+    for (std::string ligne; std::getline(table, ligne);) {
+        if (ligne.empty() || ligne[0] == '#') continue;
+        const std::size_t a = ligne.find('\t');
+        if (a == std::string::npos) continue;
+        const std::string phrase = ligne.substr(a + 1, ligne.find('\t', a + 1) - a - 1);
+        const UniChaine u(phrase.c_str(), UniChaine::kCodageUTF8);
+        const char* macRoman = u.PreteCString(UniChaine::kCodageMacRoman);
+        if (macRoman == nullptr || *macRoman == 0) continue;
+        ++nbPhrases;
+        CtrlCorrSimple ctrl;
+        ctrl.CorrigeTexte(macRoman);
+        for (const Cellule* c = ctrl.DonneListePhrases()->Debut; c != nullptr; c = c->suivant) {
+            const Affichage* af = CtrlCorr::DonneAffichage(static_cast<CellulePhrase*>(c->donnee));
+            if (af == nullptr || af->mesChoixMots == nullptr) continue;
+            for (std::int16_t j = 0; j < af->monNbJetons; ++j) {
+                const sChoixMot* choix = af->mesChoixMots[j];
+                for (int k = 0; choix != nullptr && k < choix->monNbChoix; ++k) {
+                    const Liste* detections = choix->DonneDetections(k);
+                    for (const Cellule* d = detections != nullptr ? detections->Debut : nullptr; d != nullptr;
+                         d = d->suivant) {
+                        const auto* m = static_cast<const typMessageDetection*>(d->donnee);
+                        if (m == nullptr) continue;
+                        ++nbDetections;
+                        const int n = m->maCategorie;
+                        categories.insert(n);
+                        EXPECT_TRUE(n >= 117 && n <= 935) << n << " : " << phrase;
+                        if (n > 135 && n <= 935) {
+                            EXPECT_NE(DonneEntreeGuide(n).idUnique, 0) << n << " : " << phrase;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(nbPhrases, 800);
+    EXPECT_GT(nbDetections, 100);
+    std::string liste;
+    for (const int n : categories) liste += " " + std::to_string(n);
+    RecordProperty("categories", liste);
+    EXPECT_GT(categories.size(), 20u) << liste;
 }
 
 }  // namespace
