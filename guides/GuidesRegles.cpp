@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "guides/DonneesGuides.h"
+
 int DonneIndexGuidePourRegle(const uint16_t* regles, int nbEntrees, int regle)
 {
     if (regles == nullptr || regle < 0 || regle > 0xFFFF) return kAucuneEntreeGuide;
@@ -18,14 +20,37 @@ int GuidesRegles::DonneIndexGuidePourRegle(int regle)
 bool GuidesRegles::DonnePrismesPourRegle(int regle, uint16_t& erreur, uint16_t& alerte)
 {
     erreur = alerte = 0;
-    const int index = DonneIndexGuidePourRegle(regle);
-    if (index == kAucuneEntreeGuide || index < 0 || static_cast<std::size_t>(index) >= mesPrismes.size()) return false;
-    erreur = mesPrismes[static_cast<std::size_t>(index)].erreur;
-    alerte = mesPrismes[static_cast<std::size_t>(index)].alerte;
+    if (regle < 0 || static_cast<std::size_t>(regle) >= mesPrismes.size()) return false;
+    erreur = mesPrismes[static_cast<std::size_t>(regle)].erreur;
+    alerte = mesPrismes[static_cast<std::size_t>(regle)].alerte;
     return erreur != 0 || alerte != 0;
+}
+
+std::string GuidesRegles::DonneTitreArticlePourRegle(int regle)
+{
+    return mesTitres != nullptr ? mesTitres(regle) : std::string();
 }
 
 void InstalleGuidesRegles(GuidesRegles* guides)
 {
     InstalleServicesGuides(guides);
+}
+
+GuidesRegles& DonneGuidesTable()
+{
+    static GuidesRegles guides = [] {
+        std::vector<uint16_t> identifiants(kIdentifiantsEntreesGuides, kIdentifiantsEntreesGuides + kNbEntreesGuides);
+        std::vector<GuidesRegles::PrismesEntree> prismes(kNbEntreesGuides);
+        for (int n = 0; n < kNbEntreesGuides; ++n) {
+            const CleArticleGuide& article = DonneCleArticle(DonneEntreeGuide(n));
+            prismes[static_cast<std::size_t>(n)] = {article.maCategorieFiltre, article.maCategorieFiltreAutre};
+        }
+        return GuidesRegles(std::move(identifiants), std::move(prismes), TitreArticleGuidePourRegle);
+    }();
+    return guides;
+}
+
+void InstalleGuidesTable()
+{
+    InstalleGuidesRegles(&DonneGuidesTable());
 }

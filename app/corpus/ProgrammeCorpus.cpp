@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/corpus/ClassesDetections.h"
 #include "app/corpus/CoupuresAnalyse.h"
 #include "app/corpus/InjecteurErreurs.h"
 #include "app/corpus/PorteeAnalyse.h"
@@ -32,7 +33,8 @@ std::string Usage()
            " erreurs [--graine N] [--par-famille N] FICHIER\n"
            "       " +
            kNom + " portee [--base-regles | --petite-table] [--couvertures] [--arbres] [--retenues] FICHIER\n" +
-           "       " + kNom + " coupures [--base-regles | --petite-table] [--detail] FICHIER\n";
+           "       " + kNom + " coupures [--base-regles | --petite-table] [--detail] FICHIER\n" + "       " + kNom +
+           " classes [--base-regles | --petite-table] FICHIER\n";
 }
 
 bool LisEntier(std::string_view texte, std::uint64_t& valeur)
@@ -251,7 +253,7 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
         sortie << Usage();
         return 0;
     }
-    if (mode != "erreurs" && mode != "portee" && mode != "coupures") {
+    if (mode != "erreurs" && mode != "portee" && mode != "coupures" && mode != "classes") {
         erreurs << kNom << " : mode inconnu « " << mode << " »\n" << Usage();
         return 2;
     }
@@ -271,7 +273,8 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
         } else if (mode == "erreurs" && a == "--par-famille" && valeur && LisEntier(argv[i + 1], parFamille) &&
                    parFamille > 0 && parFamille <= 1000000) {
             ++i;
-        } else if ((mode == "portee" || mode == "coupures") && (a == "--base-regles" || a == "--petite-table")) {
+        } else if ((mode == "portee" || mode == "coupures" || mode == "classes") &&
+                   (a == "--base-regles" || a == "--petite-table")) {
             baseRegles = a == "--base-regles";
         } else if (mode == "portee" && a == "--couvertures") {
             couvertures = true;
@@ -301,5 +304,14 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
     }
     if (mode == "erreurs") return Erreurs(phrases, graine, static_cast<int>(parFamille), sortie, erreurs);
     if (mode == "coupures") return Coupures(phrases, detail, sortie, erreurs);
+    if (mode == "classes") {
+        const BilanClassesDetections b = CompteClassesDetections(phrases);
+        sortie << "detections\t" << b.detections << "\nprisme-0\t" << b.prismeZero << "\nhors-table\t" << b.horsTable
+               << '\n';
+        for (const auto& [c, n] : b.categoriesPrismeZero) sortie << "categorie-prisme-0\t" << c << '\t' << n << '\n';
+        for (const auto& [c, n] : b.categoriesHorsTable) sortie << "categorie-hors-table\t" << c << '\t' << n << '\n';
+        sortie.flush();
+        return sortie ? 0 : 2;
+    }
     return Portee(phrases, couvertures, arbres, retenues, sortie, erreurs);
 }

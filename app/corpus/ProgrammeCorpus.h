@@ -29,6 +29,14 @@
 //       the boundary's, each side's category and head word, "budget" or "-",
 //       and each rule's number and first refusal joined by " | ".
 //
+//   elvorin-corpus classes [--base-regles | --petite-table] FICHIER
+//       checks each sentence with the corrector and counts the messages of
+//       its words' current choices: "detections", "prisme-0" (of prism 0)
+//       and "hors-table" (a category that is no rule number of the
+//       guide-entry table) lines with their counts, then one
+//       "categorie-prisme-0" and "categorie-hors-table" line per category
+//       with its count (ClassesDetections.h).
+//
 // Exit status: 0 on success, 2 on bad usage, an unreadable file or a missing
 // lexicon.
 

@@ -11,6 +11,7 @@
 
 #include "app/dico/ProgrammeDicoAnalogies.h"
 #include "app/dico/ProgrammeDicoEtymologie.h"
+#include "app/dico/ProgrammeDicoGuides.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/RechercheDicoAnagrammes.h"
@@ -223,6 +224,8 @@ std::string UsageDico()
            "        elvorin-dico etymologie MOT\n"
            "        elvorin-dico histoire MOT\n"
            "        elvorin-dico analogies MOT [--onomastique] [--entrees]\n"
+           "        elvorin-dico guides TEXTE\n"
+           "        elvorin-dico guide N\n"
            "Chaque ligne : forme, terminaison, catégorie, lexie, fréquence, drapeaux (séparés par des tabulations).\n"
            "N va de 0 à 2. Sortie 0 : trouvé ; 1 : aucun résultat ; 2 : usage incorrect ou lexique absent.\n";
 }
@@ -248,6 +251,14 @@ int ExecuteDico(int argc, char** argv, const std::string& donnees, std::ostream&
         for (const std::string& o : options)
             if (o != "--onomastique" && o != "--entrees") return Usage(erreurs);
         return ExecuteDicoAnalogies(argv[2], options, donnees, sortie, erreurs);
+    }
+    if (commande == "guides" || commande == "guide") {
+        if (argc != 3) return Usage(erreurs);
+        if (!EstUTF8(argv[2])) {
+            erreurs << kProgramme << " : le texte n'est pas en UTF-8\n";
+            return 2;
+        }
+        return ExecuteDicoGuides(commande, argv[2], donnees, sortie, erreurs);
     }
     const bool prefixe = commande == "prefixe";
     const bool cherche = commande == "cherche";

@@ -28,6 +28,7 @@
 #include "engine/lexicon/combi/DonneesCombi.h"
 #include "engine/words/Analex.h"
 #include "guides/ArticleGuideCommande.h"
+#include "guides/DonneesGuides.h"
 #include "platform/sys/Journal.h"
 #include "platform/ui/ElementMenu.h"
 #include "settings/Prefs.h"
@@ -115,6 +116,8 @@ void LibereDonneesMoteurParDefaut()
     // no query is left: the dictionary interface's one release.
     InterfaceAnalex::LibereDonnees();
     LibereIndexAnalogies();
+    // The guides data, with the dictionaries' readers.
+    LibereGuides();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/words/Analex.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "guides/GuidesRegles.h"
 #include "platform/sys/Journal.h"
 #include "settings/Prefs.h"
 
@@ -88,6 +89,9 @@ bool DemarreMoteur(const std::string& dossierDonnees, bool baseRegles)
         InstalleServicesArticles(DonneServicesArticlesGloses());
         // The combinations engine's quotations and examples articles.
         combi2::InstalleServicesArticlesCombi(DonneServicesArticlesCombiDico());
+        // The guide-entry table: the prisms of the detections' categories
+        // and the guide articles of the rules.
+        InstalleGuidesTable();
         // The rule table before the first analyser builds its pair index;
         // the rule base brings its own sentence passes.
         if (baseRegles) {

@@ -15,8 +15,10 @@
 #include "app/verifie/TexteSource.h"
 #include "base/containers/Liste.h"
 #include "base/styled/oSTstream.h"
+#include "engine/parse/TableInfoPrismes.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
+#include "guides/TableEntreesGuides.h"
 
 namespace {
 
@@ -103,11 +105,17 @@ struct Detection {
     std::string messages;  // 8-bit, styled; no mark after an alert
     std::vector<std::string> corrections;
     std::string explication;
+    // The class of the detection's first message (the full label of its
+    // prism, empty for prism 0) and the outline path of its category's guide
+    // entry (empty outside the outline).
+    std::string classe;
+    std::string guide;
 };
 
 // The detection of an underline record; false for a record that reports
-// nothing (kind 0, no display).
-bool LisDetection(Souligne* souligne, TooltipTexte& bulle, Detection& d)
+// nothing (kind 0, no display). With `avecClasse`, its class and guide
+// entry too (the readable report).
+bool LisDetection(Souligne* souligne, TooltipTexte& bulle, Detection& d, bool avecClasse = false)
 {
     if (souligne == nullptr || souligne->DonneSorte() == 0) return false;
     Affichage* affichage = souligne->DonneAffichage();
@@ -140,6 +148,15 @@ bool LisDetection(Souligne* souligne, TooltipTexte& bulle, Detection& d)
     for (int k = 0; k < nb; ++k) {
         if (choix != nullptr && k == choix->monChoixCourant) d.classes = TexteSansStyle(alternatives[k].mesClasses);
         if (alternatives[k].maSorte == 3) d.corrections.push_back(EnUTF8(alternatives[k].monLibelle));
+    }
+    d.classe.clear();
+    d.guide.clear();
+    const Liste* detections = choix != nullptr ? choix->DonneDetections(choix->monChoixCourant) : nullptr;
+    if (avecClasse && detections != nullptr && detections->Debut != nullptr) {
+        const auto* m = static_cast<const typMessageDetection*>(detections->Debut->donnee);
+        const InfoPrisme* prisme = m != nullptr ? DonneInfoPrisme(affichage->PrismeDeDetection(choix, m)) : nullptr;
+        if (prisme != nullptr && prisme->titre != nullptr && *prisme->titre != 0) d.classe = prisme->titre;
+        if (m != nullptr) d.guide = DonneCheminPlanRegle(m->maCategorie);
     }
     bulle.Vide();
     affichage->EcrisInfobulle(&bulle, jeton);
@@ -237,7 +254,7 @@ std::int64_t EcrisRapportLisible(const std::vector<Souligne*>& soulignes, const 
     Detection d;
     std::int64_t nb = 0;
     for (Souligne* souligne : soulignes) {
-        if (!LisDetection(souligne, bulle, d)) continue;
+        if (!LisDetection(souligne, bulle, d, true)) continue;
         if (dejaEcrites + nb > 0) sortie << '\n';
         ++nb;
         const std::int64_t caractere = source.CaractereDeOctet(static_cast<std::size_t>(d.debutOctet));
@@ -257,6 +274,8 @@ std::int64_t EcrisRapportLisible(const std::vector<Souligne*>& soulignes, const 
                 sortie << (i > 0 ? ", " : "") << "« " << d.corrections[i] << " »";
             sortie << '\n';
         }
+        if (!d.classe.empty()) sortie << "    classe : " << d.classe << '\n';
+        if (!d.guide.empty()) sortie << "    guide : " << d.guide << '\n';
         EcrisLignes(d.explication, "        ", sortie);
     }
     return nb;

@@ -298,6 +298,33 @@ def portee_de_l_analyse(corpus, options, phrases, travail, nom):
     return resultats, retenues
 
 
+def classes_des_detections(corpus, options, phrases, travail, nom):
+    """The corpus program's count of the corrector's detections over the
+    sentences: all, those of prism 0 and those whose category is no rule
+    number of the guide-entry table, with those categories."""
+    fichier = os.path.join(travail, f"{nom}.txt")
+    with open(fichier, "w", encoding="utf-8") as f:
+        f.write("".join(p + "\n" for p in phrases))
+    r = subprocess.run([corpus, "classes", *options, fichier], capture_output=True, text=True, encoding="utf-8")
+    if r.returncode != 0:
+        erreur(f"le programme du corpus a échoué ({r.returncode}) : {r.stderr.strip()}")
+    bilan = {"detections": 0, "prisme_0": 0, "hors_table": 0, "categories_prisme_0": {}, "categories_hors_table": {}}
+    for ligne in r.stdout.splitlines():
+        champs = ligne.split("\t")
+        if champs[0] == "detections":
+            bilan["detections"] = int(champs[1])
+        elif champs[0] == "prisme-0":
+            bilan["prisme_0"] = int(champs[1])
+        elif champs[0] == "hors-table":
+            bilan["hors_table"] = int(champs[1])
+        elif champs[0] == "categorie-prisme-0":
+            bilan["categories_prisme_0"][champs[1]] = int(champs[2])
+        elif champs[0] == "categorie-hors-table":
+            bilan["categories_hors_table"][champs[1]] = int(champs[2])
+    bilan["part_prisme_0"] = round(pourcentage(bilan["prisme_0"], bilan["detections"]), 2)
+    return bilan
+
+
 def coupures_des_analyses(corpus, phrases, travail, nom, nombre=50):
     """Where the partial analyses break, from the corpus program with the
     rule base: the sentences without a complete analysis, their boundaries,
@@ -751,6 +778,12 @@ def mesure_source(programme, corpus, phrases, travail):
             travaux[(nom, "erreurs")] = executeur.submit(
                 detections_du_programme, programme, options, textes_erreurs, travail, f"erreurs-{nom}"
             )
+            travaux[(nom, "classes")] = executeur.submit(
+                classes_des_detections, corpus, options, phrases, travail, f"classes-correctes-{nom}"
+            )
+            travaux[(nom, "classes-erreurs")] = executeur.submit(
+                classes_des_detections, corpus, options, textes_erreurs, travail, f"classes-erreurs-{nom}"
+            )
         travaux["coupures"] = executeur.submit(coupures_des_analyses, corpus, phrases, travail, "coupures")
     figures["elvorin"] = collections.OrderedDict()
     for nom, options in TABLES:
@@ -769,6 +802,10 @@ def mesure_source(programme, corpus, phrases, travail):
             "budget_atteint_erreurs": budget_erreurs,
             "detections_retenues": retenues,
             "erreurs": mesure_des_erreurs(erreurs, dets_erreurs, phrases),
+            "classes_detections": {
+                "correctes": travaux[(nom, "classes")].result(),
+                "erreurs": travaux[(nom, "classes-erreurs")].result(),
+            },
         }
 
     g_correctes = detections_grammalecte(phrases)
@@ -837,6 +874,20 @@ def affiche_rapport(sources, travail):
         cote_a_cote("analyses complètes (%)", [x["part_analyses_completes"] for x in e], "{:.2f}")
         cote_a_cote("médiane des morceaux sinon", [x["mediane_morceaux_couverture"] for x in e])
         cote_a_cote("au bout du budget (correctes, erreurs)", [f"{x['budget_atteint']}, {x['budget_atteint_erreurs']}" for x in e])
+        cote_a_cote(
+            "détections de prisme 0 (correctes, erreurs)",
+            [
+                f"{x['classes_detections']['correctes']['prisme_0']}, {x['classes_detections']['erreurs']['prisme_0']}"
+                for x in e
+            ],
+        )
+        cote_a_cote(
+            "catégories hors de la table des guides",
+            [
+                x["classes_detections"]["correctes"]["hors_table"] + x["classes_detections"]["erreurs"]["hors_table"]
+                for x in e
+            ],
+        )
         cote_a_cote(
             "détections retenues faute d’appui",
             [", ".join(f"{r} {n}" for r, n in x["detections_retenues"].items()) for x in e],

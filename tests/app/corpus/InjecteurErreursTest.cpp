@@ -475,3 +475,21 @@ TEST_F(ProgrammeCorpus, APronominalVerbTakesItsReflexiveAndItsComplementOfDe)
 }
 
 }  // namespace
+
+// The classes of the corrector's detections: on the sample sentence its
+// three detections, none of prism 0, every category a rule number of the
+// guide-entry table.
+TEST_F(ProgrammeCorpus, ClassesOfTheDetections)
+{
+    const std::string texte = Ecris("classes.txt",
+                                    "Hier soir, Paul est arrivé a la gare vers 10 pm avec son 19ème carnet de "
+                                    "zibroulettes.\nLe chat dort.\n");
+    std::string sortie;
+    std::string erreurs;
+    ASSERT_EQ(Execute({"classes", "--base-regles", texte.c_str()}, sortie, erreurs), 0) << erreurs;
+    EXPECT_NE(sortie.find("prisme-0\t0\nhors-table\t0\n"), std::string::npos) << sortie;
+    const std::size_t d = sortie.find("detections\t");
+    ASSERT_NE(d, std::string::npos);
+    EXPECT_GE(std::stoi(sortie.substr(d + 11)), 3) << sortie;
+    EXPECT_EQ(Execute({"classes", "--detail", texte.c_str()}, sortie, erreurs), 2);
+}

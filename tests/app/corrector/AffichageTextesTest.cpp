@@ -22,6 +22,7 @@
 #include "guides/GuidesRegles.h"
 #include "tests/app/corrector/ChoixEssai.h"
 #include "tests/app/corrector/ControleurEssai.h"
+#include "tests/guides/GuidesEssai.h"
 
 namespace {
 
@@ -367,11 +368,12 @@ TEST(AffichageTextesSens, EntreesEtPaires)
     EXPECT_EQ(Affichage::TexteSens(s1), "premier sens");
 }
 
-// The guides' entries of three rule codes with their prisms, installed for
+// The guides' entries of six rule numbers with their prisms, installed for
 // one test.
 struct GuidesInstalles {
     GuidesInstalles()
-        : guides({300, 301, 302, 303, 304, 305}, {{74, 150}, {74, 0}, {99, 0}, {115, 0}, {91, 0}, {74, 137}})
+        : guides(GuidesAuxCategories(
+              {{300, {74, 150}}, {301, {74, 0}}, {302, {99, 0}}, {303, {115, 0}}, {304, {91, 0}}, {305, {74, 137}}}))
     {
         InstalleGuidesRegles(&guides);
     }

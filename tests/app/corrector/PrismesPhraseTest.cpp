@@ -28,6 +28,7 @@
 #include "tests/app/corrector/PhrasesMontrees.h"
 #include "tests/app/corrector/PrefsInstallees.h"
 #include "tests/dictionaries/EcrivainDonneesFamilles.h"
+#include "tests/guides/GuidesEssai.h"
 
 namespace {
 
@@ -35,11 +36,14 @@ using phrases_montrees::kDeuxSens;
 using phrases_montrees::Lecture;
 using phrases_montrees::PhrasesMontrees;
 
-// Guide entries of four rule codes: an error of sub-class 74, an error of
+// Guide entries of four rule numbers (categories): an error of sub-class 74, an error of
 // the syntax family without alert prism, an error of sub-class 75, an
 // alert of prism 150.
 struct Guides {
-    Guides() : guides({400, 401, 402, 403}, {{74, 0}, {99, 0}, {75, 0}, {0, 150}}) { InstalleGuidesRegles(&guides); }
+    Guides() : guides(GuidesAuxCategories({{400, {74, 0}}, {401, {99, 0}}, {402, {75, 0}}, {403, {0, 150}}}))
+    {
+        InstalleGuidesRegles(&guides);
+    }
     ~Guides() { InstalleGuidesRegles(nullptr); }
     GuidesRegles guides;
 };
@@ -53,7 +57,7 @@ std::string UTF8(const UniChaine& u)
 class PrismesPhrase : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(a, nullptr); }
-    // The word at token 1 carries one message of the rule code.
+    // The word at token 1 carries one message of the category.
     ChoixEssai& Signale(std::uint16_t categorie, std::uint16_t gravite, int sorte)
     {
         messages.emplace_back(new MessageEssai("Texte.\r", 300, gravite, 0, categorie));

@@ -211,9 +211,10 @@ TEST_F(FenetreCorrecteurReelle, NavigationCorrectionUndoAndRedoGoThroughTheWindo
 }
 
 // The filter entries of the current detection come from its prisms; on
-// real text the rules' guide table gives them (one of ours here, every rule
-// code an error of sub-class 74), and without a current detection there
-// are none.
+// real text the guide-entry table that the engine's start-up installs gives
+// them («19ème» an abbreviation error, 116), a table of ours another (every
+// rule number an error of sub-class 74), and without a current detection
+// there are none.
 TEST_F(FenetreCorrecteurReelle, TheCurrentDetectionGivesItsPrismsFilterEntries)
 {
     Montre(TexteExemple());
@@ -221,7 +222,11 @@ TEST_F(FenetreCorrecteurReelle, TheCurrentDetectionGivesItsPrismsFilterEntries)
     ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
     ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
     ASSERT_EQ(Selection(), std::make_pair(57, 62));
-    EXPECT_TRUE(ctrl->DonneGroupesDetection().empty()) << "without the guides' table the detection has no prism";
+    const auto installees = ctrl->DonneGroupesDetection();
+    ASSERT_FALSE(installees.empty()) << "the start-up's guide table classes the detection";
+    bool abreviation = false;
+    for (const auto& [prisme, nom] : installees) abreviation = abreviation || prisme == 116;
+    EXPECT_TRUE(abreviation) << "the abbreviation errors' entry";
     std::vector<uint16_t> regles(4096);
     for (std::size_t i = 0; i < regles.size(); ++i) regles[i] = static_cast<uint16_t>(i);
     GuidesRegles guides(regles, std::vector<GuidesRegles::PrismesEntree>(regles.size(), {74, 0}));
@@ -238,6 +243,7 @@ TEST_F(FenetreCorrecteurReelle, TheCurrentDetectionGivesItsPrismsFilterEntries)
     }
     EXPECT_TRUE(sousClasse) << "the detection's own sub-class";
     EXPECT_TRUE(sansDetection.empty());
+    InstalleGuidesTable();
 }
 
 TEST_F(FenetreCorrecteurReelle, TheKeysAndButtonsOfTheWindowActOnTheCurrentDetection)

@@ -28,6 +28,7 @@
 #include "engine/parse/TableInfoPrismes.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/typMarquePaire.h"
+#include "guides/GuidesRegles.h"
 #include "settings/Appli.h"
 #include "settings/PrefsEnMemoire.h"
 #include "tests/connectors/core/CorrecteurHoteEssai.h"
@@ -584,6 +585,23 @@ TEST_F(OutilsCorrecteur, TheCorrectorAnswersNoAnalysesWithoutASentence)
     etat->anaDet->ctrl->DonneNoEtNbAnalyses(no, nb);
     EXPECT_EQ(no, 0);
     EXPECT_EQ(nb, 0);
+}
+
+// With the guide-entry table the start-up installs, a detection's category
+// is a rule number: its article's title (the data folder's guides, the
+// compiler's page while no article is written) names the menu item, and a
+// rule link's identifier opens its rule number.
+TEST_F(OutilsCorrecteur, TheGuideArticleOfARealCategory)
+{
+    Prepare("Un mot.");
+    ServicesGuides* avant = DonneServicesGuides();
+    InstalleGuidesTable();
+    ctrl->monArticleGuide = 716;
+    EXPECT_EQ(U8(ctrl->DonneTitreArticle()), "Article «\u00A0Heure\u00A0»");
+    EXPECT_TRUE(ctrl->SuisLienRegle(UniChaine("regle_736", UniChaine::kCodageUTF8)));
+    EXPECT_TRUE(ctrl->SuisLienRegle(UniChaine("regle_2", UniChaine::kCodageUTF8)));  // no entry: the guides' start
+    InstalleServicesGuides(avant);
+    EXPECT_EQ(appli.appels, (std::vector<std::string>{"guides article 716 1", "guides article 0 1"}));
 }
 
 TEST_F(OutilsCorrecteur, TitleOfTheGuideArticleAndRuleLinks)

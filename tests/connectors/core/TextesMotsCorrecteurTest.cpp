@@ -21,6 +21,7 @@
 #include "engine/words/contexte/typMessageDetection.h"
 #include "guides/GuidesRegles.h"
 #include "tests/connectors/core/CorrecteurHoteEssai.h"
+#include "tests/guides/GuidesEssai.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ TEST_F(TextesMotsCorrecteur, ClassesSousLePrismeChoisi)
     Montre(TexteExemple());
     // The guides class rule 300 under the spelling errors' graphics (74),
     // rule 301 under the grammar errors' nouns (91).
-    GuidesRegles guides({300, 301}, {{74, 132}, {91, 142}});
+    GuidesRegles guides = GuidesAuxCategories({{300, {74, 132}}, {301, {91, 142}}});
     InstalleGuidesRegles(&guides);
     typMessageDetection grammaire{};
     grammaire.monTexte = const_cast<char*>("Accord fautif.\r");
