@@ -16,9 +16,9 @@
 // spelling label, no reading marker, no sub-locution, no format bits, no
 // multi-word entry (the locution analysis gives no reading).
 //
-// The conjugation queries have no engine behind them yet: every one answers
-// "no result" (DonneConjugaison kSansResultat with no row, no auxiliary,
-// empty texts and notes, false predicates).
+// The conjugation queries build a verb's tables from the engine's
+// inflection of its reading (InterfaceAnalexConjugaison.cpp); the compiled
+// lexicon gives no conjugation note, so the notes are empty with number 0.
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +39,7 @@ class DicoHistorique;
 class IndexAnalogies;
 class Liste;
 class Mot;
+class Mot_Verbe;
 class Tas;
 namespace bdx {
 class RechercheDicoAnagrammes;
@@ -206,6 +207,78 @@ public:
     // made one space.
     static UniChaine NormaliseRecherche(const UniChaine& texte);
 
+    // --- Conjugation tables ---
+
+    // The rows of one tense of the record's verb, appended to `lignes`
+    // (the answers of RequetesConjugaison::DonneConjugaison). Auxiliary
+    // choice 0 the simple tenses, 1 «avoir», 2 «être» (a pronominal
+    // conjugation always takes «être»); agreement options bit 0 feminine,
+    // bit 1 plural. Modes and tenses:
+    //   0 indicative: 1-4 present, imperfect, future, simple past; 6-9 their
+    //     compound tenses; 1 subjunctive: 1, 2 present, imperfect; 5, 7
+    //     past, pluperfect; 2 conditional: 1 present; 10, 11 the two pasts;
+    //   3 imperative: 1, 5 (past); 4 participle: 1 present, 5 the four past
+    //     forms, 6 compound («ayant mangé»); 5 infinitive: 1, 5 (past);
+    //   6 the forms before an inverted subject: 0; 7 periphrastic: 12 «vais
+    //     manger», 13 «viens de manger», 14 and 15 the same in the imperfect.
+    // A tense of six persons gives six rows, a person the verb lacks an
+    // empty one; a simple tense asked with an auxiliary or a compound one
+    // without answers kModeEtTempsRefuses, as any other pair. `nbFormes`
+    // grows by the engine's forms (alternatives count apart). `optionEtre`
+    // and `modeAccord` belong to the article's section and change no form.
+    int ConjugueVerbe(MotResultat& resultat, int auxiliaire, int mode, int temps, int optionsAccord,
+                      ListeConjugaison& lignes, int* nbFormes, bool pronominal, bool optionEtre, int modeAccord);
+    // The same on a verb reading (null: kSansResultat).
+    static int ConjugueLecture(Mot_Verbe* verbe, int auxiliaire, int mode, int temps, int optionsAccord,
+                               ListeConjugaison& lignes, int* nbFormes, bool pronominal);
+    static bool NePeutEtrePronominal(const Mot_Verbe& verbe);
+    // The first row of the present infinitive (with its reflexive pronoun in
+    // the pronominal voice); empty without a conjugable verb.
+    UniChaine DonneInfinitif(MotResultat& resultat, bool pronominal);
+    // The forms of the simple tenses, the past tenses' participles, the
+    // imperative, the participles and the infinitive.
+    int CompteFormes(MotResultat& resultat);
+    // 0 without a reading; else 1 and one more for each auxiliary of the
+    // verb, its codes in order in `sorte1` and `sorte2` (1 «avoir», 2
+    // «être»), `sorte0` 0.
+    int DonneChoixAuxiliaires(MotResultat& resultat, int& sorte0, int& sorte1, int& sorte2);
+    // 0 when the record's reading is conjugable (a verb, or a past
+    // participle's lexeme, without trait 1280), kSansResultat otherwise.
+    int EstConjugable(MotResultat& resultat);
+    // Empties the rows (each row owns its form).
+    static void LibereConjugaison(ListeConjugaison& lignes);
+    // The subject pronoun of a person (0 to 5) before a form: «j’» when the
+    // form elides (asked of the auxiliary's reading when there is one),
+    // «on» for the verbs that take it, «il» for an impersonal verb,
+    // «elle(s)» for a feminine subject (agreement bit 0), the «que» forms
+    // for the subjunctive; the empty
+    // text out of range.
+    static const UniChaine& DonnePronomSujet(const Mot_Verbe* verbe, const Mot* auxiliaire, int optionsAccord,
+                                             int personne, const char* forme, bool subjonctif, bool pronominal);
+    // The participle form of the compound tenses: 44 when the participle is
+    // invariable, else 44 + (options & 3).
+    int DonneFlexionParticipe(MotResultat& resultat, int optionsAccord);
+    // The predicates of the conjugation tab, false for a record whose
+    // reading is not a verb form.
+    bool VerbeATrait2025(MotResultat& resultat);
+    bool VerbeATrait2026(MotResultat& resultat);
+    bool VerbeATrait2082(MotResultat& resultat);
+    bool VerbeATrait2109(MotResultat& resultat);
+    bool VerbeATrait2671(MotResultat& resultat);
+    // None of the traits 2671, 2026, 2025: no pronominal conjugation.
+    bool NePeutEtrePronominal(MotResultat& resultat);
+    bool EstParticipeInvariable(MotResultat& resultat);
+    // Trait 2067 or 2082, or an invariable participle.
+    bool OptionPPInvariable(MotResultat& resultat);
+    // Trait 2112, or a participle invariable in the strict sense.
+    bool OptionPPInvariableStricte(MotResultat& resultat);
+    // Trait 2110 or 2111.
+    bool OptionAccordSujet(MotResultat& resultat);
+    // Trait 2068, 2069, 2074, 2110 or 2111.
+    bool OptionAccordObjet(MotResultat& resultat);
+    // Trait 2681 whose value is the no-value code 2930 or lacks bit 4.
+    bool OptionTrait2681(MotResultat& resultat);
+
     // Conjugation queries.
     int DonneConjugaison(MotResultat& resultat, int auxiliaire, int mode, int temps, int options,
                          ListeConjugaison& lignes, int* nbFormes, bool pronominal, bool optionEtre,
@@ -222,6 +295,8 @@ public:
     bool EstVerbeSansTrait2671Ni2026Ni2025(MotResultat& resultat) override;
 
 private:
+    // The record's verb reading (validated first), or null.
+    Mot_Verbe* DonneVerbe(MotResultat& resultat);
     MotResultat* CreeMotResultatTexteSelon(std::int32_t noMot, const char* texte, int longueur, Tas* tas, int option);
     bool EstLectureDe(const Mot* lecture) const;
     Mot* NoteLecture(Mot* lecture);
