@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/dico/ProgrammeDicoAnalogies.h"
+#include "app/dico/ProgrammeDicoConjugaison.h"
 #include "app/dico/ProgrammeDicoEtymologie.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/InterfaceAnalex.h"
@@ -223,6 +224,9 @@ std::string UsageDico()
            "        elvorin-dico etymologie MOT\n"
            "        elvorin-dico histoire MOT\n"
            "        elvorin-dico analogies MOT [--onomastique] [--entrees]\n"
+           "        elvorin-dico conjugue VERBE [--mode M --temps T] [--auxiliaire 0|1|2] [--pronominal] [--feminin] "
+           "[--pluriel]\n"
+           "        elvorin-dico conjugue --article VERBE [--pronominal]\n"
            "Chaque ligne : forme, terminaison, catégorie, lexie, fréquence, drapeaux (séparés par des tabulations).\n"
            "N va de 0 à 2. Sortie 0 : trouvé ; 1 : aucun résultat ; 2 : usage incorrect ou lexique absent.\n";
 }
@@ -238,6 +242,16 @@ int ExecuteDico(int argc, char** argv, const std::string& donnees, std::ostream&
             return 2;
         }
         return ExecuteDicoEtymologie(commande, argv[2], donnees, sortie, erreurs);
+    }
+    if (commande == "conjugue") {
+        for (int i = 2; i < argc; ++i)
+            if (!EstUTF8(argv[i])) {
+                erreurs << kProgramme << " : le texte n'est pas en UTF-8\n";
+                return 2;
+            }
+        const int code =
+            ExecuteDicoConjugaison(std::vector<std::string>(argv + 2, argv + argc), donnees, sortie, erreurs);
+        return code < 0 ? Usage(erreurs) : code;
     }
     if (commande == "analogies") {
         if (!EstUTF8(argv[2])) {
