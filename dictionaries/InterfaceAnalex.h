@@ -22,9 +22,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
+#include "base/text/ListeT.h"
 #include "base/threads/DMutex.h"
 #include "dictionaries/AjouteFormeResultat.h"
 #include "dictionaries/EnvoieMessageReceveurDonnePropositions.h"
@@ -50,7 +52,6 @@ class RechercheDicoZaduzodu;
 class InterfaceAnalex : public InterfaceAnalexAbs, public bdx::ReceveurRechercheDico, public RequetesConjugaison {
 public:
     using MotResultat = InterfaceAnalexAbs::MotResultat;
-    using InterfaceAnalexAbs::DonneFormes;
     using ListeMotsResultat = InterfaceAnalexAbs::ListeMotsResultat;
 
     // Cheap: the scratch pool only; the analyser waits for first use.
@@ -206,6 +207,45 @@ public:
     // breaks, no-break spaces) at both ends dropped and runs of them inside
     // made one space.
     static UniChaine NormaliseRecherche(const UniChaine& texte);
+
+    // --- Pattern and anagram searches, every form of a word ---
+
+    // The words matching a joker pattern, from the main list then the
+    // personal dictionary (each search capped at 5,000 results), each
+    // {representative lexeme, form} once, at most 500 records appended to
+    // `sortie` (the caller owns them). `rendus` receives the records made,
+    // `total` the distinct results. Options: bit 0 accents ignored, bit 1
+    // common words only, bit 2 non-letters optional. A text that is not a
+    // search pattern sets both counts to 0 and answers false; without
+    // `faisListe` only the pattern is judged. Main thread.
+    bool ChercheMotif(const UniChaine& motif, unsigned options, bool faisListe, ListeMotsResultat* sortie, int* rendus,
+                      int* total);
+    // The words written with the letters of `texte` (at most 25; «&» a vowel
+    // more, «#» a consonant more, «?» a letter more; option bit 3 up to two
+    // letters fewer, bit 4 up to two more, bit 5 proper nouns too, the
+    // others as for ChercheMotif), from the anagram list capped at 500
+    // results, sorted by form, lexeme, representative and frequency, each
+    // {representative, form} once, at most 500 records; the one equal to
+    // the text flagged 0x100. `resume` receives the distinct forms joined by
+    // ", ", growing while under 60 UTF-16 units. A word that is only its own
+    // anagram gives no record, zero counts and an empty summary. The
+    // personal dictionary is not searched for anagrams. Main thread.
+    bool ChercheAnagrammes(const UniChaine& texte, unsigned options, ListeMotsResultat* sortie, int* rendus, int* total,
+                           UniChaine* resume);
+    // Every written form of the record's word: its canonical form, its
+    // agreements or its 51 inflections in both spellings, the forms of its
+    // related lexemes (trait 45) and of its variants; nothing without a
+    // reading.
+    void DonneToutesLesFormes(MotResultat& resultat, std::set<UniChaine>& sortie);
+    // The forms of one lexeme read from `forme`, with the forms of its
+    // variants (one level: not when `numero` is `arret`).
+    bool AjouteFormesLexie(std::int32_t numero, const UniChaine& forme, std::int32_t arret,
+                           std::set<UniChaine>& sortie);
+    // The variant spellings of a reading (traits 42 then 31).
+    static bdx::ListeT<UniChaine> DonneVariantes(Mot* lecture);
+    // The article generators' forms: DonneToutesLesFormes, or the record's
+    // own forms without a reading.
+    void DonneFormes(const MotResultat& mot, std::set<UniChaine>& formes) override;
 
     // --- Conjugation tables ---
 
