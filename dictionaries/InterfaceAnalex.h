@@ -21,6 +21,7 @@
 // lexicon gives no conjugation note, so the notes are empty with number 0.
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <set>
 #include <unordered_set>
@@ -241,6 +242,25 @@ public:
     // variants (one level: not when `numero` is `arret`).
     bool AjouteFormesLexie(std::int32_t numero, const UniChaine& forme, std::int32_t arret,
                            std::set<UniChaine>& sortie);
+    // The agreements of a noun or adjective reading, or the 51 inflections
+    // of a verb reading, in both spellings.
+    static void AjouteFlexionsLecture(Mot* lecture, std::set<UniChaine>& sortie);
+    // The inflections of the word of `texte` (the record's canonical form
+    // when null or empty) under lexeme `numero` (the record's when 0), in the
+    // case of the record's word (nothing for an irregular case, «McDonald»),
+    // appended to `sortie`; `nb` receives their number.
+    void DonneFlexions(MotResultat& resultat, const UniChaine* texte, std::int32_t numero, int* nb,
+                       std::list<UniChaine>& sortie);
+    // The same for another record's canonical form and lexeme.
+    void DonneFlexions(MotResultat& resultat, const MotResultat& autre, int* nb, std::list<UniChaine>& sortie);
+    void DonneFlexions(MotResultat& resultat, const UniChaine& texte, std::int32_t numero, int* nb,
+                       std::list<UniChaine>& sortie);
+    // The items of the related-lexemes trait (45) of the record's reading,
+    // whole (their number prefix included); the set is emptied first, left
+    // as it is without a reading.
+    void DonneFormesLiees(MotResultat& resultat, std::set<UniChaine>& sortie);
+    // The lexemes of row `ligne` of the word families (Zaduzodu.06.psi).
+    static void DonneNumerosZaduzodu06(std::int32_t ligne, std::set<int>& sortie);
     // The variant spellings of a reading (traits 42 then 31).
     static bdx::ListeT<UniChaine> DonneVariantes(Mot* lecture);
     // The article generators' forms: DonneToutesLesFormes, or the record's

@@ -10,7 +10,9 @@
 #include <unordered_set>
 
 #include "base/bytes/CAutomateDet.h"
+#include "base/bytes/CasseMots.h"
 #include "base/io/OptionsAutomate.h"
+#include "dictionaries/DonneesFamilles.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/Proposition.h"
 #include "dictionaries/RechercheDicoAnagrammes.h"
@@ -226,6 +228,32 @@ bdx::ListeT<UniChaine> InterfaceAnalex::DonneVariantes(Mot* lecture)
     return variantes;
 }
 
+void InterfaceAnalex::AjouteFlexionsLecture(Mot* lecture, std::set<UniChaine>& sortie)
+{
+    if (lecture == nullptr) return;
+    char tampon[Mot::kTailleTamponTexte];
+    const std::uint16_t categorie = lecture->DonneCategorieLexie();
+    if (categorie >= 45 && categorie <= 150) {
+        static constexpr std::uint16_t kGenres[4] = {1, 2, 1, 2};
+        static constexpr std::uint16_t kNombres[4] = {1, 1, 2, 2};
+        for (int a = 0; a < 4; ++a)
+            for (const std::uint16_t o : {std::uint16_t{0x1800}, std::uint16_t{0x840}}) {
+                tampon[0] = 0;
+                lecture->DonneFormeFlechieNominale(0, kGenres[a], kNombres[a], 0, o, tampon);
+                InserePieces(tampon, sortie);
+            }
+        for (const std::uint16_t trait : {19, 18})
+            if (lecture->ATrait(trait)) InserePieces(lecture->DonneValeurTraitTexte(trait), sortie);
+    } else if (auto* verbe = dynamic_cast<Mot_Verbe*>(lecture); verbe != nullptr && lecture->EstFormeVerbale()) {
+        for (int code = 0; code <= 50; ++code)
+            for (const std::uint16_t o : {std::uint16_t{0x1804}, std::uint16_t{0x844}}) {
+                std::int32_t n = 0;
+                verbe->FormeConjuguee(tampon, kTailleForme, &n, 0, 0, 0, 0, 0, code, o);
+                if (n > 0) InserePieces(tampon, sortie);
+            }
+    }
+}
+
 bool InterfaceAnalex::AjouteFormesLexie(std::int32_t numero, const UniChaine& forme, std::int32_t arret,
                                         std::set<UniChaine>& sortie)
 {
@@ -253,27 +281,7 @@ bool InterfaceAnalex::AjouteFormesLexie(std::int32_t numero, const UniChaine& fo
             sortie.insert(UniChaine(reinterpret_cast<const UniChar*>(f.data()), static_cast<int>(f.size())));
         }
     }
-    char tampon[Mot::kTailleTamponTexte];
-    const std::uint16_t categorie = lecture->DonneCategorieLexie();
-    if (categorie >= 45 && categorie <= 150) {
-        static constexpr std::uint16_t kGenres[4] = {1, 2, 1, 2};
-        static constexpr std::uint16_t kNombres[4] = {1, 1, 2, 2};
-        for (int a = 0; a < 4; ++a)
-            for (const std::uint16_t o : {std::uint16_t{0x1800}, std::uint16_t{0x840}}) {
-                tampon[0] = 0;
-                lecture->DonneFormeFlechieNominale(0, kGenres[a], kNombres[a], 0, o, tampon);
-                InserePieces(tampon, sortie);
-            }
-        for (const std::uint16_t trait : {19, 18})
-            if (lecture->ATrait(trait)) InserePieces(lecture->DonneValeurTraitTexte(trait), sortie);
-    } else if (auto* verbe = dynamic_cast<Mot_Verbe*>(lecture); verbe != nullptr && lecture->EstFormeVerbale()) {
-        for (int code = 0; code <= 50; ++code)
-            for (const std::uint16_t o : {std::uint16_t{0x1804}, std::uint16_t{0x844}}) {
-                std::int32_t n = 0;
-                verbe->FormeConjuguee(tampon, kTailleForme, &n, 0, 0, 0, 0, 0, code, o);
-                if (n > 0) InserePieces(tampon, sortie);
-            }
-    }
+    AjouteFlexionsLecture(lecture, sortie);
     return true;
 }
 
@@ -318,4 +326,72 @@ void InterfaceAnalex::DonneFormes(const MotResultat& mot, std::set<UniChaine>& f
     DonneToutesLesFormes(copie, formes);
     // Without a reading, the record's own forms.
     if (formes.size() == avant) InterfaceAnalexAbs::DonneFormes(mot, formes);
+}
+
+void InterfaceAnalex::DonneFlexions(MotResultat& resultat, const UniChaine* texte, std::int32_t numero, int* nb,
+                                    std::list<UniChaine>& sortie)
+{
+    if (nb != nullptr) *nb = 0;
+    resultat.leMot = nullptr;
+    ValideMotResultat(resultat);
+    UniChaine t = texte != nullptr ? *texte : UniChaine();
+    if (t.EstVide()) t = UniChaine(resultat.fCanon, UniChaine::kCodageMacRoman);
+    Analex* analex = DonneAnalex();
+    if (t.EstVide() || analex == nullptr) return;
+    char forme[kTailleForme];
+    t.PreteCString(UniChaine::kCodageMacRoman, sizeof forme, forme);
+    Mot* lecture =
+        analex->DonneMot(forme, static_cast<int>(std::strlen(forme)), numero != 0 ? numero : resultat.noMot, 1);
+    if (lecture == nullptr) return;
+    std::set<UniChaine> flexions;
+    AjouteFlexionsLecture(lecture, flexions);
+    // The forms take the case of the record's word, unless it is irregular.
+    const unsigned char casse =
+        DonneCasse(resultat.mot, nullptr, static_cast<std::int32_t>(strnlen(resultat.mot, MotResultat::kTailleTexte)));
+    if (casse == 4) return;
+    for (const UniChaine& f : flexions) {
+        char tampon[kTailleForme];
+        f.PreteCString(UniChaine::kCodageMacRoman, sizeof tampon, tampon);
+        const auto n = static_cast<std::int32_t>(std::strlen(tampon));
+        ConvertisCasse(tampon, tampon, n, casse);
+        sortie.push_back(UniChaine(tampon, UniChaine::kCodageMacRoman, n));
+        if (nb != nullptr) ++*nb;
+    }
+}
+
+void InterfaceAnalex::DonneFlexions(MotResultat& resultat, const MotResultat& autre, int* nb,
+                                    std::list<UniChaine>& sortie)
+{
+    const UniChaine canonique(autre.fCanon, UniChaine::kCodageMacRoman);
+    DonneFlexions(resultat, &canonique, autre.noMot, nb, sortie);
+}
+
+void InterfaceAnalex::DonneFlexions(MotResultat& resultat, const UniChaine& texte, std::int32_t numero, int* nb,
+                                    std::list<UniChaine>& sortie)
+{
+    DonneFlexions(resultat, &texte, numero, nb, sortie);
+}
+
+void InterfaceAnalex::DonneFormesLiees(MotResultat& resultat, std::set<UniChaine>& sortie)
+{
+    ValideMotResultat(resultat);
+    Mot* lecture = resultat.leMot;
+    if (lecture == nullptr) return;
+    sortie.clear();
+    const char* valeur = lecture->ATrait(45) ? lecture->DonneValeurTraitTexte(45) : nullptr;
+    for (const char* item = valeur != nullptr ? valeur : ""; *item != 0;) {
+        const char* fin = std::strchr(item, 0x0B);
+        const std::size_t n = fin != nullptr ? static_cast<std::size_t>(fin - item) : std::strlen(item);
+        if (n > 0) sortie.insert(UniChaine(item, UniChaine::kCodageMacRoman, static_cast<int>(n)));
+        item += n;
+        if (*item == 0x0B) ++item;
+    }
+}
+
+void InterfaceAnalex::DonneNumerosZaduzodu06(std::int32_t ligne, std::set<int>& sortie)
+{
+    const DonneesFamilles* familles = DonneDonneesFamilles();
+    if (ligne < 0 || static_cast<unsigned long>(ligne) >= familles->mesFamilles.DonneTaille()) return;
+    const DonneesFamilles::ListeLexies& membres = familles->mesFamilles[static_cast<unsigned long>(ligne)];
+    for (unsigned long i = 0; i < membres.DonneTaille(); ++i) sortie.insert(membres[i]);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <list>
 #include <memory>
 #include <set>
 #include <string>
@@ -179,6 +181,49 @@ TEST_F(RecherchesInterfaceReel, EveryWrittenFormOfAWord)
     std::set<UniChaine> formes;
     monInterface.DonneToutesLesFormes(vide, formes);
     EXPECT_TRUE(formes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RecherchesInterfaceReel, TheInflectionsInTheCaseOfTheRecord)
+{
+    int sautes = 0, conjugable = 0;
+    InterfaceAnalex::ListeMotsResultat l =
+        monInterface.DonneListeFormes(U("cheval"), &sautes, &conjugable, true, false);
+    ASSERT_FALSE(l.empty());
+    MotResultat& r = *l[0];
+    std::list<UniChaine> flexions;
+    int nb = -1;
+    monInterface.DonneFlexions(r, nullptr, 0, &nb, flexions);
+    std::set<std::string> f;
+    for (const UniChaine& x : flexions) f.insert(Utf8(x));
+    EXPECT_TRUE(f.count("cheval") && f.count("chevaux")) << nb;
+    EXPECT_EQ(nb, static_cast<int>(flexions.size()));
+    // A record in capitals gives its inflections in capitals.
+    MotResultat majuscules = r;
+    std::strcpy(majuscules.mot, "CHEVAL");
+    flexions.clear();
+    monInterface.DonneFlexions(majuscules, U("cheval"), r.noMot, &nb, flexions);
+    f.clear();
+    for (const UniChaine& x : flexions) f.insert(Utf8(x));
+    EXPECT_TRUE(f.count("CHEVAUX")) << nb;
+    // An irregular case («cHeVaL») gives none.
+    std::strcpy(majuscules.mot, "cHeVaL");
+    flexions.clear();
+    monInterface.DonneFlexions(majuscules, U("cheval"), r.noMot, &nb, flexions);
+    EXPECT_TRUE(flexions.empty());
+    EXPECT_EQ(nb, 0);
+    // No related-lexeme trait in the compiled lexicon: the set is emptied.
+    std::set<UniChaine> liees{U("x")};
+    monInterface.DonneFormesLiees(r, liees);
+    EXPECT_TRUE(liees.empty());
+    MotResultat vide;
+    liees = {U("x")};
+    monInterface.DonneFormesLiees(vide, liees);
+    EXPECT_EQ(liees.size(), 1u);  // without a reading, left as it is
+    Libere(l);
 }
 
 }  // namespace
