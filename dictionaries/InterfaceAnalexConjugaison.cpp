@@ -309,6 +309,28 @@ struct Table {
     }
 };
 
+// The auxiliaries a verb admits, the first one first (the engine's choice);
+// none without a past participle. Asked of the verb without making the
+// auxiliaries' readings, which would go into the verb's own pool.
+struct Auxiliaires {
+    int premier = 0;  // 0 none, 1 «avoir», 2 «être»
+    int second = 0;
+};
+
+Auxiliaires AuxiliairesAdmis(Mot_Verbe& verbe)
+{
+    Auxiliaires a;
+    char participe[kTailleForme];
+    std::int32_t n = 0;
+    verbe.FormeConjuguee(participe, kTailleForme, &n, 0, 0, 0, 0, 0, kFormeParticipePasse, 0);
+    if (n == 0) return a;
+    bool avecAvoir = true, lesDeux = false;
+    verbe.ChoisisAuxiliaire(&avecAvoir, &lesDeux, false);
+    a.premier = avecAvoir ? 1 : 2;
+    if (lesDeux) a.second = avecAvoir ? 2 : 1;
+    return a;
+}
+
 }  // namespace
 
 Mot_Verbe* InterfaceAnalex::DonneVerbe(MotResultat& resultat)
@@ -370,23 +392,24 @@ int InterfaceAnalex::ConjugueLecture(Mot_Verbe* verbe, int auxiliaire, int mode,
     t.accord = optionsAccord;
     const std::uint16_t orthographe = DonneOptionsFormes(verbe);
     const bool voix = pronominal && !NePeutEtrePronominal(*verbe);
-    // The fixed readings of the auxiliaries live in this pool while the table
-    // is made.
-    Tas tas(4096, 4096);
+    // The fixed readings of «être» for a pronominal conjugation and of the
+    // semi-auxiliaries live in this pool while the table is made (made only
+    // for them).
+    std::unique_ptr<Tas> tas;
+    const auto pool = [&tas]() -> Tas& {
+        if (!tas) tas = std::make_unique<Tas>(4096, 4096);
+        return *tas;
+    };
     if (auxiliaire == 0) {
         t.options = orthographe | kOptionsSimples;
     } else if (auxiliaire == 1 || auxiliaire == 2) {
         t.options = orthographe | kOptionsComposees;
-        Mot* premier = nullptr;
-        Mot* second = nullptr;
-        verbe->DonneAuxiliaires(&premier, &second);
-        const int lexie = auxiliaire == 1 ? kLexieAvoir : kLexieEtre;
-        for (Mot* a : {premier, second})
-            if (a != nullptr && a->EstLexie(static_cast<std::uint16_t>(lexie))) t.auxiliaire = a;
-        if (t.auxiliaire == nullptr && auxiliaire == 2 && voix) {
-            // A pronominal conjugation takes «être».
-            Mot* etre = CreeMotEternel(kLexieEtre, &tas, verbe->DonneAnalex());
-            if (etre != nullptr && etre->EstLexie(kLexieEtre)) t.auxiliaire = etre;
+        const Auxiliaires admis = AuxiliairesAdmis(*verbe);
+        const auto lexie = static_cast<std::uint16_t>(auxiliaire == 1 ? kLexieAvoir : kLexieEtre);
+        // A pronominal conjugation takes «être».
+        if (admis.premier == auxiliaire || admis.second == auxiliaire || (auxiliaire == 2 && voix)) {
+            Mot* a = CreeMotEternel(lexie, &pool(), verbe->DonneAnalex());
+            if (a != nullptr && a->EstLexie(lexie)) t.auxiliaire = a;
         }
         if (t.auxiliaire == nullptr && !pronominal) return kSansAuxiliaire;
     } else {
@@ -410,7 +433,7 @@ int InterfaceAnalex::ConjugueLecture(Mot_Verbe* verbe, int auxiliaire, int mode,
         case Sorte::Infinitif: t.FormeNonFinie(d); break;
         case Sorte::ParticipesPasses: t.ParticipesPasses(); break;
         case Sorte::Inversion: t.Inversion(); break;
-        case Sorte::Periphrase: return t.Periphrase(temps, tas);
+        case Sorte::Periphrase: return t.Periphrase(temps, pool());
         case Sorte::Refus: break;
     }
     return kConjugaisonFaite;
@@ -445,20 +468,10 @@ int InterfaceAnalex::DonneChoixAuxiliaires(MotResultat& resultat, int& sorte0, i
     if (resultat.leMot == nullptr) return 0;
     Mot_Verbe* verbe = DonneVerbe(resultat);
     if (verbe == nullptr) return 1;
-    Mot* premier = nullptr;
-    Mot* second = nullptr;
-    verbe->DonneAuxiliaires(&premier, &second);
-    const auto code = [](const Mot* a) { return a->EstLexie(kLexieAvoir) ? 1 : 2; };
-    int nb = 1;
-    if (premier != nullptr) {
-        sorte1 = code(premier);
-        ++nb;
-        if (second != nullptr) {
-            sorte2 = code(second);
-            ++nb;
-        }
-    }
-    return nb;
+    const Auxiliaires admis = AuxiliairesAdmis(*verbe);
+    sorte1 = admis.premier;
+    sorte2 = admis.second;
+    return 1 + (admis.premier != 0 ? 1 : 0) + (admis.second != 0 ? 1 : 0);
 }
 
 int InterfaceAnalex::EstConjugable(MotResultat& resultat)
