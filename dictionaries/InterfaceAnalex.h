@@ -390,6 +390,10 @@ private:
     bdx::DMutex monMutexProposition;
     std::uint32_t mesRecherchesTerminees = 0;
     std::unique_ptr<Tas> monTasAnalex;
+    // The readings of DonneToutesLesFormes and of DonneFlexions, emptied at
+    // each call.
+    std::unique_ptr<Tas> monTasListeChaineRecherche;
+    std::unique_ptr<Tas> monTasFlexion;
     // The readings handed out in records since the pool was last emptied.
     std::unordered_set<const Mot*> mesLecturesDonnees;
 };

@@ -11,6 +11,7 @@
 
 #include "base/bytes/CAutomateDet.h"
 #include "base/bytes/CasseMots.h"
+#include "base/containers/Tas.h"
 #include "base/io/OptionsAutomate.h"
 #include "dictionaries/DonneesFamilles.h"
 #include "dictionaries/InterfaceAnalex.h"
@@ -79,6 +80,14 @@ void InserePieces(const char* texte, std::set<UniChaine>& sortie)
         piece += n;
         if (*piece == '/') ++piece;
     }
+}
+
+// The reading of a form under a lexeme number (criterion 1), in `tas`.
+Mot* DonneLectureDeLexie(Analex& analex, const char* forme, std::int32_t numero, Tas* tas)
+{
+    Analex::ArgumentDonneMot argument;
+    argument.noLexie = numero;
+    return analex.DonneMot(forme, static_cast<int>(std::strlen(forme)), 1, &argument, 6, tas);
 }
 
 }  // namespace
@@ -261,7 +270,8 @@ bool InterfaceAnalex::AjouteFormesLexie(std::int32_t numero, const UniChaine& fo
     if (analex == nullptr) return true;
     char texte[kTailleForme];
     forme.PreteCString(UniChaine::kCodageMacRoman, sizeof texte, texte);
-    Mot* lecture = analex->DonneMot(texte, static_cast<int>(std::strlen(texte)), numero, 1);
+    if (!monTasListeChaineRecherche) monTasListeChaineRecherche = std::make_unique<Tas>(4096, 4096);
+    Mot* lecture = DonneLectureDeLexie(*analex, texte, numero, monTasListeChaineRecherche.get());
     if (lecture == nullptr) return true;
     // One level of variants only.
     if (numero != arret) {
@@ -287,6 +297,12 @@ bool InterfaceAnalex::AjouteFormesLexie(std::int32_t numero, const UniChaine& fo
 
 void InterfaceAnalex::DonneToutesLesFormes(MotResultat& resultat, std::set<UniChaine>& sortie)
 {
+    // The readings of the forms asked live in a pool of their own, emptied
+    // at each call.
+    if (!monTasListeChaineRecherche)
+        monTasListeChaineRecherche = std::make_unique<Tas>(4096, 4096);
+    else
+        monTasListeChaineRecherche->Vide();
     ValideMotResultat(resultat);
     Mot* base = resultat.leMot;
     if (base == nullptr) return;
@@ -340,8 +356,12 @@ void InterfaceAnalex::DonneFlexions(MotResultat& resultat, const UniChaine* text
     if (t.EstVide() || analex == nullptr) return;
     char forme[kTailleForme];
     t.PreteCString(UniChaine::kCodageMacRoman, sizeof forme, forme);
-    Mot* lecture =
-        analex->DonneMot(forme, static_cast<int>(std::strlen(forme)), numero != 0 ? numero : resultat.noMot, 1);
+    // Each call's readings in a pool of their own, emptied first.
+    if (!monTasFlexion)
+        monTasFlexion = std::make_unique<Tas>(4096, 4096);
+    else
+        monTasFlexion->Vide();
+    Mot* lecture = DonneLectureDeLexie(*analex, forme, numero != 0 ? numero : resultat.noMot, monTasFlexion.get());
     if (lecture == nullptr) return;
     std::set<UniChaine> flexions;
     AjouteFlexionsLecture(lecture, flexions);
