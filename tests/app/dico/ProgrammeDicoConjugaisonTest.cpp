@@ -7,8 +7,21 @@
 #include <vector>
 
 #include "app/dico/ProgrammeDico.h"
+#include "base/io/DossiersApplication.h"
+#include "tests/base/io/OutilsFichiersTest.h"
 
 namespace {
+
+// The user's support folder of the process, set to a temporary folder
+// before the first search, so that no test reads the personal dictionary of
+// whoever runs it.
+void IsoleSupport()
+{
+    static outils_fichiers::DossierTemporaire dossier;
+    static outils_fichiers::VariableTemporaire xdg("XDG_DATA_HOME", dossier.Chemin().c_str());
+    static const std::string support = DonneDossierSupportUtilisateur().CheminPOSIX();
+    (void)support;
+}
 
 std::string Donnees()
 {
@@ -24,6 +37,7 @@ struct Execution {
 
 Execution Execute(std::vector<std::string> arguments)
 {
+    IsoleSupport();
     arguments.insert(arguments.begin(), "elvorin-dico");
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
