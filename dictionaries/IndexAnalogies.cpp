@@ -239,7 +239,7 @@ void IndexAnalogies::DonneAnalogies(std::uint32_t noLexie, const FabriqueMot& fa
             groupe.noLexie = e.monNoMot;
             groupe.mot.reset(fabrique(e.monNoMot, &monTas));
             if (EstGentile(groupe.mot->leMot)) {
-                const char* etiquette = DonneEtiquetteCategorie(kCategorieGentile, 1);
+                const char* etiquette = DonneEtiquetteCategorie(kCategorieGentile, 0);  // «gent.»
                 CopieEtiquette(groupe.mot->categorieMot, etiquette);
                 CopieEtiquette(groupe.mot->categorieMotPourTri, etiquette);
             }

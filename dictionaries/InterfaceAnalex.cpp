@@ -98,64 +98,6 @@ UniChaine InterfaceAnalex::DonneMotAuHasard()
     return {};
 }
 
-int InterfaceAnalex::DonneConjugaison(MotResultat&, int, int, int, int, ListeConjugaison&, int*, bool, bool, int)
-{
-    return kSansResultat;
-}
-
-int InterfaceAnalex::DonneAuxiliaires(MotResultat&, int& sorte1, int& sorte2, int& sorte3)
-{
-    sorte1 = sorte2 = sorte3 = 0;
-    return 0;
-}
-
-UniChaine InterfaceAnalex::DonneInfinitifVoix(MotResultat&, bool)
-{
-    return UniChaine();
-}
-
-void InterfaceAnalex::DonneNoteConjugaison(MotResultat&, UniChaine& note, int& numero)
-{
-    note.Vide();
-    numero = 0;
-}
-
-void InterfaceAnalex::DonneNoteAuxiliaire(MotResultat&, UniChaine& note, int& numero, int, bool)
-{
-    note.Vide();
-    numero = 0;
-}
-
-bool InterfaceAnalex::EstSansOptionAccord(MotResultat&)
-{
-    return false;
-}
-
-bool InterfaceAnalex::EstSansOptionAccordPronominal(MotResultat&)
-{
-    return false;
-}
-
-bool InterfaceAnalex::AOptionAccordAvoir(MotResultat&)
-{
-    return false;
-}
-
-bool InterfaceAnalex::EstVerbeATrait2109(MotResultat&)
-{
-    return false;
-}
-
-bool InterfaceAnalex::EstVerbeATrait2671(MotResultat&)
-{
-    return false;
-}
-
-bool InterfaceAnalex::EstVerbeSansTrait2671Ni2026Ni2025(MotResultat&)
-{
-    return false;
-}
-
 UniChaine InterfaceAnalex::NormaliseRecherche(const UniChaine& texte)
 {
     const std::u16string_view v = texte.Vue();

@@ -16,15 +16,18 @@
 // spelling label, no reading marker, no sub-locution, no format bits, no
 // multi-word entry (the locution analysis gives no reading).
 //
-// The conjugation queries have no engine behind them yet: every one answers
-// "no result" (DonneConjugaison kSansResultat with no row, no auxiliary,
-// empty texts and notes, false predicates).
+// The conjugation queries build a verb's tables from the engine's
+// inflection of its reading (InterfaceAnalexConjugaison.cpp); the compiled
+// lexicon gives no conjugation note, so the notes are empty with number 0.
 
 #include <cstdint>
+#include <list>
 #include <memory>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
+#include "base/text/ListeT.h"
 #include "base/threads/DMutex.h"
 #include "dictionaries/AjouteFormeResultat.h"
 #include "dictionaries/EnvoieMessageReceveurDonnePropositions.h"
@@ -39,6 +42,7 @@ class DicoHistorique;
 class IndexAnalogies;
 class Liste;
 class Mot;
+class Mot_Verbe;
 class Tas;
 namespace bdx {
 class RechercheDicoAnagrammes;
@@ -49,7 +53,6 @@ class RechercheDicoZaduzodu;
 class InterfaceAnalex : public InterfaceAnalexAbs, public bdx::ReceveurRechercheDico, public RequetesConjugaison {
 public:
     using MotResultat = InterfaceAnalexAbs::MotResultat;
-    using InterfaceAnalexAbs::DonneFormes;
     using ListeMotsResultat = InterfaceAnalexAbs::ListeMotsResultat;
 
     // Cheap: the scratch pool only; the analyser waits for first use.
@@ -206,6 +209,136 @@ public:
     // made one space.
     static UniChaine NormaliseRecherche(const UniChaine& texte);
 
+    // --- Pattern and anagram searches, every form of a word ---
+
+    // The words matching a joker pattern, from the main list then the
+    // personal dictionary (each search capped at 5,000 results), each
+    // {representative lexeme, form} once, at most 500 records appended to
+    // `sortie` (the caller owns them). `rendus` receives the records made,
+    // `total` the distinct results. Options: bit 0 accents ignored, bit 1
+    // common words only, bit 2 non-letters optional. A text that is not a
+    // search pattern sets both counts to 0 and answers false; without
+    // `faisListe` only the pattern is judged. Main thread.
+    bool ChercheMotif(const UniChaine& motif, unsigned options, bool faisListe, ListeMotsResultat* sortie, int* rendus,
+                      int* total);
+    // The words written with the letters of `texte` (at most 25; «&» a vowel
+    // more, «#» a consonant more, «?» a letter more; option bit 3 up to two
+    // letters fewer, bit 4 up to two more, bit 5 proper nouns too, the
+    // others as for ChercheMotif), from the anagram list capped at 500
+    // results, sorted by form, lexeme, representative and frequency, each
+    // {representative, form} once, at most 500 records; the one equal to
+    // the text flagged 0x100. `resume` receives the distinct forms joined by
+    // ", ", growing while under 60 UTF-16 units. A word that is only its own
+    // anagram gives no record, zero counts and an empty summary. The
+    // personal dictionary is not searched for anagrams. Main thread.
+    bool ChercheAnagrammes(const UniChaine& texte, unsigned options, ListeMotsResultat* sortie, int* rendus, int* total,
+                           UniChaine* resume);
+    // Every written form of the record's word: its canonical form, its
+    // agreements or its 51 inflections in both spellings, the forms of its
+    // related lexemes (trait 45) and of its variants; nothing without a
+    // reading.
+    void DonneToutesLesFormes(MotResultat& resultat, std::set<UniChaine>& sortie);
+    // The forms of one lexeme read from `forme`, with the forms of its
+    // variants (one level: not when `numero` is `arret`).
+    bool AjouteFormesLexie(std::int32_t numero, const UniChaine& forme, std::int32_t arret,
+                           std::set<UniChaine>& sortie);
+    // The agreements of a noun or adjective reading, or the 51 inflections
+    // of a verb reading, in both spellings.
+    static void AjouteFlexionsLecture(Mot* lecture, std::set<UniChaine>& sortie);
+    // The inflections of the word of `texte` (the record's canonical form
+    // when null or empty) under lexeme `numero` (the record's when 0), in the
+    // case of the record's word (nothing for an irregular case, «McDonald»),
+    // appended to `sortie`; `nb` receives their number.
+    void DonneFlexions(MotResultat& resultat, const UniChaine* texte, std::int32_t numero, int* nb,
+                       std::list<UniChaine>& sortie);
+    // The same for another record's canonical form and lexeme.
+    void DonneFlexions(MotResultat& resultat, const MotResultat& autre, int* nb, std::list<UniChaine>& sortie);
+    void DonneFlexions(MotResultat& resultat, const UniChaine& texte, std::int32_t numero, int* nb,
+                       std::list<UniChaine>& sortie);
+    // The items of the related-lexemes trait (45) of the record's reading,
+    // whole (their number prefix included); the set is emptied first, left
+    // as it is without a reading.
+    void DonneFormesLiees(MotResultat& resultat, std::set<UniChaine>& sortie);
+    // The lexemes of row `ligne` of the word families (Zaduzodu.06.psi).
+    static void DonneNumerosZaduzodu06(std::int32_t ligne, std::set<int>& sortie);
+    // The variant spellings of a reading (traits 42 then 31).
+    static bdx::ListeT<UniChaine> DonneVariantes(Mot* lecture);
+    // The article generators' forms: DonneToutesLesFormes, or the record's
+    // own forms without a reading.
+    void DonneFormes(const MotResultat& mot, std::set<UniChaine>& formes) override;
+
+    // --- Conjugation tables ---
+
+    // The rows of one tense of the record's verb, appended to `lignes`
+    // (the answers of RequetesConjugaison::DonneConjugaison). Auxiliary
+    // choice 0 the simple tenses, 1 «avoir», 2 «être» (a pronominal
+    // conjugation always takes «être»); agreement options bit 0 feminine,
+    // bit 1 plural. Modes and tenses:
+    //   0 indicative: 1-4 present, imperfect, future, simple past; 6-9 their
+    //     compound tenses; 1 subjunctive: 1, 2 present, imperfect; 5, 7
+    //     past, pluperfect; 2 conditional: 1 present; 10, 11 the two pasts;
+    //   3 imperative: 1, 5 (past); 4 participle: 1 present, 5 the four past
+    //     forms, 6 compound («ayant mangé»); 5 infinitive: 1, 5 (past);
+    //   6 the forms before an inverted subject: 0; 7 periphrastic: 12 «vais
+    //     manger», 13 «viens de manger», 14 and 15 the same in the imperfect.
+    // A tense of six persons gives six rows, a person the verb lacks an
+    // empty one; a simple tense asked with an auxiliary or a compound one
+    // without answers kModeEtTempsRefuses, as any other pair. `nbFormes`
+    // grows by the engine's forms (alternatives count apart). `optionEtre`
+    // and `modeAccord` belong to the article's section and change no form.
+    int ConjugueVerbe(MotResultat& resultat, int auxiliaire, int mode, int temps, int optionsAccord,
+                      ListeConjugaison& lignes, int* nbFormes, bool pronominal, bool optionEtre, int modeAccord);
+    // The same on a verb reading (null: kSansResultat).
+    static int ConjugueLecture(Mot_Verbe* verbe, int auxiliaire, int mode, int temps, int optionsAccord,
+                               ListeConjugaison& lignes, int* nbFormes, bool pronominal);
+    static bool NePeutEtrePronominal(const Mot_Verbe& verbe);
+    // The first row of the present infinitive (with its reflexive pronoun in
+    // the pronominal voice); empty without a conjugable verb.
+    UniChaine DonneInfinitif(MotResultat& resultat, bool pronominal);
+    // The forms of the simple tenses, the past tenses' participles, the
+    // imperative, the participles and the infinitive.
+    int CompteFormes(MotResultat& resultat);
+    // 0 without a reading; else 1 and one more for each auxiliary of the
+    // verb, its codes in order in `sorte1` and `sorte2` (1 «avoir», 2
+    // «être»), `sorte0` 0.
+    int DonneChoixAuxiliaires(MotResultat& resultat, int& sorte0, int& sorte1, int& sorte2);
+    // 0 when the record's reading is conjugable (a verb, or a past
+    // participle's lexeme, without trait 1280), kSansResultat otherwise.
+    int EstConjugable(MotResultat& resultat);
+    // Empties the rows (each row owns its form).
+    static void LibereConjugaison(ListeConjugaison& lignes);
+    // The subject pronoun of a person (0 to 5) before a form: «j’» when the
+    // form elides (asked of the auxiliary's reading when there is one),
+    // «on» for the verbs that take it, «il» for an impersonal verb,
+    // «elle(s)» for a feminine subject (agreement bit 0), the «que» forms
+    // for the subjunctive; the empty
+    // text out of range.
+    static const UniChaine& DonnePronomSujet(const Mot_Verbe* verbe, const Mot* auxiliaire, int optionsAccord,
+                                             int personne, const char* forme, bool subjonctif, bool pronominal);
+    // The participle form of the compound tenses: 44 when the participle is
+    // invariable, else 44 + (options & 3).
+    int DonneFlexionParticipe(MotResultat& resultat, int optionsAccord);
+    // The predicates of the conjugation tab, false for a record whose
+    // reading is not a verb form.
+    bool VerbeATrait2025(MotResultat& resultat);
+    bool VerbeATrait2026(MotResultat& resultat);
+    bool VerbeATrait2082(MotResultat& resultat);
+    bool VerbeATrait2109(MotResultat& resultat);
+    bool VerbeATrait2671(MotResultat& resultat);
+    // None of the traits 2671, 2026, 2025: no pronominal conjugation.
+    bool NePeutEtrePronominal(MotResultat& resultat);
+    bool EstParticipeInvariable(MotResultat& resultat);
+    // Trait 2067 or 2082, or an invariable participle.
+    bool OptionPPInvariable(MotResultat& resultat);
+    // Trait 2112, or a participle invariable in the strict sense.
+    bool OptionPPInvariableStricte(MotResultat& resultat);
+    // Trait 2110 or 2111.
+    bool OptionAccordSujet(MotResultat& resultat);
+    // Trait 2068, 2069, 2074, 2110 or 2111.
+    bool OptionAccordObjet(MotResultat& resultat);
+    // Trait 2681 whose value is the no-value code 2930 or lacks bit 4.
+    bool OptionTrait2681(MotResultat& resultat);
+
     // Conjugation queries.
     int DonneConjugaison(MotResultat& resultat, int auxiliaire, int mode, int temps, int options,
                          ListeConjugaison& lignes, int* nbFormes, bool pronominal, bool optionEtre,
@@ -222,6 +355,8 @@ public:
     bool EstVerbeSansTrait2671Ni2026Ni2025(MotResultat& resultat) override;
 
 private:
+    // The record's verb reading (validated first), or null.
+    Mot_Verbe* DonneVerbe(MotResultat& resultat);
     MotResultat* CreeMotResultatTexteSelon(std::int32_t noMot, const char* texte, int longueur, Tas* tas, int option);
     bool EstLectureDe(const Mot* lecture) const;
     Mot* NoteLecture(Mot* lecture);
@@ -255,6 +390,10 @@ private:
     bdx::DMutex monMutexProposition;
     std::uint32_t mesRecherchesTerminees = 0;
     std::unique_ptr<Tas> monTasAnalex;
+    // The readings of DonneToutesLesFormes and of DonneFlexions, emptied at
+    // each call.
+    std::unique_ptr<Tas> monTasListeChaineRecherche;
+    std::unique_ptr<Tas> monTasFlexion;
     // The readings handed out in records since the pool was last emptied.
     std::unordered_set<const Mot*> mesLecturesDonnees;
 };

@@ -20,6 +20,9 @@ struct LigneConjugaison {
     // The object-pronoun part of the form (length 0: none).
     int monDebutCod = 0;
     int maLongueurCod = 0;
+    // For the forms before an inverted subject: 1 present indicative, 2
+    // present subjunctive, 3 imperfect subjunctive; 0 otherwise.
+    unsigned char monGenreInversion = 0;
 };
 
 // The rows of one tense, in the order of the persons.

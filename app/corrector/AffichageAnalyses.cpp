@@ -13,6 +13,7 @@
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "dictionaries/AccordeAccentsRemplacement.h"
 #include "engine/diagnostics/FiltreDetections.h"
 #include "engine/diagnostics/ListeNoeudsFiltre.h"
 #include "engine/parse/SArbre.h"
@@ -21,6 +22,7 @@
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typMessageDetection.h"
 #include "settings/Prefs.h"
+#include "settings/PrefsEnMemoire.h"
 #include "settings/TableInfoDetections.h"
 #include "settings/_Reglages.h"
 
@@ -398,10 +400,22 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* noeud, bool complete, sAnalys
             c->mesDrapeaux |= sCorrectionMot::kColle;
         }
         if (gardeBlancs) c->mesDrapeaux |= sCorrectionMot::kGardeBlancs;
-        // 8. The same text, spacing included: no correction and no messages.
+        // 7. A writer who leaves capitals unaccented: the correction's
+        // capitals lose their accents as the replaced text's do.
+        const bool accorde = DonnePrefsEnVigueur().mesReglages.majuscules.tolererMajusculesNonAccentuees != 0 &&
+                             AccordeAccentsRemplacement(c->monTexte, c->maLongueur, t0, t1, *maPhrase);
+        // 8. The same text, spacing included: no correction and no messages;
+        // once the accents agree, no error message (kind 2) of the word.
         bool espacementSeul = false;
         const int difference = CompareTexte(*c, &espacementSeul);
-        if (difference == 0) {
+        if (difference == 0 && accorde) {
+            for (Cellule* m = messages->Debut; m != nullptr;) {
+                Cellule* suivante = m->suivant;
+                if (static_cast<const typMessageDetection*>(m->donnee)->maGravite == 2) messages->Enleve(m->donnee);
+                m = suivante;
+            }
+            if (messages->Grandeur == 0) err->mesMessages = nullptr;
+        } else if (difference == 0) {
             err->mesMessages = nullptr;
         } else {
             // 9. The extra bytes the correction adds; a correction that

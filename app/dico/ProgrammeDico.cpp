@@ -7,9 +7,11 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "app/dico/ProgrammeDicoAnalogies.h"
+#include "app/dico/ProgrammeDicoConjugaison.h"
 #include "app/dico/ProgrammeDicoEtymologie.h"
 #include "app/dico/ProgrammeDicoGuides.h"
 #include "dictionaries/DicoUsagerDisque.h"
@@ -199,6 +201,46 @@ int Propose(const UniChaine& texte, bool sousLocutions, int categorie, std::ostr
     return 1;
 }
 
+// The words of a joker pattern: a record a line, then "total" and the
+// number of distinct results.
+int Motif(const UniChaine& motif, bool sansAccents, std::ostream& sortie, std::ostream& erreurs)
+{
+    InterfaceAnalex interface;
+    InterfaceAnalex::ListeMotsResultat trouves;
+    int rendus = 0, total = 0;
+    if (!interface.ChercheMotif(motif, sansAccents ? 0x01 : 0, true, &trouves, &rendus, &total)) {
+        erreurs << kProgramme << " : motif de recherche non valide\n";
+        return 2;
+    }
+    for (InterfaceAnalex::MotResultat* r : trouves) {
+        EcrisMotResultat(sortie, *r);
+        delete r;
+    }
+    if (trouves.empty()) {
+        erreurs << kProgramme << " : aucun résultat\n";
+        return 1;
+    }
+    sortie << "total\t" << total << '\n';
+    return 0;
+}
+
+// Every written form of the readings of a word, a form a line.
+int Formes(const UniChaine& mot, std::ostream& sortie, std::ostream& erreurs)
+{
+    InterfaceAnalex interface;
+    int sautes = 0, conjugable = 0;
+    InterfaceAnalex::ListeMotsResultat lectures = interface.DonneListeFormes(mot, &sautes, &conjugable, true, false);
+    std::set<UniChaine> formes;
+    for (InterfaceAnalex::MotResultat* r : lectures) {
+        if (r->noMot != 0) interface.DonneToutesLesFormes(*r, formes);
+        delete r;
+    }
+    for (const UniChaine& f : formes) sortie << Utf8(f) << '\n';
+    if (!formes.empty()) return 0;
+    erreurs << kProgramme << " : aucun résultat\n";
+    return 1;
+}
+
 int Usage(std::ostream& erreurs)
 {
     erreurs << UsageDico();
@@ -221,11 +263,16 @@ std::string UsageDico()
            "        elvorin-dico anagrammes LETTRES [--plus N] [--moins N] [--noms-propres] [--sans-accents]\n"
            "        elvorin-dico cherche TEXTE [--sans-retrait]\n"
            "        elvorin-dico propose TEXTE [--sous-locutions] [--categorie N]\n"
+           "        elvorin-dico motif MOTIF [--sans-accents]\n"
+           "        elvorin-dico formes MOT\n"
            "        elvorin-dico etymologie MOT\n"
            "        elvorin-dico histoire MOT\n"
            "        elvorin-dico analogies MOT [--onomastique] [--entrees]\n"
            "        elvorin-dico guides TEXTE\n"
            "        elvorin-dico guide N\n"
+           "        elvorin-dico conjugue VERBE [--mode M --temps T] [--auxiliaire 0|1|2] [--pronominal] [--feminin] "
+           "[--pluriel]\n"
+           "        elvorin-dico conjugue --article VERBE [--pronominal]\n"
            "Chaque ligne : forme, terminaison, catégorie, lexie, fréquence, drapeaux (séparés par des tabulations).\n"
            "N va de 0 à 2. Sortie 0 : trouvé ; 1 : aucun résultat ; 2 : usage incorrect ou lexique absent.\n";
 }
@@ -241,6 +288,35 @@ int ExecuteDico(int argc, char** argv, const std::string& donnees, std::ostream&
             return 2;
         }
         return ExecuteDicoEtymologie(commande, argv[2], donnees, sortie, erreurs);
+    }
+    if (commande == "conjugue") {
+        for (int i = 2; i < argc; ++i)
+            if (!EstUTF8(argv[i])) {
+                erreurs << kProgramme << " : le texte n'est pas en UTF-8\n";
+                return 2;
+            }
+        const int code =
+            ExecuteDicoConjugaison(std::vector<std::string>(argv + 2, argv + argc), donnees, sortie, erreurs);
+        return code < 0 ? Usage(erreurs) : code;
+    }
+    if (commande == "motif" || commande == "formes") {
+        if (!EstUTF8(argv[2])) {
+            erreurs << kProgramme << " : le texte n'est pas en UTF-8\n";
+            return 2;
+        }
+        bool sansAccents = false;
+        for (int i = 3; i < argc; ++i) {
+            if (commande == "motif" && std::string(argv[i]) == "--sans-accents")
+                sansAccents = true;
+            else
+                return Usage(erreurs);
+        }
+        if (!PrepareAnalyseur(donnees)) {
+            erreurs << kProgramme << " : lexique introuvable ou illisible : " << donnees << "\n";
+            return 2;
+        }
+        const UniChaine mot(argv[2], UniChaine::kCodageUTF8);
+        return commande == "motif" ? Motif(mot, sansAccents, sortie, erreurs) : Formes(mot, sortie, erreurs);
     }
     if (commande == "analogies") {
         if (!EstUTF8(argv[2])) {
@@ -332,16 +408,31 @@ int ExecuteDico(int argc, char** argv, const std::string& donnees, std::ostream&
         erreurs << kProgramme << " : lexique introuvable ou illisible : " << donnees << "/Zaduzodu.09.psi\n";
         return 2;
     }
-    bdx::ListeInfoPourFormeDico trouves(16);
-    anagrammes.Recherche(texte, trouves, options, 0, 500);
-    // Sorted, each record once.
-    std::vector<bdx::InfoPourFormeDico> v;
-    for (unsigned long i = 0; i < trouves.DonneTaille(); ++i) v.push_back(trouves[i]);
-    std::sort(v.begin(), v.end(), bdx::OrdreAlphabetiqueInfoPourFormeDico);
-    bdx::ListeInfoPourFormeDico uniques(16);
-    for (size_t i = 0; i < v.size(); ++i)
-        if (i == 0 || v[i].maForme != v[i - 1].maForme || v[i].monNoMot != v[i - 1].monNoMot ||
-            v[i].maCateg != v[i - 1].maCateg)
-            uniques.AjouteFin(v[i]);
-    return Trouve(uniques, sortie, erreurs);
+    if (!PrepareAnalyseur(donnees)) {
+        erreurs << kProgramme << " : lexique introuvable ou illisible : " << donnees << "\n";
+        return 2;
+    }
+    // The query interface's search: the letters and a «?» a letter more,
+    // up to two fewer, accents ignored, proper nouns.
+    UniChaine requete = texte;
+    for (int i = 0; i < options.nbLettresAjoutees; ++i) requete.AjouteFin("?", UniChaine::kCodageUTF8);
+    unsigned choix = 0;
+    if (options.drapeaux & bdx::OptionsAutomate::kSansAccents) choix |= 0x01;
+    if (options.drapeaux & bdx::RechercheDicoAnagrammes::kAvecNomsPropres) choix |= 0x20;
+    if (options.nbSuppressionsPermises > 0) choix |= 0x08;
+    InterfaceAnalex interface;
+    InterfaceAnalex::ListeMotsResultat trouves;
+    int rendus = 0, total = 0;
+    UniChaine resume;
+    interface.ChercheAnagrammes(requete, choix, &trouves, &rendus, &total, &resume);
+    for (InterfaceAnalex::MotResultat* r : trouves) {
+        EcrisMotResultat(sortie, *r);
+        delete r;
+    }
+    if (trouves.empty()) {
+        erreurs << kProgramme << " : aucun résultat\n";
+        return 1;
+    }
+    sortie << "résumé\t" << Utf8(resume) << '\n';
+    return 0;
 }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "dictionaries/FamillesMots.h"
+#include "dictionaries/InterfaceAnalex.h"
 #include "platform/sys/Dossiers.h"
 #include "tests/dictionaries/EcrivainDonneesFamilles.h"
 
@@ -129,6 +130,26 @@ TEST_F(DonneesFamillesTest, UnSeulObjetPourTousLesFils)
     // Without the file: no family.
     EXPECT_EQ(DonneDonneesFamilles()->DonneNbMotsAvecFamille(), 0);
     EXPECT_FALSE(FamillesMots::Donne().PartagentMembre(10, 11));
+    LibereDonneesFamilles();
+}
+
+// The lexemes of a family row, through the query interface.
+TEST_F(DonneesFamillesTest, LesNumerosDUneLigne)
+{
+    EcrivainDonneesFamilles e;
+    e.familles = {{10, 11}, {12, 10, 13}};
+    e.DeduisFamillesDuMot();
+    e.Ecris(monDossier / DonneesFamilles::kNomFichier);
+    plat::MetsDossierDonneesInstallees(monDossier.string());
+    LibereDonneesFamilles();
+    std::set<int> n;
+    InterfaceAnalex::DonneNumerosZaduzodu06(1, n);
+    EXPECT_EQ(n, (std::set<int>{10, 12, 13}));
+    InterfaceAnalex::DonneNumerosZaduzodu06(2, n);  // beyond the rows: nothing added
+    InterfaceAnalex::DonneNumerosZaduzodu06(-1, n);
+    EXPECT_EQ(n.size(), 3u);
+    LibereDonneesFamilles();
+    plat::MetsDossierDonneesInstallees("");
     LibereDonneesFamilles();
 }
 

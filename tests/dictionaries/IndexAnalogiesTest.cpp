@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,7 +20,9 @@
 #include "base/io/EcrivainIndexAnalogies.h"
 #include "base/text/Exception.h"
 #include "dictionaries/InterfaceAnalex.h"
+#include "engine/lexicon/ServicesMotsDefinitions.h"
 #include "platform/sys/Dossiers.h"
+#include "tests/engine/words/VerbeEssai.h"
 
 namespace {
 
@@ -374,6 +377,65 @@ TEST_F(IndexAnalogiesTest, AProperNounSetsTheFlagAndIsDroppedUnlessAsked)
     sans.DonneAnalogies(10, fabrique, groupes, false, &propre, nullptr, nullptr);
     EXPECT_FALSE(propre);
     EXPECT_EQ(groupes.size(), 1u);
+}
+
+// The word services of a test: the lexeme given is a gentilé.
+class ServicesGentile : public ServicesMotsDefinitions {
+public:
+    explicit ServicesGentile(const Lexie* gentile) : monGentile(gentile) {}
+    HacheDef* DonneHacheDef(ServicesAnalex*) override { return nullptr; }
+    Mot* DonneMotSubstitut(ServicesAnalex*, Tas*) override { return nullptr; }
+    int32_t DonneNoLexie(const Mot*) override { return 0; }
+    uint16_t DonneMarqueLexie(const Mot*) override { return 0; }
+    bool ADefinitionsCachees(const Mot*) override { return false; }
+    int DonneCategorie(const Mot*) override { return 0; }
+    bool EstVerbe(const Mot*) override { return false; }
+    bool EstVerbeAParticipes(const Mot*) override { return false; }
+    bool EstInvariableParTrait(const Mot*) override { return false; }
+    bool EstNomOuAdjectifVariable(const Mot*) override { return false; }
+    bool EstElidable(const Mot*) override { return false; }
+    int DonneGenreLexie(const Mot*) override { return 0; }
+    int DonneClasseMorpho(const Mot*) override { return 0; }
+    int DonneFormeCanonique(const Mot*, char*, int) override { return 0; }
+    int DonneTexteEcrit(const Mot*, char*, int) override { return 0; }
+    int DonneFormeFlechie(Mot*, int, int, char*, int) override { return 0; }
+    int DonneFormeVerbale(Mot*, int, int, int, char*, int) override { return 0; }
+    bool EstGentile(const Lexie* lexie) override { return lexie == monGentile; }
+
+private:
+    const Lexie* monGentile;
+};
+
+// A gentilé shows the category «gent.»; its engine reading is dropped from
+// the record.
+TEST_F(IndexAnalogiesTest, AGentileShowsItsCategory)
+{
+    bdx::EcrivainIndexAnalogies e;
+    e.AjouteLexie(10, 2, 0, {E(20, 1, 1), E(30, 1, 2)});
+    IndexAnalogies index(Ecris(e));
+    Tas tas(65536, 65536);
+    VerbeEssai parisien{&tas, {{42, "parisien"}}};
+    VerbeEssai autre{&tas, {{42, "autre"}}};
+    ServicesGentile services(&parisien);
+    ServicesMotsDefinitions* avant = DonneServicesMotsDefinitions();
+    InstalleServicesMotsDefinitions(&services);
+    const IndexAnalogies::FabriqueMot fabrique = [&](std::uint32_t no, Tas*) {
+        auto* r = new InterfaceAnalexAbs::MotResultat;
+        r->noMot = static_cast<std::int32_t>(no);
+        r->noCateg = 45;
+        std::strcpy(r->categorieMot, "n.");
+        r->leMot = NouveauVerbe(tas, no == 20 ? parisien : autre);
+        return r;
+    };
+    IndexAnalogies::ListeGroupes groupes;
+    index.DonneAnalogies(10, fabrique, groupes, false, nullptr, nullptr, nullptr);
+    InstalleServicesMotsDefinitions(avant);
+    ASSERT_EQ(groupes.size(), 2u);
+    EXPECT_STREQ(groupes[0].mot->categorieMot, "gent.");
+    EXPECT_STREQ(groupes[0].mot->categorieMotPourTri, "gent.");
+    EXPECT_STREQ(groupes[1].mot->categorieMot, "n.");
+    EXPECT_EQ(groupes[0].mot->leMot, nullptr);
+    EXPECT_EQ(groupes[1].mot->leMot, nullptr);
 }
 
 TEST_F(IndexAnalogiesTest, TheDisplayCodes)

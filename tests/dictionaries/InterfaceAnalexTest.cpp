@@ -42,8 +42,8 @@ TEST(InterfaceAnalex, ANewWordRecordIsCleared)
     EXPECT_EQ(r.leMot, nullptr);
 }
 
-// The conjugation queries answer "no result" for now, with every out value
-// cleared and no row.
+// The conjugation queries of a record without a reading answer "no
+// result", with every out value cleared and no row.
 TEST(InterfaceAnalex, ConjugationQueriesAnswerNoResult)
 {
     InterfaceAnalex interface;

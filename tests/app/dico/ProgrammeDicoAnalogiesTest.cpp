@@ -13,13 +13,26 @@
 
 #include "app/dico/ProgrammeDico.h"
 #include "app/shell/DemarrageMoteur.h"
+#include "base/io/DossiersApplication.h"
 #include "base/io/EcrivainIndexAnalogies.h"
 #include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/InterfaceAnalex.h"
+#include "tests/base/io/OutilsFichiersTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The user's support folder of the process, set to a temporary folder
+// before the first search, so that no test reads the personal dictionary of
+// whoever runs it.
+void IsoleSupport()
+{
+    static outils_fichiers::DossierTemporaire dossier;
+    static outils_fichiers::VariableTemporaire xdg("XDG_DATA_HOME", dossier.Chemin().c_str());
+    static const std::string support = DonneDossierSupportUtilisateur().CheminPOSIX();
+    (void)support;
+}
 
 std::string Donnees()
 {
@@ -63,6 +76,7 @@ protected:
     };
     Execution Execute(std::vector<std::string> arguments)
     {
+        IsoleSupport();
         arguments.insert(arguments.begin(), "elvorin-dico");
         std::vector<char*> argv;
         for (std::string& a : arguments) argv.push_back(a.data());

@@ -347,3 +347,90 @@ TEST_F(AffichageReel, RepetitionsParFamilleNomEtVerbe)
         EXPECT_EQ(RangesRepetitions(autre, 1), 0u);
     }
 }
+
+namespace {
+
+// The underlined tokens of a sentence: token, sort, the first message number
+// and the correction's text (UTF-8) of each.
+struct Soulignement {
+    std::int16_t jeton;
+    int numero;
+    std::string correction;
+};
+
+std::vector<Soulignement> Soulignes(const Affichage& a)
+{
+    std::vector<Soulignement> r;
+    for (std::int16_t t = 0; t < a.monNbJetons; ++t) {
+        const sChoixMot* choix = a.mesChoixMots[t];
+        if (choix == nullptr || choix->monSouligne == nullptr || choix->monSouligne->DonneSorte() < 3) continue;
+        if (!r.empty() && a.mesChoixMots[r.back().jeton] == choix) continue;
+        Soulignement s{t, 0, ""};
+        if (const Cellule* d = choix->mesDetections[choix->monChoixCourant].Debut; d != nullptr)
+            s.numero = static_cast<const typMessageDetection*>(d->donnee)->monNoMessage;
+        const Affiche* item = a.DonneAffiche(a.DonneAnalyseDuMot(t, nullptr), t);
+        if (const sCorrectionMot* c = item != nullptr ? item->DonneCorrection() : nullptr; c != nullptr)
+            s.correction =
+                UniChaine(c->monTexte, UniChaine::kCodageMacRoman, c->maLongueur).PreteCString(UniChaine::kCodageUTF8);
+        r.push_back(s);
+    }
+    return r;
+}
+
+}  // namespace
+
+// Capitals left unaccented: with the setting on, the word written «ELEVES»
+// for «ÉLÈVES» is accepted and only the verb is underlined; with it off the
+// noun is underlined, its correction accented. (With the setting off the
+// verb is not underlined: the noun unread, the subject's number is not
+// known.)
+TEST_F(AffichageReel, MajusculesNonAccentueesTolerees)
+{
+    for (const std::uint8_t tolere : {1, 0}) {
+        MagasinDesTravailleurs installees;
+        installees.prefs.mesReglages.majuscules.tolererMajusculesNonAccentuees = tolere;
+        CtrlCorrSimple ctrl;
+        ASSERT_EQ(ctrl.CorrigeTexte("DES ELEVES FATIGUE."), 1);
+        const Affichage* a = AffichageNo(ctrl, 0);
+        ASSERT_TRUE(a->EstAffichable());
+        const std::vector<Soulignement> s = Soulignes(*a);
+        std::string vus;
+        for (const Soulignement& x : s)
+            vus += std::to_string(x.jeton) + ":" + std::to_string(x.numero) + ":" + x.correction + " ";
+        if (tolere != 0) {
+            ASSERT_EQ(s.size(), 1u) << vus;
+            EXPECT_EQ(s[0].jeton, 2) << vus;
+            EXPECT_EQ(s[0].numero, 4) << vus;
+            EXPECT_EQ(s[0].correction, "FATIGUENT") << vus;
+        } else {
+            ASSERT_GE(s.size(), 1u) << vus;
+            EXPECT_EQ(s[0].jeton, 1) << vus;
+            EXPECT_EQ(s[0].numero, 322) << vus;
+            EXPECT_EQ(s[0].correction, "ÉLÈVES") << vus;
+        }
+    }
+}
+
+// A correction of a word whose capitals the writer leaves unaccented loses
+// the accents of its capitals: «ALLÉ» is offered as «ALLE».
+TEST_F(AffichageReel, LaCorrectionSuitLesMajusculesNonAccentuees)
+{
+    struct Cas {
+        const char* phrase;
+        std::uint8_t tolere;
+        const char* correction;
+    };
+    const Cas cas[] = {{"IL EST ALLEE.", 1, "ALLE"}, {"ELLES SONT ALLE.", 1, "ALLEES"}};
+    for (const Cas& k : cas) {
+        MagasinDesTravailleurs installees;
+        installees.prefs.mesReglages.majuscules.tolererMajusculesNonAccentuees = k.tolere;
+        CtrlCorrSimple ctrl;
+        ASSERT_EQ(ctrl.CorrigeTexte(k.phrase), 1);
+        const Affichage* a = AffichageNo(ctrl, 0);
+        ASSERT_TRUE(a->EstAffichable());
+        const std::vector<Soulignement> s = Soulignes(*a);
+        ASSERT_EQ(s.size(), 1u) << k.phrase;
+        EXPECT_EQ(s[0].jeton, 2) << k.phrase;
+        EXPECT_EQ(s[0].correction, k.correction) << k.phrase;
+    }
+}

@@ -1,0 +1,98 @@
+// elvorin-dico's conjugation command on the lexicon the build compiled.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/dico/ProgrammeDico.h"
+#include "base/io/DossiersApplication.h"
+#include "tests/base/io/OutilsFichiersTest.h"
+
+namespace {
+
+// The user's support folder of the process, set to a temporary folder
+// before the first search, so that no test reads the personal dictionary of
+// whoever runs it.
+void IsoleSupport()
+{
+    static outils_fichiers::DossierTemporaire dossier;
+    static outils_fichiers::VariableTemporaire xdg("XDG_DATA_HOME", dossier.Chemin().c_str());
+    static const std::string support = DonneDossierSupportUtilisateur().CheminPOSIX();
+    (void)support;
+}
+
+std::string Donnees()
+{
+    const char* v = std::getenv("ELVORIN_DATA");
+    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
+}
+
+struct Execution {
+    int code;
+    std::string sortie;
+    std::string erreurs;
+};
+
+Execution Execute(std::vector<std::string> arguments)
+{
+    IsoleSupport();
+    arguments.insert(arguments.begin(), "elvorin-dico");
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::ostringstream sortie, erreurs;
+    const int code = ExecuteDico(static_cast<int>(arguments.size()), argv.data(), Donnees(), sortie, erreurs);
+    return {code, sortie.str(), erreurs.str()};
+}
+
+TEST(ProgrammeDicoConjugaison, OneTenseWithItsOptions)
+{
+    Execution e = Execute({"conjugue", "aller", "--temps", "6", "--auxiliaire", "2", "--feminin"});
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_EQ(e.sortie,
+              "je suis allée\ntu es allée\nelle est allée\nns sommes allées\nvs êtes allées\nelles sont allées\n");
+    Execution m = Execute({"conjugue", "manger", "--mode", "7", "--temps", "12"});
+    EXPECT_EQ(m.code, 0);
+    EXPECT_EQ(m.sortie.substr(0, m.sortie.find('\n')), "je vais manger");
+    Execution f = Execute({"conjugue", "falloir", "--temps", "1"});
+    EXPECT_EQ(f.sortie, "-\n-\nil faut\n-\n-\n-\n");
+    Execution a = Execute({"conjugue", "aimer", "--mode", "1", "--temps", "1"});
+    EXPECT_EQ(a.sortie.substr(0, a.sortie.find('\n')), "que j’aime");
+}
+
+TEST(ProgrammeDicoConjugaison, EveryBlockOfTheTabAndTheArticle)
+{
+    Execution e = Execute({"conjugue", "aller"});
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_NE(e.sortie.find("# auxiliaire 0 mode 0 temps 1\nje vais\n"), std::string::npos);
+    EXPECT_NE(e.sortie.find("# auxiliaire 2 mode 0 temps 6\nje suis allé\n"), std::string::npos);
+    EXPECT_EQ(e.sortie.find("# auxiliaire 1 "), std::string::npos);  // «aller» takes «être» only
+    Execution article = Execute({"conjugue", "--article", "manger"});
+    EXPECT_EQ(article.code, 0) << article.erreurs;
+    EXPECT_NE(article.sortie.find("<ouvrage>"), std::string::npos);
+    EXPECT_NE(article.sortie.find(">mangeons<"), std::string::npos) << article.sortie.substr(0, 400);
+}
+
+TEST(ProgrammeDicoConjugaison, RefusalsAndWrongArguments)
+{
+    Execution sans = Execute({"conjugue", "aller", "--temps", "6", "--auxiliaire", "1"});
+    EXPECT_EQ(sans.code, 1);
+    EXPECT_NE(sans.erreurs.find("pas d’auxiliaire"), std::string::npos);
+    Execution refus = Execute({"conjugue", "manger", "--temps", "6"});
+    EXPECT_EQ(refus.code, 2);
+    EXPECT_NE(refus.erreurs.find("mode et temps refusés"), std::string::npos);
+    EXPECT_EQ(Execute({"conjugue", "xqzwv"}).code, 1);
+    for (std::vector<std::string> a : {std::vector<std::string>{"conjugue", "manger", "--temps"},
+                                       {"conjugue", "manger", "--auxiliaire", "3", "--temps", "1"},
+                                       {"conjugue", "manger", "--mode", "x"},
+                                       {"conjugue", "--feminin"},
+                                       {"conjugue", "manger", "--autre"}}) {
+        Execution r = Execute(a);
+        EXPECT_EQ(r.code, 2) << a.back();
+        EXPECT_NE(r.erreurs.find("usage"), std::string::npos) << a.back();
+    }
+}
+
+}  // namespace

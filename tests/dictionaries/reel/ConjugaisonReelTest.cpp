@@ -1,0 +1,260 @@
+// The conjugation tables of the query interface on the compiled lexicon.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dictionaries/InterfaceAnalex.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/words/Analex.h"
+#include "engine/words/TableLexiesConnues.h"
+
+namespace {
+
+using MotResultat = InterfaceAnalex::MotResultat;
+
+std::string Donnees()
+{
+    const char* v = std::getenv("ELVORIN_DATA");
+    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
+}
+
+std::string Utf8(const UniChaine& s)
+{
+    return s.PreteCString(UniChaine::kCodageUTF8);
+}
+
+// A pronoun ending with the apostrophe is written against its form.
+bool EstElide(const std::string& pronom)
+{
+    const std::string apostrophe = "’";
+    return pronom.size() >= apostrophe.size() &&
+           pronom.compare(pronom.size() - apostrophe.size(), apostrophe.size(), apostrophe) == 0;
+}
+
+class ConjugaisonReel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        MetsDossierLexique(Donnees());
+        InitialiseTablesHuff();
+        ChargeTableLexiesConnuesInstallee();
+        Analex::InstalleConstructeurMotsEternelsDepuisTable();
+    }
+    void SetUp() override { ASSERT_NE(monInterface.DonneAnalex(), nullptr); }
+
+    // The verb reading of a form (its first conjugable reading).
+    std::unique_ptr<MotResultat> Verbe(const char* texte)
+    {
+        int sautes = 0, conjugable = 0;
+        InterfaceAnalex::ListeMotsResultat l =
+            monInterface.DonneListeFormes(UniChaine(texte, UniChaine::kCodageUTF8), &sautes, &conjugable, true, false);
+        std::unique_ptr<MotResultat> r;
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            if (!r && monInterface.EstConjugable(*l[i]) == 0)
+                r.reset(l[i]);
+            else
+                delete l[i];
+        }
+        if (!r) r = std::make_unique<MotResultat>();
+        return r;
+    }
+    // The rows as «pronoun form» texts ("" for an empty row).
+    std::vector<std::string> Lignes(MotResultat& r, int aux, int mode, int temps, int accord = 0,
+                                    bool pronominal = false, int* code = nullptr, int* nb = nullptr)
+    {
+        ListeConjugaison lignes;
+        int n = 0;
+        const int c = monInterface.ConjugueVerbe(r, aux, mode, temps, accord, lignes, &n, pronominal, false, 0);
+        if (code != nullptr) *code = c;
+        if (nb != nullptr) *nb = n;
+        std::vector<std::string> v;
+        for (const auto& l : lignes) {
+            const std::string forme = l->maForme ? Utf8(*l->maForme) : "";
+            const std::string pronom = l->monPronom ? Utf8(*l->monPronom) : "";
+            if (forme.empty())
+                v.push_back("");
+            else if (pronom.empty())
+                v.push_back(forme);
+            else
+                v.push_back(pronom + (EstElide(pronom) ? "" : " ") + forme);
+        }
+        return v;
+    }
+    InterfaceAnalex monInterface;
+};
+
+using V = std::vector<std::string>;
+
+// The reading of a form of that category.
+std::unique_ptr<MotResultat> Lecture(InterfaceAnalex& interface, const char* texte, int categorie)
+{
+    int sautes = 0, conjugable = 0;
+    InterfaceAnalex::ListeMotsResultat l =
+        interface.DonneListeFormes(UniChaine(texte, UniChaine::kCodageUTF8), &sautes, &conjugable, true, false);
+    std::unique_ptr<MotResultat> r;
+    for (MotResultat* m : l) {
+        if (!r && m->noCateg == categorie)
+            r.reset(m);
+        else
+            delete m;
+    }
+    if (!r) r = std::make_unique<MotResultat>();
+    return r;
+}
+
+TEST_F(ConjugaisonReel, TheIndicativePresentOfManger)
+{
+    auto r = Verbe("manger");
+    int code = -1, nb = -1;
+    EXPECT_EQ(Lignes(*r, 0, 0, 1, 0, false, &code, &nb),
+              (V{"je mange", "tu manges", "il mange", "ns mangeons", "vs mangez", "ils mangent"}));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(nb, 6);
+    EXPECT_EQ(Lignes(*r, 0, 0, 3),
+              (V{"je mangerai", "tu mangeras", "il mangera", "ns mangerons", "vs mangerez", "ils mangeront"}));
+    EXPECT_EQ(Lignes(*r, 0, 0, 4),
+              (V{"je mangeai", "tu mangeas", "il mangea", "ns mangeâmes", "vs mangeâtes", "ils mangèrent"}));
+    EXPECT_EQ(Lignes(*r, 0, 2, 1, 3), (V{"je mangerais", "tu mangerais", "elle mangerait", "ns mangerions",
+                                         "vs mangeriez", "elles mangeraient"}));
+}
+
+TEST_F(ConjugaisonReel, PersonZeroElidesBeforeAVowel)
+{
+    auto r = Verbe("aimer");
+    EXPECT_EQ(Lignes(*r, 0, 0, 1).at(0), "j’aime");
+    EXPECT_EQ(Lignes(*r, 0, 1, 1).at(0), "que j’aime");
+    EXPECT_EQ(Lignes(*r, 0, 1, 2).at(2), "qu’il aimât");
+    EXPECT_EQ(Lignes(*r, 1, 0, 6).at(0), "j’ai aimé");
+    EXPECT_EQ(Lignes(*r, 1, 0, 7).at(0), "j’avais aimé");
+}
+
+TEST_F(ConjugaisonReel, ThePasseComposeOfAllerWithEtre)
+{
+    auto r = Verbe("aller");
+    const V l = Lignes(*r, 2, 0, 6, 1);
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(V(l.begin(), l.begin() + 3), (V{"je suis allée", "tu es allée", "elle est allée"}));
+    EXPECT_EQ(l[3], "ns sommes allées");
+    int code = -1;
+    EXPECT_TRUE(Lignes(*r, 1, 0, 6, 0, false, &code).empty());
+    EXPECT_EQ(code, 5);
+    int a = -1, b = -1, c = -1;
+    EXPECT_EQ(monInterface.DonneChoixAuxiliaires(*r, a, b, c), 2);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(c, 0);
+    auto m = Verbe("manger");
+    EXPECT_EQ(monInterface.DonneChoixAuxiliaires(*m, a, b, c), 2);
+    EXPECT_EQ(b, 1);
+    // The forms the tab's other blocks show.
+    EXPECT_EQ(Lignes(*r, 0, 0, 1), (V{"je vais", "tu vas", "il va", "ns allons", "vs allez", "ils vont"}));
+    EXPECT_EQ(Lignes(*r, 0, 0, 3).at(3), "ns irons");
+    EXPECT_EQ(Lignes(*r, 0, 3, 1), (V{"va", "allons", "allez"}));
+    EXPECT_EQ(Lignes(*r, 0, 4, 5), (V{"allé", "allés", "allée", "allées"}));
+    EXPECT_EQ(Lignes(*r, 0, 4, 1), (V{"allant"}));
+    EXPECT_EQ(Lignes(*r, 2, 4, 6), (V{"étant allé"}));
+    EXPECT_EQ(Lignes(*r, 2, 5, 5, 3), (V{"être allées"}));
+    EXPECT_EQ(Lignes(*r, 2, 1, 5).at(0), "que je sois allé");
+    EXPECT_EQ(Lignes(*r, 2, 2, 10).at(5), "ils seraient allés");
+    EXPECT_EQ(Lignes(*r, 2, 2, 11).at(2), "il fût allé");
+}
+
+TEST_F(ConjugaisonReel, FalloirHasTheThirdPersonSingularOnly)
+{
+    auto r = Verbe("falloir");
+    int nb = -1;
+    EXPECT_EQ(Lignes(*r, 0, 0, 1, 0, false, nullptr, &nb), (V{"", "", "il faut", "", "", ""}));
+    EXPECT_EQ(nb, 1);
+    EXPECT_EQ(Lignes(*r, 0, 0, 1, 1).at(2), "il faut");  // impersonal: «il» whatever the agreement
+    EXPECT_EQ(Lignes(*r, 1, 0, 6, 3).at(2), "il a fallu");
+}
+
+TEST_F(ConjugaisonReel, SimpleAndCompoundTensesNeedTheirAuxiliaryChoice)
+{
+    auto r = Verbe("manger");
+    int code = -1;
+    EXPECT_TRUE(Lignes(*r, 0, 0, 6, 0, false, &code).empty());
+    EXPECT_EQ(code, 4);
+    EXPECT_TRUE(Lignes(*r, 1, 0, 1, 0, false, &code).empty());
+    EXPECT_EQ(code, 4);
+    EXPECT_TRUE(Lignes(*r, 0, 9, 1, 0, false, &code).empty());
+    EXPECT_EQ(code, 4);
+    EXPECT_EQ(Lignes(*r, 2, 0, 6, 0, false, &code).size(), 0u);
+    EXPECT_EQ(code, 5);  // «manger» takes no «être»
+}
+
+TEST_F(ConjugaisonReel, ANounIsNotConjugated)
+{
+    auto r = Lecture(monInterface, "table", 45);
+    ASSERT_NE(r->noMot, 0);
+    for (int mode = 0; mode <= 7; ++mode)
+        for (int temps : {0, 1, 5, 6, 12}) {
+            int code = -1;
+            EXPECT_TRUE(Lignes(*r, 0, mode, temps, 0, false, &code).empty());
+            EXPECT_EQ(code, 3) << mode << " " << temps;
+        }
+    EXPECT_TRUE(monInterface.DonneInfinitif(*r, false).EstVide());
+    EXPECT_EQ(monInterface.EstConjugable(*r), 3);
+    int a = -1, b = -1, c = -1;
+    EXPECT_EQ(monInterface.DonneChoixAuxiliaires(*r, a, b, c), 1);
+    MotResultat vide;
+    EXPECT_EQ(monInterface.DonneChoixAuxiliaires(vide, a, b, c), 0);
+    EXPECT_FALSE(monInterface.VerbeATrait2671(*r));
+    EXPECT_FALSE(monInterface.NePeutEtrePronominal(*r));
+}
+
+TEST_F(ConjugaisonReel, TheCompoundPastTakesTheParticipleOfTheAgreementOptions)
+{
+    auto r = Verbe("manger");
+    EXPECT_EQ(monInterface.DonneFlexionParticipe(*r, 3), 47);
+    EXPECT_EQ(Lignes(*r, 1, 0, 6, 3).at(0), "j’ai mangées");
+    EXPECT_EQ(Lignes(*r, 1, 0, 6, 2).at(0), "j’ai mangés");
+    EXPECT_EQ(Lignes(*r, 1, 0, 6, 0).at(0), "j’ai mangé");
+    auto f = Verbe("pouvoir");
+    EXPECT_TRUE(monInterface.EstParticipeInvariable(*f));
+    EXPECT_EQ(monInterface.DonneFlexionParticipe(*f, 3), 44);
+    EXPECT_EQ(Lignes(*f, 1, 0, 6, 3).at(0), "j’ai pu");
+    EXPECT_FALSE(monInterface.EstParticipeInvariable(*r));
+}
+
+TEST_F(ConjugaisonReel, ThePeriphrasticTenses)
+{
+    auto r = Verbe("manger");
+    EXPECT_EQ(Lignes(*r, 0, 7, 12).at(0), "je vais manger");
+    EXPECT_EQ(Lignes(*r, 0, 7, 13).at(0), "je viens de manger");
+    EXPECT_EQ(Lignes(*r, 0, 7, 14).at(3), "ns allions manger");
+    EXPECT_EQ(Lignes(*r, 0, 7, 15).at(5), "ils venaient de manger");
+    auto a = Verbe("aimer");
+    EXPECT_EQ(Lignes(*a, 0, 7, 13).at(0), "je viens d’aimer");
+    EXPECT_EQ(Lignes(*a, 0, 7, 14).at(0), "j’allais aimer");
+    int code = -1;
+    EXPECT_TRUE(Lignes(*a, 1, 7, 12, 0, false, &code).empty());
+    EXPECT_EQ(code, 4);
+    EXPECT_TRUE(Lignes(*a, 0, 7, 16, 0, false, &code).empty());
+    EXPECT_EQ(code, 4);
+}
+
+TEST_F(ConjugaisonReel, TheInfinitiveTheCountAndTheInvertedForms)
+{
+    auto r = Verbe("manger");
+    EXPECT_EQ(Utf8(monInterface.DonneInfinitif(*r, false)), "manger");
+    EXPECT_EQ(Utf8(monInterface.DonneInfinitifVoix(*r, false)), "manger");
+    // 4 indicative tenses, 2 subjunctive, the conditional (42 forms), the
+    // imperative (3), the present participle, the four past participles,
+    // the infinitive and the inverted forms.
+    const int n = monInterface.CompteFormes(*r);
+    EXPECT_GE(n, 42 + 3 + 1 + 4 + 1 + 1);
+    EXPECT_LE(n, 42 + 3 + 1 + 4 + 1 + 3);
+    ListeConjugaison lignes;
+    ASSERT_EQ(monInterface.ConjugueVerbe(*r, 0, 6, 0, 0, lignes, nullptr, false, false, 0), 0);
+    ASSERT_FALSE(lignes.empty());
+    EXPECT_EQ(Utf8(*lignes[0]->maForme), "mangé");
+    EXPECT_EQ(lignes[0]->monGenreInversion, 1);
+    EXPECT_EQ(lignes.back()->monGenreInversion, 3);
+}
+
+}  // namespace
