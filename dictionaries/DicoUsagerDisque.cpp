@@ -297,6 +297,8 @@ void DicoUsagerDisque::Libere()
     std::memset(monEntete, 0, sizeof monEntete);
     std::memset(maPositionInfo, 0, sizeof maPositionInfo);
     std::memset(maZoneInfo, 0, sizeof maZoneInfo);
+    maZoneInfoAJour = false;
+    monTasChainesAJour = false;
 }
 
 void DicoUsagerDisque::Ferme()
@@ -406,6 +408,8 @@ void DicoUsagerDisque::Ouvre(const plat::URLFichier& dossier, const char* nom)
             return;
         }
         monFichier = std::move(fichier);
+        // Flushed by the saves only (Enregistre).
+        monFichier->DiffereSynchronisation(true);
         monFichier->DonneDonneesEntete(monEntete, kTailleEntete, 0);
         uint32_t version = Lis32(monEntete, kPosVersion);
         if (version > kVersionSansZoneInfo) {
@@ -455,6 +459,10 @@ void DicoUsagerDisque::Ouvre(const plat::URLFichier& dossier, const char* nom)
         monTasChaines = std::move(chaines);
         monTasEnregistrements = std::move(enregistrements);
         estOuvert = true;
+        // The chains named by the header hold what was loaded; a file without
+        // information area gets one at its next save.
+        maZoneInfoAJour = version > kVersionSansZoneInfo;
+        monTasChainesAJour = true;
         maDateModification = Fichier(monDossier, monNom.c_str()).DonneDateModification();
     } catch (...) {
         // Closed after any failure; the error goes on to the caller.
@@ -499,6 +507,7 @@ bool DicoUsagerDisque::Cree(const char* versionApplication)
             return false;
         }
         monFichier = std::move(fichier);
+        monFichier->DiffereSynchronisation(true);
         std::memset(monEntete, 0, sizeof monEntete);
         std::memset(maPositionInfo, 0, sizeof maPositionInfo);
         std::memset(maZoneInfo, 0, sizeof maZoneInfo);
@@ -526,36 +535,47 @@ void DicoUsagerDisque::Enregistre()
 {
     if (maLectureSeule || !estOuvert || !monFichier || !monTrie || !monTasChaines || !monTasEnregistrements) return;
     const bool avecZone = Lis32(monEntete, kPosVersion) > kVersionSansZoneInfo;
-    const int anciens[4] = {
-        avecZone ? static_cast<int>(Lis32(maPositionInfo, 0)) : 0, static_cast<int>(Lis32(monEntete, kPosTrie)),
-        static_cast<int>(Lis32(monEntete, kPosChaines)), static_cast<int>(Lis32(monEntete, kPosEnregistrements))};
-    // The new chains are flushed once, together, before block 0 names them;
-    // the freed old ones once after it.
-    struct Differe {
+    // The information area and the string heap are written again only when
+    // they changed since the chains the header names were written (most
+    // words store no text of their own); the trie and the records change
+    // with every word.
+    const bool zoneAEcrire = !avecZone || !maZoneInfoAJour || Lis32(maPositionInfo, 0) == 0;
+    const bool chainesAEcrire = !monTasChainesAJour || Lis32(monEntete, kPosChaines) == 0;
+    std::vector<int> aLiberer;
+    if (zoneAEcrire && avecZone) aLiberer.push_back(static_cast<int>(Lis32(maPositionInfo, 0)));
+    aLiberer.push_back(static_cast<int>(Lis32(monEntete, kPosTrie)));
+    if (chainesAEcrire) aLiberer.push_back(static_cast<int>(Lis32(monEntete, kPosChaines)));
+    aLiberer.push_back(static_cast<int>(Lis32(monEntete, kPosEnregistrements)));
+    // The store's file flushes only here (its writes are deferred from its
+    // opening): the new chains once, before block 0 names them, then block 0,
+    // which makes the save durable. The freed old chains reach the disk with
+    // the next save's first flush: a crash before it loses free blocks at
+    // most, never a word.
+    monFichier->DiffereSynchronisation(true);
+    // The chains' blocks, which interleave in the file, written together.
+    struct Groupe {
         FichBloc& fichier;
-        explicit Differe(FichBloc& f) : fichier(f) { fichier.DiffereSynchronisation(true); }
-        ~Differe()
-        {
-            try {
-                fichier.DiffereSynchronisation(false);
-            } catch (int) {
-                gNoErr = 0;
-                gNoSousErr = 0;
-            }
-        }
+        explicit Groupe(FichBloc& f) : fichier(f) { fichier.GroupeEcritures(true); }
+        // A failure drops what was not written: the caller opens the file
+        // again.
+        ~Groupe() { fichier.AbandonneEcrituresGroupees(); }
     };
-    Differe differe(*monFichier);
+    Groupe groupe(*monFichier);
     // The new chains, named by a copy of the header until all are written.
     unsigned char entete[kTailleEntete + kTaillePositionInfo] = {};
     std::memcpy(entete, monEntete, kTailleEntete);
+    std::memcpy(entete + kTailleEntete, maPositionInfo, kTaillePositionInfo);
     Ecris32(entete + kPosVersion, kVersion);
-    Ecris32(entete + kTailleEntete, static_cast<uint32_t>(monFichier->EcrisChaine(maZoneInfo, kTailleZoneInfo)));
+    if (zoneAEcrire)
+        Ecris32(entete + kTailleEntete, static_cast<uint32_t>(monFichier->EcrisChaine(maZoneInfo, kTailleZoneInfo)));
     struct Tas {
         const GestBloc* tas;
         int position;
+        bool aEcrire;
     };
-    for (const Tas& t : {Tas{monTrie.get(), kPosTrie}, Tas{monTasChaines.get(), kPosChaines},
-                         Tas{monTasEnregistrements.get(), kPosEnregistrements}}) {
+    for (const Tas& t : {Tas{monTrie.get(), kPosTrie, true}, Tas{monTasChaines.get(), kPosChaines, chainesAEcrire},
+                         Tas{monTasEnregistrements.get(), kPosEnregistrements, true}}) {
+        if (!t.aEcrire) continue;
         const int taille = t.tas->DonneTailleImage();
         const int premier = monFichier->EcrisChaine(t.tas->DonneTampon(), taille);
         Ecris32(entete + t.position, static_cast<uint32_t>(premier));
@@ -565,14 +585,15 @@ void DicoUsagerDisque::Enregistre()
     Ecris32(entete + kPosRacine, static_cast<uint32_t>(monTrie->DonneRacine()));
     // The chains on disk first (a failure goes on to the caller), then
     // block 0, in one write and flushed: from here the file is the new one.
-    monFichier->DiffereSynchronisation(false);
+    monFichier->Vide();
     monFichier->MetsDonneesEntete(entete, sizeof entete, 0);
-    monFichier->DiffereSynchronisation(true);
+    monFichier->Vide();
     std::memcpy(monEntete, entete, kTailleEntete);
     std::memcpy(maPositionInfo, entete + kTailleEntete, kTaillePositionInfo);
+    maZoneInfoAJour = true;
+    monTasChainesAJour = true;
     // The file is whole already: an old chain that cannot be freed only
     // keeps its blocks.
-    std::vector<int> aLiberer(std::begin(anciens), std::end(anciens));
     aLiberer.insert(aLiberer.end(), mesChainesALiberer.begin(), mesChainesALiberer.end());
     mesChainesALiberer.clear();
     for (int premier : aLiberer) {
@@ -583,6 +604,13 @@ void DicoUsagerDisque::Enregistre()
             gNoErr = 0;
             gNoSousErr = 0;
         }
+    }
+    // The header of the freed chains written (not flushed).
+    try {
+        monFichier->GroupeEcritures(false);
+    } catch (int) {
+        gNoErr = 0;
+        gNoSousErr = 0;
     }
     DonneTamponsAuxNiveaux();
     maDateModification = Fichier(monDossier, monNom.c_str()).DonneDateModification();
@@ -596,6 +624,7 @@ void DicoUsagerDisque::MetsVersionApplication(const char* texte)
 void DicoUsagerDisque::MetsVersionDicoUsager(const char* texte)
 {
     MetsVersionApplication(texte);
+    maZoneInfoAJour = false;
     std::memset(maZoneInfo, 0, kTailleVersionApplication);
     if (texte != nullptr) std::memcpy(maZoneInfo, texte, strnlen(texte, kTailleVersionApplication));
 }
@@ -616,8 +645,10 @@ bool DicoUsagerDisque::FaisPlacePourUnMot()
     for (const Besoin& b :
          {Besoin{monTrie.get(), kPlaceTrie}, Besoin{monTasEnregistrements.get(), kPlaceEnregistrements},
           Besoin{monTasChaines.get(), kPlaceChaines}}) {
-        while (b.tas->DonneOctetsLibres() < b.octets)
+        while (b.tas->DonneOctetsLibres() < b.octets) {
+            if (b.tas == monTasChaines.get()) monTasChainesAJour = false;
             if (!b.tas->Agrandis(b.octets)) return false;
+        }
     }
     return true;
 }
@@ -648,8 +679,10 @@ bool DicoUsagerDisque::EcrisEntrees(MotDicoUsager& mot)
     }
     for (const auto& [tas, octets] : {std::pair{monTasChaines.get(), octetsChaines},
                                       std::pair{monTasEnregistrements.get(), octetsEnregistrements}}) {
-        while (tas->DonneOctetsLibres() < octets)
+        while (tas->DonneOctetsLibres() < octets) {
+            if (tas == monTasChaines.get()) monTasChainesAJour = false;
             if (!tas->Agrandis(octets)) return false;
+        }
     }
     int chaines[MotDicoUsager::kNbEntreesMax] = {};
     // The main record's length counts the cells of the secondary entries.
@@ -667,6 +700,7 @@ bool DicoUsagerDisque::EcrisEntrees(MotDicoUsager& mot)
         if (e.maLongueurEnregistrement == 0) continue;
         e.monNoEnregistrement = monTasEnregistrements->Alloue(static_cast<int>(e.maLongueurEnregistrement));
         const char* texte = mot.DonneForme(e.monChampTexte);
+        if (e.mStockeTexte && texte != nullptr) monTasChainesAJour = false;
         if (e.mStockeTexte && texte != nullptr)
             chaines[i] = monTasChaines->AlloueEtCopie(texte, std::max(0, e.maLongueurTexte), true, 0);
     }
@@ -1029,10 +1063,16 @@ void DicoUsagerDisque::RetireEntrees(int no, int garde)
             if (secondaire == nullptr || valeur + 12 > tailleTas) continue;
             const int chaine = static_cast<int>(Lis32(secondaire, 8));
             retireCle(1, valeur);
-            if (chaine > 0 && DonneChaineDicoUsager(chaine) != nullptr) monTasChaines->Libere(chaine);
+            if (chaine > 0 && DonneChaineDicoUsager(chaine) != nullptr) {
+                monTasChainesAJour = false;
+                monTasChaines->Libere(chaine);
+            }
             monTasEnregistrements->Libere(valeur);
         } else if (code == 2927) {
-            if (valeur > 0 && DonneChaineDicoUsager(valeur) != nullptr) monTasChaines->Libere(valeur);
+            if (valeur > 0 && DonneChaineDicoUsager(valeur) != nullptr) {
+                monTasChainesAJour = false;
+                monTasChaines->Libere(valeur);
+            }
             break;
         }
     }

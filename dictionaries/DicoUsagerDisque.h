@@ -157,13 +157,16 @@ public:
     // open. False, the store closed, when the folder is missing or the file
     // cannot be created or written.
     bool Cree(const char* versionApplication = "");
-    // Saves the open file copy-on-write: the information area and the three
-    // heaps go to four new chains, then block 0 names them (one write of the
-    // header), and only then are the old chains freed; the levels get the
-    // buffers. A file of a version without information area gets one. A
-    // failure before block 0 leaves the file as it was (the new chains'
-    // blocks may be lost to it, never its words); the block layer's error
-    // goes on to the caller. Nothing when no file is open.
+    // Saves the open file copy-on-write: the trie and the record heap, and
+    // the information area and the string heap when they changed since
+    // their chains were written, go to new chains, flushed; then block 0
+    // names them (one write of the header, flushed), and only then are the
+    // old chains freed (their writes are flushed by the next save); the
+    // levels get the buffers. A file of a version without information area
+    // gets one. A failure before block 0 leaves the file as it was (the new
+    // chains' blocks may be lost to it, never its words), and so does a
+    // crash after it (free blocks may be lost); the block layer's error goes
+    // on to the caller. Nothing when no file is open.
     void Enregistre();
 
     // The application version text of the information area: at most 30
@@ -355,6 +358,12 @@ private:
     std::atomic<int> monAlerteEchec{-1};
     std::string maVersionApplication;
     bool maLectureSeule = false;
+    // Whether the chain the header names for the information area, and for
+    // the string heap, holds it as it is in memory: false from any change
+    // of it (or its growth), true once loaded or saved. A save writes such a
+    // chain again only when false.
+    bool maZoneInfoAJour = false;
+    bool monTasChainesAJour = false;
     // Definition chains of removed words, freed once block 0 no longer
     // names a record that holds them.
     std::vector<int> mesChainesALiberer;
