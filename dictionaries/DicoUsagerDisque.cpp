@@ -11,6 +11,7 @@
 #include "base/text/ServiceAlertes.h"
 #include "base/text/UniChaine.h"
 #include "dictionaries/JournalDicoUsager.h"
+#include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/MotDicoUsager.h"
 #include "engine/lexicon/ErreurMoteur.h"
 #include "engine/lexicon/Fichier.h"
@@ -274,6 +275,74 @@ int DicoUsagerDisque::DonneDefinitionDicoUsager(int bloc, char* tampon, int tail
     std::memcpy(tampon, texte.data(), static_cast<std::size_t>(longueur));
     tampon[longueur] = '\0';
     return longueur;
+}
+
+bool DicoUsagerDisque::LongueurEnregistrement(int n, int minimum, int* longueur) const
+{
+    if (!estOuvert || !monTasEnregistrements || n < 2) return false;
+    const int tailleTas = monTasEnregistrements->DonneTailleImage();
+    if (n >= tailleTas) return false;
+    const unsigned char* entete = monTasEnregistrements->DonneTampon() + n - 2;
+    const int taille = (entete[0] << 8) | entete[1];
+    if (taille < minimum || taille > tailleTas - n) return false;
+    *longueur = taille;
+    return true;
+}
+
+int DicoUsagerDisque::DonneChaineParCodeDicoUsager(int enregistrement, int code, char* tampon, int taille)
+{
+    if (tampon == nullptr || taille <= 0) return 0;
+    tampon[0] = 0;
+    if (!((code >= 9 && code <= 112) || code == 2739 || code == 2927)) return 0;
+    if (!monVerrou.EssaieVerrouilleLecteur()) return 0;
+    struct Deverrou {
+        bdx::DMutexLMRU& verrou;
+        ~Deverrou() { verrou.DeverrouilleLecteur(); }
+    } deverrou{monVerrou};
+    int longueur = 0;
+    if (!LongueurEnregistrement(enregistrement, 10, &longueur)) return 0;
+    const unsigned char* principal = monTasEnregistrements->DonneAdresse(enregistrement);
+    longueur = std::min<int>(longueur, EntreeDicoUsager::kTailleEnregistrement);
+    int chaine = 0;
+    for (int position = 10; position + 4 <= longueur; position += 4) {
+        const unsigned char cellule = principal[position];
+        if (cellule == kCelluleFin) break;
+        const int codeCellule = CodeMoteurDeCellule(cellule);
+        if (codeCellule == code) {
+            const int valeur = Lis24Bits(principal + position + 1);
+            if (code == 2927) {
+                chaine = valeur;
+            } else {
+                int longueurSecondaire = 0;
+                if (LongueurEnregistrement(valeur, 12, &longueurSecondaire))
+                    chaine = static_cast<int>(Lis32(monTasEnregistrements->DonneAdresse(valeur), 8));
+            }
+            break;
+        }
+        if (codeCellule > 2926) break;
+    }
+    const char* texte = chaine > 0 ? DonneChaineDicoUsager(chaine) : nullptr;
+    if (texte == nullptr) return 0;
+    const int n = static_cast<int>(strnlen(texte, static_cast<std::size_t>(taille - 1)));
+    std::memcpy(tampon, texte, static_cast<std::size_t>(n));
+    tampon[n] = 0;
+    return n;
+}
+
+bool DicoUsagerDisque::DonneInfoVerbeDicoUsager(int enregistrement, InfoVerbeUsager* info)
+{
+    if (info == nullptr || !monVerrou.EssaieVerrouilleLecteur()) return false;
+    struct Deverrou {
+        bdx::DMutexLMRU& verrou;
+        ~Deverrou() { verrou.DeverrouilleLecteur(); }
+    } deverrou{monVerrou};
+    int longueur = 0;
+    if (!LongueurEnregistrement(enregistrement, 10, &longueur)) return false;
+    const unsigned char* e = monTasEnregistrements->DonneAdresse(enregistrement);
+    info->drapeaux = TraduitClasseRadical(e[1]);
+    info->classeConjugaison = e[2];
+    info->conjugaison = e[3] < kNbModelesVerbes ? TableModelesVerbes[e[3]].conjugaison : -1;
+    return true;
 }
 
 int DicoUsagerDisque::LisDefinitionUsager(int32_t reference, char* dest, int capacite)
