@@ -547,13 +547,7 @@ TEST(EcrisMotDicoPerso, CellsAndVerbInformationAreReadFromTheRecords)
     MotDicoUsager googliser;
     std::strcpy(googliser.maGraphie, "googliser");
     googliser.RemplisMotTape(MotDicoUsager::kCategorieVerbe, 3, 3, 1, MotDicoUsager::kModeleACalculer);
-    MotDicoUsager nom;
-    std::strcpy(nom.maGraphie, "zorg");
-    std::strcpy(nom.maFormeMS, "zorg");
-    std::strcpy(nom.maFormeMP, "bliks");
-    std::strcpy(nom.maFormeFS, "fnouf");
-    std::strcpy(nom.maFormeFP, "plims");
-    nom.MetsSorte(MotDicoUsager::kNom);
+    MotDicoUsager nom = mot_dico_perso_essai::Nom("zorg", "bliks", "fnouf", "plims");
     for (MotDicoUsager* m : {&verbe, &googliser, &nom})
         ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, *m, nullptr, true)) << m->maGraphie;
     char texte[200];

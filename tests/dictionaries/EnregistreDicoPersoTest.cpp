@@ -14,6 +14,7 @@
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/dictionaries/EcrivainDicoPerso.h"
+#include "tests/dictionaries/MotsDicoPersoEssai.h"
 
 namespace {
 
@@ -157,13 +158,7 @@ TEST(EnregistreDicoPerso, ASaveWritesAgainOnlyWhatChanged)
     DicoUsagerDisque dico;
     dico.Ouvre(URL(dossier.Chemin()), kNom);
     MotDicoUsager rien;
-    auto interjection = [](const char* graphie) {
-        MotDicoUsager mot;
-        std::strcpy(mot.maGraphie, graphie);
-        mot.MetsSorte(MotDicoUsager::kInterjection);
-        return mot;
-    };
-    MotDicoUsager premier = interjection("zouplaf");
+    MotDicoUsager premier = mot_dico_perso_essai::Interjection("zouplaf");
     ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, premier, nullptr, true));
     struct Chaines {
         uint32_t zone, trie, chaines, enregistrements;
@@ -174,7 +169,7 @@ TEST(EnregistreDicoPerso, ASaveWritesAgainOnlyWhatChanged)
                        ChampEntete(d, kEnregistrements)};
     };
     const Chaines avant = lis();
-    MotDicoUsager second = interjection("zouplif");
+    MotDicoUsager second = mot_dico_perso_essai::Interjection("zouplif");
     ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, second, nullptr, true));
     const Chaines apres = lis();
     EXPECT_EQ(apres.zone, avant.zone);
@@ -182,13 +177,7 @@ TEST(EnregistreDicoPerso, ASaveWritesAgainOnlyWhatChanged)
     EXPECT_NE(apres.trie, avant.trie);
     EXPECT_NE(apres.enregistrements, avant.enregistrements);
     // A noun whose forms are stored apart: new strings.
-    MotDicoUsager nom;
-    std::strcpy(nom.maGraphie, "zorg");
-    std::strcpy(nom.maFormeMS, "zorg");
-    std::strcpy(nom.maFormeMP, "bliks");
-    std::strcpy(nom.maFormeFS, "fnouf");
-    std::strcpy(nom.maFormeFP, "plims");
-    nom.MetsSorte(MotDicoUsager::kNom);
+    MotDicoUsager nom = mot_dico_perso_essai::Nom("zorg", "bliks", "fnouf", "plims");
     ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, nom, nullptr, true));
     const Chaines avecNom = lis();
     EXPECT_EQ(avecNom.zone, apres.zone);
