@@ -1,16 +1,29 @@
 // The personal dictionary: looking up 1,000 of the person's words as the
 // check does (the personal level's walk under its reader lock) beside
-// Hunspell's spell of the same words after add (goal: no slower), and
-// adding 1,000 words quietly, each a save of the file (goal: 1 s in all).
+// Hunspell's spell of the same words after add (goal: no slower); adding
+// 1,000 words quietly, each a save of the file (goal: 1 s in all); and the
+// check of 400 sentences of the French Debian Reference by the window-less
+// controller with one worker, the person's dictionary holding 1,000 nouns
+// (half of them a word of the text with an ending, so that the personal
+// walk goes deep) beside the same check with the dictionary closed, in turn
+// in each iteration (counter "ratio", goal: at most 1.02).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/corrector/CtrlCorrSimple.h"
+#include "app/corrector/FilTravailleurAnalyse.h"
+#include "base/io/DossiersApplication.h"
+#include "bench/PhrasesMoteur.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/MotDicoUsager.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
+#include "platform/sys/Processeurs.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 
 #ifdef ELVORIN_BANC_HUNSPELL
@@ -100,6 +113,105 @@ void BM_CherchePerso(benchmark::State& state)
     dico.RetireNiveau(&niveau);
 }
 BENCHMARK(BM_CherchePerso)->Unit(benchmark::kMicrosecond);
+
+// The check's data home: a folder of the bench's own, set before anything
+// asks for the support folder, the store installed as the programs install
+// it.
+struct MaisonBanc {
+    outils_fichiers::DossierTemporaire dossier;
+    MaisonBanc()
+    {
+        ::setenv("XDG_DATA_HOME", dossier.Chemin().c_str(), 1);
+        DicoUsagerDisque::Installe();
+    }
+};
+
+// The 1,000 nouns: words of the text (letters only, four or more) followed
+// by «ix», then "zib" words.
+std::vector<std::string> NomsDuBanc(const std::vector<std::string>& phrases)
+{
+    std::set<std::string> vus;
+    std::vector<std::string> noms;
+    for (const std::string& p : phrases) {
+        std::string mot;
+        for (std::size_t i = 0; i <= p.size() && noms.size() < kNbMots / 2; ++i) {
+            const char c = i < p.size() ? p[i] : ' ';
+            if (c >= 'a' && c <= 'z') {
+                mot += c;
+                continue;
+            }
+            if (mot.size() >= 4 && vus.insert(mot).second) noms.push_back(mot + "ix");
+            mot.clear();
+        }
+    }
+    for (const std::string& m : Mots())
+        if (noms.size() < static_cast<std::size_t>(kNbMots)) noms.push_back(m);
+    return noms;
+}
+
+void BM_VerifieAvecMilleMotsPerso(benchmark::State& etat)
+{
+    static MaisonBanc maison;
+    const phrases_moteur::Phrases& phrases = phrases_moteur::DonnePhrases();
+    if (!phrases.erreur.empty()) {
+        etat.SkipWithError(phrases.erreur.c_str());
+        return;
+    }
+    std::string texte;
+    for (const std::string& p : phrases.phrases) texte += p + " ";
+    DicoUsagerDisque* dico = DicoUsagerDisque::DonneInstance();
+    const plat::URLFichier support = DonneDossierSupportUtilisateur();
+    dico->OuvreDicoUsager(support, kNom);
+    if (dico->DonneNbMots() == 0) {
+        MotDicoUsager rien;
+        for (const std::string& n : NomsDuBanc(phrases.phrases)) {
+            MotDicoUsager mot;
+            std::strncpy(mot.maGraphie, n.c_str(), MotDicoUsager::kTailleForme - 1);
+            mot.RemplisMotTape(MotDicoUsager::kCategorieNom, 1, 3, 0, MotDicoUsager::kModeleACalculer);
+            if (!dico->ModifieMotDicoUsager(false, rien, mot, nullptr, true)) {
+                etat.SkipWithError(("the noun " + n + " could not be written").c_str());
+                return;
+            }
+        }
+    }
+    if (dico->DonneNbMots() != kNbMots) {
+        etat.SkipWithError("the personal dictionary does not hold 1,000 words");
+        return;
+    }
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(1);
+    double avec = 0;
+    double sans = 0;
+    std::int64_t cellules = 0;
+    bool premier = true;
+    {
+        CtrlCorrSimple ctrl;
+        ctrl.CorrigeTexte(phrases.phrases.front().c_str());  // starts the worker
+        for (auto _ : etat) {
+            // The two in turn, the first one alternating.
+            for (int k = 0; k < 2; ++k) {
+                const bool avecDico = (k == 0) == premier;
+                if (avecDico)
+                    dico->OuvreDicoUsager(support, kNom);
+                else
+                    dico->FermeDicoUsager();
+                const auto t = std::chrono::steady_clock::now();
+                cellules = ctrl.CorrigeTexte(texte.c_str());
+                const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+                (avecDico ? avec : sans) += s;
+            }
+            premier = !premier;
+        }
+    }
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+    dico->FermeDicoUsager();
+    etat.counters["ratio"] = sans > 0 ? avec / sans : 0;
+    etat.counters["avec_ms"] = 1000 * avec / static_cast<double>(etat.iterations());
+    etat.counters["sans_ms"] = 1000 * sans / static_cast<double>(etat.iterations());
+    etat.counters["cellules"] = static_cast<double>(cellules);
+}
+BENCHMARK(BM_VerifieAvecMilleMotsPerso)->Iterations(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef ELVORIN_BANC_HUNSPELL
 void BM_HunspellAjoutes(benchmark::State& state)

@@ -11,6 +11,7 @@
 #include "base/text/ServiceAlertes.h"
 #include "base/text/UniChaine.h"
 #include "dictionaries/JournalDicoUsager.h"
+#include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/MotDicoUsager.h"
 #include "engine/lexicon/ErreurMoteur.h"
 #include "engine/lexicon/Fichier.h"
@@ -276,6 +277,74 @@ int DicoUsagerDisque::DonneDefinitionDicoUsager(int bloc, char* tampon, int tail
     return longueur;
 }
 
+bool DicoUsagerDisque::LongueurEnregistrement(int n, int minimum, int* longueur) const
+{
+    if (!estOuvert || !monTasEnregistrements || n < 2) return false;
+    const int tailleTas = monTasEnregistrements->DonneTailleImage();
+    if (n >= tailleTas) return false;
+    const unsigned char* entete = monTasEnregistrements->DonneTampon() + n - 2;
+    const int taille = (entete[0] << 8) | entete[1];
+    if (taille < minimum || taille > tailleTas - n) return false;
+    *longueur = taille;
+    return true;
+}
+
+int DicoUsagerDisque::DonneChaineParCodeDicoUsager(int enregistrement, int code, char* tampon, int taille)
+{
+    if (tampon == nullptr || taille <= 0) return 0;
+    tampon[0] = 0;
+    if (!((code >= 9 && code <= 112) || code == 2739 || code == 2927)) return 0;
+    if (!monVerrou.EssaieVerrouilleLecteur()) return 0;
+    struct Deverrou {
+        bdx::DMutexLMRU& verrou;
+        ~Deverrou() { verrou.DeverrouilleLecteur(); }
+    } deverrou{monVerrou};
+    int longueur = 0;
+    if (!LongueurEnregistrement(enregistrement, 10, &longueur)) return 0;
+    const unsigned char* principal = monTasEnregistrements->DonneAdresse(enregistrement);
+    longueur = std::min<int>(longueur, EntreeDicoUsager::kTailleEnregistrement);
+    int chaine = 0;
+    for (int position = 10; position + 4 <= longueur; position += 4) {
+        const unsigned char cellule = principal[position];
+        if (cellule == kCelluleFin) break;
+        const int codeCellule = CodeMoteurDeCellule(cellule);
+        if (codeCellule == code) {
+            const int valeur = Lis24Bits(principal + position + 1);
+            if (code == 2927) {
+                chaine = valeur;
+            } else {
+                int longueurSecondaire = 0;
+                if (LongueurEnregistrement(valeur, 12, &longueurSecondaire))
+                    chaine = static_cast<int>(Lis32(monTasEnregistrements->DonneAdresse(valeur), 8));
+            }
+            break;
+        }
+        if (codeCellule > 2926) break;
+    }
+    const char* texte = chaine > 0 ? DonneChaineDicoUsager(chaine) : nullptr;
+    if (texte == nullptr) return 0;
+    const int n = static_cast<int>(strnlen(texte, static_cast<std::size_t>(taille - 1)));
+    std::memcpy(tampon, texte, static_cast<std::size_t>(n));
+    tampon[n] = 0;
+    return n;
+}
+
+bool DicoUsagerDisque::DonneInfoVerbeDicoUsager(int enregistrement, InfoVerbeUsager* info)
+{
+    if (info == nullptr || !monVerrou.EssaieVerrouilleLecteur()) return false;
+    struct Deverrou {
+        bdx::DMutexLMRU& verrou;
+        ~Deverrou() { verrou.DeverrouilleLecteur(); }
+    } deverrou{monVerrou};
+    int longueur = 0;
+    if (!LongueurEnregistrement(enregistrement, 10, &longueur)) return false;
+    const unsigned char* e = monTasEnregistrements->DonneAdresse(enregistrement);
+    info->drapeaux = TraduitClasseRadical(e[1]);
+    info->classeConjugaison = e[2];
+    info->conjugaison = e[3] < kNbModelesVerbes ? TableModelesVerbes[e[3]].conjugaison : -1;
+    return true;
+}
+
 int DicoUsagerDisque::LisDefinitionUsager(int32_t reference, char* dest, int capacite)
 {
     return DonneDefinitionDicoUsager(reference, dest, capacite);
@@ -297,6 +366,8 @@ void DicoUsagerDisque::Libere()
     std::memset(monEntete, 0, sizeof monEntete);
     std::memset(maPositionInfo, 0, sizeof maPositionInfo);
     std::memset(maZoneInfo, 0, sizeof maZoneInfo);
+    maZoneInfoAJour = false;
+    monTasChainesAJour = false;
 }
 
 void DicoUsagerDisque::Ferme()
@@ -406,6 +477,8 @@ void DicoUsagerDisque::Ouvre(const plat::URLFichier& dossier, const char* nom)
             return;
         }
         monFichier = std::move(fichier);
+        // Flushed by the saves only (Enregistre).
+        monFichier->DiffereSynchronisation(true);
         monFichier->DonneDonneesEntete(monEntete, kTailleEntete, 0);
         uint32_t version = Lis32(monEntete, kPosVersion);
         if (version > kVersionSansZoneInfo) {
@@ -455,6 +528,10 @@ void DicoUsagerDisque::Ouvre(const plat::URLFichier& dossier, const char* nom)
         monTasChaines = std::move(chaines);
         monTasEnregistrements = std::move(enregistrements);
         estOuvert = true;
+        // The chains named by the header hold what was loaded; a file without
+        // information area gets one at its next save.
+        maZoneInfoAJour = version > kVersionSansZoneInfo;
+        monTasChainesAJour = true;
         maDateModification = Fichier(monDossier, monNom.c_str()).DonneDateModification();
     } catch (...) {
         // Closed after any failure; the error goes on to the caller.
@@ -499,6 +576,7 @@ bool DicoUsagerDisque::Cree(const char* versionApplication)
             return false;
         }
         monFichier = std::move(fichier);
+        monFichier->DiffereSynchronisation(true);
         std::memset(monEntete, 0, sizeof monEntete);
         std::memset(maPositionInfo, 0, sizeof maPositionInfo);
         std::memset(maZoneInfo, 0, sizeof maZoneInfo);
@@ -526,36 +604,47 @@ void DicoUsagerDisque::Enregistre()
 {
     if (maLectureSeule || !estOuvert || !monFichier || !monTrie || !monTasChaines || !monTasEnregistrements) return;
     const bool avecZone = Lis32(monEntete, kPosVersion) > kVersionSansZoneInfo;
-    const int anciens[4] = {
-        avecZone ? static_cast<int>(Lis32(maPositionInfo, 0)) : 0, static_cast<int>(Lis32(monEntete, kPosTrie)),
-        static_cast<int>(Lis32(monEntete, kPosChaines)), static_cast<int>(Lis32(monEntete, kPosEnregistrements))};
-    // The new chains are flushed once, together, before block 0 names them;
-    // the freed old ones once after it.
-    struct Differe {
+    // The information area and the string heap are written again only when
+    // they changed since the chains the header names were written (most
+    // words store no text of their own); the trie and the records change
+    // with every word.
+    const bool zoneAEcrire = !avecZone || !maZoneInfoAJour || Lis32(maPositionInfo, 0) == 0;
+    const bool chainesAEcrire = !monTasChainesAJour || Lis32(monEntete, kPosChaines) == 0;
+    std::vector<int> aLiberer;
+    if (zoneAEcrire && avecZone) aLiberer.push_back(static_cast<int>(Lis32(maPositionInfo, 0)));
+    aLiberer.push_back(static_cast<int>(Lis32(monEntete, kPosTrie)));
+    if (chainesAEcrire) aLiberer.push_back(static_cast<int>(Lis32(monEntete, kPosChaines)));
+    aLiberer.push_back(static_cast<int>(Lis32(monEntete, kPosEnregistrements)));
+    // The store's file flushes only here (its writes are deferred from its
+    // opening): the new chains once, before block 0 names them, then block 0,
+    // which makes the save durable. The freed old chains reach the disk with
+    // the next save's first flush: a crash before it loses free blocks at
+    // most, never a word.
+    monFichier->DiffereSynchronisation(true);
+    // The chains' blocks, which interleave in the file, written together.
+    struct Groupe {
         FichBloc& fichier;
-        explicit Differe(FichBloc& f) : fichier(f) { fichier.DiffereSynchronisation(true); }
-        ~Differe()
-        {
-            try {
-                fichier.DiffereSynchronisation(false);
-            } catch (int) {
-                gNoErr = 0;
-                gNoSousErr = 0;
-            }
-        }
+        explicit Groupe(FichBloc& f) : fichier(f) { fichier.GroupeEcritures(true); }
+        // A failure drops what was not written: the caller opens the file
+        // again.
+        ~Groupe() { fichier.AbandonneEcrituresGroupees(); }
     };
-    Differe differe(*monFichier);
+    Groupe groupe(*monFichier);
     // The new chains, named by a copy of the header until all are written.
     unsigned char entete[kTailleEntete + kTaillePositionInfo] = {};
     std::memcpy(entete, monEntete, kTailleEntete);
+    std::memcpy(entete + kTailleEntete, maPositionInfo, kTaillePositionInfo);
     Ecris32(entete + kPosVersion, kVersion);
-    Ecris32(entete + kTailleEntete, static_cast<uint32_t>(monFichier->EcrisChaine(maZoneInfo, kTailleZoneInfo)));
+    if (zoneAEcrire)
+        Ecris32(entete + kTailleEntete, static_cast<uint32_t>(monFichier->EcrisChaine(maZoneInfo, kTailleZoneInfo)));
     struct Tas {
         const GestBloc* tas;
         int position;
+        bool aEcrire;
     };
-    for (const Tas& t : {Tas{monTrie.get(), kPosTrie}, Tas{monTasChaines.get(), kPosChaines},
-                         Tas{monTasEnregistrements.get(), kPosEnregistrements}}) {
+    for (const Tas& t : {Tas{monTrie.get(), kPosTrie, true}, Tas{monTasChaines.get(), kPosChaines, chainesAEcrire},
+                         Tas{monTasEnregistrements.get(), kPosEnregistrements, true}}) {
+        if (!t.aEcrire) continue;
         const int taille = t.tas->DonneTailleImage();
         const int premier = monFichier->EcrisChaine(t.tas->DonneTampon(), taille);
         Ecris32(entete + t.position, static_cast<uint32_t>(premier));
@@ -565,14 +654,15 @@ void DicoUsagerDisque::Enregistre()
     Ecris32(entete + kPosRacine, static_cast<uint32_t>(monTrie->DonneRacine()));
     // The chains on disk first (a failure goes on to the caller), then
     // block 0, in one write and flushed: from here the file is the new one.
-    monFichier->DiffereSynchronisation(false);
+    monFichier->Vide();
     monFichier->MetsDonneesEntete(entete, sizeof entete, 0);
-    monFichier->DiffereSynchronisation(true);
+    monFichier->Vide();
     std::memcpy(monEntete, entete, kTailleEntete);
     std::memcpy(maPositionInfo, entete + kTailleEntete, kTaillePositionInfo);
+    maZoneInfoAJour = true;
+    monTasChainesAJour = true;
     // The file is whole already: an old chain that cannot be freed only
     // keeps its blocks.
-    std::vector<int> aLiberer(std::begin(anciens), std::end(anciens));
     aLiberer.insert(aLiberer.end(), mesChainesALiberer.begin(), mesChainesALiberer.end());
     mesChainesALiberer.clear();
     for (int premier : aLiberer) {
@@ -583,6 +673,13 @@ void DicoUsagerDisque::Enregistre()
             gNoErr = 0;
             gNoSousErr = 0;
         }
+    }
+    // The header of the freed chains written (not flushed).
+    try {
+        monFichier->GroupeEcritures(false);
+    } catch (int) {
+        gNoErr = 0;
+        gNoSousErr = 0;
     }
     DonneTamponsAuxNiveaux();
     maDateModification = Fichier(monDossier, monNom.c_str()).DonneDateModification();
@@ -596,6 +693,7 @@ void DicoUsagerDisque::MetsVersionApplication(const char* texte)
 void DicoUsagerDisque::MetsVersionDicoUsager(const char* texte)
 {
     MetsVersionApplication(texte);
+    maZoneInfoAJour = false;
     std::memset(maZoneInfo, 0, kTailleVersionApplication);
     if (texte != nullptr) std::memcpy(maZoneInfo, texte, strnlen(texte, kTailleVersionApplication));
 }
@@ -616,8 +714,10 @@ bool DicoUsagerDisque::FaisPlacePourUnMot()
     for (const Besoin& b :
          {Besoin{monTrie.get(), kPlaceTrie}, Besoin{monTasEnregistrements.get(), kPlaceEnregistrements},
           Besoin{monTasChaines.get(), kPlaceChaines}}) {
-        while (b.tas->DonneOctetsLibres() < b.octets)
+        while (b.tas->DonneOctetsLibres() < b.octets) {
+            if (b.tas == monTasChaines.get()) monTasChainesAJour = false;
             if (!b.tas->Agrandis(b.octets)) return false;
+        }
     }
     return true;
 }
@@ -648,8 +748,10 @@ bool DicoUsagerDisque::EcrisEntrees(MotDicoUsager& mot)
     }
     for (const auto& [tas, octets] : {std::pair{monTasChaines.get(), octetsChaines},
                                       std::pair{monTasEnregistrements.get(), octetsEnregistrements}}) {
-        while (tas->DonneOctetsLibres() < octets)
+        while (tas->DonneOctetsLibres() < octets) {
+            if (tas == monTasChaines.get()) monTasChainesAJour = false;
             if (!tas->Agrandis(octets)) return false;
+        }
     }
     int chaines[MotDicoUsager::kNbEntreesMax] = {};
     // The main record's length counts the cells of the secondary entries.
@@ -667,6 +769,7 @@ bool DicoUsagerDisque::EcrisEntrees(MotDicoUsager& mot)
         if (e.maLongueurEnregistrement == 0) continue;
         e.monNoEnregistrement = monTasEnregistrements->Alloue(static_cast<int>(e.maLongueurEnregistrement));
         const char* texte = mot.DonneForme(e.monChampTexte);
+        if (e.mStockeTexte && texte != nullptr) monTasChainesAJour = false;
         if (e.mStockeTexte && texte != nullptr)
             chaines[i] = monTasChaines->AlloueEtCopie(texte, std::max(0, e.maLongueurTexte), true, 0);
     }
@@ -1029,10 +1132,16 @@ void DicoUsagerDisque::RetireEntrees(int no, int garde)
             if (secondaire == nullptr || valeur + 12 > tailleTas) continue;
             const int chaine = static_cast<int>(Lis32(secondaire, 8));
             retireCle(1, valeur);
-            if (chaine > 0 && DonneChaineDicoUsager(chaine) != nullptr) monTasChaines->Libere(chaine);
+            if (chaine > 0 && DonneChaineDicoUsager(chaine) != nullptr) {
+                monTasChainesAJour = false;
+                monTasChaines->Libere(chaine);
+            }
             monTasEnregistrements->Libere(valeur);
         } else if (code == 2927) {
-            if (valeur > 0 && DonneChaineDicoUsager(valeur) != nullptr) monTasChaines->Libere(valeur);
+            if (valeur > 0 && DonneChaineDicoUsager(valeur) != nullptr) {
+                monTasChainesAJour = false;
+                monTasChaines->Libere(valeur);
+            }
             break;
         }
     }

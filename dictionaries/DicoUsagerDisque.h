@@ -121,6 +121,28 @@ public:
     // CR, then the marker byte 0xD7 and a space put in front unless it
     // starts with 0xD7. Its length; 0 and an empty text when there is none.
     int DonneDefinitionDicoUsager(int bloc, char* tampon, int taille);
+    // The text of a record's cell of an engine code: the word's own text for
+    // 2927, the text of the secondary record the cell names (its bytes 8 to
+    // 11) for 9 to 112 and 2739 (a form or a verb stem stored apart). The
+    // cells are read from byte 10 of record `enregistrement`, within its
+    // length, up to a 0 code byte or through the first cell of a code above
+    // 2926 (the text's, which ends them). Into tampon (taille bytes,
+    // NUL-ended, cut to fit), under the reader lock (nothing while a writer
+    // waits); its length. 0 and an empty text for any other code, a missing
+    // cell, or a record or string outside the heaps.
+    int DonneChaineParCodeDicoUsager(int enregistrement, int code, char* tampon, int taille);
+    // What a verb's record says of its conjugation, from bytes 1 to 3 of its
+    // morphology word: the lookup flags of its stem class
+    // (TraduitClasseRadical), its conjugation class, and the engine's
+    // conjugation number of its model (-1 for a model outside the 49).
+    // False, nothing set, when the record is outside the heap or shorter
+    // than its header. Under the reader lock (false while a writer waits).
+    struct InfoVerbeUsager {
+        std::uint8_t drapeaux = 0;
+        int classeConjugaison = 0;
+        int conjugaison = -1;
+    };
+    bool DonneInfoVerbeDicoUsager(int enregistrement, InfoVerbeUsager* info);
     // The lexicon's reading of a personal word's definition (the reference
     // is its record's definition block): DonneDefinitionDicoUsager.
     int LisDefinitionUsager(int32_t reference, char* dest, int capacite) override;
@@ -157,13 +179,16 @@ public:
     // open. False, the store closed, when the folder is missing or the file
     // cannot be created or written.
     bool Cree(const char* versionApplication = "");
-    // Saves the open file copy-on-write: the information area and the three
-    // heaps go to four new chains, then block 0 names them (one write of the
-    // header), and only then are the old chains freed; the levels get the
-    // buffers. A file of a version without information area gets one. A
-    // failure before block 0 leaves the file as it was (the new chains'
-    // blocks may be lost to it, never its words); the block layer's error
-    // goes on to the caller. Nothing when no file is open.
+    // Saves the open file copy-on-write: the trie and the record heap, and
+    // the information area and the string heap when they changed since
+    // their chains were written, go to new chains, flushed; then block 0
+    // names them (one write of the header, flushed), and only then are the
+    // old chains freed (their writes are flushed by the next save); the
+    // levels get the buffers. A file of a version without information area
+    // gets one. A failure before block 0 leaves the file as it was (the new
+    // chains' blocks may be lost to it, never its words), and so does a
+    // crash after it (free blocks may be lost); the block layer's error goes
+    // on to the caller. Nothing when no file is open.
     void Enregistre();
 
     // The application version text of the information area: at most 30
@@ -288,6 +313,10 @@ protected:
 
 private:
     static uint32_t Lis32(const unsigned char* p, int position);
+    // The length of record n as its heap holds it (the 2-byte size written
+    // before it); false when it is shorter than `minimum` or runs past the
+    // heap. The caller holds a lock.
+    bool LongueurEnregistrement(int n, int minimum, int* longueur) const;
     // The lexeme number of a personal word's main record.
     std::int32_t NoLexie(int enregistrement) const { return -(monNoDico * (1 << 21) + enregistrement); }
     bool EstModifiableSansVerrou();
@@ -355,6 +384,12 @@ private:
     std::atomic<int> monAlerteEchec{-1};
     std::string maVersionApplication;
     bool maLectureSeule = false;
+    // Whether the chain the header names for the information area, and for
+    // the string heap, holds it as it is in memory: false from any change
+    // of it (or its growth), true once loaded or saved. A save writes such a
+    // chain again only when false.
+    bool maZoneInfoAJour = false;
+    bool monTasChainesAJour = false;
     // Definition chains of removed words, freed once block 0 no longer
     // names a record that holds them.
     std::vector<int> mesChainesALiberer;

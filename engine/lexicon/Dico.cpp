@@ -995,7 +995,23 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
             filtre.objet = &relance;
         }
     }
-    const bool compte = profondeur + 1 <= kMaxProfondeurMarche;
+    // The personal walk: a piece whose first letter no letter of the node
+    // at p meets is passed over by the generator (its walk would meet
+    // nothing there). It counts no step, as the personal walk counts none.
+    struct RelanceUsager {
+        const Dico* dico;
+        int p;
+    } relanceUsager{this, p};
+    const bool filtreUsager = monRaccourcisMarche && monMotUsager != nullptr;
+    if (filtreUsager) {
+        filtre.suivie = [](void* objet, unsigned char premier) {
+            const RelanceUsager& r = *static_cast<RelanceUsager*>(objet);
+            return r.dico->LettreUsagerSuivie(r.p, premier);
+        };
+        filtre.objet = &relanceUsager;
+        contexte.filtre = &filtre;
+    }
+    const bool compte = profondeur + 1 <= kMaxProfondeurMarche && !filtreUsager;
     const auto comptePassees = [&] {
         // Each one step, as long as the walk's bound is not passed: at most
         // up to one past the bound.
@@ -1551,18 +1567,39 @@ void Dico::ChercheUsagerExacte(Niveau12DeTRIE& niveau, const char* debut, const 
 
 void Dico::MarcheGuideeUsager(const unsigned char* piece, const char* tape, int position, int longueur, int profondeur)
 {
-    // The personal trie is walked word by word: its words are few and the
-    // spelling variants are pruned at the first letters that differ.
-    if (profondeur > kMaxProfondeurMarche || monMotUsager == nullptr) return;
+    // The personal trie is walked along the spelling variants: at each node
+    // the variants' pieces meet the node's letters, so a lookup costs the
+    // pieces of the branches that match, not a walk per personal word.
+    if (profondeur > kMaxProfondeurMarche || monMotUsager == nullptr || monNiveauUsager == nullptr) return;
+    if (position < 0 || position >= kTailleCheminUsager) return;
+    // A lookup's walk has its bound: a damaged trie whose nodes share their
+    // branches could otherwise offer a number of paths that doubles with
+    // each letter.
+    if (++monNbPasUsager > kMaxPasUsager) return;
     EtatCandidat& c = monCandidat;
     // Hand-back to the generator.
     if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
         RelanceGuidee(tape, position, false, 0, longueur, profondeur, nullptr);
         return;
     }
-    if (position >= maLongueurMotUsager) {
-        // The word's end: its readings, once the piece is followed.
-        if (*piece != 0) return;
+    const int noeud = mesNoeudsUsager[position];
+    // The node's cells: its end entries first, then its letters in rising
+    // order (a letter that does not rise ends the node: a damaged node
+    // cannot offer a letter twice).
+    bool motPrincipal = false;
+    bool lettres = false;
+    for (int k = 0;; ++k) {
+        unsigned char code = 0;
+        int32_t numero = 0;
+        if (!monNiveauUsager->LisCelluleNoeud(noeud, k, &code, &numero)) break;
+        if (code == Niveau12DeTRIE::kCodeMotPrincipal) motPrincipal = true;
+        if (code > Niveau12DeTRIE::kCodeFormeSecondaire) {
+            lettres = true;
+            break;
+        }
+    }
+    if (motPrincipal && *piece == 0) {
+        // A word ends here: its readings, once the piece is followed.
         const unsigned char sauve = c.mesIndicateurs & EtatCandidat::kLettreLegereInseree;
         c.mesIndicateurs &= static_cast<unsigned char>(~EtatCandidat::kLettreLegereInseree);
         Correspondance k;
@@ -1570,7 +1607,7 @@ void Dico::MarcheGuideeUsager(const unsigned char* piece, const char* tape, int 
         if (PrepareTerminalGuide(tape, longueur, k, &erreurs)) {
             unsigned char codes[64];
             int32_t numeros[64];
-            const int nb = monNiveauUsager->LisFins(monNoeudUsager, codes, numeros, 64);
+            const int nb = monNiveauUsager->LisFins(noeud, codes, numeros, 64);
             for (int i = 0; i < nb; ++i) {
                 if (codes[i] > Niveau12DeTRIE::kCodeFormeSecondaire) continue;
                 monConstructeur.ConstruisLecturesUsager(*monNiveauUsager, numeros[i], codes[i], k, erreurs);
@@ -1578,63 +1615,88 @@ void Dico::MarcheGuideeUsager(const unsigned char* piece, const char* tape, int 
         }
         maSortie[longueur] = 0;
         c.mesIndicateurs |= sauve;
-        return;
     }
     // The candidate ends here: no letter may follow.
-    if (c.maSorte == EtatCandidat::kSorteArret || longueur >= kMaxChemin) return;
-    const unsigned char lettre = monMotUsager[position];
-    if (*piece != 0 && (InfoCar(static_cast<char>(lettre)).plie == InfoCar(static_cast<char>(*piece)).plie ||
-                        ((lettre == ' ' || lettre == '-') && (*piece == ' ' || *piece == '-')))) {
-        maSortie[longueur] = static_cast<char>(lettre);
-        MarcheGuideeUsager(piece + 1, tape, position + 1, longueur + 1, profondeur + 1);
+    if (!lettres || c.maSorte == EtatCandidat::kSorteArret || longueur >= kMaxChemin ||
+        position + 1 >= kTailleCheminUsager)
+        return;
+    if (*piece == 0 && c.maSorte != EtatCandidat::kSorteInsertion) {
+        // No letter to meet: the generator gives the next piece here.
+        RelanceGuidee(tape, position, false, 0, longueur, profondeur, nullptr);
         return;
     }
-    if (c.maSorte == EtatCandidat::kSorteInsertion) {
-        if (static_cast<int>(c.maFin - c.monDebut) + 2 < static_cast<int>(sizeof monTamponCandidat) &&
-            c.PeutInserer(static_cast<char>(lettre))) {
-            c.AjouteLettre(nullptr, static_cast<char>(lettre));
+    unsigned char precedente = Niveau12DeTRIE::kCodeFormeSecondaire;
+    for (int k = 0;; ++k) {
+        unsigned char lettre = 0;
+        int32_t suivant = 0;
+        if (!monNiveauUsager->LisCelluleNoeud(noeud, k, &lettre, &suivant)) break;
+        if (lettre <= Niveau12DeTRIE::kCodeFormeSecondaire) continue;
+        if (lettre <= precedente) break;
+        precedente = lettre;
+        // A damaged trie whose link goes back to a node of the path would
+        // make the walk go round: such a letter is not followed.
+        bool boucle = suivant <= 0;
+        for (int i = 0; i <= position && !boucle; ++i) boucle = mesNoeudsUsager[i] == suivant;
+        if (boucle) continue;
+        mesLettresUsager[position] = lettre;
+        mesNoeudsUsager[position + 1] = suivant;
+        if (*piece != 0 && (InfoCar(static_cast<char>(lettre)).plie == InfoCar(static_cast<char>(*piece)).plie ||
+                            ((lettre == ' ' || lettre == '-') && (*piece == ' ' || *piece == '-')))) {
             maSortie[longueur] = static_cast<char>(lettre);
-            MarcheGuideeUsager(c.maFin, tape, position + 1, longueur + 1, profondeur + 1);
-            c.RetireLettre();
+            MarcheGuideeUsager(piece + 1, tape, position + 1, longueur + 1, profondeur + 1);
+        } else if (c.maSorte == EtatCandidat::kSorteInsertion) {
+            if (static_cast<int>(c.maFin - c.monDebut) + 2 < static_cast<int>(sizeof monTamponCandidat) &&
+                c.PeutInserer(static_cast<char>(lettre))) {
+                c.AjouteLettre(nullptr, static_cast<char>(lettre));
+                maSortie[longueur] = static_cast<char>(lettre);
+                MarcheGuideeUsager(c.maFin, tape, position + 1, longueur + 1, profondeur + 1);
+                c.RetireLettre();
+            }
         }
-        return;
     }
-    if (*piece == 0) RelanceGuidee(tape, position, false, 0, longueur, profondeur, nullptr);
+}
+
+bool Dico::LettreUsagerSuivie(int position, unsigned char premier) const
+{
+    if (monNiveauUsager == nullptr || position < 0 || position >= kTailleCheminUsager) return true;
+    const unsigned char plie = InfoCar(static_cast<char>(premier)).plie;
+    const bool blanc = premier == ' ' || premier == '-';
+    unsigned char precedente = Niveau12DeTRIE::kCodeFormeSecondaire;
+    for (int k = 0;; ++k) {
+        unsigned char lettre = 0;
+        int32_t suivant = 0;
+        if (!monNiveauUsager->LisCelluleNoeud(mesNoeudsUsager[position], k, &lettre, &suivant)) return false;
+        if (lettre <= Niveau12DeTRIE::kCodeFormeSecondaire) continue;
+        if (lettre <= precedente) return false;
+        precedente = lettre;
+        if (InfoCar(static_cast<char>(lettre)).plie == plie || (blanc && (lettre == ' ' || lettre == '-'))) return true;
+    }
 }
 
 void Dico::ChercheUsagerGuidee(Niveau12DeTRIE& niveau, const char* debut, const char* fin)
 {
     EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
-    // The words of the level, each followed from the root.
-    std::vector<std::string> mots;
-    niveau.Enumere(niveau.DonneRacineUsager(),
-                   [&](const char* graphie, int longueur, int32_t) { mots.emplace_back(graphie, longueur); });
+    const int racine = niveau.DonneRacineUsager();
+    if (racine <= 0) return;
     const char* const debutSauve = monDebut;
     const char* const finSauvee = maFin;
+    // The generators' work at each typed position depends only on the text
+    // (TravailPosition keeps it for one text): the lexicon's walk of the
+    // same form has done it already.
     monDebut = debut;
     maFin = fin;
-    OublieTravaux();
     monNiveauUsager = &niveau;
-    for (const std::string& mot : mots) {
-        int noeud = 0;
-        bool croisees = false;
-        const auto* lettres = reinterpret_cast<const unsigned char*>(mot.data());
-        const int n = static_cast<int>(mot.size());
-        if (n <= 0 || n > kMaxChemin || !niveau.ChercheChemin(lettres, n, &noeud, &croisees)) continue;
-        monMotUsager = lettres;
-        maLongueurMotUsager = n;
-        monNoeudUsager = noeud;
-        monCandidat.Place(monTamponCandidat);
-        monCandidat.Reinitialise(etat.anglais);
-        monCandidat.maSorte = EtatCandidat::kSorteSuppression;
-        MarcheGuideeUsager(monCandidat.maFin, debut, 0, 0, 0);
-    }
+    monMotUsager = mesLettresUsager;
+    monNbPasUsager = 0;
+    mesNoeudsUsager[0] = racine;
+    monCandidat.Place(monTamponCandidat);
+    monCandidat.Reinitialise(etat.anglais);
+    monCandidat.maSorte = EtatCandidat::kSorteSuppression;
+    MarcheGuideeUsager(monCandidat.maFin, debut, 0, 0, 0);
     monMotUsager = nullptr;
-    maLongueurMotUsager = 0;
     monNiveauUsager = nullptr;
     monDebut = debutSauve;
     maFin = finSauvee;
-    OublieTravaux();
     std::memset(maSortie, 0, sizeof maSortie);
 }
 

@@ -295,9 +295,13 @@ private:
     // dropped; else the match (the tail copied behind the output) and the
     // error count.
     bool PrepareTerminalGuide(const char* tape, int longueur, Correspondance& k, int* erreurs);
-    // The guided walk along one personal word (monMotUsager), from its
-    // letter at position.
+    // The guided walk of the personal trie from the node reached after
+    // `position` letters (mesNoeudsUsager[position]), every letter of the
+    // node tried as the next one.
     void MarcheGuideeUsager(const unsigned char* piece, const char* tape, int position, int longueur, int profondeur);
+    // Whether a letter of that node meets a piece's first letter (folded, a
+    // space and a hyphen meeting each other): the walk would follow it.
+    bool LettreUsagerSuivie(int position, unsigned char premier) const;
     void ChercheUsagerGuidee(Niveau12DeTRIE& niveau, const char* debut, const char* fin);
     void MarcheMotif(int p, int etat, int longueur, int profondeur);
     void ContenuMotif(int p, int fin, int debutEntree, bool lettre, int etat, int longueur, int profondeur);
@@ -398,10 +402,18 @@ private:
     // The steps of the guided walk under way and its bound.
     long monNbPasMarche = 0;
     long monBornePasMarche = 0;
+    // The letters of the personal path followed (set while a guided walk of
+    // the personal level runs) and the node after each number of them.
+    static constexpr int kTailleCheminUsager = 100;
     const unsigned char* monMotUsager = nullptr;
-    int maLongueurMotUsager = 0;
+    unsigned char mesLettresUsager[kTailleCheminUsager] = {};
+    int mesNoeudsUsager[kTailleCheminUsager + 1] = {};
     Niveau12DeTRIE* monNiveauUsager = nullptr;
-    int monNoeudUsager = 0;
+    // The steps of the personal walk under way (MarcheGuideeUsager calls),
+    // and their bound: 400 sentences of prose with 1,000 personal words take
+    // at most about 4,500 a lookup.
+    static constexpr long kMaxPasUsager = 200000;
+    long monNbPasUsager = 0;
     bool monRaccourcisMarche = true;
     bool mesTetesGardees = true;
     bool mesRelancesDirectes = true;

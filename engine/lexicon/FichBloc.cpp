@@ -79,6 +79,10 @@ void FichBloc::CreeFichBloc(short& etat)
 
 void FichBloc::FermeFichBloc()
 {
+    // Grouped writes not written: the file stays as it was before them.
+    mesBlocsEnAttente.clear();
+    monEnteteEnAttente = false;
+    mesEcrituresGroupees = false;
     if (monEstOuvert) {
         Ferme();
         monEstOuvert = false;
@@ -95,6 +99,10 @@ void FichBloc::LisBloc(int no, typBloc* bloc)
         LeveException(kErrStructures, kErrLectureBloc);
     };
     if (!monEstOuvert || monDescripteur < 0 || no >= DonneNbBlocs()) refuse();
+    if (const typBloc* garde = BlocEnAttente(no); garde != nullptr) {
+        std::memcpy(bloc, garde, sizeof *garde);
+        return;
+    }
     typBloc lu;
     ssize_t n;
     do {
@@ -112,6 +120,8 @@ void FichBloc::EcrisBloc(const void* source, int no, int taille)
     if (!monEstOuvert || monDescripteur < 0 || no >= DonneNbBlocs() || taille < 0 || taille > kTailleBloc) {
         LeveException(kErrStructures, kErrEcritureBloc);
     }
+    // The grouped writes first: this block may be one of them.
+    if (no > 0 && !mesBlocsEnAttente.empty()) EcrisEnAttente();
     const char* p = static_cast<const char*>(source);
     off_t position = static_cast<off_t>(no) * kTailleBloc;
     if (int panne = DonnePanneEcritureFichier(); panne != 0) LeveException(kErrEcritureFichier, panne);
@@ -127,6 +137,10 @@ void FichBloc::EcrisBloc(const void* source, int no, int taille)
 
 void FichBloc::EcrisEntete()
 {
+    if (mesEcrituresGroupees) {
+        monEnteteEnAttente = true;
+        return;
+    }
     EcrisBloc(&monEntete, 0, kTailleBloc);
     if (!maSynchronisationDifferee && !Synchronise()) LeveException(kErrEcritureFichier, errno);
 }
@@ -136,6 +150,97 @@ void FichBloc::DiffereSynchronisation(bool differe)
     const bool etait = maSynchronisationDifferee;
     maSynchronisationDifferee = differe;
     if (etait && !differe && monEstOuvert && !Synchronise()) LeveException(kErrEcritureFichier, errno);
+}
+
+void FichBloc::Vide()
+{
+    EcrisEnAttente();
+    if (monEstOuvert && !Synchronise()) LeveException(kErrEcritureFichier, errno);
+}
+
+void FichBloc::GroupeEcritures(bool groupe)
+{
+    if (groupe) {
+        mesEcrituresGroupees = true;
+        return;
+    }
+    if (!mesEcrituresGroupees) return;
+    const bool entete = monEnteteEnAttente;
+    EcrisEnAttente();
+    mesEcrituresGroupees = false;
+    if (entete && !maSynchronisationDifferee && monEstOuvert && !Synchronise())
+        LeveException(kErrEcritureFichier, errno);
+}
+
+void FichBloc::AbandonneEcrituresGroupees()
+{
+    mesBlocsEnAttente.clear();
+    monEnteteEnAttente = false;
+    mesEcrituresGroupees = false;
+}
+
+const typBloc* FichBloc::BlocEnAttente(int no) const
+{
+    auto it = mesBlocsEnAttente.find(no);
+    return it != mesBlocsEnAttente.end() ? &it->second : nullptr;
+}
+
+void FichBloc::EcrisEnAttente()
+{
+    if (!mesBlocsEnAttente.empty()) {
+        std::map<int, typBloc> blocs;
+        blocs.swap(mesBlocsEnAttente);
+        // In block order, a stretch in one call: the blocks kept, and between
+        // two of them at most kPontBlocs apart the blocks of the file as they
+        // are (read first, written back unchanged: the system writes whole
+        // pages of the file all the same). A stretch whose blocks between
+        // could not all be read is written a run of kept blocks at a time.
+        std::vector<typBloc> suite;
+        for (auto it = blocs.begin(); it != blocs.end();) {
+            const int premier = it->first;
+            auto fin = std::next(it);
+            int dernier = premier;
+            bool trous = false;
+            while (fin != blocs.end() && fin->first - dernier <= kPontBlocs) {
+                trous = trous || fin->first != dernier + 1;
+                dernier = fin->first;
+                ++fin;
+            }
+            const int nombre = dernier - premier + 1;
+            suite.assign(static_cast<std::size_t>(nombre), typBloc{});
+            bool entier = !trous;
+            if (trous) {
+                ssize_t n;
+                do {
+                    n = ::pread(monDescripteur, suite.data(), static_cast<std::size_t>(nombre) * kTailleBloc,
+                                static_cast<off_t>(premier) * kTailleBloc);
+                } while (n < 0 && errno == EINTR);
+                const int lus = n < 0 ? 0 : static_cast<int>(n / kTailleBloc);
+                // The highest block between kept ones must have been read.
+                int plusHautTrou = premier;
+                for (auto k = std::next(it), avant = it; k != fin; avant = k, ++k)
+                    if (k->first != avant->first + 1) plusHautTrou = k->first - 1;
+                entier = plusHautTrou < premier + lus;
+            }
+            if (entier) {
+                for (auto k = it; k != fin; ++k) suite[static_cast<std::size_t>(k->first - premier)] = k->second;
+                EcrisBlocs(suite.data(), premier, nombre);
+                it = fin;
+                continue;
+            }
+            while (it != fin) {
+                const int debut = it->first;
+                suite.clear();
+                int suivant = debut;
+                for (; it != fin && it->first == suivant; ++it, ++suivant) suite.push_back(it->second);
+                EcrisBlocs(suite.data(), debut, static_cast<int>(suite.size()));
+            }
+        }
+    }
+    if (monEnteteEnAttente) {
+        monEnteteEnAttente = false;
+        EcrisBloc(&monEntete, 0, kTailleBloc);
+    }
 }
 
 void FichBloc::MetsDonneesEntete(const void* source, int taille, int position)
@@ -205,6 +310,11 @@ int FichBloc::EcrisChaine(const void* source, int taille)
             taille -= n;
             suivant = bloc;
         }
+        if (mesEcrituresGroupees) {
+            for (const auto& [no, contenu] : ecrits) mesBlocsEnAttente.insert_or_assign(no, contenu);
+            monEnteteEnAttente = true;
+            return bloc;
+        }
         std::stable_sort(ecrits.begin(), ecrits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<typBloc> suite;
         for (size_t i = 0; i < ecrits.size();) {
@@ -235,9 +345,17 @@ const typBloc& FichBloc::LisBlocParFenetre(int bloc, FenetreBlocs& fenetre)
     VerifieLien(bloc);
     if (bloc < fenetre.debut || bloc >= fenetre.fin) {
         // The blocks of a chain written at the end of the file have decreasing
-        // numbers: the window ends with the block asked.
-        fenetre.debut = bloc - (kBlocsLecture - 1) > 1 ? bloc - (kBlocsLecture - 1) : 1;
-        fenetre.fin = fenetre.debut + LisBlocs(fenetre.blocs, fenetre.debut, bloc + 1 - fenetre.debut);
+        // numbers: the window ends with the block asked. A chain (or a free
+        // list) met going up, a block above the window, reads ahead from it
+        // instead: the list freed from a chain built in rising blocks goes
+        // up block by block.
+        if (fenetre.fin > 0 && bloc >= fenetre.fin) {
+            fenetre.debut = bloc;
+            fenetre.fin = fenetre.debut + LisBlocs(fenetre.blocs, fenetre.debut, kBlocsLecture);
+        } else {
+            fenetre.debut = bloc - (kBlocsLecture - 1) > 1 ? bloc - (kBlocsLecture - 1) : 1;
+            fenetre.fin = fenetre.debut + LisBlocs(fenetre.blocs, fenetre.debut, bloc + 1 - fenetre.debut);
+        }
         if (bloc >= fenetre.fin) {
             // Fewer blocks read than asked: the block alone, with LisBloc's errors.
             LisBloc(bloc, &fenetre.blocs[0]);
@@ -280,7 +398,12 @@ int FichBloc::LisBlocs(typBloc* blocs, int premier, int nombre)
         n = ::pread(monDescripteur, blocs, static_cast<size_t>(nombre) * kTailleBloc,
                     static_cast<off_t>(premier) * kTailleBloc);
     } while (n < 0 && errno == EINTR);
-    return n < 0 ? 0 : static_cast<int>(n / kTailleBloc);
+    const int lus = n < 0 ? 0 : static_cast<int>(n / kTailleBloc);
+    // The grouped writes not yet in the file.
+    for (auto it = mesBlocsEnAttente.lower_bound(premier); it != mesBlocsEnAttente.end() && it->first < premier + lus;
+         ++it)
+        blocs[it->first - premier] = it->second;
+    return lus;
 }
 
 void FichBloc::EcrisBlocs(const typBloc* blocs, int premier, int nombre)

@@ -20,6 +20,7 @@
 // opening and creation report through their etat argument instead.
 
 #include <cstdint>
+#include <map>
 
 #include "engine/lexicon/Fichier.h"
 
@@ -120,6 +121,21 @@ public:
     // effect (block 0 naming new chains): a crash before it loses free
     // blocks at most, never a chain in use.
     void DiffereSynchronisation(bool differe);
+    // Flushes the open file now, deferred or not, after writing the grouped
+    // writes (group 37 when that fails).
+    void Vide();
+    // Grouped writes, for an owner that writes several chains at once:
+    // while on, the blocks of the chains written (EcrisChaine) and the
+    // header are kept in memory, then written in one pass sorted by block
+    // number, a run of consecutive blocks in one call: chains whose blocks
+    // interleave in the file cost a few calls, not one per piece. They are
+    // written by Vide, by EcrisBloc before its own block, and when the
+    // grouping ends (the header then flushed unless the flushing is
+    // deferred); reads see them. AbandonneEcrituresGroupees drops them and
+    // ends the grouping: the file on disk is as before the grouping began,
+    // the header in memory not (the owner opens the file again).
+    void GroupeEcritures(bool groupe);
+    void AbandonneEcrituresGroupees();
 
     // The owner's header data: taille bytes at position (0 = its first byte);
     // position + taille must stay within 56 bytes (201 for a write, 203 for a
@@ -153,9 +169,13 @@ public:
 
 private:
     // Blocks read ahead by LisChaine in one call.
-    static constexpr int kBlocsLecture = 32;
+    static constexpr int kBlocsLecture = 128;
+    // Grouped writes: blocks of the file between two kept ones at most this
+    // far apart are written back with them.
+    static constexpr int kPontBlocs = 32;
 
-    // Blocks read ahead, ending with the last block asked.
+    // Blocks read ahead: ending with the block asked, or starting with it
+    // when it lies above the blocks held.
     struct FenetreBlocs {
         typBloc blocs[kBlocsLecture];
         int debut = 0;
@@ -179,7 +199,15 @@ private:
     void MetsNbBlocs(int n) { typBloc::Ecris32(monEntete.monNbBlocs, n); }
     void MetsPremierLibre(int n) { typBloc::Ecris32(monEntete.monPremierLibre, n); }
 
+    // Writes the blocks kept by the grouping and the header when kept.
+    void EcrisEnAttente();
+    // The block kept by the grouping, null when none.
+    const typBloc* BlocEnAttente(int no) const;
+
     typEnteteFichBloc monEntete{};
     bool maLectureSeule = false;
     bool maSynchronisationDifferee = false;
+    bool mesEcrituresGroupees = false;
+    bool monEnteteEnAttente = false;
+    std::map<int, typBloc> mesBlocsEnAttente;
 };

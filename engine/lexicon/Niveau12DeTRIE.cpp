@@ -157,6 +157,12 @@ bool Niveau12DeTRIE::LisCellule(int64_t index, unsigned char* code, int32_t* num
     return true;
 }
 
+bool Niveau12DeTRIE::LisCelluleNoeud(int noeud, int k, unsigned char* code, int32_t* numero) const
+{
+    if (noeud <= 0 || k < 0 || k >= kMaxCellulesNoeud) return false;
+    return LisCellule(int64_t{noeud} + k, code, numero) && *code != kCodeFin;
+}
+
 bool Niveau12DeTRIE::ChercheChemin(const unsigned char* mot, int longueur, int* noeud, bool* finsCroisees)
 {
     VerrouLecture verrou(*this);

@@ -124,6 +124,12 @@ public:
     using RappelMot = std::function<void(const char* graphie, int longueur, int32_t enregistrement)>;
     int Enumere(int noeud, const RappelMot& rappel);
 
+    // The cell k of a node (0 its first): its code (0 and 1 an end entry, 2
+    // to 254 a letter) and number (a record, or the letter's node). False
+    // past the node's end mark or the table. The caller holds the reader
+    // lock.
+    bool LisCelluleNoeud(int noeud, int k, unsigned char* code, int32_t* numero) const;
+
     int DonneRacineUsager() const { return maRacine; }
     // Record n (byte offset) and string n of the store's heaps; null when
     // outside them (a string must also end inside its heap).

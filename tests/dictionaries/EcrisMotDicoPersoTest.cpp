@@ -18,6 +18,7 @@
 
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/JournalDicoUsager.h"
+#include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/MotDicoUsager.h"
 #include "engine/lexicon/FichBloc.h"
 #include "engine/lexicon/Fichier.h"
@@ -525,6 +526,75 @@ TEST(EcrisMotDicoPerso, TypedWordsAreFilledWrittenAndRemoved)
     EXPECT_TRUE(lue.ouvert);
     EXPECT_EQ(lue.nbMots, 0);
     EXPECT_TRUE(lue.mots.empty());
+}
+
+// A record's cells read back by their engine code (the word's text, its
+// forms and stems stored apart) and a verb's conjugation from its record,
+// for the words the store wrote; other codes, records outside the heap and
+// short buffers.
+TEST(EcrisMotDicoPerso, CellsAndVerbInformationAreReadFromTheRecords)
+{
+    DossierTemporaire dossier;
+    DicoUsagerDisque dico;
+    dico.OuvreDicoUsager(URL(dossier.Chemin()), kNom);
+    MotDicoUsager rien;
+    MotDicoUsager verbe;
+    std::strcpy(verbe.maGraphie,
+                "rapi\x8e"
+                "cer");
+    verbe.MetsSorte(MotDicoUsager::kVerbe);
+    verbe.MetsModeleVerbe(18);
+    MotDicoUsager googliser;
+    std::strcpy(googliser.maGraphie, "googliser");
+    googliser.RemplisMotTape(MotDicoUsager::kCategorieVerbe, 3, 3, 1, MotDicoUsager::kModeleACalculer);
+    MotDicoUsager nom = mot_dico_perso_essai::Nom("zorg", "bliks", "fnouf", "plims");
+    for (MotDicoUsager* m : {&verbe, &googliser, &nom})
+        ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, *m, nullptr, true)) << m->maGraphie;
+    char texte[200];
+    // The verb's own text and its stems: the first stem cell is the last
+    // stem prepared.
+    ASSERT_GT(verbe.monNbEntrees, 1);
+    EXPECT_EQ(dico.DonneChaineParCodeDicoUsager(verbe.monNoEnregistrement, 2927, texte, sizeof texte), 8);
+    EXPECT_STREQ(texte,
+                 "rapi\x8e"
+                 "cer");
+    const EntreeDicoUsager& derniere = verbe.mesEntrees[verbe.monNbEntrees - 1];
+    const char* radical = verbe.DonneForme(derniere.monChampTexte);
+    ASSERT_NE(radical, nullptr);
+    EXPECT_GT(dico.DonneChaineParCodeDicoUsager(verbe.monNoEnregistrement, 2739, texte, sizeof texte), 0);
+    EXPECT_STREQ(texte, radical);
+    // The noun's forms stored apart.
+    struct Cas {
+        int code;
+        const char* attendu;
+    } cas[] = {{9, "fnouf"}, {10, "bliks"}, {11, "plims"}, {437, ""}, {2899, ""}, {0, ""}, {113, ""}};
+    for (const Cas& c : cas) {
+        const int n = dico.DonneChaineParCodeDicoUsager(nom.monNoEnregistrement, c.code, texte, sizeof texte);
+        EXPECT_EQ(n, static_cast<int>(std::strlen(c.attendu))) << c.code;
+        EXPECT_STREQ(texte, c.attendu) << c.code;
+    }
+    // Cut to the buffer; nothing for a record outside the heap or no buffer.
+    EXPECT_EQ(dico.DonneChaineParCodeDicoUsager(nom.monNoEnregistrement, 10, texte, 4), 3);
+    EXPECT_STREQ(texte, "bli");
+    EXPECT_EQ(dico.DonneChaineParCodeDicoUsager(1 << 20, 2927, texte, sizeof texte), 0);
+    EXPECT_STREQ(texte, "");
+    EXPECT_EQ(dico.DonneChaineParCodeDicoUsager(-5, 2927, texte, sizeof texte), 0);
+    EXPECT_EQ(dico.DonneChaineParCodeDicoUsager(nom.monNoEnregistrement, 10, nullptr, 10), 0);
+    // The verbs' conjugation: the stem class of the main row (1: flags
+    // 0x03), the model's conjugation number.
+    DicoUsagerDisque::InfoVerbeUsager info;
+    ASSERT_TRUE(dico.DonneInfoVerbeDicoUsager(googliser.monNoEnregistrement, &info));
+    EXPECT_EQ(info.drapeaux, 0x03);
+    EXPECT_EQ(info.conjugaison, TableModelesVerbes[3].conjugaison);
+    ASSERT_TRUE(dico.DonneInfoVerbeDicoUsager(verbe.monNoEnregistrement, &info));
+    EXPECT_EQ(info.conjugaison, TableModelesVerbes[18].conjugaison);
+    EXPECT_EQ(info.classeConjugaison, (verbe.mesEntrees[0].monEnregistrement[2]));
+    EXPECT_FALSE(dico.DonneInfoVerbeDicoUsager(1 << 20, &info));
+    EXPECT_FALSE(dico.DonneInfoVerbeDicoUsager(verbe.monNoEnregistrement, nullptr));
+    // Nothing once closed.
+    dico.FermeDicoUsager();
+    EXPECT_EQ(dico.DonneChaineParCodeDicoUsager(nom.monNoEnregistrement, 10, texte, sizeof texte), 0);
+    EXPECT_FALSE(dico.DonneInfoVerbeDicoUsager(googliser.monNoEnregistrement, &info));
 }
 
 // Eight threads look words up (as the check's workers do) while the main

@@ -14,6 +14,7 @@
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/dictionaries/EcrivainDicoPerso.h"
+#include "tests/dictionaries/MotsDicoPersoEssai.h"
 
 namespace {
 
@@ -134,6 +135,76 @@ TEST(EnregistreDicoPerso, AnOldFileGetsItsInformationAreaAtItsNextSave)
     EXPECT_EQ(relu.DonneVersion(), DicoUsagerDisque::kVersion);
     EXPECT_EQ(relu.DonneNbMots(), 3);
     EXPECT_EQ(relu.DonneZoneInfo()[0], 0);
+}
+
+// Block 0's header fields as the file holds them (bytes 8 on).
+uint32_t ChampEntete(const std::string& dossier, int position)
+{
+    const std::string octets = outils_fichiers::LisFichier(dossier + "/" + kNom);
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v = (v << 8) | static_cast<unsigned char>(octets[static_cast<size_t>(8 + position + i)]);
+    return v;
+}
+
+// A save writes the information area and the string heap again only when
+// they changed: a word that stores no text of its own leaves their chains
+// as they were, a noun whose forms are stored apart or a new version text
+// gives them new ones; the file reads back whole each time.
+TEST(EnregistreDicoPerso, ASaveWritesAgainOnlyWhatChanged)
+{
+    DossierTemporaire dossier;
+    constexpr int kZone = 48, kTrie = 12, kChaines = 24, kEnregistrements = 36;
+    DicoUsagerDisque dico;
+    dico.Ouvre(URL(dossier.Chemin()), kNom);
+    MotDicoUsager rien;
+    MotDicoUsager premier = mot_dico_perso_essai::Interjection("zouplaf");
+    ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, premier, nullptr, true));
+    struct Chaines {
+        uint32_t zone, trie, chaines, enregistrements;
+    };
+    auto lis = [&] {
+        const std::string d = dossier.Chemin();
+        return Chaines{ChampEntete(d, kZone), ChampEntete(d, kTrie), ChampEntete(d, kChaines),
+                       ChampEntete(d, kEnregistrements)};
+    };
+    const Chaines avant = lis();
+    MotDicoUsager second = mot_dico_perso_essai::Interjection("zouplif");
+    ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, second, nullptr, true));
+    const Chaines apres = lis();
+    EXPECT_EQ(apres.zone, avant.zone);
+    EXPECT_EQ(apres.chaines, avant.chaines);
+    EXPECT_NE(apres.trie, avant.trie);
+    EXPECT_NE(apres.enregistrements, avant.enregistrements);
+    // A noun whose forms are stored apart: new strings.
+    MotDicoUsager nom = mot_dico_perso_essai::Nom("zorg", "bliks", "fnouf", "plims");
+    ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, nom, nullptr, true));
+    const Chaines avecNom = lis();
+    EXPECT_EQ(avecNom.zone, apres.zone);
+    EXPECT_NE(avecNom.chaines, apres.chaines);
+    // Its removal frees its strings: new strings again.
+    ASSERT_TRUE(dico.SupprimeMotDicoUsager(nom, false, nullptr, true));
+    const Chaines sansNom = lis();
+    EXPECT_NE(sansNom.chaines, avecNom.chaines);
+    EXPECT_EQ(sansNom.zone, apres.zone);
+    // A new version text: a new information area.
+    dico.MetsVersionDicoUsager("9.1");
+    ASSERT_TRUE(dico.EnregistreDicoUsager());
+    const Chaines version = lis();
+    EXPECT_NE(version.zone, sansNom.zone);
+    EXPECT_EQ(version.chaines, sansNom.chaines);
+    dico.Ferme();
+    DicoUsagerDisque relu;
+    Niveau12DeTRIE niveau(nullptr);
+    relu.AjouteNiveau(&niveau);
+    relu.Ouvre(URL(dossier.Chemin()), kNom);
+    ASSERT_TRUE(relu.EstOuvert());
+    EXPECT_EQ(relu.DonneNbMots(), 2);
+    EXPECT_GT(FinDe(niveau, "zouplaf", 0), 0);
+    EXPECT_GT(FinDe(niveau, "zouplif", 0), 0);
+    EXPECT_EQ(FinDe(niveau, "zorg", 0), 0);
+    EXPECT_EQ(relu.DonneVersionDicoUsager(), "9.1");
+    relu.RetireNiveau(&niveau);
 }
 
 TEST(EnregistreDicoPerso, PreparedEntriesAreStoredAndReadBack)

@@ -3,9 +3,9 @@
 // 39, or the store left closed); an open one is searched: every word its
 // trie gives is looked up again through the level and finds a record in the
 // heap, with a string that ends inside its heap, and words taken from the
-// input are looked up too; then a word is written and one of its words
-// removed: the store takes them or refuses them, never reading or writing
-// outside a heap.
+// input are looked up too, and records' cells read by code; then a word is
+// written and one of its words removed: the store takes them or refuses
+// them, never reading or writing outside a heap.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -80,6 +80,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
                 if (dico.DonneEntreeDicoUsager(no + 13) != nullptr)
                     (void)dico.DonneChaineDicoUsager(Lis24Bits(enregistrement + 11));
             }
+            // Its cells by code and its verb information, whatever the record
+            // holds: the texts end inside the buffer.
+            char texte[64];
+            for (int code : {9, 10, 11, 2739, 2927}) {
+                const int n = dico.DonneChaineParCodeDicoUsager(no, code, texte, sizeof texte);
+                FUZZ_VERIFIE(n >= 0 && n < static_cast<int>(sizeof texte) &&
+                             std::strlen(texte) == static_cast<size_t>(n));
+            }
+            DicoUsagerDisque::InfoVerbeUsager info;
+            (void)dico.DonneInfoVerbeDicoUsager(no, &info);
+        }
+        // Records named by the input's bytes.
+        char texte[64];
+        for (size_t debut = 0; debut + 2 < taille && debut < 128; debut += 5) {
+            const int no = (donnees[debut] << 8) | donnees[debut + 1];
+            (void)dico.DonneChaineParCodeDicoUsager(no, 2739, texte, sizeof texte);
+            (void)dico.DonneChaineParCodeDicoUsager(no, 2927, texte, sizeof texte);
         }
         // Words cut from the input itself.
         for (size_t debut = 0; debut + 1 < taille && debut < 256; debut += 7) {

@@ -20,6 +20,8 @@
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
 #include "dictionaries/DicoUsagerDisque.h"
+#include "dictionaries/JournalDicoUsager.h"
+#include "dictionaries/MotDicoUsager.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/words/Analex.h"
@@ -599,6 +601,52 @@ TEST_F(EditionCorrecteur, AWordAddedToThePersonalDictionaryLosesItsDetection)
     EXPECT_EQ(rangees[1].numeros, "321");
     for (const fen_essai::Rangee& r : rangees) EXPECT_EQ(r.numeros.find("316"), std::string::npos) << r.numeros;
     EXPECT_EQ(etat->Texte().substr(0, TexteExemple().size()), TexteExemple());
+}
+
+// The road of a word the person adds: «zibroulette» typed as a noun (its
+// forms computed), written by the store with a journal, and the journal's
+// keys handed to the corrector as the application hands them on: the
+// sentence of «zibroulettes» is checked again and its underline goes, the
+// other two sentences' stay.
+TEST_F(EditionCorrecteur, AWordWrittenByTheStoreLosesItsUnderlineOnceTheCorrectorIsTold)
+{
+    outils_fichiers::DossierTemporaire dossier;
+    const std::string nom = "Dico perso v2";
+    DicoUsagerDisque* dico = DicoUsagerDisque::DonneInstance();
+    struct Remise {
+        DicoUsagerDisque* dico;
+        ~Remise()
+        {
+            dico->FermeDicoUsager();
+            RefaisTravailleurs(PrepareSansDicoUsager);
+        }
+    } remise{dico};
+    // An empty dictionary: the file is made by the first write.
+    dico->OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), nom.c_str());
+    ASSERT_FALSE(dico->EstOuvert());
+    RefaisTravailleurs(PrepareAvecDicoUsager);
+    Montre(TexteExemple());
+    std::vector<fen_essai::Rangee> rangees = fen_essai::Rangees(*etat);
+    ASSERT_EQ(rangees.size(), 3u);
+    EXPECT_EQ(rangees[2].numeros, "316");
+    MotDicoUsager rien;
+    MotDicoUsager mot;
+    std::strcpy(mot.maGraphie, "zibroulette");
+    mot.RemplisMotTape(MotDicoUsager::kCategorieNom, 1, 3, 0, MotDicoUsager::kModeleACalculer);
+    ASSERT_STREQ(mot.maFormeMP, "zibroulettes");
+    JournalDicoUsager journal;
+    ASSERT_TRUE(dico->ModifieMotDicoUsager(false, rien, mot, &journal, false));
+    ASSERT_FALSE(journal.DonneCles().empty());
+    // The keys as the application hands them to its correctors.
+    Liste graphies;
+    for (const std::string& cle : journal.DonneCles()) graphies.AjouteFin(const_cast<char*>(cle.c_str()));
+    const int fins = ctrl->DonneNbFinsAnalyse();
+    ctrl->ReanalyseMots(nullptr, &graphies);
+    ASSERT_TRUE(AttendsFinSuivante(fins));
+    rangees = fen_essai::Rangees(*etat);
+    ASSERT_EQ(rangees.size(), 2u);
+    EXPECT_EQ(rangees[0].numeros, "376");
+    EXPECT_EQ(rangees[1].numeros, "321");
 }
 
 TEST_F(EditionCorrecteur, ADeletionAcrossASectionBreakIsRefused)

@@ -782,6 +782,118 @@ TEST(DicoRecherche, DictionnairePersonnel)
     niveau->MetsTamponsUsager(TamponsDicoUsager{});
 }
 
+// The guided lookup walks the personal trie along the spelling variants:
+// words that share their first letters are each reached by a misspelling of
+// their own, the exact word without error, and every word of 300 that share
+// a prefix with the form is found by it when it is its misspelling.
+TEST(DicoRecherche, DictionnairePersonnelGuideDansLesBranchesPartagees)
+{
+    LexiqueMots l;
+    Niveau12DeTRIE* niveau = l.dico.DonneNiveauUsager(-1);
+    ASSERT_NE(niveau, nullptr);
+    // Record i at 8 + 16 i, of 14 bytes (kind 3), after its 2-byte size.
+    std::vector<std::string> mots = {"zorglub", "zorglob", "zorgliz", "zorg", "zarglub"};
+    for (int i = 0; i < 300; ++i)
+        mots.push_back("zorgl" + std::string(1, static_cast<char>('a' + i % 26)) + "x" +
+                       std::string(1, static_cast<char>('a' + i / 26)));
+    std::vector<unsigned char> enregistrements(8 + 16 * mots.size(), 0);
+    TrieU trie;
+    trie.Initialise(4, 0, 0);
+    for (std::size_t i = 0; i < mots.size(); ++i) {
+        const int no = static_cast<int>(8 + 16 * i);
+        enregistrements[static_cast<std::size_t>(no - 1)] = 14;
+        enregistrements[static_cast<std::size_t>(no + 4)] = 3;
+        ASSERT_TRUE(trie.AjouteMot(reinterpret_cast<const unsigned char*>(mots[i].data()),
+                                   static_cast<int>(mots[i].size()), no, 0));
+    }
+    TamponsDicoUsager t;
+    t.noeuds = trie.DonneTampon();
+    t.tailleNoeuds = static_cast<uint32_t>(trie.DonneTailleImage());
+    t.racine = trie.DonneRacine();
+    t.enregistrements = enregistrements.data();
+    t.tailleEnregistrements = static_cast<uint32_t>(enregistrements.size());
+    niveau->MetsTamponsUsager(t);
+    auto erreurs = [&](const std::string& forme, std::size_t mot) {
+        int n = -1;
+        const int lexie = -static_cast<int>(8 + 16 * mot);
+        for (const auto& x : l.Analyse(forme))
+            if (x.noLexie == lexie && (n < 0 || x.corrections < n)) n = x.corrections;
+        return n;
+    };
+    EXPECT_EQ(erreurs("zorglub", 0), 0);
+    EXPECT_EQ(erreurs("zorglob", 1), 0);
+    EXPECT_EQ(erreurs("zorgliz", 2), 0);
+    EXPECT_GT(erreurs("zorglib", 0), 0);
+    EXPECT_GT(erreurs("zorglib", 1), 0);
+    EXPECT_GT(erreurs("zarglob", 1), 0);
+    EXPECT_EQ(erreurs("zarglub", 4), 0);
+    for (std::size_t i = 5; i < mots.size(); i += 37) {
+        std::string faute = mots[i];
+        faute[6] = 'y';
+        EXPECT_EQ(erreurs(mots[i], i), 0) << mots[i];
+        EXPECT_GT(erreurs(faute, i), 0) << faute;
+    }
+    EXPECT_EQ(niveau->DonneNbVerrous(), 0);
+    niveau->MetsTamponsUsager(TamponsDicoUsager{});
+}
+
+// A damaged node of the personal trie whose letters do not rise (a letter
+// twice, a child naming its own node): the guided lookup ends, finding
+// nothing past it.
+TEST(DicoRecherche, DictionnairePersonnelGuideSurUnNoeudAbime)
+{
+    LexiqueMots l;
+    Niveau12DeTRIE* niveau = l.dico.DonneNiveauUsager(-1);
+    ASSERT_NE(niveau, nullptr);
+    // Cells of 4 bytes: cell 1 the root {'z' -> 1, 'z' -> 1, end}, looping
+    // onto itself.
+    std::vector<unsigned char> noeuds(4 * 8, 0);
+    auto cellule = [&](int i, unsigned char code, int valeur) {
+        noeuds[static_cast<std::size_t>(4 * i)] = code;
+        noeuds[static_cast<std::size_t>(4 * i + 3)] = static_cast<unsigned char>(valeur);
+    };
+    cellule(1, 'z', 1);
+    cellule(2, 'z', 1);
+    cellule(3, 255, 0);
+    std::vector<unsigned char> enregistrements(32, 0);
+    TamponsDicoUsager t;
+    t.noeuds = noeuds.data();
+    t.tailleNoeuds = static_cast<uint32_t>(noeuds.size());
+    t.racine = 1;
+    t.enregistrements = enregistrements.data();
+    t.tailleEnregistrements = static_cast<uint32_t>(enregistrements.size());
+    niveau->MetsTamponsUsager(t);
+    const std::string forme = "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz";
+    l.analex.Vide();
+    EXPECT_EQ(l.dico.ChercheDansDicoUsager(forme.data(), forme.data() + forme.size(), -1, 1), 0);
+    EXPECT_EQ(niveau->DonneNbVerrous(), 0);
+    // Forty nodes each of whose two letters «Z» and «z» lead to the next
+    // one: 2 to the 40th paths for the form, the walk's bound ends it.
+    std::vector<unsigned char> chaine(4 * (3 * 41 + 2), 0);
+    for (int k = 0; k < 41; ++k) {
+        const int n = 1 + 3 * k;
+        auto mets = [&](int i, unsigned char code, int valeur) {
+            chaine[static_cast<std::size_t>(4 * i)] = code;
+            chaine[static_cast<std::size_t>(4 * i + 2)] = static_cast<unsigned char>(valeur >> 8);
+            chaine[static_cast<std::size_t>(4 * i + 3)] = static_cast<unsigned char>(valeur);
+        };
+        if (k < 40) {
+            mets(n, 'Z', n + 3);
+            mets(n + 1, 'z', n + 3);
+            mets(n + 2, 255, 0);
+        } else {
+            mets(n, 255, 0);
+        }
+    }
+    t.noeuds = chaine.data();
+    t.tailleNoeuds = static_cast<uint32_t>(chaine.size());
+    niveau->MetsTamponsUsager(t);
+    l.analex.Vide();
+    EXPECT_EQ(l.dico.ChercheDansDicoUsager(forme.data(), forme.data() + forme.size(), -1, 1), 0);
+    EXPECT_EQ(niveau->DonneNbVerrous(), 0);
+    niveau->MetsTamponsUsager(TamponsDicoUsager{});
+}
+
 }  // namespace
 
 // Entries 9 to 78 only, the first from 9 upward; a number held only outside

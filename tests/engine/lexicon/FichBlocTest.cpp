@@ -219,6 +219,75 @@ TEST_F(FichBlocTest, SynchronisationDifferee)
     EXPECT_EQ(relu->DonnePremierLibre(), premier);
 }
 
+// Grouped writes: two chains taken from a free list whose blocks lie
+// between those of a chain in use are kept in memory (the file unchanged,
+// reads see them), then written in one call for the blocks and one for the
+// header, the blocks in use between written back as they were.
+TEST_F(FichBlocTest, EcrituresGroupees)
+{
+    static std::atomic<int> ecritures{0};
+    auto f = Nouveau();
+    f->DiffereSynchronisation(true);
+    // Six chains of two blocks each; the first, third and fifth freed.
+    std::vector<int> chaines;
+    for (int i = 0; i < 6; ++i) {
+        const std::string d = Motif(10 + i, 104);
+        chaines.push_back(f->EcrisChaine(d.data(), 104));
+    }
+    for (int i : {0, 2, 4}) f->LibereChaine(chaines[static_cast<size_t>(i)]);
+    const std::string avant = Octets();
+    InstallePanneEcritureFichier([] {
+        ++ecritures;
+        return 0;
+    });
+    f->GroupeEcritures(true);
+    const std::string a = Motif(20, 150);
+    const std::string b = Motif(21, 150);
+    const int pa = f->EcrisChaine(a.data(), 150);
+    const int pb = f->EcrisChaine(b.data(), 150);
+    EXPECT_EQ(ecritures.load(), 0);
+    EXPECT_EQ(Octets(), avant);
+    std::string lu(150, '\0');
+    EXPECT_EQ(f->LisChaine(lu.data(), 150, pa), 150);
+    EXPECT_EQ(lu, a);
+    f->GroupeEcritures(false);
+    // The six blocks freed and six new ones beyond: one stretch, one header.
+    EXPECT_EQ(ecritures.load(), 2);
+    InstallePanneEcritureFichier(nullptr);
+    f->FermeFichBloc();
+    short etat = -1;
+    auto relu = Ouvre(&etat);
+    ASSERT_EQ(etat, FichBloc::kEtatOuvert);
+    EXPECT_EQ(relu->LisChaine(lu.data(), 150, pa), 150);
+    EXPECT_EQ(lu, a);
+    EXPECT_EQ(relu->LisChaine(lu.data(), 150, pb), 150);
+    EXPECT_EQ(lu, b);
+    std::string garde(104, '\0');
+    for (int i : {1, 3, 5}) {
+        EXPECT_EQ(relu->LisChaine(garde.data(), 104, chaines[static_cast<size_t>(i)]), 104) << i;
+        EXPECT_EQ(garde, Motif(10 + i, 104)) << i;
+    }
+    // Abandoned: the file as it was.
+    const std::string ensuite = Octets();
+    relu->GroupeEcritures(true);
+    relu->EcrisChaine(a.data(), 150);
+    relu->AbandonneEcrituresGroupees();
+    EXPECT_EQ(Octets(), ensuite);
+    // A block written on its own while blocks are kept comes after them.
+    relu->FermeFichBloc();
+    auto encore = Ouvre(&etat);
+    ASSERT_EQ(etat, FichBloc::kEtatOuvert);
+    encore->GroupeEcritures(true);
+    const int pc = encore->EcrisChaine(b.data(), 150);
+    encore->LibereChaine(pa);
+    encore->GroupeEcritures(false);
+    encore->FermeFichBloc();
+    auto fin = Ouvre(&etat);
+    EXPECT_EQ(fin->LisChaine(lu.data(), 150, pc), 150);
+    EXPECT_EQ(lu, b);
+    EXPECT_EQ(fin->DonnePremierLibre(), pa);
+}
+
 TEST_F(FichBlocTest, LibererDeuxFoisEstRefuse)
 {
     auto f = Nouveau();
