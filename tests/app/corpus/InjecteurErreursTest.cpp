@@ -32,6 +32,7 @@ const std::vector<std::string> kPhrases = {
     "Les machines virtuelles sont utiles pour tester des programmes récents.",
     "Son ordinateur est rapide et leur écran est grand.",
     "Un utilisateur lance la commande dans un terminal.",
+    "Le disque est près du serveur mais il est lent quand il est plein.",
 };
 
 // Each character's first byte in a UTF-8 text, and the end.
@@ -93,6 +94,9 @@ TEST_F(InjecteurErreursReel, EveryFamilyFromTheLexiconsOwnForms)
         {3, "participe-infinitif", "testé", "tester"},
         {4, "homophones", "et", "est"},
         {4, "homophones", "leurs", "leur"},
+        {6, "homophones", "prêt", "près"},
+        {6, "homophones", "mes", "mais"},
+        {6, "homophones", "quant", "quand"},
     };
     for (const Attendue& a : attendues) {
         bool trouvee = false;
