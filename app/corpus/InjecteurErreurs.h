@@ -12,7 +12,9 @@
 // written as the infinitive and an infinitive after a preposition written as
 // the participle; the agreement of a past participle after «être»;
 // homophones (a/à, et/est, son/sont, ou/où, ce/se, ces/ses, on/ont,
-// leur/leurs, quel/quelle, la/là, peu/peut, ça/sa); a doubled word; «de le»
+// leur/leurs, quel/quelle, la/là, peu/peut, ça/sa, mes/mais, près/prêt,
+// quand/quant, voir/voire: the pairs of the homophone table written as one
+// word each); a doubled word; «de le»
 // and «à le» for «du» and «au».
 
 #include <cstdint>

@@ -22,6 +22,7 @@
 #include "app/verifie/TexteSource.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/AppuisDetections.h"
+#include "engine/parse/ChoixHomophones.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ bool AnalyseParPhrase(const std::vector<std::string>& phrases, Reglage regle, Re
     const std::uint64_t precedent = Analyseur::DonneBudgetTravail();
     Analyseur::MetsBudgetTravail(kBudgetTravailVerifie);
     RemetRefusAppuiAZero();
+    RemetChoixHomophoneAZero();
     const std::string& moteur = source.Texte();
     ctrl->CorrigeEnFlux(moteur.data(), static_cast<std::int32_t>(moteur.size()), 256,
                         [](const std::vector<Souligne*>&, std::int32_t, std::int32_t) {});
@@ -187,6 +189,12 @@ int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbre
     for (int r = 0; retenues && r < kNbRefusAppui; ++r)
         sortie << "retenues\t" << NomRefusAppui(static_cast<RefusAppui>(r)) << '\t'
                << DonneNbRefusAppui(static_cast<RefusAppui>(r)) << '\n';
+    // And the choices between a confused word's reading and the homophone
+    // table's, by outcome, with the margin a cover must pass.
+    for (int c = 0; retenues && c < kNbChoixHomophone; ++c)
+        sortie << "homophones\t" << NomChoixHomophone(static_cast<ChoixHomophone>(c)) << '\t'
+               << DonneNbChoixHomophone(static_cast<ChoixHomophone>(c)) << '\n';
+    if (retenues) sortie << "homophones\tmarge\t" << kMargeCouvertureHomophone << '\n';
     sortie.flush();
     return sortie ? 0 : 2;
 }

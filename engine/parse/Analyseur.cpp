@@ -309,6 +309,7 @@ void Analyseur::VideIndexesTableau()
     VideIndex(monIndexRefuses);
     mesJetonsExacts.clear();
     sontJetonsExactsAJour = false;
+    mesAnalysesHomophones.clear();
     mesPartenairesLus.clear();
     mesEssaisEllipseVides.clear();
     monMemoFaitsMots.Vide();

@@ -357,8 +357,28 @@ public:
     uint8_t Analyse();
     uint8_t EtapeSuivante();
     void TraiteAnalyseComplete(SArbre* noeud);
+    // With `admetsHomophones`, an analysis that takes a homophone's reading
+    // is weighed as the others (ChoixHomophones.h).
+    void TraiteAnalyseComplete(SArbre* noeud, bool admetsHomophones);
     void ChoisitAnalyse();
-    SArbre* ConstruisCouverture(int debut, int fin);
+    // The complete analyses set aside for a homophone's reading, weighed
+    // when no complete analysis keeps the text's reading and the text's
+    // cover (of pieces `morceauxTexte`) leaves each reading they take a
+    // piece alone: whether one is now the best analysis.
+    bool ChoisitAnalyseHomophone(const std::vector<SArbre*>& morceauxTexte);
+    // The cover that takes a homophone's reading in place of the text's
+    // cover `texte` (of pieces `morceaux`) where it joins the sentence
+    // clearly better and its detection's evidence holds; else `texte`.
+    SArbre* ChoisitCouvertureHomophone(SArbre* texte, const std::vector<SArbre*>& morceaux);
+    // Whether the detection of each homophone's reading the tree takes
+    // passes the evidence test of detections on partial analyses, the tree
+    // read as one piece when it is complete: where the text's reading fits
+    // a node as heavy over the same words, the choice is one guess among
+    // several (AppuisDetections.h).
+    bool AppuisHomophonesTiennent(SArbre* arbre);
+    // The best cover of [debut, fin); `morceaux`, when given, receives its
+    // pieces.
+    SArbre* ConstruisCouverture(int debut, int fin, std::vector<SArbre*>* morceaux = nullptr);
     void ReporteAnalysePartielle(SArbre* noeud, bool complete, bool reporte);
     void ReintegreNoeudsRefuses();
     void MetsAJourMeilleure();
@@ -664,6 +684,8 @@ private:
     Liste* mesCopiesVirgule = nullptr;
     Liste* mesAnalysesCompletes = nullptr;
     Liste* mesAnalysesRejetees = nullptr;
+    // The complete analyses that only a homophone's reading kept out.
+    std::vector<SArbre*> mesAnalysesHomophones;
     Liste* mesNoeudsRefuses = nullptr;
     // The nodes put in the start lists, by start token and children (the
     // equal-node search reads it instead of walking a start list).

@@ -13,6 +13,7 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/AppuisDetections.h"
+#include "engine/parse/ChoixHomophones.h"
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/MemoNoeuds.h"
 #include "engine/parse/PassesPhrase.h"
@@ -21,6 +22,8 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/ArretAnalyse.h"
 #include "engine/words/Mot.h"
+#include "engine/words/TableHomophones.h"
+#include "engine/words/typDetection.h"
 
 namespace {
 
@@ -65,12 +68,14 @@ bool EstDevinetteSurMotsConnus(const Mot* m, const std::vector<bool>& exacts)
 // correction of it, in a cover as in a complete analysis. The chart's nodes
 // share their children: each node is judged once and its answer kept for
 // the nodes built on it.
+// With `admetsHomophones`, the reading a homophone row laid over the text's
+// word is no proposal: it competes with the text's (ChoixHomophones.h).
 class PropositionsEvincees {
 public:
     // `reponses`: the memo of the answers, empty (the caller's, which may
     // reuse its table from one use to the next).
-    PropositionsEvincees(const std::vector<bool>& exacts, MemoNoeuds<bool>& reponses)
-        : mesExacts(exacts), mesReponses(reponses)
+    PropositionsEvincees(const std::vector<bool>& exacts, MemoNoeuds<bool>& reponses, bool admetsHomophones = false)
+        : mesExacts(exacts), mesReponses(reponses), sontHomophonesAdmis(admetsHomophones)
     {}
     bool Contient(const SArbre* n)
     {
@@ -78,7 +83,7 @@ public:
         bool contient = false;
         const Mot* m = n->DonneNoyau();
         if (EstProposition(m) && m->DonneDebut() >= 0 && static_cast<std::size_t>(m->DonneDebut()) < mesExacts.size() &&
-            mesExacts[static_cast<std::size_t>(m->DonneDebut())])
+            mesExacts[static_cast<std::size_t>(m->DonneDebut())] && !(sontHomophonesAdmis && EstLectureHomophone(m)))
             contient = true;
         if (EstDevinetteSurMotsConnus(m, mesExacts)) contient = true;
         const typFils* fils = n->DonneEntrees();
@@ -91,7 +96,27 @@ public:
 private:
     const std::vector<bool>& mesExacts;
     MemoNoeuds<bool>& mesReponses;
+    bool sontHomophonesAdmis;
 };
+
+// Whether the tree takes a reading that a homophone row laid over the text's
+// word; the readings met are added to `lectures` (once each) when given.
+bool PrendHomophone(const SArbre* n, std::vector<Mot*>* lectures, int profondeur = 0)
+{
+    if (n == nullptr || profondeur > 256) return false;
+    bool prend = false;
+    if (n->DonneNbFils() == 0) {
+        Mot* m = n->DonneNoyau();
+        if (EstLectureHomophone(m)) {
+            prend = true;
+            if (lectures != nullptr && std::find(lectures->begin(), lectures->end(), m) == lectures->end())
+                lectures->push_back(m);
+        }
+    }
+    for (int i = 0; i < n->DonneNbFils() && (!prend || lectures != nullptr); ++i)
+        prend = PrendHomophone(n->DonneEntrees()[i].monFils, lectures, profondeur + 1) || prend;
+    return prend;
+}
 
 // The tokens in [f, t) where an exact reading starts (a leaf without
 // distance that is no proposal), indexed by token from 0.
@@ -204,6 +229,55 @@ void RemplisLacunesCouverture(Liste* const* debuts, std::vector<SArbre*>& accept
     acceptes.insert(acceptes.end(), ajoutes.begin(), ajoutes.end());
     std::sort(acceptes.begin(), acceptes.end(),
               [](const SArbre* a, const SArbre* b) { return a->DonneDebut() < b->DonneDebut(); });
+}
+
+// Whether the start list holds a reading as the text writes it, over the
+// same tokens as `m`, of the same sort: the same category, or a verb where
+// `m` is a verb («ai» and «être»). A cover tells a word from its homophone
+// only by the pieces each builds, and readings of one sort build the same.
+bool LectureDeMemeSorte(const Liste* debuts, const Mot* m)
+{
+    for (const Cellule* c = debuts != nullptr ? debuts->Debut : nullptr; c != nullptr; c = c->suivant) {
+        const auto* n = static_cast<const SArbre*>(c->donnee);
+        const Mot* r = n->DonneNbFils() == 0 ? n->DonneNoyau() : nullptr;
+        if (r == nullptr || r == m || r->DonneDebut() != m->DonneDebut() || r->DonneFin() != m->DonneFin() ||
+            r->DonneEcart() != 0 || EstProposition(r))
+            continue;
+        if (r->DonneCategorie() == m->DonneCategorie() || (r->EstVerbe() && m->EstVerbe())) return true;
+    }
+    return false;
+}
+
+// Whether a reading of the start list `debuts` competes with the text's: a
+// reading that a homophone row laid in place of one word by one word (a
+// row that reads the word as two, «deux» as «d’» and «eux», or takes the
+// next word in, gives pieces that no longer stand for the text's words),
+// of another sort than the text's readings there.
+bool EstLectureEnConcurrence(const Liste* debuts, const Mot* m)
+{
+    const LigneHomophone* ligne = LigneDeLectureHomophone(m);
+    return ligne != nullptr && ligne->secondEnsemble == 0 && ligne->categorieSuivant == 0 &&
+           !LectureDeMemeSorte(debuts, m);
+}
+
+// Whether the cover's pieces hold the reading's tokens as a piece of their
+// own: the text's word there joins neither neighbour.
+bool EstSeulDansCouverture(const std::vector<SArbre*>& morceaux, const Mot* m)
+{
+    for (const SArbre* t : morceaux)
+        if (t->DonneDebut() == m->DonneDebut() && t->DonneFin() == m->DonneFin()) return true;
+    return false;
+}
+
+// Whether the node holds the reading as one of its words.
+bool TientLecture(const SArbre* n, const Mot* m, int profondeur = 0)
+{
+    if (n == nullptr || profondeur > 256 || n->DonneDebut() > m->DonneDebut() || n->DonneFin() < m->DonneFin())
+        return false;
+    if (n->DonneNbFils() == 0) return n->DonneNoyau() == m;
+    for (int i = 0; i < n->DonneNbFils(); ++i)
+        if (TientLecture(n->DonneEntrees()[i].monFils, m, profondeur + 1)) return true;
+    return false;
 }
 
 }  // namespace
@@ -460,6 +534,11 @@ bool PassesPeuventAccepter(const SArbre* n, const ServicesAnalyseur& s)
 
 void Analyseur::TraiteAnalyseComplete(SArbre* n)
 {
+    TraiteAnalyseComplete(n, false);
+}
+
+void Analyseur::TraiteAnalyseComplete(SArbre* n, bool admetsHomophones)
+{
     const ServicesAnalyseur& s = DonneServicesAnalyseur();
     // The sentence rules and the report ask the settings for every node: the
     // thread's analyser, its lexical analyser and the settings it took for
@@ -485,9 +564,18 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
     thread_local MemoNoeuds<bool> tReponsesEvincees(256);
     tReponsesEvincees.Vide(static_cast<std::size_t>(1 + nbNoeuds));
     bool accepte = false;
-    if (!PropositionsEvincees(JetonsExactsPhrase(), tReponsesEvincees).Contient(n) &&
-        (s.estAnalyseComplete == nullptr || s.estAnalyseComplete(n)) && ValidePhraseAnalyse(n, true) &&
-        PassesPeuventAccepter(n, s)) {
+    // An analysis that a homophone's reading alone keeps out is set aside
+    // for the choice at the end of the parse (ChoixHomophones.h); the parse
+    // goes on as for a refused one.
+    const bool evincee = PropositionsEvincees(JetonsExactsPhrase(), tReponsesEvincees).Contient(n);
+    if (evincee && !admetsHomophones) {
+        tReponsesEvincees.Vide(static_cast<std::size_t>(1 + nbNoeuds));
+        if (!PropositionsEvincees(JetonsExactsPhrase(), tReponsesEvincees, true).Contient(n) &&
+            std::find(mesAnalysesHomophones.begin(), mesAnalysesHomophones.end(), n) == mesAnalysesHomophones.end())
+            mesAnalysesHomophones.push_back(n);
+    }
+    if ((!evincee || admetsHomophones) && (s.estAnalyseComplete == nullptr || s.estAnalyseComplete(n)) &&
+        ValidePhraseAnalyse(n, true) && PassesPeuventAccepter(n, s)) {
         AppliqueReglesAnalyse(n, true, detections);
         accepte = n->AppliqueFacteurSousArbre() && n->DonnePoids() > 18;
     }
@@ -513,8 +601,8 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
             detections = nullptr;
         }
         AjouteIndexe(mesAnalysesCompletes, monIndexCompletes, n);
-    } else {
-        // 4.
+    } else if (!admetsHomophones) {
+        // 4. (A set-aside analysis weighed again is on the list already.)
         AjouteIndexe(mesAnalysesRejetees, monIndexRejetees, n);
     }
     // 5.
@@ -532,9 +620,157 @@ void Analyseur::ChoisitAnalyse()
         monCtrlCorr->RestaureAnalysesMisesDeCote(maCellule);
         MetsAJourMeilleure();
     }
-    if (maMeilleureAnalyse != nullptr) return;
+    // 2. A complete analysis that keeps the text's reading wins over those
+    // set aside for a homophone's reading; without one, the heaviest of
+    // those the sentence passes accept is the analysis.
+    if (maMeilleureAnalyse != nullptr) {
+        if (!mesAnalysesHomophones.empty()) CompteChoixHomophone(ChoixHomophone::kRefusCompleteTexte);
+        return;
+    }
+    // 3. The best cover (the text's), or the best one that takes a
+    // homophone's reading where it joins the sentence clearly better.
     ReintegreNoeudsRefuses();
-    if (SArbre* c = ConstruisCouverture(0, monNbJetons); c != nullptr) ReporteAnalysePartielle(c, false, true);
+    std::vector<SArbre*> morceaux;
+    SArbre* c = ConstruisCouverture(0, monNbJetons, &morceaux);
+    if (ChoisitAnalyseHomophone(morceaux)) return;
+    if (c != nullptr) c = ChoisitCouvertureHomophone(c, morceaux);
+    if (c != nullptr) ReporteAnalysePartielle(c, false, true);
+}
+
+bool Analyseur::ChoisitAnalyseHomophone(const std::vector<SArbre*>& morceauxTexte)
+{
+    if (mesAnalysesHomophones.empty()) return false;
+    std::vector<SArbre*> analyses;
+    // An analysis whose other reading the text's cover joins to a
+    // neighbour is left out: the text's reading fits there.
+    for (SArbre* n : mesAnalysesHomophones) {
+        std::vector<Mot*> prises;
+        PrendHomophone(n, &prises);
+        bool seules = !prises.empty();
+        for (const Mot* m : prises)
+            seules = seules && EstSeulDansCouverture(morceauxTexte, m) &&
+                     EstLectureEnConcurrence(mesDebuts[m->DonneDebut()], m);
+        if (!seules)
+            CompteChoixHomophone(ChoixHomophone::kRefusTexteJoint);
+        else if (n->DonnePoids() < kPoidsCompleteHomophone)
+            CompteChoixHomophone(ChoixHomophone::kRefusPoids);
+        else if (!AppuisHomophonesTiennent(n))
+            CompteChoixHomophone(ChoixHomophone::kRefusAppui);
+        else
+            analyses.push_back(n);
+    }
+    mesAnalysesHomophones.clear();
+    if (analyses.empty()) return false;
+    // The heaviest first: once one is accepted the others are weighed as
+    // the agenda weighs its later analyses, against the best one's weight.
+    std::stable_sort(analyses.begin(), analyses.end(),
+                     [](const SArbre* a, const SArbre* b) { return a->DonnePoids() > b->DonnePoids(); });
+    for (SArbre* n : analyses) TraiteAnalyseComplete(n, true);
+    CompteChoixHomophone(maMeilleureAnalyse != nullptr ? ChoixHomophone::kGagneComplete
+                                                       : ChoixHomophone::kRefusAnalyseRejetee);
+    return maMeilleureAnalyse != nullptr;
+}
+
+SArbre* Analyseur::ChoisitCouvertureHomophone(SArbre* texte, const std::vector<SArbre*>& morceauxTexte)
+{
+    // The readings the homophone rows laid in the chart that compete.
+    std::vector<Mot*> lectures;
+    for (int i = 0; i < monNbJetons; ++i)
+        for (Cellule* c = mesDebuts[i] != nullptr ? mesDebuts[i]->Debut : nullptr; c != nullptr; c = c->suivant) {
+            Mot* m = Noeud(c)->DonneNbFils() == 0 ? Noeud(c)->DonneNoyau() : nullptr;
+            if (EstLectureEnConcurrence(mesDebuts[i], m) &&
+                std::find(lectures.begin(), lectures.end(), m) == lectures.end())
+                lectures.push_back(m);
+        }
+    if (lectures.empty()) return texte;
+    const auto score = [](const std::vector<SArbre*>& l) {
+        float total = 0.0f;
+        for (SArbre* n : l) total += ScoreCouverture(n);
+        return total;
+    };
+    // For each reading, the piece that takes it (the best node of the chart
+    // over it that holds it, by cover score, then span) and the text's
+    // covers on either side of that piece; the cover of fewest pieces, then
+    // of the best score, is the one that competes with the text's.
+    MemoNoeuds<bool> reponses(static_cast<std::size_t>(std::max(monNbNoeuds, int32_t{0})) + 1);
+    PropositionsEvincees evincees(JetonsExactsPhrase(), reponses, true);
+    std::vector<SArbre*> meilleurs;
+    float meilleurScore = 0.0f;
+    Mot* prise = nullptr;
+    for (Mot* m : lectures) {
+        // Where the text's reading joins a neighbour in its cover, it fits
+        // there and stays.
+        if (!EstSeulDansCouverture(morceauxTexte, m)) {
+            CompteChoixHomophone(ChoixHomophone::kRefusTexteJoint);
+            continue;
+        }
+        SArbre* piece = nullptr;
+        float scorePiece = 0.0f;
+        for (int i = 0; i <= m->DonneDebut() && i < monNbJetons; ++i)
+            for (Cellule* c = mesDebuts[i] != nullptr ? mesDebuts[i]->Debut : nullptr; c != nullptr; c = c->suivant) {
+                SArbre* n = Noeud(c);
+                // The piece joins the word to a word on each side of it.
+                if (n->DonneDebut() >= m->DonneDebut() || n->DonneFin() <= m->DonneFin() || !TientLecture(n, m) ||
+                    !ValideArbreCouverture(n) || evincees.Contient(n))
+                    continue;
+                const float sc = ScoreCouverture(n);
+                if (piece == nullptr || sc > scorePiece ||
+                    (sc == scorePiece && n->DonneFin() - n->DonneDebut() > piece->DonneFin() - piece->DonneDebut())) {
+                    piece = n;
+                    scorePiece = sc;
+                }
+            }
+        if (piece == nullptr) continue;
+        std::vector<SArbre*> avant;
+        std::vector<SArbre*> apres;
+        if (piece->DonneDebut() > 0 && ConstruisCouverture(0, piece->DonneDebut(), &avant) == nullptr) continue;
+        if (piece->DonneFin() < monNbJetons && ConstruisCouverture(piece->DonneFin(), monNbJetons, &apres) == nullptr)
+            continue;
+        std::vector<SArbre*> morceaux = avant;
+        morceaux.push_back(piece);
+        morceaux.insert(morceaux.end(), apres.begin(), apres.end());
+        const float sc = score(morceaux);
+        if (prise == nullptr || morceaux.size() < meilleurs.size() ||
+            (morceaux.size() == meilleurs.size() && sc > meilleurScore)) {
+            meilleurs = std::move(morceaux);
+            meilleurScore = sc;
+            prise = m;
+        }
+    }
+    if (prise == nullptr) return texte;
+    const ChoixHomophone choix = JugeCouvertureHomophone(static_cast<int>(morceauxTexte.size()), score(morceauxTexte),
+                                                         static_cast<int>(meilleurs.size()), meilleurScore);
+    if (choix != ChoixHomophone::kGagneCouverture) {
+        CompteChoixHomophone(choix);
+        return texte;
+    }
+    SArbre* autre = nullptr;
+    for (SArbre* n : meilleurs) {
+        autre = autre == nullptr ? n : autre->AttacheAvecFonction(n, 1, monTas.get());
+        if (autre == nullptr) return texte;
+    }
+    if (!AppuisHomophonesTiennent(autre)) {
+        CompteChoixHomophone(ChoixHomophone::kRefusAppui);
+        return texte;
+    }
+    CompteChoixHomophone(ChoixHomophone::kGagneCouverture);
+    return autre;
+}
+
+bool Analyseur::AppuisHomophonesTiennent(SArbre* arbre)
+{
+    std::vector<Mot*> prises;
+    PrendHomophone(arbre, &prises);
+    for (Mot* m : prises) {
+        const Liste* detections = m->DonneListe(0);
+        for (const Cellule* c = detections != nullptr ? detections->Debut : nullptr; c != nullptr; c = c->suivant) {
+            const auto* d = static_cast<const typDetection*>(c->donnee);
+            if (d != nullptr && RaisonRefusAppui(arbre, false, mesDebuts, monNbJetons, m, d->monNoDetection,
+                                                 d->monMessage, d->mesReferences) >= 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 void Analyseur::MetsAJourMeilleure()
@@ -579,8 +815,9 @@ SArbre* Analyseur::ChercheDansDebuts(int debut, PredicatNoeudArg predicat, void*
     return trouve;
 }
 
-SArbre* Analyseur::ConstruisCouverture(int f, int t)
+SArbre* Analyseur::ConstruisCouverture(int f, int t, std::vector<SArbre*>* morceaux)
 {
+    if (morceaux != nullptr) morceaux->clear();
     if (f < 0 || t > monNbJetons || f >= t || mesFeuilles == nullptr) return nullptr;
     struct Candidat {
         SArbre* noeud;
@@ -660,6 +897,7 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
             if (pris == nullptr) pris = premierValide != nullptr ? premierValide : premier;
         }
         if (pris == nullptr) return nullptr;
+        if (morceaux != nullptr) morceaux->push_back(pris);
         if (chaine == nullptr) {
             chaine = pris;
         } else {

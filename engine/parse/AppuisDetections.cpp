@@ -14,6 +14,8 @@
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsLexies.h"
+#include "engine/words/TableHomophones.h"
+#include "engine/words/TableLexiesConnues.h"
 #include "engine/words/contexte/CodesMessage.h"
 #include "engine/words/typDetection.h"
 
@@ -415,6 +417,39 @@ bool EstPropositionDeLecture(const Mot* m)
     if (m == nullptr) return false;
     if (m->DonneEcart() > 0) return !m->ADrapeauMorpho0();
     return m->ANiveau1A5() && m->ADrapeauAnalyse1();
+}
+
+bool EstLectureHomophone(const Mot* m)
+{
+    return LigneDeLectureHomophone(m) != nullptr;
+}
+
+const LigneHomophone* LigneDeLectureHomophone(const Mot* m)
+{
+    if (m == nullptr || m->DonneEcart() != 0 || !EstPropositionDeLecture(m)) return nullptr;
+    const Liste* detections = m->DonneListe(0);
+    if (detections == nullptr || detections->Debut == nullptr) return nullptr;
+    const auto* a = dynamic_cast<const Analex*>(m->DonneAnalex());
+    if (a == nullptr || m->DonneDebut() < 0 || m->DonneDebut() >= a->DonneNbJetons()) return nullptr;
+    const std::vector<LigneHomophone>& lignes = DonneTableHomophones().DonneLignes();
+    const int32_t* connues = DonneTableLexiesConnues();
+    const Liste* l = a->DonneMotsParDebut(m->DonneDebut());
+    for (const Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+        const auto* r = static_cast<const Mot*>(c->donnee);
+        if (r == nullptr || r == m || !r->EstRetenu() || r->DonneEcart() != 0 || EstPropositionDeLecture(r) ||
+            !r->ATrait(1425))
+            continue;
+        // The rows of the text's word, and a detection of one of them on the
+        // reading laid over it.
+        for (const LigneHomophone& ligne : lignes) {
+            if (connues[ligne.lexieConnue] != r->DonneNoLexie()) continue;
+            for (const Cellule* d = detections->Debut; d != nullptr; d = d->suivant) {
+                const auto* det = static_cast<const typDetection*>(d->donnee);
+                if (det != nullptr && det->monNoDetection == ligne.noDetection) return &ligne;
+            }
+        }
+    }
+    return nullptr;
 }
 
 const char* NomRefusAppui(RefusAppui raison)

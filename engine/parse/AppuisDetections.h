@@ -40,6 +40,7 @@
 #include <cstdint>
 
 class Liste;
+struct LigneHomophone;
 class Mot;
 class SArbre;
 
@@ -66,6 +67,16 @@ void RemetRefusAppuiAZero();
 // ending, a homophone: correction level 1 to 5 and analysis flag 1, such
 // as « différant » for « différent »).
 bool EstPropositionDeLecture(const Mot* m);
+
+// A reading that the homophone table laid over a word writers confuse: a
+// proposal of the lexical stage (EstPropositionDeLecture) with no distance
+// from the text, over a token where the text's own reading carries the
+// confusion trait (1425) and the detection of one of that word's rows.
+bool EstLectureHomophone(const Mot* m);
+
+// The row of the homophone table that laid the reading, as
+// EstLectureHomophone finds it; null for any other reading.
+const LigneHomophone* LigneDeLectureHomophone(const Mot* m);
 
 // Whether the detection number is of the rows judged on their evidence.
 bool EstDetectionJugeeSurAppui(uint16_t numero);

@@ -288,14 +288,18 @@ def portee_de_l_analyse(corpus, options, phrases, travail, nom):
         erreur(f"le programme du corpus a échoué ({r.returncode}) : {r.stderr.strip()}")
     resultats = [(False, 0)] * len(phrases)
     retenues = {}
+    homophones = {}
     for ligne in r.stdout.splitlines():
         champs = ligne.split("\t")
         if champs[0] == "retenues":
             retenues[champs[1]] = int(champs[2])
             continue
+        if champs[0] == "homophones":
+            homophones[champs[1]] = float(champs[2]) if champs[1] == "marge" else int(champs[2])
+            continue
         numero, etat, pieces = champs[:3]
         resultats[int(numero)] = (etat == "complete", int(pieces))
-    return resultats, retenues
+    return resultats, retenues, homophones
 
 
 def classes_des_detections(corpus, options, phrases, travail, nom):
@@ -613,6 +617,16 @@ def corpus_d_erreurs(corpus, phrases, travail):
     return erreurs
 
 
+def sous_famille(e):
+    """The pair of words of a homophone error («homophones a/à»: the
+    written word and the right one, in lower case, in alphabetical order),
+    counted beside its family; none for the other families."""
+    if e["famille"] != "homophones":
+        return ()
+    paire = sorted({e["fautif"].lower(), e["correction"].lower()})
+    return ("homophones " + "/".join(paire),)
+
+
 def mesure_des_erreurs(erreurs, detections, phrases):
     """Per family and in all: errors, found (a detection other than
     typography whose span overlaps the error's), first proposal right (the
@@ -639,8 +653,8 @@ def mesure_des_erreurs(erreurs, detections, phrases):
             d = recouvrent[0]
             if d[5]:
                 juste = e["texte"][: d[0]] + d[5][0] + e["texte"][d[1] :] == phrases[e["phrase"]]
-        for f in (e["famille"], "total"):
-            c = compte[f]
+        for f in (e["famille"], "total") + sous_famille(e):
+            c = compte.setdefault(f, collections.Counter())
             c["erreurs"] += 1
             c["trouvees"] += 1 if recouvrent else 0
             c["premiere_juste"] += 1 if juste else 0
@@ -788,7 +802,7 @@ def mesure_source(programme, corpus, phrases, travail):
     figures["elvorin"] = collections.OrderedDict()
     for nom, options in TABLES:
         detections, budget = travaux[(nom, "correctes")].result()
-        portee, retenues = travaux[(nom, "portee")].result()
+        portee, retenues, homophones = travaux[(nom, "portee")].result()
         dets_erreurs, budget_erreurs = travaux[(nom, "erreurs")].result()
         completes = sum(1 for c, _ in portee if c)
         pieces = [p for c, p in portee if not c and p > 0]
@@ -801,6 +815,7 @@ def mesure_source(programme, corpus, phrases, travail):
             "budget_atteint": budget,
             "budget_atteint_erreurs": budget_erreurs,
             "detections_retenues": retenues,
+            "choix_homophones": homophones,
             "erreurs": mesure_des_erreurs(erreurs, dets_erreurs, phrases),
             "classes_detections": {
                 "correctes": travaux[(nom, "classes")].result(),
@@ -891,6 +906,10 @@ def affiche_rapport(sources, travail):
         cote_a_cote(
             "détections retenues faute d’appui",
             [", ".join(f"{r} {n}" for r, n in x["detections_retenues"].items()) for x in e],
+        )
+        cote_a_cote(
+            "choix des homophones",
+            [", ".join(f"{r} {n}" for r, n in x.get("choix_homophones", {}).items()) for x in e],
         )
     print()
     print("Grammalecte (correcteur grammatical, options par défaut), phrases correctes")

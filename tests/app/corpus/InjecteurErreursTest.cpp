@@ -32,6 +32,7 @@ const std::vector<std::string> kPhrases = {
     "Les machines virtuelles sont utiles pour tester des programmes récents.",
     "Son ordinateur est rapide et leur écran est grand.",
     "Un utilisateur lance la commande dans un terminal.",
+    "Le disque est près du serveur mais il est lent quand il est plein.",
 };
 
 // Each character's first byte in a UTF-8 text, and the end.
@@ -93,6 +94,9 @@ TEST_F(InjecteurErreursReel, EveryFamilyFromTheLexiconsOwnForms)
         {3, "participe-infinitif", "testé", "tester"},
         {4, "homophones", "et", "est"},
         {4, "homophones", "leurs", "leur"},
+        {6, "homophones", "prêt", "près"},
+        {6, "homophones", "mes", "mais"},
+        {6, "homophones", "quant", "quand"},
     };
     for (const Attendue& a : attendues) {
         bool trouvee = false;
@@ -284,6 +288,29 @@ TEST_F(ProgrammeCorpus, TheDetectionsHeldBackAreCountedByReason)
     EXPECT_EQ(sortie.find("retenues\tlecture-devinee\t0\n"), std::string::npos) << sortie;
     EXPECT_NE(sortie.find("retenues\thors-morceau\t0\n"), std::string::npos) << sortie;
     EXPECT_NE(sortie.find("retenues\tautre-categorie\t0\n"), std::string::npos) << sortie;
+}
+
+// With --retenues, the choices between a confused word's reading and the
+// homophone table's are counted by outcome: «on» standing alone in the
+// text's cover, the complete analysis that takes «ont» wins; the right
+// words of the other sentences keep their reading, where it joins a
+// neighbour in the cover or a complete analysis keeps it.
+TEST_F(ProgrammeCorpus, TheHomophoneChoicesAreCountedByOutcome)
+{
+    const std::string gagne = Ecris("gagne.txt", "Ils on gagn\xC3\xA9.\n");
+    std::string sortie;
+    std::string erreurs;
+    ASSERT_EQ(Execute({"portee", "--base-regles", "--retenues", gagne.c_str()}, sortie, erreurs), 0) << erreurs;
+    EXPECT_EQ(sortie.rfind("0\tcomplete\t0\n", 0), 0u) << sortie;
+    EXPECT_NE(sortie.find("homophones\tgagne-complete\t1\n"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("homophones\tgagne-couverture\t0\n"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("homophones\tmarge\t"), std::string::npos) << sortie;
+    const std::string justes = Ecris("justes.txt",
+                                     "Ils ont gagn\xC3\xA9.\n\nIl va \xC3\xA0 Lyon.\n\nLe pain et le vin.\n\n"
+                                     "Son chien dort.\n");
+    ASSERT_EQ(Execute({"portee", "--base-regles", "--retenues", justes.c_str()}, sortie, erreurs), 0) << erreurs;
+    EXPECT_NE(sortie.find("homophones\tgagne-complete\t0\n"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("homophones\tgagne-couverture\t0\n"), std::string::npos) << sortie;
 }
 
 // With --couvertures each partial analysis also lists its cover's pieces:

@@ -1,0 +1,84 @@
+#pragma once
+// The choice between the text's reading of a word writers confuse and the
+// reading the homophone table lays over it («à» and «a», «on» and «ont»…).
+// The chart holds both; the cover and the complete analyses leave out every
+// reading put in place of the text's word (a spelling proposal, a verb
+// ending), and the homophone's reading competes only here, once the parse
+// is over, and only where the text's reading stands alone in the text's
+// best cover (a piece of its own, joined to neither neighbour: where it
+// fits, it stays; kRefusTexteJoint):
+// - complete analyses: one that takes the other reading and would be
+//   accepted but for it is set aside during the parse; it is weighed only
+//   when no complete analysis keeps the text's reading (kRefusCompleteTexte
+//   when one does), when it weighs at least kPoidsCompleteHomophone before
+//   the sentence checks (kRefusPoids when not) and when the detection of
+//   each other reading it takes passes the evidence test of detections on
+//   partial analyses, the analysis read as one piece (kRefusAppui when not:
+//   the text's reading fits a node as heavy over the same words). Then the
+//   sentence checks weigh it as any complete analysis (kGagneComplete, or
+//   kRefusAnalyseRejetee when they refuse every one set aside);
+// - covers (no complete analysis at all): for each other reading that
+//   stands for the word alone (a row that reads it as two words or takes
+//   the next one in stays with the complete analyses) and is of another
+//   sort than the text's readings there (another category; two verbs are
+//   one sort: the pieces cannot tell them apart), the piece that takes it
+//   is the best node of the chart holding it that joins it to a word on
+//   each side, and the text's covers on either side of that piece complete
+//   the cover. The cover of fewest pieces, then of best score, wins over
+//   the text's cover when it has fewer pieces (kRefusMorceaux when not),
+//   its score, the sum of its pieces' cover scores, reaches the margin's
+//   share of the text's cover's (kRefusMarge when not), and the detection
+//   of each other reading it takes passes the evidence test of detections
+//   on partial analyses (AppuisDetections.h; kRefusAppui when one does
+//   not). Then the other reading and its detection, the table's message
+//   with the other word as first proposal, are what the cover reports
+//   (kGagneCouverture).
+// The counts are process-wide, read by the corpus program.
+
+#include <cstdint>
+
+enum class ChoixHomophone : uint8_t {
+    kGagneComplete = 0,
+    kGagneCouverture = 1,
+    kRefusCompleteTexte = 2,
+    kRefusAnalyseRejetee = 3,
+    kRefusMorceaux = 4,
+    kRefusMarge = 5,
+    kRefusAppui = 6,
+    kRefusTexteJoint = 7,
+    kRefusPoids = 8,
+};
+inline constexpr int kNbChoixHomophone = 9;
+
+// The weight a complete analysis that takes the other reading must have
+// before the sentence checks: the threshold of the parse's first steps (an
+// analysis the agenda builds only once it lowered its threshold for the
+// recovery steps is too light to overrule the text).
+inline constexpr uint8_t kPoidsCompleteHomophone = 57;
+
+// The share of the text's cover's score that a cover taking the other
+// reading must reach. A cover's score is the sum of its pieces' (weight ×
+// round factor × span): pieces of like weights give covers of like scores
+// whatever their number, and the other reading is weighed down by its row
+// (a percentage of the word's weight), so the cover that takes it must be
+// no lighter than the text's: joining the sentence in fewer pieces with
+// lighter nodes rests on guesses of the chart. On the first corpus source
+// a share of 0.9 found more of the confusions with no false alarm there,
+// but raised the false alarms of the held-out source; at 1.0 neither rises.
+inline constexpr float kMargeCouvertureHomophone = 1.0f;
+
+// The name in the corpus program's report ("gagne-complete"...).
+const char* NomChoixHomophone(ChoixHomophone choix);
+void CompteChoixHomophone(ChoixHomophone choix);
+// The choices of that kind since the start (or the last reset), over every
+// thread.
+uint64_t DonneNbChoixHomophone(ChoixHomophone choix);
+void RemetChoixHomophoneAZero();
+
+// The choice between the text's cover, of `morceauxTexte` pieces and score
+// `scoreTexte`, and a cover that takes another reading, of `morceauxAutre`
+// pieces and score `scoreAutre`: kGagneCouverture when the latter joins the
+// sentence in fewer pieces and reaches the margin's share of the text's
+// score, else
+// the reason of the refusal (kRefusMorceaux, kRefusMarge).
+ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int morceauxAutre, float scoreAutre);
