@@ -366,6 +366,8 @@ void XMLConvertisseurDefinitions::DebuteMarque(uint8_t type)
 void XMLConvertisseurDefinitions::TermineMarque()
 {
     XMLGenerateurDefinitions& g = *Gen();
+    // An italic run begun inside the label ends with it, as a field's does.
+    FermeItalique();
     const std::string texte = monTampon;
     VideTampon();
     if (maMarqueIgnoree) {

@@ -276,6 +276,16 @@ TEST(XMLConvertisseurDefinitions, ALegendsControlCharactersAreLeftOut)
     EXPECT_TRUE(BienForme(def)) << def;
 }
 
+// An italic run begun inside a mark's label is closed with the label.
+TEST(XMLConvertisseurDefinitions, AnItalicRunInsideAMarkEndsWithIt)
+{
+    const auto g = Convertis(K('\x04') + "490[Vieilli " + K('I') + "sens]" + K('\x05') + K('1') + "Sens.");
+    ASSERT_FALSE(g->mesMarquesEntree.empty());
+    EXPECT_EQ(Utf8(g->mesMarquesEntree.back().libelle), "Vieilli <i>sens</i>");
+    const std::string def = Utf8(g->GenereDefinitions(2));
+    EXPECT_TRUE(BienForme(def)) << def;
+}
+
 TEST(XMLConvertisseurDefinitions, AnyBytesWithAngleBracketsGiveWellFormedArticles)
 {
     std::mt19937 hasard(2680);
