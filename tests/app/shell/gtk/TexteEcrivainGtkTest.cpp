@@ -943,9 +943,9 @@ std::string PremiereDifference(const std::string& a, const std::string& b)
            autour(a) + "» against «" + autour(b) + "»";
 }
 
-// Keys typed at the start of a text of 120,000 words (forty copies of the
+// Keys typed at the start of a text of 60,000 words (twenty copies of the
 // speed sentences) while it is still being checked, from the moment its
-// first sentences show: every key reaches the text, in the order typed, and the
+// window shows (often before its first sentence): every key reaches the text, in the order typed, and the
 // rest of the text is whole after them. Each key's wait for the loop is
 // written on the error output.
 TEST(TexteLongGtk, LesTouchesTapeesPendantLaVerificationArriventToutesDansLOrdre)
@@ -954,8 +954,8 @@ TEST(TexteLongGtk, LesTouchesTapeesPendantLaVerificationArriventToutesDansLOrdre
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
     const std::string une = Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/tests/data/phrases-vitesse.txt");
     std::string texte;
-    for (int i = 0; i < 40; ++i) texte += une + "\n";
-    const std::string chemin = dossier + "/quarante-copies.txt";
+    for (int i = 0; i < 20; ++i) texte += une + "\n";
+    const std::string chemin = dossier + "/vingt-copies.txt";
     {
         std::ofstream(chemin, std::ios::binary) << texte;
     }
@@ -967,8 +967,7 @@ TEST(TexteLongGtk, LesTouchesTapeesPendantLaVerificationArriventToutesDansLOrdre
             plat::ui::Fenetre* f = p.Fenetre();
             vue = p.Cocoa() != nullptr ? p.Cocoa()->textView() : nullptr;
             tv = vue != nullptr ? plat::ui::gtk::VueTexteGtk::De(*vue) : nullptr;
-            return f != nullptr && f->EstVisible() && tv != nullptr &&
-                   gtk_widget_get_mapped(GTK_WIDGET(tv->Widget())) && !vue->Stockage().Texte().empty();
+            return f != nullptr && f->EstVisible() && tv != nullptr && gtk_widget_get_mapped(GTK_WIDGET(tv->Widget()));
         },
         std::chrono::milliseconds(60000)));
     plat::ui::Fenetre& f = *p.Fenetre();
@@ -986,11 +985,14 @@ TEST(TexteLongGtk, LesTouchesTapeesPendantLaVerificationArriventToutesDansLOrdre
     vue->MetsSelectionOctets(0, 0);
     tv->Synchronise();
     const std::string tapees = "lesmotsdelafin";
-    bool pendant = false;
+    bool pendant = false, vide = false;
     double pire = 0;
     std::string attentes;
     for (size_t i = 0; i < tapees.size(); ++i) {
-        if (i == 0) pendant = !p.Pret();
+        if (i == 0) {
+            pendant = !p.Pret();
+            vide = vue->Stockage().Texte().empty();
+        }
         const auto t0 = std::chrono::steady_clock::now();
         x.Frappe(static_cast<KeySym>(XK_a + (tapees[i] - 'a')));
         const std::string attendu = tapees.substr(0, i + 1);
@@ -1003,8 +1005,8 @@ TEST(TexteLongGtk, LesTouchesTapeesPendantLaVerificationArriventToutesDansLOrdre
         pire = std::max(pire, attente);
         attentes += " " + std::to_string(static_cast<int>(attente * 1000));
     }
-    std::fprintf(stderr, "keys taken after (ms):%s; longest %.3f s; typed during the check: %s\n", attentes.c_str(),
-                 pire, pendant ? "yes" : "no");
+    std::fprintf(stderr, "keys taken after (ms):%s; longest %.3f s; typed during the check: %s%s\n",
+                 attentes.c_str(), pire, pendant ? "yes" : "no", vide ? ", before its first sentence showed" : "");
     EXPECT_TRUE(pendant) << "the first key was typed before the check ended";
     ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(120)));
     // The document has every key in order and the rest of its text whole,
