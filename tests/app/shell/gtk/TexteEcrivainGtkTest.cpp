@@ -1005,8 +1005,8 @@ TEST(TexteLongGtk, LesTouchesTapeesPendantLaVerificationArriventToutesDansLOrdre
         pire = std::max(pire, attente);
         attentes += " " + std::to_string(static_cast<int>(attente * 1000));
     }
-    std::fprintf(stderr, "keys taken after (ms):%s; longest %.3f s; typed during the check: %s%s\n",
-                 attentes.c_str(), pire, pendant ? "yes" : "no", vide ? ", before its first sentence showed" : "");
+    std::fprintf(stderr, "keys taken after (ms):%s; longest %.3f s; typed during the check: %s%s\n", attentes.c_str(),
+                 pire, pendant ? "yes" : "no", vide ? ", before its first sentence showed" : "");
     EXPECT_TRUE(pendant) << "the first key was typed before the check ended";
     ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(120)));
     // The document has every key in order and the rest of its text whole,
