@@ -176,8 +176,8 @@ void VueTexteGtk::SynchroniseBientot(bool attributs)
     if (attributs) ++gGenerationAttributs;
     if (gSynchronisationPrevue || Toutes().empty()) return;
     gSynchronisationPrevue = true;
-    g_idle_add_once(
-        [](gpointer) {
+    AuProchainTour(
+        [](void*) {
             gSynchronisationPrevue = false;
             for (auto& [vue, t] : Toutes())
                 if (t) t->Synchronise();
@@ -536,8 +536,8 @@ void VueTexteGtk::Efface(GtkTextBuffer* b, GtkTextIter* debut, GtkTextIter* fin,
     // on the next turn.
     moi->effaceDebut_ = gtk_text_iter_get_offset(debut);
     moi->effaceFin_ = gtk_text_iter_get_offset(fin);
-    g_idle_add_once(
-        [](gpointer m) {
+    AuProchainTour(
+        [](void* m) {
             // The view may have gone meanwhile.
             for (auto& [vue, t] : Toutes())
                 if (t && t.get() == m) t->EffaceEnAttente();
