@@ -232,7 +232,14 @@ bool VueTexteGtk::SynchroniseTexte()
         gtk_text_buffer_delete(b, &a, &z);
         gtk_text_buffer_insert(b, &a, modele.data() + p, static_cast<int>(m - q - p));
         DecalePoses(debutEdition, finEdition, gtk_text_iter_get_offset(&a));
-        policeAPoser_ = true;
+        // The view's font over the new text only: a tag laid over the whole
+        // buffer would make the toolkit lay all of a long text out again at
+        // each sentence added.
+        if (policeVue_ != nullptr && !policeAPoser_) {
+            GtkTextIter d;
+            gtk_text_buffer_get_iter_at_offset(b, &d, static_cast<int>(debutEdition));
+            gtk_text_buffer_apply_tag(b, policeVue_, &d, &a);
+        }
     }
     // The model's selection.
     const long d = CaracteresAvant(modele, texte_.DebutSelectionOctets());
