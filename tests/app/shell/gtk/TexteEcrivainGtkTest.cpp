@@ -1033,3 +1033,37 @@ TEST(TexteLongGtk, LesTouchesTapeesPendantLaVerificationArriventToutesDansLOrdre
     g_free(tampon);
     ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/touches-pendant-verification.png"));
 }
+
+// Text typed in the corrector's view before its first sentence shows (the
+// view still empty) goes to the document before the text's first sentence,
+// once the corrector hands the edit over: nothing typed is dropped.
+TEST(TexteLongGtk, CeQuiEstTapeAvantLaPremierePhraseVaAuDebutDuDocument)
+{
+    const std::string dossier = Dossier();
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    const std::string une = Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/tests/data/phrases-vitesse.txt");
+    std::string texte;
+    for (int i = 0; i < 5; ++i) texte += une + "\n";
+    const std::string chemin = dossier + "/cinq-copies.txt";
+    {
+        std::ofstream(chemin, std::ios::binary) << texte;
+    }
+    Programme p(texte, chemin);
+    TexoCorrTextView* vue = nullptr;
+    // The view made, before any sentence is in it.
+    ASSERT_TRUE(essai_ecran::AttendsQue(
+        [&] {
+            vue = p.Cocoa() != nullptr ? p.Cocoa()->textView() : nullptr;
+            return vue != nullptr;
+        },
+        std::chrono::milliseconds(30000)));
+    ASSERT_TRUE(vue->Stockage().Texte().empty()) << "a sentence already shows";
+    vue->MetsSelectionOctets(0, 0);
+    ASSERT_TRUE(vue->TapeTexte("Avant. "));
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(120)));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return p.document.textView->Stockage().Texte().size() > texte.size(); },
+                                        std::chrono::milliseconds(20000)))
+        << "the document never got what was typed";
+    EXPECT_TRUE(p.document.textView->Stockage().Texte() == "Avant. " + texte)
+        << PremiereDifference(p.document.textView->Stockage().Texte(), "Avant. " + texte);
+}
