@@ -943,6 +943,16 @@ std::string PremiereDifference(const std::string& a, const std::string& b)
            autour(a) + "» against «" + autour(b) + "»";
 }
 
+// `n` copies of the speed sentences (3,032 words each), written to `chemin`.
+std::string CopiesPhrasesVitesse(int n, const std::string& chemin)
+{
+    const std::string une = Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/tests/data/phrases-vitesse.txt");
+    std::string texte;
+    for (int i = 0; i < n; ++i) texte += une + "\n";
+    std::ofstream(chemin, std::ios::binary) << texte;
+    return texte;
+}
+
 // Keys typed at the start of a text of 60,000 words (twenty copies of the
 // speed sentences) while it is still being checked, from the moment its
 // window shows (often before its first sentence): every key reaches the text, in the order typed, and the
@@ -952,13 +962,8 @@ TEST(TexteLongGtk, LesTouchesTapeesPendantLaVerificationArriventToutesDansLOrdre
 {
     const std::string dossier = Dossier();
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
-    const std::string une = Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/tests/data/phrases-vitesse.txt");
-    std::string texte;
-    for (int i = 0; i < 20; ++i) texte += une + "\n";
     const std::string chemin = dossier + "/vingt-copies.txt";
-    {
-        std::ofstream(chemin, std::ios::binary) << texte;
-    }
+    const std::string texte = CopiesPhrasesVitesse(20, chemin);
     Programme p(texte, chemin);
     TexoCorrTextView* vue = nullptr;
     plat::ui::gtk::VueTexteGtk* tv = nullptr;
@@ -1041,13 +1046,8 @@ TEST(TexteLongGtk, CeQuiEstTapeAvantLaPremierePhraseVaAuDebutDuDocument)
 {
     const std::string dossier = Dossier();
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
-    const std::string une = Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/tests/data/phrases-vitesse.txt");
-    std::string texte;
-    for (int i = 0; i < 5; ++i) texte += une + "\n";
     const std::string chemin = dossier + "/cinq-copies.txt";
-    {
-        std::ofstream(chemin, std::ios::binary) << texte;
-    }
+    const std::string texte = CopiesPhrasesVitesse(5, chemin);
     Programme p(texte, chemin);
     TexoCorrTextView* vue = nullptr;
     // The view made, before any sentence is in it.
