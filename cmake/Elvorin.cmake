@@ -69,8 +69,9 @@ function(elvorin_test_gtk)
   add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/sous-ecran $<TARGET_FILE:${name}>
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   # One virtual display at a time: xvfb-run -a picks its display number
-  # without a lock, and the tests time real input.
-  set_tests_properties(${name} PROPERTIES LABELS gtk TIMEOUT 120 RESOURCE_LOCK ecran_virtuel
+  # without a lock, and the tests time real input. A whole program of
+  # screen tests runs for two minutes and more under the sanitizers.
+  set_tests_properties(${name} PROPERTIES LABELS gtk TIMEOUT 300 RESOURCE_LOCK ecran_virtuel
     ENVIRONMENT "ELVORIN_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-gtk.supp")
 endfunction()
 

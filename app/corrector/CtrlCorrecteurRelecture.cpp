@@ -109,7 +109,20 @@ void CtrlCorrecteur::ValideEditionEnCours()
     for (const Cellule* c = mesAffichages->Debut; c != nullptr; c = c->suivant)
         affichages.push_back(static_cast<Affichage*>(c->donnee));
     const auto n = static_cast<std::int32_t>(affichages.size());
-    if (n == 0 || monEditionCurseurDebut < 0 || monEditionCurseurFin >= n || monEditionCurseurFin < 0) return;
+    if (n == 0) {
+        // Nothing was shown yet: the view held only what was typed, before
+        // the text's first sentence, where it goes in the host (an edit
+        // that reached past the view's start has nothing of the host's to
+        // replace, and is not made).
+        const CellulePhrase* premiere = maListePhrases != nullptr && maListePhrases->Debut != nullptr
+                                            ? static_cast<const CellulePhrase*>(maListePhrases->Debut->donnee)
+                                            : nullptr;
+        if (premiere == nullptr || monEditionDebut != 0 || monEditionFin != 0 || texte.empty()) return;
+        RemplaceDansHote(premiere->monDebut, premiere->monDebut, premiere->monDebut, texte.c_str(),
+                         static_cast<std::int32_t>(texte.size()));
+        return;
+    }
+    if (monEditionCurseurDebut < 0 || monEditionCurseurFin >= n || monEditionCurseurFin < 0) return;
     const Affichage* premier = affichages[static_cast<std::size_t>(monEditionCurseurDebut)];
     const Affichage* dernier = affichages[static_cast<std::size_t>(monEditionCurseurFin)];
     const std::int32_t debut = premier->DonnePositionHote(monEditionDebut);

@@ -567,8 +567,10 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     return nbDetections > 0 ? kSortieDetections : kSortieOk;
 }
 
-bool LisTexteAVerifier(const char* programme, const std::string& chemin, std::string& utf8, std::ostream& erreurs)
+bool LisTexteAVerifier(const char* programme, const std::string& chemin, std::string& utf8, std::ostream& erreurs,
+                       bool* pasUtf8)
 {
+    if (pasUtf8 != nullptr) *pasUtf8 = false;
     std::error_code ec;
     if (std::filesystem::is_directory(chemin, ec)) {
         erreurs << programme << " : impossible de lire « " << chemin << " » : " << RaisonSysteme(EISDIR) << "\n";
@@ -591,6 +593,10 @@ bool LisTexteAVerifier(const char* programme, const std::string& chemin, std::st
     source.Commence(true);
     TexteSource::Resultat r = source.Ajoute(octets);
     if (r == TexteSource::Resultat::Ok) r = source.Termine();
+    if (r == TexteSource::Resultat::UTF8Invalide && pasUtf8 != nullptr) {
+        *pasUtf8 = true;
+        return false;
+    }
     if (r != TexteSource::Resultat::Ok) {
         SignaleLecture(r, source, chemin, erreurs, programme);
         return false;

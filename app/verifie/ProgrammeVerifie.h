@@ -41,8 +41,12 @@ void MetsProgressionVerifie(bool active);
 // Reads a whole UTF-8 text file as the check program does, with the same
 // messages (prefixed by `programme`) on the error output when it cannot be
 // read (missing, a folder, invalid UTF-8 with the offset of the first bad
-// byte, UTF-16); the text without its byte-order mark.
-bool LisTexteAVerifier(const char* programme, const std::string& chemin, std::string& utf8, std::ostream& erreurs);
+// byte, UTF-16); the text without its byte-order mark. With `pasUtf8`, a
+// file read whole whose only fault is not being UTF-8 is no error to write:
+// false without a message, *pasUtf8 set (a caller that reads such a file in
+// another encoding).
+bool LisTexteAVerifier(const char* programme, const std::string& chemin, std::string& utf8, std::ostream& erreurs,
+                       bool* pasUtf8 = nullptr);
 
 // The folder of the compiled lexicon of a program of the build: $ELVORIN_DATA
 // when set and not empty, else a "data" folder next to the running program

@@ -177,32 +177,22 @@ void TexoCorrTextView::Glyphes() const
     const auto coupure = [this](long i) {
         return !std::binary_search(mesGlyphesSansCoupure.begin(), mesGlyphesSansCoupure.end(), i);
     };
-    const plat::ui::GeometrieTexte& g = plat::ui::GeometrieTexte::Installee();
-    mesRectsGlyphes = g.RectanglesGlyphes(texte, Police(), largeur, 0, static_cast<long>(texte.size()), coupure);
-    // The characters of the lines, in the order of the rectangles.
-    mesOctetsGlyphes.clear();
-    for (const plat::ui::FragmentLigne& l : g.FragmentsLignes(texte, Police(), largeur, coupure))
-        for (long i = l.debut; i < l.debut + l.longueur; ++i)
-            if ((static_cast<unsigned char>(texte[static_cast<std::size_t>(i)]) & 0xC0) != 0x80)
-                mesOctetsGlyphes.push_back(i);
-    if (mesOctetsGlyphes.size() != mesRectsGlyphes.size()) {
-        // A geometry that gives rectangles for characters out of every line:
-        // asked line by line, each rectangle paired with the line's
-        // characters in order.
-        std::vector<Rect> rects;
-        std::vector<long> octets;
-        for (const plat::ui::FragmentLigne& l : g.FragmentsLignes(texte, Police(), largeur, coupure)) {
-            const std::vector<Rect> r = g.RectanglesGlyphes(texte, Police(), largeur, l.debut, l.longueur, coupure);
-            std::size_t k = 0;
-            for (long i = l.debut; i < l.debut + l.longueur && k < r.size(); ++i) {
-                if ((static_cast<unsigned char>(texte[static_cast<std::size_t>(i)]) & 0xC0) == 0x80) continue;
-                rects.push_back(r[k++]);
-                octets.push_back(i);
-            }
-        }
-        mesRectsGlyphes = std::move(rects);
-        mesOctetsGlyphes = std::move(octets);
-    }
+    // The lines only: a range's rectangles are asked when it is, so that a
+    // long text is not measured character by character at each change.
+    mesLignesGlyphes = plat::ui::GeometrieTexte::Installee().FragmentsLignes(texte, Police(), largeur, coupure);
+}
+
+std::pair<std::size_t, std::size_t> TexoCorrTextView::LignesDePlage(long debut, long longueur) const
+{
+    // The lines are in text order: the first that ends past the range's
+    // start, then those that start before its end.
+    auto premiere =
+        std::partition_point(mesLignesGlyphes.begin(), mesLignesGlyphes.end(),
+                             [&](const plat::ui::FragmentLigne& l) { return l.debut + l.longueur <= debut; });
+    auto fin = std::partition_point(premiere, mesLignesGlyphes.end(),
+                                    [&](const plat::ui::FragmentLigne& l) { return l.debut < debut + longueur; });
+    return {static_cast<std::size_t>(premiere - mesLignesGlyphes.begin()),
+            static_cast<std::size_t>(fin - mesLignesGlyphes.begin())};
 }
 
 std::vector<Rect> TexoCorrTextView::RectanglesLignes(long debut, long longueur) const
@@ -215,17 +205,35 @@ std::vector<Rect> TexoCorrTextView::RectanglesLignesPrepares(long debut, long lo
 {
     std::vector<Rect> lignes;
     if (longueur <= 0) return lignes;
-    // The characters are in text order within each line and the lines in
-    // order: the range's characters follow each other.
-    auto it = std::lower_bound(mesOctetsGlyphes.begin(), mesOctetsGlyphes.end(), debut);
-    for (; it != mesOctetsGlyphes.end() && *it < debut + longueur; ++it) {
-        const Rect& r = mesRectsGlyphes[static_cast<std::size_t>(it - mesOctetsGlyphes.begin())];
-        if (!lignes.empty() && lignes.back().y == r.y)
-            lignes.back().largeur = std::max(lignes.back().largeur, r.x + r.largeur - lignes.back().x);
-        else
-            lignes.push_back(r);
+    const std::string& texte = mesGlyphesTexte;
+    const auto coupure = [this](long i) {
+        return !std::binary_search(mesGlyphesSansCoupure.begin(), mesGlyphesSansCoupure.end(), i);
+    };
+    const plat::ui::GeometrieTexte& g = plat::ui::GeometrieTexte::Installee();
+    // The range's part on each of its lines, its characters' rectangles in
+    // order (a geometry may give none to a line's end).
+    const auto [premiere, derniere] = LignesDePlage(debut, longueur);
+    for (std::size_t k = premiere; k < derniere; ++k) {
+        const plat::ui::FragmentLigne& l = mesLignesGlyphes[k];
+        const long a = std::max(debut, l.debut), z = std::min(debut + longueur, l.debut + l.longueur);
+        if (z <= a) continue;
+        for (const Rect& r : g.RectanglesGlyphes(texte, mesGlyphesPolice, mesGlyphesLargeur, a, z - a, coupure)) {
+            if (!lignes.empty() && lignes.back().y == r.y)
+                lignes.back().largeur = std::max(lignes.back().largeur, r.x + r.largeur - lignes.back().x);
+            else
+                lignes.push_back(r);
+        }
     }
     return lignes;
+}
+
+int TexoCorrTextView::PlaceDansZone(long debut, long longueur, double hautZone, double basZone) const
+{
+    const auto [premiere, derniere] = LignesDePlage(debut, std::max(longueur, 1L));
+    if (premiere >= derniere) return 0;
+    if (mesLignesGlyphes[premiere].rect.y >= basZone) return 1;
+    const Rect& r = mesLignesGlyphes[derniere - 1].rect;
+    return r.y + r.hauteur <= hautZone ? -1 : 0;
 }
 
 std::vector<plat::ui::FragmentLigne> TexoCorrTextView::Lignes() const
@@ -263,11 +271,14 @@ void TexoCorrTextView::creeRegionsSoulignes()
     // The characters of the visible lines.
     Glyphes();
     long debutVisible = -1, finVisible = -1;
-    for (std::size_t i = 0; i < mesRectsGlyphes.size(); ++i) {
-        const Rect& r = mesRectsGlyphes[i];
-        if (r.y + r.hauteur <= dansConteneur.y || r.y >= dansConteneur.y + dansConteneur.hauteur) continue;
-        if (debutVisible < 0) debutVisible = mesOctetsGlyphes[i];
-        finVisible = mesOctetsGlyphes[i] + 1;
+    // The lines are in order down the view.
+    auto l = std::partition_point(
+        mesLignesGlyphes.begin(), mesLignesGlyphes.end(),
+        [&](const plat::ui::FragmentLigne& x) { return x.rect.y + x.rect.hauteur <= dansConteneur.y; });
+    for (; l != mesLignesGlyphes.end() && l->rect.y < dansConteneur.y + dansConteneur.hauteur; ++l) {
+        if (l->longueur <= 0) continue;
+        if (debutVisible < 0) debutVisible = l->debut;
+        finVisible = l->debut + l->longueur;
     }
     if (debutVisible >= 0) {
         // The runs: the ranges of the same underline object, or failing one

@@ -213,6 +213,10 @@ public:
     // then the ranges asked without checking it again (no edit between).
     void PrepareGeometrie() const { Glyphes(); }
     std::vector<plat::ui::Rect> RectanglesLignesPrepares(long debut, long longueur) const;
+    // Where a byte range's lines lie against the band [hautZone, basZone)
+    // of the container (prepared geometry): -1 all above it, 1 all below
+    // it, 0 across it (or on no line).
+    int PlaceDansZone(long debut, long longueur, double hautZone, double basZone) const;
     // The lines as laid out, their breaks asked of the typesetter.
     std::vector<plat::ui::FragmentLigne> Lignes() const override;
     // The visible part of the view (its bounds when it is not scrolled).
@@ -231,10 +235,11 @@ private:
     // The click goes to the window controller (step after the waits).
     void ClicAuControleur(const plat::ui::EvenementSouris& e);
     void ApresSysteme(const plat::ui::EvenementSouris& e);
-    // The rectangle of every character of the text (container coordinates)
-    // and their bytes, laid out again when the text, the font or the width
-    // changed.
+    // The lines of the text (container coordinates), laid out again when
+    // the text, the font or the width changed.
     void Glyphes() const;
+    // The lines [first, last) a byte range lies on.
+    std::pair<std::size_t, std::size_t> LignesDePlage(long debut, long longueur) const;
 
     float monMultiplicateur = 1;
     std::optional<plat::ui::EvenementSouris> monDernierClic;
@@ -262,7 +267,6 @@ private:
     mutable double mesGlyphesLargeur = -1;
     mutable std::vector<long> mesGlyphesSansCoupure;
     mutable bool mesGlyphesFaits = false;
-    mutable std::vector<plat::ui::Rect> mesRectsGlyphes;
-    mutable std::vector<long> mesOctetsGlyphes;
+    mutable std::vector<plat::ui::FragmentLigne> mesLignesGlyphes;
     std::shared_ptr<bool> monVivant = std::make_shared<bool>(true);
 };

@@ -153,6 +153,10 @@ void TexoLayoutManager::DessineSoulignes(plat::ui::ContexteDessin& c, const Texo
     for (std::size_t i = 0; i < attributs.size(); ++i) {
         const plat::ui::AttributTemporaire& t = attributs[i];
         if (t.cle != FenCorrecteurCocoa::kAttributSoulignement) continue;
+        // In order of start: past the zone's bottom, every later one is too.
+        const int place = vue.PlaceDansZone(t.debut, t.longueur, zone.y, zone.y + zone.hauteur);
+        if (place > 0) break;
+        if (place < 0) continue;
         AttributsSouligne a;
         a.style = std::atoi(t.valeur.c_str());
         bool couleur = false;

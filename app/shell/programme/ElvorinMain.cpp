@@ -82,11 +82,12 @@ bool LisArguments(int argc, char** argv, Arguments& a)
             }
             a.svg = argv[++i];
         } else if (arg == "--help") {
-            std::cout << "usage : elvorin [--svg SORTIE.svg] [FICHIER]\n"
-                         "  FICHIER         le texte à corriger (UTF-8, RTF), ouvert comme document et corrigé ;\n"
-                         "                  Ctrl-S l’enregistre\n"
-                         "  --svg SORTIE    sans affichage : écrit l’image de la fenêtre du correcteur\n"
-                         "                  une fois toutes ses phrases montrées\n";
+            std::cout
+                << "usage : elvorin [--svg SORTIE.svg] [FICHIER]\n"
+                   "  FICHIER         le texte à corriger (UTF-8, Latin 1, RTF), ouvert comme document et corrigé ;\n"
+                   "                  Ctrl-S l’enregistre\n"
+                   "  --svg SORTIE    sans affichage : écrit l’image de la fenêtre du correcteur\n"
+                   "                  une fois toutes ses phrases montrées\n";
             std::exit(0);
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
             std::cerr << kNom << " : option inconnue « " << arg << " »\n";
@@ -129,9 +130,12 @@ int main(int argc, char** argv)
     Arguments arguments;
     if (!LisArguments(argc, argv, arguments)) return kSortieEchec;
     // A file the check program could not read is refused with its reason
-    // before any window opens.
+    // before any window opens, but for a text that is not UTF-8: the
+    // document reads it as Windows Latin 1 and saves it so.
     std::string texte;
-    if (!arguments.fichier.empty() && !LisTexteAVerifier(kNom, arguments.fichier, texte, std::cerr))
+    bool pasUtf8 = false;
+    if (!arguments.fichier.empty() && !LisTexteAVerifier(kNom, arguments.fichier, texte, std::cerr, &pasUtf8) &&
+        !pasUtf8)
         return kSortieEchec;
     const bool surEcran = !arguments.fichier.empty() && arguments.svg.empty();
     {

@@ -194,8 +194,8 @@ void ControleGtk::SynchroniseBientot()
 {
     if (gSynchronisationPrevue || Tous().empty()) return;
     gSynchronisationPrevue = true;
-    g_idle_add_once(
-        [](gpointer) {
+    AuProchainTour(
+        [](void*) {
             gSynchronisationPrevue = false;
             for (auto& [vue, c] : Tous())
                 if (c) c->Synchronise();

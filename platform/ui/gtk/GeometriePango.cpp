@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace plat::ui::gtk {
 
@@ -59,47 +60,149 @@ RefG<PangoLayout> GeometriePango::Mise(const std::string& utf8, const Police& po
     return mise;
 }
 
-const std::vector<GeometriePango::Paragraphe>& GeometriePango::Paragraphes(const std::string& utf8,
-                                                                           const Police& police, double largeur) const
+namespace {
+
+// The end of the paragraph that starts at `debut` (a line feed, a return
+// with the line feed after it, or U+2029), and where the next one starts
+// (the text's length for the last one).
+void FinParagraphe(const std::string& utf8, long debut, long& fin, long& apres)
 {
-    if (largeur == largeurMise_ && police == policeMise_ && utf8 == texteMis_) return paragraphes_;
-    paragraphes_.clear();
-    texteMis_ = utf8;
-    policeMise_ = police;
-    largeurMise_ = largeur;
     const long n = static_cast<long>(utf8.size());
-    int haut = 0;
-    for (long debut = 0;;) {
-        // The paragraph's end: a line feed, a return (with the line feed
-        // after it), or U+2029.
-        long fin = debut, apres = n;
-        while (fin < n) {
-            const char c = utf8[static_cast<size_t>(fin)];
-            if (c == '\n') {
-                apres = fin + 1;
-                break;
-            }
-            if (c == '\r') {
-                apres = fin + 1 < n && utf8[static_cast<size_t>(fin) + 1] == '\n' ? fin + 2 : fin + 1;
-                break;
-            }
-            if (utf8.compare(static_cast<size_t>(fin), 3, "\xE2\x80\xA9") == 0) {
-                apres = fin + 3;
-                break;
-            }
-            ++fin;
+    fin = debut;
+    apres = n;
+    while (fin < n) {
+        const char c = utf8[static_cast<size_t>(fin)];
+        if (c == '\n') {
+            apres = fin + 1;
+            return;
         }
-        Paragraphe p{debut, fin - debut, haut, 0,
-                     Mise(utf8.substr(static_cast<size_t>(debut), static_cast<size_t>(fin - debut)), police, largeur)};
+        if (c == '\r') {
+            apres = fin + 1 < n && utf8[static_cast<size_t>(fin) + 1] == '\n' ? fin + 2 : fin + 1;
+            return;
+        }
+        if (c == '\xE2' && utf8.compare(static_cast<size_t>(fin), 3, "\xE2\x80\xA9") == 0) {
+            apres = fin + 3;
+            return;
+        }
+        ++fin;
+    }
+}
+
+// The bytes a paragraph's end takes (none for the text's last one).
+long LongueurFin(const std::string& utf8, long fin)
+{
+    const long n = static_cast<long>(utf8.size());
+    if (fin >= n) return 0;
+    if (utf8[static_cast<size_t>(fin)] == '\r')
+        return fin + 1 < n && utf8[static_cast<size_t>(fin) + 1] == '\n' ? 2 : 1;
+    return utf8[static_cast<size_t>(fin)] == '\n' ? 1 : 3;
+}
+
+}  // namespace
+
+void GeometriePango::Remets(Mise_& m, const std::string& utf8) const
+{
+    const std::string& ancien = m.texte;
+    const long na = static_cast<long>(ancien.size()), n = static_cast<long>(utf8.size());
+    // The common start and end of the two texts.
+    long prefixe = 0;
+    while (prefixe < na && prefixe < n && ancien[static_cast<size_t>(prefixe)] == utf8[static_cast<size_t>(prefixe)])
+        ++prefixe;
+    long suffixe = 0;
+    while (suffixe < na - prefixe && suffixe < n - prefixe &&
+           ancien[static_cast<size_t>(na - 1 - suffixe)] == utf8[static_cast<size_t>(n - 1 - suffixe)])
+        ++suffixe;
+    std::vector<Paragraphe> anciens = std::move(m.paragraphes);
+    std::vector<Paragraphe> nouveaux;
+    nouveaux.reserve(anciens.size() + 1);
+    // A paragraph is kept from the start when it and its end lie in the
+    // common start; from the end when it and the end before it lie in the
+    // common end (a paragraph's start is made by the end before it).
+    size_t i = 0;
+    for (; i < anciens.size(); ++i) {
+        const Paragraphe& p = anciens[i];
+        const long apres = p.debut + p.longueur + LongueurFin(ancien, p.debut + p.longueur);
+        // The last paragraph has no end: kept only when the text is the same.
+        if (apres > prefixe || p.debut + p.longueur >= na) break;
+        nouveaux.push_back(std::move(anciens[i]));
+    }
+    const long decalage = n - na;
+    size_t premierGarde = anciens.size();
+    while (premierGarde > i) {
+        const Paragraphe& p = anciens[premierGarde - 1];
+        if (p.debut - 3 < na - suffixe || p.debut - 3 < prefixe) break;
+        --premierGarde;
+    }
+    int haut = nouveaux.empty() ? 0 : nouveaux.back().haut + nouveaux.back().hauteur;
+    long debut = nouveaux.empty() ? 0 : [&] {
+        const Paragraphe& p = nouveaux.back();
+        return p.debut + p.longueur + LongueurFin(utf8, p.debut + p.longueur);
+    }();
+    size_t garde = premierGarde;
+    for (;;) {
+        // Past the change, the kept paragraphs from their new start.
+        while (garde < anciens.size() && anciens[garde].debut + decalage < debut) ++garde;
+        if (garde < anciens.size() && anciens[garde].debut + decalage == debut) {
+            for (; garde < anciens.size(); ++garde) {
+                Paragraphe p = std::move(anciens[garde]);
+                p.debut += decalage;
+                p.haut = haut;
+                haut += p.hauteur;
+                nouveaux.push_back(std::move(p));
+            }
+            break;
+        }
+        long fin = 0, apres = 0;
+        FinParagraphe(utf8, debut, fin, apres);
+        Paragraphe p{
+            debut, fin - debut, haut, 0,
+            Mise(utf8.substr(static_cast<size_t>(debut), static_cast<size_t>(fin - debut)), m.police, m.largeur)};
         PangoRectangle logique;
         pango_layout_get_extents(p.mise.get(), nullptr, &logique);
         p.hauteur = PANGO_PIXELS(logique.height);
         haut += p.hauteur;
-        paragraphes_.push_back(std::move(p));
+        nouveaux.push_back(std::move(p));
         if (fin >= n) break;
         debut = apres;
     }
-    return paragraphes_;
+    m.paragraphes = std::move(nouveaux);
+    m.texte = utf8;
+}
+
+const std::vector<GeometriePango::Paragraphe>& GeometriePango::Paragraphes(const std::string& utf8,
+                                                                           const Police& police, double largeur) const
+{
+    constexpr size_t kMisesGardees = 4;
+    const auto ecart = [&](const Mise_& x) {
+        return std::labs(static_cast<long>(x.texte.size()) - static_cast<long>(utf8.size()));
+    };
+    size_t choisie = mises_.size();
+    bool memeTexte = false;
+    for (size_t i = 0; i < mises_.size() && !memeTexte; ++i) {
+        const Mise_& m = mises_[i];
+        if (m.largeur != largeur || !(m.police == police)) continue;
+        memeTexte = m.texte == utf8;
+        // Otherwise the one nearest in length, most likely the same text
+        // before its change.
+        if (memeTexte || choisie == mises_.size() || ecart(m) < ecart(mises_[choisie])) choisie = i;
+    }
+    // A text far from every kept one in length is another text: it gets a
+    // place of its own, the least recent one going.
+    if (choisie < mises_.size() && !memeTexte &&
+        ecart(mises_[choisie]) > static_cast<long>(std::max(mises_[choisie].texte.size(), utf8.size()) / 2))
+        choisie = mises_.size();
+    if (choisie == mises_.size()) {
+        if (mises_.size() >= kMisesGardees) mises_.pop_back();
+        Mise_ m;
+        m.police = police;
+        m.largeur = largeur;
+        mises_.push_back(std::move(m));
+        choisie = mises_.size() - 1;
+    }
+    if (!memeTexte) Remets(mises_[choisie], utf8);
+    std::rotate(mises_.begin(), mises_.begin() + static_cast<long>(choisie),
+                mises_.begin() + static_cast<long>(choisie) + 1);
+    return mises_.front().paragraphes;
 }
 
 double GeometriePango::HauteurLigne(const Police& police) const

@@ -58,15 +58,26 @@ private:
         int hauteur;    // its height, in pixels
         RefG<PangoLayout> mise;
     };
+    // A text laid out: its paragraphs.
+    struct Mise_ {
+        std::string texte;
+        Police police{};
+        double largeur = -1;
+        std::vector<Paragraphe> paragraphes;
+    };
     RefG<PangoLayout> Mise(const std::string& utf8, const Police& police, double largeur) const;
-    // The paragraphs of a text laid out (the last text's kept).
+    // The paragraphs of a text laid out. The last few texts are kept, each
+    // with its font and width: a text asked again is not laid out again, and
+    // a text changed in one place (a sentence added, a word corrected) is
+    // laid out again only in the paragraphs the change touched, the others
+    // kept (those after it moved by the change's length and height).
     const std::vector<Paragraphe>& Paragraphes(const std::string& utf8, const Police& police, double largeur) const;
+    // The paragraphs of `utf8` laid out in `m`, which held another text at
+    // the same font and width.
+    void Remets(Mise_& m, const std::string& utf8) const;
 
     RefG<PangoContext> contexte_;
-    mutable std::string texteMis_;
-    mutable Police policeMise_{};
-    mutable double largeurMise_ = -1;
-    mutable std::vector<Paragraphe> paragraphes_;
+    mutable std::vector<Mise_> mises_;  // the most recent first
 };
 
 }  // namespace plat::ui::gtk

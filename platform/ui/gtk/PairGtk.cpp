@@ -687,4 +687,20 @@ gboolean PairGtk::DemandeFermeture(GtkWindow*, gpointer moi)
     return TRUE;
 }
 
+void AuProchainTour(void (*fonction)(void*), void* donnees)
+{
+    struct Appel {
+        void (*fonction)(void*);
+        void* donnees;
+    };
+    g_idle_add_full(
+        G_PRIORITY_HIGH_IDLE + 5,
+        [](gpointer a) {
+            auto* appel = static_cast<Appel*>(a);
+            appel->fonction(appel->donnees);
+            return G_SOURCE_REMOVE;
+        },
+        new Appel{fonction, donnees}, [](gpointer a) { delete static_cast<Appel*>(a); });
+}
+
 }  // namespace plat::ui::gtk

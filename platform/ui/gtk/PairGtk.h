@@ -22,6 +22,13 @@ class Vue;
 
 namespace plat::ui::gtk {
 
+// Runs `fonction` once on a coming turn of GLib's loop, ahead of the
+// toolkit's resizing, drawing and text layout: the widgets made the model's
+// again on the next frame, even while the toolkit still has layout to do
+// (a long text view's) or the model's loop always has work, both of which
+// would hold back work queued at idle priority.
+void AuProchainTour(void (*fonction)(void*), void* donnees);
+
 class PairGtk final : public Pair {
 public:
     explicit PairGtk(const ObjetUI* objet);

@@ -244,8 +244,8 @@ void PileGtk::SynchroniseBientot()
 {
     if (gSynchronisationPrevue || Toutes().empty()) return;
     gSynchronisationPrevue = true;
-    g_idle_add_once(
-        [](gpointer) {
+    AuProchainTour(
+        [](void*) {
             gSynchronisationPrevue = false;
             for (auto& [vue, p] : Toutes())
                 if (p) p->Synchronise();

@@ -79,6 +79,12 @@ SourceBoucle::SourceBoucle(Boucle& boucle)
     s->boucle = &boucle;
     s->descripteurs = new std::vector<GPollFD>();
     g_source_set_name(source_, "plat::Boucle");
+    // At the priority of the toolkit's idle work, below its input, drawing
+    // and layout: GLib serves only the most urgent of the ready sources, so
+    // a loop that always has work (a long check's results arriving) would
+    // otherwise hold back the drawing and the text views' updates, and take
+    // each key late.
+    g_source_set_priority(source_, G_PRIORITY_DEFAULT_IDLE);
     g_source_attach(source_, nullptr);
 }
 

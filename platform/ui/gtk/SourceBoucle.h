@@ -18,7 +18,8 @@ namespace plat::ui::gtk {
 class SourceBoucle {
 public:
     // Attaches a source running `boucle` (the calling thread's) to the
-    // thread's default GLib context.
+    // thread's default GLib context, at idle priority (after the toolkit's
+    // events, drawing and layout).
     explicit SourceBoucle(Boucle& boucle);
     ~SourceBoucle();
     SourceBoucle(const SourceBoucle&) = delete;

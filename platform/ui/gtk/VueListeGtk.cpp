@@ -245,8 +245,8 @@ void VueListeGtk::SynchroniseBientot()
 {
     if (gSynchronisationPrevue || Toutes().empty()) return;
     gSynchronisationPrevue = true;
-    g_idle_add_once(
-        [](gpointer) {
+    AuProchainTour(
+        [](void*) {
             gSynchronisationPrevue = false;
             for (auto& [vue, l] : Toutes())
                 if (l) l->Synchronise();

@@ -1,6 +1,7 @@
 #include "platform/ui/gtk/VueTexteGtk.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -129,6 +130,8 @@ VueTexteGtk::VueTexteGtk(Vue& vue) : vue_(vue), texte_(*vue.CommeVueTexte())
 
 VueTexteGtk::~VueTexteGtk()
 {
+    for (Style& st : styles_)
+        if (st.police != nullptr) pango_font_description_free(st.police);
     reinterpret_cast<ElvorinTexte*>(widget_.get())->proprietaire = nullptr;
     g_signal_handlers_disconnect_by_data(gtk_text_view_get_buffer(Widget()), this);
     PairGtk::RetireWidgetNatif(vue_);
@@ -173,8 +176,8 @@ void VueTexteGtk::SynchroniseBientot(bool attributs)
     if (attributs) ++gGenerationAttributs;
     if (gSynchronisationPrevue || Toutes().empty()) return;
     gSynchronisationPrevue = true;
-    g_idle_add_once(
-        [](gpointer) {
+    AuProchainTour(
+        [](void*) {
             gSynchronisationPrevue = false;
             for (auto& [vue, t] : Toutes())
                 if (t) t->Synchronise();
@@ -187,10 +190,15 @@ void VueTexteGtk::Synchronise()
     const bool change = SynchroniseTexte();
     if (change) generationAttributs_ = 0;
     if (generationAttributs_ != gGenerationAttributs) {
+        const unsigned long visee = gGenerationAttributs;
         miroir_ = true;
-        AppliqueAttributs();
+        const bool fini = AppliqueAttributs();
         miroir_ = false;
-        generationAttributs_ = gGenerationAttributs;
+        // What is left is done on the next turn, after the input waiting.
+        if (fini)
+            generationAttributs_ = visee;
+        else
+            SynchroniseBientot(false);
     }
     gtk_widget_queue_draw(GTK_WIDGET(Widget()));
 }
@@ -220,8 +228,18 @@ bool VueTexteGtk::SynchroniseTexte()
         GtkTextIter a, z;
         gtk_text_buffer_get_iter_at_offset(b, &a, static_cast<int>(CaracteresAvant(tenu, static_cast<long>(p))));
         gtk_text_buffer_get_iter_at_offset(b, &z, static_cast<int>(CaracteresAvant(tenu, static_cast<long>(t - q))));
+        const long debutEdition = gtk_text_iter_get_offset(&a), finEdition = gtk_text_iter_get_offset(&z);
         gtk_text_buffer_delete(b, &a, &z);
         gtk_text_buffer_insert(b, &a, modele.data() + p, static_cast<int>(m - q - p));
+        DecalePoses(debutEdition, finEdition, gtk_text_iter_get_offset(&a));
+        // The view's font over the new text only: a tag laid over the whole
+        // buffer would make the toolkit lay all of a long text out again at
+        // each sentence added.
+        if (policeVue_ != nullptr && !policeAPoser_) {
+            GtkTextIter d;
+            gtk_text_buffer_get_iter_at_offset(b, &d, static_cast<int>(debutEdition));
+            gtk_text_buffer_apply_tag(b, policeVue_, &d, &a);
+        }
     }
     // The model's selection.
     const long d = CaracteresAvant(modele, texte_.DebutSelectionOctets());
@@ -237,57 +255,199 @@ bool VueTexteGtk::SynchroniseTexte()
     return change;
 }
 
-void VueTexteGtk::AppliqueAttributs()
+namespace {
+
+// A key naming a colour exactly.
+void AjouteCouleur(std::string& cle, const GdkRGBA& c)
 {
+    char t[64];
+    std::snprintf(t, sizeof t, "%a,%a,%a,%a;", static_cast<double>(c.red), static_cast<double>(c.green),
+                  static_cast<double>(c.blue), static_cast<double>(c.alpha));
+    cle += t;
+}
+
+}  // namespace
+
+int VueTexteGtk::StyleDe(Style s)
+{
+    auto [it, nouveau] = indexStyles_.emplace(s.cle, static_cast<int>(styles_.size()));
+    if (nouveau) {
+        styles_.push_back(std::move(s));
+    } else if (s.police != nullptr) {
+        pango_font_description_free(s.police);
+    }
+    return it->second;
+}
+
+void VueTexteGtk::DecalePoses(long debut, long fin, long nouvelleFin)
+{
+    GtkTextTagTable* table = gtk_text_buffer_get_tag_table(gtk_text_view_get_buffer(Widget()));
+    const long delta = nouvelleFin - fin;
+    std::vector<std::pair<Pose, GtkTextTag*>> gardees;
+    gardees.reserve(poses_.size());
+    for (auto& [pose, tag] : poses_) {
+        // A run that ends before the edit stays; one that starts after it
+        // moved with the text, as the buffer moved its tag; one that
+        // touches it (its ends included: text inserted at a run's end may
+        // or may not have taken its tag) goes, to be laid again.
+        if (pose.fin < debut) {
+            gardees.emplace_back(pose, tag);
+        } else if (pose.debut > fin) {
+            gardees.emplace_back(Pose{pose.debut + delta, pose.fin + delta, pose.style}, tag);
+        } else {
+            gtk_text_tag_table_remove(table, tag);
+        }
+    }
+    poses_ = std::move(gardees);
+}
+
+bool VueTexteGtk::AppliqueAttributs()
+{
+    // A slice of the loop's time: a text of hundreds of thousands of words
+    // with its thousands of runs is tagged over several turns, the input
+    // handled between them.
+    using Horloge = std::chrono::steady_clock;
+    const auto finTranche = Horloge::now() + std::chrono::milliseconds(8);
     GtkTextBuffer* b = gtk_text_view_get_buffer(Widget());
     GtkTextTagTable* table = gtk_text_buffer_get_tag_table(b);
-    GtkTextIter debut, fin;
-    gtk_text_buffer_get_bounds(b, &debut, &fin);
-    gtk_text_buffer_remove_all_tags(b, &debut, &fin);
-    // The tags of the last pass go: every pass makes its own.
-    std::vector<GtkTextTag*> anciennes;
-    gtk_text_tag_table_foreach(
-        table, [](GtkTextTag* t, gpointer v) { static_cast<std::vector<GtkTextTag*>*>(v)->push_back(t); }, &anciennes);
-    for (GtkTextTag* t : anciennes) gtk_text_tag_table_remove(table, t);
     const std::string& modele = texte_.StockageVue().Texte();
-    auto applique = [&](GtkTextTag* tag, long octet, long longueur) {
-        GtkTextIter a, z;
-        gtk_text_buffer_get_iter_at_offset(b, &a, static_cast<int>(CaracteresAvant(modele, octet)));
-        gtk_text_buffer_get_iter_at_offset(b, &z, static_cast<int>(CaracteresAvant(modele, octet + longueur)));
-        gtk_text_buffer_apply_tag(b, tag, &a, &z);
-    };
-    // The view's font under every run.
-    PangoFontDescription* base = GeometriePango::DescriptionPolice(texte_.PoliceTexte());
-    GtkTextTag* tout = gtk_text_buffer_create_tag(b, nullptr, "font-desc", base, nullptr);
-    pango_font_description_free(base);
-    applique(tout, 0, static_cast<long>(modele.size()));
+    // The view's font under every run, in the tag of lowest priority.
+    {
+        PangoFontDescription* base = GeometriePango::DescriptionPolice(texte_.PoliceTexte());
+        gchar* nom = pango_font_description_to_string(base);
+        if (policeVue_ == nullptr) {
+            policeVue_ = gtk_text_buffer_create_tag(b, nullptr, nullptr);
+            gtk_text_tag_set_priority(policeVue_, 0);
+        }
+        if (policeVueCle_ != nom) {
+            g_object_set(policeVue_, "font-desc", base, nullptr);
+            policeVueCle_ = nom;
+            policeAPoser_ = true;
+        }
+        g_free(nom);
+        pango_font_description_free(base);
+        if (policeAPoser_) {
+            GtkTextIter a, z;
+            gtk_text_buffer_get_bounds(b, &a, &z);
+            gtk_text_buffer_apply_tag(b, policeVue_, &a, &z);
+            policeAPoser_ = false;
+        }
+    }
+    // The runs wanted, in bytes: the storage's font and colour runs, then
+    // the temporary attributes that show as a tag (a background colour; the
+    // underlines are the overlay's drawing).
+    std::vector<Pose> voulues;
     for (const PlageAttributs& p : texte_.StockageVue().TexteAvecAttributs().Plages()) {
         const AttributsTexte& a = p.Attributs();
         if (!a.police && !a.premierPlan && !a.arrierePlan) continue;
-        GtkTextTag* tag = gtk_text_buffer_create_tag(b, nullptr, nullptr);
+        Style st;
+        st.cle = "p";
         if (a.police) {
-            PangoFontDescription* d = GeometriePango::DescriptionPolice(*a.police);
-            g_object_set(tag, "font-desc", d, nullptr);
-            pango_font_description_free(d);
+            st.police = GeometriePango::DescriptionPolice(*a.police);
+            gchar* nom = pango_font_description_to_string(st.police);
+            st.cle += nom;
+            st.cle += ';';
+            g_free(nom);
         }
         if (a.premierPlan) {
-            const GdkRGBA c = Rgba(*a.premierPlan);
-            g_object_set(tag, "foreground-rgba", &c, nullptr);
+            st.avantPlan = true;
+            st.couleurAvant = Rgba(*a.premierPlan);
+            st.cle += 'f';
+            AjouteCouleur(st.cle, st.couleurAvant);
         }
         if (a.arrierePlan) {
-            const GdkRGBA c = Rgba(*a.arrierePlan);
-            g_object_set(tag, "background-rgba", &c, nullptr);
+            st.arrierePlan = true;
+            st.couleurArriere = Rgba(*a.arrierePlan);
+            st.cle += 'b';
+            AjouteCouleur(st.cle, st.couleurArriere);
         }
-        applique(tag, p.debut, p.longueur);
+        voulues.push_back(Pose{p.debut, p.debut + p.longueur, StyleDe(std::move(st))});
     }
-    // The temporary attributes: only a background colour shows as a tag;
-    // the underlines are the overlay's drawing.
     for (const AttributTemporaire& t : texte_.StockageVue().AttributsTemporaires()) {
         GdkRGBA c;
         if (t.cle != "couleurFond" || !LisCouleur(t.valeur, c)) continue;
-        GtkTextTag* tag = gtk_text_buffer_create_tag(b, nullptr, "background-rgba", &c, nullptr);
-        applique(tag, t.debut, t.longueur);
+        Style st;
+        st.cle = "t";
+        st.arrierePlan = true;
+        st.couleurArriere = c;
+        AjouteCouleur(st.cle, c);
+        voulues.push_back(Pose{t.debut, t.debut + t.longueur, StyleDe(std::move(st))});
     }
+    // Bytes to characters in one walk over the text.
+    std::vector<long> octets;
+    octets.reserve(voulues.size() * 2);
+    for (const Pose& v : voulues) {
+        octets.push_back(v.debut);
+        octets.push_back(v.fin);
+    }
+    std::sort(octets.begin(), octets.end());
+    octets.erase(std::unique(octets.begin(), octets.end()), octets.end());
+    std::vector<long> caracteres(octets.size());
+    {
+        long octet = 0, caractere = 0;
+        const long n = static_cast<long>(modele.size());
+        for (size_t i = 0; i < octets.size(); ++i) {
+            const long vise = std::clamp(octets[i], 0L, n);
+            if (vise > octet) {
+                caractere += g_utf8_pointer_to_offset(modele.data() + octet, modele.data() + vise);
+                octet = vise;
+            }
+            caracteres[i] = caractere;
+        }
+    }
+    const auto enCaracteres = [&](long o) {
+        return caracteres[static_cast<size_t>(std::lower_bound(octets.begin(), octets.end(), o) - octets.begin())];
+    };
+    for (Pose& v : voulues) {
+        v.debut = enCaracteres(v.debut);
+        v.fin = enCaracteres(v.fin);
+    }
+    voulues.erase(std::remove_if(voulues.begin(), voulues.end(), [](const Pose& v) { return v.fin <= v.debut; }),
+                  voulues.end());
+    std::sort(voulues.begin(), voulues.end());
+    voulues.erase(std::unique(voulues.begin(), voulues.end()), voulues.end());
+    // The tagged runs made the wanted ones: both lists in order, the runs
+    // no longer wanted taken out, the new ones tagged, those in both kept;
+    // past the slice, what is left waits for the next turn.
+    std::vector<std::pair<Pose, GtkTextTag*>> faites;
+    faites.reserve(voulues.size());
+    bool dansLaTranche = true;
+    size_t i = 0, j = 0;
+    auto enDelai = [&] {
+        if (dansLaTranche && Horloge::now() > finTranche) dansLaTranche = false;
+        return dansLaTranche;
+    };
+    while (i < poses_.size() || j < voulues.size()) {
+        if (i < poses_.size() && j < voulues.size() && poses_[i].first == voulues[j]) {
+            faites.push_back(poses_[i]);
+            ++i;
+            ++j;
+        } else if (i < poses_.size() && (j >= voulues.size() || poses_[i].first < voulues[j])) {
+            if (enDelai())
+                gtk_text_tag_table_remove(table, poses_[i].second);
+            else
+                faites.push_back(poses_[i]);
+            ++i;
+        } else {
+            const Pose& v = voulues[j];
+            ++j;
+            if (!enDelai()) continue;
+            const Style& st = styles_[static_cast<size_t>(v.style)];
+            GtkTextTag* tag = gtk_text_buffer_create_tag(b, nullptr, nullptr);
+            if (st.police != nullptr) g_object_set(tag, "font-desc", st.police, nullptr);
+            if (st.avantPlan) g_object_set(tag, "foreground-rgba", &st.couleurAvant, nullptr);
+            if (st.arrierePlan) g_object_set(tag, "background-rgba", &st.couleurArriere, nullptr);
+            GtkTextIter a, z;
+            gtk_text_buffer_get_iter_at_offset(b, &a, static_cast<int>(v.debut));
+            gtk_text_buffer_get_iter_at_offset(b, &z, static_cast<int>(v.fin));
+            gtk_text_buffer_apply_tag(b, tag, &a, &z);
+            faites.emplace_back(v, tag);
+        }
+    }
+    // The kept, the new and those left to go, in order.
+    std::sort(faites.begin(), faites.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    poses_ = std::move(faites);
+    return dansLaTranche;
 }
 
 double VueTexteGtk::DecalageX() const
@@ -383,8 +543,8 @@ void VueTexteGtk::Efface(GtkTextBuffer* b, GtkTextIter* debut, GtkTextIter* fin,
     // on the next turn.
     moi->effaceDebut_ = gtk_text_iter_get_offset(debut);
     moi->effaceFin_ = gtk_text_iter_get_offset(fin);
-    g_idle_add_once(
-        [](gpointer m) {
+    AuProchainTour(
+        [](void* m) {
             // The view may have gone meanwhile.
             for (auto& [vue, t] : Toutes())
                 if (t && t.get() == m) t->EffaceEnAttente();

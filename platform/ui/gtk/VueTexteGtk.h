@@ -15,7 +15,10 @@
 
 #include <gtk/gtk.h>
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/gtk/RefG.h"
 
@@ -76,7 +79,13 @@ private:
     static void Quitte(GtkEventControllerMotion* m, gpointer moi);
     static void Copie(GtkTextView* tv, gpointer moi);
     static gboolean Touche(GtkEventControllerKey* c, guint touche, guint code, GdkModifierType mods, gpointer moi);
-    void AppliqueAttributs();
+    // The buffer's tags made the model's runs and temporary attributes
+    // again, within a slice of time; false when work is left for the next
+    // turn of the loop.
+    bool AppliqueAttributs();
+    // The tags of the runs the edit of the characters [debut, fin) (now
+    // `nouvelleFin`) touched taken out, those after it moved with it.
+    void DecalePoses(long debut, long fin, long nouvelleFin);
     // Deletes the range a lone deletion of the toolkit asked.
     void EffaceEnAttente();
 
@@ -86,6 +95,31 @@ private:
     bool miroir_ = false;                     // set while the buffer is made the model's
     long effaceDebut_ = -1, effaceFin_ = -1;  // a deletion waiting for its insertion (characters)
     unsigned long generationAttributs_ = 0;
+    // A run of the buffer tagged: its characters and its look (an index
+    // of styles_), with the tag made for it alone (taking the tag out of
+    // the table takes the run away, whatever other runs overlap it).
+    struct Pose {
+        long debut, fin;
+        int style;
+        bool operator<(const Pose& o) const
+        {
+            return debut != o.debut ? debut < o.debut : fin != o.fin ? fin < o.fin : style < o.style;
+        }
+        bool operator==(const Pose&) const = default;
+    };
+    struct Style {
+        std::string cle;
+        PangoFontDescription* police = nullptr;  // owned
+        bool avantPlan = false, arrierePlan = false;
+        GdkRGBA couleurAvant{}, couleurArriere{};
+    };
+    int StyleDe(Style s);
+    std::vector<std::pair<Pose, GtkTextTag*>> poses_;  // in order
+    std::vector<Style> styles_;
+    std::map<std::string, int> indexStyles_;
+    bool policeAPoser_ = true;         // the view's font to lay under the text again
+    GtkTextTag* policeVue_ = nullptr;  // the view's font, under every run
+    std::string policeVueCle_;
     // The presses that make a multiple click.
     int nbClics_ = 0;
     guint32 instantClic_ = 0;

@@ -921,3 +921,149 @@ TEST(TexteLongGtk, LesPremiersSoulignesPrecedentLaFinEtTousSontSousLeursMots)
     EXPECT_LE(b.origin.y + b.size.height, panneau.y + panneau.hauteur + 0.5)
         << "the list's bottom " << b.origin.y + b.size.height << ", its panel's " << panneau.y + panneau.hauteur;
 }
+
+// Where two texts first differ, the bytes around written with their codes.
+std::string PremiereDifference(const std::string& a, const std::string& b)
+{
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (i == a.size() && i == b.size()) return "the same";
+    auto autour = [&](const std::string& s) {
+        std::string r;
+        for (size_t k = i >= 8 ? i - 8 : 0; k < std::min(s.size(), i + 8); ++k) {
+            const auto c = static_cast<unsigned char>(s[k]);
+            if (c >= 32 && c < 127)
+                r += static_cast<char>(c);
+            else
+                r += "\\" + std::to_string(c);
+        }
+        return r;
+    };
+    return "at byte " + std::to_string(i) + " of " + std::to_string(a.size()) + "/" + std::to_string(b.size()) + ": «" +
+           autour(a) + "» against «" + autour(b) + "»";
+}
+
+// `n` copies of the speed sentences (3,032 words each), written to `chemin`.
+std::string CopiesPhrasesVitesse(int n, const std::string& chemin)
+{
+    const std::string une = Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/tests/data/phrases-vitesse.txt");
+    std::string texte;
+    for (int i = 0; i < n; ++i) texte += une + "\n";
+    std::ofstream(chemin, std::ios::binary) << texte;
+    return texte;
+}
+
+// Keys typed at the start of a text of 60,000 words (twenty copies of the
+// speed sentences) while it is still being checked, from the moment its
+// window shows (often before its first sentence): every key reaches the text, in the order typed, and the
+// rest of the text is whole after them. Each key's wait for the loop is
+// written on the error output.
+TEST(TexteLongGtk, LesTouchesTapeesPendantLaVerificationArriventToutesDansLOrdre)
+{
+    const std::string dossier = Dossier();
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    const std::string chemin = dossier + "/vingt-copies.txt";
+    const std::string texte = CopiesPhrasesVitesse(20, chemin);
+    Programme p(texte, chemin);
+    TexoCorrTextView* vue = nullptr;
+    plat::ui::gtk::VueTexteGtk* tv = nullptr;
+    ASSERT_TRUE(essai_ecran::AttendsQue(
+        [&] {
+            plat::ui::Fenetre* f = p.Fenetre();
+            vue = p.Cocoa() != nullptr ? p.Cocoa()->textView() : nullptr;
+            tv = vue != nullptr ? plat::ui::gtk::VueTexteGtk::De(*vue) : nullptr;
+            return f != nullptr && f->EstVisible() && tv != nullptr && gtk_widget_get_mapped(GTK_WIDGET(tv->Widget()));
+        },
+        std::chrono::milliseconds(60000)));
+    plat::ui::Fenetre& f = *p.Fenetre();
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    // The text's first character clicked, the caret put before it.
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, Plage{0, 1, {}})));
+    const bool focus = essai_ecran::AttendsQue([&] { return gtk_widget_has_focus(GTK_WIDGET(tv->Widget())) != FALSE; },
+                                               std::chrono::milliseconds(30000));
+    int px = 0, py = 0;
+    plat::ui::gtk::PointEcran(f, Centre(*vue, *tv, Plage{0, 1, {}}), px, py);
+    ASSERT_TRUE(focus) << "clicked at " << px << "," << py << " active "
+                       << gtk_window_is_active(GTK_WINDOW(plat::ui::gtk::FenetreGtkDe(f)));
+    vue->MetsSelectionOctets(0, 0);
+    tv->Synchronise();
+    const std::string tapees = "lesmotsdelafin";
+    bool pendant = false, vide = false;
+    double pire = 0;
+    std::string attentes;
+    for (size_t i = 0; i < tapees.size(); ++i) {
+        if (i == 0) {
+            pendant = !p.Pret();
+            vide = vue->Stockage().Texte().empty();
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        x.Frappe(static_cast<KeySym>(XK_a + (tapees[i] - 'a')));
+        const std::string attendu = tapees.substr(0, i + 1);
+        ASSERT_TRUE(
+            essai_ecran::AttendsQue([&] { return vue->Stockage().Texte().compare(0, attendu.size(), attendu) == 0; },
+                                    std::chrono::milliseconds(30000)))
+            << "key " << i << " («" << tapees[i] << "»): the text starts with «"
+            << vue->Stockage().Texte().substr(0, 40) << "»";
+        const double attente = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        pire = std::max(pire, attente);
+        attentes += " " + std::to_string(static_cast<int>(attente * 1000));
+    }
+    std::fprintf(stderr, "keys taken after (ms):%s; longest %.3f s; typed during the check: %s%s\n", attentes.c_str(),
+                 pire, pendant ? "yes" : "no", vide ? ", before its first sentence showed" : "");
+    EXPECT_TRUE(pendant) << "the first key was typed before the check ended";
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(120)));
+    // The document has every key in order and the rest of its text whole,
+    // once the corrector has handed the edit over; the corrector shows it.
+    essai_ecran::AttendsQue([&] { return p.document.textView->Stockage().Texte().size() > texte.size(); },
+                            std::chrono::milliseconds(20000));
+    essai_ecran::Laisse(500ms);
+    const std::string document = p.document.textView->Stockage().Texte();
+    EXPECT_TRUE(document == tapees + texte) << "the document starts with «" << document.substr(0, 60) << "», "
+                                            << document.size() << " bytes for " << (tapees + texte).size();
+    // (its paragraphs end with a return, as the host's text reads).
+    std::string montre = vue->Stockage().Texte();
+    std::replace(montre.begin(), montre.end(), '\r', '\n');
+    std::string attendu = document;
+    while (!attendu.empty() && attendu.back() == '\n') attendu.pop_back();
+    while (!montre.empty() && montre.back() == '\n') montre.pop_back();
+    EXPECT_TRUE(montre == attendu) << PremiereDifference(montre, attendu);
+    GtkTextBuffer* b = gtk_text_view_get_buffer(tv->Widget());
+    GtkTextIter a, z;
+    gtk_text_buffer_get_bounds(b, &a, &z);
+    gchar* tampon = gtk_text_buffer_get_text(b, &a, &z, TRUE);
+    EXPECT_TRUE(vue->Stockage().Texte() == tampon)
+        << "the toolkit's buffer is the model's text: " << PremiereDifference(vue->Stockage().Texte(), tampon);
+    g_free(tampon);
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/touches-pendant-verification.png"));
+}
+
+// Text typed in the corrector's view before its first sentence shows (the
+// view still empty) goes to the document before the text's first sentence,
+// once the corrector hands the edit over: nothing typed is dropped.
+TEST(TexteLongGtk, CeQuiEstTapeAvantLaPremierePhraseVaAuDebutDuDocument)
+{
+    const std::string dossier = Dossier();
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    const std::string chemin = dossier + "/cinq-copies.txt";
+    const std::string texte = CopiesPhrasesVitesse(5, chemin);
+    Programme p(texte, chemin);
+    TexoCorrTextView* vue = nullptr;
+    // The view made, before any sentence is in it.
+    ASSERT_TRUE(essai_ecran::AttendsQue(
+        [&] {
+            vue = p.Cocoa() != nullptr ? p.Cocoa()->textView() : nullptr;
+            return vue != nullptr;
+        },
+        std::chrono::milliseconds(30000)));
+    ASSERT_TRUE(vue->Stockage().Texte().empty()) << "a sentence already shows";
+    vue->MetsSelectionOctets(0, 0);
+    ASSERT_TRUE(vue->TapeTexte("Avant. "));
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(120)));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return p.document.textView->Stockage().Texte().size() > texte.size(); },
+                                        std::chrono::milliseconds(20000)))
+        << "the document never got what was typed";
+    EXPECT_TRUE(p.document.textView->Stockage().Texte() == "Avant. " + texte)
+        << PremiereDifference(p.document.textView->Stockage().Texte(), "Avant. " + texte);
+}

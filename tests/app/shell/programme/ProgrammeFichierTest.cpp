@@ -138,6 +138,29 @@ TEST(ProgrammeFichier, SvgDUneLettreGardeSesParagraphesSurLeursLignes)
     std::filesystem::remove(sortie);
 }
 
+// A letter in Windows Latin 1 (not UTF-8) opens as a document read in that
+// encoding: its accented words are drawn as written, and the file is left
+// as it was.
+TEST(ProgrammeFichier, SvgDUnTexteLatin1MontreSesAccents)
+{
+    const std::string fichier = std::filesystem::temp_directory_path() / "elvorin-fichier-latin1.txt";
+    const std::string octets =
+        "Le caf\xE9 est tr\xE8s bon.\nIl \xE9"
+        "crit \xE0 sa s\x9C"
+        "ur.\n";
+    std::ofstream(fichier, std::ios::binary) << octets;
+    const std::string sortie = std::filesystem::temp_directory_path() / "elvorin-fichier-latin1.svg";
+    std::filesystem::remove(sortie);
+    const Resultat r = Lance({"--svg", sortie, fichier});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    const std::string svg = Lis(sortie);
+    EXPECT_NE(svg.find("Le caf\u00e9 est tr\u00e8s bon."), std::string::npos) << svg;
+    EXPECT_NE(svg.find("Il \u00e9crit \u00e0 sa s\u0153ur."), std::string::npos);
+    EXPECT_EQ(Lis(fichier), octets);
+    std::filesystem::remove(sortie);
+    std::filesystem::remove(fichier);
+}
+
 TEST(ProgrammeFichier, UneErreurDeLectureOuDAffichageSortAvec2EnNommantLaCause)
 {
     const std::string dossier = std::filesystem::temp_directory_path() / "elvorin-fichier-cas";
@@ -152,7 +175,9 @@ TEST(ProgrammeFichier, UneErreurDeLectureOuDAffichageSortAvec2EnNommantLaCause)
         {{"/nulle/part/texte.txt"}, "impossible de lire « /nulle/part/texte.txt » : fichier introuvable"},
         {{dossier}, "c’est un dossier"},
         {{dossier + "/utf16.txt"}, "est codé en UTF-16"},
-        {{dossier + "/mauvais.txt"}, "n’est pas un texte UTF-8 valide (octet 2)"},
+        // Not UTF-8: read as Windows Latin 1, it reaches the window, which
+        // cannot open here.
+        {{dossier + "/mauvais.txt"}, "la fenêtre ne peut pas s’ouvrir"},
         {{"--svg", "/tmp/x.svg", "/nulle/part/texte.txt"}, "fichier introuvable"},
         {{kExemple}, "la fenêtre ne peut pas s’ouvrir"},
         {{"--svg"}, "--svg demande le fichier SORTIE.svg"},

@@ -8,6 +8,7 @@
 #include <X11/keysym.h>
 #include <gtk/gtk.h>
 
+#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,9 +25,11 @@ extern char** environ;
 namespace essai_ecran {
 
 // Installs the back end (once); false without display.
+inline void GardePiloteGL();
 inline bool InstalleBackEnd()
 {
     static bool ok = [] {
+        GardePiloteGL();
         std::string cause;
         return plat::ui::gtk::FabriquePairsGtk::Installe(cause);
     }();
@@ -50,6 +53,26 @@ inline bool AttendsQue(const std::function<bool()>& condition,
 inline void Laisse(std::chrono::milliseconds duree = std::chrono::milliseconds(100))
 {
     AttendsQue([] { return false; }, duree);
+}
+
+// Mesa's software GL driver ("swrast_dri.so", the one the toolkit's
+// renderer uses under Xvfb) loaded once for the whole process, before the
+// toolkit probes GL. The probe loads the driver and unloads it again, and
+// 128 bytes the driver allocated then and still pointed to from its own data
+// look lost to the leak check at exit, in a module it can no longer name
+// (every program of screen tests under the sanitizers). Kept loaded, that
+// memory stays reachable. Nothing of ours is hidden: only that driver's
+// reference count is raised; where it is not installed, nothing is done.
+inline void GardePiloteGL()
+{
+    static const bool fait = [] {
+        Dl_info info{};
+        if (dladdr(reinterpret_cast<void*>(&gtk_init), &info) == 0 || info.dli_fname == nullptr) return false;
+        std::string dossier = info.dli_fname;
+        dossier.erase(dossier.find_last_of('/') + 1);
+        return dlopen((dossier + "dri/swrast_dri.so").c_str(), RTLD_LAZY | RTLD_NODELETE) != nullptr;
+    }();
+    (void)fait;
 }
 
 // The shown window's toolkit window is mapped and drawn.
