@@ -105,10 +105,16 @@ Requise FormeRequiseAvant(Analex& analex, int32_t jeton)
         Liste* avant = analex.DonneMotsParFin(jeton);
         if (ExisteDans(avant, [&](Mot* m) { return EstEcrite(m) && EstAvoirFini(analex, m); }))
             return Requise::kParticipe;
-        if (ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && EstGouverneurDInfinitif(m); }))
-            return ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kVerbe; })
-                       ? Requise::kInfinitifApresVerbe
-                       : Requise::kInfinitifApresPreposition;
+        if (ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && EstGouverneurDInfinitif(m); })) {
+            if (!ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kVerbe; }))
+                return Requise::kInfinitifApresPreposition;
+            // A verb that the text may also read as a word of another kind
+            // («puis», the adverb, and the verb «pouvoir»: «puis cliquez»)
+            // is no governor.
+            if (ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && !m->EstFormeVerbale(); }))
+                return Requise::kAucune;
+            return Requise::kInfinitifApresVerbe;
+        }
         int32_t debut = -1;
         ExisteDans(avant, [&](Mot* m) {
             if (!EstEcrite(m) || !EstEntreDeux(m) || m->DonneDebut() >= jeton) return false;
