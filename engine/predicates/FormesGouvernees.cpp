@@ -28,6 +28,8 @@ constexpr uint16_t kPronomY = 150;
 constexpr uint16_t kPronomSujet = 113;
 constexpr uint16_t kNom = 45;
 constexpr uint16_t kNomPropre = 68;
+constexpr uint16_t kNumeralMin = 69;
+constexpr uint16_t kNumeralMax = 71;
 constexpr uint16_t kModesFinis = 1 | 2 | 4 | 8;
 constexpr uint16_t kModeInfinitif = 16;
 constexpr uint16_t kModeParticipePasse = 64;
@@ -106,8 +108,33 @@ Requise FormeRequiseAvant(Analex& analex, int32_t jeton)
         if (ExisteDans(avant, [&](Mot* m) { return EstEcrite(m) && EstAvoirFini(analex, m); }))
             return Requise::kParticipe;
         if (ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && EstGouverneurDInfinitif(m); })) {
-            if (!ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kVerbe; }))
+            if (!ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kVerbe; })) {
+                // «de» after a pronoun or a numeral introduces an adjective
+                // or a participle («rien de modifié», «deux de cassés»):
+                // only after a verb or a noun does it ask for an infinitive.
+                int32_t debutDe = -1;
+                ExisteDans(avant, [&](Mot* m) {
+                    if (!EstEcrite(m) || !m->EstLexie(lexie::de)) return false;
+                    debutDe = m->DonneDebut();
+                    return true;
+                });
+                if (debutDe >= 0) {
+                    Liste* avantDe = analex.DonneMotsParFin(debutDe);
+                    if (ExisteDans(avantDe,
+                                   [](Mot* m) {
+                                       const uint16_t k = m->DonneCategorie();
+                                       return EstEcrite(m) && ((k >= kPronomClitique && k <= kPronomY) ||
+                                                               (k >= kNumeralMin && k <= kNumeralMax));
+                                   }) ||
+                        !ExisteDans(avantDe, [](Mot* m) {
+                            const uint16_t k = m->DonneCategorie();
+                            return EstEcrite(m) &&
+                                   (m->EstFormeVerbale() || k == kAuxiliaireAvoir || k == kNom || k == kNomPropre);
+                        }))
+                        return Requise::kAucune;
+                }
                 return Requise::kInfinitifApresPreposition;
+            }
             // A verb that the text may also read as a word of another kind
             // («puis», the adverb, and the verb «pouvoir»: «puis cliquez»)
             // is no governor.
@@ -140,6 +167,17 @@ std::string Infinitif(const Mot* m)
     char tampon[Mot::kTailleTamponTexte] = {};
     const char* i = m->DonneInfinitif(tampon);
     return i != nullptr ? std::string(i) : std::string();
+}
+
+bool SonneCommeInfinitif(const std::vector<Mot*>& ecrites)
+{
+    for (const Mot* m : ecrites) {
+        const char* f = m->DonneFormeTexte(nullptr, 0);
+        const std::size_t n = f != nullptr ? std::strlen(f) : 0;
+        if (n < 3) return false;
+        if (!(f[n - 1] == '\x8E' || (f[n - 2] == 'e' && f[n - 1] == 'z'))) return false;
+    }
+    return !ecrites.empty();
 }
 
 // The confusable forms' pass gives the infinitive variant of a form in «-ez»
@@ -230,6 +268,9 @@ void RetientFormesGouvernees(Analex& analex)
         // A noun or an adjective fits after a preposition («de passé») or
         // «avoir» («j’ai envie»), not right after a verb.
         if (!autres.empty() && requise != Requise::kInfinitifApresVerbe) continue;
+        // The infinitive for a form in «-é» or «-ez», which sound like it;
+        // a participle in «-ée», «-és», «-ées» agrees with a noun.
+        if (requise != Requise::kParticipe && !SonneCommeInfinitif(ecrites)) continue;
         bool ecriteDeLaForme = false;
         for (Mot* m : ecrites) ecriteDeLaForme = ecriteDeLaForme || EstDeLaForme(m, requise);
         if (ecriteDeLaForme) continue;

@@ -103,6 +103,9 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         {"Il commence a configurer le serveur.", 3},
         // No governor: a subject before the verb.
         {"Vous mang\x8E une pomme.", 1},
+        // «de» after a pronoun, and a participle that agrees.
+        {"Il n\xD5y a rien de modifi\x8E.", 6},
+        {"Il reste deux fichiers de modifi\x8Es.", 5},
         // «puis», an adverb here, is also a form of «pouvoir».
         {"S\x8Electionnez le texte puis cliquez sur Gras.", 4},
         // Another word between («et»).
