@@ -110,29 +110,19 @@ Requise FormeRequiseAvant(Analex& analex, int32_t jeton)
         if (ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && EstGouverneurDInfinitif(m); })) {
             if (!ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kVerbe; })) {
                 // «de» after a pronoun or a numeral introduces an adjective
-                // or a participle («rien de modifié», «deux de cassés»):
-                // only after a verb or a noun does it ask for an infinitive.
+                // or a participle («rien de modifié», «deux de cassés»).
                 int32_t debutDe = -1;
                 ExisteDans(avant, [&](Mot* m) {
                     if (!EstEcrite(m) || !m->EstLexie(lexie::de)) return false;
                     debutDe = m->DonneDebut();
                     return true;
                 });
-                if (debutDe >= 0) {
-                    Liste* avantDe = analex.DonneMotsParFin(debutDe);
-                    if (ExisteDans(avantDe,
-                                   [](Mot* m) {
-                                       const uint16_t k = m->DonneCategorie();
-                                       return EstEcrite(m) && ((k >= kPronomClitique && k <= kPronomY) ||
-                                                               (k >= kNumeralMin && k <= kNumeralMax));
-                                   }) ||
-                        !ExisteDans(avantDe, [](Mot* m) {
-                            const uint16_t k = m->DonneCategorie();
-                            return EstEcrite(m) &&
-                                   (m->EstFormeVerbale() || k == kAuxiliaireAvoir || k == kNom || k == kNomPropre);
-                        }))
-                        return Requise::kAucune;
-                }
+                if (debutDe >= 0 && ExisteDans(analex.DonneMotsParFin(debutDe), [](Mot* m) {
+                        const uint16_t k = m->DonneCategorie();
+                        return EstEcrite(m) &&
+                               ((k >= kPronomClitique && k <= kPronomY) || (k >= kNumeralMin && k <= kNumeralMax));
+                    }))
+                    return Requise::kAucune;
                 return Requise::kInfinitifApresPreposition;
             }
             // A verb that the text may also read as a word of another kind
@@ -221,7 +211,8 @@ void AjouteInfinitifDeDeuxiemePluriel(Analex& analex, const std::vector<Mot*>& e
 // variants of other forms are set aside, and the variant kept is marked
 // (Mot::MetsFormeGouvernee): it is the token's reading. Refused: a token
 // with a noun or adjective reading after a preposition or «avoir» («de
-// passé», «j’ai envie»), a written reading of the required form, no
+// passé», «j’ai envie»), a token with a capital (a label: «à Activé»), a
+// written reading of the required form, no
 // variant of it, a governor other than those named, or another word
 // between.
 void RetientFormesGouvernees(Analex& analex)
@@ -233,6 +224,9 @@ void RetientFormesGouvernees(Analex& analex)
     std::vector<Mot*> autres;
     std::vector<Mot*> variantes;
     for (int32_t t = premier + 1; t < fin; ++t) {
+        // A capital inside the sentence makes a title or the label of a
+        // control («réglez l’option à Activé»), not the writer's verb.
+        if (analex.DonneCasseJeton(t) != 1) continue;
         ecrites.clear();
         autres.clear();
         variantes.clear();

@@ -106,6 +106,8 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         // «de» after a pronoun, and a participle that agrees.
         {"Il n\xD5y a rien de modifi\x8E.", 6},
         {"Il reste deux fichiers de modifi\x8Es.", 5},
+        // A label with its capital.
+        {"R\x8Eglez l\xD5option \x88 Activ\x8E pour afficher la grille.", 4},
         // «puis», an adverb here, is also a form of «pouvoir».
         {"S\x8Electionnez le texte puis cliquez sur Gras.", 4},
         // Another word between («et»).
