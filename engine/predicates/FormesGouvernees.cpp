@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Cellule.h"
 #include "base/containers/Liste.h"
 #include "engine/words/Analex.h"
@@ -65,7 +66,10 @@ bool EstNe(const Mot* m)
 bool EstEntreDeux(const Mot* m)
 {
     const uint16_t c = m->DonneCategorie();
-    return c == kPronomClitique || (c >= kPronomEn && c <= kPronomY) || c == kAdverbe || EstNe(m);
+    // The adverbs: negative (20, 21: «pas», «jamais»), plain (29 to 31,
+    // 35) and restrictive (32).
+    const bool adverbe = c == 20 || c == 21 || (c >= 29 && c <= 32) || c == kAdverbe;
+    return c == kPronomClitique || (c >= kPronomEn && c <= kPronomY) || adverbe || EstNe(m);
 }
 
 // A finite form of «avoir» (its auxiliary copy too); «a», which «à»
@@ -117,6 +121,19 @@ Requise FormeRequiseAvant(Analex& analex, int32_t jeton)
                     debutDe = m->DonneDebut();
                     return true;
                 });
+                // «à» right after a subject pronoun or a noun may be «a»
+                // written with the accent («il à mangé»): no requirement.
+                int32_t debutA = -1;
+                ExisteDans(avant, [&](Mot* m) {
+                    if (!EstEcrite(m) || !m->EstLexie(lexie::aPreposition)) return false;
+                    debutA = m->DonneDebut();
+                    return true;
+                });
+                if (debutA >= 0 && ExisteDans(analex.DonneMotsParFin(debutA), [](Mot* m) {
+                        const uint16_t k = m->DonneCategorie();
+                        return EstEcrite(m) && (k == kPronomSujet || k == kNom || k == kNomPropre);
+                    }))
+                    return Requise::kAucune;
                 if (debutDe >= 0 && ExisteDans(analex.DonneMotsParFin(debutDe), [](Mot* m) {
                         const uint16_t k = m->DonneCategorie();
                         return EstEcrite(m) &&
@@ -150,6 +167,13 @@ bool EstDeLaForme(const Mot* m, Requise r)
         return m->DonneCategorie() == kParticipePasse || m->DonneCategorie() == kParticipe208 ||
                (m->DonneModes() & kModeParticipePasse) != 0;
     return r != Requise::kAucune && m->DonneCategorie() == kVerbe && (m->DonneModes() & kModeInfinitif) != 0;
+}
+
+// Whether the variant carries its detection (list 0).
+bool ADetection(Mot* m)
+{
+    const Liste* l = m->DonneListe(0);
+    return l != nullptr && l->Debut != nullptr;
 }
 
 std::string Infinitif(const Mot* m)
@@ -226,7 +250,9 @@ void RetientFormesGouvernees(Analex& analex)
     for (int32_t t = premier + 1; t < fin; ++t) {
         // A capital inside the sentence makes a title or the label of a
         // control («réglez l’option à Activé»), not the writer's verb.
-        if (analex.DonneCasseJeton(t) != 1) continue;
+        const char* texte = analex.DonneTexteJeton(t);
+        if (texte == nullptr || ClasseCar(texte[0]) == kClasseMajConsonne || ClasseCar(texte[0]) == kClasseMajVoyelle)
+            continue;
         ecrites.clear();
         autres.clear();
         variantes.clear();
@@ -271,8 +297,8 @@ void RetientFormesGouvernees(Analex& analex)
         if (requise != Requise::kParticipe) AjouteInfinitifDeDeuxiemePluriel(analex, ecrites, verbe, variantes);
         bool varianteDeLaForme = false;
         for (Mot* v : variantes)
-            varianteDeLaForme = varianteDeLaForme ||
-                                (EstDeLaForme(v, requise) && Infinitif(v) == verbe && v->CompteDetections(true) > 0);
+            varianteDeLaForme =
+                varianteDeLaForme || (EstDeLaForme(v, requise) && Infinitif(v) == verbe && ADetection(v));
         if (!varianteDeLaForme) continue;
         for (Mot* m : ecrites) analex.EcarteLecture(m, 1);
         for (Mot* m : autres) analex.EcarteLecture(m, 1);

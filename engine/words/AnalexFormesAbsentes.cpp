@@ -62,7 +62,9 @@ const TerminaisonConjuguee kTerminaisons[] = {
 // its infinitive, its present and imperfect, its present participle.
 const char* const kSondes[] = {"ons", "ez", "ent", "ais", "ait", "ant", "s", "e", "t", "re", "ir", "oir", "er"};
 
-constexpr int32_t kStemeMin = 2;
+// A stem of three letters at least: shorter ones lead to verbs by chance
+// («tres», «très» without its accent, to «traire»).
+constexpr int32_t kStemeMin = 3;
 
 bool EstMinuscules(const char* texte, int32_t longueur)
 {
@@ -86,7 +88,7 @@ struct FormeProposee {
 
 // The recognition: the token (a word of lowercase letters that no reading of
 // the lexicon covers) is cut into stem + ending for each ending of
-// kTerminaisons it ends with (a stem of two letters at least). The ending
+// kTerminaisons it ends with (a stem of three letters at least). The ending
 // tells the mood, tense, persons and number; the subject pronoun before the
 // token (PronomSujetAvant), when there is one, tells the person and number
 // instead. The stem tells the verb: stem + each ending of kSondes is looked

@@ -9,28 +9,64 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "base/containers/Liste.h"
+#include "engine/predicates/ServicesEtapesPredicats.h"
+#include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/ServicesEtapesAnalex.h"
 #include "tests/engine/predicates/reel/VerificationReel.h"
 
 namespace {
 
+// The predicates' services, recording the retained readings of each token
+// right after the pass (the later steps of a recovery bring their own).
+class Releveur : public ServicesEtapesPredicats {
+public:
+    void VerifieParticipes(Analex& analex) override
+    {
+        ServicesEtapesPredicats::VerifieParticipes(analex);
+        if (fait) return;
+        fait = true;
+        retenues.clear();
+        for (int32_t t = 0; t < analex.DonneNbJetons(); ++t) {
+            Liste* l = analex.DonneMotsParDebut(t);
+            for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+                Mot* m = static_cast<Mot*>(c->donnee);
+                if (m != nullptr && m->EstRetenu()) retenues[t].push_back(m);
+            }
+        }
+    }
+    bool fait = false;
+    std::map<int32_t, std::vector<Mot*>> retenues;
+};
+
 class FormesGouverneesReel : public essai_reel::VerificationReelEssai {
 protected:
-    // The retained readings at the token.
-    std::vector<Mot*> Retenues(int jeton) const
+    void SetUp() override
     {
-        std::vector<Mot*> v;
-        for (Mot* m : Lectures(jeton))
-            if (m != nullptr && m->EstRetenu()) v.push_back(m);
-        return v;
+        VerificationReelEssai::SetUp();
+        InstalleServicesEtapesAnalex(&releveur);
     }
+    void TearDown() override
+    {
+        VerificationReelEssai::TearDown();
+        InstalleServicesEtapesPredicats();
+    }
+    void Lis(const char* phrase)
+    {
+        releveur.fait = false;
+        Analyse(phrase);
+    }
+    // The retained readings at the token after the pass.
+    std::vector<Mot*> Retenues(int jeton) { return releveur.retenues[jeton]; }
     // Whether every retained verb reading at the token is of the mood given
     // and marked as the form the word before requires, and there is one.
-    bool SeulementGouvernee(int jeton, uint16_t modes) const
+    bool SeulementGouvernee(int jeton, uint16_t modes)
     {
         int n = 0;
         for (Mot* m : Retenues(jeton)) {
@@ -40,14 +76,25 @@ protected:
         }
         return n > 0;
     }
-    bool UneGouvernee(int jeton) const
+    // The retained readings at the token, for a failure's message.
+    std::string Decrit(int jeton)
+    {
+        std::string d;
+        for (Mot* m : Retenues(jeton))
+            d += std::string(m->DonneForme() != nullptr ? m->DonneForme() : "") + " c" +
+                 std::to_string(m->DonneCategorie()) + " m" + std::to_string(m->DonneModes()) + " n" +
+                 std::to_string(m->DonneNiveau()) + " e" + std::to_string(m->DonneEcart()) + " g" +
+                 std::to_string(m->EstFormeGouvernee()) + "; ";
+        return d;
+    }
+    bool UneGouvernee(int jeton)
     {
         for (Mot* m : Retenues(jeton))
             if (m->EstFormeGouvernee()) return true;
         return false;
     }
     // The forms of the retained verb readings at the token.
-    std::vector<std::string> FormesVerbales(int jeton) const
+    std::vector<std::string> FormesVerbales(int jeton)
     {
         std::vector<std::string> v;
         for (Mot* m : Retenues(jeton))
@@ -55,6 +102,7 @@ protected:
                 v.emplace_back(m->DonneForme());
         return v;
     }
+    Releveur releveur;
 };
 
 TEST_F(FormesGouverneesReel, ParticipleAfterAvoirInfinitiveAfterPrepositionOrModal)
@@ -67,7 +115,7 @@ TEST_F(FormesGouverneesReel, ParticipleAfterAvoirInfinitiveAfterPrepositionOrMod
     const Cas cas[] = {
         {"J\xD5"
          "ai terminer mon travail.",
-         2, 64},
+         3, 64},
         {"Il a configurer le serveur.", 2, 64},
         {"Elle veut mang\x8E.", 2, 16},
         {"Il commence \x88 mang\x8E.", 3, 16},
@@ -76,11 +124,11 @@ TEST_F(FormesGouverneesReel, ParticipleAfterAvoirInfinitiveAfterPrepositionOrMod
         // Only «ne» and adverbs between.
         {"Je n\xD5"
          "ai pas terminer.",
-         4, 64},
+         5, 64},
     };
     for (const Cas& c : cas) {
-        Analyse(c.phrase);
-        EXPECT_TRUE(SeulementGouvernee(c.jeton, c.modes)) << c.phrase;
+        Lis(c.phrase);
+        EXPECT_TRUE(SeulementGouvernee(c.jeton, c.modes)) << c.phrase << " : " << Decrit(c.jeton);
     }
 }
 
@@ -106,6 +154,8 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         // «de» after a pronoun, and a participle that agrees.
         {"Il n\xD5y a rien de modifi\x8E.", 6},
         {"Il reste deux fichiers de modifi\x8Es.", 5},
+        // «à» after a subject pronoun may be «a» («il à mangé»).
+        {"Il \x88 mang\x8E.", 2},
         // A label with its capital.
         {"R\x8Eglez l\xD5option \x88 Activ\x8E pour afficher la grille.", 4},
         // «puis», an adverb here, is also a form of «pouvoir».
@@ -114,8 +164,8 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         {"Il peut vite et bien mang\x8E.", 5},
     };
     for (const auto& c : cas) {
-        Analyse(c.phrase);
-        EXPECT_FALSE(UneGouvernee(c.jeton)) << c.phrase;
+        Lis(c.phrase);
+        EXPECT_FALSE(UneGouvernee(c.jeton)) << c.phrase << " : " << Decrit(c.jeton);
     }
 }
 
@@ -135,13 +185,13 @@ TEST_F(FormesGouverneesReel, ConjugatedFormTheLexiconLacksReadAsTheFormOfItsPers
         {"Vous disez la v\x8Erit\x8E.", 1, "dites"}, {"Il metait la table.", 1, "mettait"},
     };
     for (const auto& c : cas) {
-        Analyse(c.phrase);
+        Lis(c.phrase);
         const std::vector<std::string> formes = FormesVerbales(c.jeton);
         ASSERT_FALSE(formes.empty()) << c.phrase;
         for (const std::string& f : formes) EXPECT_EQ(f, c.forme) << c.phrase;
     }
     // A word of no verb: «kafkas» (stem «kafka» + «s») leads to none.
-    Analyse("Un serveur kafkas re\x8Doit les messages.");
+    Lis("Un serveur kafkas re\x8Doit les messages.");
     EXPECT_TRUE(FormesVerbales(2).empty());
 }
 
