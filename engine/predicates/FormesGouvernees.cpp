@@ -66,10 +66,11 @@ bool EstNe(const Mot* m)
 bool EstEntreDeux(const Mot* m)
 {
     const uint16_t c = m->DonneCategorie();
-    // The adverbs: negative (20, 21: «pas», «jamais»), plain (29 to 31,
-    // 35) and restrictive (32).
-    const bool adverbe = c == 20 || c == 21 || (c >= 29 && c <= 32) || c == kAdverbe;
-    return c == kPronomClitique || (c >= kPronomEn && c <= kPronomY) || adverbe || EstNe(m);
+    // The negative adverbs (20, 21: «pas», «jamais»); the others («bien
+    // entendu», «déjà»), which also start locutions and incises, end the
+    // walk.
+    const bool negation = c == 20 || c == 21;
+    return c == kPronomClitique || (c >= kPronomEn && c <= kPronomY) || negation || EstNe(m);
 }
 
 // A finite form of «avoir» (its auxiliary copy too); «a», which «à»
@@ -114,7 +115,8 @@ Requise FormeRequiseAvant(Analex& analex, int32_t jeton)
         if (ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && EstGouverneurDInfinitif(m); })) {
             if (!ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kVerbe; })) {
                 // «de» after a pronoun or a numeral introduces an adjective
-                // or a participle («rien de modifié», «deux de cassés»).
+                // or a participle («rien de modifié», «deux de cassés»);
+                // only after a verb or a noun does it ask for an infinitive.
                 int32_t debutDe = -1;
                 ExisteDans(avant, [&](Mot* m) {
                     if (!EstEcrite(m) || !m->EstLexie(lexie::de)) return false;
@@ -134,12 +136,20 @@ Requise FormeRequiseAvant(Analex& analex, int32_t jeton)
                         return EstEcrite(m) && (k == kPronomSujet || k == kNom || k == kNomPropre);
                     }))
                     return Requise::kAucune;
-                if (debutDe >= 0 && ExisteDans(analex.DonneMotsParFin(debutDe), [](Mot* m) {
+                if (debutDe >= 0) {
+                    Liste* avantDe = analex.DonneMotsParFin(debutDe);
+                    const bool pronom = ExisteDans(avantDe, [](Mot* m) {
                         const uint16_t k = m->DonneCategorie();
                         return EstEcrite(m) &&
                                ((k >= kPronomClitique && k <= kPronomY) || (k >= kNumeralMin && k <= kNumeralMax));
-                    }))
-                    return Requise::kAucune;
+                    });
+                    const bool verbeOuNom = ExisteDans(avantDe, [](Mot* m) {
+                        const uint16_t k = m->DonneCategorie();
+                        return EstEcrite(m) &&
+                               (m->EstFormeVerbale() || k == kAuxiliaireAvoir || k == kNom || k == kNomPropre);
+                    });
+                    if (pronom || !verbeOuNom) return Requise::kAucune;
+                }
                 return Requise::kInfinitifApresPreposition;
             }
             // A verb that the text may also read as a word of another kind
@@ -229,7 +239,7 @@ void AjouteInfinitifDeDeuxiemePluriel(Analex& analex, const std::vector<Mot*>& e
 // The design: at each token, the verb readings as the text writes them (no
 // variant: level 0 or 5, no distance) must all be forms of one verb, other
 // than «avoir» and «être», and none of the form required; the word before,
-// as written (past object pronouns, «en», «y», «ne», adverbs), must require
+// as written (past object pronouns, «en», «y», «ne», negative adverbs), must require
 // one form (FormeRequiseAvant); a variant of that form of the same verb,
 // with its detection, must be there. Then the written readings and the
 // variants of other forms are set aside, and the variant kept is marked

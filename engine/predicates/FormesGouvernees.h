@@ -5,7 +5,8 @@
 // «de», «pour», «sans», «par» and the verbs «pouvoir», «devoir»,
 // «vouloir», «savoir», «falloir», «aller», the infinitive («elle veut
 // mangé» → «manger», «vous devez envoyez» → «envoyer»). Only object
-// pronouns, «en», «y», «ne» and adverbs may stand between. The confusable
+// pronouns, «en», «y», «ne» and the negative adverbs («pas», «jamais») may
+// stand between. The confusable
 // forms' pass (FormesVerbalesConfondues.h) has added, next to the written
 // reading, the variant of the other form with its detection; here, when the
 // word before requires that form, the readings of the token as written are
