@@ -115,8 +115,10 @@ Requise FormeRequiseAvant(Analex& analex, int32_t jeton)
         if (ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && EstGouverneurDInfinitif(m); })) {
             if (!ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kVerbe; })) {
                 // «de» after a pronoun or a numeral introduces an adjective
-                // or a participle («rien de modifié», «deux de cassés»);
-                // only after a verb or a noun does it ask for an infinitive.
+                // or a participle («rien de modifié», «deux de cassés»), and
+                // after a noun often one too («l’état de modifié»): only
+                // after a verb («permet de», «essayez de») does it ask for
+                // an infinitive.
                 int32_t debutDe = -1;
                 ExisteDans(avant, [&](Mot* m) {
                     if (!EstEcrite(m) || !m->EstLexie(lexie::de)) return false;
@@ -143,12 +145,10 @@ Requise FormeRequiseAvant(Analex& analex, int32_t jeton)
                         return EstEcrite(m) &&
                                ((k >= kPronomClitique && k <= kPronomY) || (k >= kNumeralMin && k <= kNumeralMax));
                     });
-                    const bool verbeOuNom = ExisteDans(avantDe, [](Mot* m) {
-                        const uint16_t k = m->DonneCategorie();
-                        return EstEcrite(m) &&
-                               (m->EstFormeVerbale() || k == kAuxiliaireAvoir || k == kNom || k == kNomPropre);
+                    const bool verbe = ExisteDans(avantDe, [](Mot* m) {
+                        return EstEcrite(m) && (m->EstFormeVerbale() || m->DonneCategorie() == kAuxiliaireAvoir);
                     });
-                    if (pronom || !verbeOuNom) return Requise::kAucune;
+                    if (pronom || !verbe) return Requise::kAucune;
                 }
                 return Requise::kInfinitifApresPreposition;
             }
@@ -199,7 +199,7 @@ bool SonneCommeInfinitif(const std::vector<Mot*>& ecrites)
         const char* f = m->DonneFormeTexte(nullptr, 0);
         const std::size_t n = f != nullptr ? std::strlen(f) : 0;
         if (n < 3) return false;
-        if (!(f[n - 1] == '\x8E' || (f[n - 2] == 'e' && f[n - 1] == 'z'))) return false;
+        if (f[n - 2] != 'e' || f[n - 1] != 'z') return false;
     }
     return !ecrites.empty();
 }
@@ -298,8 +298,10 @@ void RetientFormesGouvernees(Analex& analex)
         // A noun or an adjective fits after a preposition («de passé») or
         // «avoir» («j’ai envie»), not right after a verb.
         if (!autres.empty() && requise != Requise::kInfinitifApresVerbe) continue;
-        // The infinitive for a form in «-é» or «-ez», which sound like it;
-        // a participle in «-ée», «-és», «-ées» agrees with a noun.
+        // The infinitive for a form in «-ez», which sounds like it. A
+        // participle in «-é» after a preposition or a modal is left to the
+        // analysis: on correct prose it is as often an adjective or a label
+        // as the writer's infinitive, and silence beats a false alarm.
         if (requise != Requise::kParticipe && !SonneCommeInfinitif(ecrites)) continue;
         bool ecriteDeLaForme = false;
         for (Mot* m : ecrites) ecriteDeLaForme = ecriteDeLaForme || EstDeLaForme(m, requise);

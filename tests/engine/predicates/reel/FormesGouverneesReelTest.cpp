@@ -1,6 +1,7 @@
 // The verb form that the word right before requires, on sentences of the
-// lexicon the build compiled: where «avoir», a preposition or a modal asks
-// for the participle or the infinitive, the written readings of the verb
+// lexicon the build compiled: where «avoir» asks for the participle, or a
+// preposition or a modal for the infinitive of a form in «-ez», the
+// written readings of the verb
 // are set aside and the variant of that form is kept and marked; elsewhere
 // nothing changes. And a conjugated form the lexicon lacks, read as the
 // form of the same verb, person and tense. Skipped without the compiled
@@ -117,11 +118,9 @@ TEST_F(FormesGouverneesReel, ParticipleAfterAvoirInfinitiveAfterPrepositionOrMod
          "ai terminer mon travail.",
          3, 64},
         {"Il a configurer le serveur.", 2, 64},
-        {"Elle veut mang\x8E.", 2, 16},
-        {"Il commence \x88 mang\x8E.", 3, 16},
-        {"Pour configur\x8E le serveur, lisez la page.", 1, 16},
         {"Vous devez envoyez la lettre.", 2, 16},
-        // Only «ne» and adverbs between.
+        {"Pour installez le paquet, tapez la commande.", 1, 16},
+        // Only «ne» and a negative adverb between.
         {"Je n\xD5"
          "ai pas terminer.",
          5, 64},
@@ -154,6 +153,10 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         // «de» after a pronoun, and a participle that agrees.
         {"Il n\xD5y a rien de modifi\x8E.", 6},
         {"Il reste deux fichiers de modifi\x8Es.", 5},
+        // A participle in «-é» after a preposition or a modal is left to
+        // the analysis.
+        {"Elle veut mang\x8E.", 2},
+        {"Pour configur\x8E le serveur, lisez la page.", 1},
         // «à» after a subject pronoun may be «a» («il à mangé»).
         {"Il \x88 mang\x8E.", 2},
         // A label with its capital.
