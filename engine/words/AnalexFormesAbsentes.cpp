@@ -114,6 +114,9 @@ void Analex::EssaieFormeConjugueeAbsente()
     const char* plie = monInfo.maChaineDebut + maCellule->mesJetons[t].debutCopie;
     if (!EstMinuscules(plie, longueur)) return;
 
+    // The copies live as long as the sentence: the work heap that the
+    // lookups below use is emptied between them.
+    Tas* tasPhrase = monTasPhrase != nullptr ? monTasPhrase : monTasCourant;
     const Mot* sujet = PronomSujetAvant(*this, t, nullptr);
     const uint16_t personnesSujet = sujet != nullptr ? sujet->DonnePersonnesCourantes() & 7 : 0;
     const uint16_t nombreSujet = sujet != nullptr ? sujet->DonneNombreCourant() & 3 : 0;
@@ -176,7 +179,8 @@ void Analex::EssaieFormeConjugueeAbsente()
                 }
                 bool nouveau = true;
                 for (const FormeProposee& p : proposees) nouveau = nouveau && p.infinitif != infinitif;
-                if (nouveau) proposees.push_back({voulue, infinitif, m->Duplique(monTasCourant)});
+                if (nouveau)
+                    proposees.push_back({voulue, infinitif, m->CopieDans(false, tasPhrase, this, false, false)});
             }
             if (desaccord) break;
         }
@@ -211,8 +215,7 @@ void Analex::EssaieFormeConjugueeAbsente()
         if (gardees.empty()) {
             for (const FormeProposee& p : proposees) {
                 if (p.verbe == nullptr) continue;
-                Tas* tas = monTasCourant != nullptr ? monTasCourant : monTasPhrase;
-                const char* f = tas != nullptr ? tas->CopieChaine(voulue.data(), voulue.size()) : nullptr;
+                const char* f = tasPhrase != nullptr ? tasPhrase->CopieChaine(voulue.data(), voulue.size()) : nullptr;
                 if (f == nullptr) continue;
                 const auto n = static_cast<int32_t>(voulue.size());
                 p.verbe->MetsFormes(f, f, n);
