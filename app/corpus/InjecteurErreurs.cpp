@@ -268,7 +268,8 @@ const std::vector<std::string>& InjecteurErreurs::Familles()
                                                       "accord-participe-etre",
                                                       "homophones",
                                                       "mot-double",
-                                                      "contraction"};
+                                                      "contraction",
+                                                      "forme-inexistante"};
     return familles;
 }
 
@@ -398,6 +399,9 @@ std::vector<ErreurInjectee> InjecteurErreurs::Candidats(const std::string& phras
         std::int64_t debutErreur;         // the error's span, in the same characters
         std::int64_t finErreur;           // (before the replacement)
         std::vector<std::string> formes;  // the injected forms to look up (UTF-8)
+        // The forms must be absent from the lexicon (a form no verb has),
+        // not words of it.
+        bool absentes = false;
     };
     std::vector<Projet> projets;
     const auto remplaceJeton = [&](const char* famille, std::size_t i, const std::string& formeMoteur,
@@ -531,6 +535,26 @@ std::vector<ErreurInjectee> InjecteurErreurs::Candidats(const std::string& phras
             }
         }
 
+        // A present form of a verb outside the first group, at the second or
+        // third person plural, regularised on the stem of its first person
+        // plural («faites» → «faisez», «prennent» → «prenent»): a form no
+        // verb has, which the lexicon must not hold.
+        for (Mot* m : j.lectures) {
+            if (!m->EstVerbe() || RangTemps(m) != 0 || (m->DonneNombre() & 2) == 0) continue;
+            const std::string lemme = Lemme(m);
+            if (lemme.size() < 3 || lemme.compare(lemme.size() - 2, 2, "er") == 0) continue;
+            const int personne = (m->DonnePersonnes() & 2) != 0 ? 4 : (m->DonnePersonnes() & kPersonne3) != 0 ? 5 : -1;
+            if (personne < 0 || Minuscules(FormeVerbale(m, personne)) != j.minuscules) continue;
+            const std::string nous = Minuscules(FormeVerbale(m, 3));
+            if (nous.size() < 5 || nous.compare(nous.size() - 3, 3, "ons") != 0) continue;
+            const std::string faux = nous.substr(0, nous.size() - 3) + (personne == 4 ? "ez" : "ent");
+            if (faux == j.minuscules) continue;
+            const std::size_t avant = projets.size();
+            remplaceJeton("forme-inexistante", i, faux, i, i);
+            if (projets.size() > avant) projets.back().absentes = true;
+            break;
+        }
+
         // The past participle after «être» in the third person: the plural
         // after a singular, the masculine singular after a plural.
         if (s != nullptr) {
@@ -625,7 +649,7 @@ std::vector<ErreurInjectee> InjecteurErreurs::Candidats(const std::string& phras
         for (const std::string& forme : projet.formes) {
             auto it = mesMotsConnus.find(forme);
             if (it == mesMotsConnus.end()) it = mesMotsConnus.emplace(forme, EstMotDuLexique(forme)).first;
-            connues = connues && it->second;
+            connues = connues && it->second != projet.absentes;
         }
         if (!connues) continue;
         ErreurInjectee e;

@@ -14,8 +14,11 @@
 // homophones (a/à, et/est, son/sont, ou/où, ce/se, ces/ses, on/ont,
 // leur/leurs, quel/quelle, la/là, peu/peut, ça/sa, mes/mais, près/prêt,
 // quand/quant, voir/voire: the pairs of the homophone table written as one
-// word each); a doubled word; «de le»
-// and «à le» for «du» and «au».
+// word each); a doubled word; «de le» and «à le» for «du» and «au»; a
+// present form of a verb outside the first group at the second or third
+// person plural regularised on the stem of its first person plural
+// («faisez», «prenent»), the one family whose injected form is no word of
+// the lexicon.
 
 #include <cstdint>
 #include <map>

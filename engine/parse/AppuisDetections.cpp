@@ -186,6 +186,11 @@ public:
         for (const Mot* m : mots)
             if (EstPartieDeComposeInconnu(m)) return static_cast<int>(RefusAppui::kLectureDevinee);
         if (estComplete) return -1;
+        // The verb form that the word right before requires (a participle
+        // after «avoir», an infinitive after a preposition or a modal, only
+        // clitics and adverbs between) rests on that word, read as the text
+        // writes it, not on a piece of the cover.
+        if (porteur->EstFormeGouvernee()) return -1;
         // One piece holds them all.
         const Morceau* morceau = MorceauDe(porteur->DonneDebut());
         if (morceau == nullptr) return static_cast<int>(RefusAppui::kHorsMorceau);

@@ -17,7 +17,9 @@
 //   text glues by a hyphen to a word beside it where no reading spans the
 //   hyphen («la sous-chaîne»: «sous» read alone as the plural of «sou»), a
 //   verb before its inverted pronoun («as-tu») aside;
-// and, on a sentence without a complete analysis (a cover of pieces):
+// and, on a sentence without a complete analysis (a cover of pieces), but
+// for a verb form that the word right before requires (Mot::
+// EstFormeGouvernee: that word vouches for it):
 // - its words and its link do not all lie inside one piece of the cover
 //   (kHorsMorceau);
 // - that piece is a word taken alone, not a node the rules built

@@ -1,5 +1,6 @@
 #include "engine/predicates/ServicesEtapesPredicats.h"
 
+#include "engine/predicates/FormesGouvernees.h"
 #include "engine/predicates/FormesVerbalesConfondues.h"
 #include "engine/predicates/VerificationLocale.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -13,6 +14,7 @@ void ServicesEtapesPredicats::VerifieMotLocalement(Analex& analex, int32_t jeton
 void ServicesEtapesPredicats::VerifieParticipes(Analex& analex)
 {
     VerifieFormesVerbalesConfondues(analex);
+    RetientFormesGouvernees(analex);
 }
 
 bool ServicesEtapesPredicats::EstPreposition5(Mot* mot)

@@ -246,6 +246,9 @@ public:
     // «puissé-je», «eussé-je»), which the lexicon does not hold.
     void AjoutePremierePersonneInversee(int32_t t);
     void EssaieTerminaisonsVerbales();
+    // A conjugated form the lexicon lacks («faisez», «prendent») read as
+    // the form of the same verb, person and tense (AnalexFormesAbsentes.cpp).
+    void EssaieFormeConjugueeAbsente();
     void AjouteNomPropreCompose(int32_t jeton);
     void AjouteIdentificateur(int32_t jeton);
     // Appends the fixed readings of an elided word (sorte 1: one letter; 2:
@@ -606,8 +609,8 @@ private:
     void MetsAJourCompteurs(int32_t jusqua);
     void ChercheTexteEtranger();
     // Places a reading over [debut, fin) with the case of a token, files it
-    // through the filter and signals it when accepted.
-    void AjouteLectureSurJetons(Mot* mot, int32_t debut, int32_t fin, int32_t jetonCasse, void (*signal)(Mot*));
+    // through the filter and signals it when accepted; whether it was.
+    bool AjouteLectureSurJetons(Mot* mot, int32_t debut, int32_t fin, int32_t jetonCasse, void (*signal)(Mot*));
     Liste* ListeDebut(int32_t jeton) const;
     Liste* ListeFin(int32_t jeton) const;
     static bool EstCandidat(const Mot* mot, bool sansNiveau);

@@ -286,6 +286,8 @@ uint16_t Analex::TraiteJetonSuivant()
         }
         // 5.4 Verb-ending confusions.
         EssaieTerminaisonsVerbales();
+        // 5.4.1 A conjugated form the lexicon lacks, when nothing read it.
+        if ((DonneDrapeauxJeton(t) & kBitMot) != 0) EssaieFormeConjugueeAbsente();
         // 5.5 Glued words and the second look.
         // A number in figures read exactly is never a misspelt word: it gets
         // no spelling proposals (« 3 » would give « y », « à », « a »...).
@@ -647,9 +649,9 @@ void Analex::AjoutePremierePersonneInversee(int32_t t)
     }
 }
 
-void Analex::AjouteLectureSurJetons(Mot* mot, int32_t debut, int32_t fin, int32_t jetonCasse, void (*signal)(Mot*))
+bool Analex::AjouteLectureSurJetons(Mot* mot, int32_t debut, int32_t fin, int32_t jetonCasse, void (*signal)(Mot*))
 {
-    if (mot == nullptr || debut < 0 || fin <= debut || fin > monNbJetons) return;
+    if (mot == nullptr || debut < 0 || fin <= debut || fin > monNbJetons) return false;
     mot->MetsDebut(debut);
     mot->MetsFin(fin);
     const uint8_t casse = DonneCasseJeton(jetonCasse);
@@ -660,7 +662,9 @@ void Analex::AjouteLectureSurJetons(Mot* mot, int32_t debut, int32_t fin, int32_
     DonneCodesForme(fin - 1, a, b);
     mot->MetsCodesForme(a, b);
     // The filter of the readings files the accepted ones.
-    if (FiltreLecture(mot) && signal != nullptr) signal(mot);
+    if (!FiltreLecture(mot)) return false;
+    if (signal != nullptr) signal(mot);
+    return true;
 }
 
 void Analex::EssaieTerminaisonsVerbales()

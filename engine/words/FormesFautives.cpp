@@ -115,6 +115,20 @@ void SignaleFormeFautive(Mot* mot, uint8_t sorte)
     SignaleFormeNominale(mot, static_cast<uint8_t>(sorte & 0x0F), c);
 }
 
+void SignaleFormeVerbaleAbsente(Mot* mot, const char* texte)
+{
+    if (mot == nullptr || texte == nullptr || !mot->EstFormeVerbale()) return;
+    char tampon[Mot::kTailleTamponTexte] = {};
+    const char* infinitif = mot->DonneInfinitif(tampon);
+    if (infinitif == nullptr || infinitif[0] == 0) return;
+    mot->AppliqueCasse();
+    mot->MarqueFormeCorrigee(true);
+    typContexte c;
+    ComposeFormeVerbaleAbsente(c, texte, infinitif, kReferenceMotDetection);
+    Depose(mot, kFormeVerbaleAbsente, c);
+    mot->MetsDrapeauAnalyse1(true);
+}
+
 void SignaleTraitDUnion(Mot* mot, char caractere)
 {
     if (mot == nullptr) return;

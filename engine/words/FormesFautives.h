@@ -20,6 +20,14 @@ class Mot;
 // have their own messages. Nothing for no word.
 void SignaleFormeFautive(Mot* mot, uint8_t sorte);
 
+// A conjugated form the lexicon lacks, `texte` as written, read as the form
+// of the same verb, person and tense that the reading holds («faisez» read
+// as «faites»): marks the form as corrected (both marks) and files the
+// message that names the text, the verb and the form, with the spelling
+// number, since the word as written is no word of the lexicon. Nothing for
+// no word or a reading that is no verb form.
+void SignaleFormeVerbaleAbsente(Mot* mot, const char* texte);
+
 // The character found where the hyphen belongs (Mac Roman): an en or em
 // dash (0xD0, 0xD1), a space, or an apostrophe or accent (0x27, 0x60, 0xAB,
 // 0xD4, 0xD5) marks the word's form as corrected (mark 1 only) and files

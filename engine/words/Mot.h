@@ -1052,6 +1052,15 @@ public:
         mesMarquesForme = static_cast<uint8_t>(v ? (mesMarquesForme | 0x10) : (mesMarquesForme & ~0x10));
     }
     bool EstMarqueL() const { return (mesMarquesForme & 0x10) != 0; }
+    // Bit 5 of the same byte: the reading is the verb form that the word
+    // right before requires (a participle after «avoir», an infinitive after
+    // a preposition or a modal: engine/predicates/FormesGouvernees.h), which
+    // that word, not the analysis, vouches for. Copied with the reading.
+    void MetsFormeGouvernee(bool v)
+    {
+        mesMarquesForme = static_cast<uint8_t>(v ? (mesMarquesForme | 0x20) : (mesMarquesForme & ~0x20));
+    }
+    bool EstFormeGouvernee() const { return (mesMarquesForme & 0x20) != 0; }
     // Whether the word is written in a contracted form in the text: no stage
     // of the lexical stage records it, so no reading is (false).
     bool EstMarqueK() const { return false; }

@@ -102,17 +102,20 @@ bool TesteSansVerbeSelonAuteur(Analex& analex, int32_t jeton, int32_t longueurJe
     return TesteSansVerbe(analex, jeton, longueurJeton, longueurRadical, majuscule) && PremierCodeAuteur(analex) == 0;
 }
 
-// A second-person plural subject stands before the token: « vous », maybe
-// with object pronouns or « ne » between (« vous le fermé »).
-bool SujetDeuxiemePluriel(Analex& analex, int32_t jeton)
+// The subject pronoun before the token that `accepte` takes (any one when
+// null): the readings ending at the token, then, past object pronouns and
+// «ne» («vous le fermé», «ils ne le prendent»), at most four steps back.
+const Mot* PronomSujetAvant(Analex& analex, int32_t jeton, bool (*accepte)(const Mot*))
 {
     for (int pas = 0; pas < 4 && jeton > 0; ++pas) {
         Liste* avant = analex.DonneMotsParFin(jeton);
-        if (ExisteDans(avant, [](Mot* m) {
-                return m->DonneCategorie() == kPronomSujet && (m->DonnePersonnesCourantes() & 2) != 0 &&
-                       (m->DonneNombreCourant() & 2) != 0;
-            }))
+        const Mot* sujet = nullptr;
+        ExisteDans(avant, [&](Mot* m) {
+            if (m->DonneCategorie() != kPronomSujet || (accepte != nullptr && !accepte(m))) return false;
+            sujet = m;
             return true;
+        });
+        if (sujet != nullptr) return sujet;
         int32_t debut = -1;
         ExisteDans(avant, [&](Mot* m) {
             const uint16_t c = m->DonneCategorie();
@@ -125,11 +128,24 @@ bool SujetDeuxiemePluriel(Analex& analex, int32_t jeton)
             }
             return false;
         });
-        if (debut < 0) return false;
+        if (debut < 0) return nullptr;
         jeton = debut;
     }
-    return false;
+    return nullptr;
 }
+
+namespace {
+
+// A second-person plural subject stands before the token: « vous », maybe
+// with object pronouns or « ne » between (« vous le fermé »).
+bool SujetDeuxiemePluriel(Analex& analex, int32_t jeton)
+{
+    return PronomSujetAvant(analex, jeton, [](const Mot* m) {
+               return (m->DonnePersonnesCourantes() & 2) != 0 && (m->DonneNombreCourant() & 2) != 0;
+           }) != nullptr;
+}
+
+}  // namespace
 
 bool TesteSansVerbeApresVous(Analex& analex, int32_t jeton, int32_t longueurJeton, int32_t longueurRadical,
                              bool majuscule)

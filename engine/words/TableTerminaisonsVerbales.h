@@ -36,6 +36,12 @@ struct LigneTerminaisonVerbale {
 inline constexpr int kNbTerminaisonsVerbales = 22;
 extern const LigneTerminaisonVerbale TableTerminaisonsVerbales[kNbTerminaisonsVerbales + 1];
 
+// The subject pronoun (category 113) before the token that `accepte` takes
+// (any one when null): among the retained readings ending at the token,
+// else past object pronouns, «en», «y» or «ne» before it, at most four
+// steps back; null when none.
+const Mot* PronomSujetAvant(Analex& analex, int32_t jeton, bool (*accepte)(const Mot*));
+
 // --- Tests (retained readings of the token's start list) ---
 bool TesteToujours(Analex& analex, int32_t jeton, int32_t longueurJeton, int32_t longueurRadical, bool majuscule);
 bool TesteSansVerbe(Analex& analex, int32_t jeton, int32_t longueurJeton, int32_t longueurRadical, bool majuscule);

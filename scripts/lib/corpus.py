@@ -101,6 +101,7 @@ FAMILLES = (
     "homophones",
     "mot-double",
     "contraction",
+    "forme-inexistante",
 )
 
 # The seed and size of the error corpus.

@@ -33,6 +33,7 @@ const std::vector<std::string> kPhrases = {
     "Son ordinateur est rapide et leur écran est grand.",
     "Un utilisateur lance la commande dans un terminal.",
     "Le disque est près du serveur mais il est lent quand il est plein.",
+    "Ils prennent le train et vous faites la route.",
 };
 
 // Each character's first byte in a UTF-8 text, and the end.
@@ -97,6 +98,8 @@ TEST_F(InjecteurErreursReel, EveryFamilyFromTheLexiconsOwnForms)
         {6, "homophones", "prêt", "près"},
         {6, "homophones", "mes", "mais"},
         {6, "homophones", "quant", "quand"},
+        {7, "forme-inexistante", "prenent", "prennent"},
+        {7, "forme-inexistante", "faisez", "faites"},
     };
     for (const Attendue& a : attendues) {
         bool trouvee = false;
@@ -114,7 +117,8 @@ TEST_F(InjecteurErreursReel, EveryFamilyFromTheLexiconsOwnForms)
 
 // Each candidate is its sentence with exactly one span changed: the span
 // put back gives the correct sentence, and every word it holds is a word of
-// the lexicon; no erroneous sentence comes twice.
+// the lexicon (none is, for the forms that do not exist); no erroneous
+// sentence comes twice.
 TEST_F(InjecteurErreursReel, EachCandidateHoldsOneErrorOfLexiconWords)
 {
     ASSERT_FALSE(candidats.empty());
@@ -130,8 +134,11 @@ TEST_F(InjecteurErreursReel, EachCandidateHoldsOneErrorOfLexiconWords)
         EXPECT_NE(e.fautif, e.correction);
         EXPECT_EQ(e.texte.substr(0, a) + e.correction + e.texte.substr(b),
                   kPhrases[static_cast<std::size_t>(e.phrase)]);
+        // The forms that do not exist are the one family of no word of the
+        // lexicon.
+        const bool existe = e.famille != "forme-inexistante";
         std::istringstream mots(e.fautif);
-        for (std::string mot; mots >> mot;) EXPECT_TRUE(injecteur->EstMotDuLexique(mot)) << mot;
+        for (std::string mot; mots >> mot;) EXPECT_EQ(injecteur->EstMotDuLexique(mot), existe) << mot;
         EXPECT_TRUE(textes.insert(e.texte).second);
     }
 }

@@ -1,0 +1,324 @@
+#include "engine/predicates/FormesGouvernees.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/bytes/TableCarsMacRoman.h"
+#include "base/containers/Cellule.h"
+#include "base/containers/Liste.h"
+#include "engine/words/Analex.h"
+#include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
+#include "engine/words/contexte/CodesMessage.h"
+#include "engine/words/contexte/typContexte.h"
+#include "engine/words/donnees/MessagesFormesVerbalesConfondues.h"
+
+namespace {
+
+constexpr uint16_t kVerbe = 151;
+constexpr uint16_t kParticipePasse = 205;
+constexpr uint16_t kParticipe208 = 208;
+constexpr uint16_t kAuxiliaireAvoir = 207;
+constexpr uint16_t kAuxiliaire206 = 206;
+constexpr uint16_t kAdverbe = 35;
+constexpr uint16_t kPronomClitique = 108;
+constexpr uint16_t kPronomEn = 146;
+constexpr uint16_t kPronomY = 150;
+constexpr uint16_t kPronomSujet = 113;
+constexpr uint16_t kNom = 45;
+constexpr uint16_t kNomPropre = 68;
+constexpr uint16_t kNumeralMin = 69;
+constexpr uint16_t kNumeralMax = 71;
+constexpr uint16_t kModesFinis = 1 | 2 | 4 | 8;
+constexpr uint16_t kModeInfinitif = 16;
+constexpr uint16_t kModeParticipePasse = 64;
+
+// The form required, and by what: «avoir», a preposition, a verb.
+enum class Requise { kAucune, kParticipe, kInfinitifApresPreposition, kInfinitifApresVerbe };
+
+// A reading as the text writes it: no distance, no confusion reading of the
+// lexical stage (analysis flag 1), no variant of the confusable forms' pass
+// (level 1 to 4).
+bool EstEcrite(const Mot* m)
+{
+    const uint8_t niveau = m->DonneNiveau();
+    return m->DonneEcart() == 0 && !m->ADrapeauAnalyse1() && !(niveau >= 1 && niveau <= 4);
+}
+
+template <class F>
+bool ExisteDans(Liste* liste, F&& f)
+{
+    for (Cellule* c = liste != nullptr ? liste->Debut : nullptr; c != nullptr; c = c->suivant) {
+        Mot* m = static_cast<Mot*>(c->donnee);
+        if (m != nullptr && m->EstRetenu() && f(m)) return true;
+    }
+    return false;
+}
+
+bool EstNe(const Mot* m)
+{
+    const char* f = m->DonneForme();
+    return f != nullptr && f[0] == 'n' && (f[1] == '\'' || f[1] == '\xD5' || (f[1] == 'e' && f[2] == 0));
+}
+
+bool EstEntreDeux(const Mot* m)
+{
+    const uint16_t c = m->DonneCategorie();
+    // The negative adverbs (20, 21: «pas», «jamais»); the others («bien
+    // entendu», «déjà»), which also start locutions and incises, end the
+    // walk.
+    const bool negation = c == 20 || c == 21;
+    return c == kPronomClitique || (c >= kPronomEn && c <= kPronomY) || negation || EstNe(m);
+}
+
+// A finite form of «avoir» (its auxiliary copy too); «a», which «à»
+// written without its accent often is, only after a subject pronoun or a
+// noun («il a», «le script a»).
+bool EstAvoirFini(Analex& analex, const Mot* m)
+{
+    const uint16_t c = m->DonneCategorie();
+    if ((c != kVerbe && c != kAuxiliaireAvoir && c != kAuxiliaire206) || !m->EstLexie(lexie::avoir) ||
+        (m->DonneModes() & kModesFinis) == 0)
+        return false;
+    const char* f = m->DonneForme();
+    if (f == nullptr || !(f[0] == 'a' && f[1] == 0)) return true;
+    return ExisteDans(analex.DonneMotsParFin(m->DonneDebut()), [](Mot* x) {
+        const uint16_t k = x->DonneCategorie();
+        return k == kPronomSujet || k == kNom || k == kNomPropre;
+    });
+}
+
+// A preposition or a modal or motion verb that takes a bare infinitive.
+bool EstGouverneurDInfinitif(const Mot* m)
+{
+    const uint16_t c = m->DonneCategorie();
+    if (c == kVerbe)
+        return (m->DonneModes() & (kModesFinis | kModeInfinitif)) != 0 &&
+               (m->EstLexie(lexie::pouvoir) || m->EstLexie(lexie::devoir) || m->EstLexie(lexie::vouloir) ||
+                m->EstLexie(lexie::savoir) || m->EstLexie(lexie::falloir) || m->EstLexie(lexie::aller));
+    return ((c >= 4 && c <= 9) || c == 43) &&
+           (m->EstLexie(lexie::aPreposition) || m->EstLexie(lexie::de) || m->EstLexie(lexie::pour) ||
+            m->EstLexie(lexie::sans) || m->EstLexie(lexie::par));
+}
+
+// The form the word before the token requires: the readings ending at the
+// token, then, past the words that may stand between, at most three steps
+// back.
+Requise FormeRequiseAvant(Analex& analex, int32_t jeton)
+{
+    for (int pas = 0; pas < 4 && jeton > 0; ++pas) {
+        Liste* avant = analex.DonneMotsParFin(jeton);
+        if (ExisteDans(avant, [&](Mot* m) { return EstEcrite(m) && EstAvoirFini(analex, m); }))
+            return Requise::kParticipe;
+        if (ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && EstGouverneurDInfinitif(m); })) {
+            if (!ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kVerbe; })) {
+                // «de» after a pronoun or a numeral introduces an adjective
+                // or a participle («rien de modifié», «deux de cassés»), and
+                // after a noun often one too («l’état de modifié»): only
+                // after a verb («permet de», «essayez de») does it ask for
+                // an infinitive.
+                int32_t debutDe = -1;
+                ExisteDans(avant, [&](Mot* m) {
+                    if (!EstEcrite(m) || !m->EstLexie(lexie::de)) return false;
+                    debutDe = m->DonneDebut();
+                    return true;
+                });
+                // «à» right after a subject pronoun or a noun may be «a»
+                // written with the accent («il à mangé»): no requirement.
+                int32_t debutA = -1;
+                ExisteDans(avant, [&](Mot* m) {
+                    if (!EstEcrite(m) || !m->EstLexie(lexie::aPreposition)) return false;
+                    debutA = m->DonneDebut();
+                    return true;
+                });
+                if (debutA >= 0 && ExisteDans(analex.DonneMotsParFin(debutA), [](Mot* m) {
+                        const uint16_t k = m->DonneCategorie();
+                        return EstEcrite(m) && (k == kPronomSujet || k == kNom || k == kNomPropre);
+                    }))
+                    return Requise::kAucune;
+                if (debutDe >= 0) {
+                    Liste* avantDe = analex.DonneMotsParFin(debutDe);
+                    const bool pronom = ExisteDans(avantDe, [](Mot* m) {
+                        const uint16_t k = m->DonneCategorie();
+                        return EstEcrite(m) &&
+                               ((k >= kPronomClitique && k <= kPronomY) || (k >= kNumeralMin && k <= kNumeralMax));
+                    });
+                    const bool verbe = ExisteDans(avantDe, [](Mot* m) {
+                        return EstEcrite(m) && (m->EstFormeVerbale() || m->DonneCategorie() == kAuxiliaireAvoir);
+                    });
+                    if (pronom || !verbe) return Requise::kAucune;
+                }
+                return Requise::kInfinitifApresPreposition;
+            }
+            // A verb that the text may also read as a word of another kind
+            // («puis», the adverb, and the verb «pouvoir»: «puis cliquez»)
+            // is no governor.
+            if (ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && !m->EstFormeVerbale(); }))
+                return Requise::kAucune;
+            return Requise::kInfinitifApresVerbe;
+        }
+        int32_t debut = -1;
+        ExisteDans(avant, [&](Mot* m) {
+            if (!EstEcrite(m) || !EstEntreDeux(m) || m->DonneDebut() >= jeton) return false;
+            debut = m->DonneDebut();
+            return true;
+        });
+        if (debut < 0) return Requise::kAucune;
+        jeton = debut;
+    }
+    return Requise::kAucune;
+}
+
+bool EstDeLaForme(const Mot* m, Requise r)
+{
+    if (r == Requise::kParticipe)
+        return m->DonneCategorie() == kParticipePasse || m->DonneCategorie() == kParticipe208 ||
+               (m->DonneModes() & kModeParticipePasse) != 0;
+    return r != Requise::kAucune && m->DonneCategorie() == kVerbe && (m->DonneModes() & kModeInfinitif) != 0;
+}
+
+// Whether the variant carries its detection (list 0).
+bool ADetection(Mot* m)
+{
+    const Liste* l = m->DonneListe(0);
+    return l != nullptr && l->Debut != nullptr;
+}
+
+std::string Infinitif(const Mot* m)
+{
+    char tampon[Mot::kTailleTamponTexte] = {};
+    const char* i = m->DonneInfinitif(tampon);
+    return i != nullptr ? std::string(i) : std::string();
+}
+
+bool SonneCommeInfinitif(const std::vector<Mot*>& ecrites)
+{
+    for (const Mot* m : ecrites) {
+        const char* f = m->DonneFormeTexte(nullptr, 0);
+        const std::size_t n = f != nullptr ? std::strlen(f) : 0;
+        if (n < 3) return false;
+        if (f[n - 2] != 'e' || f[n - 1] != 'z') return false;
+    }
+    return !ecrites.empty();
+}
+
+// The confusable forms' pass gives the infinitive variant of a form in «-ez»
+// only where a lexicon flag asks; where an infinitive is required, the
+// form in «-ez» of a verb in «-er» («vous devez envoyez») gets it here,
+// with the same detection.
+void AjouteInfinitifDeDeuxiemePluriel(Analex& analex, const std::vector<Mot*>& ecrites, const std::string& verbe,
+                                      std::vector<Mot*>& variantes)
+{
+    for (const Mot* v : variantes)
+        if (v->DonneCategorie() == kVerbe && (v->DonneModes() & kModeInfinitif) != 0) return;
+    if (verbe.size() < 3 || verbe.compare(verbe.size() - 2, 2, "er") != 0) return;
+    for (Mot* r : ecrites) {
+        if (r->DonneCategorie() != kVerbe || (r->DonneModes() & 1) == 0 || (r->DonneTemps() & 1) == 0 ||
+            (r->DonnePersonnes() & 2) == 0 || (r->DonneNombre() & 2) == 0)
+            continue;
+        const char* f = r->DonneFormeTexte(nullptr, 0);
+        const std::size_t n = f != nullptr ? std::strlen(f) : 0;
+        if (n < 3 || f[n - 2] != 'e' || f[n - 1] != 'z') continue;
+        Mot* infinitif =
+            analex.AjouteVarianteMorpho(r, f, f, static_cast<int32_t>(n), kVerbe, kModeInfinitif, 1, 7, 0, 3, 1, 75);
+        if (infinitif == nullptr) return;
+        typContexte c;
+        ComposeInfinitifRequis(c, kReferenceMotDetection, r);
+        infinitif->SignaleDetectionListe0(kInfinitifRequis.type, kInfinitifRequis.gravite, kInfinitifRequis.numero, &c,
+                                          kInfinitifRequis.categorie, kInfinitifRequis.drapeaux,
+                                          kInfinitifRequis.extra);
+        variantes.push_back(infinitif);
+        return;
+    }
+}
+
+}  // namespace
+
+// The design: at each token, the verb readings as the text writes them (no
+// variant: level 0 or 5, no distance) must all be forms of one verb, other
+// than «avoir» and «être», and none of the form required; the word before,
+// as written (past object pronouns, «en», «y», «ne», negative adverbs), must require
+// one form (FormeRequiseAvant); a variant of that form of the same verb,
+// with its detection, must be there. Then the written readings and the
+// variants of other forms are set aside, and the variant kept is marked
+// (Mot::MetsFormeGouvernee): it is the token's reading. Refused: a token
+// with a noun or adjective reading after a preposition or «avoir» («de
+// passé», «j’ai envie»), a token with a capital (a label: «à Activé»), a
+// written reading of the required form, no
+// variant of it, a governor other than those named, or another word
+// between.
+void RetientFormesGouvernees(Analex& analex)
+{
+    const int32_t nb = analex.DonneNbJetons();
+    const int32_t premier = analex.DonnePremierJeton() > 0 ? analex.DonnePremierJeton() : 0;
+    const int32_t fin = analex.DonneFinJetons() > 0 && analex.DonneFinJetons() <= nb ? analex.DonneFinJetons() : nb;
+    std::vector<Mot*> ecrites;
+    std::vector<Mot*> autres;
+    std::vector<Mot*> variantes;
+    for (int32_t t = premier + 1; t < fin; ++t) {
+        // A capital inside the sentence makes a title or the label of a
+        // control («réglez l’option à Activé»), not the writer's verb.
+        const char* texte = analex.DonneTexteJeton(t);
+        if (texte == nullptr || ClasseCar(texte[0]) == kClasseMajConsonne || ClasseCar(texte[0]) == kClasseMajVoyelle)
+            continue;
+        ecrites.clear();
+        autres.clear();
+        variantes.clear();
+        Liste* liste = analex.DonneMotsParDebut(t);
+        bool refus = false;
+        std::string verbe;
+        for (Cellule* c = liste != nullptr ? liste->Debut : nullptr; c != nullptr && !refus; c = c->suivant) {
+            Mot* m = static_cast<Mot*>(c->donnee);
+            if (m == nullptr || !m->EstRetenu()) continue;
+            // The variants of the confusable forms' pass carry level 1 to
+            // 4; the written readings level 0, or 5 on the second look of a
+            // recovery, which also brings spelling neighbours, left as they
+            // are.
+            const uint8_t niveau = m->DonneNiveau();
+            if (niveau >= 1 && niveau <= 4) {
+                if (m->EstFormeVerbale()) variantes.push_back(m);
+                continue;
+            }
+            if (m->DonneEcart() != 0) continue;
+            if (m->EstLexie(lexie::avoir) || m->EstLexie(lexie::etre)) refus = true;
+            if (!m->EstFormeVerbale()) {
+                autres.push_back(m);
+                continue;
+            }
+            const std::string i = Infinitif(m);
+            if (i.empty() || (!verbe.empty() && i != verbe)) refus = true;
+            verbe = i;
+            ecrites.push_back(m);
+        }
+        if (refus || ecrites.empty()) continue;
+        const Requise requise = FormeRequiseAvant(analex, t);
+        if (requise == Requise::kAucune) continue;
+        // A noun or an adjective fits after a preposition («de passé») or
+        // «avoir» («j’ai envie»), not right after a verb.
+        if (!autres.empty() && requise != Requise::kInfinitifApresVerbe) continue;
+        // The infinitive for a form in «-ez», which sounds like it. A
+        // participle in «-é» after a preposition or a modal is left to the
+        // analysis: on correct prose it is as often an adjective or a label
+        // as the writer's infinitive, and silence beats a false alarm.
+        if (requise != Requise::kParticipe && !SonneCommeInfinitif(ecrites)) continue;
+        bool ecriteDeLaForme = false;
+        for (Mot* m : ecrites) ecriteDeLaForme = ecriteDeLaForme || EstDeLaForme(m, requise);
+        if (ecriteDeLaForme) continue;
+        if (requise != Requise::kParticipe) AjouteInfinitifDeDeuxiemePluriel(analex, ecrites, verbe, variantes);
+        bool varianteDeLaForme = false;
+        for (Mot* v : variantes)
+            varianteDeLaForme =
+                varianteDeLaForme || (EstDeLaForme(v, requise) && Infinitif(v) == verbe && ADetection(v));
+        if (!varianteDeLaForme) continue;
+        for (Mot* m : ecrites) analex.EcarteLecture(m, 1);
+        for (Mot* m : autres) analex.EcarteLecture(m, 1);
+        for (Mot* v : variantes) {
+            if (!EstDeLaForme(v, requise) || Infinitif(v) != verbe)
+                analex.EcarteLecture(v, 1);
+            else
+                v->MetsFormeGouvernee(true);
+        }
+    }
+}

@@ -1,0 +1,201 @@
+// The verb form that the word right before requires, on sentences of the
+// lexicon the build compiled: where «avoir» asks for the participle, or a
+// preposition or a modal for the infinitive of a form in «-ez», the
+// written readings of the verb
+// are set aside and the variant of that form is kept and marked; elsewhere
+// nothing changes. And a conjugated form the lexicon lacks, read as the
+// form of the same verb, person and tense. Skipped without the compiled
+// lexicon.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "base/containers/Liste.h"
+#include "engine/predicates/ServicesEtapesPredicats.h"
+#include "engine/words/Analex.h"
+#include "engine/words/Mot.h"
+#include "engine/words/ServicesEtapesAnalex.h"
+#include "tests/engine/predicates/reel/VerificationReel.h"
+
+namespace {
+
+// The predicates' services, recording the retained readings of each token
+// right after the pass (the later steps of a recovery bring their own).
+class Releveur : public ServicesEtapesPredicats {
+public:
+    void VerifieParticipes(Analex& analex) override
+    {
+        ServicesEtapesPredicats::VerifieParticipes(analex);
+        if (fait) return;
+        fait = true;
+        retenues.clear();
+        for (int32_t t = 0; t < analex.DonneNbJetons(); ++t) {
+            Liste* l = analex.DonneMotsParDebut(t);
+            for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+                Mot* m = static_cast<Mot*>(c->donnee);
+                if (m != nullptr && m->EstRetenu()) retenues[t].push_back(m);
+            }
+        }
+    }
+    bool fait = false;
+    std::map<int32_t, std::vector<Mot*>> retenues;
+};
+
+class FormesGouverneesReel : public essai_reel::VerificationReelEssai {
+protected:
+    void SetUp() override
+    {
+        VerificationReelEssai::SetUp();
+        InstalleServicesEtapesAnalex(&releveur);
+    }
+    void TearDown() override
+    {
+        VerificationReelEssai::TearDown();
+        InstalleServicesEtapesPredicats();
+    }
+    void Lis(const char* phrase)
+    {
+        releveur.fait = false;
+        Analyse(phrase);
+    }
+    // The retained readings at the token after the pass.
+    std::vector<Mot*> Retenues(int jeton) { return releveur.retenues[jeton]; }
+    // Whether every retained verb reading at the token is of the mood given
+    // and marked as the form the word before requires, and there is one.
+    bool SeulementGouvernee(int jeton, uint16_t modes)
+    {
+        int n = 0;
+        for (Mot* m : Retenues(jeton)) {
+            if (!m->EstFormeVerbale() || m->DonneEcart() != 0) continue;
+            if ((m->DonneModes() & modes) == 0 || !m->EstFormeGouvernee()) return false;
+            ++n;
+        }
+        return n > 0;
+    }
+    // The retained readings at the token, for a failure's message.
+    std::string Decrit(int jeton)
+    {
+        std::string d;
+        for (Mot* m : Retenues(jeton))
+            d += std::string(m->DonneForme() != nullptr ? m->DonneForme() : "") + " c" +
+                 std::to_string(m->DonneCategorie()) + " m" + std::to_string(m->DonneModes()) + " n" +
+                 std::to_string(m->DonneNiveau()) + " e" + std::to_string(m->DonneEcart()) + " g" +
+                 std::to_string(m->EstFormeGouvernee()) + "; ";
+        return d;
+    }
+    bool UneGouvernee(int jeton)
+    {
+        for (Mot* m : Retenues(jeton))
+            if (m->EstFormeGouvernee()) return true;
+        return false;
+    }
+    // The forms of the retained verb readings at the token.
+    std::vector<std::string> FormesVerbales(int jeton)
+    {
+        std::vector<std::string> v;
+        for (Mot* m : Retenues(jeton))
+            if (m->EstFormeVerbale() && m->DonneEcart() == 0 && m->DonneForme() != nullptr)
+                v.emplace_back(m->DonneForme());
+        return v;
+    }
+    Releveur releveur;
+};
+
+TEST_F(FormesGouverneesReel, ParticipleAfterAvoirInfinitiveAfterPrepositionOrModal)
+{
+    struct Cas {
+        const char* phrase;
+        int jeton;
+        uint16_t modes;
+    };
+    const Cas cas[] = {
+        {"J\xD5"
+         "ai terminer mon travail.",
+         3, 64},
+        {"Il a configurer le serveur.", 2, 64},
+        {"Vous devez envoyez la lettre.", 2, 16},
+        {"Pour installez le paquet, tapez la commande.", 1, 16},
+        // Only «ne» and a negative adverb between.
+        {"Je n\xD5"
+         "ai pas terminer.",
+         5, 64},
+    };
+    for (const Cas& c : cas) {
+        Lis(c.phrase);
+        EXPECT_TRUE(SeulementGouvernee(c.jeton, c.modes)) << c.phrase << " : " << Decrit(c.jeton);
+    }
+}
+
+TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
+{
+    const struct {
+        const char* phrase;
+        int jeton;
+    } cas[] = {
+        // The form required is there as written.
+        {"J\xD5"
+         "ai termin\x8E mon travail.",
+         2},
+        {"Vous devez envoyer la lettre.", 2},
+        // A noun reading after «avoir» («envie») or a preposition.
+        {"J\xD5"
+         "ai envie de partir.",
+         2},
+        // «a» after a verb is «à» written without its accent, not «avoir».
+        {"Il commence a configurer le serveur.", 3},
+        // No governor: a subject before the verb.
+        {"Vous mang\x8E une pomme.", 1},
+        // «de» after a pronoun, and a participle that agrees.
+        {"Il n\xD5y a rien de modifi\x8E.", 6},
+        {"Il reste deux fichiers de modifi\x8Es.", 5},
+        // A participle in «-é» after a preposition or a modal is left to
+        // the analysis.
+        {"Elle veut mang\x8E.", 2},
+        {"Pour configur\x8E le serveur, lisez la page.", 1},
+        // «à» after a subject pronoun may be «a» («il à mangé»).
+        {"Il \x88 mang\x8E.", 2},
+        // A label with its capital.
+        {"R\x8Eglez l\xD5option \x88 Activ\x8E pour afficher la grille.", 4},
+        // «puis», an adverb here, is also a form of «pouvoir».
+        {"S\x8Electionnez le texte puis cliquez sur Gras.", 4},
+        // Another word between («et»).
+        {"Il peut vite et bien mang\x8E.", 5},
+    };
+    for (const auto& c : cas) {
+        Lis(c.phrase);
+        EXPECT_FALSE(UneGouvernee(c.jeton)) << c.phrase << " : " << Decrit(c.jeton);
+    }
+}
+
+// «faisez» (no word of the lexicon) after «vous»: the reading of «faites»,
+// the form of «faire» at the second person plural of the present; the
+// person from the ending where no subject pronoun says it («les enfants
+// prendent»); an ending whose stem leads to no verb gives nothing.
+TEST_F(FormesGouverneesReel, ConjugatedFormTheLexiconLacksReadAsTheFormOfItsPersonAndTense)
+{
+    const struct {
+        const char* phrase;
+        int jeton;
+        const char* forme;
+    } cas[] = {
+        {"Vous faisez un g\x89teau.", 1, "faites"},  {"Ils prendent le train.", 1, "prennent"},
+        {"Il envoit une lettre.", 1, "envoie"},      {"Les enfants prendent le bus.", 2, "prennent"},
+        {"Vous disez la v\x8Erit\x8E.", 1, "dites"}, {"Il metait la table.", 1, "mettait"},
+    };
+    for (const auto& c : cas) {
+        Lis(c.phrase);
+        const std::vector<std::string> formes = FormesVerbales(c.jeton);
+        ASSERT_FALSE(formes.empty()) << c.phrase;
+        for (const std::string& f : formes) EXPECT_EQ(f, c.forme) << c.phrase;
+    }
+    // A word of no verb: «kafkas» (stem «kafka» + «s») leads to none.
+    Lis("Un serveur kafkas re\x8Doit les messages.");
+    EXPECT_TRUE(FormesVerbales(2).empty());
+}
+
+}  // namespace
