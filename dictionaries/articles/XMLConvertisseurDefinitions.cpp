@@ -40,6 +40,44 @@ void AjouteOctet(std::string& champ, unsigned char c)
         champ += static_cast<char>(c);
 }
 
+// A field cut out of the buffer, its tags balanced: a closing tag without
+// its opening in the field is dropped, a tag left open is closed at its end
+// (a label taken from its "[" can leave the opening of a run behind). The
+// text's own angle brackets are entities here, so every "<" is a tag.
+std::string EquilibreBalises(const std::string& champ)
+{
+    std::string r;
+    r.reserve(champ.size() + 8);
+    std::vector<std::string> ouvertes;
+    std::size_t i = 0;
+    while (i < champ.size()) {
+        if (champ[i] != '<') {
+            r += champ[i++];
+            continue;
+        }
+        const std::size_t fin = champ.find('>', i);
+        if (fin == std::string::npos) {
+            r.append(champ, i, std::string::npos);
+            break;
+        }
+        const std::string balise = champ.substr(i, fin + 1 - i);
+        i = fin + 1;
+        if (balise.size() > 3 && balise[1] == '/') {
+            const std::string nom = balise.substr(2, balise.size() - 3);
+            if (std::find(ouvertes.begin(), ouvertes.end(), nom) == ouvertes.end()) continue;
+            for (; ouvertes.back() != nom; ouvertes.pop_back()) r += "</" + ouvertes.back() + ">";
+            ouvertes.pop_back();
+            r += balise;
+        } else {
+            if (balise.size() > 2 && balise[balise.size() - 2] != '/')
+                ouvertes.push_back(balise.substr(1, std::min(balise.find(' '), balise.size() - 1) - 1));
+            r += balise;
+        }
+    }
+    for (auto o = ouvertes.rbegin(); o != ouvertes.rend(); ++o) r += "</" + *o + ">";
+    return r;
+}
+
 bool EstFinale(unsigned char c)
 {
     return c == '!' || c == '.' || c == ';' || c == '?' || c == kPoints;
@@ -393,6 +431,7 @@ void XMLConvertisseurDefinitions::TermineMarque()
     const int code = std::atoi(texte.substr(0, crochet).c_str());
     std::string libelle = crochet == std::string::npos ? texte : texte.substr(crochet);
     std::erase_if(libelle, [](char c) { return c == '[' || c == ']'; });
+    libelle = EquilibreBalises(libelle);
     const uint8_t type = marque->type;
     const Marque ligne = CreeMarque(code);
     marque->libelle = MacRoman(libelle);

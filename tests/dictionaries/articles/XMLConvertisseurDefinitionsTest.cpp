@@ -284,6 +284,15 @@ TEST(XMLConvertisseurDefinitions, AnItalicRunInsideAMarkEndsWithIt)
     EXPECT_EQ(Utf8(g->mesMarquesEntree.back().libelle), "Vieilli <i>sens</i>");
     const std::string def = Utf8(g->GenereDefinitions(2));
     EXPECT_TRUE(BienForme(def)) << def;
+    // A run opened before the label's "[" leaves its opening behind: its
+    // closing goes too; a raised letter cut at its "[" likewise.
+    const auto h = Convertis(K('\x04') + "49" + K('I') + "0[Vieilli]" + K('\x05') + K('1') + "Sens.");
+    ASSERT_FALSE(h->mesMarquesEntree.empty());
+    EXPECT_EQ(Utf8(h->mesMarquesEntree.back().libelle), "Vieilli");
+    EXPECT_TRUE(BienForme(Utf8(h->GenereDefinitions(2))));
+    const auto e = Convertis(K('\x04') + "49^[Vieilli]" + K('\x05') + K('1') + "Sens.");
+    ASSERT_FALSE(e->mesMarquesEntree.empty());
+    EXPECT_TRUE(BienForme(Utf8(e->GenereDefinitions(2))));
 }
 
 TEST(XMLConvertisseurDefinitions, AnyBytesWithAngleBracketsGiveWellFormedArticles)
