@@ -336,6 +336,12 @@ UniChaine XMLGenerateurOuvrage::Echappe(const UniChaine& texte, bool echappeTout
     return Depuis(r);
 }
 
+UniChaine XMLGenerateurOuvrage::EchappeAttribut(const UniChaine& texte)
+{
+    return Echappe(texte, true)
+        .Remplace(UniChaine("\"", UniChaine::kCodageUTF8), UniChaine("&quot;", UniChaine::kCodageUTF8));
+}
+
 void XMLGenerateurOuvrage::EcrisTexte(const UniChaine& texte, UniChaine& sortie, int* nbMots, bool compteMots,
                                       bool echappeTout, bool marque)
 {
@@ -436,8 +442,12 @@ void XMLGenerateurOuvrage::EcrisMarque(const Marque& marque)
         default: return;  // a mark of no kind writes nothing
     }
     if (ouverture != nullptr) {
+        // The label a domain's link is made of may hold markup: the
+        // attributes are text.
+        const UniChaine explication = EchappeAttribut(marque.explication);
+        const UniChaine article = EchappeAttribut(marque.article);
         UniChaine piece;
-        monTexte += piece.Format(*ouverture, &marque.explication, &marque.article);
+        monTexte += piece.Format(*ouverture, &explication, &article);
     }
     EcrisTexteElement(marque);
     monTexte += kFermeMarque;

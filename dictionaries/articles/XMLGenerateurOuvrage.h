@@ -134,6 +134,8 @@ public:
     // of XML's five named entities or a reference to a character XML admits
     // is kept as it is.
     static UniChaine Echappe(const UniChaine& texte, bool echappeTout);
+    // An attribute's value: the text escaped whole, its quotation marks too.
+    static UniChaine EchappeAttribut(const UniChaine& texte);
     // The length of the XML entity at `i` (a named one of the five, or a
     // character reference to a character XML admits), 0 when there is none.
     static std::size_t LongueurEntiteXML(std::u16string_view texte, std::size_t i);

@@ -10,11 +10,6 @@ UniChaine A(const char* utf8)
     return UniChaine(utf8, UniChaine::kCodageUTF8);
 }
 
-// An attribute's value: the text escaped, its quotation marks too.
-UniChaine EchappeAttribut(const UniChaine& texte)
-{
-    return XMLGenerateurOuvrage::Echappe(texte, true).Remplace(A("\""), A("&quot;"));
-}
 constexpr int kDebutIdentifiant = 7;  // the length of "syn_ch_"
 
 // The first "_" at or after `debut`, -1 without one.
@@ -131,8 +126,9 @@ void XMLGenerateurSynonymes::EcrisMotSyn(const ElementSyn& element)
         id.Format(A("%s%d_%s"), &kPrefixeSynCh, monNoLien, &element.mot);
     // Both attributes escaped: a word holding "&" or a quotation mark keeps
     // the article well-formed (the link gives the word back unescaped).
-    const UniChaine separateur = EchappeAttribut(element.separateur == kValeurF ? UniChaine() : element.separateur);
-    id = EchappeAttribut(id);
+    const UniChaine separateur =
+        XMLGenerateurOuvrage::EchappeAttribut(element.separateur == kValeurF ? UniChaine() : element.separateur);
+    id = XMLGenerateurOuvrage::EchappeAttribut(id);
     UniChaine piece;
     monTexte += piece.Format(kOuvreSyn, &id, &separateur);
     EcrisTexte(element.mot, monTexte);

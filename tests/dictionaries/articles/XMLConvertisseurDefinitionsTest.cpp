@@ -293,6 +293,16 @@ TEST(XMLConvertisseurDefinitions, AnItalicRunInsideAMarkEndsWithIt)
     const auto e = Convertis(K('\x04') + "49^[Vieilli]" + K('\x05') + K('1') + "Sens.");
     ASSERT_FALSE(e->mesMarquesEntree.empty());
     EXPECT_TRUE(BienForme(Utf8(e->GenereDefinitions(2))));
+    // A domain's guide link is made of its label: markup and quotation
+    // marks in it are text in the attribute.
+    const auto d = Convertis(K('\x04') + "51[Droit \"" + K('I') + "civil]" + K('\x05') + K('1') + "Sens.");
+    const std::string article = Utf8(d->GenereDefinitions(2));
+    EXPECT_TRUE(BienForme(article)) << article;
+    const std::size_t a = article.find("article=\"texodico:guides_");
+    ASSERT_NE(a, std::string::npos) << article;
+    const std::string valeur = article.substr(a + 9, article.find('"', a + 9) - (a + 9));
+    EXPECT_EQ(valeur.find('<'), std::string::npos) << valeur;
+    EXPECT_NE(valeur.find("&quot;&lt;i&gt;civil"), std::string::npos) << valeur;
 }
 
 TEST(XMLConvertisseurDefinitions, AnyBytesWithAngleBracketsGiveWellFormedArticles)
