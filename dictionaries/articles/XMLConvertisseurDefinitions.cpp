@@ -42,7 +42,8 @@ void AjouteOctet(std::string& champ, unsigned char c)
 
 // A field cut out of the buffer, its tags balanced: a closing tag without
 // its opening in the field is dropped, a tag left open is closed at its end
-// (a label taken from its "[" can leave the opening of a run behind). The
+// (a label taken from its "[" can leave the opening of a run behind, a
+// locution's definition cut at a raised «;» its closing). The
 // text's own angle brackets are entities here, so every "<" is a tag.
 std::string EquilibreBalises(const std::string& champ)
 {
@@ -104,7 +105,8 @@ bool FinEntite(const std::string& t, std::size_t i)
 // first letter (after a balanced parenthesis at its start) capitalised.
 UniChaine NormalisePiece(const std::string& octets)
 {
-    UniChaine piece = MacRoman(octets);
+    // A raised or lowered separator («^;») cuts its run in two pieces.
+    UniChaine piece = MacRoman(EquilibreBalises(octets));
     piece.NettoieBlancs();
     if (piece.EstVide() || !EstFinale(piece[piece.Longueur() - 1])) piece += UniChaine(".", UniChaine::kCodageUTF8);
     int debut = 0;

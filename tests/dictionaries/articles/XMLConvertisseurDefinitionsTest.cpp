@@ -259,6 +259,10 @@ TEST(XMLConvertisseurDefinitions, RawAngleBracketsAreText)
     const auto e = Convertis(K('1') + "Sens." + K('E') + "si x > 2" + K('e') + K('y') + "I3(a<b).");
     EXPECT_EQ(Utf8(e->mesNiveaux.at(0)->mesExemples.at(0).texte), "si x &gt; 2.");
     EXPECT_EQ(Utf8(e->mesNiveaux.at(0)->mesSeries.at(0).illustrations.at(0).legende), "a&lt;b");
+    // A raised separator of a locution's definition cuts it: each piece
+    // stays well-formed.
+    const auto r = Convertis(K('l') + "un mot" + K('c') + "\xCA: a^;b; c");
+    EXPECT_TRUE(BienForme(Utf8(r->GenereLocutions(2)))) << Utf8(r->GenereLocutions(2));
     const auto l = Convertis(K('l') + "un mot" + K('c') + "\xCA: plus grand que >");
     EXPECT_EQ(Utf8(l->mesLocutions.at(0)->mesSousNiveaux.at(0)->mesAtomes.at(0).texte), "Plus grand que &gt;.");
     EXPECT_TRUE(BienForme(Utf8(l->GenereLocutions(2))));
