@@ -11,21 +11,13 @@
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "tests/dictionaries/reel/LexiqueReel.h"
 
 namespace {
 
+using lexique_reel::Utf8;
+
 using MotResultat = InterfaceAnalex::MotResultat;
-
-std::string Donnees()
-{
-    const char* v = std::getenv("ELVORIN_DATA");
-    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
-}
-
-std::string Utf8(const UniChaine& s)
-{
-    return s.PreteCString(UniChaine::kCodageUTF8);
-}
 
 // A pronoun ending with the apostrophe is written against its form.
 bool EstElide(const std::string& pronom)
@@ -35,17 +27,8 @@ bool EstElide(const std::string& pronom)
            pronom.compare(pronom.size() - apostrophe.size(), apostrophe.size(), apostrophe) == 0;
 }
 
-class ConjugaisonReel : public ::testing::Test {
+class ConjugaisonReel : public lexique_reel::EssaiInterface {
 protected:
-    static void SetUpTestSuite()
-    {
-        MetsDossierLexique(Donnees());
-        InitialiseTablesHuff();
-        ChargeTableLexiesConnuesInstallee();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
-    }
-    void SetUp() override { ASSERT_NE(monInterface.DonneAnalex(), nullptr); }
-
     // The verb reading of a form (its first conjugable reading).
     std::unique_ptr<MotResultat> Verbe(const char* texte)
     {
@@ -84,7 +67,6 @@ protected:
         }
         return v;
     }
-    InterfaceAnalex monInterface;
 };
 
 using V = std::vector<std::string>;

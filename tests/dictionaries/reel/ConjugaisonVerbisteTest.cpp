@@ -23,6 +23,7 @@
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "tests/dictionaries/reel/LexiqueReel.h"
 
 namespace {
 
@@ -47,12 +48,6 @@ const Bloc kBlocs[] = {
     {"participe présent", "participle", "present-participle", 4, 1},
     {"participe passé", "participle", "past-participle", 4, 5},
 };
-
-std::string Donnees()
-{
-    const char* v = std::getenv("ELVORIN_DATA");
-    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
-}
 
 std::string DossierVerbiste()
 {
@@ -180,10 +175,7 @@ class ConjugaisonVerbiste : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        MetsDossierLexique(Donnees());
-        InitialiseTablesHuff();
-        ChargeTableLexiesConnuesInstallee();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
+        lexique_reel::InstalleLexique();
         sVerbiste = new Verbiste();
     }
     static void TearDownTestSuite()

@@ -22,24 +22,13 @@
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/base/io/OutilsFichiersTest.h"
+#include "tests/dictionaries/reel/LexiqueReel.h"
 
 namespace {
 
-std::string Donnees()
-{
-    const char* v = std::getenv("ELVORIN_DATA");
-    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
-}
-
 class DicoPersoReel : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        MetsDossierLexique(Donnees());
-        InitialiseTablesHuff();
-        ChargeTableLexiesConnuesInstallee();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
-    }
+    static void SetUpTestSuite() { lexique_reel::InstalleLexique(); }
     void SetUp() override
     {
         ASSERT_NE(monInterface.DonneAnalex(), nullptr);

@@ -17,44 +17,21 @@
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "tests/dictionaries/reel/LexiqueReel.h"
 
 namespace {
 
+using lexique_reel::BienForme;
+using lexique_reel::U;
+using lexique_reel::Utf8;
+
 using MotResultat = InterfaceAnalex::MotResultat;
-
-UniChaine U(const char* utf8)
-{
-    return UniChaine(utf8, UniChaine::kCodageUTF8);
-}
-
-std::string Utf8(const UniChaine& s)
-{
-    return s.PreteCString(UniChaine::kCodageUTF8);
-}
-
-bool BienForme(const std::string& xml)
-{
-    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "article.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (doc == nullptr) return false;
-    xmlFreeDoc(doc);
-    return true;
-}
-
-std::string Donnees()
-{
-    const char* v = std::getenv("ELVORIN_DATA");
-    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
-}
 
 class EnteteNoteReel : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        MetsDossierLexique(Donnees());
-        InitialiseTablesHuff();
-        ChargeTableLexiesConnuesInstallee();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
+        lexique_reel::InstalleLexique();
         InstalleDiagnosticsMot();
     }
     static void TearDownTestSuite() { RetireDiagnosticsMot(); }

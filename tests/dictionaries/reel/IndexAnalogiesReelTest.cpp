@@ -17,17 +17,12 @@
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "tests/dictionaries/reel/LexiqueReel.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using MotResultat = InterfaceAnalex::MotResultat;
-
-std::string Donnees()
-{
-    const char* v = std::getenv("ELVORIN_DATA");
-    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
-}
 
 bdx::EntreeAnalogie E(std::uint32_t no, std::uint8_t type, std::uint16_t numero)
 {
@@ -38,23 +33,14 @@ bdx::EntreeAnalogie E(std::uint32_t no, std::uint8_t type, std::uint16_t numero)
     return e;
 }
 
-class IndexAnalogiesReel : public ::testing::Test {
+class IndexAnalogiesReel : public lexique_reel::EssaiInterface {
 protected:
-    static void SetUpTestSuite()
-    {
-        MetsDossierLexique(Donnees());
-        InitialiseTablesHuff();
-        ChargeTableLexiesConnuesInstallee();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
-    }
-    void SetUp() override { ASSERT_NE(monInterface.DonneAnalex(), nullptr); }
     std::int32_t Lexie(const char* texte)
     {
         UniChaine t(texte, UniChaine::kCodageUTF8);
         std::unique_ptr<MotResultat> r(monInterface.ChercheMotResultat(t, false));
         return r->noMot;
     }
-    InterfaceAnalex monInterface;
 };
 
 // The compiled lexicon holds no proper noun: a record of category 68 is

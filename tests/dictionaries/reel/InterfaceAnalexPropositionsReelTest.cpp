@@ -19,26 +19,14 @@
 #include "engine/words/Analex.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "platform/runloop/Boucle.h"
+#include "tests/dictionaries/reel/LexiqueReel.h"
 
 namespace {
 
+using lexique_reel::U;
+using lexique_reel::Utf8;
+
 using namespace std::chrono_literals;
-
-UniChaine U(const char* utf8)
-{
-    return UniChaine(utf8, UniChaine::kCodageUTF8);
-}
-
-std::string Utf8(const UniChaine& s)
-{
-    return s.PreteCString(UniChaine::kCodageUTF8);
-}
-
-std::string Donnees()
-{
-    const char* v = std::getenv("ELVORIN_DATA");
-    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
-}
 
 class Collecteur : public bdx::ReceveurDonnePropositions {
 public:
@@ -62,10 +50,7 @@ protected:
         const auto support = std::filesystem::temp_directory_path() / "elvorin-propositions-reel";
         std::filesystem::create_directories(support);
         setenv("XDG_DATA_HOME", support.c_str(), 1);
-        MetsDossierLexique(Donnees());
-        InitialiseTablesHuff();
-        ChargeTableLexiesConnuesInstallee();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
+        lexique_reel::InstalleLexique();
         DicoUsagerDisque::Installe();
     }
     void SetUp() override

@@ -14,30 +14,18 @@
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "tests/dictionaries/reel/LexiqueReel.h"
 
 namespace {
 
-using MotResultat = InterfaceAnalex::MotResultat;
+using lexique_reel::U;
+using lexique_reel::Utf8;
 
-UniChaine U(const char* utf8)
-{
-    return UniChaine(utf8, UniChaine::kCodageUTF8);
-}
+using MotResultat = InterfaceAnalex::MotResultat;
 
 std::string Utf8(const char* macRoman)
 {
     return UniChaine(macRoman, UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
-}
-
-std::string Utf8(const UniChaine& s)
-{
-    return s.PreteCString(UniChaine::kCodageUTF8);
-}
-
-std::string Donnees()
-{
-    const char* v = std::getenv("ELVORIN_DATA");
-    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
 }
 
 void Libere(InterfaceAnalex::ListeMotsResultat& l)
@@ -46,17 +34,8 @@ void Libere(InterfaceAnalex::ListeMotsResultat& l)
     l.clear();
 }
 
-class InterfaceAnalexReel : public ::testing::Test {
+class InterfaceAnalexReel : public lexique_reel::EssaiInterface {
 protected:
-    static void SetUpTestSuite()
-    {
-        MetsDossierLexique(Donnees());
-        InitialiseTablesHuff();
-        ChargeTableLexiesConnuesInstallee();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
-    }
-    void SetUp() override { ASSERT_NE(monInterface.DonneAnalex(), nullptr); }
-
     std::unique_ptr<MotResultat> Cherche(const char* texte, bool retrait, std::string* reste = nullptr)
     {
         UniChaine t = U(texte);
@@ -64,8 +43,6 @@ protected:
         if (reste != nullptr) *reste = Utf8(t);
         return r;
     }
-
-    InterfaceAnalex monInterface;
 };
 
 TEST_F(InterfaceAnalexReel, EmptyAndUnusableTextsGiveAClearedRecord)

@@ -13,17 +13,14 @@
 #include "dictionaries/RechercheDicoAnagrammes.h"
 #include "dictionaries/RechercheDicoZaduzodu.h"
 #include "tests/dictionaries/ListePrincipaleEssai.h"
+#include "tests/dictionaries/reel/LexiqueReel.h"
 
 using liste_essai::U;
 using liste_essai::Utf8;
 
 namespace {
 
-std::string Donnees()
-{
-    const char* v = std::getenv("ELVORIN_DATA");
-    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
-}
+using lexique_reel::Donnees;
 
 class RecherchesDicoReel : public ::testing::Test {
 protected:

@@ -15,26 +15,14 @@
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "tests/dictionaries/reel/LexiqueReel.h"
 
 namespace {
 
+using lexique_reel::U;
+using lexique_reel::Utf8;
+
 using MotResultat = InterfaceAnalex::MotResultat;
-
-std::string Donnees()
-{
-    const char* v = std::getenv("ELVORIN_DATA");
-    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
-}
-
-UniChaine U(const char* utf8)
-{
-    return UniChaine(utf8, UniChaine::kCodageUTF8);
-}
-
-std::string Utf8(const UniChaine& s)
-{
-    return s.PreteCString(UniChaine::kCodageUTF8);
-}
 
 std::string Utf8MacRoman(const char* t)
 {
@@ -47,16 +35,8 @@ void Libere(InterfaceAnalex::ListeMotsResultat& l)
     l.clear();
 }
 
-class RecherchesInterfaceReel : public ::testing::Test {
+class RecherchesInterfaceReel : public lexique_reel::EssaiInterface {
 protected:
-    static void SetUpTestSuite()
-    {
-        MetsDossierLexique(Donnees());
-        InitialiseTablesHuff();
-        ChargeTableLexiesConnuesInstallee();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
-    }
-    void SetUp() override { ASSERT_NE(monInterface.DonneAnalex(), nullptr); }
     void TearDown() override { Libere(mesRecords); }
 
     std::set<std::string> Formes(const InterfaceAnalex::ListeMotsResultat& l)
@@ -80,7 +60,6 @@ protected:
         Libere(l);
         return r;
     }
-    InterfaceAnalex monInterface;
     InterfaceAnalex::ListeMotsResultat mesRecords;
 };
 

@@ -30,35 +30,16 @@
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "tests/dictionaries/reel/LexiqueReel.h"
 
 namespace {
 
+using lexique_reel::BienForme;
+using lexique_reel::Donnees;
+using lexique_reel::U;
+using lexique_reel::Utf8;
+
 using MotResultat = InterfaceAnalex::MotResultat;
-
-UniChaine U(const char* utf8)
-{
-    return UniChaine(utf8, UniChaine::kCodageUTF8);
-}
-
-std::string Utf8(const UniChaine& s)
-{
-    return s.PreteCString(UniChaine::kCodageUTF8);
-}
-
-bool BienForme(const std::string& xml)
-{
-    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "article.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (doc == nullptr) return false;
-    xmlFreeDoc(doc);
-    return true;
-}
-
-std::string Donnees()
-{
-    const char* v = std::getenv("ELVORIN_DATA");
-    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
-}
 
 std::string Rapport()
 {
@@ -91,17 +72,8 @@ int Compte(const std::string& texte, const std::string& motif)
     return n;
 }
 
-class SynonymesReel : public ::testing::Test {
+class SynonymesReel : public lexique_reel::EssaiInterface {
 protected:
-    static void SetUpTestSuite()
-    {
-        MetsDossierLexique(Donnees());
-        InitialiseTablesHuff();
-        ChargeTableLexiesConnuesInstallee();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
-    }
-    void SetUp() override { ASSERT_NE(monInterface.DonneAnalex(), nullptr); }
-
     // The noun (or the first reading) of a word.
     std::unique_ptr<MotResultat> Cherche(const char* texte)
     {
@@ -130,7 +102,6 @@ protected:
         return Utf8(g->GenereArticle(2));
     }
 
-    InterfaceAnalex monInterface;
     ArbreSyn* synonymes = nullptr;
 };
 
