@@ -437,6 +437,11 @@ struct AutomateAcycliqueMin::ParcoursNoeuds {
     TableNoeuds* noeuds = nullptr;
     bool cleTriee = false;                              // sorted keys: no added letter after the next one
     std::unordered_set<CleMorte, HacheCleMorte> morts;  // (state, position, budgets) that recorded nothing
+    // (state, number so far, position, budgets) already walked that
+    // recorded nodes: the state and the number so far name the text read,
+    // so walking it again would record the same nodes. Letters added on
+    // several budgets reach one such place once per order of spending them.
+    std::unordered_set<CleMorte, HacheCleMorte> vivants;
 };
 
 bool AutomateAcycliqueMin::ChercheNoeuds(ParcoursNoeuds& p, int position, uint32_t etat, uint32_t somme, Budgets b,
@@ -459,6 +464,8 @@ bool AutomateAcycliqueMin::ChercheNoeuds(ParcoursNoeuds& p, int position, uint32
                        uint64_t{b.suppressions} | (uint64_t{b.lettres} << 8) | (uint64_t{b.ajouts} << 16) |
                            (uint64_t{b.consonnes} << 24) | (uint64_t{b.voyelles} << 32)};
     if (p.morts.count(cle)) return false;
+    const CleMorte vu{(uint64_t{etat} << 32) | somme, (uint64_t{static_cast<uint32_t>(position)} << 40) | cle.b};
+    if (p.vivants.count(vu)) return true;
     const uint32_t motEtat = Lis16(mesEtats + etat);
     if (monMarqueurFin && (motEtat & 1) && n == 1 && p.motif.back() == u'!') {
         enregistre(false);
@@ -514,7 +521,10 @@ bool AutomateAcycliqueMin::ChercheNoeuds(ParcoursNoeuds& p, int position, uint32
         b2.ajouts = 0;
         trouve |= ChercheNoeuds(p, position + 1, etat, somme, b2, profondeur);
     }
-    if (!trouve) p.morts.insert(cle);
+    if (trouve)
+        p.vivants.insert(vu);
+    else
+        p.morts.insert(cle);
     return trouve;
 }
 

@@ -555,3 +555,75 @@ TEST_F(AutomateEssai, ClesTrieesLesMemesMotsQueLaRechercheApprochee)
     }
     EXPECT_GT(trouves, 10);
 }
+
+// With letters to add on several budgets (consonants, vowels, letters that
+// must be added, additions that may be), an anagram key is found exactly
+// when it holds the query's letters and its other letters can be shared out
+// on the budgets: at least the consonants and vowels asked, and between the
+// letters that must be added and those plus the optional ones for the rest.
+// However the budgets are shared, every such key is found once (the walk
+// goes once through each place it reaches again by spending the budgets in
+// another order: «é» with six letters to add took seconds before).
+TEST_F(AutomateEssai, ClesTrieesLettresAjouteesPartageesSurLesBudgets)
+{
+    const char* syllabes[] = {"ra", "ge", "on", "ni", "ch", "é", "tu", "lo", "an", "ès", "pi", "ou"};
+    std::set<std::u16string> cles;
+    for (int i = 0; i < 1728; ++i) {
+        std::string mot =
+            std::string(syllabes[i % 12]) + syllabes[(i / 12) % 12] + (i % 3 ? syllabes[(i / 144) % 12] : "");
+        cles.insert(bdx::CleAnagramme(U(mot.c_str())));
+    }
+    auto a = Ouvre(std::vector<std::u16string>(cles.begin(), cles.end()));
+    struct Cas {
+        const char* requete;
+        uint8_t lettres, ajouts, consonnes, voyelles;
+    };
+    const Cas cas[] = {{"é", 2, 2, 2, 0}, {"on", 1, 1, 1, 1},  {"ra", 0, 2, 0, 0},
+                       {"", 1, 0, 1, 1},  {"che", 2, 1, 0, 1}, {"nio", 0, 0, 2, 1}};
+    int trouves = 0;
+    for (const Cas& c : cas) {
+        bdx::OptionsAutomate o;
+        o.nbLettresAjoutees = c.lettres;
+        o.nbAjoutsPermis = c.ajouts;
+        o.nbConsonnesAjoutees = c.consonnes;
+        const std::u16string requete = bdx::CleAnagramme(U(c.requete));
+        std::set<std::u16string> attendues;
+        for (const std::u16string& cle : cles) {
+            std::multiset<char16_t> reste(cle.begin(), cle.end());
+            bool contient = true;
+            for (char16_t l : requete) {
+                const auto i = reste.find(l);
+                if (i == reste.end()) {
+                    contient = false;
+                    break;
+                }
+                reste.erase(i);
+            }
+            if (!contient) continue;
+            int consonnes = 0, voyelles = 0;
+            for (char16_t l : reste) (UniCaractere::EstVoyelle(l) ? voyelles : consonnes) += 1;
+            const int autres = static_cast<int>(reste.size()) - c.consonnes - c.voyelles;
+            // Once the query is read and no letter must be added, the walk
+            // ends: optional letters alone come before the query's last one.
+            const bool exactes = c.lettres == 0 && c.consonnes == 0 && c.voyelles == 0;
+            if (exactes && !reste.empty() && !requete.empty() &&
+                (cle.back() != requete.back() || reste.count(requete.back()) > 0))
+                continue;
+            if (consonnes >= c.consonnes && voyelles >= c.voyelles && autres >= c.lettres &&
+                autres <= c.lettres + c.ajouts)
+                attendues.insert(cle);
+        }
+        const UniChaine motif(reinterpret_cast<const UniChar*>(requete.data()), static_cast<int>(requete.size()));
+        bdx::ListeMotsTrouves simple, triee;
+        a->ChercheMotsApproches(motif, simple, o, c.voyelles);
+        a->ChercheClesApprochees(motif, triee, o, c.voyelles);
+        std::set<std::u16string> trouvees;
+        for (const bdx::MotTrouve& m : triee) trouvees.insert(std::u16string(m.monMot.Vue()));
+        EXPECT_EQ(trouvees.size(), triee.DonneNombre()) << c.requete << ": a key found twice";
+        EXPECT_TRUE(trouvees == attendues)
+            << c.requete << ": " << trouvees.size() << " found, " << attendues.size() << " expected";
+        EXPECT_EQ(Textes(triee), Textes(simple)) << c.requete;
+        trouves += static_cast<int>(trouvees.size());
+    }
+    EXPECT_GT(trouves, 50);
+}
