@@ -36,9 +36,10 @@ bool RechercheDicoAnagrammes::LisNumerosDeMots(uint32_t numero, ListeT<uint32_t>
 }
 
 void RechercheDicoAnagrammes::Recherche(const UniChaine& requete, ListeInfoPourFormeDico& sortie,
-                                        OptionsAutomate options, uint8_t nbVoyellesAjoutees, uint32_t)
+                                        OptionsAutomate options, uint8_t nbVoyellesAjoutees, uint32_t max)
 {
     if (!EstOuvert()) return;
+    const unsigned long plein = max == 0 ? ~0ul : sortie.DonneTaille() + max;
     const std::u16string cle = CleAnagramme(requete.Vue());
     if (cle.size() > static_cast<size_t>(kNbLettresMax)) return;
     const uint32_t filtres = options.drapeaux;
@@ -50,6 +51,7 @@ void RechercheDicoAnagrammes::Recherche(const UniChaine& requete, ListeInfoPourF
     ListeT<uint32_t> numeros(16);
     ListeInfoPourFormeDico formes(16);
     for (const MotTrouve& c : cles) {
+        if (sortie.DonneTaille() >= plein) break;
         numeros.Vide();
         LisNumerosDeMots(c.monNumero, numeros);
         for (unsigned long i = 0; i < numeros.DonneTaille(); ++i) {
@@ -61,6 +63,7 @@ void RechercheDicoAnagrammes::Recherche(const UniChaine& requete, ListeInfoPourF
                 if ((filtres & kSeulementCourantes) && !(f.booleens & InfoPourFormeDico::kCourante)) continue;
                 if (f.maCateg == 68 && !(filtres & kAvecNomsPropres)) continue;
                 sortie.AjouteFin(f);
+                if (sortie.DonneTaille() >= plein) return;
             }
         }
     }

@@ -37,8 +37,10 @@ public:
     // letters (lowered; its other characters left out) under the budgets of
     // the options: exactly nbLettresAjoutees more letters of any kind, up to
     // nbSuppressionsPermises fewer, ... Proper nouns (68) only with flag 0x40;
-    // with 0x20 only records with booleens 0x008. No order and no bound (a
-    // word found through two keys comes twice); `max` is not used.
+    // with 0x20 only records with booleens 0x008. No order (a word found
+    // through two keys comes twice); at most `max` records are appended (0:
+    // no bound), the first ones in key order, so that a query of jokers
+    // alone does not read the forms of every key it reaches.
     virtual void Recherche(const UniChaine& requete, ListeInfoPourFormeDico& sortie, OptionsAutomate options,
                            uint8_t nbVoyellesAjoutees, uint32_t max);
 
