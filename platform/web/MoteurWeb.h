@@ -71,6 +71,10 @@ public:
     // places itself at the view's frame and hands the view the navigations
     // its page asks for).
     virtual void AttacheAVue(VueWeb&) {}
+    // Whether the engine draws its page itself, in a widget of its own over
+    // the view (then the view's drawing leaves the page to it); an engine
+    // without display does not, and the view draws the page's text.
+    virtual bool DessineLaPage() const { return false; }
     // Told of the view's text-size multiplier (only the text is scaled).
     virtual void MetsMultiplicateurTexte(double) {}
     // Prints the page through the desktop's print dialogue; false for an

@@ -142,8 +142,12 @@ void VueWeb::SourisCliquee(plat::ui::Point p, int nbClics)
     selection_ = moteur_->SelectionDOM().texte;
 }
 
+// On screen the engine's widget shows the page over the view: drawing its
+// printed form under it would show through a transparent page and spill
+// the title past a narrow view.
 void VueWeb::Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect&)
 {
+    if (moteur_->DessineLaPage()) return;
     Imprime(c);
 }
 

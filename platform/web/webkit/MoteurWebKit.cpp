@@ -239,6 +239,11 @@ void MoteurWebKit::AttacheAVue(VueWeb& vue)
     plat::ui::gtk::PairGtk::EnregistreWidgetNatif(vue, GTK_WIDGET(vue_.get()));
 }
 
+bool MoteurWebKit::DessineLaPage() const
+{
+    return vue_ && gtk_widget_get_mapped(GTK_WIDGET(vue_.get()));
+}
+
 void MoteurWebKit::MetsMultiplicateurTexte(double m)
 {
     webkit_web_view_set_zoom_level(vue_.get(), m);

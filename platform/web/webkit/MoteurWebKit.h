@@ -35,6 +35,8 @@ public:
     std::string Texte() const override;
     std::string EvalueScript(const std::string& script) override;
     void AttacheAVue(VueWeb& vue) override;
+    // While WebKit's widget is on screen, the page is its drawing.
+    bool DessineLaPage() const override;
     void MetsMultiplicateurTexte(double m) override;
     bool Imprime() override;
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/window/CorrecteurProxy.h"
@@ -90,6 +91,9 @@ struct Etapes {
     std::function<void(QCWebView&, const std::string& script, const std::string& objet, const std::string& message)>
         clic;
     std::function<void(const std::string&)> etape;
+    // The texts of a page's entries, joined by «|» (empty headless, where no
+    // script runs).
+    std::function<std::string(QCWebView&)> barres;
 };
 
 void Deroule(Programme& p, const Etapes& e)
@@ -125,6 +129,54 @@ void Deroule(Programme& p, const Etapes& e)
         << "the row's click chose the slice";
     EXPECT_EQ(ctrl.DonnePrismeCourant(), 219);
     e.etape("stats-categories-clic");
+}
+
+// The labels of a distribution's bars, in their order.
+std::vector<std::string> Libelles(const std::vector<sStatsInfoErreur>& repartition)
+{
+    std::vector<std::string> v;
+    for (const sStatsInfoErreur& barre : repartition) v.push_back(barre.libelle.PreteCString(UniChaine::kCodageUTF8));
+    return v;
+}
+
+// The example text as the engine counts it, with no count of ours: its
+// three detections are of three classes of two families, «10 pm» of
+// «Date et heure» and «19ème» of «Abréviation» (both of «Rédaction»),
+// «zibroulettes» of «Inconnus» («Lexique»). The errors panel shows the
+// families as its bars and, for the family of the current class, that
+// family's classes; a click on a family's bar makes it current.
+void DerouleClasses(Programme& p, const Etapes& e)
+{
+    FenCorrecteurCocoa& cocoa = *p.Fen()->DonneControleurCocoa();
+    auto* erreurs = Panneau<StatistiquesErreursView>(cocoa, 71);
+    ASSERT_NE(erreurs, nullptr);
+    ASSERT_TRUE(e.attends([&] { return erreurs->webViewsPrets(); })) << "both pages loaded";
+    erreurs->rafraichirAffichage();
+    // Each distribution as the model gave it and, on screen, as its page
+    // shows it.
+    auto verifie = [&](const std::vector<sStatsInfoErreur>& repartition, QCWebView& page,
+                       const std::vector<std::string>& attendus) {
+        EXPECT_EQ(Libelles(repartition), attendus);
+        if (!e.barres) return;
+        std::string texte;
+        for (const std::string& l : attendus) texte += (texte.empty() ? "" : "|") + l;
+        EXPECT_TRUE(e.attends([&] { return e.barres(page) == texte; })) << e.barres(page);
+    };
+    verifie(erreurs->repartitionPrincipale(), *erreurs->wvPrincipal(), {"Lexique", "Rédaction"});
+
+    // «Rédaction» made current: its two classes.
+    e.clic(*erreurs->wvPrincipal(), "document.querySelectorAll('#barres li')[1].click()", CorrecteurProxy::kNom,
+           "ClicSurBoutonSurligneErrStats(1)");
+    ASSERT_TRUE(e.attends([&] { return erreurs->prismeCourant() == 114; })) << erreurs->prismeCourant();
+    verifie(erreurs->repartitionSecondaire(), *erreurs->wvSecondaire(), {"Abréviation", "Date et heure"});
+    e.etape("stats-classes");
+
+    // «Lexique» made current: its one class.
+    e.clic(*erreurs->wvPrincipal(), "document.querySelectorAll('#barres li')[0].click()", CorrecteurProxy::kNom,
+           "ClicSurBoutonSurligneErrStats(0)");
+    ASSERT_TRUE(e.attends([&] { return erreurs->prismeCourant() == 83; })) << erreurs->prismeCourant();
+    verifie(erreurs->repartitionSecondaire(), *erreurs->wvSecondaire(), {"Inconnus"});
+    e.etape("stats-classes-lexique");
 }
 
 // The first widget under a widget (itself included) that passes a test.
@@ -163,10 +215,12 @@ bool CentreDansZone(GtkWidget* w, GtkWidget* zone, plat::ui::Point& p)
     return true;
 }
 
-}  // namespace
+using Deroulement = std::function<void(Programme&, const Etapes&)>;
 
-// The headless half of the next test, run by it in a process of its own.
-TEST(StatistiquesGtk, DISABLED_MoitieSansTete)
+// A run headless on the example text: the pages' messages are posted as
+// their scripts would post them and each step's tree dump is kept
+// («NAME.sans-tete.arbre.txt»).
+void DerouleSansTete(const Deroulement& deroule)
 {
     const std::string dossier = Prepare(false);
     plat::ui::GeometrieTexte::Installe(plat::ui::gtk::GeometriePango::SansAffichage());
@@ -190,14 +244,18 @@ TEST(StatistiquesGtk, DISABLED_MoitieSansTete)
         boucle.TournePendant(std::chrono::milliseconds(300));
         std::ofstream(dossier + "/" + nom + ".sans-tete.arbre.txt") << plat::ui::DumpArbre(f);
     };
-    Deroule(p, e);
+    deroule(p, e);
 }
 
-TEST(StatistiquesGtk, LesPagesDesPanneauxDansWebKitAppellentLeursPanneaux)
+// The same steps run first headless, by the disabled test `moitie` in a
+// process of its own, then on screen in WebKit, where the pages' scripts
+// are run and each step's dump and picture are kept: the dumps of the
+// `etapes` must be those of the headless run.
+void DerouleSurEcran(const char* moitie, const Deroulement& deroule, std::initializer_list<const char*> etapes)
 {
     const std::string dossier = Prepare(true);
     {
-        std::string filtre = "--gtest_filter=StatistiquesGtk.DISABLED_MoitieSansTete";
+        std::string filtre = std::string("--gtest_filter=StatistiquesGtk.") + moitie;
         std::string tous = "--gtest_also_run_disabled_tests";
         std::string moi = std::filesystem::read_symlink("/proc/self/exe").string();
         char* argv[] = {moi.data(), tous.data(), filtre.data(), nullptr};
@@ -230,12 +288,31 @@ TEST(StatistiquesGtk, LesPagesDesPanneauxDansWebKitAppellentLeursPanneaux)
                 return plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/" + nom + ".png");
             })) << nom;
         };
-        Deroule(p, e);
+        e.barres = [](QCWebView& vue) {
+            return vue.EvalueScript(
+                "Array.prototype.map.call(document.querySelectorAll('#barres li'), function (l) { return "
+                "l.textContent; }).join('|')");
+        };
+        deroule(p, e);
     }
     plat::web::MoteurWeb::InstalleFabrique(nullptr);
-    for (const char* etape : {"stats-erreurs", "stats-erreurs-clic", "stats-categories", "stats-categories-clic"})
+    for (const char* etape : etapes)
         EXPECT_EQ(Lis(dossier + "/" + etape + ".arbre.txt"), Lis(dossier + "/" + etape + ".sans-tete.arbre.txt"))
             << etape;
+}
+
+}  // namespace
+
+// The headless half of the next test, run by it in a process of its own.
+TEST(StatistiquesGtk, DISABLED_MoitieSansTete)
+{
+    DerouleSansTete(Deroule);
+}
+
+TEST(StatistiquesGtk, LesPagesDesPanneauxDansWebKitAppellentLeursPanneaux)
+{
+    DerouleSurEcran("DISABLED_MoitieSansTete", Deroule,
+                    {"stats-erreurs", "stats-erreurs-clic", "stats-categories", "stats-categories-clic"});
 }
 
 // The calculator's currency chosen in its pop-up by real clicks, and the
@@ -332,4 +409,19 @@ TEST(StatistiquesGtk, LaDeviseSeChoisitDansSonMenuEtLaTarteDesTempsMontreSaBulle
         })) << "the tool tip shows the slice's help";
     }
     plat::web::MoteurWeb::InstalleFabrique(nullptr);
+}
+
+// The headless half of the next test, run by it in a process of its own.
+TEST(StatistiquesGtk, DISABLED_ClassesSansTete)
+{
+    DerouleSansTete(DerouleClasses);
+}
+
+// The errors panel in WebKit on the example text with the engine's own
+// counts: its bars name the classes of the text's three detections, a
+// click on a family shows its classes, the pictures are kept and the tree
+// dumps are those of the headless run.
+TEST(StatistiquesGtk, LePanneauDesErreursMontreLesTroisClassesDuTexte)
+{
+    DerouleSurEcran("DISABLED_ClassesSansTete", DerouleClasses, {"stats-classes", "stats-classes-lexique"});
 }
