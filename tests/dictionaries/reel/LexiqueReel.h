@@ -1,11 +1,10 @@
 #pragma once
 // What the tests on the compiled lexicon share: the folder of the lexicon the
 // build compiled (or ELVORIN_DATA), its installation for the query
-// interface, the text conversions and the check that an article is
-// well-formed XML, and a fixture holding a query interface over it.
+// interface, the article tests' text conversions and XML check, and a
+// fixture holding a query interface over it.
 
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
 
 #include <cstdlib>
 #include <string>
@@ -16,6 +15,7 @@
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "tests/dictionaries/articles/ArticleEssai.h"
 
 namespace lexique_reel {
 
@@ -37,26 +37,10 @@ inline void InstalleLexique()
     Analex::InstalleConstructeurMotsEternelsDepuisTable();
 }
 
-inline UniChaine U(const char* utf8)
-{
-    return UniChaine(utf8, UniChaine::kCodageUTF8);
-}
-
-inline std::string Utf8(const UniChaine& s)
-{
-    return s.PreteCString(UniChaine::kCodageUTF8);
-}
-
-// Whether libxml2 reads `xml` as a well-formed document (no network, no
-// messages).
-inline bool BienForme(const std::string& xml)
-{
-    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "article.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (doc == nullptr) return false;
-    xmlFreeDoc(doc);
-    return true;
-}
+// The conversions and the XML check of the article tests.
+using article_essai::BienForme;
+using article_essai::U;
+using article_essai::Utf8;
 
 // A fixture over the installed lexicon: each test has its own query
 // interface, whose analyser must have started.

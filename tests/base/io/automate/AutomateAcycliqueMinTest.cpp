@@ -518,9 +518,10 @@ TEST(EcrivainAutomate, AutomateMinimalEtIncrementsDecroissants)
     }
 }
 
-// On anagram keys the pruned walk finds what the plain one finds, whatever
-// the budgets and comparison flags.
-TEST_F(AutomateEssai, ClesTrieesLesMemesMotsQueLaRechercheApprochee)
+namespace {
+
+// The anagram keys of words of two or three syllables of twelve.
+std::set<std::u16string> ClesDeSyllabes()
 {
     const char* syllabes[] = {"ra", "ge", "on", "ni", "ch", "é", "tu", "lo", "an", "ès", "pi", "ou"};
     std::set<std::u16string> cles;
@@ -529,6 +530,16 @@ TEST_F(AutomateEssai, ClesTrieesLesMemesMotsQueLaRechercheApprochee)
             std::string(syllabes[i % 12]) + syllabes[(i / 12) % 12] + (i % 3 ? syllabes[(i / 144) % 12] : "");
         cles.insert(bdx::CleAnagramme(U(mot.c_str())));
     }
+    return cles;
+}
+
+}  // namespace
+
+// On anagram keys the pruned walk finds what the plain one finds, whatever
+// the budgets and comparison flags.
+TEST_F(AutomateEssai, ClesTrieesLesMemesMotsQueLaRechercheApprochee)
+{
+    const std::set<std::u16string> cles = ClesDeSyllabes();
     auto a = Ouvre(std::vector<std::u16string>(cles.begin(), cles.end()));
     struct Cas {
         const char* requete;
@@ -566,13 +577,7 @@ TEST_F(AutomateEssai, ClesTrieesLesMemesMotsQueLaRechercheApprochee)
 // another order: «é» with six letters to add took seconds before).
 TEST_F(AutomateEssai, ClesTrieesLettresAjouteesPartageesSurLesBudgets)
 {
-    const char* syllabes[] = {"ra", "ge", "on", "ni", "ch", "é", "tu", "lo", "an", "ès", "pi", "ou"};
-    std::set<std::u16string> cles;
-    for (int i = 0; i < 1728; ++i) {
-        std::string mot =
-            std::string(syllabes[i % 12]) + syllabes[(i / 12) % 12] + (i % 3 ? syllabes[(i / 144) % 12] : "");
-        cles.insert(bdx::CleAnagramme(U(mot.c_str())));
-    }
+    const std::set<std::u16string> cles = ClesDeSyllabes();
     auto a = Ouvre(std::vector<std::u16string>(cles.begin(), cles.end()));
     struct Cas {
         const char* requete;
