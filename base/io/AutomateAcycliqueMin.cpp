@@ -442,6 +442,7 @@ struct AutomateAcycliqueMin::ParcoursNoeuds {
     // so walking it again would record the same nodes. Letters added on
     // several budgets reach one such place once per order of spending them.
     std::unordered_set<CleMorte, HacheCleMorte> vivants;
+    uint32_t pas = 0;  // places walked, up to kPasRechercheApprochee
 };
 
 bool AutomateAcycliqueMin::ChercheNoeuds(ParcoursNoeuds& p, int position, uint32_t etat, uint32_t somme, Budgets b,
@@ -466,6 +467,8 @@ bool AutomateAcycliqueMin::ChercheNoeuds(ParcoursNoeuds& p, int position, uint32
     if (p.morts.count(cle)) return false;
     const CleMorte vu{(uint64_t{etat} << 32) | somme, (uint64_t{static_cast<uint32_t>(position)} << 40) | cle.b};
     if (p.vivants.count(vu)) return true;
+    if (p.pas >= kPasRechercheApprochee) return false;
+    ++p.pas;
     const uint32_t motEtat = Lis16(mesEtats + etat);
     if (monMarqueurFin && (motEtat & 1) && n == 1 && p.motif.back() == u'!') {
         enregistre(false);

@@ -38,7 +38,11 @@
 //                       kBudgetFilNs of that thread's processor time.
 // The joker and approximate walks remember the (state, pattern position,
 // budgets) they met that reached no word, so that a pattern starting with a
-// star costs at most the states times the pattern's length.
+// star costs at most the states times the pattern's length; the approximate
+// walk also remembers the places that reached words (a place reached again
+// by spending its budgets in another order is not walked twice) and stops
+// after kPasRechercheApprochee places: a query of typed letters walks a few
+// thousand, one of many jokers gets the words met by then.
 
 #include <atomic>
 #include <cstdint>
@@ -65,6 +69,9 @@ public:
     // The processor time a walk of the search thread may take, that thread's
     // own (CLOCK_THREAD_CPUTIME_ID): 70 ms.
     static constexpr int64_t kBudgetFilNs = 70'000'000;
+    // The places an approximate walk may visit (about 60 ms): «orange» with
+    // two letters more walks 677, five jokers about 105,000.
+    static constexpr uint32_t kPasRechercheApprochee = 100'000;
     // The first identifier of the search threads (bdx::DFil).
     static constexpr int kPremierIdentifiantFil = 20000;
 
