@@ -69,9 +69,10 @@ public:
     // The processor time a walk of the search thread may take, that thread's
     // own (CLOCK_THREAD_CPUTIME_ID): 70 ms.
     static constexpr int64_t kBudgetFilNs = 70'000'000;
-    // The places an approximate walk may visit (about 60 ms): «orange» with
-    // two letters more walks 677, five jokers about 105,000.
-    static constexpr uint32_t kPasRechercheApprochee = 100'000;
+    // The places an approximate walk may visit (about 50 ms of one core):
+    // «orange» with two letters more walks 677, a query of five jokers
+    // about 105,000.
+    static constexpr uint32_t kPasRechercheApprochee = 30'000;
     // The first identifier of the search threads (bdx::DFil).
     static constexpr int kPremierIdentifiantFil = 20000;
 
