@@ -101,6 +101,9 @@ public:
     void DonneLocutionFautive(Mot* mot, int rang, UniChaine& locution, UniChaine& definition);
     bool DonneSynonymeLocution(Mot* mot, int rang, bool antonyme, UniChaine& synonyme);
 
+    using Groupes = std::map<multimots::Element, GroupeMultiMots, multimots::OrdreElements>;
+    // The results under construction (those of the last search).
+    const Groupes& DonneGroupes() const { return mesGroupes; }
     // The eligible readings and the query words of the last search.
     const std::vector<Mot*>& DonneEligibles() const { return mesEligibles; }
     const std::vector<Mot*>& DonneMotsRequete() const { return mesMotsRequete; }
@@ -134,7 +137,7 @@ private:
 
     std::map<int, ListesDefinitionsMot> mesDefinitionsParLexie;
     std::map<int, ListesSynonymesMot> mesSynonymesParLexie;
-    std::map<multimots::Element, GroupeMultiMots, multimots::OrdreElements> mesGroupes;
+    Groupes mesGroupes;
     Tas* monTasRequete = nullptr;
     std::unique_ptr<SourcesMultiMots> mesSources;
     std::map<int, std::set<UniChaine>> mesFormesParLexie;
