@@ -13,6 +13,7 @@
 #include "engine/lexicon/combi/DonneesCombi.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/TableMotsEternels.h"
 
 namespace {
 
@@ -93,7 +94,16 @@ int SourcesMultiMotsMoteur::MarqueLecture(Mot* mot)
 
 bool SourcesMultiMotsMoteur::EstLectureConstruite(Mot* mot)
 {
-    return mot->DonneNoLexie() <= 0;
+    const std::int32_t lexie = mot->DonneNoLexie();
+    if (lexie <= 0) return true;
+    // The unknown-word readings are copies of the fixed readings of the
+    // unknown-word classes (adjective, adverb, noun, proper noun, verb).
+    if (mesLexiesInconnues.empty())
+        if (const TableMotsEternels* table = TableMotsEternels::Donne())
+            for (int n = kPremierInconnu; n <= kDernierInconnu; ++n)
+                if (const Mot* prototype = table->DonnePrototype(n))
+                    mesLexiesInconnues.insert(prototype->DonneNoLexie());
+    return mesLexiesInconnues.count(lexie) != 0;
 }
 
 UniChaine SourcesMultiMotsMoteur::FormeLexie(Mot* mot)

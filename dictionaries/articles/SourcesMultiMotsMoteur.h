@@ -5,7 +5,9 @@
 // definitions converter and the synonyms converter.
 //
 // The built readings are those the analyser makes for a text or a run of
-// words the lexicon does not know (its unknown-word reading); a reading's
+// words the lexicon does not know: copies of its fixed readings of the
+// unknown-word classes (numbers 9 to 20), or readings without lexeme; a
+// reading's
 // mark is its distance from the written form (0 for a reading of the form
 // itself). A word's multi-word synonyms are gathered from its thesaurus
 // trees as the analogy index was written from them, so that a record's rank
@@ -60,4 +62,8 @@ private:
     std::unique_ptr<InterfaceAnalex> monInterfaceAnalex;
     const combi2::DonneesCombi* mesCombinaisons = nullptr;
     IndexAnalogies* mesAnalogies = nullptr;
+    // The fixed readings of the unknown-word classes, and their lexemes.
+    static constexpr int kPremierInconnu = 9;
+    static constexpr int kDernierInconnu = 20;
+    std::set<std::int32_t> mesLexiesInconnues;
 };

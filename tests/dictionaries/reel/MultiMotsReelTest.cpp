@@ -1,0 +1,187 @@
+// The multi-word search on the compiled lexicon, its thesaurus and the
+// analogy index of the multi-word synonyms: the query analysed by the
+// analyser into readings of its words, the search run over the engine.
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "dictionaries/IndexAnalogies.h"
+#include "dictionaries/InterfaceAnalex.h"
+#include "dictionaries/articles/SourcesMultiMotsMoteur.h"
+#include "dictionaries/articles/XMLConvertisseurMultiMots.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/words/Analex.h"
+#include "engine/words/Mot.h"
+#include "engine/words/TableLexiesConnues.h"
+
+namespace {
+
+UniChaine U(const char* utf8)
+{
+    return UniChaine(utf8, UniChaine::kCodageUTF8);
+}
+
+std::string Utf8(const UniChaine& s)
+{
+    return s.PreteCString(UniChaine::kCodageUTF8);
+}
+
+bool BienForme(const std::string& xml)
+{
+    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "article.xml", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (doc == nullptr) return false;
+    xmlFreeDoc(doc);
+    return true;
+}
+
+std::string Donnees()
+{
+    const char* v = std::getenv("ELVORIN_DATA");
+    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
+}
+
+class MultiMotsReel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        MetsDossierLexique(Donnees());
+        InitialiseTablesHuff();
+        ChargeTableLexiesConnuesInstallee();
+        Analex::InstalleConstructeurMotsEternelsDepuisTable();
+    }
+    void SetUp() override { ASSERT_NE(monAppelant.DonneAnalex(), nullptr); }
+
+    // The readings of a query, as the analyser gives them for each run of
+    // its words.
+    std::vector<Mot*> Lectures(const char* requete)
+    {
+        const std::string texte = U(requete).PreteCString(UniChaine::kCodageMacRoman);
+        Liste* liste = monAppelant.DonneAnalex()->AnalyseMots(texte.c_str(), static_cast<int>(texte.size()), false,
+                                                              false, 6, &monTas);
+        std::vector<Mot*> lectures;
+        if (liste != nullptr)
+            for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
+                if (c->donnee != nullptr) lectures.push_back(static_cast<Mot*>(c->donnee));
+        return lectures;
+    }
+
+    std::unique_ptr<XMLGenerateurMultiMots> Cherche(const char* requete, bool pressePapier = false)
+    {
+        monTas.Vide();
+        const std::vector<Mot*> lectures = Lectures(requete);
+        XMLConvertisseurMultiMots c(&monTas, std::make_unique<SourcesMultiMotsMoteur>(&monTas, nullptr, &monIndex));
+        return c.Convertis(U(requete), lectures, false, pressePapier);
+    }
+
+    InterfaceAnalex monAppelant;
+    Tas monTas{20000, 20000};
+    IndexAnalogies monIndex{Donnees() + "/" + IndexAnalogies::kNomFichier};
+};
+
+#ifdef ELVORIN_SYNONYMES_COMPILES_TEST
+
+// «pomme terre»: «pomme de terre» is a multi-word synonym of «patate», and
+// the index names «patate» for both words.
+TEST_F(MultiMotsReel, PommeTerreFindsPommeDeTerreThroughPatate)
+{
+    auto g = Cherche("pomme terre");
+    const multimots::ResultatMultiMots* trouve = nullptr;
+    for (const multimots::ResultatMultiMots& r : g->mesResultats) {
+        const multimots::Element& cle = *r.mesElements.begin();
+        if (cle.monType == 2 && cle.monSousType == 1 && Utf8(cle.maChaine) == "pomme de terre") trouve = &r;
+    }
+    ASSERT_NE(trouve, nullptr) << Utf8(g->GenereArticle());
+    EXPECT_EQ(trouve->maCardinalite, 2u);
+    EXPECT_EQ(&g->mesResultats.front(), trouve);  // the most words brought together
+    ASSERT_FALSE(trouve->mesListes.empty());
+    bool patate = false;
+    for (const multimots::ListeMultiMots& l : trouve->mesListes) {
+        EXPECT_EQ(l.monType, 4);
+        EXPECT_EQ(l.monSousType, 1);
+        for (const multimots::Element& e : l.mesElements)
+            if (Utf8(e.maChaine) == "patate") {
+                patate = true;
+                EXPECT_EQ(Utf8(e.monId), "synonyme_" + std::to_string(e.monNoLexie) + "_pomme de terre");
+                EXPECT_EQ(e.monType, 1);
+            }
+    }
+    EXPECT_TRUE(patate);
+    const std::string a = Utf8(g->GenereArticle());
+    EXPECT_TRUE(BienForme(a)) << a;
+    EXPECT_NE(a.find("id=\"synonyme_"), std::string::npos);
+    EXPECT_GE(DonneNombreResultatsMultiMots(*g), 2u);
+}
+
+#endif
+
+// «chat noir»: no item of the data brings the two words together; one
+// result a reading, the run the lexicon does not know left out.
+TEST_F(MultiMotsReel, ChatNoirOneResultPerReading)
+{
+    monTas.Vide();
+    const std::vector<Mot*> lectures = Lectures("chat noir");
+    std::vector<std::string> attendus;
+    for (Mot* m : lectures)
+        if (m->DonneDebut() + 1 == m->DonneFin())
+            attendus.push_back("mot_" + std::to_string(m->DonneNoLexie()) + "_" + m->DonneFormeLexie());
+    ASSERT_GE(attendus.size(), 2u);
+    XMLConvertisseurMultiMots c(&monTas, std::make_unique<SourcesMultiMotsMoteur>(&monTas, nullptr, &monIndex));
+    auto g = c.Convertis(U("chat noir"), lectures, false, false);
+    std::vector<std::string> ids;
+    for (const multimots::ResultatMultiMots& r : g->mesResultats) {
+        EXPECT_EQ(r.maCardinalite, 0u);
+        ASSERT_EQ(r.mesElements.size(), 1u);
+        ids.push_back(Utf8(r.mesElements.begin()->monId));
+    }
+    EXPECT_EQ(ids, attendus);
+    EXPECT_EQ(DonneNombreResultatsMultiMots(*g), 0u);
+    const std::string a = Utf8(g->GenereArticle());
+    EXPECT_TRUE(BienForme(a)) << a;
+    EXPECT_NE(a.find("<chaine>chat</chaine>"), std::string::npos) << a;
+}
+
+// A word the lexicon does not know: the readings of one position are left,
+// so no result, and the article offers to add the query.
+TEST_F(MultiMotsReel, UnknownWordGetsTheAddWordBlock)
+{
+    auto g = Cherche("pomme zorglubix");
+    EXPECT_TRUE(g->mesResultats.empty());
+    const std::string a = Utf8(g->GenereArticle());
+    EXPECT_TRUE(BienForme(a)) << a;
+    EXPECT_NE(a.find("<ajoutmot id=\"ajout_pomme%20zorglubix\">pomme zorglubix</ajoutmot>"), std::string::npos) << a;
+    EXPECT_NE(a.find("nb=\"0\""), std::string::npos);
+}
+
+TEST_F(MultiMotsReel, ThreePastedWordsFlashMode)
+{
+    auto g = Cherche("le chat dort", true);
+    EXPECT_TRUE(g->monEstRechercheEclair);
+    EXPECT_FALSE(g->mesResultats.empty());
+    for (const multimots::ResultatMultiMots& r : g->mesResultats) EXPECT_EQ(r.maCardinalite, 0u);
+    const std::string a = Utf8(g->GenereArticle());
+    EXPECT_TRUE(BienForme(a)) << a;
+    EXPECT_NE(a.find("<recherche_eclair/></entete>"), std::string::npos);
+}
+
+// Queries of every shape give a well-formed article.
+TEST_F(MultiMotsReel, EveryArticleParses)
+{
+    for (const char* q : {"pomme de terre", "a & b", "le petit chat noir de la voisine dort sur le toit",
+                          "l’eau de vie", "<b>gras</b> maigre", "chat chat chat", "123 456", "pomme, terre !"}) {
+        for (const bool colle : {false, true}) {
+            auto g = Cherche(q, colle);
+            const std::string a = Utf8(g->GenereArticle());
+            EXPECT_TRUE(BienForme(a)) << q << "\n" << a;
+        }
+    }
+}
+
+}  // namespace
