@@ -17,9 +17,15 @@
 #include "dictionaries/articles/XMLConvertisseurMultiMots.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/lexicon/combi/CodesCombi.h"
+#include "engine/lexicon/combi/DonneesCombi.h"
+#include "engine/lexicon/combi/ServicesCombi.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "tests/engine/lexicon/combi/EcrivainFichiersCombi.h"
+#include "tests/engine/lexicon/combi/OutilsCombi.h"
+#include "tests/engine/parse/ServicesMotsReels.h"
 
 namespace {
 
@@ -169,6 +175,69 @@ TEST_F(MultiMotsReel, ThreePastedWordsFlashMode)
     const std::string a = Utf8(g->GenereArticle());
     EXPECT_TRUE(BienForme(a)) << a;
     EXPECT_NE(a.find("<recherche_eclair/></entete>"), std::string::npos);
+}
+
+// Combination files of our own for «chat» and «noir»: a query holding both
+// words gives the record's example with its words highlighted.
+TEST_F(MultiMotsReel, CooccurrenceOfTheQueryWordsWithItsExample)
+{
+    monTas.Vide();
+    std::vector<Mot*> lectures = Lectures("chat noir");
+    Mot* chat = nullptr;
+    Mot* noir = nullptr;
+    for (Mot* m : lectures) {
+        if (m->DonneCategorie() == 45 && m->DonneDebut() == 0 && m->DonneFin() == 1) chat = m;
+        if (m->DonneCategorie() == 51 && m->DonneDebut() == 1) noir = m;
+    }
+    ASSERT_NE(chat, nullptr);
+    ASSERT_NE(noir, nullptr);
+    const auto lexieChat = static_cast<std::uint32_t>(chat->DonneNoLexie());
+    const auto lexieNoir = static_cast<std::uint32_t>(noir->DonneNoLexie());
+
+    outils_combi::DossierTemporaire dossier;
+    ecrivain_combi::EcrivainFichiersCombi e;
+    ecrivain_combi::SourceEcrite source;
+    source.sorte = 1;
+    source.annee = 1900;
+    source.textes[1] = U("Colette");
+    source.textes[2] = U("La Chatte");
+    e.sources.push_back(source);
+    e.phrases = {{"Un chat noir dort.", 1}};
+    ecrivain_combi::CombiEcrite c;
+    c.phrases = {0};
+    c.racine = ecrivain_combi::N(lexieChat, 0);
+    c.racine.exemples = {{1, 0}};
+    ecrivain_combi::Noeud adjectif = ecrivain_combi::N(lexieNoir, 1);
+    adjectif.exemples = {{2, 0}};
+    c.racine.Lie(combi2::R_Combi_Epit, 1, adjectif);
+    e.combis.push_back(c);
+    e.IndexeCombis();
+    e.Lexie(0, lexieChat).nbCombisDico = 1;
+    e.Lexie(1, lexieNoir).nbCombisDico = 1;
+    e.Ecris(dossier.Chemin());
+    combi2::DonneesCombi donnees(dossier.URL());
+    essai_combinaisons::ServicesMotsReels services;
+    combi2::InstalleServicesMotCombi(&services);
+
+    XMLConvertisseurMultiMots conv(&monTas, std::make_unique<SourcesMultiMotsMoteur>(&monTas, &donnees, &monIndex));
+    auto g = conv.Convertis(U("chat noir"), lectures, false, false);
+    combi2::InstalleServicesMotCombi(nullptr);
+    ASSERT_FALSE(g->mesResultats.empty());
+    const multimots::ResultatMultiMots& r = g->mesResultats.front();
+    EXPECT_EQ(r.maCardinalite, 2u);
+    EXPECT_EQ(r.mesElements.begin()->monType, 8);
+    ASSERT_EQ(r.mesListes.size(), 1u);
+    const multimots::Element& exemple = *r.mesListes[0].mesElements.begin();
+    EXPECT_EQ(exemple.monType, 5);
+    EXPECT_EQ(Utf8(exemple.maChaine), "Un chat noir dort.");
+    EXPECT_EQ(Utf8(exemple.monId), "combinatoire_" + std::to_string(lexieChat) + "_chat_0");
+    EXPECT_EQ(Utf8(exemple.monAuteur), "Colette");
+    const std::string a = Utf8(g->GenereArticle());
+    EXPECT_TRUE(BienForme(a)) << a;
+    EXPECT_NE(a.find("<chaine>Un <surlignay>chat</surlignay> <surlignay>noir</surlignay> dort.</chaine>"),
+              std::string::npos)
+        << a;
+    EXPECT_NE(a.find("id=\"combinatoire_"), std::string::npos);
 }
 
 // Queries of every shape give a well-formed article.
