@@ -68,10 +68,7 @@ std::vector<Mot*> Lectures(Banc& b, const std::string& texte)
     std::vector<Mot*> lectures;
     Liste* liste =
         b.appelant.DonneAnalex()->AnalyseMots(texte.c_str(), static_cast<int>(texte.size()), false, false, 6, &b.tas);
-    if (liste != nullptr)
-        for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
-            if (c->donnee != nullptr) lectures.push_back(static_cast<Mot*>(c->donnee));
-    return lectures;
+    return XMLConvertisseurMultiMots::DonneLectures(liste);
 }
 
 // The peer: the analysis of the query's text.

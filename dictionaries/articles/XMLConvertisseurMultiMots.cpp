@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/constants/VocabulaireArticles.h"
+#include "base/containers/Liste.h"
 #include "dictionaries/articles/SourcesMultiMotsMoteur.h"
 
 using multimots::Element;
@@ -74,6 +75,27 @@ XMLConvertisseurMultiMots::XMLConvertisseurMultiMots(Tas* tas, std::unique_ptr<S
 {}
 
 XMLConvertisseurMultiMots::~XMLConvertisseurMultiMots() = default;
+
+std::vector<Mot*> XMLConvertisseurMultiMots::DonneLectures(Liste* liste)
+{
+    std::vector<Mot*> lectures;
+    if (liste != nullptr)
+        for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
+            if (c->donnee != nullptr) lectures.push_back(static_cast<Mot*>(c->donnee));
+    return lectures;
+}
+
+template <typename Listes, typename Remplis>
+const Listes& XMLConvertisseurMultiMots::DonneEnCache(std::map<int, Listes>& cache, Mot* mot, Remplis remplis)
+{
+    const int lexie = mesSources->NoLexie(mot);
+    auto it = cache.find(lexie);
+    if (it == cache.end()) {
+        it = cache.emplace(lexie, Listes{}).first;
+        remplis(it->second);
+    }
+    return it->second;
+}
 
 Element XMLConvertisseurMultiMots::DonneElementMot(Mot* mot, const UniChaine& id, int option)
 {
@@ -485,35 +507,17 @@ std::map<std::pair<std::int32_t, std::int32_t>, std::uint8_t> XMLConvertisseurMu
 
 const ListesDefinitionsMot& XMLConvertisseurMultiMots::Definitions(Mot* mot)
 {
-    const int lexie = mesSources->NoLexie(mot);
-    auto it = mesDefinitionsParLexie.find(lexie);
-    if (it == mesDefinitionsParLexie.end()) {
-        it = mesDefinitionsParLexie.emplace(lexie, ListesDefinitionsMot{}).first;
-        mesSources->Definitions(mot, it->second);
-    }
-    return it->second;
+    return DonneEnCache(mesDefinitionsParLexie, mot, [&](ListesDefinitionsMot& l) { mesSources->Definitions(mot, l); });
 }
 
 const ListesSynonymesMot& XMLConvertisseurMultiMots::Synonymes(Mot* mot)
 {
-    const int lexie = mesSources->NoLexie(mot);
-    auto it = mesSynonymesParLexie.find(lexie);
-    if (it == mesSynonymesParLexie.end()) {
-        it = mesSynonymesParLexie.emplace(lexie, ListesSynonymesMot{}).first;
-        mesSources->Synonymes(mot, it->second);
-    }
-    return it->second;
+    return DonneEnCache(mesSynonymesParLexie, mot, [&](ListesSynonymesMot& l) { mesSources->Synonymes(mot, l); });
 }
 
 const std::set<UniChaine>& XMLConvertisseurMultiMots::Formes(Mot* mot)
 {
-    const int lexie = mesSources->NoLexie(mot);
-    auto it = mesFormesParLexie.find(lexie);
-    if (it == mesFormesParLexie.end()) {
-        it = mesFormesParLexie.emplace(lexie, std::set<UniChaine>{}).first;
-        mesSources->Formes(mot, it->second);
-    }
-    return it->second;
+    return DonneEnCache(mesFormesParLexie, mot, [&](std::set<UniChaine>& l) { mesSources->Formes(mot, l); });
 }
 
 void XMLConvertisseurMultiMots::DonneDefinitionDeMot(Mot* mot, int rang, UniChaine& definition)

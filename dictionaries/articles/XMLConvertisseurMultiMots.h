@@ -32,6 +32,7 @@
 #include "dictionaries/articles/SourcesMultiMots.h"
 #include "dictionaries/articles/XMLGenerateurMultiMots.h"
 
+class Liste;
 class Mot;
 class Tas;
 
@@ -60,6 +61,9 @@ public:
     // text came from the clipboard. A new generator the caller owns.
     std::unique_ptr<XMLGenerateurMultiMots> Convertis(const UniChaine& requete, const std::vector<Mot*>& lectures,
                                                       bool estVedetteVoisine, bool pressePapier);
+
+    // The readings of an analyser's list, in its order.
+    static std::vector<Mot*> DonneLectures(Liste* liste);
 
     // A word element (kind 1): the reading's form for the display option,
     // its labels and lexeme, priority 2, the identifier given or
@@ -127,6 +131,9 @@ private:
     // outside markup), as highlight spans.
     std::map<std::pair<std::int32_t, std::int32_t>, std::uint8_t> DonneSurlignements(const UniChaine& texte,
                                                                                      const std::vector<Mot*>& mots);
+    // A word's entry of a cache, filled on first request.
+    template <typename Listes, typename Remplis>
+    const Listes& DonneEnCache(std::map<int, Listes>& cache, Mot* mot, Remplis remplis);
     const ListesDefinitionsMot& Definitions(Mot* mot);
     const ListesSynonymesMot& Synonymes(Mot* mot);
     const std::set<UniChaine>& Formes(Mot* mot);

@@ -73,13 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     const std::string octets(reinterpret_cast<const char*>(donnees + 1), std::min<size_t>(taille - 1, 400));
     const UniChaine requete(octets, UniChaine::kCodageMacRoman);
     moteur->tas.Vide();
-    std::vector<Mot*> lectures;
     const std::string texte = requete.PreteCString(UniChaine::kCodageMacRoman);
     Liste* liste = moteur->interface.DonneAnalex()->AnalyseMots(texte.c_str(), static_cast<int>(texte.size()), false,
                                                                 false, 6, &moteur->tas);
-    if (liste != nullptr)
-        for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
-            if (c->donnee != nullptr) lectures.push_back(static_cast<Mot*>(c->donnee));
+    const std::vector<Mot*> lectures = XMLConvertisseurMultiMots::DonneLectures(liste);
     XMLConvertisseurMultiMots convertisseur(
         &moteur->tas, std::make_unique<SourcesMultiMotsMoteur>(&moteur->tas, nullptr, moteur->index.get()));
     std::unique_ptr<XMLGenerateurMultiMots> g = convertisseur.Convertis(requete, lectures, false, pressePapier);

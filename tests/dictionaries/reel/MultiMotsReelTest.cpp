@@ -2,7 +2,6 @@
 // analogy index of the multi-word synonyms: the query analysed by the
 // analyser into readings of its words, the search run over the engine.
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
 
 #include <cstdlib>
 #include <memory>
@@ -23,30 +22,16 @@
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "tests/dictionaries/articles/ArticleEssai.h"
 #include "tests/engine/lexicon/combi/EcrivainFichiersCombi.h"
 #include "tests/engine/lexicon/combi/OutilsCombi.h"
 #include "tests/engine/parse/ServicesMotsReels.h"
 
 namespace {
 
-UniChaine U(const char* utf8)
-{
-    return UniChaine(utf8, UniChaine::kCodageUTF8);
-}
-
-std::string Utf8(const UniChaine& s)
-{
-    return s.PreteCString(UniChaine::kCodageUTF8);
-}
-
-bool BienForme(const std::string& xml)
-{
-    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "article.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (doc == nullptr) return false;
-    xmlFreeDoc(doc);
-    return true;
-}
+using article_essai::BienForme;
+using article_essai::U;
+using article_essai::Utf8;
 
 std::string Donnees()
 {
@@ -70,13 +55,8 @@ protected:
     std::vector<Mot*> Lectures(const char* requete)
     {
         const std::string texte = U(requete).PreteCString(UniChaine::kCodageMacRoman);
-        Liste* liste = monAppelant.DonneAnalex()->AnalyseMots(texte.c_str(), static_cast<int>(texte.size()), false,
-                                                              false, 6, &monTas);
-        std::vector<Mot*> lectures;
-        if (liste != nullptr)
-            for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
-                if (c->donnee != nullptr) lectures.push_back(static_cast<Mot*>(c->donnee));
-        return lectures;
+        return XMLConvertisseurMultiMots::DonneLectures(monAppelant.DonneAnalex()->AnalyseMots(
+            texte.c_str(), static_cast<int>(texte.size()), false, false, 6, &monTas));
     }
 
     std::unique_ptr<XMLGenerateurMultiMots> Cherche(const char* requete, bool pressePapier = false)
