@@ -59,12 +59,14 @@ constexpr int kGenreLocution = 5;
 constexpr int kGenreLocutionFautive = 10;
 constexpr int kGenreAntonyme = 9;
 
-bool MemeItem(const RelationMot& a, const RelationMot& b)
-{
-    return a == b;  // lexeme, kind and rank; the flags are not compared
-}
-
 }  // namespace
+
+// What names an item: its lexeme, kind and rank (the flags are not part of
+// it).
+std::tuple<std::uint32_t, std::uint8_t, std::uint16_t> XMLConvertisseurMultiMots::CleItem(const RelationMot& r)
+{
+    return {r.monNoMot, r.monType, r.monNumero};
+}
 
 XMLConvertisseurMultiMots::XMLConvertisseurMultiMots(Tas* tas)
     : XMLConvertisseurMultiMots(tas, std::make_unique<SourcesMultiMotsMoteur>(tas))
@@ -288,12 +290,15 @@ std::unique_ptr<XMLGenerateurMultiMots> XMLConvertisseurMultiMots::Convertis(con
             if (eligible->second && eligibles.insert({lexie, s.Debut(m)}).second) mesEligibles.push_back(m);
             if (lexies.insert(lexie).second) {
                 mesMotsRequete.push_back(m);
-                mesRequete.push_back(MotRequete{m, DonneElementMot(m, UniChaine(), 0), {}});
+                mesRequete.push_back(MotRequete{m, DonneElementMot(m, UniChaine(), 0), {}, {}});
             }
         }
         generateur->monEstVedetteVoisine = estVedetteVoisine;
         ChercheCooccurrences();
-        for (MotRequete& w : mesRequete) s.Relations(s.NoLexie(w.mot), w.relations);
+        for (MotRequete& w : mesRequete) {
+            s.Relations(s.NoLexie(w.mot), w.relations);
+            for (const RelationMot& r : w.relations) w.items.insert(CleItem(r));
+        }
         for (const MotRequete& w : mesRequete) {
             ChercheDansMotsRequete(w);
             ChercheDansTiers(w);
@@ -392,8 +397,10 @@ void XMLConvertisseurMultiMots::ChercheDansTiers(const MotRequete& w)
         for (const MotRequete& v : mesRequete) {
             const std::int32_t noV = s.NoLexie(v.mot);
             if (noV == noW || Chevauchent(w.mot, v.mot)) continue;
-            for (const RelationMot& r2 : v.relations) {
-                if (!MemeItem(r, r2)) continue;
+            // The same item among V's records (met once, however many of
+            // its records name it).
+            {
+                if (v.items.count(CleItem(r)) == 0) continue;
                 const std::int32_t t = static_cast<std::int32_t>(r.monNoMot);
                 if (t == noW || t == noV) continue;
                 // A lexeme the analyser gives no reading of is passed over.

@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "base/text/UniChaine.h"
@@ -121,8 +122,10 @@ private:
         Mot* mot = nullptr;
         multimots::Element element;
         std::vector<RelationMot> relations;
+        std::set<std::tuple<std::uint32_t, std::uint8_t, std::uint16_t>> items;
     };
 
+    static std::tuple<std::uint32_t, std::uint8_t, std::uint16_t> CleItem(const RelationMot& r);
     void ChercheCooccurrences();
     void ChercheDansMotsRequete(const MotRequete& w);
     void ChercheDansTiers(const MotRequete& w);
