@@ -539,56 +539,47 @@ void XMLConvertisseurMultiMots::DonneDefinitionDeMot(Mot* mot, int rang, UniChai
     }
 }
 
-void XMLConvertisseurMultiMots::DonneDefinitionEntree(const std::vector<ListesDefinitionsMot::Entree>& entrees,
-                                                      int rang, UniChaine& definition, UniChaine& locution)
+void XMLConvertisseurMultiMots::DonneDansEntrees(const std::vector<ListesDefinitionsMot::Entree>& entrees, int rang,
+                                                 TexteEntree comptes, TexteEntree premier, UniChaine& texte,
+                                                 UniChaine& compagnon)
 {
-    definition.Vide();
-    locution.Vide();
+    texte.Vide();
+    compagnon.Vide();
     for (const ListesDefinitionsMot::Entree& e : entrees) {
-        if (rang >= 0 && rang < static_cast<int>(e.definitions.size())) {
-            definition = e.definitions[static_cast<std::size_t>(rang)];
-            if (!e.formes.empty()) locution = e.formes.front();
+        const std::vector<UniChaine>& liste = e.*comptes;
+        if (rang >= 0 && rang < static_cast<int>(liste.size())) {
+            texte = liste[static_cast<std::size_t>(rang)];
+            if (!(e.*premier).empty()) compagnon = (e.*premier).front();
             return;
         }
-        rang -= static_cast<int>(e.definitions.size());
-    }
-}
-
-void XMLConvertisseurMultiMots::DonneFormeEntree(const std::vector<ListesDefinitionsMot::Entree>& entrees, int rang,
-                                                 UniChaine& locution, UniChaine& definition)
-{
-    definition.Vide();
-    locution.Vide();
-    for (const ListesDefinitionsMot::Entree& e : entrees) {
-        if (rang >= 0 && rang < static_cast<int>(e.formes.size())) {
-            locution = e.formes[static_cast<std::size_t>(rang)];
-            if (!e.definitions.empty()) definition = e.definitions.front();
-            return;
-        }
-        rang -= static_cast<int>(e.formes.size());
+        rang -= static_cast<int>(liste.size());
     }
 }
 
 void XMLConvertisseurMultiMots::DonneDefinitionDeLocution(Mot* mot, int rang, UniChaine& definition,
                                                           UniChaine& locution)
 {
-    DonneDefinitionEntree(Definitions(mot).locutions, rang, definition, locution);
+    DonneDansEntrees(Definitions(mot).locutions, rang, &ListesDefinitionsMot::Entree::definitions,
+                     &ListesDefinitionsMot::Entree::formes, definition, locution);
 }
 
 void XMLConvertisseurMultiMots::DonneDefinitionDeLocutionFautive(Mot* mot, int rang, UniChaine& definition,
                                                                  UniChaine& locution)
 {
-    DonneDefinitionEntree(Definitions(mot).locutionsFautives, rang, definition, locution);
+    DonneDansEntrees(Definitions(mot).locutionsFautives, rang, &ListesDefinitionsMot::Entree::definitions,
+                     &ListesDefinitionsMot::Entree::formes, definition, locution);
 }
 
 void XMLConvertisseurMultiMots::DonneLocution(Mot* mot, int rang, UniChaine& locution, UniChaine& definition)
 {
-    DonneFormeEntree(Definitions(mot).locutions, rang, locution, definition);
+    DonneDansEntrees(Definitions(mot).locutions, rang, &ListesDefinitionsMot::Entree::formes,
+                     &ListesDefinitionsMot::Entree::definitions, locution, definition);
 }
 
 void XMLConvertisseurMultiMots::DonneLocutionFautive(Mot* mot, int rang, UniChaine& locution, UniChaine& definition)
 {
-    DonneFormeEntree(Definitions(mot).locutionsFautives, rang, locution, definition);
+    DonneDansEntrees(Definitions(mot).locutionsFautives, rang, &ListesDefinitionsMot::Entree::formes,
+                     &ListesDefinitionsMot::Entree::definitions, locution, definition);
 }
 
 bool XMLConvertisseurMultiMots::DonneSynonymeLocution(Mot* mot, int rang, bool antonyme, UniChaine& synonyme)

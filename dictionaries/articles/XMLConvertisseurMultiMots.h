@@ -140,10 +140,12 @@ private:
     const ListesDefinitionsMot& Definitions(Mot* mot);
     const ListesSynonymesMot& Synonymes(Mot* mot);
     const std::set<UniChaine>& Formes(Mot* mot);
-    static void DonneDefinitionEntree(const std::vector<ListesDefinitionsMot::Entree>& entrees, int rang,
-                                      UniChaine& definition, UniChaine& locution);
-    static void DonneFormeEntree(const std::vector<ListesDefinitionsMot::Entree>& entrees, int rang,
-                                 UniChaine& locution, UniChaine& definition);
+    // The text at `rang` counting the `comptes` lists of the entries in
+    // order, with the first text of the `premier` list of its entry; both
+    // empty past the lists.
+    using TexteEntree = std::vector<UniChaine> ListesDefinitionsMot::Entree::*;
+    static void DonneDansEntrees(const std::vector<ListesDefinitionsMot::Entree>& entrees, int rang,
+                                 TexteEntree comptes, TexteEntree premier, UniChaine& texte, UniChaine& compagnon);
 
     std::map<int, ListesDefinitionsMot> mesDefinitionsParLexie;
     std::map<int, ListesSynonymesMot> mesSynonymesParLexie;
