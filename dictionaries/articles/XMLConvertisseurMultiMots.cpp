@@ -327,6 +327,63 @@ std::unique_ptr<XMLGenerateurMultiMots> XMLConvertisseurMultiMots::Convertis(con
     return generateur;
 }
 
+void XMLConvertisseurMultiMots::AjouteDefinition(const RelationMot& r, Mot* porteur, const Element& cleMot,
+                                                 std::uint32_t lexie, const UniChaine& finId, Mot* w, Mot* v)
+{
+    const int genre = r.monType;
+    const UniChaine noPorteur = Nombre(mesSources->NoLexie(porteur));
+    UniChaine definition, locution;
+    if (genre == kGenreDefinition)
+        DonneDefinitionDeMot(porteur, r.monNumero, definition);
+    else if (genre == kGenreDefLocution)
+        DonneDefinitionDeLocution(porteur, r.monNumero, definition, locution);
+    else
+        DonneDefinitionDeLocutionFautive(porteur, r.monNumero, definition, locution);
+    Element cle = cleMot;
+    if (genre != kGenreDefinition) {
+        cle = Element();
+        cle.monType = genre == kGenreDefLocution ? 3 : 4;
+        cle.maChaine = locution;
+        cle.monId =
+            Prefixe(genre == kGenreDefLocution ? kLocution : kLocutionFautive) + noPorteur + Souligne() + locution;
+        cle.monNoLexie = lexie;
+        cle.maPriorite = cleMot.maPriorite;
+    }
+    Element e;
+    e.monType = genre == kGenreDefinition ? 5 : genre == kGenreDefLocution ? 6 : 7;
+    e.maChaine = definition;
+    e.mesSurlignements = DonneSurlignements(definition, {w, v});
+    e.monNoLexie = lexie;
+    e.monId = Prefixe(genre == kGenreDefinition    ? kDefinition
+                      : genre == kGenreDefLocution ? kDefDuneLoc
+                                                   : kDefDuneLocFautive) +
+              noPorteur + Souligne() + Nombre(r.monNumero) + finId;
+    AjouteAuResultat(cle, 2, 0, e, {w, v});
+}
+
+void XMLConvertisseurMultiMots::AjouteLocution(const RelationMot& r, Mot* porteur, std::uint32_t lexie, Mot* w, Mot* v)
+{
+    const bool fautive = r.monType == kGenreLocutionFautive;
+    UniChaine locution, definition;
+    if (!fautive)
+        DonneLocution(porteur, r.monNumero, locution, definition);
+    else
+        DonneLocutionFautive(porteur, r.monNumero, locution, definition);
+    const UniChaine id =
+        Prefixe(fautive ? kLocutionFautive : kLocution) + Nombre(mesSources->NoLexie(porteur)) + Souligne() + locution;
+    Element cle;
+    cle.monType = fautive ? 4 : 3;
+    cle.maChaine = locution;
+    cle.monId = id;
+    cle.monNoLexie = lexie;
+    Element e;
+    e.monType = fautive ? 7 : 6;
+    e.maChaine = definition;
+    e.monId = id;
+    e.monNoLexie = lexie;
+    AjouteAuResultat(cle, 2, 0, e, {w, v});
+}
+
 void XMLConvertisseurMultiMots::ChercheDansMotsRequete(const MotRequete& w)
 {
     SourcesMultiMots& s = *mesSources;
@@ -334,56 +391,13 @@ void XMLConvertisseurMultiMots::ChercheDansMotsRequete(const MotRequete& w)
         for (const MotRequete& v : mesRequete) {
             if (Chevauchent(w.mot, v.mot)) continue;
             if (static_cast<std::int32_t>(r.monNoMot) != s.NoLexie(v.mot)) continue;
-            const UniChaine noV = Nombre(s.NoLexie(v.mot));
             const int genre = r.monType;
             if (genre == kGenreDefinition || genre == kGenreDefLocution || genre == kGenreDefLocutionFautive) {
-                UniChaine definition, locution;
-                if (genre == kGenreDefinition)
-                    DonneDefinitionDeMot(v.mot, r.monNumero, definition);
-                else if (genre == kGenreDefLocution)
-                    DonneDefinitionDeLocution(v.mot, r.monNumero, definition, locution);
-                else
-                    DonneDefinitionDeLocutionFautive(v.mot, r.monNumero, definition, locution);
                 Element cle = v.element;
                 cle.maPriorite = 1;
-                if (genre != kGenreDefinition) {
-                    cle = Element();
-                    cle.monType = genre == kGenreDefLocution ? 3 : 4;
-                    cle.maChaine = locution;
-                    cle.monId = Prefixe(genre == kGenreDefLocution ? kLocution : kLocutionFautive) + noV + Souligne() +
-                                locution;
-                    cle.monNoLexie = r.monNoMot;
-                    cle.maPriorite = 1;
-                }
-                Element e;
-                e.monType = genre == kGenreDefinition ? 5 : genre == kGenreDefLocution ? 6 : 7;
-                e.maChaine = definition;
-                e.mesSurlignements = DonneSurlignements(definition, {w.mot, v.mot});
-                e.monNoLexie = r.monNoMot;
-                e.monId = Prefixe(genre == kGenreDefinition    ? kDefinition
-                                  : genre == kGenreDefLocution ? kDefDuneLoc
-                                                               : kDefDuneLocFautive) +
-                          noV + Souligne() + Nombre(r.monNumero) + Souligne() + Nombre(s.NoLexie(w.mot));
-                AjouteAuResultat(cle, 2, 0, e, {w.mot, v.mot});
+                AjouteDefinition(r, v.mot, cle, r.monNoMot, Souligne() + Nombre(s.NoLexie(w.mot)), w.mot, v.mot);
             } else if (genre == kGenreLocution || genre == kGenreLocutionFautive) {
-                UniChaine locution, definition;
-                if (genre == kGenreLocution)
-                    DonneLocution(v.mot, r.monNumero, locution, definition);
-                else
-                    DonneLocutionFautive(v.mot, r.monNumero, locution, definition);
-                const UniChaine id =
-                    Prefixe(genre == kGenreLocution ? kLocution : kLocutionFautive) + noV + Souligne() + locution;
-                Element cle;
-                cle.monType = genre == kGenreLocution ? 3 : 4;
-                cle.maChaine = locution;
-                cle.monId = id;
-                cle.monNoLexie = static_cast<std::uint32_t>(s.NoLexie(v.mot));
-                Element e;
-                e.monType = genre == kGenreLocution ? 6 : 7;
-                e.maChaine = definition;
-                e.monId = id;
-                e.monNoLexie = cle.monNoLexie;
-                AjouteAuResultat(cle, 2, 0, e, {w.mot, v.mot});
+                AjouteLocution(r, v.mot, static_cast<std::uint32_t>(s.NoLexie(v.mot)), w.mot, v.mot);
             }
         }
     }
@@ -397,79 +411,34 @@ void XMLConvertisseurMultiMots::ChercheDansTiers(const MotRequete& w)
         for (const MotRequete& v : mesRequete) {
             const std::int32_t noV = s.NoLexie(v.mot);
             if (noV == noW || Chevauchent(w.mot, v.mot)) continue;
-            // The same item among V's records (met once, however many of
-            // its records name it).
-            {
-                if (v.items.count(CleItem(r)) == 0) continue;
-                const std::int32_t t = static_cast<std::int32_t>(r.monNoMot);
-                if (t == noW || t == noV) continue;
-                // A lexeme the analyser gives no reading of is passed over.
-                Mot* cible = s.LectureDeLexie(t);
-                if (cible == nullptr) continue;
-                const UniChaine noT = Nombre(t);
-                const int genre = r.monType;
-                if (genre == kGenreDefinition || genre == kGenreDefLocution || genre == kGenreDefLocutionFautive) {
-                    UniChaine definition, locution;
-                    if (genre == kGenreDefinition)
-                        DonneDefinitionDeMot(cible, r.monNumero, definition);
-                    else if (genre == kGenreDefLocution)
-                        DonneDefinitionDeLocution(cible, r.monNumero, definition, locution);
-                    else
-                        DonneDefinitionDeLocutionFautive(cible, r.monNumero, definition, locution);
-                    Element cle = DonneElementMot(cible, UniChaine(), 0);
-                    cle.maPriorite = 0;
-                    if (genre != kGenreDefinition) {
-                        cle = Element();
-                        cle.monType = genre == kGenreDefLocution ? 3 : 4;
-                        cle.maChaine = locution;
-                        cle.monId = Prefixe(genre == kGenreDefLocution ? kLocution : kLocutionFautive) + noT +
-                                    Souligne() + locution;
-                        cle.monNoLexie = static_cast<std::uint32_t>(t);
-                        cle.maPriorite = 0;
-                    }
-                    Element e;
-                    e.monType = genre == kGenreDefinition ? 5 : genre == kGenreDefLocution ? 6 : 7;
-                    e.maChaine = definition;
-                    e.mesSurlignements = DonneSurlignements(definition, {w.mot, v.mot});
-                    e.monNoLexie = static_cast<std::uint32_t>(t);
-                    e.monId = Prefixe(genre == kGenreDefinition    ? kDefinition
-                                      : genre == kGenreDefLocution ? kDefDuneLoc
-                                                                   : kDefDuneLocFautive) +
-                              noT + Souligne() + Nombre(r.monNumero) + Souligne() + Nombre(noW) + Souligne() +
-                              Nombre(noV);
-                    AjouteAuResultat(cle, 2, 0, e, {w.mot, v.mot});
-                } else if (genre == kGenreLocution || genre == kGenreLocutionFautive) {
-                    UniChaine locution, definition;
-                    if (genre == kGenreLocution)
-                        DonneLocution(cible, r.monNumero, locution, definition);
-                    else
-                        DonneLocutionFautive(cible, r.monNumero, locution, definition);
-                    const UniChaine id =
-                        Prefixe(genre == kGenreLocution ? kLocution : kLocutionFautive) + noT + Souligne() + locution;
-                    Element cle;
-                    cle.monType = genre == kGenreLocution ? 3 : 4;
-                    cle.maChaine = locution;
-                    cle.monId = id;
-                    cle.monNoLexie = static_cast<std::uint32_t>(noW);
-                    Element e;
-                    e.monType = genre == kGenreLocution ? 6 : 7;
-                    e.maChaine = definition;
-                    e.monId = id;
-                    e.monNoLexie = cle.monNoLexie;
-                    AjouteAuResultat(cle, 2, 0, e, {w.mot, v.mot});
-                } else if (genre >= 6 && genre <= 9) {
-                    const bool antonyme = genre == kGenreAntonyme;
-                    UniChaine synonyme;
-                    DonneSynonymeLocution(cible, r.monNumero, antonyme, synonyme);
-                    const std::uint8_t relation = static_cast<std::uint8_t>(genre - 5);
-                    Element cle;
-                    cle.monType = 2;
-                    cle.monSousType = relation;
-                    cle.maChaine = synonyme;
-                    const UniChaine id = Prefixe(antonyme ? kAntonyme : kSynonyme) + noT + Souligne() + synonyme;
-                    Element e = DonneElementMot(cible, id, (r.monAttribut & 1) != 0 ? 32 : 0);
-                    AjouteAuResultat(cle, 4, relation, e, {w.mot, v.mot});
-                }
+            // The same item among V's records (met once, however many of its
+            // records name it).
+            if (v.items.count(CleItem(r)) == 0) continue;
+            const std::int32_t t = static_cast<std::int32_t>(r.monNoMot);
+            if (t == noW || t == noV) continue;
+            // A lexeme the analyser gives no reading of is passed over.
+            Mot* cible = s.LectureDeLexie(t);
+            if (cible == nullptr) continue;
+            const int genre = r.monType;
+            if (genre == kGenreDefinition || genre == kGenreDefLocution || genre == kGenreDefLocutionFautive) {
+                Element cle = DonneElementMot(cible, UniChaine(), 0);
+                cle.maPriorite = 0;
+                AjouteDefinition(r, cible, cle, static_cast<std::uint32_t>(t),
+                                 Souligne() + Nombre(noW) + Souligne() + Nombre(noV), w.mot, v.mot);
+            } else if (genre == kGenreLocution || genre == kGenreLocutionFautive) {
+                AjouteLocution(r, cible, static_cast<std::uint32_t>(noW), w.mot, v.mot);
+            } else if (genre >= 6 && genre <= 9) {
+                const bool antonyme = genre == kGenreAntonyme;
+                UniChaine synonyme;
+                DonneSynonymeLocution(cible, r.monNumero, antonyme, synonyme);
+                const std::uint8_t relation = static_cast<std::uint8_t>(genre - 5);
+                Element cle;
+                cle.monType = 2;
+                cle.monSousType = relation;
+                cle.maChaine = synonyme;
+                const UniChaine id = Prefixe(antonyme ? kAntonyme : kSynonyme) + Nombre(t) + Souligne() + synonyme;
+                Element e = DonneElementMot(cible, id, (r.monAttribut & 1) != 0 ? 32 : 0);
+                AjouteAuResultat(cle, 4, relation, e, {w.mot, v.mot});
             }
         }
     }

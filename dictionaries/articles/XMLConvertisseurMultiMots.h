@@ -127,6 +127,15 @@ private:
 
     static std::tuple<std::uint32_t, std::uint8_t, std::uint16_t> CleItem(const RelationMot& r);
     void ChercheCooccurrences();
+    // A definition item of `porteur` (kinds 1, 3, 11 of the record) under
+    // the word key given, or under its locution's key (same priority): the
+    // definition with the spans of W's and V's forms, its identifier ending
+    // with `finId`.
+    void AjouteDefinition(const RelationMot& r, Mot* porteur, const multimots::Element& cleMot, std::uint32_t lexie,
+                          const UniChaine& finId, Mot* w, Mot* v);
+    // A locution item of `porteur` (kinds 5, 10): the form as key, its first
+    // definition as element, one identifier for both.
+    void AjouteLocution(const RelationMot& r, Mot* porteur, std::uint32_t lexie, Mot* w, Mot* v);
     void ChercheDansMotsRequete(const MotRequete& w);
     void ChercheDansTiers(const MotRequete& w);
     bool Chevauchent(Mot* a, Mot* b);
