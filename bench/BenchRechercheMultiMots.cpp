@@ -34,7 +34,7 @@ UniChaine U(const char* utf8)
     return UniChaine(utf8, UniChaine::kCodageUTF8);
 }
 
-const char* const kRequetes[] = {"pomme de terre", "le petit chat noir dort sur toit"};
+const char* const kRequetes[] = {"pomme de terre", "pomme de terre au four bien chaude"};
 
 struct Banc {
     InterfaceAnalex appelant;
