@@ -269,6 +269,16 @@ IndexAnalogies* DonneIndexAnalogies()
     return gIndex;
 }
 
+bool CompteAnalogies(const IndexAnalogies* donnees, std::int32_t noLexie, bdx::ListeEntreesAnalogie* liste,
+                     std::uint64_t* total, std::uint64_t* nbNomsPropres)
+{
+    if (liste != nullptr) liste->Vide();
+    if (total != nullptr) *total = 0;
+    if (nbNomsPropres != nullptr) *nbNomsPropres = 0;
+    if (donnees == nullptr || noLexie <= 0) return false;
+    return donnees->ChercheParNumero(static_cast<std::uint32_t>(noLexie), liste, total, nbNomsPropres);
+}
+
 void LibereIndexAnalogies()
 {
     delete gIndex;

@@ -123,3 +123,14 @@ private:
 IndexAnalogies* DonneIndexAnalogies();
 // Deletes it; called once at quit.
 void LibereIndexAnalogies();
+
+// The analogies data of the multi-word search: the process's index.
+inline IndexAnalogies* DonneDonneesAnalogies()
+{
+    return DonneIndexAnalogies();
+}
+// The records of a lexeme (IndexAnalogies::ChercheParNumero): the list (may
+// be null) emptied and the counts zeroed first; false for null data or a
+// lexeme without record.
+bool CompteAnalogies(const IndexAnalogies* donnees, std::int32_t noLexie, bdx::ListeEntreesAnalogie* liste,
+                     std::uint64_t* total, std::uint64_t* nbNomsPropres);

@@ -353,6 +353,10 @@ const UniChaine kUrl = U("<url lien=\"%s\"/>\n");
 const UniChaine kOuvreAjoutMot = U("<ajoutmot id=\"%s\">");
 const UniChaine kFermeAjoutMot = U("</ajoutmot>\n");
 const UniChaine kWikipedia = U("<wikipedia graphie=\"%s\"/>\n");
+const UniChaine kTypeAutresRessources = U("autres_ressources");
+const UniChaine kAutreRessource = U("Autre ressource");
+const UniChaine kAutresRessources = U("Autres ressources");
+const UniChaine kTypeArticle = U("multimot");
 
 namespace {
 const UniChaine kTypesElement[] = {U("mot"),

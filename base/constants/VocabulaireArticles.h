@@ -272,6 +272,12 @@ extern const UniChaine kUrl;
 extern const UniChaine kOuvreAjoutMot;
 extern const UniChaine kFermeAjoutMot;
 extern const UniChaine kWikipedia;
+// The other-resources remark block: its type and its titles.
+extern const UniChaine kTypeAutresRessources;  // "autres_ressources"
+extern const UniChaine kAutreRessource;        // "Autre ressource"
+extern const UniChaine kAutresRessources;      // "Autres ressources"
+// The kind of the multi-word article's header.
+extern const UniChaine kTypeArticle;  // "multimot"
 // Code-to-text tables; code 0 and codes outside a table give the empty text.
 const UniChaine& DonneTypeElement(int code);       // 1 to 8
 const UniChaine& DonneTypeListe(int code);         // 1 to 6

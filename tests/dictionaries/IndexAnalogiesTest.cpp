@@ -127,6 +127,30 @@ TEST_F(IndexAnalogiesTest, TheRecordCountsItsWordsAndItsProperNouns)
     EXPECT_EQ(total - propres, 3u);  // the words without the proper nouns
 }
 
+// The multi-word search's reading of a lexeme's records: outputs emptied
+// and zeroed first, nothing from null data or a lexeme without record.
+TEST_F(IndexAnalogiesTest, CompteAnalogiesGivesTheRecordsOfALexeme)
+{
+    bdx::EcrivainIndexAnalogies e;
+    e.AjouteLexie(42, 5, 2, {E(1, 1, 1), E(2, 5, 1)});
+    IndexAnalogies index(Ecris(e));
+    bdx::ListeEntreesAnalogie l;
+    std::uint64_t total = 9, propres = 9;
+    ASSERT_TRUE(CompteAnalogies(&index, 42, &l, &total, &propres));
+    EXPECT_EQ(l.DonneTaille(), 2u);
+    EXPECT_EQ(total, 5u);
+    EXPECT_EQ(propres, 2u);
+    EXPECT_FALSE(CompteAnalogies(&index, 43, &l, &total, &propres));
+    EXPECT_EQ(l.DonneTaille(), 0u);
+    EXPECT_EQ(total, 0u);
+    l.AjouteFin(E(1, 1, 1));
+    total = 9;
+    EXPECT_FALSE(CompteAnalogies(nullptr, 42, &l, &total, nullptr));
+    EXPECT_EQ(l.DonneTaille(), 0u);
+    EXPECT_EQ(total, 0u);
+    EXPECT_FALSE(CompteAnalogies(&index, -1, nullptr, nullptr, nullptr));
+}
+
 TEST_F(IndexAnalogiesTest, AWrittenIndexGivesBackEveryEntryByNumberAndByForm)
 {
     std::mt19937 hasard(266);
