@@ -75,17 +75,22 @@ void BM_EtatsDUnTour(benchmark::State& state)
 }
 BENCHMARK(BM_EtatsDUnTour);
 
+// 30 states of the same word on works other than the one searched.
+void RemplisTrenteEtats(CtrlEtats& historique, const UniChaine& mot)
+{
+    for (int i = 0; i < 30; ++i) {
+        auto* etat = new EtatAbstrait;
+        etat->monTypeDictionnaire = i % 2 == 0 ? TexoDefs::kDefinitions : TexoDefs::kSynonymes;
+        etat->monMot = mot;
+        historique.AjouteEtat(etat);
+    }
+}
+
 void BM_ChercheParmiTrenteEtats(benchmark::State& state)
 {
     SourceBanc source;
     CtrlEtats historique(&source);
-    // 30 states of the same word on works other than the one searched.
-    for (int i = 0; i < 30; ++i) {
-        auto* etat = new EtatAbstrait;
-        etat->monTypeDictionnaire = i % 2 == 0 ? TexoDefs::kDefinitions : TexoDefs::kSynonymes;
-        etat->monMot = source.kMaison;
-        historique.AjouteEtat(etat);
-    }
+    RemplisTrenteEtats(historique, source.kMaison);
     // The reference is the display set aside: no state made per search.
     historique.MetsArchivageActif(false);
     for (auto _ : state) benchmark::DoNotOptimize(historique.CherchePrecedentPourOuvrage(TexoDefs::kConjugaison));
@@ -98,12 +103,7 @@ void BM_ChercheParmiTrenteEtatsAvecSource(benchmark::State& state)
 {
     SourceBanc source;
     CtrlEtats historique(&source);
-    for (int i = 0; i < 30; ++i) {
-        auto* etat = new EtatAbstrait;
-        etat->monTypeDictionnaire = i % 2 == 0 ? TexoDefs::kDefinitions : TexoDefs::kSynonymes;
-        etat->monMot = source.kMaison;
-        historique.AjouteEtat(etat);
-    }
+    RemplisTrenteEtats(historique, source.kMaison);
     for (auto _ : state) benchmark::DoNotOptimize(historique.CherchePrecedentPourOuvrage(TexoDefs::kConjugaison));
 }
 BENCHMARK(BM_ChercheParmiTrenteEtatsAvecSource);

@@ -60,15 +60,12 @@ TEST(CtrlDictionnaires, ConstructionEtOperationsDeBase)
 
 TEST(CtrlDictionnaires, LeSecondConstructeurDonneLeVoletDesDefinitions)
 {
-    struct CtrlAvecVolet : CtrlEssai {
-        CtrlAvecVolet(CtrlOuvrages* o, CtrlDictionnaires* d) : CtrlEssai(o, TexoDefs::kAnalogies)
-        {
-            monCtrlDefinitions = d;
-        }
-    };
     Banc b;
-    CtrlAvecVolet c(&b.ouvrages, &b.definitions);
+    CtrlEssai c(&b.ouvrages, TexoDefs::kAnalogies, &b.definitions);
     EXPECT_EQ(c.DonneCtrlDefinitions(), &b.definitions);
+    EXPECT_FALSE(c.monMotResultat.EstRempli());
+    EXPECT_EQ(c.monNbResultats, 0);
+    EXPECT_FALSE(c.DonneImage()->EstVide());
 }
 
 TEST(CtrlDictionnaires, ResultatsCompteEtAResultats)

@@ -134,6 +134,10 @@ public:
     CtrlEssai(CtrlOuvrages* ouvrages, TexoDefs::eTypeDictionnaire type, int nbCompte = 3, const char* titre = "Essai")
         : CtrlDictionnaires(ouvrages), monType(type), monNbCompte(nbCompte), monTitre(titre)
     {}
+    // A list work whose selected line's definition shows in a side pane.
+    CtrlEssai(CtrlOuvrages* ouvrages, TexoDefs::eTypeDictionnaire type, CtrlDictionnaires* definitions)
+        : CtrlDictionnaires(ouvrages, definitions), monType(type), monNbCompte(3), monTitre("Essai")
+    {}
     UniChaine DonneTitreResultats(std::int32_t nb) override { return U((monTitre + " " + std::to_string(nb)).c_str()); }
     UniChaine DonneTexteResultat(UniChaine mot, bool gras) override
     {
