@@ -180,9 +180,9 @@ public:
     int CompleteAvecMot(MotResultat& resultat);
     // The forms of the selected word that can replace the consulted word in
     // the user's text (its inflections, in the consulted word's case),
-    // appended to `formes`; `indexDefaut` the first form whose reading has
-    // the consulted word's category (number and gender, person and tense),
-    // 0 when none has.
+    // appended to `formes`; `indexDefaut` the form whose reading carries the
+    // consulted word's inflection best (gender, number, persons, tenses and
+    // moods), 0 when no form or no reading is known.
     void DonneFormesRemplacement(MotResultat& consulte, const MotResultat& selection, std::int32_t* indexDefaut,
                                  std::list<UniChaine>& formes);
     // The same with a given text.

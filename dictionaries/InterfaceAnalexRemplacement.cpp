@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "base/containers/Cellule.h"
+#include "base/containers/Liste.h"
 #include "dictionaries/InterfaceAnalex.h"
+#include "engine/words/Mot.h"
 
 InterfaceAnalex::MotResultat* InterfaceAnalex::CreeMotResultatDuTexte(std::int32_t noMot, const UniChaine& texte)
 {
@@ -27,23 +30,61 @@ int InterfaceAnalex::CompleteAvecMot(MotResultat& resultat)
     return 3;
 }
 
+namespace {
+
+// How well a reading's inflection matches another's: each of gender,
+// number, persons, tenses and moods that both readings carry counts one
+// when their values share a bit and minus one when they share none.
+int Accord(const Mot& a, const Mot& b)
+{
+    int score = 0;
+    const auto compte = [&score](unsigned x, unsigned y) {
+        if (x != 0 && y != 0) score += (x & y) != 0 ? 1 : -1;
+    };
+    compte(a.DonneGenre(), b.DonneGenre());
+    compte(a.DonneNombre(), b.DonneNombre());
+    compte(a.DonnePersonnes(), b.DonnePersonnes());
+    compte(a.DonneTemps(), b.DonneTemps());
+    compte(a.DonneModes(), b.DonneModes());
+    return score;
+}
+
+}  // namespace
+
 void InterfaceAnalex::DonneFormesRemplacement(MotResultat& consulte, const MotResultat& selection,
                                               std::int32_t* indexDefaut, std::list<UniChaine>& formes)
 {
     if (indexDefaut != nullptr) *indexDefaut = 0;
     const std::size_t debut = formes.size();
     DonneFlexions(consulte, selection, nullptr, formes);
-    if (indexDefaut == nullptr || consulte.noCateg == 0) return;
-    // The form to offer first is the one that reads as the consulted word
-    // does: its exact category (AnalyseMot prefers it, else answers another).
+    if (indexDefaut == nullptr) return;
+    // The consulted word's own reading (DonneFlexions validated the record).
+    ValideMotResultat(consulte);
+    const Mot* reference = consulte.leMot;
+    if (reference == nullptr) return;
+    // The form offered first is the one whose reading, under the selected
+    // word's lexeme, carries the consulted word's inflection best (the
+    // first of the best).
     auto it = formes.begin();
     std::advance(it, static_cast<long>(debut));
+    int meilleur = 0;
+    bool trouve = false;
     for (std::int32_t i = 0; it != formes.end(); ++it, ++i) {
-        MotResultat reference = consulte;
-        std::unique_ptr<MotResultat> lecture(AnalyseMot(*it, reference));
-        if (lecture != nullptr && lecture->noCateg == consulte.noCateg) {
-            *indexDefaut = static_cast<std::int32_t>(debut) + i;
-            return;
+        char octets[MotResultat::kTailleTexte] = {};
+        it->PreteCString(UniChaine::kCodageMacRoman, sizeof octets, octets);
+        const int n = static_cast<int>(strnlen(octets, sizeof octets));
+        Liste* lectures = AnalyseFormeSimple(octets, n, nullptr, false);
+        if (lectures == nullptr) continue;
+        for (Cellule* c = lectures->Debut; c != nullptr; c = c->suivant) {
+            const auto* m = static_cast<const Mot*>(c->donnee);
+            if (m == nullptr || !m->EstRetenu()) continue;
+            if (selection.noMot != 0 && m->DonneNoLexie() != selection.noMot) continue;
+            const int score = Accord(*m, *reference);
+            if (!trouve || score > meilleur) {
+                trouve = true;
+                meilleur = score;
+                *indexDefaut = static_cast<std::int32_t>(debut) + i;
+            }
         }
     }
 }
