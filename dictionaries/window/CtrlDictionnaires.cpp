@@ -168,8 +168,11 @@ void CtrlDictionnaires::DonneMotsRemplacement(std::int32_t* indexDefaut, std::li
 {
     const Fiche* selection = DonneMotResultatSelectionne();
     if (selection != nullptr && monMotResultat.EstRempli()) {
+        const std::size_t avant = formes.size();
         monInterfaceAnalex.DonneFormesRemplacement(monMotResultat, *selection, indexDefaut, formes);
-        return;
+        if (formes.size() > avant) return;
+        // No form known (no lexicon, a word of irregular case): the
+        // selection's text, as without a record, rather than nothing to offer.
     }
     if (indexDefaut != nullptr) *indexDefaut = 0;
     formes.push_back(DonneMotSelectionne());

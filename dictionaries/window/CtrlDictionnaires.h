@@ -112,8 +112,8 @@ public:
     virtual UniChaine DonneTexteLigneResultat(bool gras);
     // The forms that can replace the consulted word in the user's text: the
     // selected word's, in the consulted word's inflection, through the query
-    // interface; without a selected record or a consulted word, the selected
-    // text alone (default index 0).
+    // interface; without a selected record or a consulted word, or when the
+    // interface knows no form, the selected text alone (default index 0).
     virtual void DonneMotsRemplacement(std::int32_t* indexDefaut, std::list<UniChaine>& formes);
     virtual bool EstSecondaire();
     virtual void MetsSecondaire(bool secondaire);

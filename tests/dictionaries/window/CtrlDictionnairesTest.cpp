@@ -180,6 +180,49 @@ TEST(CtrlDictionnaires, MotsRemplacementSansSelection)
     EXPECT_EQ(Utf8(formes.front()), "félin");
 }
 
+TEST(CtrlDictionnaires, MotsRemplacementSansFormeConnue)
+{
+    // The lexicon is not loaded: the interface knows no form of the selected
+    // word, and the selection's text is offered.
+    Banc b;
+    CtrlEssai& c = b.definitions;
+    const Fiche consulte = FicheDe("chevaux", "cheval", "nom");
+    c.ChangeMot(&consulte, UniChaine());
+    Fiche jument = FicheDe("jument", "jument", "nom", 31);
+    c.selection = &jument;
+    c.ChangeSelection(&jument, U("jument"));
+    std::int32_t index = 7;
+    std::list<UniChaine> formes;
+    c.DonneMotsRemplacement(&index, formes);
+    EXPECT_EQ(index, 0);
+    ASSERT_EQ(formes.size(), 1u);
+    EXPECT_EQ(Utf8(formes.front()), "jument");
+}
+
+TEST(ImageCommune, NomTypeEtDossier)
+{
+    const ImageCommune icone("IconeDictionnaire24.png");
+    EXPECT_FALSE(icone.EstVide());
+    EXPECT_EQ(icone.DonneType(), "png");
+    EXPECT_TRUE(icone.DonneDossier().empty());
+    EXPECT_NE(icone.DonneFichier().find("IconeDictionnaire24.svg"), std::string::npos);
+    const ImageCommune sansType("IconeDictionnaire24");
+    EXPECT_FALSE(sansType.EstVide());
+    EXPECT_EQ(sansType.DonneNom(), "IconeDictionnaire24.png");
+    const ImageCommune copie(icone);
+    EXPECT_EQ(copie.DonneFichier(), icone.DonneFichier());
+    // A missing image leaves the icon empty.
+    ImageCommune absente("Images/IconeInexistante.gif");
+    EXPECT_TRUE(absente.EstVide());
+    EXPECT_EQ(absente.DonneDossier(), "Images");
+    EXPECT_EQ(absente.DonneType(), "gif");
+    EXPECT_EQ(absente.DonneTaille().largeur, 0);
+    EXPECT_TRUE(absente.Charge("IconeDictionnaire24.png"));
+    EXPECT_EQ(absente.DonneTaille().largeur, 24);
+    EXPECT_FALSE(absente.Charge(""));
+    EXPECT_TRUE(absente.EstVide());
+}
+
 TEST(CtrlDictionnaires, OuvreOuvrageEtConsulteMot)
 {
     Banc b;

@@ -173,6 +173,7 @@ public:
         textesTapes.push_back(Utf8(texte));
         monCalculRequis = true;
     }
+    Fiche* DonneMotResultatSelectionne() override { return selection; }
     EtatAbstrait* CreeEtat() override
     {
         auto* etat = new EtatOptionEssai;
@@ -201,6 +202,8 @@ public:
     std::string monTitre;
     int genre = 0;
     bool option = false;
+    // The record of the selected line; null for none.
+    Fiche* selection = nullptr;
     int nbActualise = 0;
     int nbCalculs = 0;
     std::vector<std::string> mots;
