@@ -486,7 +486,8 @@ void AppliElvorin::OuvreDictionnairesSurMot(int dictionnaire, const UniChaine& m
     if (leMot.EstVide() && resultat != nullptr)
         leMot = UniChaine(resultat->mot, UniChaine::kCodageMacRoman,
                           static_cast<int>(strnlen(resultat->mot, sizeof resultat->mot)));
-    OuvreDictionnaires(dictionnaire, leMot, dynamic_cast<AgentTexteur*>(agent), static_cast<EtatAbstrait*>(nullptr), a, b);
+    OuvreDictionnaires(dictionnaire, leMot, dynamic_cast<AgentTexteur*>(agent), static_cast<EtatAbstrait*>(nullptr), a,
+                       b);
 }
 
 void AppliElvorin::RetablisEtatDictionnaires(EtatAbstrait* etat)

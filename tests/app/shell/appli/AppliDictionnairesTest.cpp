@@ -95,8 +95,7 @@ TEST_F(AppliTest, LesNomsDeCommandeSontLesTextesDesBulles)
         {31, "Génère des mots comportant des symboles ou de la ponctuation"},
     };
     for (const auto& c : cas) EXPECT_EQ(Utf8(DonneNomCommande(c.index)), c.texte) << c.index;
-    EXPECT_EQ(Utf8(DonneNomCommande(3)),
-              "Change la taille des caractères\r(double-cliquez pour revenir au défaut)");
+    EXPECT_EQ(Utf8(DonneNomCommande(3)), "Change la taille des caractères\r(double-cliquez pour revenir au défaut)");
     EXPECT_TRUE(DonneNomCommande(-1).EstVide());
     EXPECT_TRUE(DonneNomCommande(kNbBulles).EstVide());
 }
