@@ -171,6 +171,20 @@ public:
     // A record of a lexeme number and category: its text is the lexicon's
     // text of the entry.
     MotResultat* CreeMotResultat(std::int32_t noMot, int categorie, Tas* tas, int option);
+    // The same as a new record of a lexeme number and its text (Mac Roman,
+    // cut to 100 bytes), completed from the lexicon: noCateg that of the
+    // lexicon's reading when there is one.
+    MotResultat* CreeMotResultatDuTexte(std::int32_t noMot, const UniChaine& texte);
+    // Completes the record from the lexicon (its reading set): 0 when a
+    // valid reading was found, else 3 and the record unchanged.
+    int CompleteAvecMot(MotResultat& resultat);
+    // The forms of the selected word that can replace the consulted word in
+    // the user's text (its inflections, in the consulted word's case),
+    // appended to `formes`; `indexDefaut` the form whose reading carries the
+    // consulted word's inflection best (gender, number, persons, tenses and
+    // moods), 0 when no form or no reading is known.
+    void DonneFormesRemplacement(MotResultat& consulte, const MotResultat& selection, std::int32_t* indexDefaut,
+                                 std::list<UniChaine>& formes);
     // The same with a given text.
     MotResultat* CreeMotResultatCategorie(std::int32_t noMot, const UniChaine& texte, int categorie, Tas* tas);
     // The reading of exactly that form, category and lexeme (-1: any);

@@ -16,6 +16,7 @@
 #include "app/shell/FenModule.h"
 #include "app/shell/ITexoDocument.h"
 #include "app/shell/InformationsPaquet.h"
+#include "app/shell/TextesBulles.h"
 #include "base/text/ErreurGlobale.h"
 #include "base/text/ServiceAlertes.h"
 #include "base/text/UniCaractere.h"
@@ -426,13 +427,12 @@ void AppliElvorin::EnregistreFenModule(FenModule* fenetre)
         it = it->second == fenetre ? mesFenCorrecteurs.erase(it) : it + 1;
 }
 
-void AppliElvorin::OuvreDictionnaires(int onglet, const UniChaine& mot, AgentTexteur* agent, EtatAbstrait* etat,
-                                      int /*a*/, int b)
+FenModuleDictionnaires* AppliElvorin::PrepareFenDictionnaires(AgentTexteur* agent)
 {
     auto* fenetre = dynamic_cast<FenModuleDictionnaires*>(DonneFenModule(FenModule::kDictionnaires));
     if (fenetre == nullptr) {
         AlerteSansFenetre(FenModule::kDictionnaires);
-        return;
+        return nullptr;
     }
     if (agent != nullptr && agent != fenetre->DonneTexteur()) {
         LibereTexteurDuModule(fenetre);
@@ -440,12 +440,43 @@ void AppliElvorin::OuvreDictionnaires(int onglet, const UniChaine& mot, AgentTex
         fenetre->AttacheTexteur(agent);
         agent->AjouteModule(FenModule::kDictionnaires);
     }
+    return fenetre;
+}
+
+void AppliElvorin::OuvreDictionnaires(int onglet, const UniChaine& mot, AgentTexteur* agent, EtatAbstrait* etat,
+                                      int /*a*/, int b)
+{
+    FenModuleDictionnaires* fenetre = PrepareFenDictionnaires(agent);
+    if (fenetre == nullptr) return;
     UniChaine leMot = mot;
     if (leMot.EstVide() && etat == nullptr && monPrefs != nullptr)
         leMot = MotSauve(monPrefs->motDictionnaires, sizeof monPrefs->motDictionnaires);
     const int tab = onglet == -1 ? 0 : onglet;
     fenetre->MontreMot(leMot, etat, tab, true, b);
     fenetre->Montre();
+}
+
+void AppliElvorin::OuvreDictionnaires(int type, const UniChaine& mot, IAgentTexteur* agent,
+                                      const InterfaceAnalexAbs::MotResultat* resultat, int indexProposition,
+                                      int drapeaux)
+{
+    FenModuleDictionnaires* fenetre = PrepareFenDictionnaires(dynamic_cast<AgentTexteur*>(agent));
+    if (fenetre == nullptr) return;
+    UniChaine leMot = mot;
+    if (leMot.EstVide() && resultat == nullptr && monPrefs != nullptr)
+        leMot = MotSauve(monPrefs->motDictionnaires, sizeof monPrefs->motDictionnaires);
+    fenetre->Consulte(type == -1 ? 0 : type, leMot, resultat, indexProposition, drapeaux);
+    fenetre->Montre();
+}
+
+void AppliElvorin::AfficheEtatDictionnaires(EtatAbstrait* etat)
+{
+    RetablisEtatDictionnaires(etat);
+}
+
+UniChaine AppliElvorin::DonneNomCommande(int index) const
+{
+    return DonneTexteBulle(index);
 }
 
 void AppliElvorin::OuvreDictionnairesSurMot(int dictionnaire, const UniChaine& mot, IAgentTexteur* agent,
@@ -455,7 +486,8 @@ void AppliElvorin::OuvreDictionnairesSurMot(int dictionnaire, const UniChaine& m
     if (leMot.EstVide() && resultat != nullptr)
         leMot = UniChaine(resultat->mot, UniChaine::kCodageMacRoman,
                           static_cast<int>(strnlen(resultat->mot, sizeof resultat->mot)));
-    OuvreDictionnaires(dictionnaire, leMot, dynamic_cast<AgentTexteur*>(agent), nullptr, a, b);
+    OuvreDictionnaires(dictionnaire, leMot, dynamic_cast<AgentTexteur*>(agent), static_cast<EtatAbstrait*>(nullptr), a,
+                       b);
 }
 
 void AppliElvorin::RetablisEtatDictionnaires(EtatAbstrait* etat)

@@ -23,6 +23,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
 #include "base/text/UniChaine.h"
+#include "dictionaries/window/IAppliDictionnaires.h"
 #include "settings/Appli.h"
 
 class AgentTexteur;
@@ -40,7 +41,7 @@ namespace plat::ui {
 class ObjetUI;
 }  // namespace plat::ui
 
-class AppliElvorin : public Appli, public IAppliCorrecteur {
+class AppliElvorin : public Appli, public IAppliCorrecteur, public IAppliDictionnaires {
 public:
     // Command kinds of ExecuteCommande besides the module kinds.
     static constexpr int kAjoutDicoPerso = 5;
@@ -133,6 +134,16 @@ public:
     void OuvreDictionnaires(int onglet, const UniChaine& mot, AgentTexteur* agent, EtatAbstrait* etat, int a = 0,
                             int b = 0);
     void RetablisEtatDictionnaires(EtatAbstrait* etat);
+    // The controllers' request: the same window and agent as the state
+    // form; the window consults the word with its record (kept by the
+    // caller), the proposal and the flags.
+    void OuvreDictionnaires(int type, const UniChaine& mot, IAgentTexteur* agent,
+                            const InterfaceAnalexAbs::MotResultat* resultat, int indexProposition,
+                            int drapeaux) override;
+    // RetablisEtatDictionnaires.
+    void AfficheEtatDictionnaires(EtatAbstrait* etat) override;
+    // The help text of the entry of the application's table.
+    UniChaine DonneNomCommande(int index) const override;
     // The corrector's request: the agent's own kind; without a word, the
     // record's written form.
     void OuvreDictionnairesSurMot(int dictionnaire, const UniChaine& mot, IAgentTexteur* agent,
@@ -244,6 +255,9 @@ public:
     FenModule* DonneFenCorrecteur(CtrlCorrecteur* ctrl);
 
 private:
+    // The dictionaries window, made when needed, with the agent attached
+    // (null: the one it has); null, after its alert, when there is none.
+    FenModuleDictionnaires* PrepareFenDictionnaires(AgentTexteur* agent);
     void Construis();
     // The correctors and the agents, copied (the walks may change the lists).
     std::vector<CtrlCorrecteur*> Correcteurs() const;

@@ -6,6 +6,7 @@
 
 #include "app/shell/FenAlerte.h"
 #include "base/text/UniChaine.h"
+#include "dictionaries/InterfaceAnalexAbs.h"
 
 class AgentTexteur;
 class EtatAbstrait;
@@ -67,6 +68,17 @@ public:
     virtual void MontreMot(const UniChaine& mot, EtatAbstrait* etat, int onglet, bool ouvrageSauve, int passe) = 0;
     // Restores a consultation state.
     virtual void RetablisEtat(EtatAbstrait* etat) = 0;
+    // Consults a word with its record (not kept; null for none) on a work
+    // (0: the current one), the chosen proposal and the flags (0x10000: a
+    // link to a headword). A window that knows no record shows the word by
+    // its text on that work, the flags handed on.
+    virtual void Consulte(int type, const UniChaine& mot, const InterfaceAnalexAbs::MotResultat* resultat,
+                          int indexProposition, int drapeaux)
+    {
+        static_cast<void>(resultat);
+        static_cast<void>(indexProposition);
+        MontreMot(mot, nullptr, type, type == 0, drapeaux);
+    }
 };
 
 // The guides window (kind 3), as the application object drives it. It never

@@ -109,33 +109,37 @@ constexpr const char* kTextes[kNbBulles] = {
                                                                   // document
     "Reporte les corrections dans le texte original",             // 6 Reporte les corrections dans le texte original
     "Lance le correcteur",                                        // 7 Lance le correcteur
-    "Ins\217re un caract\217re joker dans la vedette de recherche",  // 8 Insère un caractère joker dans la vedette de
-                                                                     // recherche
-    "Ouvre les guides en y cherchant le mot s\216lectionn\216",  // 9 Ouvre les guides en y cherchant le mot sélectionné
-    "Affiche la planche illustr\216e du mot",                    // 10 Affiche la planche illustrée du mot
-    "Remplace le mot du texte par le mot s\216lectionn\216",     // 11 Remplace le mot du texte par le mot sélectionné
-    "Bascule entre les modes d\325affichage de la liste",        // 12 Bascule entre les modes d’affichage de la liste
-    "Affiche un mot choisi au hasard",                           // 13 Affiche un mot choisi au hasard
-    "N\325afficher que les sens principaux",                     // 14 N’afficher que les sens principaux
-    "Afficher tous les exemples et sous-sens",                   // 15 Afficher tous les exemples et sous-sens
-    "N\325afficher que les synonymes principaux",                // 16 N’afficher que les synonymes principaux
-    "Afficher tous les synonymes",                               // 17 Afficher tous les synonymes
-    "N\325afficher que les locutions principales",               // 18 N’afficher que les locutions principales
-    "Afficher toutes les locutions",                             // 19 Afficher toutes les locutions
-    "N\325afficher que les cooccurrences principales",           // 20 N’afficher que les cooccurrences principales
-    "Afficher toutes les cooccurrences",                         // 21 Afficher toutes les cooccurrences
-    "Remplace la vedette par le mot s\216lectionn\216",          // 22 Remplace la vedette par le mot sélectionné
-    "Inclut ou non les mots de sens plus pr\216cis parmi les synonymes",      // 23 Inclut ou non les mots de sens plus
-                                                                              // précis parmi les synonymes
-    "Inclut ou non les mots de sens plus g\216n\216ral parmi les synonymes",  // 24 Inclut ou non les mots de sens plus
-                                                                              // général parmi les synonymes
-    "Inclut ou non les noms propres dans les analogies",     // 25 Inclut ou non les noms propres dans les analogies
-    "G\216n\217re des mots comportant une lettre de plus",   // 26 Génère des mots comportant une lettre de plus
-    "G\216n\217re des mots comportant une lettre de moins",  // 27 Génère des mots comportant une lettre de moins
+    "Variables de recherche",                                     // 8 Variables de recherche
+    "Ouvre les guides en cherchant le mot s\216lectionn\216",  // 9 Ouvre les guides en cherchant le mot sélectionné
+    "Affiche la planche illustr\216e du mot",                  // 10 Affiche la planche illustrée du mot
+    "Remplace la s\216lection dans le texte par le mot ci-contre",  // 11 Remplace la sélection dans le texte par le mot
+                                                                    // ci-contre
+    "Bascule entre les modes d\325affichage de la liste",  // 12 Bascule entre les modes d’affichage de la liste
+    "Choisir un mot au hasard dans le dictionnaire d\325Elvorin",  // 13 Choisir un mot au hasard dans le dictionnaire
+                                                                   // d’Elvorin
+    "N\325afficher que les sens principaux",                       // 14 N’afficher que les sens principaux
+    "Afficher tous les exemples et sous-sens",                     // 15 Afficher tous les exemples et sous-sens
+    "N\325afficher que la premi\217re ligne de chaque sens",  // 16 N’afficher que la première ligne de chaque sens
+    "Afficher tous les sens au complet",                      // 17 Afficher tous les sens au complet
+    "Masquer les locutions",                                  // 18 Masquer les locutions
+    "Afficher les locutions",                                 // 19 Afficher les locutions
+    "Masquer les cooccurrences",                              // 20 Masquer les cooccurrences
+    "Afficher les cooccurrences",                             // 21 Afficher les cooccurrences
+    "Cliquez sur le bouton pour obtenir les autres formes du mot",  // 22 Cliquez sur le bouton pour obtenir les autres
+                                                                    // formes du mot
+    "Affiche les hyponymes (synonymes de sens plus strict)",        // 23 Affiche les hyponymes (synonymes de sens plus
+                                                                    // strict)
+    "Affiche les hyperonymes (synonymes de sens plus g\216n\216ral)",  // 24 Affiche les hyperonymes (synonymes de sens
+                                                                       // plus général)
+    "Affiche l\325onomastique (noms propres)",                         // 25 Affiche l’onomastique (noms propres)
+    "G\216n\217re les anagrammes en ajoutant un ou deux caract\217res",  // 26 Génère les anagrammes en ajoutant un ou
+                                                                         // deux caractères
+    "G\216n\217re les anagrammes en omettant un ou deux caract\217res",  // 27 Génère les anagrammes en omettant un ou
+                                                                         // deux caractères
     "G\216n\217re des mots comportant des symboles ou de la ponctuation",  // 28 Génère des mots comportant des symboles
                                                                            // ou de la ponctuation
-    "Tient compte ou non des accents dans la recherche",       // 29 Tient compte ou non des accents dans la recherche
-    "Inclut ou non les formes fl\216chies dans la recherche",  // 30 Inclut ou non les formes fléchies dans la recherche
+    "G\216n\217re tous les accents",                                       // 29 Génère tous les accents
+    "G\216n\217re les formes fl\216chies",                                 // 30 Génère les formes fléchies
     "G\216n\217re des mots comportant des symboles ou de la ponctuation",  // 31 Génère des mots comportant des symboles
                                                                            // ou de la ponctuation
     "Ouvre le dictionnaire visuel",                         // 32 Ouvre le dictionnaire visuel

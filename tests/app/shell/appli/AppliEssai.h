@@ -72,6 +72,15 @@ public:
                             std::to_string(onglet) + (etat != nullptr ? " etat" : "") + (ouvrageSauve ? " sauve" : ""));
     }
     void RetablisEtat(EtatAbstrait*) override { e->appels.push_back("RetablisEtat"); }
+    void Consulte(int type, const UniChaine& mot, const InterfaceAnalexAbs::MotResultat* resultat, int proposition,
+                  int drapeaux) override
+    {
+        e->appels.push_back("Consulte " + std::to_string(type) + " " + mot.PreteCString(UniChaine::kCodageUTF8) +
+                            (resultat != nullptr ? " fiche " + std::to_string(resultat->noMot) + " " +
+                                                       std::to_string(resultat->noCateg) + " " + resultat->mot
+                                                 : std::string()) +
+                            " " + std::to_string(proposition) + " " + std::to_string(drapeaux));
+    }
 };
 
 class FenGuidesEssai : public FenModuleEssaiDe<FenModuleGuides> {
