@@ -200,10 +200,13 @@ std::string MoteurWebKit::EvalueScript(const std::string& script)
     return attente->reponse;
 }
 
+// The view's title property follows the page a moment after its load has
+// finished: until it does, the page's own title is read from its document.
 std::string MoteurWebKit::Titre() const
 {
     const gchar* t = webkit_web_view_get_title(vue_.get());
-    return t != nullptr ? t : "";
+    if (t != nullptr && *t != 0) return t;
+    return const_cast<MoteurWebKit*>(this)->EvalueScript("document.title");
 }
 
 std::vector<Lien> MoteurWebKit::Liens() const
