@@ -69,13 +69,15 @@ bool EstDevinetteSurMotsConnus(const Mot* m, const std::vector<bool>& exacts)
 // share their children: each node is judged once and its answer kept for
 // the nodes built on it.
 // With `admetsHomophones`, the reading a homophone row laid over the text's
-// word is no proposal: it competes with the text's (ChoixHomophones.h).
+// word is no proposal: it competes with the text's (ChoixHomophones.h); with
+// `admise`, that one reading alone is none.
 class PropositionsEvincees {
 public:
     // `reponses`: the memo of the answers, empty (the caller's, which may
     // reuse its table from one use to the next).
-    PropositionsEvincees(const std::vector<bool>& exacts, MemoNoeuds<bool>& reponses, bool admetsHomophones = false)
-        : mesExacts(exacts), mesReponses(reponses), sontHomophonesAdmis(admetsHomophones)
+    PropositionsEvincees(const std::vector<bool>& exacts, MemoNoeuds<bool>& reponses, bool admetsHomophones = false,
+                         const Mot* admise = nullptr)
+        : mesExacts(exacts), mesReponses(reponses), monAdmise(admise), sontHomophonesAdmis(admetsHomophones)
     {}
     bool Contient(const SArbre* n)
     {
@@ -83,7 +85,8 @@ public:
         bool contient = false;
         const Mot* m = n->DonneNoyau();
         if (EstProposition(m) && m->DonneDebut() >= 0 && static_cast<std::size_t>(m->DonneDebut()) < mesExacts.size() &&
-            mesExacts[static_cast<std::size_t>(m->DonneDebut())] && !(sontHomophonesAdmis && EstLectureHomophone(m)))
+            mesExacts[static_cast<std::size_t>(m->DonneDebut())] && m != monAdmise &&
+            !(sontHomophonesAdmis && EstLectureHomophone(m)))
             contient = true;
         if (EstDevinetteSurMotsConnus(m, mesExacts)) contient = true;
         const typFils* fils = n->DonneEntrees();
@@ -96,6 +99,7 @@ public:
 private:
     const std::vector<bool>& mesExacts;
     MemoNoeuds<bool>& mesReponses;
+    const Mot* monAdmise;
     bool sontHomophonesAdmis;
 };
 
@@ -258,15 +262,6 @@ bool EstLectureEnConcurrence(const Liste* debuts, const Mot* m)
     const LigneHomophone* ligne = LigneDeLectureHomophone(m);
     return ligne != nullptr && ligne->secondEnsemble == 0 && ligne->categorieSuivant == 0 &&
            !LectureDeMemeSorte(debuts, m);
-}
-
-// Whether the cover's pieces hold the reading's tokens as a piece of their
-// own: the text's word there joins neither neighbour.
-bool EstSeulDansCouverture(const std::vector<SArbre*>& morceaux, const Mot* m)
-{
-    for (const SArbre* t : morceaux)
-        if (t->DonneDebut() == m->DonneDebut() && t->DonneFin() == m->DonneFin()) return true;
-    return false;
 }
 
 // Whether the node holds the reading as one of its words.
@@ -641,17 +636,20 @@ bool Analyseur::ChoisitAnalyseHomophone(const std::vector<SArbre*>& morceauxText
 {
     if (mesAnalysesHomophones.empty()) return false;
     std::vector<SArbre*> analyses;
-    // An analysis whose other reading the text's cover joins to a
-    // neighbour is left out: the text's reading fits there.
+    // An analysis joins the whole sentence: it is one piece against the
+    // text's cover, and its weight stands for the score margin (the cover
+    // score of an analysis found in a late round of the agenda is no measure
+    // of its fit).
     for (SArbre* n : mesAnalysesHomophones) {
         std::vector<Mot*> prises;
         PrendHomophone(n, &prises);
-        bool seules = !prises.empty();
+        bool enConcurrence = !prises.empty();
         for (const Mot* m : prises)
-            seules = seules && EstSeulDansCouverture(morceauxTexte, m) &&
-                     EstLectureEnConcurrence(mesDebuts[m->DonneDebut()], m);
-        if (!seules)
-            CompteChoixHomophone(ChoixHomophone::kRefusTexteJoint);
+            enConcurrence = enConcurrence && EstLectureEnConcurrence(mesDebuts[m->DonneDebut()], m);
+        if (!enConcurrence)
+            CompteChoixHomophone(ChoixHomophone::kRefusMemeSorte);
+        else if (morceauxTexte.size() < 2)
+            CompteChoixHomophone(ChoixHomophone::kRefusMorceaux);
         else if (n->DonnePoids() < kPoidsCompleteHomophone)
             CompteChoixHomophone(ChoixHomophone::kRefusPoids);
         else if (!AppuisHomophonesTiennent(n))
@@ -688,73 +686,41 @@ SArbre* Analyseur::ChoisitCouvertureHomophone(SArbre* texte, const std::vector<S
         for (SArbre* n : l) total += ScoreCouverture(n);
         return total;
     };
-    // For each reading, the piece that takes it (the best node of the chart
-    // over it that holds it, by cover score, then span) and the text's
-    // covers on either side of that piece; the cover of fewest pieces, then
-    // of the best score, is the one that competes with the text's.
-    MemoNoeuds<bool> reponses(static_cast<std::size_t>(std::max(monNbNoeuds, int32_t{0})) + 1);
-    PropositionsEvincees evincees(JetonsExactsPhrase(), reponses, true);
-    std::vector<SArbre*> meilleurs;
-    float meilleurScore = 0.0f;
-    Mot* prise = nullptr;
+    const float scoreTexte = score(morceauxTexte);
+    // For each reading, the best cover that reads the word so, judged
+    // against the text's; of those that pass, the one of fewest pieces,
+    // then of the best score, is weighed first.
+    struct Autre {
+        SArbre* couverture;
+        std::size_t morceaux;
+        float score;
+    };
+    std::vector<Autre> autres;
+    std::vector<SArbre*> morceaux;
     for (Mot* m : lectures) {
-        // Where the text's reading joins a neighbour in its cover, it fits
-        // there and stays.
-        if (!EstSeulDansCouverture(morceauxTexte, m)) {
-            CompteChoixHomophone(ChoixHomophone::kRefusTexteJoint);
-            continue;
-        }
-        SArbre* piece = nullptr;
-        float scorePiece = 0.0f;
-        for (int i = 0; i <= m->DonneDebut() && i < monNbJetons; ++i)
-            for (Cellule* c = mesDebuts[i] != nullptr ? mesDebuts[i]->Debut : nullptr; c != nullptr; c = c->suivant) {
-                SArbre* n = Noeud(c);
-                // The piece joins the word to a word on each side of it.
-                if (n->DonneDebut() >= m->DonneDebut() || n->DonneFin() <= m->DonneFin() || !TientLecture(n, m) ||
-                    !ValideArbreCouverture(n) || evincees.Contient(n))
-                    continue;
-                const float sc = ScoreCouverture(n);
-                if (piece == nullptr || sc > scorePiece ||
-                    (sc == scorePiece && n->DonneFin() - n->DonneDebut() > piece->DonneFin() - piece->DonneDebut())) {
-                    piece = n;
-                    scorePiece = sc;
-                }
-            }
-        if (piece == nullptr) continue;
-        std::vector<SArbre*> avant;
-        std::vector<SArbre*> apres;
-        if (piece->DonneDebut() > 0 && ConstruisCouverture(0, piece->DonneDebut(), &avant) == nullptr) continue;
-        if (piece->DonneFin() < monNbJetons && ConstruisCouverture(piece->DonneFin(), monNbJetons, &apres) == nullptr)
-            continue;
-        std::vector<SArbre*> morceaux = avant;
-        morceaux.push_back(piece);
-        morceaux.insert(morceaux.end(), apres.begin(), apres.end());
+        SArbre* c = ConstruisCouverture(0, monNbJetons, &morceaux, m);
+        if (c == nullptr) continue;
         const float sc = score(morceaux);
-        if (prise == nullptr || morceaux.size() < meilleurs.size() ||
-            (morceaux.size() == meilleurs.size() && sc > meilleurScore)) {
-            meilleurs = std::move(morceaux);
-            meilleurScore = sc;
-            prise = m;
+        const ChoixHomophone choix = JugeCouvertureHomophone(static_cast<int>(morceauxTexte.size()), scoreTexte,
+                                                             static_cast<int>(morceaux.size()), sc);
+        if (choix != ChoixHomophone::kGagneCouverture) {
+            CompteChoixHomophone(choix);
+            continue;
         }
+        autres.push_back({c, morceaux.size(), sc});
     }
-    if (prise == nullptr) return texte;
-    const ChoixHomophone choix = JugeCouvertureHomophone(static_cast<int>(morceauxTexte.size()), score(morceauxTexte),
-                                                         static_cast<int>(meilleurs.size()), meilleurScore);
-    if (choix != ChoixHomophone::kGagneCouverture) {
-        CompteChoixHomophone(choix);
-        return texte;
+    std::stable_sort(autres.begin(), autres.end(), [](const Autre& a, const Autre& b) {
+        return a.morceaux < b.morceaux || (a.morceaux == b.morceaux && a.score > b.score);
+    });
+    for (const Autre& a : autres) {
+        if (!AppuisHomophonesTiennent(a.couverture)) {
+            CompteChoixHomophone(ChoixHomophone::kRefusAppui);
+            continue;
+        }
+        CompteChoixHomophone(ChoixHomophone::kGagneCouverture);
+        return a.couverture;
     }
-    SArbre* autre = nullptr;
-    for (SArbre* n : meilleurs) {
-        autre = autre == nullptr ? n : autre->AttacheAvecFonction(n, 1, monTas.get());
-        if (autre == nullptr) return texte;
-    }
-    if (!AppuisHomophonesTiennent(autre)) {
-        CompteChoixHomophone(ChoixHomophone::kRefusAppui);
-        return texte;
-    }
-    CompteChoixHomophone(ChoixHomophone::kGagneCouverture);
-    return autre;
+    return texte;
 }
 
 bool Analyseur::AppuisHomophonesTiennent(SArbre* arbre)
@@ -815,7 +781,7 @@ SArbre* Analyseur::ChercheDansDebuts(int debut, PredicatNoeudArg predicat, void*
     return trouve;
 }
 
-SArbre* Analyseur::ConstruisCouverture(int f, int t, std::vector<SArbre*>* morceaux)
+SArbre* Analyseur::ConstruisCouverture(int f, int t, std::vector<SArbre*>* morceaux, const Mot* imposee)
 {
     if (morceaux != nullptr) morceaux->clear();
     if (f < 0 || t > monNbJetons || f >= t || mesFeuilles == nullptr) return nullptr;
@@ -827,10 +793,17 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t, std::vector<SArbre*>* morce
     // The walk may judge every node of the chart: the memo is made at that
     // size at once rather than grown by doubling through it.
     MemoNoeuds<bool> reponses(static_cast<std::size_t>(std::max(monNbNoeuds, int32_t{0})) + 1);
-    PropositionsEvincees evincees(exacts, reponses);
+    PropositionsEvincees evincees(exacts, reponses, false, imposee);
+    // Over the imposed reading's word, only the nodes that hold it.
+    const auto respecteImposee = [imposee](const SArbre* n) {
+        return imposee == nullptr || n->DonneFin() <= imposee->DonneDebut() || n->DonneDebut() >= imposee->DonneFin() ||
+               TientLecture(n, imposee);
+    };
     // A node that puts a spelling proposal before an exact reading is left
     // out, like a node that fails the tree checks.
-    const auto valide = [&](SArbre* n) { return ValideArbreCouverture(n) && !evincees.Contient(n); };
+    const auto valide = [&](SArbre* n) {
+        return ValideArbreCouverture(n) && respecteImposee(n) && !evincees.Contient(n);
+    };
     // 1-2. The best node of each start token, in decreasing score.
     std::vector<Candidat> candidats;
     uint32_t lus = 0;
@@ -887,7 +860,7 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t, std::vector<SArbre*>* morce
             if (mesDebuts[jeton] != nullptr) {
                 for (Cellule* c = mesDebuts[jeton]->Debut; c != nullptr && pris == nullptr; c = c->suivant) {
                     SArbre* n = Noeud(c);
-                    if (n->DonneFin() > borne || n->DonneFin() <= jeton) continue;
+                    if (n->DonneFin() > borne || n->DonneFin() <= jeton || !respecteImposee(n)) continue;
                     if (premier == nullptr) premier = n;
                     if (!ValideArbreCouverture(n)) continue;
                     if (premierValide == nullptr) premierValide = n;

@@ -20,7 +20,7 @@ const char* NomChoixHomophone(ChoixHomophone choix)
         case ChoixHomophone::kRefusMorceaux: return "refus-morceaux";
         case ChoixHomophone::kRefusMarge: return "refus-marge";
         case ChoixHomophone::kRefusAppui: return "refus-appui";
-        case ChoixHomophone::kRefusTexteJoint: return "refus-texte-joint";
+        case ChoixHomophone::kRefusMemeSorte: return "refus-meme-sorte";
         case ChoixHomophone::kRefusPoids: return "refus-poids";
     }
     return "?";

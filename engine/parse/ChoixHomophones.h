@@ -4,35 +4,39 @@
 // The chart holds both; the cover and the complete analyses leave out every
 // reading put in place of the text's word (a spelling proposal, a verb
 // ending), and the homophone's reading competes only here, once the parse
-// is over, and only where the text's reading stands alone in the text's
-// best cover (a piece of its own, joined to neither neighbour: where it
-// fits, it stays; kRefusTexteJoint):
+// is over, where no complete analysis keeps the text's reading
+// (kRefusCompleteTexte when one does). Only an other reading that stands
+// for the word alone (a row that reads it as two words or takes the next
+// one in does not) and is of another sort than the text's readings there
+// (another category; two verbs are one sort: the pieces cannot tell them
+// apart) competes (kRefusMemeSorte when not):
 // - complete analyses: one that takes the other reading and would be
-//   accepted but for it is set aside during the parse; it is weighed only
-//   when no complete analysis keeps the text's reading (kRefusCompleteTexte
-//   when one does), when it weighs at least kPoidsCompleteHomophone before
-//   the sentence checks (kRefusPoids when not) and when the detection of
-//   each other reading it takes passes the evidence test of detections on
-//   partial analyses, the analysis read as one piece (kRefusAppui when not:
-//   the text's reading fits a node as heavy over the same words). Then the
-//   sentence checks weigh it as any complete analysis (kGagneComplete, or
-//   kRefusAnalyseRejetee when they refuse every one set aside);
-// - covers (no complete analysis at all): for each other reading that
-//   stands for the word alone (a row that reads it as two words or takes
-//   the next one in stays with the complete analyses) and is of another
-//   sort than the text's readings there (another category; two verbs are
-//   one sort: the pieces cannot tell them apart), the piece that takes it
-//   is the best node of the chart holding it that joins it to a word on
-//   each side, and the text's covers on either side of that piece complete
-//   the cover. The cover of fewest pieces, then of best score, wins over
-//   the text's cover when it has fewer pieces (kRefusMorceaux when not),
-//   its score, the sum of its pieces' cover scores, reaches the margin's
-//   share of the text's cover's (kRefusMarge when not), and the detection
-//   of each other reading it takes passes the evidence test of detections
-//   on partial analyses (AppuisDetections.h; kRefusAppui when one does
-//   not). Then the other reading and its detection, the table's message
-//   with the other word as first proposal, are what the cover reports
-//   (kGagneCouverture).
+//   accepted but for it is set aside during the parse. It joins the whole
+//   sentence in one piece: it is weighed when the text's cover has two
+//   pieces or more (kRefusMorceaux when not), when it weighs at least
+//   kPoidsCompleteHomophone before the sentence checks (kRefusPoids when
+//   not: its weight stands for the score margin of covers) and when the
+//   detection of each other reading it takes passes the evidence test of
+//   detections on partial analyses, the analysis read as one piece
+//   (kRefusAppui when not: the text's reading fits a node as heavy over the
+//   same words). Then the sentence checks weigh it as any complete
+//   analysis (kGagneComplete, or kRefusAnalyseRejetee when they refuse
+//   every one set aside);
+// - covers (no complete analysis at all): for each other reading, the best
+//   cover that reads the word so is built by the cover's own walk over the
+//   chart's pieces, those over the word kept only when they hold that
+//   reading (the reading alone when none does), whether the text's word
+//   stood alone in the text's best cover or was joined to a neighbour
+//   there («à raison» joined as a group, where «il a raison» joins the
+//   whole). It wins over the text's cover when it has fewer pieces
+//   (kRefusMorceaux when not), its score, the sum of its pieces' cover
+//   scores, reaches the margin's share of the text's cover's (kRefusMarge
+//   when not), and the detection of each other reading it takes passes the
+//   evidence test of detections on partial analyses (AppuisDetections.h;
+//   kRefusAppui when one does not). Of the covers that pass, the one of
+//   fewest pieces, then of best score, is the cover reported, with the
+//   other reading and its detection, the table's message with the other
+//   word as first proposal (kGagneCouverture).
 // The counts are process-wide, read by the corpus program.
 
 #include <cstdint>
@@ -45,7 +49,7 @@ enum class ChoixHomophone : uint8_t {
     kRefusMorceaux = 4,
     kRefusMarge = 5,
     kRefusAppui = 6,
-    kRefusTexteJoint = 7,
+    kRefusMemeSorte = 7,
     kRefusPoids = 8,
 };
 inline constexpr int kNbChoixHomophone = 9;
