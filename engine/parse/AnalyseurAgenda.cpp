@@ -109,13 +109,12 @@ bool PrendHomophone(const SArbre* n, std::vector<Mot*>* lectures, int profondeur
 {
     if (n == nullptr || profondeur > 256) return false;
     bool prend = false;
-    if (n->DonneNbFils() == 0) {
-        Mot* m = n->DonneNoyau();
-        if (EstLectureHomophone(m)) {
-            prend = true;
-            if (lectures != nullptr && std::find(lectures->begin(), lectures->end(), m) == lectures->end())
-                lectures->push_back(m);
-        }
+    // A node's head is no child of it: each node's head is read.
+    Mot* m = n->DonneNoyau();
+    if (EstLectureHomophone(m)) {
+        prend = true;
+        if (lectures != nullptr && std::find(lectures->begin(), lectures->end(), m) == lectures->end())
+            lectures->push_back(m);
     }
     for (int i = 0; i < n->DonneNbFils() && (!prend || lectures != nullptr); ++i)
         prend = PrendHomophone(n->DonneEntrees()[i].monFils, lectures, profondeur + 1) || prend;
@@ -264,14 +263,27 @@ bool EstLectureEnConcurrence(const Liste* debuts, const Mot* m)
            !LectureDeMemeSorte(debuts, m);
 }
 
-// Whether the node holds the reading as one of its words.
+// Whether the node holds the reading as one of its words: its head (a
+// node's head is no child of it) or a word of a child.
 bool TientLecture(const SArbre* n, const Mot* m, int profondeur = 0)
 {
     if (n == nullptr || profondeur > 256 || n->DonneDebut() > m->DonneDebut() || n->DonneFin() < m->DonneFin())
         return false;
-    if (n->DonneNbFils() == 0) return n->DonneNoyau() == m;
+    if (n->DonneNoyau() == m) return true;
     for (int i = 0; i < n->DonneNbFils(); ++i)
         if (TientLecture(n->DonneEntrees()[i].monFils, m, profondeur + 1)) return true;
+    return false;
+}
+
+// Whether a node of the chart of two tokens or more holds the reading.
+bool EstLectureJointe(Liste* const* debuts, const Mot* m)
+{
+    for (int i = 0; i <= m->DonneDebut(); ++i)
+        for (Cellule* c = debuts[i] != nullptr ? debuts[i]->Debut : nullptr; c != nullptr; c = c->suivant) {
+            const SArbre* n = Noeud(c);
+            if (n->DonneFin() >= m->DonneFin() && n->DonneFin() - n->DonneDebut() >= 2 && TientLecture(n, m))
+                return true;
+        }
     return false;
 }
 
@@ -648,7 +660,7 @@ bool Analyseur::ChoisitAnalyseHomophone(const std::vector<SArbre*>& morceauxText
             enConcurrence = enConcurrence && EstLectureEnConcurrence(mesDebuts[m->DonneDebut()], m);
         if (!enConcurrence)
             CompteChoixHomophone(ChoixHomophone::kRefusMemeSorte);
-        else if (morceauxTexte.size() < 2)
+        else if (morceauxTexte.size() < static_cast<std::size_t>(1 + kEcartMorceauxHomophone))
             CompteChoixHomophone(ChoixHomophone::kRefusMorceaux);
         else if (n->DonnePoids() < kPoidsCompleteHomophone)
             CompteChoixHomophone(ChoixHomophone::kRefusPoids);
@@ -689,38 +701,72 @@ SArbre* Analyseur::ChoisitCouvertureHomophone(SArbre* texte, const std::vector<S
     const float scoreTexte = score(morceauxTexte);
     // For each reading, the best cover that reads the word so, judged
     // against the text's; of those that pass, the one of fewest pieces,
-    // then of the best score, is weighed first.
+    // then of the best score, is weighed first. A reading the covers refuse
+    // but the words beside it vouch for (AppuiLocalHomophone) is weighed
+    // after them, its refusal counted only if it is not.
     struct Autre {
         SArbre* couverture;
+        Mot* lecture;
         std::size_t morceaux;
         float score;
+        ChoixHomophone refus;
     };
     std::vector<Autre> autres;
+    std::vector<Autre> locales;
     std::vector<SArbre*> morceaux;
     for (Mot* m : lectures) {
+        // A cover that takes the reading in no node of the chart joining it
+        // to a neighbour leaves it a piece alone, where the text's cover
+        // may leave the text's word: it joins the sentence no better, and
+        // is not built unless the words beside vouch for the reading.
+        const bool locale = AppuiLocalHomophone(mesDebuts, monNbJetons, m);
+        if (!locale && !EstLectureJointe(mesDebuts, m)) {
+            CompteChoixHomophone(ChoixHomophone::kRefusMorceaux);
+            continue;
+        }
         SArbre* c = ConstruisCouverture(0, monNbJetons, &morceaux, m);
         if (c == nullptr) continue;
         const float sc = score(morceaux);
         const ChoixHomophone choix = JugeCouvertureHomophone(static_cast<int>(morceauxTexte.size()), scoreTexte,
                                                              static_cast<int>(morceaux.size()), sc);
-        if (choix != ChoixHomophone::kGagneCouverture) {
+        if (choix == ChoixHomophone::kGagneCouverture)
+            autres.push_back({c, m, morceaux.size(), sc, choix});
+        else if (locale)
+            locales.push_back({c, m, morceaux.size(), sc, choix});
+        else
             CompteChoixHomophone(choix);
-            continue;
-        }
-        autres.push_back({c, morceaux.size(), sc});
     }
     std::stable_sort(autres.begin(), autres.end(), [](const Autre& a, const Autre& b) {
         return a.morceaux < b.morceaux || (a.morceaux == b.morceaux && a.score > b.score);
     });
+    SArbre* choisie = nullptr;
     for (const Autre& a : autres) {
         if (!AppuisHomophonesTiennent(a.couverture)) {
             CompteChoixHomophone(ChoixHomophone::kRefusAppui);
             continue;
         }
         CompteChoixHomophone(ChoixHomophone::kGagneCouverture);
-        return a.couverture;
+        choisie = a.couverture;
+        break;
     }
-    return texte;
+    for (const Autre& a : locales) {
+        if (choisie != nullptr) {
+            CompteChoixHomophone(a.refus);
+            continue;
+        }
+        // The words beside the reading vouch for it, as the word before a
+        // verb form it requires does.
+        const bool gouvernee = a.lecture->EstFormeGouvernee();
+        a.lecture->MetsFormeGouvernee(true);
+        if (!AppuisHomophonesTiennent(a.couverture)) {
+            a.lecture->MetsFormeGouvernee(gouvernee);
+            CompteChoixHomophone(ChoixHomophone::kRefusAppui);
+            continue;
+        }
+        CompteChoixHomophone(ChoixHomophone::kGagneAppuiLocal);
+        choisie = a.couverture;
+    }
+    return choisie != nullptr ? choisie : texte;
 }
 
 bool Analyseur::AppuisHomophonesTiennent(SArbre* arbre)
