@@ -17,10 +17,13 @@ namespace {
 std::array<std::atomic<uint64_t>, kNbChoixHomophone> gChoix{};
 
 constexpr uint16_t kNom = 45;
+constexpr uint16_t kNomPropre = 68;
 constexpr uint16_t kAdjectif = 51;
 constexpr uint16_t kDeterminant = 53;
 constexpr uint16_t kPronomClitique = 108;
 constexpr uint16_t kPronomSujet = 113;
+constexpr uint16_t kPronomEn = 146;
+constexpr uint16_t kPronomY = 150;
 constexpr uint16_t kPronomDemonstratif = 119;
 constexpr uint16_t kVerbe = 151;
 constexpr uint16_t kParticipePasse = 205;
@@ -106,6 +109,64 @@ bool SujetPronomAvant(Liste* const* debuts, int nbJetons, int debut)
     return !refuse;
 }
 
+// The start of the clitics «y», «en» and the negation «ne» that stand right
+// before `debut` (`debut` when none), at most three; `y` tells whether «y»
+// is one of them.
+int DebutAvantClitiques(Liste* const* debuts, int nbJetons, int debut, bool* y)
+{
+    int d = debut;
+    for (int pas = 0; pas < 3; ++pas) {
+        int debutMot = -1;
+        bool estY = false;
+        PourLecturesEcritesAvant(debuts, nbJetons, d, [&](const Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            if (c == kPronomY || c == kPronomEn || EstNe(m)) {
+                debutMot = m->DonneDebut();
+                estY = estY || c == kPronomY;
+            }
+        });
+        if (debutMot < 0) break;
+        *y = *y || estY;
+        d = debutMot;
+    }
+    return d;
+}
+
+// Whether the word before `debut` is a noun as the text writes it (a
+// noun or a proper noun among its readings, no verb nor preposition).
+bool NomAvant(Liste* const* debuts, int nbJetons, int debut)
+{
+    bool nom = false;
+    bool autre = false;
+    PourLecturesEcritesAvant(debuts, nbJetons, debut, [&](const Mot* m) {
+        const uint16_t c = m->DonneCategorie();
+        if (c == kNom || c == kNomPropre)
+            nom = true;
+        else if (EstPreposition(m) || c == kVerbe || EstParticipePasse(m))
+            autre = true;
+    });
+    return nom && !autre;
+}
+
+// Whether the word from `debut` is a past participle and nothing else as
+// the text writes it, or the past participle «été» (whose noun, the
+// season, takes a determiner).
+bool ParticipeSeulApres(Liste* const* debuts, int nbJetons, int debut)
+{
+    bool participe = false;
+    bool etre = false;
+    bool autre = false;
+    PourLecturesEcrites(debuts, nbJetons, debut, -1, [&](const Mot* m) {
+        if (EstParticipePasse(m)) {
+            participe = true;
+            etre = etre || m->EstLexie(lexie::etre);
+        } else {
+            autre = true;
+        }
+    });
+    return participe && (etre || !autre);
+}
+
 }  // namespace
 
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
@@ -120,15 +181,19 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         return trouve;
     };
     if (EstVerbeFini(lecture)) {
-        if (!SujetPronomAvant(debuts, nbJetons, debut)) return false;
         const bool avoir = lecture->EstLexie(lexie::avoir);
-        return apres([avoir](const Mot* m) {
-            const uint16_t c = m->DonneCategorie();
-            return EstParticipePasse(m) || c == kDeterminant || (avoir ? c == kNom : c == kAdjectif);
-        });
+        bool y = false;
+        if (SujetPronomAvant(debuts, nbJetons, DebutAvantClitiques(debuts, nbJetons, debut, &y)))
+            return (avoir && y) || apres([avoir](const Mot* m) {
+                       const uint16_t c = m->DonneCategorie();
+                       return EstParticipePasse(m) || c == kDeterminant || (avoir ? c == kNom : c == kAdjectif);
+                   });
+        return avoir && NomAvant(debuts, nbJetons, debut) && ParticipeSeulApres(debuts, nbJetons, fin);
     }
+    bool y = false;
     if (lecture->DonneCategorie() == kPronomClitique)
-        return SujetPronomAvant(debuts, nbJetons, debut) && apres([](const Mot* m) { return EstVerbeFini(m); });
+        return SujetPronomAvant(debuts, nbJetons, DebutAvantClitiques(debuts, nbJetons, debut, &y)) &&
+               apres([](const Mot* m) { return EstVerbeFini(m); });
     if (lecture->DonneCategorie() == kPronomDemonstratif) return apres([](const Mot* m) { return EstNe(m); });
     return false;
 }

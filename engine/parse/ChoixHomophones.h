@@ -111,7 +111,9 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 // (another reading of it would make the sequence sound), one reading when
 // it asks one of the word after. The patterns:
 // - a verb after its subject pronoun: the other reading is a finite verb
-//   («a», «ont», «est», «sont»), the word before is a subject pronoun alone
+//   («a», «ont», «est», «sont»), the word before (past the clitics «y»,
+//   «en» and the negation «ne» that may stand between) is a subject
+//   pronoun alone
 //   («il», «elle», «on», «ils», «elles»: a subject pronoun is followed by
 //   its verb, its clitics or the negation, never by a preposition, a
 //   conjunction, a determiner or another pronoun), not glued by a hyphen to
@@ -121,7 +123,15 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   participle or an adjective (with «avoir», a past participle, a
 //   determiner or a noun: «il à mangé», «il à du retard», «il à raison»;
 //   with «être», a past participle, an adjective or a determiner: «il et
-//   prêt», «ils son les meilleurs»);
+//   prêt», «ils son les meilleurs»), and with «y» between, «avoir» whatever
+//   follows («il y à un fichier»: «y» before «à» follows a verb, «allez-y
+//   à pied», never a subject);
+// - «avoir» after a noun subject: the other reading is a finite form of
+//   «avoir», the word before a noun (no verb nor preposition among its
+//   readings), the word after a past participle and nothing else, or «été»
+//   (its noun, the season, takes a determiner): «le fichier à été
+//   supprimé»; a noun before «à» is common («accès à du contenu», «machine
+//   à laver»), a participle right after it is not;
 // - a clitic after its subject pronoun: the other reading is a clitic
 //   pronoun («se»), the word before as above, the word after a finite verb
 //   («il ce demande»);
