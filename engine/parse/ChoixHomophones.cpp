@@ -149,9 +149,9 @@ bool NomAvant(Liste* const* debuts, int nbJetons, int debut)
 }
 
 // Whether the word from `debut` is a past participle and nothing else as
-// the text writes it, or the past participle «été» (whose noun, the
-// season, takes a determiner).
-bool ParticipeSeulApres(Liste* const* debuts, int nbJetons, int debut)
+// the text writes it, or, after «avoir», the past participle «été» (whose
+// noun, the season, takes a determiner).
+bool ParticipeSeulApres(Liste* const* debuts, int nbJetons, int debut, bool avoir)
 {
     bool participe = false;
     bool etre = false;
@@ -164,7 +164,19 @@ bool ParticipeSeulApres(Liste* const* debuts, int nbJetons, int debut)
             autre = true;
         }
     });
-    return participe && (etre || !autre);
+    return participe && ((avoir && etre) || !autre);
+}
+
+// Whether the word before `debut` is the pronoun «qui», the subject of the
+// verb that follows it.
+bool QuiAvant(Liste* const* debuts, int nbJetons, int debut)
+{
+    bool qui = false;
+    PourLecturesEcritesAvant(debuts, nbJetons, debut, [&](const Mot* m) {
+        const char* f = m->DonneForme();
+        qui = qui || (f != nullptr && (f[0] == 'q' || f[0] == 'Q') && f[1] == 'u' && f[2] == 'i' && f[3] == 0);
+    });
+    return qui;
 }
 
 }  // namespace
@@ -188,12 +200,14 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                        const uint16_t c = m->DonneCategorie();
                        return EstParticipePasse(m) || c == kDeterminant || (avoir ? c == kNom : c == kAdjectif);
                    });
-        return avoir && NomAvant(debuts, nbJetons, debut) && ParticipeSeulApres(debuts, nbJetons, fin);
+        return NomAvant(debuts, nbJetons, debut) && ParticipeSeulApres(debuts, nbJetons, fin, avoir);
     }
     bool y = false;
-    if (lecture->DonneCategorie() == kPronomClitique)
-        return SujetPronomAvant(debuts, nbJetons, DebutAvantClitiques(debuts, nbJetons, debut, &y)) &&
+    if (lecture->DonneCategorie() == kPronomClitique) {
+        const int avant = DebutAvantClitiques(debuts, nbJetons, debut, &y);
+        return (SujetPronomAvant(debuts, nbJetons, avant) || QuiAvant(debuts, nbJetons, avant)) &&
                apres([](const Mot* m) { return EstVerbeFini(m); });
+    }
     if (lecture->DonneCategorie() == kPronomDemonstratif) return apres([](const Mot* m) { return EstNe(m); });
     return false;
 }

@@ -126,15 +126,17 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   prêt», «ils son les meilleurs»), and with «y» between, «avoir» whatever
 //   follows («il y à un fichier»: «y» before «à» follows a verb, «allez-y
 //   à pied», never a subject);
-// - «avoir» after a noun subject: the other reading is a finite form of
-//   «avoir», the word before a noun (no verb nor preposition among its
-//   readings), the word after a past participle and nothing else, or «été»
-//   (its noun, the season, takes a determiner): «le fichier à été
-//   supprimé»; a noun before «à» is common («accès à du contenu», «machine
-//   à laver»), a participle right after it is not;
-// - a clitic after its subject pronoun: the other reading is a clitic
-//   pronoun («se»), the word before as above, the word after a finite verb
-//   («il ce demande»);
+// - «avoir» or «être» after a noun subject: the other reading is a finite
+//   form of either, the word before a noun (no verb nor preposition among
+//   its readings), the word after a past participle and nothing else, or
+//   after «avoir» «été» (its noun, the season, takes a determiner): «le
+//   fichier à été supprimé», «le compte et créé»; a noun before «à» or
+//   «et» is common («accès à du contenu», «machine à laver», «le nom et
+//   l’adresse»), a participle alone right after it is not;
+// - a clitic after its subject: the other reading is a clitic pronoun
+//   («se»), the word before a subject pronoun as above or the subject
+//   «qui», the word after a finite verb («il ce demande», «un tube qui ce
+//   comporte»);
 // - a demonstrative before the negation: the other reading is a
 //   demonstrative pronoun («ça») and the word after is «ne» or «n’», which
 //   follows a subject and never a determiner («sa ne marche pas»).
