@@ -362,9 +362,9 @@ public:
     void TraiteAnalyseComplete(SArbre* noeud, bool admetsHomophones);
     void ChoisitAnalyse();
     // The complete analyses set aside for a homophone's reading, weighed
-    // when no complete analysis keeps the text's reading and the text's
-    // cover (of pieces `morceauxTexte`) leaves each reading they take a
-    // piece alone: whether one is now the best analysis.
+    // when no complete analysis keeps the text's reading, against the
+    // text's cover (of pieces `morceauxTexte`): whether one is now the best
+    // analysis.
     bool ChoisitAnalyseHomophone(const std::vector<SArbre*>& morceauxTexte);
     // The cover that takes a homophone's reading in place of the text's
     // cover `texte` (of pieces `morceaux`) where it joins the sentence
@@ -377,8 +377,13 @@ public:
     // several (AppuisDetections.h).
     bool AppuisHomophonesTiennent(SArbre* arbre);
     // The best cover of [debut, fin); `morceaux`, when given, receives its
-    // pieces.
-    SArbre* ConstruisCouverture(int debut, int fin, std::vector<SArbre*>* morceaux = nullptr);
+    // pieces. With `imposee`, a reading a homophone row laid over the text's
+    // word, the best cover that reads the word so: the same walk over the
+    // chart's pieces, those over the word kept only when they hold that
+    // reading (the reading alone when none does), the text's readings of the
+    // other words as in the text's cover.
+    SArbre* ConstruisCouverture(int debut, int fin, std::vector<SArbre*>* morceaux = nullptr,
+                                const Mot* imposee = nullptr);
     void ReporteAnalysePartielle(SArbre* noeud, bool complete, bool reporte);
     void ReintegreNoeudsRefuses();
     void MetsAJourMeilleure();

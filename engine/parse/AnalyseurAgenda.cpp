@@ -69,13 +69,15 @@ bool EstDevinetteSurMotsConnus(const Mot* m, const std::vector<bool>& exacts)
 // share their children: each node is judged once and its answer kept for
 // the nodes built on it.
 // With `admetsHomophones`, the reading a homophone row laid over the text's
-// word is no proposal: it competes with the text's (ChoixHomophones.h).
+// word is no proposal: it competes with the text's (ChoixHomophones.h); with
+// `admise`, that one reading alone is none.
 class PropositionsEvincees {
 public:
     // `reponses`: the memo of the answers, empty (the caller's, which may
     // reuse its table from one use to the next).
-    PropositionsEvincees(const std::vector<bool>& exacts, MemoNoeuds<bool>& reponses, bool admetsHomophones = false)
-        : mesExacts(exacts), mesReponses(reponses), sontHomophonesAdmis(admetsHomophones)
+    PropositionsEvincees(const std::vector<bool>& exacts, MemoNoeuds<bool>& reponses, bool admetsHomophones = false,
+                         const Mot* admise = nullptr)
+        : mesExacts(exacts), mesReponses(reponses), monAdmise(admise), sontHomophonesAdmis(admetsHomophones)
     {}
     bool Contient(const SArbre* n)
     {
@@ -83,7 +85,8 @@ public:
         bool contient = false;
         const Mot* m = n->DonneNoyau();
         if (EstProposition(m) && m->DonneDebut() >= 0 && static_cast<std::size_t>(m->DonneDebut()) < mesExacts.size() &&
-            mesExacts[static_cast<std::size_t>(m->DonneDebut())] && !(sontHomophonesAdmis && EstLectureHomophone(m)))
+            mesExacts[static_cast<std::size_t>(m->DonneDebut())] && m != monAdmise &&
+            !(sontHomophonesAdmis && EstLectureHomophone(m)))
             contient = true;
         if (EstDevinetteSurMotsConnus(m, mesExacts)) contient = true;
         const typFils* fils = n->DonneEntrees();
@@ -96,6 +99,7 @@ public:
 private:
     const std::vector<bool>& mesExacts;
     MemoNoeuds<bool>& mesReponses;
+    const Mot* monAdmise;
     bool sontHomophonesAdmis;
 };
 
@@ -105,13 +109,12 @@ bool PrendHomophone(const SArbre* n, std::vector<Mot*>* lectures, int profondeur
 {
     if (n == nullptr || profondeur > 256) return false;
     bool prend = false;
-    if (n->DonneNbFils() == 0) {
-        Mot* m = n->DonneNoyau();
-        if (EstLectureHomophone(m)) {
-            prend = true;
-            if (lectures != nullptr && std::find(lectures->begin(), lectures->end(), m) == lectures->end())
-                lectures->push_back(m);
-        }
+    // A node's head is no child of it: each node's head is read.
+    Mot* m = n->DonneNoyau();
+    if (EstLectureHomophone(m)) {
+        prend = true;
+        if (lectures != nullptr && std::find(lectures->begin(), lectures->end(), m) == lectures->end())
+            lectures->push_back(m);
     }
     for (int i = 0; i < n->DonneNbFils() && (!prend || lectures != nullptr); ++i)
         prend = PrendHomophone(n->DonneEntrees()[i].monFils, lectures, profondeur + 1) || prend;
@@ -260,23 +263,27 @@ bool EstLectureEnConcurrence(const Liste* debuts, const Mot* m)
            !LectureDeMemeSorte(debuts, m);
 }
 
-// Whether the cover's pieces hold the reading's tokens as a piece of their
-// own: the text's word there joins neither neighbour.
-bool EstSeulDansCouverture(const std::vector<SArbre*>& morceaux, const Mot* m)
-{
-    for (const SArbre* t : morceaux)
-        if (t->DonneDebut() == m->DonneDebut() && t->DonneFin() == m->DonneFin()) return true;
-    return false;
-}
-
-// Whether the node holds the reading as one of its words.
+// Whether the node holds the reading as one of its words: its head (a
+// node's head is no child of it) or a word of a child.
 bool TientLecture(const SArbre* n, const Mot* m, int profondeur = 0)
 {
     if (n == nullptr || profondeur > 256 || n->DonneDebut() > m->DonneDebut() || n->DonneFin() < m->DonneFin())
         return false;
-    if (n->DonneNbFils() == 0) return n->DonneNoyau() == m;
+    if (n->DonneNoyau() == m) return true;
     for (int i = 0; i < n->DonneNbFils(); ++i)
         if (TientLecture(n->DonneEntrees()[i].monFils, m, profondeur + 1)) return true;
+    return false;
+}
+
+// Whether a node of the chart of two tokens or more holds the reading.
+bool EstLectureJointe(Liste* const* debuts, const Mot* m)
+{
+    for (int i = 0; i <= m->DonneDebut(); ++i)
+        for (Cellule* c = debuts[i] != nullptr ? debuts[i]->Debut : nullptr; c != nullptr; c = c->suivant) {
+            const SArbre* n = Noeud(c);
+            if (n->DonneFin() >= m->DonneFin() && n->DonneFin() - n->DonneDebut() >= 2 && TientLecture(n, m))
+                return true;
+        }
     return false;
 }
 
@@ -641,17 +648,20 @@ bool Analyseur::ChoisitAnalyseHomophone(const std::vector<SArbre*>& morceauxText
 {
     if (mesAnalysesHomophones.empty()) return false;
     std::vector<SArbre*> analyses;
-    // An analysis whose other reading the text's cover joins to a
-    // neighbour is left out: the text's reading fits there.
+    // An analysis joins the whole sentence: it is one piece against the
+    // text's cover, and its weight stands for the score margin (the cover
+    // score of an analysis found in a late round of the agenda is no measure
+    // of its fit).
     for (SArbre* n : mesAnalysesHomophones) {
         std::vector<Mot*> prises;
         PrendHomophone(n, &prises);
-        bool seules = !prises.empty();
+        bool enConcurrence = !prises.empty();
         for (const Mot* m : prises)
-            seules = seules && EstSeulDansCouverture(morceauxTexte, m) &&
-                     EstLectureEnConcurrence(mesDebuts[m->DonneDebut()], m);
-        if (!seules)
-            CompteChoixHomophone(ChoixHomophone::kRefusTexteJoint);
+            enConcurrence = enConcurrence && EstLectureEnConcurrence(mesDebuts[m->DonneDebut()], m);
+        if (!enConcurrence)
+            CompteChoixHomophone(ChoixHomophone::kRefusMemeSorte);
+        else if (morceauxTexte.size() < static_cast<std::size_t>(1 + kEcartMorceauxHomophone))
+            CompteChoixHomophone(ChoixHomophone::kRefusMorceaux);
         else if (n->DonnePoids() < kPoidsCompleteHomophone)
             CompteChoixHomophone(ChoixHomophone::kRefusPoids);
         else if (!AppuisHomophonesTiennent(n))
@@ -688,73 +698,75 @@ SArbre* Analyseur::ChoisitCouvertureHomophone(SArbre* texte, const std::vector<S
         for (SArbre* n : l) total += ScoreCouverture(n);
         return total;
     };
-    // For each reading, the piece that takes it (the best node of the chart
-    // over it that holds it, by cover score, then span) and the text's
-    // covers on either side of that piece; the cover of fewest pieces, then
-    // of the best score, is the one that competes with the text's.
-    MemoNoeuds<bool> reponses(static_cast<std::size_t>(std::max(monNbNoeuds, int32_t{0})) + 1);
-    PropositionsEvincees evincees(JetonsExactsPhrase(), reponses, true);
-    std::vector<SArbre*> meilleurs;
-    float meilleurScore = 0.0f;
-    Mot* prise = nullptr;
+    const float scoreTexte = score(morceauxTexte);
+    // For each reading, the best cover that reads the word so, judged
+    // against the text's; of those that pass, the one of fewest pieces,
+    // then of the best score, is weighed first. A reading the covers refuse
+    // but the words beside it vouch for (AppuiLocalHomophone) is weighed
+    // after them, its refusal counted only if it is not.
+    struct Autre {
+        SArbre* couverture;
+        Mot* lecture;
+        std::size_t morceaux;
+        float score;
+        ChoixHomophone refus;
+    };
+    std::vector<Autre> autres;
+    std::vector<Autre> locales;
+    std::vector<SArbre*> morceaux;
     for (Mot* m : lectures) {
-        // Where the text's reading joins a neighbour in its cover, it fits
-        // there and stays.
-        if (!EstSeulDansCouverture(morceauxTexte, m)) {
-            CompteChoixHomophone(ChoixHomophone::kRefusTexteJoint);
+        // A cover that takes the reading in no node of the chart joining it
+        // to a neighbour leaves it a piece alone, where the text's cover
+        // may leave the text's word: it joins the sentence no better, and
+        // is not built unless the words beside vouch for the reading.
+        const bool locale = AppuiLocalHomophone(mesDebuts, monNbJetons, m);
+        if (!locale && !EstLectureJointe(mesDebuts, m)) {
+            CompteChoixHomophone(ChoixHomophone::kRefusMorceaux);
             continue;
         }
-        SArbre* piece = nullptr;
-        float scorePiece = 0.0f;
-        for (int i = 0; i <= m->DonneDebut() && i < monNbJetons; ++i)
-            for (Cellule* c = mesDebuts[i] != nullptr ? mesDebuts[i]->Debut : nullptr; c != nullptr; c = c->suivant) {
-                SArbre* n = Noeud(c);
-                // The piece joins the word to a word on each side of it.
-                if (n->DonneDebut() >= m->DonneDebut() || n->DonneFin() <= m->DonneFin() || !TientLecture(n, m) ||
-                    !ValideArbreCouverture(n) || evincees.Contient(n))
-                    continue;
-                const float sc = ScoreCouverture(n);
-                if (piece == nullptr || sc > scorePiece ||
-                    (sc == scorePiece && n->DonneFin() - n->DonneDebut() > piece->DonneFin() - piece->DonneDebut())) {
-                    piece = n;
-                    scorePiece = sc;
-                }
-            }
-        if (piece == nullptr) continue;
-        std::vector<SArbre*> avant;
-        std::vector<SArbre*> apres;
-        if (piece->DonneDebut() > 0 && ConstruisCouverture(0, piece->DonneDebut(), &avant) == nullptr) continue;
-        if (piece->DonneFin() < monNbJetons && ConstruisCouverture(piece->DonneFin(), monNbJetons, &apres) == nullptr)
-            continue;
-        std::vector<SArbre*> morceaux = avant;
-        morceaux.push_back(piece);
-        morceaux.insert(morceaux.end(), apres.begin(), apres.end());
+        SArbre* c = ConstruisCouverture(0, monNbJetons, &morceaux, m);
+        if (c == nullptr) continue;
         const float sc = score(morceaux);
-        if (prise == nullptr || morceaux.size() < meilleurs.size() ||
-            (morceaux.size() == meilleurs.size() && sc > meilleurScore)) {
-            meilleurs = std::move(morceaux);
-            meilleurScore = sc;
-            prise = m;
+        const ChoixHomophone choix = JugeCouvertureHomophone(static_cast<int>(morceauxTexte.size()), scoreTexte,
+                                                             static_cast<int>(morceaux.size()), sc);
+        if (choix == ChoixHomophone::kGagneCouverture)
+            autres.push_back({c, m, morceaux.size(), sc, choix});
+        else if (locale)
+            locales.push_back({c, m, morceaux.size(), sc, choix});
+        else
+            CompteChoixHomophone(choix);
+    }
+    std::stable_sort(autres.begin(), autres.end(), [](const Autre& a, const Autre& b) {
+        return a.morceaux < b.morceaux || (a.morceaux == b.morceaux && a.score > b.score);
+    });
+    SArbre* choisie = nullptr;
+    for (const Autre& a : autres) {
+        if (!AppuisHomophonesTiennent(a.couverture)) {
+            CompteChoixHomophone(ChoixHomophone::kRefusAppui);
+            continue;
         }
+        CompteChoixHomophone(ChoixHomophone::kGagneCouverture);
+        choisie = a.couverture;
+        break;
     }
-    if (prise == nullptr) return texte;
-    const ChoixHomophone choix = JugeCouvertureHomophone(static_cast<int>(morceauxTexte.size()), score(morceauxTexte),
-                                                         static_cast<int>(meilleurs.size()), meilleurScore);
-    if (choix != ChoixHomophone::kGagneCouverture) {
-        CompteChoixHomophone(choix);
-        return texte;
+    for (const Autre& a : locales) {
+        if (choisie != nullptr) {
+            CompteChoixHomophone(a.refus);
+            continue;
+        }
+        // The words beside the reading vouch for it, as the word before a
+        // verb form it requires does.
+        const bool gouvernee = a.lecture->EstFormeGouvernee();
+        a.lecture->MetsFormeGouvernee(true);
+        if (!AppuisHomophonesTiennent(a.couverture)) {
+            a.lecture->MetsFormeGouvernee(gouvernee);
+            CompteChoixHomophone(ChoixHomophone::kRefusAppui);
+            continue;
+        }
+        CompteChoixHomophone(ChoixHomophone::kGagneAppuiLocal);
+        choisie = a.couverture;
     }
-    SArbre* autre = nullptr;
-    for (SArbre* n : meilleurs) {
-        autre = autre == nullptr ? n : autre->AttacheAvecFonction(n, 1, monTas.get());
-        if (autre == nullptr) return texte;
-    }
-    if (!AppuisHomophonesTiennent(autre)) {
-        CompteChoixHomophone(ChoixHomophone::kRefusAppui);
-        return texte;
-    }
-    CompteChoixHomophone(ChoixHomophone::kGagneCouverture);
-    return autre;
+    return choisie != nullptr ? choisie : texte;
 }
 
 bool Analyseur::AppuisHomophonesTiennent(SArbre* arbre)
@@ -815,7 +827,7 @@ SArbre* Analyseur::ChercheDansDebuts(int debut, PredicatNoeudArg predicat, void*
     return trouve;
 }
 
-SArbre* Analyseur::ConstruisCouverture(int f, int t, std::vector<SArbre*>* morceaux)
+SArbre* Analyseur::ConstruisCouverture(int f, int t, std::vector<SArbre*>* morceaux, const Mot* imposee)
 {
     if (morceaux != nullptr) morceaux->clear();
     if (f < 0 || t > monNbJetons || f >= t || mesFeuilles == nullptr) return nullptr;
@@ -827,10 +839,17 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t, std::vector<SArbre*>* morce
     // The walk may judge every node of the chart: the memo is made at that
     // size at once rather than grown by doubling through it.
     MemoNoeuds<bool> reponses(static_cast<std::size_t>(std::max(monNbNoeuds, int32_t{0})) + 1);
-    PropositionsEvincees evincees(exacts, reponses);
+    PropositionsEvincees evincees(exacts, reponses, false, imposee);
+    // Over the imposed reading's word, only the nodes that hold it.
+    const auto respecteImposee = [imposee](const SArbre* n) {
+        return imposee == nullptr || n->DonneFin() <= imposee->DonneDebut() || n->DonneDebut() >= imposee->DonneFin() ||
+               TientLecture(n, imposee);
+    };
     // A node that puts a spelling proposal before an exact reading is left
     // out, like a node that fails the tree checks.
-    const auto valide = [&](SArbre* n) { return ValideArbreCouverture(n) && !evincees.Contient(n); };
+    const auto valide = [&](SArbre* n) {
+        return ValideArbreCouverture(n) && respecteImposee(n) && !evincees.Contient(n);
+    };
     // 1-2. The best node of each start token, in decreasing score.
     std::vector<Candidat> candidats;
     uint32_t lus = 0;
@@ -887,7 +906,7 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t, std::vector<SArbre*>* morce
             if (mesDebuts[jeton] != nullptr) {
                 for (Cellule* c = mesDebuts[jeton]->Debut; c != nullptr && pris == nullptr; c = c->suivant) {
                     SArbre* n = Noeud(c);
-                    if (n->DonneFin() > borne || n->DonneFin() <= jeton) continue;
+                    if (n->DonneFin() > borne || n->DonneFin() <= jeton || !respecteImposee(n)) continue;
                     if (premier == nullptr) premier = n;
                     if (!ValideArbreCouverture(n)) continue;
                     if (premierValide == nullptr) premierValide = n;

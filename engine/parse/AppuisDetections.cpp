@@ -441,9 +441,7 @@ const LigneHomophone* LigneDeLectureHomophone(const Mot* m)
     const Liste* l = a->DonneMotsParDebut(m->DonneDebut());
     for (const Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
         const auto* r = static_cast<const Mot*>(c->donnee);
-        if (r == nullptr || r == m || !r->EstRetenu() || r->DonneEcart() != 0 || EstPropositionDeLecture(r) ||
-            !r->ATrait(1425))
-            continue;
+        if (r == nullptr || r == m || r->DonneEcart() != 0 || EstPropositionDeLecture(r) || !r->ATrait(1425)) continue;
         // The rows of the text's word, and a detection of one of them on the
         // reading laid over it.
         for (const LigneHomophone& ligne : lignes) {

@@ -73,7 +73,10 @@ bool EstPropositionDeLecture(const Mot* m);
 // A reading that the homophone table laid over a word writers confuse: a
 // proposal of the lexical stage (EstPropositionDeLecture) with no distance
 // from the text, over a token where the text's own reading carries the
-// confusion trait (1425) and the detection of one of that word's rows.
+// confusion trait (1425) and the detection of one of that word's rows. The
+// text's reading counts whether or not the lexical stage eliminated it: a
+// row may set it aside as it lays the other («à» after a subject pronoun),
+// and the reading it laid is no less the table's.
 bool EstLectureHomophone(const Mot* m);
 
 // The row of the homophone table that laid the reading, as

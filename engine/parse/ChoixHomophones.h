@@ -4,38 +4,46 @@
 // The chart holds both; the cover and the complete analyses leave out every
 // reading put in place of the text's word (a spelling proposal, a verb
 // ending), and the homophone's reading competes only here, once the parse
-// is over, and only where the text's reading stands alone in the text's
-// best cover (a piece of its own, joined to neither neighbour: where it
-// fits, it stays; kRefusTexteJoint):
+// is over, where no complete analysis keeps the text's reading
+// (kRefusCompleteTexte when one does). Only an other reading that stands
+// for the word alone (a row that reads it as two words or takes the next
+// one in does not) and is of another sort than the text's readings there
+// (another category; two verbs are one sort: the pieces cannot tell them
+// apart) competes (kRefusMemeSorte when not):
 // - complete analyses: one that takes the other reading and would be
-//   accepted but for it is set aside during the parse; it is weighed only
-//   when no complete analysis keeps the text's reading (kRefusCompleteTexte
-//   when one does), when it weighs at least kPoidsCompleteHomophone before
-//   the sentence checks (kRefusPoids when not) and when the detection of
-//   each other reading it takes passes the evidence test of detections on
-//   partial analyses, the analysis read as one piece (kRefusAppui when not:
-//   the text's reading fits a node as heavy over the same words). Then the
-//   sentence checks weigh it as any complete analysis (kGagneComplete, or
-//   kRefusAnalyseRejetee when they refuse every one set aside);
-// - covers (no complete analysis at all): for each other reading that
-//   stands for the word alone (a row that reads it as two words or takes
-//   the next one in stays with the complete analyses) and is of another
-//   sort than the text's readings there (another category; two verbs are
-//   one sort: the pieces cannot tell them apart), the piece that takes it
-//   is the best node of the chart holding it that joins it to a word on
-//   each side, and the text's covers on either side of that piece complete
-//   the cover. The cover of fewest pieces, then of best score, wins over
-//   the text's cover when it has fewer pieces (kRefusMorceaux when not),
-//   its score, the sum of its pieces' cover scores, reaches the margin's
-//   share of the text's cover's (kRefusMarge when not), and the detection
-//   of each other reading it takes passes the evidence test of detections
-//   on partial analyses (AppuisDetections.h; kRefusAppui when one does
-//   not). Then the other reading and its detection, the table's message
-//   with the other word as first proposal, are what the cover reports
-//   (kGagneCouverture).
+//   accepted but for it is set aside during the parse. It joins the whole
+//   sentence in one piece: it is weighed when the text's cover has
+//   kEcartMorceauxHomophone pieces more than its one (kRefusMorceaux when
+//   not), when it weighs at least
+//   kPoidsCompleteHomophone before the sentence checks (kRefusPoids when
+//   not: its weight stands for the score margin of covers) and when the
+//   detection of each other reading it takes passes the evidence test of
+//   detections on partial analyses, the analysis read as one piece
+//   (kRefusAppui when not: the text's reading fits a node as heavy over the
+//   same words). Then the sentence checks weigh it as any complete
+//   analysis (kGagneComplete, or kRefusAnalyseRejetee when they refuse
+//   every one set aside);
+// - covers (no complete analysis at all): for each other reading, the best
+//   cover that reads the word so is built by the cover's own walk over the
+//   chart's pieces, those over the word kept only when they hold that
+//   reading (the reading alone when none does), whether the text's word
+//   stood alone in the text's best cover or was joined to a neighbour
+//   there («à raison» joined as a group, where «il a raison» joins the
+//   whole). It wins over the text's cover when it has clearly fewer pieces
+//   (kEcartMorceauxHomophone; kRefusMorceaux when not), its score, the sum of its pieces' cover
+//   scores, reaches the margin's share of the text's cover's (kRefusMarge
+//   when not), and the detection of each other reading it takes passes the
+//   evidence test of detections on partial analyses (AppuisDetections.h;
+//   kRefusAppui when one does not). Of the covers that pass, the one of
+//   fewest pieces, then of best score, is the cover reported, with the
+//   other reading and its detection, the table's message with the other
+//   word as first proposal (kGagneCouverture).
 // The counts are process-wide, read by the corpus program.
 
 #include <cstdint>
+
+class Liste;
+class Mot;
 
 enum class ChoixHomophone : uint8_t {
     kGagneComplete = 0,
@@ -45,10 +53,11 @@ enum class ChoixHomophone : uint8_t {
     kRefusMorceaux = 4,
     kRefusMarge = 5,
     kRefusAppui = 6,
-    kRefusTexteJoint = 7,
+    kRefusMemeSorte = 7,
     kRefusPoids = 8,
+    kGagneAppuiLocal = 9,
 };
-inline constexpr int kNbChoixHomophone = 9;
+inline constexpr int kNbChoixHomophone = 10;
 
 // The weight a complete analysis that takes the other reading must have
 // before the sentence checks: the threshold of the parse's first steps (an
@@ -67,6 +76,15 @@ inline constexpr uint8_t kPoidsCompleteHomophone = 57;
 // but raised the false alarms of the held-out source; at 1.0 neither rises.
 inline constexpr float kMargeCouvertureHomophone = 1.0f;
 
+// How many pieces fewer than the text's cover a cover that takes the other
+// reading must have (a complete analysis is one piece): the other reading
+// must join the sentence clearly better. On the first corpus source, with
+// the small rule table, covers of one or two pieces fewer took the other
+// reading on sixteen correct sentences and on seven with a confusion; of
+// three fewer or more, on none correct and on one confusion. (With the rule
+// base, no cover of fewer pieces took it on either.)
+inline constexpr int kEcartMorceauxHomophone = 3;
+
 // The name in the corpus program's report ("gagne-complete"...).
 const char* NomChoixHomophone(ChoixHomophone choix);
 void CompteChoixHomophone(ChoixHomophone choix);
@@ -78,7 +96,52 @@ void RemetChoixHomophoneAZero();
 // The choice between the text's cover, of `morceauxTexte` pieces and score
 // `scoreTexte`, and a cover that takes another reading, of `morceauxAutre`
 // pieces and score `scoreAutre`: kGagneCouverture when the latter joins the
-// sentence in fewer pieces and reaches the margin's share of the text's
-// score, else
+// sentence in kEcartMorceauxHomophone pieces fewer or better and reaches the
+// margin's share of the text's score, else
 // the reason of the refusal (kRefusMorceaux, kRefusMarge).
 ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int morceauxAutre, float scoreAutre);
+
+// Where the covers cannot decide (kRefusMorceaux, kRefusMarge: the chart
+// built no piece that takes the other reading further than the text's), the
+// words right beside the confused word may: French grammar leaves no
+// reading of them but one. `debuts`: the chart's start lists, `nbJetons`
+// long; `lecture`: the other reading. The words beside are read as the text
+// writes them (chart leaves with no distance that are no proposal), every
+// reading of them when a pattern asks a category of the word before
+// (another reading of it would make the sequence sound), one reading when
+// it asks one of the word after. The patterns:
+// - a verb after its subject pronoun: the other reading is a finite verb
+//   («a», «ont», «est», «sont»), the word before (past the clitics «y»,
+//   «en» and the negation «ne» that may stand between) is a subject
+//   pronoun alone
+//   («il», «elle», «on», «ils», «elles»: a subject pronoun is followed by
+//   its verb, its clitics or the negation, never by a preposition, a
+//   conjunction, a determiner or another pronoun), not glued by a hyphen to
+//   the word before it (an inverted subject, «dit-il à sa mère»), not after
+//   a preposition («pense à elle à chaque instant»: a stressed pronoun), and
+//   the word after is what the verb takes and the text's word cannot: a past
+//   participle or an adjective (with «avoir», a past participle, a
+//   determiner or a noun: «il à mangé», «il à du retard», «il à raison»;
+//   with «être», a past participle, an adjective or a determiner: «il et
+//   prêt», «ils son les meilleurs»), and with «y» between, «avoir» whatever
+//   follows («il y à un fichier»: «y» before «à» follows a verb, «allez-y
+//   à pied», never a subject);
+// - «avoir» or «être» after a noun subject: the other reading is a finite
+//   form of either, the word before a noun (no verb nor preposition among
+//   its readings), the word after a past participle and nothing else, or
+//   after «avoir» «été» (its noun, the season, takes a determiner): «le
+//   fichier à été supprimé», «le compte et créé»; a noun before «à» or
+//   «et» is common («accès à du contenu», «machine à laver», «le nom et
+//   l’adresse»), a participle alone right after it is not;
+// - a clitic after its subject: the other reading is a clitic pronoun
+//   («se»), the word before a subject pronoun as above or the subject
+//   «qui», the word after a finite verb («il ce demande», «un tube qui ce
+//   comporte»);
+// - a demonstrative before the negation: the other reading is a
+//   demonstrative pronoun («ça») and the word after is «ne» or «n’», which
+//   follows a subject and never a determiner («sa ne marche pas»).
+// The detection then rests on those words, not on a piece of the cover (the
+// reading is marked as a form its neighbours vouch for, Mot::
+// MetsFormeGouvernee), and must still pass the evidence test of partial
+// analyses on the rest (a guessed reading among those words refuses it).
+bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture);

@@ -852,9 +852,10 @@ TEST_P(ProgrammeVerifieTables, SentencesOfTheVerbsCooccurrences)
         {"Il mange dans la cuisine.", "", false},
         {"Il dort.", "", false},
         // The a/à row after the subject pronoun «il» (113) gives «a» its
-        // reading of «avoir» with detection 120; the analysis keeps the
-        // text's own «à», whose reading is exact.
-        {"Il \xC3\xA0 faim.", "120", true},
+        // reading of «avoir» with detection 120, which the choice between
+        // the two readings takes: a subject pronoun before and a noun after
+        // are for «avoir», not for the preposition.
+        {"Il \xC3\xA0 faim.", "120", false},
         // A number in figures after a subject pronoun and its verb (as
         // after «nous») gets no spelling proposal.
         {"Ils utilisent 4 octets.", "", false},

@@ -1014,6 +1014,45 @@ TEST_F(AnalyseurEssai, CouvertureRemplitUneLacuneAvecLeMeilleurNoeudQuiYTient)
     EXPECT_TRUE(AFils(c, fin, 1));
 }
 
+// The cover that reads a word as a given reading: over that word only the
+// nodes holding it are taken, the best of them even where a heavier node
+// holds another reading of the word; with no such node, the reading alone.
+TEST_F(AnalyseurEssai, CouvertureImposeeNePrendQueLesNoeudsDeLaLecture)
+{
+    Phrase(4);
+    SArbre* nom = Feuille(45, 0, 1);
+    SArbre* texte = Feuille(5, 1, 2);
+    SArbre* autre = Feuille(151, 1, 2);
+    SArbre* suite = Feuille(45, 2, 3);
+    Feuille(180, 3, 4);
+    const auto noeud = [&](SArbre* tete, SArbre* fils, uint8_t poids) {
+        SArbre* n = tete->AttacheAvecFonction(fils, 110, analyseur.DonneTas());
+        n->MetsPoids(poids);
+        analyseur.InsereDansDebuts(n);
+        return n;
+    };
+    SArbre* groupe = noeud(texte, suite, 128);
+    SArbre* sujet = noeud(nom, autre, 100);
+    std::vector<SArbre*> morceaux;
+    ASSERT_NE(analyseur.ConstruisCouverture(0, 4, &morceaux), nullptr);
+    ASSERT_EQ(morceaux.size(), 3u);
+    EXPECT_EQ(morceaux[1], groupe);
+    ASSERT_NE(analyseur.ConstruisCouverture(0, 4, &morceaux, autre->DonneNoyau()), nullptr);
+    ASSERT_EQ(morceaux.size(), 3u);
+    EXPECT_EQ(morceaux[0], sujet);
+    EXPECT_EQ(morceaux[1]->DonneNoyau(), suite->DonneNoyau());
+    // The text's reading imposed keeps its node; a reading no node holds
+    // stands alone.
+    ASSERT_NE(analyseur.ConstruisCouverture(0, 4, &morceaux, texte->DonneNoyau()), nullptr);
+    ASSERT_EQ(morceaux.size(), 3u);
+    EXPECT_EQ(morceaux[1], groupe);
+    SArbre* seule = Feuille(35, 2, 3);
+    ASSERT_NE(analyseur.ConstruisCouverture(0, 4, &morceaux, seule->DonneNoyau()), nullptr);
+    ASSERT_EQ(morceaux.size(), 3u);
+    EXPECT_EQ(morceaux[0], sujet);
+    EXPECT_EQ(morceaux[1], seule);
+}
+
 }  // namespace
 
 namespace {

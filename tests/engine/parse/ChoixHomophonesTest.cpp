@@ -1,6 +1,8 @@
 // The choice between a confused word's reading and the homophone table's on
 // a cover: the pieces and the score margin a cover that takes the other
-// reading must pass, and the counts the corpus program reads.
+// reading must pass, and the counts the corpus program reads. (The words
+// beside the confused word, AppuiLocalHomophone, are tried on sentences of
+// the real-sentence table of the check program.)
 
 #include "engine/parse/ChoixHomophones.h"
 
@@ -19,20 +21,25 @@ struct CasCouverture {
     ChoixHomophone attendu;
 };
 
-// Fewer pieces at a score that reaches the margin's share of the text's
-// wins; as many pieces or more, or a lighter cover, keeps the text's.
-TEST(ChoixHomophones, CoverWinsWithFewerPiecesAndItsScore)
+// Clearly fewer pieces (kEcartMorceauxHomophone or more) at a score that
+// reaches the margin's share of the text's wins; fewer by less, as many or
+// more, or a lighter cover keeps the text's.
+TEST(ChoixHomophones, CoverWinsWithClearlyFewerPiecesAndItsScore)
 {
     const float s = 512.0f;
+    const int e = kEcartMorceauxHomophone;
     const CasCouverture cas[] = {
-        {4, s, 3, s, ChoixHomophone::kGagneCouverture},
-        {4, s, 2, s * kMargeCouvertureHomophone, ChoixHomophone::kGagneCouverture},
-        {4, s, 3, s * 2.0f, ChoixHomophone::kGagneCouverture},
+        {4 + e, s, 4, s, ChoixHomophone::kGagneCouverture},
+        {4 + e, s, 2, s * kMargeCouvertureHomophone, ChoixHomophone::kGagneCouverture},
+        {4 + e, s, 3, s * 2.0f, ChoixHomophone::kGagneCouverture},
+        {1 + e, s, 1, s, ChoixHomophone::kGagneCouverture},
+        {3 + e, s, 4, s * 2.0f, ChoixHomophone::kRefusMorceaux},
+        {4, s, 3, s * 2.0f, ChoixHomophone::kRefusMorceaux},
         {3, s, 3, s * 2.0f, ChoixHomophone::kRefusMorceaux},
         {3, s, 4, s * 2.0f, ChoixHomophone::kRefusMorceaux},
-        {4, s, 0, s, ChoixHomophone::kRefusMorceaux},
-        {4, s, 3, s * kMargeCouvertureHomophone - 1.0f, ChoixHomophone::kRefusMarge},
-        {4, s, 1, 0.0f, ChoixHomophone::kRefusMarge},
+        {4 + e, s, 0, s, ChoixHomophone::kRefusMorceaux},
+        {4 + e, s, 3, s * kMargeCouvertureHomophone - 1.0f, ChoixHomophone::kRefusMarge},
+        {4 + e, s, 1, 0.0f, ChoixHomophone::kRefusMarge},
     };
     for (const CasCouverture& c : cas)
         EXPECT_EQ(JugeCouvertureHomophone(c.morceauxTexte, c.scoreTexte, c.morceauxAutre, c.scoreAutre), c.attendu)
