@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -332,27 +333,84 @@ bool AutomateAcycliqueMin::DonneMotParNumero(uint32_t numero, MotTrouve& mot) co
 
 // --- Joker patterns ----------------------------------------------------------
 
+namespace {
+
+// Marks on (state, pattern position) pairs. States start on even offsets
+// of the state data, so that a bit per two bytes of it and per position
+// names every pair: the walk then marks and tests without hashing or
+// allocating. A map that would pass kOctetsMax (a long pattern over a large
+// automaton) is a hash set instead.
+class MarquesEtatsPositions {
+public:
+    static constexpr uint64_t kOctetsMax = 8u << 20;
+
+    MarquesEtatsPositions(uint32_t tailleEtats, std::size_t positions)
+    {
+        const uint64_t unites = uint64_t{tailleEtats} / 2 + 1;
+        const uint64_t bits = unites * positions;
+        if (positions > 0 && bits / 8 <= kOctetsMax) {
+            mesBits.assign(static_cast<std::size_t>((bits + 63) / 64), 0);
+            monNbPositions = positions;
+            monNbUnites = unites;
+        }
+    }
+    bool Contient(uint32_t etat, int position) const
+    {
+        if (const auto i = Index(etat, position)) return (mesBits[*i / 64] >> (*i % 64)) & 1;
+        return monEnsemble.count(Cle(etat, position)) != 0;
+    }
+    void Ajoute(uint32_t etat, int position)
+    {
+        if (const auto i = Index(etat, position))
+            mesBits[*i / 64] |= uint64_t{1} << (*i % 64);
+        else
+            monEnsemble.insert(Cle(etat, position));
+    }
+
+private:
+    static uint64_t Cle(uint32_t etat, int position)
+    {
+        return (uint64_t{etat} << 32) | static_cast<uint32_t>(position);
+    }
+    std::optional<uint64_t> Index(uint32_t etat, int position) const
+    {
+        const uint64_t u = etat / 2;
+        if (mesBits.empty() || (etat & 1) != 0 || u >= monNbUnites || position < 0 ||
+            static_cast<std::size_t>(position) >= monNbPositions)
+            return std::nullopt;
+        return u * monNbPositions + static_cast<uint64_t>(position);
+    }
+
+    std::vector<uint64_t> mesBits;
+    std::size_t monNbPositions = 0;
+    uint64_t monNbUnites = 0;
+    std::unordered_set<uint64_t> monEnsemble;
+};
+
+}  // namespace
+
 struct AutomateAcycliqueMin::ParcoursMotif {
+    ParcoursMotif(uint32_t tailleEtats, std::u16string m) : motif(std::move(m)), morts(tailleEtats, motif.size() + 1) {}
     std::u16string motif;
     int drapeaux = 0;
     bool nonLettres = false;
     char16_t texte[kLongueurMax + 1];
     TableHache<uint32_t, UniChaine> trouves{113, 0.8f};
-    std::unordered_set<uint64_t> morts;  // (state, position) that reached no word
+    MarquesEtatsPositions morts;  // (state, position) that reached no word
 };
 
 void AutomateAcycliqueMin::ChercheMotif(const UniChaine& motif, ListeMotsTrouves& sortie, uint32_t drapeaux,
                                         uint32_t /*max*/) const
 {
     if (!EstOuvert()) return;
-    ParcoursMotif p;
-    p.motif = Unites(motif);
-    for (std::size_t i; (i = p.motif.find(u"**")) != std::u16string::npos;) p.motif.erase(i, 1);
+    std::u16string unites = Unites(motif);
+    for (std::size_t i; (i = unites.find(u"**")) != std::u16string::npos;) unites.erase(i, 1);
     // Every character but a star takes one unit of the word: a pattern of
     // more such characters than the longest word matches nothing.
     std::size_t nonEtoiles = 0;
-    for (char16_t c : p.motif) nonEtoiles += c != u'*';
+    for (char16_t c : unites) nonEtoiles += c != u'*';
     if (nonEtoiles > static_cast<std::size_t>(kLongueurMax)) return;
+    ParcoursMotif p(maTailleEtats, std::move(unites));
     p.drapeaux = static_cast<int>(drapeaux & 0x0E);
     p.nonLettres = (drapeaux & OptionsAutomate::kNonLettresFacultatives) != 0;
     ChercheMotif(p, 0, maRacine, 0, 0);
@@ -362,8 +420,7 @@ void AutomateAcycliqueMin::ChercheMotif(const UniChaine& motif, ListeMotsTrouves
 bool AutomateAcycliqueMin::ChercheMotif(ParcoursMotif& p, int position, uint32_t etat, uint32_t somme,
                                         int profondeur) const
 {
-    const uint64_t cle = (uint64_t{etat} << 32) | static_cast<uint32_t>(position);
-    if (p.morts.count(cle)) return false;
+    if (p.morts.Contient(etat, position)) return false;
     bool trouve = false;
     const int n = static_cast<int>(p.motif.size());
     const uint32_t motEtat = Lis16(mesEtats + etat);
@@ -403,7 +460,7 @@ bool AutomateAcycliqueMin::ChercheMotif(ParcoursMotif& p, int position, uint32_t
         }
     }
     if (!fin && c == u'*') trouve |= ChercheMotif(p, position + 1, etat, somme, profondeur);
-    if (!trouve) p.morts.insert(cle);
+    if (!trouve) p.morts.Ajoute(etat, position);
     return trouve;
 }
 
