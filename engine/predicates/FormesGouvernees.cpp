@@ -8,12 +8,15 @@
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Cellule.h"
 #include "base/containers/Liste.h"
+#include "engine/predicates/LecturesEcrites.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/CodesMessage.h"
 #include "engine/words/contexte/typContexte.h"
 #include "engine/words/donnees/MessagesFormesVerbalesConfondues.h"
+
+using namespace lectures_ecrites;
 
 namespace {
 
@@ -37,31 +40,6 @@ constexpr uint16_t kModeParticipePasse = 64;
 
 // The form required, and by what: «avoir», a preposition, a verb.
 enum class Requise { kAucune, kParticipe, kInfinitifApresPreposition, kInfinitifApresVerbe };
-
-// A reading as the text writes it: no distance, no confusion reading of the
-// lexical stage (analysis flag 1), no variant of the confusable forms' pass
-// (level 1 to 4).
-bool EstEcrite(const Mot* m)
-{
-    const uint8_t niveau = m->DonneNiveau();
-    return m->DonneEcart() == 0 && !m->ADrapeauAnalyse1() && !(niveau >= 1 && niveau <= 4);
-}
-
-template <class F>
-bool ExisteDans(Liste* liste, F&& f)
-{
-    for (Cellule* c = liste != nullptr ? liste->Debut : nullptr; c != nullptr; c = c->suivant) {
-        Mot* m = static_cast<Mot*>(c->donnee);
-        if (m != nullptr && m->EstRetenu() && f(m)) return true;
-    }
-    return false;
-}
-
-bool EstNe(const Mot* m)
-{
-    const char* f = m->DonneForme();
-    return f != nullptr && f[0] == 'n' && (f[1] == '\'' || f[1] == '\xD5' || (f[1] == 'e' && f[2] == 0));
-}
 
 bool EstEntreDeux(const Mot* m)
 {
