@@ -34,6 +34,8 @@ const std::vector<std::string> kPhrases = {
     "Un utilisateur lance la commande dans un terminal.",
     "Le disque est près du serveur mais il est lent quand il est plein.",
     "Ils prennent le train et vous faites la route.",
+    "Il faut que vous veniez avant qu’il parte.",
+    "Si nous avions le temps, nous partirions.",
 };
 
 // Each character's first byte in a UTF-8 text, and the end.
@@ -100,6 +102,9 @@ TEST_F(InjecteurErreursReel, EveryFamilyFromTheLexiconsOwnForms)
         {6, "homophones", "quant", "quand"},
         {7, "forme-inexistante", "prenent", "prennent"},
         {7, "forme-inexistante", "faisez", "faites"},
+        {8, "mode", "venez", "veniez"},
+        {8, "mode", "part", "parte"},
+        {9, "mode", "aurions", "avions"},
     };
     for (const Attendue& a : attendues) {
         bool trouvee = false;
