@@ -566,15 +566,23 @@ std::vector<ErreurInjectee> InjecteurErreurs::Candidats(const std::string& phras
         // requires it and «que» («il faut que vous veniez»), written in the
         // indicative present («venez»); the imperfect after the «si» of
         // condition («si j’étais»), written in the conditional
-        // («serais»). The verb right after its subject pronoun, «que» or
-        // «qu’» before the pronoun; a form that is the same in both moods
-        // («qu’il chante») gives nothing.
+        // («serais»). The verb right after its subject pronoun, or its
+        // determiner and noun, «que» or «qu’» before; a form that is the
+        // same in both moods («qu’il chante») gives nothing.
         if (i >= 2 && estMot(i) && !colle(i)) {
-            const Phrase::Jeton& pronom = p.jetons[i - 1];
-            const int personne = PersonneDuPronom(pronom.minuscules);
-            // «que», or «qu» and its apostrophe, or «si», «s» and its
-            // apostrophe, ending where the pronoun starts.
+            int personne = PersonneDuPronom(p.jetons[i - 1].minuscules);
             std::size_t k = i - 2;
+            // Or a subject of a determiner and a noun of one number.
+            if (personne < 0 && i >= 3 && libre(i - 1) && p.jetons[i - 1].Nom() != nullptr &&
+                p.jetons[i - 2].Determinant() != nullptr) {
+                const int nombre = Valeur(p.jetons[i - 1].Nom()->DonneNombre());
+                if (nombre != 0 && (p.jetons[i - 2].Determinant()->DonneNombre() & nombre) != 0) {
+                    personne = nombre == 1 ? 2 : 5;
+                    k = i - 3;
+                }
+            }
+            // «que», or «qu» and its apostrophe, or «si», «s» and its
+            // apostrophe, ending where the subject starts.
             const bool apostrophe = p.jetons[k].texte == "'" || p.jetons[k].texte == "\xD5";
             if (apostrophe && k > 0) --k;
             const std::string& mot = p.jetons[k].minuscules;

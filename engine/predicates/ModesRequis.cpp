@@ -30,6 +30,7 @@ constexpr uint16_t kVerbe = 151;
 constexpr uint16_t kAdverbe = 35;
 constexpr uint16_t kNom = 45;
 constexpr uint16_t kAdjectif = 51;
+constexpr uint16_t kDeterminant = 53;
 constexpr uint16_t kPronomClitique = 108;
 constexpr uint16_t kPronomEn = 146;
 constexpr uint16_t kPronomY = 150;
@@ -105,7 +106,8 @@ std::string TexteDesJetons(Analex& analex, int32_t debut, int32_t fin)
 
 // The introducer whose reading ends at `jeton` (the start of «que»): the
 // word with trait 2339 or 2334 whose place fits its kind. A verb right
-// after its subject pronoun, an object pronoun, «ne» or its auxiliary, past
+// after its subject pronoun, an object pronoun, «ne» or its auxiliary (not
+// after a word that may be an article: «la demande que»), past
 // negative adverbs for the subjunctive only («il ne faut pas que»; «je
 // n’espère pas que» admits both moods), and not «ne» without a negative
 // adverb, which makes the restrictive «ne… que» («il ne veut que»); a noun
@@ -130,9 +132,13 @@ Requis IntroducteurAvant(Analex& analex, int32_t jeton, int32_t& debut)
             Liste* precedent = analex.DonneMotsParFin(m->DonneDebut());
             bool place = false;
             if (m->EstFormeVerbale()) {
+                // «la», «les», «l’» before it may be the article of a noun
+                // («la demande que tu fais»).
+                const bool article =
+                    ExisteDans(precedent, [](Mot* x) { return EstEcrite(x) && x->DonneCategorie() == kDeterminant; });
                 const bool ne = ExisteDans(precedent, [](Mot* x) { return EstEcrite(x) && EstNe(x); });
                 place = ExisteDans(precedent, [](Mot* x) { return EstEcrite(x) && PrecedeUnVerbeIntroducteur(x); }) &&
-                        (!ne || negation) && (subjonctif || !negation);
+                        !article && (!ne || negation) && (subjonctif || !negation);
             } else if (negation) {
                 place = false;
             } else if (c == kNom || c == kAdjectif) {
@@ -200,6 +206,29 @@ Requis RequisAvantLeSujet(Analex& analex, int32_t jeton, int32_t& debut, int32_t
     return IntroducteurAvant(analex, debutQue, debut);
 }
 
+// A subject of a determiner and a noun right before the verb at `jeton`
+// («pour que le programme fonctionne»): the noun as written, of one
+// number, after a determiner of that number. The determiner's start, and
+// `nombre` the noun's number; -1 without one.
+int32_t SujetNominalAvant(Analex& analex, int32_t jeton, uint16_t& nombre)
+{
+    int32_t debut = -1;
+    ExisteDans(analex.DonneMotsParFin(jeton), [&](Mot* nom) {
+        if (!EstEcrite(nom) || nom->DonneCategorie() != kNom || nom->DonneDebut() >= jeton) return false;
+        const uint16_t n = nom->DonneNombre() & 3;
+        if (n != kNombreSingulier && n != kNombrePluriel) return false;
+        return ExisteDans(analex.DonneMotsParFin(nom->DonneDebut()), [&](Mot* d) {
+            if (!EstEcrite(d) || d->DonneCategorie() != kDeterminant || (d->DonneNombre() & n) == 0 ||
+                d->DonneDebut() >= nom->DonneDebut())
+                return false;
+            debut = d->DonneDebut();
+            nombre = n;
+            return true;
+        });
+    });
+    return debut;
+}
+
 // The written readings' moods allow the detection: none in the mood
 // required, one at least in a mood that excludes it. «qu’il chante»
 // (indicative and subjunctive) says nothing.
@@ -248,8 +277,9 @@ void SignaleMode(Mot* variante, Requis requis, const std::string& introducteur)
 // required and one in a mood that excludes it (ModeEcritContraire: «qu’il
 // chante», indicative and subjunctive, says nothing). Before the verb, past
 // object pronouns, «en», «y» and «ne», a subject pronoun as written, of one
-// person and one number (PronomSujetAvant; a noun subject says nothing:
-// its group's end is not known here). Right before the subject, «que» or
+// person and one number (PronomSujetAvant), or a determiner and a noun of
+// one number (SujetNominalAvant; a longer group says nothing: its end is
+// not known here). Right before the subject, «que» or
 // «qu’» and its introducer (IntroducteurAvant), or a «si» of condition at
 // a clause's start. Then the written verb is conjugated by the lexicon in
 // the mood required, for the subject's person and number: the present of
@@ -258,7 +288,7 @@ void SignaleMode(Mot* variante, Requis requis, const std::string& introducteur)
 // of that form (a copy of the written reading, Analex::
 // AjouteVarianteMorpho) gets the detection and the mark of a form that the
 // words before vouch for; the written readings, verbs and others, are set
-// aside. Refused: no subject pronoun, any other word between, an
+// aside. Refused: no subject of those kinds, any other word between, an
 // introducer out of its place, readings of two verbs.
 void RetientModesRequis(Analex& analex)
 {
@@ -287,16 +317,23 @@ void RetientModesRequis(Analex& analex)
             if ((m->DonneModes() & kModesFinis) != 0 && (verbe == nullptr || m->DonneCategorie() == kVerbe)) verbe = m;
         }
         if (refus || verbe == nullptr) continue;
-        const Mot* sujet = PronomSujetAvant(analex, t, [](const Mot* m) { return EstEcrite(m); });
-        if (sujet == nullptr) continue;
-        const uint16_t personne = sujet->DonnePersonnesCourantes() & 7;
-        const uint16_t nombre = sujet->DonneNombreCourant() & 3;
-        if ((personne != 1 && personne != 2 && personne != 4) ||
+        uint16_t personne = 0;
+        uint16_t nombre = 0;
+        int32_t debutSujet = -1;
+        if (const Mot* sujet = PronomSujetAvant(analex, t, [](const Mot* m) { return EstEcrite(m); })) {
+            personne = sujet->DonnePersonnesCourantes() & 7;
+            nombre = sujet->DonneNombreCourant() & 3;
+            debutSujet = sujet->DonneDebut();
+        } else {
+            personne = 4;
+            debutSujet = SujetNominalAvant(analex, t, nombre);
+        }
+        if (debutSujet < 0 || (personne != 1 && personne != 2 && personne != 4) ||
             (nombre != kNombreSingulier && nombre != kNombrePluriel))
             continue;
         int32_t debut = -1;
         int32_t finIntroducteur = -1;
-        const Requis requis = RequisAvantLeSujet(analex, sujet->DonneDebut(), debut, finIntroducteur);
+        const Requis requis = RequisAvantLeSujet(analex, debutSujet, debut, finIntroducteur);
         if (requis == Requis::kAucun || !ModeEcritContraire(modes, requis)) continue;
         const uint16_t mode = requis == Requis::kSubjonctif ? kModeSubjonctif : kModeIndicatif;
         const uint16_t temps = requis == Requis::kImparfait ? kTempsImparfait : kTempsPresent;

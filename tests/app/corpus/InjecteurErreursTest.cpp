@@ -36,6 +36,7 @@ const std::vector<std::string> kPhrases = {
     "Ils prennent le train et vous faites la route.",
     "Il faut que vous veniez avant qu’il parte.",
     "Si nous avions le temps, nous partirions.",
+    "Il faut que le programme puisse démarrer.",
 };
 
 // Each character's first byte in a UTF-8 text, and the end.
@@ -105,6 +106,7 @@ TEST_F(InjecteurErreursReel, EveryFamilyFromTheLexiconsOwnForms)
         {8, "mode", "venez", "veniez"},
         {8, "mode", "part", "parte"},
         {9, "mode", "aurions", "avions"},
+        {10, "mode", "peut", "puisse"},
     };
     for (const Attendue& a : attendues) {
         bool trouvee = false;
