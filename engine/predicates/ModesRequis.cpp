@@ -106,8 +106,9 @@ std::string TexteDesJetons(Analex& analex, int32_t debut, int32_t fin)
 
 // The introducer whose reading ends at `jeton` (the start of «que»): the
 // word with trait 2339 or 2334 whose place fits its kind. A verb right
-// after its subject pronoun, an object pronoun, «ne» or its auxiliary (not
-// after a word that may be an article: «la demande que»), past
+// after its subject pronoun, an object pronoun, «ne» or its auxiliary, its
+// infinitive after a preposition («à exiger que»), not after a word that
+// may be an article («la demande que»), past
 // negative adverbs for the subjunctive only («il ne faut pas que»; «je
 // n’espère pas que» admits both moods), and not «ne» without a negative
 // adverb, which makes the restrictive «ne… que» («il ne veut que»); a noun
@@ -137,7 +138,11 @@ Requis IntroducteurAvant(Analex& analex, int32_t jeton, int32_t& debut)
                 const bool article =
                     ExisteDans(precedent, [](Mot* x) { return EstEcrite(x) && x->DonneCategorie() == kDeterminant; });
                 const bool ne = ExisteDans(precedent, [](Mot* x) { return EstEcrite(x) && EstNe(x); });
-                place = ExisteDans(precedent, [](Mot* x) { return EstEcrite(x) && PrecedeUnVerbeIntroducteur(x); }) &&
+                // The infinitive after a preposition («à exiger que»).
+                const bool infinitif = (m->DonneModes() & kModeInfinitif) != 0 &&
+                                       ExisteDans(precedent, [](Mot* x) { return EstEcrite(x) && EstPreposition(x); });
+                place = (infinitif ||
+                         ExisteDans(precedent, [](Mot* x) { return EstEcrite(x) && PrecedeUnVerbeIntroducteur(x); })) &&
                         !article && (!ne || negation) && (subjonctif || !negation);
             } else if (negation) {
                 place = false;

@@ -212,6 +212,8 @@ TEST_F(FormesGouverneesReel, MoodTheIntroducerRequires)
         {"Il faut que vous venez.", 4, "veniez"},
         {"Je veux qu\xD5il vient.", 5, "vienne"},
         {"Il ne faut pas que tu viens.", 6, "viennes"},
+        // The infinitive after a preposition.
+        {"Il commence \x88 exiger que tu viens.", 6, "viennes"},
         // An expression with «être».
         {"Il est n\x8E"
          "cessaire que tu viens.",
