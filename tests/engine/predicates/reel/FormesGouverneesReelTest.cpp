@@ -120,6 +120,9 @@ TEST_F(FormesGouverneesReel, ParticipleAfterAvoirInfinitiveAfterPrepositionOrMod
         {"Il a configurer le serveur.", 2, 64},
         {"Vous devez envoyez la lettre.", 2, 16},
         {"Pour installez le paquet, tapez la commande.", 1, 16},
+        // A form in «-it» or «-is» that sounds like the infinitive.
+        {"Nous allons partit.", 2, 16},
+        {"Tu dois finis ton travail.", 2, 16},
         // Only «ne» and a negative adverb between.
         {"Je n\xD5"
          "ai pas terminer.",
