@@ -20,17 +20,8 @@ using namespace lectures_ecrites;
 
 namespace {
 
-constexpr uint16_t kVerbe = 151;
 constexpr uint16_t kParticipePasse = 205;
 constexpr uint16_t kParticipe208 = 208;
-constexpr uint16_t kAuxiliaireAvoir = 207;
-constexpr uint16_t kAuxiliaire206 = 206;
-constexpr uint16_t kAdverbe = 35;
-constexpr uint16_t kPronomClitique = 108;
-constexpr uint16_t kPronomEn = 146;
-constexpr uint16_t kPronomY = 150;
-constexpr uint16_t kPronomSujet = 113;
-constexpr uint16_t kNom = 45;
 constexpr uint16_t kNomPropre = 68;
 constexpr uint16_t kNumeralMin = 69;
 constexpr uint16_t kNumeralMax = 71;

@@ -11,6 +11,17 @@
 
 namespace lectures_ecrites {
 
+// The word categories these checks read.
+constexpr uint16_t kVerbe = 151;
+constexpr uint16_t kAuxiliaire206 = 206;
+constexpr uint16_t kAuxiliaireAvoir = 207;
+constexpr uint16_t kAdverbe = 35;
+constexpr uint16_t kNom = 45;
+constexpr uint16_t kPronomClitique = 108;
+constexpr uint16_t kPronomSujet = 113;
+constexpr uint16_t kPronomEn = 146;
+constexpr uint16_t kPronomY = 150;
+
 // A reading as the text writes it: no distance, no confusion reading of the
 // lexical stage (analysis flag 1), no variant of the confusable forms' pass
 // (level 1 to 4).

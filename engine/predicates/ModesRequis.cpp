@@ -26,17 +26,8 @@ constexpr uint16_t kTraitSiDeCondition = 2337;
 constexpr uint16_t kTraitApresPreposition = 2338;
 constexpr uint16_t kTraitDebutDeProposition = 2345;
 
-constexpr uint16_t kVerbe = 151;
-constexpr uint16_t kAdverbe = 35;
-constexpr uint16_t kNom = 45;
 constexpr uint16_t kAdjectif = 51;
 constexpr uint16_t kDeterminant = 53;
-constexpr uint16_t kPronomClitique = 108;
-constexpr uint16_t kPronomEn = 146;
-constexpr uint16_t kPronomY = 150;
-constexpr uint16_t kPronomSujet = 113;
-constexpr uint16_t kAuxiliaireAvoir = 207;
-constexpr uint16_t kAuxiliaire206 = 206;
 constexpr uint16_t kModesFinis = kModeIndicatif | kModeSubjonctif | kModeConditionnel;
 
 enum class Requis { kAucun, kSubjonctif, kIndicatif, kImparfait };
