@@ -152,6 +152,12 @@ int RangTemps(Mot* m)
 
 // The person index (0-5) a subject pronoun gives its verb, -1 for another
 // word.
+// The lexical traits that the lexicon compiler gives the words requiring
+// a mood of the clause they introduce (modes-introducteurs.txt): the
+// subjunctive after the word and «que», the «si» of condition.
+constexpr std::uint16_t kTraitSubjonctifApres = 2339;
+constexpr std::uint16_t kTraitSiDeCondition = 2337;
+
 int PersonneDuPronom(const std::string& minuscules)
 {
     static const std::map<std::string, int> pronoms = {{"je", 0},   {"tu", 1},   {"il", 2},  {"elle", 2}, {"on", 2},
@@ -269,7 +275,8 @@ const std::vector<std::string>& InjecteurErreurs::Familles()
                                                       "homophones",
                                                       "mot-double",
                                                       "contraction",
-                                                      "forme-inexistante"};
+                                                      "forme-inexistante",
+                                                      "mode"};
     return familles;
 }
 
@@ -553,6 +560,53 @@ std::vector<ErreurInjectee> InjecteurErreurs::Candidats(const std::string& phras
             remplaceJeton("forme-inexistante", i, faux, i, i);
             if (projets.size() > avant) projets.back().absentes = true;
             break;
+        }
+
+        // The mood of a clause: the subjunctive present after a word that
+        // requires it and «que» («il faut que vous veniez»), written in the
+        // indicative present («venez»); the imperfect after the «si» of
+        // condition («si j’étais»), written in the conditional
+        // («serais»). The verb right after its subject pronoun, or its
+        // determiner and noun, «que» or «qu’» before; a form that is the
+        // same in both moods («qu’il chante») gives nothing.
+        if (i >= 2 && estMot(i) && !colle(i)) {
+            int personne = PersonneDuPronom(p.jetons[i - 1].minuscules);
+            std::size_t k = i - 2;
+            // Or a subject of a determiner and a noun of one number.
+            if (personne < 0 && i >= 3 && libre(i - 1) && p.jetons[i - 1].Nom() != nullptr &&
+                p.jetons[i - 2].Determinant() != nullptr) {
+                const int nombre = Valeur(p.jetons[i - 1].Nom()->DonneNombre());
+                if (nombre != 0 && (p.jetons[i - 2].Determinant()->DonneNombre() & nombre) != 0) {
+                    personne = nombre == 1 ? 2 : 5;
+                    k = i - 3;
+                }
+            }
+            // «que», or «qu» and its apostrophe, or «si», «s» and its
+            // apostrophe, ending where the subject starts.
+            const bool apostrophe = p.jetons[k].texte == "'" || p.jetons[k].texte == "\xD5";
+            if (apostrophe && k > 0) --k;
+            const std::string& mot = p.jetons[k].minuscules;
+            const bool que = apostrophe ? mot == "qu" : mot == "que";
+            const bool si = apostrophe ? mot == "s" : mot == "si";
+            const bool introduit = que && k > 0 &&
+                                   std::any_of(p.jetons[k - 1].lectures.begin(), p.jetons[k - 1].lectures.end(),
+                                               [](Mot* m) { return m->ATrait(kTraitSubjonctifApres); });
+            const bool condition = si && std::any_of(p.jetons[k].lectures.begin(), p.jetons[k].lectures.end(),
+                                                     [](Mot* m) { return m->ATrait(kTraitSiDeCondition); });
+            if (personne >= 0 && (introduit || condition)) {
+                const int ecrit = introduit ? 4 : 1;  // the subjunctive present, the imperfect
+                const int faux = introduit ? 0 : 6;   // the indicative present, the conditional
+                const int mode = introduit ? kSubjonctif : kIndicatif;
+                for (Mot* m : j.lectures) {
+                    if (!m->EstVerbe() || (m->DonneModes() & mode) == 0 ||
+                        Minuscules(FormeVerbale(m, ecrit * 6 + personne)) != j.minuscules)
+                        continue;
+                    const std::string forme = FormeVerbale(m, faux * 6 + personne);
+                    if (Minuscules(forme) == Minuscules(FormeVerbale(m, ecrit * 6 + personne))) break;
+                    remplaceJeton("mode", i, forme, i, i);
+                    break;
+                }
+            }
         }
 
         // The past participle after «être» in the third person: the plural

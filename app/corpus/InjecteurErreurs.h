@@ -18,7 +18,10 @@
 // present form of a verb outside the first group at the second or third
 // person plural regularised on the stem of its first person plural
 // («faisez», «prenent»), the one family whose injected form is no word of
-// the lexicon.
+// the lexicon; the mood of a clause: the indicative present written for
+// the subjunctive present after a word that requires it and «que» («il
+// faut que vous venez»), the conditional for the imperfect after the «si»
+// of condition («si je serais»).
 
 #include <cstdint>
 #include <map>

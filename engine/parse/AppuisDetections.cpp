@@ -188,8 +188,9 @@ public:
         if (estComplete) return -1;
         // The verb form that the word right before requires (a participle
         // after «avoir», an infinitive after a preposition or a modal, only
-        // clitics and adverbs between) rests on that word, read as the text
-        // writes it, not on a piece of the cover.
+        // clitics and adverbs between), or the mood that the introducer,
+        // «que» and the subject right before require, rests on those words,
+        // read as the text writes them, not on a piece of the cover.
         if (porteur->EstFormeGouvernee()) return -1;
         // One piece holds them all.
         const Morceau* morceau = MorceauDe(porteur->DonneDebut());

@@ -18,8 +18,9 @@
 //   hyphen («la sous-chaîne»: «sous» read alone as the plural of «sou»), a
 //   verb before its inverted pronoun («as-tu») aside;
 // and, on a sentence without a complete analysis (a cover of pieces), but
-// for a verb form that the word right before requires (Mot::
-// EstFormeGouvernee: that word vouches for it):
+// for a verb form that the word right before requires, or the mood that
+// the introducer, «que» and the subject before it require (Mot::
+// EstFormeGouvernee: those words vouch for it):
 // - its words and its link do not all lie inside one piece of the cover
 //   (kHorsMorceau);
 // - that piece is a word taken alone, not a node the rules built

@@ -8,6 +8,7 @@
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Cellule.h"
 #include "base/containers/Liste.h"
+#include "engine/predicates/LecturesEcrites.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsLexies.h"
@@ -15,19 +16,12 @@
 #include "engine/words/contexte/typContexte.h"
 #include "engine/words/donnees/MessagesFormesVerbalesConfondues.h"
 
+using namespace lectures_ecrites;
+
 namespace {
 
-constexpr uint16_t kVerbe = 151;
 constexpr uint16_t kParticipePasse = 205;
 constexpr uint16_t kParticipe208 = 208;
-constexpr uint16_t kAuxiliaireAvoir = 207;
-constexpr uint16_t kAuxiliaire206 = 206;
-constexpr uint16_t kAdverbe = 35;
-constexpr uint16_t kPronomClitique = 108;
-constexpr uint16_t kPronomEn = 146;
-constexpr uint16_t kPronomY = 150;
-constexpr uint16_t kPronomSujet = 113;
-constexpr uint16_t kNom = 45;
 constexpr uint16_t kNomPropre = 68;
 constexpr uint16_t kNumeralMin = 69;
 constexpr uint16_t kNumeralMax = 71;
@@ -37,31 +31,6 @@ constexpr uint16_t kModeParticipePasse = 64;
 
 // The form required, and by what: «avoir», a preposition, a verb.
 enum class Requise { kAucune, kParticipe, kInfinitifApresPreposition, kInfinitifApresVerbe };
-
-// A reading as the text writes it: no distance, no confusion reading of the
-// lexical stage (analysis flag 1), no variant of the confusable forms' pass
-// (level 1 to 4).
-bool EstEcrite(const Mot* m)
-{
-    const uint8_t niveau = m->DonneNiveau();
-    return m->DonneEcart() == 0 && !m->ADrapeauAnalyse1() && !(niveau >= 1 && niveau <= 4);
-}
-
-template <class F>
-bool ExisteDans(Liste* liste, F&& f)
-{
-    for (Cellule* c = liste != nullptr ? liste->Debut : nullptr; c != nullptr; c = c->suivant) {
-        Mot* m = static_cast<Mot*>(c->donnee);
-        if (m != nullptr && m->EstRetenu() && f(m)) return true;
-    }
-    return false;
-}
-
-bool EstNe(const Mot* m)
-{
-    const char* f = m->DonneForme();
-    return f != nullptr && f[0] == 'n' && (f[1] == '\'' || f[1] == '\xD5' || (f[1] == 'e' && f[2] == 0));
-}
 
 bool EstEntreDeux(const Mot* m)
 {
@@ -193,43 +162,70 @@ std::string Infinitif(const Mot* m)
     return i != nullptr ? std::string(i) : std::string();
 }
 
-bool SonneCommeInfinitif(const std::vector<Mot*>& ecrites)
+// The infinitive that a written form sounds like: the form in «-ez» of a
+// verb in «-er» («envoyez», «envoyer»), the form in «-it» or «-is» of a
+// verb in «-ir» («partit», «partir»); the form with its last letter made
+// «r», when it is the verb's infinitive; empty otherwise.
+std::string InfinitifQuiSonneDeMeme(const Mot* m, const std::string& verbe)
 {
-    for (const Mot* m : ecrites) {
-        const char* f = m->DonneFormeTexte(nullptr, 0);
-        const std::size_t n = f != nullptr ? std::strlen(f) : 0;
-        if (n < 3) return false;
-        if (f[n - 2] != 'e' || f[n - 1] != 'z') return false;
-    }
+    const char* f = m->DonneFormeTexte(nullptr, 0);
+    const std::size_t n = f != nullptr ? std::strlen(f) : 0;
+    if (n < 3) return std::string();
+    const bool ez = f[n - 2] == 'e' && f[n - 1] == 'z';
+    const bool it = f[n - 2] == 'i' && (f[n - 1] == 't' || f[n - 1] == 's');
+    if (!ez && !it) return std::string();
+    std::string infinitif(f, n);
+    infinitif[n - 1] = 'r';
+    return infinitif == verbe ? infinitif : std::string();
+}
+
+bool SonneCommeInfinitif(const std::vector<Mot*>& ecrites, const std::string& verbe)
+{
+    for (const Mot* m : ecrites)
+        if (InfinitifQuiSonneDeMeme(m, verbe).empty()) return false;
     return !ecrites.empty();
 }
 
 // The confusable forms' pass gives the infinitive variant of a form in «-ez»
-// only where a lexicon flag asks; where an infinitive is required, the
-// form in «-ez» of a verb in «-er» («vous devez envoyez») gets it here,
-// with the same detection.
-void AjouteInfinitifDeDeuxiemePluriel(Analex& analex, const std::vector<Mot*>& ecrites, const std::string& verbe,
-                                      std::vector<Mot*>& variantes)
+// only where a lexicon flag asks; where an infinitive is required, a finite
+// form that sounds like the infinitive («vous devez envoyez», «nous allons
+// partit») gets it here: the form in «-ez» of the present's second person
+// plural, with the detection of the «-ez» forms; the form in «-it» or «-is»
+// of the present or the simple past's singular, with the detection of a
+// conjugated form for the infinitive.
+void AjouteInfinitifQuiSonneDeMeme(Analex& analex, const std::vector<Mot*>& ecrites, const std::string& verbe,
+                                   std::vector<Mot*>& variantes)
 {
     for (const Mot* v : variantes)
         if (v->DonneCategorie() == kVerbe && (v->DonneModes() & kModeInfinitif) != 0) return;
-    if (verbe.size() < 3 || verbe.compare(verbe.size() - 2, 2, "er") != 0) return;
     for (Mot* r : ecrites) {
-        if (r->DonneCategorie() != kVerbe || (r->DonneModes() & 1) == 0 || (r->DonneTemps() & 1) == 0 ||
-            (r->DonnePersonnes() & 2) == 0 || (r->DonneNombre() & 2) == 0)
+        if (r->DonneCategorie() != kVerbe || (r->DonneModes() & 1) == 0) continue;
+        const std::string infinitif = InfinitifQuiSonneDeMeme(r, verbe);
+        if (infinitif.empty()) continue;
+        const bool ez = infinitif.compare(infinitif.size() - 2, 2, "er") == 0;
+        // «-ez»: the present's second person plural; «-it», «-is»: the
+        // present's or the simple past's singular.
+        if (ez ? ((r->DonneTemps() & 1) == 0 || (r->DonnePersonnes() & 2) == 0 || (r->DonneNombre() & 2) == 0)
+               : ((r->DonneTemps() & (1 | 8)) == 0 || (r->DonneNombre() & 1) == 0))
             continue;
         const char* f = r->DonneFormeTexte(nullptr, 0);
-        const std::size_t n = f != nullptr ? std::strlen(f) : 0;
-        if (n < 3 || f[n - 2] != 'e' || f[n - 1] != 'z') continue;
-        Mot* infinitif =
-            analex.AjouteVarianteMorpho(r, f, f, static_cast<int32_t>(n), kVerbe, kModeInfinitif, 1, 7, 0, 3, 1, 75);
-        if (infinitif == nullptr) return;
+        const auto n = static_cast<int32_t>(std::strlen(f));
+        const char* forme = ez ? f : infinitif.c_str();
+        Mot* variante = analex.AjouteVarianteMorpho(r, forme, forme, n, kVerbe, kModeInfinitif, 1, 7, 0, 3, 1, 75);
+        if (variante == nullptr) return;
         typContexte c;
-        ComposeInfinitifRequis(c, kReferenceMotDetection, r);
-        infinitif->SignaleDetectionListe0(kInfinitifRequis.type, kInfinitifRequis.gravite, kInfinitifRequis.numero, &c,
-                                          kInfinitifRequis.categorie, kInfinitifRequis.drapeaux,
-                                          kInfinitifRequis.extra);
-        variantes.push_back(infinitif);
+        if (ez) {
+            ComposeInfinitifRequis(c, kReferenceMotDetection, r);
+            variante->SignaleDetectionListe0(kInfinitifRequis.type, kInfinitifRequis.gravite, kInfinitifRequis.numero,
+                                             &c, kInfinitifRequis.categorie, kInfinitifRequis.drapeaux,
+                                             kInfinitifRequis.extra);
+        } else {
+            ComposeConjugueeEtInfinitifDe(c, kReferenceMotDetection);
+            variante->SignaleDetectionListe0(kConjugueeEtInfinitifDe.type, kConjugueeEtInfinitifDe.gravite,
+                                             kConjugueeEtInfinitifDe.numero, &c, kConjugueeEtInfinitifDe.categorie,
+                                             kConjugueeEtInfinitifDe.drapeaux, kConjugueeEtInfinitifDe.extra);
+        }
+        variantes.push_back(variante);
         return;
     }
 }
@@ -298,15 +294,16 @@ void RetientFormesGouvernees(Analex& analex)
         // A noun or an adjective fits after a preposition («de passé») or
         // «avoir» («j’ai envie»), not right after a verb.
         if (!autres.empty() && requise != Requise::kInfinitifApresVerbe) continue;
-        // The infinitive for a form in «-ez», which sounds like it. A
+        // The infinitive for a form in «-ez», «-it» or «-is» that sounds
+        // like it («envoyez», «partit»). A
         // participle in «-é» after a preposition or a modal is left to the
         // analysis: on correct prose it is as often an adjective or a label
         // as the writer's infinitive, and silence beats a false alarm.
-        if (requise != Requise::kParticipe && !SonneCommeInfinitif(ecrites)) continue;
+        if (requise != Requise::kParticipe && !SonneCommeInfinitif(ecrites, verbe)) continue;
         bool ecriteDeLaForme = false;
         for (Mot* m : ecrites) ecriteDeLaForme = ecriteDeLaForme || EstDeLaForme(m, requise);
         if (ecriteDeLaForme) continue;
-        if (requise != Requise::kParticipe) AjouteInfinitifDeDeuxiemePluriel(analex, ecrites, verbe, variantes);
+        if (requise != Requise::kParticipe) AjouteInfinitifQuiSonneDeMeme(analex, ecrites, verbe, variantes);
         bool varianteDeLaForme = false;
         for (Mot* v : variantes)
             varianteDeLaForme =

@@ -3,8 +3,9 @@
 // lexical stage sees it: after a finite form of «avoir», the past
 // participle («j’ai terminer» → «terminé»); after the prepositions «à»,
 // «de», «pour», «sans», «par» and the verbs «pouvoir», «devoir»,
-// «vouloir», «savoir», «falloir», «aller», the infinitive for a form in
-// «-ez» («vous devez envoyez» → «envoyer»). Only object pronouns, «en»,
+// «vouloir», «savoir», «falloir», «aller», the infinitive for a form that
+// sounds like it: in «-ez» («vous devez envoyez» → «envoyer»), in «-it» or
+// «-is» («nous allons partit» → «partir»). Only object pronouns, «en»,
 // «y», «ne» and the negative adverbs («pas», «jamais») may stand between.
 // The confusable forms' pass (FormesVerbalesConfondues.h) has added, next
 // to the written reading, the variant of the other form with its

@@ -2,6 +2,7 @@
 
 #include "engine/predicates/FormesGouvernees.h"
 #include "engine/predicates/FormesVerbalesConfondues.h"
+#include "engine/predicates/ModesRequis.h"
 #include "engine/predicates/VerificationLocale.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsMot.h"
@@ -15,6 +16,7 @@ void ServicesEtapesPredicats::VerifieParticipes(Analex& analex)
 {
     VerifieFormesVerbalesConfondues(analex);
     RetientFormesGouvernees(analex);
+    RetientModesRequis(analex);
 }
 
 bool ServicesEtapesPredicats::EstPreposition5(Mot* mot)

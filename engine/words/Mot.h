@@ -1054,8 +1054,10 @@ public:
     bool EstMarqueL() const { return (mesMarquesForme & 0x10) != 0; }
     // Bit 5 of the same byte: the reading is the verb form that the word
     // right before requires (a participle after «avoir», an infinitive after
-    // a preposition or a modal: engine/predicates/FormesGouvernees.h), which
-    // that word, not the analysis, vouches for. Copied with the reading.
+    // a preposition or a modal: engine/predicates/FormesGouvernees.h), or the
+    // mood that its introducer, «que» and its subject require
+    // (engine/predicates/ModesRequis.h), which those words, not the
+    // analysis, vouch for. Copied with the reading.
     void MetsFormeGouvernee(bool v)
     {
         mesMarquesForme = static_cast<uint8_t>(v ? (mesMarquesForme | 0x20) : (mesMarquesForme & ~0x20));

@@ -102,6 +102,7 @@ FAMILLES = (
     "mot-double",
     "contraction",
     "forme-inexistante",
+    "mode",
 )
 
 # The seed and size of the error corpus.

@@ -609,8 +609,13 @@ bool Catalogue(const std::string& fichier, Sortie& sortie, const std::string& pr
                 parametres += ", const void* " + m.nom;
             else if (m.sorte == Morceau::kTexte)
                 parametres += ", const char* " + m.nom;
-        h << "\n// " << Commentaire(champs[8]) << "\ninline constexpr ValeursDetection k" << id << "{" << v[0] << ", "
-          << v[1] << ", " << v[2] << ", " << v[3] << ", " << v[4] << ", " << v[5] << "};\nvoid Compose" << id << "("
+        // The values have internal linkage (constexpr, not inline): two
+        // catalogues of two folders may hold one id («FormeVerbaleAbsente»
+        // of the lexical stage and of the subject agreement), and inline
+        // variables of one name, one in each, would be one object for the
+        // linker, the values of whichever it kept read by both.
+        h << "\n// " << Commentaire(champs[8]) << "\nconstexpr ValeursDetection k" << id << "{" << v[0] << ", " << v[1]
+          << ", " << v[2] << ", " << v[3] << ", " << v[4] << ", " << v[5] << "};\nvoid Compose" << id << "("
           << parametres << ");\n";
         // An empty text writes nothing: its output is then left unnamed.
         std::string definition = parametres;

@@ -115,6 +115,15 @@ void CompilateurLexique::Analyse()
              monRapport.elisionsRefuseesAbsentes);
     elisions(mesCorrespondances.DonneElisionsFacultatives(), 1229, monRapport.elisionsFacultatives,
              monRapport.elisionsFacultativesAbsentes);
+    // The mood that a word requires of the clause it introduces.
+    for (const ModeIntroducteur& m : mesCorrespondances.DonneModesIntroducteurs()) {
+        int trouves = 0;
+        for (int16_t trait : m.traits) trouves = monLexique->AjouteTraitLemme(m.lemme, m.categorie, trait);
+        if (trouves > 0)
+            ++monRapport.modesIntroducteurs;
+        else
+            monRapport.modesIntroducteursAbsents.push_back(EncodeUtf8(ConvertisseurMacRoman::VersUnicode(m.lemme)));
+    }
     // The senses of the places, languages, units and currencies, and those
     // of the common nouns' classes.
     {
@@ -331,6 +340,8 @@ std::string RapportCompilation::Texte() const
     absents(elisionsRefuseesAbsentes);
     o << "optional elision: " << elisionsFacultatives;
     absents(elisionsFacultativesAbsentes);
+    o << "words requiring a mood: " << modesIntroducteurs;
+    absents(modesIntroducteursAbsents);
     o << "months, colours: " << mois << ", " << couleurs << "\n";
     o << "classes of common nouns: " << classesNoms.lignes << " nouns reviewed, " << classesNoms.sansCode
       << " without a code;";

@@ -71,6 +71,10 @@ struct RapportCompilation {
     std::vector<std::string> elisionsRefuseesAbsentes;
     int elisionsFacultatives = 0;
     std::vector<std::string> elisionsFacultativesAbsentes;
+    // The words of modes-introducteurs.txt found in the lexicon, and those
+    // absent (UTF-8).
+    int modesIntroducteurs = 0;
+    std::vector<std::string> modesIntroducteursAbsents;
     // Lexemes given the semantic traits of the months (1711) and of the
     // colours (1547).
     int mois = 0;

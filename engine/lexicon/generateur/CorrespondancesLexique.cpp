@@ -122,6 +122,7 @@ void CorrespondancesLexique::Lis(const std::string& dossier)
     LisElisions(dossier + "/elision-refusee.txt", dossier + "/elision-facultative.txt");
     LisValeursNombres(dossier + "/valeurs-nombres.txt");
     LisClassesNoms(dossier + "/classes-noms.txt");
+    LisModesIntroducteurs(dossier + "/modes-introducteurs.txt");
 }
 
 void CorrespondancesLexique::LisCategories(const std::string& chemin)
@@ -596,4 +597,38 @@ int CorrespondancesLexique::DonnePersonne(const std::vector<std::string>& morpho
         if (tag.size() == 3 && tag[0] >= '1' && tag[0] <= '3' && tag.compare(1, 2, "pe") == 0) return tag[0] - '0';
     }
     return 0;
+}
+
+void CorrespondancesLexique::LisModesIntroducteurs(const std::string& chemin)
+{
+    mesModesIntroducteurs.clear();
+    PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
+        if (c.size() < 3 || c.size() > 4)
+            throw ErreurSourceLexique(chemin, no, "lemma, category, mood [position] expected");
+        ModeIntroducteur m;
+        m.ligne = no;
+        m.lemme = MacRoman(c[0], chemin, no);
+        if (c[1] != "*") m.categorie = static_cast<int16_t>(Entier(c[1], chemin, no, 1, 208));
+        if (c[2] == "subjonctif")
+            m.traits.push_back(2339);
+        else if (c[2] == "indicatif")
+            m.traits.push_back(2334);
+        else if (c[2] == "imparfait")
+            m.traits.push_back(2337);
+        else
+            throw ErreurSourceLexique(chemin, no,
+                                      "mood \"subjonctif\", \"indicatif\" or \"imparfait\" expected: " + c[2]);
+        if (c.size() == 4) {
+            if (c[3] == "debut")
+                m.traits.push_back(2345);
+            else if (c[3] == "preposition")
+                m.traits.push_back(2338);
+            else
+                throw ErreurSourceLexique(chemin, no, "position \"debut\" or \"preposition\" expected: " + c[3]);
+        }
+        for (const ModeIntroducteur& autre : mesModesIntroducteurs)
+            if (autre.lemme == m.lemme && autre.categorie == m.categorie)
+                throw ErreurSourceLexique(chemin, no, "lemma given twice: " + c[0]);
+        mesModesIntroducteurs.push_back(std::move(m));
+    });
 }

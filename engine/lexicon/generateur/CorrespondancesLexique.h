@@ -12,6 +12,7 @@
 //   elision-facultative.txt  lemmas with optional elision (trait 1229)
 //   valeurs-nombres.txt    values of the number words of (lemma, category)
 //   classes-noms.txt       classes of the commonest common nouns (persons, things...)
+//   modes-introducteurs.txt  words requiring a mood of the clause they introduce
 // Texts are UTF-8; lemmas are kept in Mac Roman. Fields are separated by
 // tabs or spaces; "#" starts a comment line. A malformed line throws
 // ErreurSourceLexique with its file and line.
@@ -67,6 +68,16 @@ struct ConstructionsVerbe {
 struct LemmeElision {
     std::string lemme;      // Mac Roman
     int16_t categorie = 0;  // 0: every lexeme of the lemma
+    int ligne = 0;
+};
+
+// A word that requires a mood of the clause it introduces
+// (modes-introducteurs.txt): its lemma, its category (0: every lexeme of the
+// lemma) and the traits its mood and position give.
+struct ModeIntroducteur {
+    std::string lemme;      // Mac Roman
+    int16_t categorie = 0;  // 0: every lexeme of the lemma
+    std::vector<int16_t> traits;
     int ligne = 0;
 };
 
@@ -178,6 +189,7 @@ public:
     const std::string& DonneCheminValeursNombres() const { return monCheminValeursNombres; }
     const std::vector<ClassesNom>& DonneClassesNoms() const { return mesClassesNoms; }
     const std::string& DonneCheminClassesNoms() const { return monCheminClassesNoms; }
+    const std::vector<ModeIntroducteur>& DonneModesIntroducteurs() const { return mesModesIntroducteurs; }
 
     // The reading of each file separately (tests).
     void LisCategories(const std::string& chemin);
@@ -195,6 +207,11 @@ public:
     void LisConstructionsVerbales(const std::string& chemin);
     // Both lists; a lemma (with its category) in both stops the reading.
     void LisElisions(const std::string& cheminRefusee, const std::string& cheminFacultative);
+    // Lines "lemma category mood [position]": the mood "subjonctif" (trait
+    // 2339), "indicatif" (2334) or "imparfait" (2337), the position "debut"
+    // (2345) or "preposition" (2338); an unknown mood or position, or a
+    // (lemma, category) given twice, stops the reading.
+    void LisModesIntroducteurs(const std::string& chemin);
 
 private:
     struct FormeVerbale {
@@ -231,6 +248,7 @@ private:
     std::string monCheminConstructions;
     std::vector<LemmeElision> mesElisionsRefusees;
     std::vector<LemmeElision> mesElisionsFacultatives;
+    std::vector<ModeIntroducteur> mesModesIntroducteurs;
 };
 
 // Whether a trait code is a plain trait (no payload, no meaning of its own

@@ -34,6 +34,9 @@ const std::vector<std::string> kPhrases = {
     "Un utilisateur lance la commande dans un terminal.",
     "Le disque est près du serveur mais il est lent quand il est plein.",
     "Ils prennent le train et vous faites la route.",
+    "Il faut que vous veniez avant qu’il parte.",
+    "Si nous avions le temps, nous partirions.",
+    "Il faut que le programme puisse démarrer.",
 };
 
 // Each character's first byte in a UTF-8 text, and the end.
@@ -100,6 +103,10 @@ TEST_F(InjecteurErreursReel, EveryFamilyFromTheLexiconsOwnForms)
         {6, "homophones", "quant", "quand"},
         {7, "forme-inexistante", "prenent", "prennent"},
         {7, "forme-inexistante", "faisez", "faites"},
+        {8, "mode", "venez", "veniez"},
+        {8, "mode", "part", "parte"},
+        {9, "mode", "aurions", "avions"},
+        {10, "mode", "peut", "puisse"},
     };
     for (const Attendue& a : attendues) {
         bool trouvee = false;

@@ -218,6 +218,13 @@ TEST(GenerateurDonneesDiagnostics, AWellFormedFileIsWritten)
     EXPECT_EQ(r.statut, 0) << r.erreurs;
     EXPECT_TRUE(fs::exists(dossier / "MesMessages.h"));
     EXPECT_TRUE(fs::exists(dossier / "MesMessages.cpp"));
+    // The detection values have internal linkage: a catalogue of another
+    // folder may use the same id with other values, and each file that
+    // includes a header reads its own.
+    std::ifstream entree(dossier / "MesMessages.h", std::ios::binary);
+    const std::string entete((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+    EXPECT_NE(entete.find("\nconstexpr ValeursDetection kBon{0, 1, 12, 200, 1, 0};"), std::string::npos) << entete;
+    EXPECT_EQ(entete.find("inline constexpr ValeursDetection"), std::string::npos) << entete;
     fs::remove_all(dossier);
 }
 

@@ -330,6 +330,57 @@ TEST_F(CorrespondancesLexiqueTest, ListesDElision)
     EXPECT_NE(cherche(c.DonneElisionsFacultatives(), "hy\x8Fne"), nullptr);  // hyène
 }
 
+// The words that require a mood of the clause they introduce: the
+// reviewed file gives each its traits (2339 the subjunctive, 2334 the
+// indicative, 2337 the «si» of condition; 2345 at a clause's start, 2338
+// after a preposition); a verb whose mood changes with its negation is not
+// there.
+TEST_F(CorrespondancesLexiqueTest, MotsQuiDemandentUnMode)
+{
+    const auto traits = [&](const std::string& lemme, int16_t categorie) -> std::vector<int16_t> {
+        for (const ModeIntroducteur& m : c.DonneModesIntroducteurs())
+            if (m.lemme == lemme && m.categorie == categorie) return m.traits;
+        return {};
+    };
+    EXPECT_EQ(traits("falloir", 151), (std::vector<int16_t>{2339}));
+    EXPECT_EQ(traits("vouloir", 151), (std::vector<int16_t>{2339}));
+    EXPECT_EQ(traits("pour", 0), (std::vector<int16_t>{2339}));
+    EXPECT_EQ(traits("bien", 0), (std::vector<int16_t>{2339, 2345}));
+    EXPECT_EQ(traits("moins", 0), (std::vector<int16_t>{2339, 2338}));
+    EXPECT_EQ(traits("apr\x8Fs", 0), (std::vector<int16_t>{2334}));     // après
+    EXPECT_EQ(traits("esp\x8Erer", 151), (std::vector<int16_t>{2334}));  // espérer
+    EXPECT_EQ(traits("si", 171), (std::vector<int16_t>{2337, 2345}));
+    EXPECT_TRUE(traits("croire", 151).empty());
+    EXPECT_TRUE(traits("douter", 151).empty());
+    for (int code : {2334, 2337, 2338, 2339, 2345}) EXPECT_TRUE(EstTraitSimple(code)) << code;
+}
+
+TEST(CorrespondancesLexiqueFichiersTest, UneLigneDeModesMalFormeeNommeSaLigne)
+{
+    const struct {
+        const char* texte;
+        const char* message;  // "": read without fault
+    } cas[] = {
+        {"pour * subjonctif\nsi 171 imparfait debut\n", ""},
+        {"pour * futur\n", "mi_test.txt:1: mood \"subjonctif\", \"indicatif\" or \"imparfait\" expected: futur"},
+        {"bien * subjonctif partout\n", "mi_test.txt:1: position \"debut\" or \"preposition\" expected: partout"},
+        {"pour * subjonctif\npour * indicatif\n", "mi_test.txt:2: lemma given twice: pour"},
+        {"pour\n", "mi_test.txt:1: lemma, category, mood [position] expected"},
+        {"pour 300 subjonctif\n", "mi_test.txt:1: number out of range: 300"},
+        // One lemma in two categories is two lexemes.
+        {"avant 4 subjonctif\navant 35 subjonctif\n", ""},
+    };
+    for (const auto& k : cas) {
+        CorrespondancesLexique c;
+        try {
+            c.LisModesIntroducteurs(EcrisFichierTest("mi_test.txt", k.texte));
+            EXPECT_STREQ("", k.message) << k.texte;
+        } catch (const ErreurSourceLexique& e) {
+            EXPECT_STREQ(e.what(), k.message);
+        }
+    }
+}
+
 // A malformed line of the verb tags' file, of the elision lists or of
 // traits-lexies.txt names its file and line.
 TEST(CorrespondancesLexiqueFichiersTest, ConstructionsElisionsEtTraitsMalFormesNommentLeurLigne)

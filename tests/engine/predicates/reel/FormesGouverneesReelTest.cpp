@@ -120,6 +120,9 @@ TEST_F(FormesGouverneesReel, ParticipleAfterAvoirInfinitiveAfterPrepositionOrMod
         {"Il a configurer le serveur.", 2, 64},
         {"Vous devez envoyez la lettre.", 2, 16},
         {"Pour installez le paquet, tapez la commande.", 1, 16},
+        // A form in «-it» or «-is» that sounds like the infinitive.
+        {"Nous allons partit.", 2, 16},
+        {"Tu dois finis ton travail.", 2, 16},
         // Only «ne» and a negative adverb between.
         {"Je n\xD5"
          "ai pas terminer.",
@@ -196,6 +199,81 @@ TEST_F(FormesGouverneesReel, ConjugatedFormTheLexiconLacksReadAsTheFormOfItsPers
     // A word of no verb: «kafkas» (stem «kafka» + «s») leads to none.
     Lis("Un serveur kafkas re\x8Doit les messages.");
     EXPECT_TRUE(FormesVerbales(2).empty());
+}
+
+// The mood that the word before «que» (or «si») requires: the written
+// verb set aside for the form of the same verb, person and number in that
+// mood, marked as vouched for by the words before.
+TEST_F(FormesGouverneesReel, MoodTheIntroducerRequires)
+{
+    const struct {
+        const char* phrase;
+        int jeton;
+        const char* forme;
+    } cas[] = {
+        // Verbs of will and necessity, «ne… pas» between.
+        {"Il faut que vous venez.", 4, "veniez"},
+        {"Je veux qu\xD5il vient.", 5, "vienne"},
+        {"Il ne faut pas que tu viens.", 6, "viennes"},
+        // The infinitive after a preposition.
+        {"Il commence \x88 exiger que tu viens.", 6, "viennes"},
+        // An expression with «être».
+        {"Il est n\x8E"
+         "cessaire que tu viens.",
+         5, "viennes"},
+        // Conjunctions: anywhere, at a clause's start («bien»), after a
+        // preposition («à moins»).
+        {"Pour que tu comprends, je r\x8Ep\x8Fte.", 3, "comprennes"},
+        {"Je partirai avant qu\xD5il vient.", 6, "vienne"},
+        // A subject of a determiner and a noun.
+        {"Pour que le programme peut d\x8Emarrer, tapez la commande.", 4, "puisse"},
+        {"Bien qu\xD5il pleut, nous sortons.", 4, "pleuve"},
+        {"\xCB moins que tu viens, je pars.", 4, "viennes"},
+        // The indicative after «après que».
+        {"Apr\x8Fs qu\xD5il soit parti, nous avons d\x94n\x8E.", 4, "est"},
+        // The imperfect after the «si» of condition.
+        {"Si je serais riche, je voyagerais.", 2, "\x8Etais"},
+    };
+    for (const auto& c : cas) {
+        Lis(c.phrase);
+        const std::vector<std::string> formes = FormesVerbales(c.jeton);
+        ASSERT_FALSE(formes.empty()) << c.phrase;
+        for (const std::string& f : formes) EXPECT_EQ(f, c.forme) << c.phrase << " : " << Decrit(c.jeton);
+        EXPECT_TRUE(UneGouvernee(c.jeton)) << c.phrase << " : " << Decrit(c.jeton);
+    }
+}
+
+TEST_F(FormesGouverneesReel, NoMoodRequiredOrTheVerbAlreadyInIt)
+{
+    const struct {
+        const char* phrase;
+        int jeton;
+    } cas[] = {
+        // The mood required is there, or the form is the same in both.
+        {"Il faut que vous veniez.", 4},
+        {"Il faut qu\xD5il chante.", 5},
+        {"Apr\x8Fs qu\xD5il est parti, nous avons d\x94n\x8E.", 4},
+        {"J\xD5"
+         "esp\x8Fre qu\xD5il viendra.",
+         6},
+        {"Si j\xD5\x8Etais riche, je voyagerais.", 3},
+        // «bien» not at a clause's start, «moins» not after a preposition,
+        // «si» after a verb (an indirect question).
+        {"Il sait bien qu\xD5il pleut.", 6},
+        {"Il travaille moins qu\xD5il ne dort.", 7},
+        {"Je ne sais pas si je serais capable.", 6},
+        // A noun after its determiner; an adjective after an adverb.
+        {"La demande que tu fais est juste.", 4},
+        {"Il est aussi important que tu le crois.", 7},
+        // No subject pronoun, nor a determiner and a noun.
+        {"Il faut que Paul vient.", 4},
+        // A relative «que» after a noun.
+        {"Le fichier que le syst\x8Fme peut lire est l\x88.", 5},
+    };
+    for (const auto& c : cas) {
+        Lis(c.phrase);
+        EXPECT_FALSE(UneGouvernee(c.jeton)) << c.phrase << " : " << Decrit(c.jeton);
+    }
 }
 
 }  // namespace
