@@ -256,6 +256,40 @@ TEST_F(DocumentFichierGtk, TwoCorrectionsSavedFromTheFileMenuAreTheFileByteForBy
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return f.Titre() == "lettre.txt"; })) << f.Titre();
 }
 
+// Control-S typed in the document's window (real key events through the
+// X server's test extension, the window raised and given the keyboard as a
+// window manager would, its text view focused) saves the document.
+TEST_F(DocumentFichierGtk, ControlSTypedInTheDocumentsWindowSavesIt)
+{
+    ASSERT_TRUE(CorrigeSuivante()) << TexteDocument(*document);
+    ASSERT_TRUE(CorrigeSuivante()) << TexteDocument(*document);
+    const std::string corrige = TexteDocument(*document);
+    ASSERT_TRUE(document->isDocumentEdited());
+    plat::ui::Fenetre& f = *document->Fenetre();
+    auto* w = static_cast<GtkWindow*>(plat::ui::gtk::FenetreGtkDe(f));
+    ASSERT_NE(w, nullptr);
+    plat::ui::gtk::VueTexteGtk* tv = plat::ui::gtk::VueTexteGtk::De(*document->textView);
+    ASSERT_NE(tv, nullptr);
+    // The corrector closed, back to the document.
+    Ctrl()->FermeCorrecteur(false);
+    ASSERT_TRUE(
+        essai_ecran::AttendsQue([&] { return FenetreCorrecteur() == nullptr || !FenetreCorrecteur()->EstVisible(); }));
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    gtk_window_present(w);
+    ASSERT_TRUE(x.DonneClavier(f)) << "the document's window has the keyboard";
+    gtk_widget_grab_focus(GTK_WIDGET(tv->Widget()));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return gtk_widget_has_focus(GTK_WIDGET(tv->Widget())) != FALSE; }));
+    x.Touche(XK_s, {XK_Control_L});
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !document->isDocumentEdited(); }, 10000ms))
+        << "Control-S saved the document";
+    EXPECT_EQ(Lis(fichier), corrige) << "the file is the corrected text, byte for byte";
+    EXPECT_EQ(TexteDocument(*document), corrige) << "the key typed nothing into the text";
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return f.Titre() == "lettre.txt"; })) << f.Titre();
+    essai_ecran::Laisse(200ms);
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/enregistre-controle-s.png"));
+}
+
 TEST_F(DocumentFichierGtk, SaveAsThroughTheToolkitsFileChooser)
 {
     ASSERT_TRUE(CorrigeSuivante());

@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <gdk/x11/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <dlfcn.h>
@@ -201,6 +202,28 @@ public:
         XFlush(d_);
         Laisse(std::chrono::milliseconds(20));
         return true;
+    }
+    // What a window manager does when the person picks a window: the model
+    // window's toolkit window raised and given the X server's keyboard
+    // focus (without a manager nothing gives it); true once the server
+    // says the window has it. (The toolkit does not count a window active
+    // without a manager; its focus widget gets the keys all the same.)
+    bool DonneClavier(const plat::ui::Fenetre& f)
+    {
+        auto* w = static_cast<GtkWidget*>(plat::ui::gtk::FenetreGtkDe(f));
+        GtkNative* n = w != nullptr ? gtk_widget_get_native(w) : nullptr;
+        GdkSurface* s = n != nullptr ? gtk_native_get_surface(n) : nullptr;
+        if (d_ == nullptr || s == nullptr || !GDK_IS_X11_SURFACE(s)) return false;
+        const Window xid = gdk_x11_surface_get_xid(s);
+        XRaiseWindow(d_, xid);
+        XSetInputFocus(d_, xid, RevertToParent, CurrentTime);
+        XFlush(d_);
+        return AttendsQue([&] {
+            Window focus = 0;
+            int retour = 0;
+            XGetInputFocus(d_, &focus, &retour);
+            return focus == xid;
+        });
     }
     // Moves the pointer to a point of the screen.
     void Bouge(int x, int y)
