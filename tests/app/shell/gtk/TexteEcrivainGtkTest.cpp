@@ -1180,6 +1180,17 @@ TEST(TexteLongGtk, ALaTailleDuModeleChaqueControleEstVisibleEtRepond)
     x.Touche(XK_Escape);
     ASSERT_TRUE(essai_ecran::AttendsQue([] { return plat::ui::gtk::MenuGtk::Contextuel() == nullptr; }));
     essai_ecran::Laisse(300ms);
+    // «>» goes to the next detection: the selection moves on.
+    plat::ui::Controle* suivant = f.ControleDeTitre(">");
+    ASSERT_NE(suivant, nullptr);
+    const long avant = vue->DebutSelectionOctets();
+    const Rect rs = suivant->VersFenetre(suivant->Limites());
+    bool bouge = false;
+    for (int essai = 0; essai < 3 && !bouge; ++essai) {
+        ASSERT_TRUE(x.Clique(f, {rs.x + rs.largeur / 2, rs.y + rs.hauteur / 2}));
+        bouge = essai_ecran::AttendsQue([&] { return vue->DebutSelectionOctets() != avant; }, 1000ms);
+    }
+    EXPECT_TRUE(bouge) << "«>» answers";
     // The zoom slider, dragged by a click at its right end, enlarges the
     // text.
     TexoSliderZoom* zoom = p.Cocoa()->sliderZoom();
