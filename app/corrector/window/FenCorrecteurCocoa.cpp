@@ -513,9 +513,16 @@ void FenCorrecteurCocoa::appendText(const std::u16string& texte, const Couleur& 
     const std::int32_t debut = total - maLongueurEnAttente;
     const auto n = static_cast<std::int32_t>(texte.size());
     const std::int32_t remplaces = std::min(n, maLongueurEnAttente);
-    // The sentence shown again over its own kept text leaves the writer's
-    // selection where it was.
+    // The sentence shown again over its own kept text only takes its
+    // style: the text, the writer's selection and what follows the text's
+    // changes (its units' bytes, the toolkit's buffer) stay as they are.
     const bool meme = remplaces > 0 && sousTexte(debut, debut + remplaces) == texte.substr(0, remplaces);
+    if (meme && remplaces == n) {
+        maLongueurEnAttente -= n;
+        MetsCouleurTexte(debut, debut + n, couleur);
+        texteAttendRafraichissement = true;
+        return;
+    }
     const std::int32_t selDebut = textView_->DebutSelection(), selLongueur = textView_->LongueurSelection();
     textView_->replaceCharactersInRange(debut, remplaces, texte);
     maLongueurEnAttente -= remplaces;
