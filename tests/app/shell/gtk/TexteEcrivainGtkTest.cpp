@@ -562,6 +562,22 @@ GtkWidget* WidgetDeLibelle(GtkWidget* w, const std::string& texte)
     return nullptr;
 }
 
+// The buttons of a window's bars (the menus' and the tools') under a
+// widget, and the labels inside them; the window's own controls are the
+// theme's and left out.
+void BoutonsDesBarres(GtkWidget* x, bool dansBouton, std::vector<GtkWidget*>& boutons,
+                      std::vector<GtkWidget*>& libelles)
+{
+    if (GTK_IS_WINDOW_CONTROLS(x)) return;
+    if (GTK_IS_BUTTON(x) || GTK_IS_MENU_BUTTON(x)) {
+        if (!dansBouton) boutons.push_back(x);
+        dansBouton = true;
+    }
+    if (dansBouton && GTK_IS_LABEL(x)) libelles.push_back(x);
+    for (GtkWidget* c = gtk_widget_get_first_child(x); c != nullptr; c = gtk_widget_get_next_sibling(c))
+        BoutonsDesBarres(c, dansBouton, boutons, libelles);
+}
+
 // The title bar's button of a toolbar item.
 GtkWidget* BoutonOutil(GtkWidget* w, const std::string& id)
 {
@@ -830,18 +846,7 @@ TEST_F(TexteEcrivainGtk, LaFenetreTientSurUnEcranDe1366Sur768)
     // Each button of the title bar and the tools' row inside the window,
     // each label of theirs at its full width.
     std::vector<GtkWidget*> boutons, libelles;
-    std::function<void(GtkWidget*, bool)> collecte = [&](GtkWidget* x, bool dansBouton) {
-        // The window's own controls are the theme's.
-        if (GTK_IS_WINDOW_CONTROLS(x)) return;
-        if (GTK_IS_BUTTON(x) || GTK_IS_MENU_BUTTON(x)) {
-            if (!dansBouton) boutons.push_back(x);
-            dansBouton = true;
-        }
-        if (dansBouton && GTK_IS_LABEL(x)) libelles.push_back(x);
-        for (GtkWidget* c = gtk_widget_get_first_child(x); c != nullptr; c = gtk_widget_get_next_sibling(c))
-            collecte(c, dansBouton);
-    };
-    collecte(gtk_window_get_titlebar(GTK_WINDOW(w)), false);
+    BoutonsDesBarres(gtk_window_get_titlebar(GTK_WINDOW(w)), false, boutons, libelles);
     ASSERT_GE(boutons.size(), 14u) << "six menus and eight tools";
     for (GtkWidget* b : boutons) {
         if (!gtk_widget_get_mapped(b)) continue;
@@ -1109,17 +1114,7 @@ TEST(TexteLongGtk, ALaTailleDuModeleChaqueControleEstVisibleEtRepond)
     EXPECT_LE(hauteur, hauteurBarre + 560 + 1) << "the content's 560 pixels under the bars, no more";
     // The bars' buttons inside the window, their labels whole.
     std::vector<GtkWidget*> boutons, libelles;
-    std::function<void(GtkWidget*, bool)> collecte = [&](GtkWidget* x, bool dansBouton) {
-        if (GTK_IS_WINDOW_CONTROLS(x)) return;
-        if (GTK_IS_BUTTON(x) || GTK_IS_MENU_BUTTON(x)) {
-            if (!dansBouton) boutons.push_back(x);
-            dansBouton = true;
-        }
-        if (dansBouton && GTK_IS_LABEL(x)) libelles.push_back(x);
-        for (GtkWidget* c = gtk_widget_get_first_child(x); c != nullptr; c = gtk_widget_get_next_sibling(c))
-            collecte(c, dansBouton);
-    };
-    collecte(barre, false);
+    BoutonsDesBarres(barre, false, boutons, libelles);
     ASSERT_GE(boutons.size(), 14u) << "six menus and eight tools";
     int boutonsVus = 0;
     for (GtkWidget* b : boutons) {
