@@ -33,6 +33,7 @@
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/ElementMenu.h"
+#include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/VueTexte.h"
@@ -439,6 +440,44 @@ int NombreErreurs(const std::string& compteurs)
 // Control-Z: the counters follow each edit (one error less, then back),
 // and after the undo the word is «rentre» again, its tooltip offering
 // «rentrent», not the undone text.
+// An edit in the letter's third paragraph, taken to the host by an arrow
+// key: the paragraphs before it stay as they were, and the edited one and
+// those after it stay on screen, as typed, until their sentences are shown
+// again; then every underline lies on its word again.
+TEST_F(TexteEcrivainGtk, UneEditionDansUnParagrapheLaisseLaLettreEntiereALEcran)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    FenCorrecteurCocoa& cocoa = *p->Cocoa();
+    TexoCorrTextView* vue = cocoa.textView();
+    ASSERT_NE(vue, nullptr);
+    const auto* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
+    ASSERT_NE(tv, nullptr);
+    const size_t soulignesAvant = Soulignes(*vue).size();
+    ASSERT_GE(soulignesAvant, 2u);
+    // «trois mars» loses its «s», then Left.
+    const size_t fin = vue->Stockage().Texte().find("trois mars") + 10;
+    ASSERT_NE(fin, std::string::npos + 10);
+    vue->MetsSelectionOctets(static_cast<long>(fin), 0);
+    ASSERT_TRUE(vue->ToucheTexte(plat::ui::EvenementClavier{"\x7f", 0}));
+    const std::string edite = vue->Stockage().Texte();
+    ASSERT_NE(edite.find("trois mar."), std::string::npos) << edite;
+    vue->ToucheTexte(plat::ui::EvenementClavier{plat::ui::kToucheGauche, 0});
+    EXPECT_EQ(vue->Stockage().Texte(), edite) << "the whole letter stays on screen";
+    const long attente = cocoa.longueurEnAttente();
+    EXPECT_GT(attente, 0);
+    EXPECT_LT(attente, static_cast<long>(g_utf8_strlen(edite.data(), static_cast<gssize>(edite.size()))))
+        << "the paragraphs before the edit are still shown sentences";
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return cocoa.longueurEnAttente() == 0; }, 20000ms));
+    essai_ecran::Laisse(300ms);
+    EXPECT_EQ(vue->Stockage().Texte(), edite);
+    ASSERT_NE(p->document.textView, nullptr);
+    EXPECT_NE(p->document.textView->Stockage().Texte().find("trois mar."), std::string::npos)
+        << "the host has the edit";
+    EXPECT_GE(Soulignes(*vue).size(), soulignesAvant - 1);
+    EXPECT_EQ(EcartsSoulignes(*vue, *tv), "");
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/lettre-edition-reaffichee.png"));
+}
+
 TEST_F(TexteEcrivainGtk, LesCompteursEtLAnnulationSuiventLesEditions)
 {
     plat::ui::Fenetre& f = *p->Fenetre();
