@@ -283,7 +283,9 @@ public:
     // Rebuilds the display from sentence `premiere` (cells from there lose
     // their display and are shown again in order), then puts the position
     // back by the record.
-    void ReconstruisAffichage(std::int32_t premiere, const sPositionsRelecture& positions, bool parPlage);
+    // `garderTexte`: the cut text stays shown until then (CoupeAffichage).
+    void ReconstruisAffichage(std::int32_t premiere, const sPositionsRelecture& positions, bool parPlage,
+                              bool garderTexte = false);
     // The workers are given a corrector again after a stop: the
     // application's choice, else this corrector when it is the served one.
     void RedonneTravail();
@@ -295,7 +297,9 @@ public:
     std::int16_t monJetonARetablir = -1;
     // The display cut after its first n sentences (TronqueAffichage,
     // keeping), with what typed edits added to the window's text.
-    void CoupeAffichage(std::int32_t n);
+    // `garderTexte`: the text of the sentences cut stays on screen until
+    // they are shown again (IFenCorrecteur::GardeTexteEnAttente).
+    void CoupeAffichage(std::int32_t n, bool garderTexte = false);
     // The re-reading's guard.
     bool jeSuisEnRelecture = false;
 
@@ -309,7 +313,7 @@ public:
     void ArreteAPartirDe(std::int32_t& variable, std::int32_t index);
     void ArreteCorrection();
     void Annule();
-    void TronqueAffichage(std::int32_t n, bool garde);
+    void TronqueAffichage(std::int32_t n, bool garde, bool garderTexte = false);
     void TronqueEtRafraichis(std::int32_t n);
     // Nothing while no edit is pending.
     void ValideEditionEnCours();

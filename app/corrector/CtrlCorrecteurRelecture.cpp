@@ -453,7 +453,7 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     std::int32_t arret = 0;
     ArreteAPartirDe(arret, premiereModif);
     jeRelisLeTexte = true;
-    CoupeAffichage(std::min(monNbAffichages, premiereModif));
+    CoupeAffichage(std::min(monNbAffichages, premiereModif), true);
     jeRelisLeTexte = true;
     jAiUneEditionEnCours = false;
     monEditionTexte.clear();
@@ -497,9 +497,9 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     monTexteur->DefinisZoneSelonPhrases(maListePhrases);
     // A cell whose marks or break changed is analysed again, once its
     // display is cut (resetting it deletes its display record).
-    if (monNbAffichages > premiereModif) CoupeAffichage(premiereModif);
+    if (monNbAffichages > premiereModif) CoupeAffichage(premiereModif, true);
     for (CellulePhrase* cellule : aReinitialiser) cellule->Reinitialise(true, delimiteurs);
-    ReconstruisAffichage(premiereModif, *positions, parPlage);
+    ReconstruisAffichage(premiereModif, *positions, parPlage, true);
     // The text changed: what the undo history would undo is no longer there.
     OublieOperations();
     RedonneTravail();
@@ -507,11 +507,11 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
 }
 
 void CtrlCorrecteur::ReconstruisAffichage(std::int32_t premiere, const sPositionsRelecture& positions,
-                                          bool /*parPlage*/)
+                                          bool /*parPlage*/, bool garderTexte)
 {
     const std::int32_t ancienJeton = monJetonCourant;
     const bool avaitDetection = jAiUneDetectionCourante;
-    if (monNbAffichages > premiere) CoupeAffichage(std::max(premiere, 0));
+    if (monNbAffichages > premiere) CoupeAffichage(std::max(premiere, 0), garderTexte);
     // The cells from the first change are shown again in order: those that
     // kept their analysis at once, the others once analysed again.
     std::int32_t i = 0;
@@ -570,7 +570,7 @@ bool CtrlCorrecteur::RetablisPositionEnAttente(Affichage* /*affichage*/, std::in
     return true;
 }
 
-void CtrlCorrecteur::CoupeAffichage(std::int32_t n)
+void CtrlCorrecteur::CoupeAffichage(std::int32_t n, bool garderTexte)
 {
     // The region's last sentence did not grow with the text typed in it:
     // when it is the last one shown, the window holds that much more.
@@ -594,8 +594,9 @@ void CtrlCorrecteur::CoupeAffichage(std::int32_t n)
             monAffichageSurligneFin = nullptr;
         }
     }
-    TronqueAffichage(n, true);
-    if (reste > 0 && maFenetre != nullptr) {
+    TronqueAffichage(n, true, garderTexte);
+    // Kept, the text typed past the last sentence stays with the rest.
+    if (reste > 0 && !garderTexte && maFenetre != nullptr) {
         const Affichage* dernier =
             mesAffichages->Fin != nullptr ? static_cast<const Affichage*>(mesAffichages->Fin->donnee) : nullptr;
         const std::int32_t fin = dernier != nullptr ? dernier->maPosition + dernier->maLongueur : 0;

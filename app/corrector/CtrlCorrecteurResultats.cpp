@@ -123,6 +123,12 @@ void CtrlCorrecteur::AjouteAffichage(Affichage* affichage, bool bloquant)
         GardeFenetre garde(*this);
         maFenetre->AjouteDetectionsDansListe(SoulignesDe(affichage), true, nullptr);
     }
+    // Every sentence shown again: what is left of the text kept for them
+    // was the host's no longer.
+    if (monNbAffichages >= monNbPhrases && maFenetre != nullptr) {
+        GardeFenetre garde(*this);
+        maFenetre->OteTexteEnAttente();
+    }
     if (RetablisPositionEnAttente(affichage, monNbAffichages - 1)) return;
     if (!bloquant && !jAiUneDetectionCourante && !jeSelectionneLeTexte && maSelectionMultiple.size() < 2)
         ChoisisPremiereDetection(affichage, monNbAffichages - 1);
@@ -230,6 +236,12 @@ void CtrlCorrecteur::ArreteCorrection()
     if (monTexteur != nullptr)
         monTexteur->MetsFinZoneAnalysee(derniere != nullptr ? derniere->monDebut + derniere->maLongueur : 0);
     TronqueEtRafraichis(monNbPhrases);
+    // The sentences not shown again are no longer checked: their kept text
+    // goes with them.
+    if (maFenetre != nullptr) {
+        GardeFenetre garde(*this);
+        maFenetre->OteTexteEnAttente();
+    }
 }
 
 void CtrlCorrecteur::Annule()
@@ -242,7 +254,7 @@ void CtrlCorrecteur::Annule()
     ArreteCorrection();
 }
 
-void CtrlCorrecteur::TronqueAffichage(std::int32_t n, bool garde)
+void CtrlCorrecteur::TronqueAffichage(std::int32_t n, bool garde, bool garderTexte)
 {
     if (monNbAffichages < n) return;
     ArreteStatsRepetitions();
@@ -268,7 +280,10 @@ void CtrlCorrecteur::TronqueAffichage(std::int32_t n, bool garde)
             }
         }
         if (maFenetre != nullptr) {
-            maFenetre->RemplaceTexte(fin, total, UniChaine());
+            if (garderTexte)
+                maFenetre->GardeTexteEnAttente(fin);
+            else
+                maFenetre->RemplaceTexte(fin, total, UniChaine());
             maFenetre->EnleveSoulignements(fin, total);
             if (!otes.empty()) maFenetre->OteDetectionsDansListe(&otes);
         }

@@ -138,6 +138,7 @@ void CtrlCorrecteur::FinAnalyse(bool drapeau)
     LanceStatsRepetitions();
     if (maFenetre != nullptr) {
         GardeFenetre garde(*this);
+        maFenetre->OteTexteEnAttente();
         maFenetre->MetsImpressionActive(true);
         if (jePeuxRafraichirFenetre) maFenetre->RafraichisToi();
     }

@@ -78,6 +78,13 @@ public:
     virtual void DonneTexteSelectionne(UniChaine& texte) = 0;
     // Replaces the range of the text (with nothing: cuts it).
     virtual void RemplaceTexte(std::int32_t debut, std::int32_t fin, const UniChaine& texte) = 0;
+    // The text from `debut` to the end, whose sentences are to be shown
+    // again (the host's text re-read after an edit), left on screen until
+    // the sentences appended next take its place, so that the writer's
+    // text never goes blank meanwhile. A window that cannot keep it cuts it.
+    virtual void GardeTexteEnAttente(std::int32_t debut) { RemplaceTexte(debut, DonneLongueurTexte(), UniChaine()); }
+    // What is left of that text once every sentence is shown again goes.
+    virtual void OteTexteEnAttente() {}
     virtual void EnleveSoulignements(std::int32_t debut, std::int32_t fin) = 0;
     virtual bool EstVisible() = 0;
     virtual void MetsTitrePrisme(const UniChaine& titre) = 0;

@@ -302,10 +302,25 @@ void FenCorrecteur::RemplaceTexte(std::int32_t debut, std::int32_t /*fin*/, cons
     if (t == nullptr) return;
     c.setAffichageAuto(false);
     c.prendsPosDefilement();
-    const std::int32_t longueur = DonneLongueurTexte();
-    const std::int32_t de = std::clamp(debut, 0, longueur);
-    c.RetireAttributsTemporaires(de, longueur);
-    t->replaceCharactersInRange(de, longueur - de, std::u16string());
+    c.coupeTexte(debut);
+    c.rafraichisTexte(true);
+}
+
+void FenCorrecteur::GardeTexteEnAttente(std::int32_t debut)
+{
+    FenCorrecteurCocoa& c = *monControleurCocoa;
+    if (c.textView() == nullptr) return;
+    c.gardeTexteEnAttente(debut);
+    c.rafraichisTexte(true);
+}
+
+void FenCorrecteur::OteTexteEnAttente()
+{
+    FenCorrecteurCocoa& c = *monControleurCocoa;
+    if (c.textView() == nullptr || c.longueurEnAttente() == 0) return;
+    c.setAffichageAuto(false);
+    c.prendsPosDefilement();
+    c.oteTexteEnAttente();
     c.rafraichisTexte(true);
 }
 

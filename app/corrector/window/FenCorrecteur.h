@@ -66,6 +66,8 @@ public:
     // Cuts the text from `debut` (the range's end and the text are those of
     // the text's end and nothing: the controller truncates).
     void RemplaceTexte(std::int32_t debut, std::int32_t fin, const UniChaine& texte) override;
+    void GardeTexteEnAttente(std::int32_t debut) override;
+    void OteTexteEnAttente() override;
     void EnleveSoulignements(std::int32_t debut, std::int32_t fin) override;
     bool EstVisible() override;
     void MetsTitrePrisme(const UniChaine& titre) override;

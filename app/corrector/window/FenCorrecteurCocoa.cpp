@@ -473,6 +473,7 @@ void FenCorrecteurCocoa::videEditeur()
     if (textView_ != nullptr) {
         textView_->Stockage().Remplace(0, static_cast<long>(textView_->Stockage().Texte().size()), std::string());
         textView_->MetsSelection(0, 0);
+        maLongueurEnAttente = 0;
         mesOctetsAJour = false;
     }
     setActifs(0);
@@ -507,10 +508,56 @@ void FenCorrecteurCocoa::rafraichirAffichage()
 void FenCorrecteurCocoa::appendText(const std::u16string& texte, const Couleur& couleur)
 {
     if (textView_ == nullptr) return;
-    const std::int32_t debut = longueur();
-    textView_->replaceCharactersInRange(debut, 0, texte);
-    MetsCouleurTexte(debut, debut + static_cast<std::int32_t>(texte.size()), couleur);
+    const std::int32_t total = longueur();
+    maLongueurEnAttente = std::clamp(maLongueurEnAttente, 0, total);
+    const std::int32_t debut = total - maLongueurEnAttente;
+    const auto n = static_cast<std::int32_t>(texte.size());
+    const std::int32_t remplaces = std::min(n, maLongueurEnAttente);
+    // The sentence shown again over its own kept text only takes its
+    // style: the text, the writer's selection and what follows the text's
+    // changes (its units' bytes, the toolkit's buffer) stay as they are.
+    const bool meme = remplaces > 0 && sousTexte(debut, debut + remplaces) == texte.substr(0, remplaces);
+    if (meme && remplaces == n) {
+        maLongueurEnAttente -= n;
+        MetsCouleurTexte(debut, debut + n, couleur);
+        texteAttendRafraichissement = true;
+        return;
+    }
+    const std::int32_t selDebut = textView_->DebutSelection(), selLongueur = textView_->LongueurSelection();
+    textView_->replaceCharactersInRange(debut, remplaces, texte);
+    maLongueurEnAttente -= remplaces;
+    if (meme) textView_->MetsSelection(selDebut, selLongueur);
+    MetsCouleurTexte(debut, debut + n, couleur);
     texteAttendRafraichissement = true;
+}
+
+void FenCorrecteurCocoa::gardeTexteEnAttente(std::int32_t debut)
+{
+    if (textView_ == nullptr) return;
+    const std::int32_t total = longueur();
+    const std::int32_t de = std::clamp(debut, 0, total);
+    RetireAttributsTemporaires(de, total);
+    maLongueurEnAttente = total - de;
+}
+
+void FenCorrecteurCocoa::oteTexteEnAttente()
+{
+    if (maLongueurEnAttente <= 0 || textView_ == nullptr) {
+        maLongueurEnAttente = 0;
+        return;
+    }
+    coupeTexte(longueur() - maLongueurEnAttente);
+}
+
+void FenCorrecteurCocoa::coupeTexte(std::int32_t debut)
+{
+    if (textView_ == nullptr) return;
+    const std::int32_t total = longueur();
+    const std::int32_t de = std::clamp(debut, 0, total);
+    // What is kept before the cut stays kept.
+    maLongueurEnAttente = std::clamp(de - (total - maLongueurEnAttente), 0, de);
+    RetireAttributsTemporaires(de, total);
+    textView_->replaceCharactersInRange(de, total - de, std::u16string());
 }
 
 void FenCorrecteurCocoa::rafraichisTexte(bool force)
@@ -855,6 +902,11 @@ bool FenCorrecteurCocoa::shouldChangeTextInRange(std::int32_t debut, std::int32_
                                                  const std::u16string& texte)
 {
     if (remplacementParControleur) return true;
+    // The text kept waiting for its sentences has no place in the host yet.
+    if (maLongueurEnAttente > 0 && debut + longueurRange > longueur() - maLongueurEnAttente) {
+        ++monNbBips;
+        return false;
+    }
     // A character typed and replaced by another before the change was told
     // is still an insertion there.
     if (monTexteEdition.has_value() && monTexteEdition->size() == 1 && maLongueurEdition == 0 && longueurRange == 1 &&

@@ -143,7 +143,19 @@ public:
     const std::string& enteteTitrePrisme() const { return monEnteteTitrePrisme; }
     void afficheStatsLocales(const std::string& texte);
     void rafraichirAffichage();
+    // Appends a sentence's text after the sentences shown, in place of as
+    // much of the text kept waiting for them (gardeTexteEnAttente).
     void appendText(const std::u16string& texte, const plat::ui::Couleur& couleur);
+    // The text from `debut` to the end kept on screen, its underlines off,
+    // until appended sentences replace it; edits in it are refused
+    // meanwhile, since no sentence shown gives its place in the host.
+    void gardeTexteEnAttente(std::int32_t debut);
+    // What is left of the kept text cut.
+    void oteTexteEnAttente();
+    // The length of the kept text (UTF-16 units, at the end).
+    std::int32_t longueurEnAttente() const { return maLongueurEnAttente; }
+    // The text from `debut` on cut (the kept text with it).
+    void coupeTexte(std::int32_t debut);
     void rafraichisTexte(bool force);
     void rafraichisToi();
     void scrolleJusqua(std::int32_t debut, std::int32_t longueur, bool auMilieu);
@@ -560,6 +572,7 @@ private:
     bool remplacementParControleur = false;
     bool undoRedoParCtrlCorr = false;
     bool texteAttendRafraichissement = false;
+    std::int32_t maLongueurEnAttente = 0;
     double maPosDefilement = -1;
 
     std::unique_ptr<plat::ui::Fenetre> maFenetre;

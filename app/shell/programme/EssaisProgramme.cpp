@@ -1,9 +1,11 @@
 #include "app/shell/programme/EssaisProgramme.h"
 
+#include <signal.h>
 #include <time.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -22,6 +24,7 @@
 #include "connectors/core/TexteurMemoire.h"
 #include "connectors/core/TexteurPlugin.h"
 #include "platform/appleevents/TableGestionnairesAE.h"
+#include "platform/sys/EcritureAtomique.h"
 
 namespace {
 
@@ -128,6 +131,14 @@ bool EssaisProgramme::Installe(std::ostream& erreurs)
     }
     if (const char* famille = std::getenv(kVariableFamille); famille != nullptr && *famille != 0)
         bon = InstalleFamille(famille, erreurs) && bon;
+    if (const char* arret = std::getenv(kVariableArretAvantRenommage); arret != nullptr && *arret != 0) {
+        monArret = true;
+        const std::string note = arret;
+        plat::MetsCrochetAvantRenommage([note](const std::string& temporaire) {
+            std::ofstream(note, std::ios::binary | std::ios::trunc) << temporaire << "\n";
+            raise(SIGSTOP);
+        });
+    }
     return bon;
 }
 

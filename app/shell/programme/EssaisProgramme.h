@@ -15,6 +15,11 @@
 //       signature that already has a family is refused: a real family is
 //       never replaced. No code is loaded and a request can name neither
 //       the signature nor the file.
+//   ELVORIN_ESSAI_ARRET_AVANT_RENOMMAGE=FICHIER  each save of a file, once
+//       its temporary file is written and flushed and just before it is
+//       renamed over the file, writes the temporary's path to FICHIER and
+//       stops the process (SIGSTOP), for a test to look at both files and
+//       kill it there.
 //
 // A value that cannot be used is reported on the error stream and ignored.
 
@@ -36,6 +41,7 @@ class EssaisProgramme {
 public:
     static constexpr const char* kVariableJournal = "ELVORIN_ESSAI_JOURNAL";
     static constexpr const char* kVariableFamille = "ELVORIN_ESSAI_FAMILLE";
+    static constexpr const char* kVariableArretAvantRenommage = "ELVORIN_ESSAI_ARRET_AVANT_RENOMMAGE";
     // The key of the family's one document.
     static constexpr const char* kDocumentFamille = "essai";
 
@@ -56,7 +62,7 @@ public:
     // open (before the application goes).
     void Arrete(plat::Boucle& boucle);
 
-    bool EstActif() const { return monJournal != nullptr || monHote != nullptr; }
+    bool EstActif() const { return monJournal != nullptr || monHote != nullptr || monArret; }
 
     // A line of the journal, after the clock; nothing without a journal.
     static void Note(const std::string& ligne);
@@ -70,6 +76,7 @@ private:
     std::unique_ptr<TexteurMemoire> monHote;
     std::uint32_t maSignature = 0;
     plat::Boucle::IdMinuterie monSuivi = 0;
+    bool monArret = false;
     std::string monDernierEtat;
     std::set<const void*> mesCorrecteursVus;
     // The family's agents by the order they were built (an address may

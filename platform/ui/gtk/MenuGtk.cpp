@@ -246,8 +246,12 @@ void MenuGtk::AjouteBarre(GtkWidget* entete)
     const auto& menus = BarreMenus::Principale().Menus();
     for (size_t i = 0; i < menus.size(); ++i) {
         GtkWidget* b = gtk_menu_button_new();
-        gtk_menu_button_set_label(GTK_MENU_BUTTON(b), menus[i]->Titre().c_str());
+        // The title alone, as a menu bar shows it: the arrow the toolkit
+        // puts beside a button's label would widen the bar past a narrow
+        // window (the model's 780 pixels).
+        gtk_menu_button_set_child(GTK_MENU_BUTTON(b), gtk_label_new(menus[i]->Titre().c_str()));
         gtk_menu_button_set_always_show_arrow(GTK_MENU_BUTTON(b), FALSE);
+        gtk_accessible_update_property(GTK_ACCESSIBLE(b), GTK_ACCESSIBLE_PROPERTY_LABEL, menus[i]->Titre().c_str(), -1);
         gtk_menu_button_set_has_frame(GTK_MENU_BUTTON(b), FALSE);
         // The keys stay the window's.
         gtk_widget_set_focusable(b, FALSE);

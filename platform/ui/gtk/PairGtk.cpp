@@ -318,7 +318,21 @@ void PairGtk::CreeBarre()
     if (barre == nullptr) return;
     GtkWidget* entete = gtk_header_bar_new();
     MenuGtk::AjouteBarre(entete);
-    GtkWidget* rangee = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
+    // The tools' row wraps its buttons on a second line in a narrow window
+    // (the model's 780 pixels) rather than cut their labels or widen the
+    // window past the screen.
+    GtkWidget* rangee = gtk_flow_box_new();
+    gtk_flow_box_set_selection_mode(GTK_FLOW_BOX(rangee), GTK_SELECTION_NONE);
+    gtk_flow_box_set_activate_on_single_click(GTK_FLOW_BOX(rangee), FALSE);
+    gtk_flow_box_set_homogeneous(GTK_FLOW_BOX(rangee), FALSE);
+    gtk_flow_box_set_column_spacing(GTK_FLOW_BOX(rangee), 6);
+    gtk_flow_box_set_row_spacing(GTK_FLOW_BOX(rangee), 2);
+    // Two lines at most: the window's smallest height is measured at its
+    // smallest width, where one button a line would make it taller than
+    // the screen.
+    const auto nombre = static_cast<guint>(barre->Elements().size());
+    gtk_flow_box_set_min_children_per_line(GTK_FLOW_BOX(rangee), std::max(1u, (nombre + 1) / 2));
+    gtk_flow_box_set_max_children_per_line(GTK_FLOW_BOX(rangee), std::max(1u, nombre));
     gtk_widget_add_css_class(rangee, "toolbar");
     for (const auto& element : barre->Elements()) {
         if (element->Libelle().empty()) continue;
@@ -358,7 +372,11 @@ void PairGtk::CreeBarre()
                              p->Redessine();
                          }),
                          this);
-        gtk_box_append(GTK_BOX(rangee), b);
+        gtk_flow_box_append(GTK_FLOW_BOX(rangee), b);
+        // Its place in the row takes no focus either.
+        GtkWidget* place = gtk_widget_get_parent(b);
+        gtk_widget_set_focusable(place, FALSE);
+        gtk_widget_set_halign(place, GTK_ALIGN_START);
         boutonsBarre_.push_back(b);
     }
     // The tools in a row of their own under the bar of the menus and the

@@ -207,11 +207,11 @@ bool VueTexteGtk::SynchroniseTexte()
 {
     GtkTextBuffer* b = gtk_text_view_get_buffer(Widget());
     const std::string& modele = texte_.StockageVue().Texte();
-    GtkTextIter debut, fin;
-    gtk_text_buffer_get_bounds(b, &debut, &fin);
-    gchar* brut = gtk_text_buffer_get_text(b, &debut, &fin, TRUE);
-    const std::string tenu(brut);
-    g_free(brut);
+    // The buffer's text is the copy kept of it: only the model changes it
+    // (every edit of the toolkit's is stopped and asked of the model), so
+    // the whole buffer is never read back, which a long text made a walk
+    // of all its lines at each turn.
+    std::string& tenu = tenuBuffer_;
     const bool change = modele != tenu;
     miroir_ = true;
     if (change) {
@@ -225,12 +225,18 @@ bool VueTexteGtk::SynchroniseTexte()
         size_t q = 0;
         while (q < m - p && q < t - p && modele[m - 1 - q] == tenu[t - 1 - q]) ++q;
         while (q > 0 && (static_cast<unsigned char>(modele[m - q]) & 0xC0) == 0x80) --q;
+        // The characters from the end, which the buffer counts: an
+        // addition at the end walks only what it adds.
+        const long total = gtk_text_buffer_get_char_count(b);
+        const long finCar = total - g_utf8_strlen(tenu.data() + (t - q), static_cast<gssize>(q));
+        const long debutCar = finCar - g_utf8_strlen(tenu.data() + p, static_cast<gssize>(t - q - p));
         GtkTextIter a, z;
-        gtk_text_buffer_get_iter_at_offset(b, &a, static_cast<int>(CaracteresAvant(tenu, static_cast<long>(p))));
-        gtk_text_buffer_get_iter_at_offset(b, &z, static_cast<int>(CaracteresAvant(tenu, static_cast<long>(t - q))));
+        gtk_text_buffer_get_iter_at_offset(b, &a, static_cast<int>(debutCar));
+        gtk_text_buffer_get_iter_at_offset(b, &z, static_cast<int>(finCar));
         const long debutEdition = gtk_text_iter_get_offset(&a), finEdition = gtk_text_iter_get_offset(&z);
         gtk_text_buffer_delete(b, &a, &z);
         gtk_text_buffer_insert(b, &a, modele.data() + p, static_cast<int>(m - q - p));
+        tenu.replace(p, t - q - p, modele, p, m - q - p);
         DecalePoses(debutEdition, finEdition, gtk_text_iter_get_offset(&a));
         // The view's font over the new text only: a tag laid over the whole
         // buffer would make the toolkit lay all of a long text out again at

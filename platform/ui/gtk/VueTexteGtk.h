@@ -93,6 +93,7 @@ private:
     VueTexte& texte_;
     RefG<GtkWidget> widget_;
     bool miroir_ = false;                     // set while the buffer is made the model's
+    std::string tenuBuffer_;                  // the buffer's text, as the model last made it
     long effaceDebut_ = -1, effaceFin_ = -1;  // a deletion waiting for its insertion (characters)
     unsigned long generationAttributs_ = 0;
     // A run of the buffer tagged: its characters and its look (an index

@@ -33,6 +33,7 @@
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/DumpArbre.h"
+#include "platform/ui/EvenementClavier.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/VueTable.h"
@@ -453,6 +454,62 @@ TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSa
     for (const char* etape : {"corrector", "popover", "bulle", "corrige", "annule"})
         EXPECT_EQ(Lis(dossier + "/" + etape + ".arbre.txt"), Lis(dossier + "/" + etape + ".sans-tete.arbre.txt"))
             << etape;
+}
+
+// An edit the corrector takes to the host (here on an arrow key) has its
+// sentence checked again: until it is shown again, the writer's text stays
+// on screen as typed (it once went blank until then, which a loaded
+// machine made last long enough to see), and what is typed into it then is
+// refused rather than sent to a wrong place of the host.
+TEST(CorrecteurGtk, UneEditionEnvoyeeALHoteLaisseLeTexteALEcranJusquaSonNouvelAffichage)
+{
+    const std::string dossier = Prepare(false);
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    Programme p(Exemple());
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
+    plat::ui::Fenetre& f = *p.Fenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    plat::ui::Vue* vue = VueTexteDe(f.VueContenu());
+    ASSERT_NE(vue, nullptr);
+    plat::ui::VueTexte& modele = *vue->CommeVueTexte();
+    FenCorrecteurCocoa& cocoa = *p.Cocoa();
+    auto soulignes = [&] {
+        int n = 0;
+        for (const plat::ui::AttributTemporaire& a : modele.StockageVue().AttributsTemporaires())
+            if (a.cle == FenCorrecteurCocoa::kAttributSoulignement) ++n;
+        return n;
+    };
+    ASSERT_GT(soulignes(), 0);
+
+    // BackSpace after «carnet», then Left: the edit goes to the host, the
+    // loop not run in between.
+    const size_t finCarnet = modele.StockageVue().Texte().find("carnet") + 6;
+    modele.MetsSelectionOctets(static_cast<long>(finCarnet), 0);
+    ASSERT_TRUE(modele.ToucheTexte(plat::ui::EvenementClavier{"\x7f", 0}));
+    const std::string edite = modele.StockageVue().Texte();
+    ASSERT_NE(edite.find("son 19\u00e8me carne de"), std::string::npos) << edite;
+    modele.ToucheTexte(plat::ui::EvenementClavier{plat::ui::kToucheGauche, 0});
+    ASSERT_NE(p.document.textView, nullptr);
+    EXPECT_NE(p.document.textView->Stockage().Texte().find("carne de"), std::string::npos) << "the host has the edit";
+    EXPECT_EQ(modele.StockageVue().Texte(), edite) << "the text stays on screen while it is checked again";
+    ASSERT_GT(cocoa.longueurEnAttente(), 0) << "its sentence is not shown again yet";
+    const int bips = cocoa.nbBips();
+    modele.TapeTexte("x");
+    EXPECT_EQ(modele.StockageVue().Texte(), edite) << "nothing typed into the text waiting for its sentence";
+    EXPECT_GT(cocoa.nbBips(), bips);
+    EXPECT_EQ(p.document.textView->Stockage().Texte().find('x'), std::string::npos);
+
+    // Shown again: the same text, underlined, nothing left waiting.
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return cocoa.longueurEnAttente() == 0 && soulignes() > 0; },
+                                        std::chrono::milliseconds(20000)));
+    EXPECT_EQ(modele.StockageVue().Texte(), edite);
+    essai_ecran::Laisse(200ms);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/edition-reaffichee.png"));
+    // Typing works again.
+    modele.MetsSelectionOctets(static_cast<long>(edite.find("carne de") + 5), 0);
+    EXPECT_TRUE(modele.TapeTexte("t"));
+    EXPECT_NE(modele.StockageVue().Texte().find("son 19\u00e8me carnet de"), std::string::npos)
+        << modele.StockageVue().Texte();
 }
 
 TEST(CorrecteurGtk, LesBoutonsDeLaBarreSontNommesEtEntreeCorrigeLaDetection)

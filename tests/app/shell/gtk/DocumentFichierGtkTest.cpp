@@ -9,9 +9,17 @@
 // server) with LF line ends. The pictures stay in the test's build folder.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +38,7 @@
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DDialogue.h"
 #include "app/shell/TexoDocument.h"
+#include "app/shell/programme/EssaisProgramme.h"
 #include "base/text/UniChaine.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/Alerte.h"
@@ -74,6 +83,73 @@ void Ecris(const std::string& chemin, const std::string& octets)
 std::string TexteDocument(TexoDocument& d)
 {
     return d.textView != nullptr ? d.textView->Stockage().Texte() : std::string();
+}
+
+// The top-level window of the display named `nom` (or, with `fin`, whose
+// name ends with it) and viewable; 0.
+Window FenetreX(Display* d, const std::string& nom, bool fin = false)
+{
+    Window racine = 0, parent = 0;
+    Window* enfants = nullptr;
+    unsigned n = 0;
+    Window trouvee = 0;
+    if (XQueryTree(d, DefaultRootWindow(d), &racine, &parent, &enfants, &n) == 0) return 0;
+    for (unsigned i = 0; i < n && trouvee == 0; ++i) {
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(d, enfants[i], &a) == 0 || a.map_state != IsViewable) continue;
+        // Its UTF-8 name, as the toolkit sets it.
+        Atom type = 0;
+        int format = 0;
+        unsigned long nombre = 0, reste = 0;
+        unsigned char* octets = nullptr;
+        if (XGetWindowProperty(d, enfants[i], XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
+                               XInternAtom(d, "UTF8_STRING", False), &type, &format, &nombre, &reste,
+                               &octets) != Success ||
+            octets == nullptr)
+            continue;
+        const std::string t(reinterpret_cast<const char*>(octets), nombre);
+        XFree(octets);
+        if (t == nom || (fin && t.size() >= nom.size() && t.compare(t.size() - nom.size(), nom.size(), nom) == 0))
+            trouvee = enfants[i];
+    }
+    if (enfants != nullptr) XFree(enfants);
+    return trouvee;
+}
+
+// A key with Control or not, typed through the test extension.
+void Tape(Display* d, KeySym touche, bool controle = false)
+{
+    const KeyCode c = XKeysymToKeycode(d, XK_Control_L);
+    if (controle) XTestFakeKeyEvent(d, c, True, 0);
+    XTestFakeKeyEvent(d, XKeysymToKeycode(d, touche), True, 0);
+    XTestFakeKeyEvent(d, XKeysymToKeycode(d, touche), False, 0);
+    if (controle) XTestFakeKeyEvent(d, c, False, 0);
+    XFlush(d);
+}
+
+// The picture of another program's window, read from the X server.
+bool CaptureX(Display* d, Window w, const std::string& chemin)
+{
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(d, w, &a) == 0 || a.width <= 0 || a.height <= 0) return false;
+    XImage* image =
+        XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    GdkPixbuf* p = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, a.width, a.height);
+    guchar* px = gdk_pixbuf_get_pixels(p);
+    const int pas = gdk_pixbuf_get_rowstride(p);
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const unsigned long v = XGetPixel(image, x, y);
+            guchar* q = px + y * pas + x * 3;
+            q[0] = static_cast<guchar>((v >> 16) & 0xff);
+            q[1] = static_cast<guchar>((v >> 8) & 0xff);
+            q[2] = static_cast<guchar>(v & 0xff);
+        }
+    XDestroyImage(image);
+    const bool ok = gdk_pixbuf_save(p, chemin.c_str(), "png", nullptr, nullptr) != FALSE;
+    g_object_unref(p);
+    return ok;
 }
 
 TexoCorrTextView* VueCorrecteur(plat::ui::Vue& v)
@@ -256,6 +332,42 @@ TEST_F(DocumentFichierGtk, TwoCorrectionsSavedFromTheFileMenuAreTheFileByteForBy
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return f.Titre() == "lettre.txt"; })) << f.Titre();
 }
 
+// Control-S typed in the document's window (real key events through the
+// X server's test extension, the window raised and given the keyboard as a
+// window manager would, its text view focused) saves the document. The
+// corrector's window is closed first: with it open, the keys went to it
+// although the server gave the document's window the focus.
+TEST_F(DocumentFichierGtk, ControlSTypedInTheDocumentsWindowSavesIt)
+{
+    ASSERT_TRUE(CorrigeSuivante()) << TexteDocument(*document);
+    ASSERT_TRUE(CorrigeSuivante()) << TexteDocument(*document);
+    const std::string corrige = TexteDocument(*document);
+    ASSERT_TRUE(document->isDocumentEdited());
+    plat::ui::Fenetre& f = *document->Fenetre();
+    auto* w = static_cast<GtkWindow*>(plat::ui::gtk::FenetreGtkDe(f));
+    ASSERT_NE(w, nullptr);
+    plat::ui::gtk::VueTexteGtk* tv = plat::ui::gtk::VueTexteGtk::De(*document->textView);
+    ASSERT_NE(tv, nullptr);
+    // The corrector closed, back to the document.
+    Ctrl()->FermeCorrecteur(false);
+    ASSERT_TRUE(
+        essai_ecran::AttendsQue([&] { return FenetreCorrecteur() == nullptr || !FenetreCorrecteur()->EstVisible(); }));
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    gtk_window_present(w);
+    ASSERT_TRUE(x.DonneClavier(f)) << "the document's window has the keyboard";
+    gtk_widget_grab_focus(GTK_WIDGET(tv->Widget()));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return gtk_widget_has_focus(GTK_WIDGET(tv->Widget())) != FALSE; }));
+    x.Touche(XK_s, {XK_Control_L});
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !document->isDocumentEdited(); }, 10000ms))
+        << "Control-S saved the document";
+    EXPECT_EQ(Lis(fichier), corrige) << "the file is the corrected text, byte for byte";
+    EXPECT_EQ(TexteDocument(*document), corrige) << "the key typed nothing into the text";
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return f.Titre() == "lettre.txt"; })) << f.Titre();
+    essai_ecran::Laisse(200ms);
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/enregistre-controle-s.png"));
+}
+
 TEST_F(DocumentFichierGtk, SaveAsThroughTheToolkitsFileChooser)
 {
     ASSERT_TRUE(CorrigeSuivante());
@@ -394,6 +506,110 @@ TEST_F(DocumentFichierGtk, CopyReadBackFromTheDesktopClipboardHasLfLineEnds)
     corr->MetsSelection(0, 0);
     vue.MetsSelection(0, 0);
     EXPECT_FALSE(application->ValidateMenuItem(CtrlApp::kActionCopie));
+}
+
+// The program itself, `elvorin lettre.txt` on this display, stopped by its
+// test hook once the save's temporary file is written and just before the
+// rename, then killed there: the file is the old text whole, and the
+// temporary beside it holds the new one. The writer closes the corrector's
+// window (as a window manager asks it), types a letter in the document's
+// window and Control-S.
+TEST(ProgrammeDocumentGtk, AKillBetweenTheWriteAndTheRenameLeavesTheOldFileWhole)
+{
+    const std::string dossier = Dossier() + "/programme-tue";
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    const std::string fichier = dossier + "/lettre.txt", note = dossier + "/temporaire.txt";
+    Ecris(fichier, kLettre);
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+    env.push_back(std::string(EssaisProgramme::kVariableArretAvantRenommage) + "=" + note);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string programme = ELVORIN_PROGRAMME, argument = fichier;
+    char* argv[] = {programme.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, programme.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    struct Fin {
+        pid_t pid;
+        ~Fin()
+        {
+            if (pid <= 0) return;
+            kill(pid, SIGKILL);
+            int s = 0;
+            waitpid(pid, &s, 0);
+        }
+    } fin{pid};
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    std::unique_ptr<Display, int (*)(Display*)> garde(d, &XCloseDisplay);
+    const std::string titreCorrecteur = " - Correcteur - « lettre.txt »";
+    Window document = 0, correcteur = 0;
+    auto attends = [](const std::function<bool()>& c, int ms) {
+        for (int i = 0; i < ms / 20; ++i) {
+            if (c()) return true;
+            usleep(20000);
+        }
+        return c();
+    };
+    ASSERT_TRUE(attends(
+        [&] {
+            document = FenetreX(d, "lettre.txt");
+            correcteur = FenetreX(d, titreCorrecteur, true);
+            return document != 0 && correcteur != 0;
+        },
+        60000))
+        << "the program's document and corrector windows";
+    usleep(500000);
+    // The corrector's window closed as a window manager closes it.
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = correcteur;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, correcteur, False, NoEventMask, &e);
+    XFlush(d);
+    ASSERT_TRUE(attends([&] { return FenetreX(d, titreCorrecteur, true) == 0; }, 10000)) << "the corrector closed";
+    XRaiseWindow(d, document);
+    XSetInputFocus(d, document, RevertToParent, CurrentTime);
+    // A click in the text, below its last line: the caret at its end.
+    int ox = 0, oy = 0;
+    Window enfant = 0;
+    XTranslateCoordinates(d, document, DefaultRootWindow(d), 0, 0, &ox, &oy, &enfant);
+    XTestFakeMotionEvent(d, -1, ox + 300, oy + 400, 0);
+    XTestFakeButtonEvent(d, 1, True, 0);
+    XTestFakeButtonEvent(d, 1, False, 0);
+    XFlush(d);
+    usleep(300000);
+    Tape(d, XK_x);
+    usleep(300000);
+    ASSERT_TRUE(CaptureX(d, document, dossier + "/document-avant-enregistrement.png"));
+    Tape(d, XK_s, true);
+    // Stopped by the hook, before the rename.
+    int statut = 0;
+    ASSERT_TRUE(attends([&] { return waitpid(pid, &statut, WNOHANG | WUNTRACED) == pid && WIFSTOPPED(statut); }, 20000))
+        << "the save reached the rename";
+    const std::string temporaire = [&] {
+        std::string t = Lis(note);
+        while (!t.empty() && t.back() == '\n') t.pop_back();
+        return t;
+    }();
+    ASSERT_FALSE(temporaire.empty());
+    EXPECT_EQ(std::filesystem::path(temporaire).parent_path(), std::filesystem::path(dossier))
+        << "the temporary file is in the file's folder";
+    EXPECT_EQ(Lis(fichier), kLettre) << "the file not yet replaced";
+    const std::string nouveau = Lis(temporaire);
+    EXPECT_EQ(nouveau, kLettre + "x") << "the temporary file holds the new text whole";
+    // Killed there.
+    ASSERT_EQ(kill(pid, SIGKILL), 0);
+    ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+    fin.pid = 0;
+    EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
+    EXPECT_EQ(Lis(fichier), kLettre) << "the file is the old one, whole";
+    EXPECT_EQ(Lis(temporaire), nouveau) << "the new text whole beside it";
 }
 
 }  // namespace

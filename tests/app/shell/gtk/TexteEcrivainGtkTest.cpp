@@ -31,7 +31,9 @@
 #include "app/shell/TexoSliderZoom.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/ContexteDessin.h"
+#include "platform/ui/Controle.h"
 #include "platform/ui/ElementMenu.h"
+#include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/VueTexte.h"
@@ -438,6 +440,44 @@ int NombreErreurs(const std::string& compteurs)
 // Control-Z: the counters follow each edit (one error less, then back),
 // and after the undo the word is «rentre» again, its tooltip offering
 // «rentrent», not the undone text.
+// An edit in the letter's third paragraph, taken to the host by an arrow
+// key: the paragraphs before it stay as they were, and the edited one and
+// those after it stay on screen, as typed, until their sentences are shown
+// again; then every underline lies on its word again.
+TEST_F(TexteEcrivainGtk, UneEditionDansUnParagrapheLaisseLaLettreEntiereALEcran)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    FenCorrecteurCocoa& cocoa = *p->Cocoa();
+    TexoCorrTextView* vue = cocoa.textView();
+    ASSERT_NE(vue, nullptr);
+    const auto* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
+    ASSERT_NE(tv, nullptr);
+    const size_t soulignesAvant = Soulignes(*vue).size();
+    ASSERT_GE(soulignesAvant, 2u);
+    // «trois mars» loses its «s», then Left.
+    const size_t fin = vue->Stockage().Texte().find("trois mars") + 10;
+    ASSERT_NE(fin, std::string::npos + 10);
+    vue->MetsSelectionOctets(static_cast<long>(fin), 0);
+    ASSERT_TRUE(vue->ToucheTexte(plat::ui::EvenementClavier{"\x7f", 0}));
+    const std::string edite = vue->Stockage().Texte();
+    ASSERT_NE(edite.find("trois mar."), std::string::npos) << edite;
+    vue->ToucheTexte(plat::ui::EvenementClavier{plat::ui::kToucheGauche, 0});
+    EXPECT_EQ(vue->Stockage().Texte(), edite) << "the whole letter stays on screen";
+    const long attente = cocoa.longueurEnAttente();
+    EXPECT_GT(attente, 0);
+    EXPECT_LT(attente, static_cast<long>(g_utf8_strlen(edite.data(), static_cast<gssize>(edite.size()))))
+        << "the paragraphs before the edit are still shown sentences";
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return cocoa.longueurEnAttente() == 0; }, 20000ms));
+    essai_ecran::Laisse(300ms);
+    EXPECT_EQ(vue->Stockage().Texte(), edite);
+    ASSERT_NE(p->document.textView, nullptr);
+    EXPECT_NE(p->document.textView->Stockage().Texte().find("trois mar."), std::string::npos)
+        << "the host has the edit";
+    EXPECT_GE(Soulignes(*vue).size(), soulignesAvant - 1);
+    EXPECT_EQ(EcartsSoulignes(*vue, *tv), "");
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/lettre-edition-reaffichee.png"));
+}
+
 TEST_F(TexteEcrivainGtk, LesCompteursEtLAnnulationSuiventLesEditions)
 {
     plat::ui::Fenetre& f = *p->Fenetre();
@@ -559,6 +599,22 @@ GtkWidget* WidgetDeLibelle(GtkWidget* w, const std::string& texte)
         if (GtkWidget* t = WidgetDeLibelle(c, texte)) return t;
     }
     return nullptr;
+}
+
+// The buttons of a window's bars (the menus' and the tools') under a
+// widget, and the labels inside them; the window's own controls are the
+// theme's and left out.
+void BoutonsDesBarres(GtkWidget* x, bool dansBouton, std::vector<GtkWidget*>& boutons,
+                      std::vector<GtkWidget*>& libelles)
+{
+    if (GTK_IS_WINDOW_CONTROLS(x)) return;
+    if (GTK_IS_BUTTON(x) || GTK_IS_MENU_BUTTON(x)) {
+        if (!dansBouton) boutons.push_back(x);
+        dansBouton = true;
+    }
+    if (dansBouton && GTK_IS_LABEL(x)) libelles.push_back(x);
+    for (GtkWidget* c = gtk_widget_get_first_child(x); c != nullptr; c = gtk_widget_get_next_sibling(c))
+        BoutonsDesBarres(c, dansBouton, boutons, libelles);
 }
 
 // The title bar's button of a toolbar item.
@@ -829,18 +885,7 @@ TEST_F(TexteEcrivainGtk, LaFenetreTientSurUnEcranDe1366Sur768)
     // Each button of the title bar and the tools' row inside the window,
     // each label of theirs at its full width.
     std::vector<GtkWidget*> boutons, libelles;
-    std::function<void(GtkWidget*, bool)> collecte = [&](GtkWidget* x, bool dansBouton) {
-        // The window's own controls are the theme's.
-        if (GTK_IS_WINDOW_CONTROLS(x)) return;
-        if (GTK_IS_BUTTON(x) || GTK_IS_MENU_BUTTON(x)) {
-            if (!dansBouton) boutons.push_back(x);
-            dansBouton = true;
-        }
-        if (dansBouton && GTK_IS_LABEL(x)) libelles.push_back(x);
-        for (GtkWidget* c = gtk_widget_get_first_child(x); c != nullptr; c = gtk_widget_get_next_sibling(c))
-            collecte(c, dansBouton);
-    };
-    collecte(gtk_window_get_titlebar(GTK_WINDOW(w)), false);
+    BoutonsDesBarres(gtk_window_get_titlebar(GTK_WINDOW(w)), false, boutons, libelles);
     ASSERT_GE(boutons.size(), 14u) << "six menus and eight tools";
     for (GtkWidget* b : boutons) {
         if (!gtk_widget_get_mapped(b)) continue;
@@ -1066,4 +1111,137 @@ TEST(TexteLongGtk, CeQuiEstTapeAvantLaPremierePhraseVaAuDebutDuDocument)
         << "the document never got what was typed";
     EXPECT_TRUE(p.document.textView->Stockage().Texte() == "Avant. " + texte)
         << PremiereDifference(p.document.textView->Stockage().Texte(), "Avant. " + texte);
+}
+
+namespace {
+
+// The views of a tree shown (neither they nor a view above them hidden).
+void VuesMontrees(plat::ui::Vue& v, std::vector<plat::ui::Vue*>& vues)
+{
+    if (v.EstCachee()) return;
+    vues.push_back(&v);
+    for (const auto& s : v.SousVues()) VuesMontrees(*s, vues);
+}
+
+}  // namespace
+
+// The window at the model's size, 780 × 560 under its bars, on the text of
+// 3,032 words in 213 paragraphs: the toolkit lays it out at that width;
+// each menu and tool button lies inside the window with its label whole,
+// each toolkit control of the content and the text view inside the
+// window's content, and they answer: Naviguer's menu opens, the «>» button
+// goes to the next detection, the zoom slider enlarges the text.
+TEST(TexteLongGtk, ALaTailleDuModeleChaqueControleEstVisibleEtRepond)
+{
+    const std::string dossier = Dossier();
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    const std::string chemin = std::string(ELVORIN_SOURCES_ESSAI) + "/tests/data/phrases-vitesse.txt";
+    Programme p(Lis(chemin), chemin);
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(120)));
+    plat::ui::Fenetre& f = *p.Fenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    GtkWidget* w = GTK_WIDGET(plat::ui::gtk::FenetreGtkDe(f));
+    ASSERT_NE(w, nullptr);
+    GtkWidget* barre = gtk_window_get_titlebar(GTK_WINDOW(w));
+    gtk_window_set_default_size(GTK_WINDOW(w), 780, gtk_widget_get_height(barre) + 560);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return gtk_widget_get_width(w) == 780; }))
+        << "the window is " << gtk_widget_get_width(w) << " wide";
+    essai_ecran::Laisse(500ms);
+    const int hauteurBarre = gtk_widget_get_height(barre);
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/taille-modele.png"));
+    const int largeur = gtk_widget_get_width(w), hauteur = gtk_widget_get_height(w);
+    EXPECT_LE(hauteur, hauteurBarre + 560 + 1) << "the content's 560 pixels under the bars, no more";
+    // The bars' buttons inside the window, their labels whole.
+    std::vector<GtkWidget*> boutons, libelles;
+    BoutonsDesBarres(barre, false, boutons, libelles);
+    ASSERT_GE(boutons.size(), 14u) << "six menus and eight tools";
+    int boutonsVus = 0;
+    for (GtkWidget* b : boutons) {
+        if (!gtk_widget_get_mapped(b)) continue;
+        ++boutonsVus;
+        graphene_rect_t r;
+        ASSERT_TRUE(gtk_widget_compute_bounds(b, w, &r));
+        EXPECT_GE(r.origin.x, 0) << G_OBJECT_TYPE_NAME(b);
+        EXPECT_LE(r.origin.x + r.size.width, largeur + 0.5) << G_OBJECT_TYPE_NAME(b);
+        EXPECT_LE(r.origin.y + r.size.height, hauteurBarre + 0.5) << G_OBJECT_TYPE_NAME(b);
+    }
+    EXPECT_GE(boutonsVus, 14) << "every menu and tool shown";
+    for (GtkWidget* l : libelles) {
+        if (!gtk_widget_get_mapped(l)) continue;
+        int lMin = 0, lNat = 0;
+        gtk_widget_measure(l, GTK_ORIENTATION_HORIZONTAL, -1, &lMin, &lNat, nullptr, nullptr);
+        EXPECT_GE(gtk_widget_get_width(l), lNat) << gtk_label_get_text(GTK_LABEL(l)) << " cut";
+    }
+    // The content's controls inside the content (the model's 780 × 560),
+    // those the toolkit shows inside the window.
+    std::vector<plat::ui::Vue*> vues;
+    VuesMontrees(f.VueContenu(), vues);
+    int controles = 0;
+    for (plat::ui::Vue* v : vues) {
+        if (dynamic_cast<plat::ui::Controle*>(v) == nullptr) continue;
+        const Rect m = v->VersFenetre(v->Limites());
+        if (m.largeur <= 0 || m.hauteur <= 0) continue;
+        ++controles;
+        EXPECT_GE(m.x, -0.5) << v->Identifiant() << " " << v->Role();
+        EXPECT_LE(m.x + m.largeur, 780.5) << v->Identifiant() << " " << v->Role();
+        EXPECT_LE(m.y + m.hauteur, 560.5) << v->Identifiant() << " " << v->Role();
+        auto* c = plat::ui::gtk::ControleGtk::De(*v);
+        if (c == nullptr || !gtk_widget_get_mapped(c->Widget())) continue;
+        graphene_rect_t r;
+        ASSERT_TRUE(gtk_widget_compute_bounds(c->Widget(), w, &r));
+        EXPECT_GE(r.origin.x, -0.5) << v->Identifiant() << " " << v->Role();
+        EXPECT_LE(r.origin.x + r.size.width, largeur + 0.5) << v->Identifiant() << " " << v->Role();
+        EXPECT_LE(r.origin.y + r.size.height, hauteur + 0.5) << v->Identifiant() << " " << v->Role();
+    }
+    EXPECT_GE(controles, 3) << "the zoom, the two arrows, the analysis popup";
+    TexoCorrTextView* vue = p.Cocoa()->textView();
+    GtkWidget* texte = GTK_WIDGET(plat::ui::gtk::VueTexteGtk::De(*vue)->Widget());
+    graphene_rect_t t;
+    ASSERT_TRUE(gtk_widget_compute_bounds(texte, w, &t));
+    EXPECT_LT(t.origin.x, largeur);
+    EXPECT_LT(t.origin.y, hauteur - 40) << "the text shows";
+
+    // They answer. Naviguer's menu opens.
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    GtkWidget* naviguer = BoutonOutil(barre, "Navi");
+    ASSERT_NE(naviguer, nullptr);
+    ASSERT_TRUE(x.CliqueWidget(naviguer));
+    ASSERT_TRUE(essai_ecran::AttendsQue([] { return plat::ui::gtk::MenuGtk::Contextuel() != nullptr; }))
+        << "Naviguer's menu";
+    essai_ecran::Laisse(200ms);
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/taille-modele-naviguer.png"));
+    x.Touche(XK_Escape);
+    ASSERT_TRUE(essai_ecran::AttendsQue([] { return plat::ui::gtk::MenuGtk::Contextuel() == nullptr; }));
+    essai_ecran::Laisse(300ms);
+    // «>» goes to the next detection: the selection moves on.
+    plat::ui::Controle* suivant = f.ControleDeTitre(">");
+    ASSERT_NE(suivant, nullptr);
+    const long avant = vue->DebutSelectionOctets();
+    const Rect rs = suivant->VersFenetre(suivant->Limites());
+    bool bouge = false;
+    for (int essai = 0; essai < 3 && !bouge; ++essai) {
+        ASSERT_TRUE(x.Clique(f, {rs.x + rs.largeur / 2, rs.y + rs.hauteur / 2}));
+        bouge = essai_ecran::AttendsQue([&] { return vue->DebutSelectionOctets() != avant; }, 1000ms);
+    }
+    EXPECT_TRUE(bouge) << "«>» answers";
+    // The zoom slider, dragged by a click at its right end, enlarges the
+    // text.
+    TexoSliderZoom* zoom = p.Cocoa()->sliderZoom();
+    ASSERT_NE(zoom, nullptr);
+    auto* echelle = plat::ui::gtk::ControleGtk::De(*zoom->Slider());
+    ASSERT_NE(echelle, nullptr);
+    const double taille = vue->textSizeMultiplier();
+    ASSERT_TRUE(gtk_widget_get_mapped(echelle->Widget()));
+    const Rect z = zoom->Slider()->VersFenetre(zoom->Slider()->Limites());
+    bool grandi = false;
+    // The X server without a window manager gives the first press after a
+    // popover's close to the ending of its grab: a person clicks again.
+    for (int essai = 0; essai < 3 && !grandi; ++essai) {
+        ASSERT_TRUE(x.Clique(f, {z.x + z.largeur - 3, z.y + z.hauteur / 2}));
+        grandi = essai_ecran::AttendsQue([&] { return vue->textSizeMultiplier() > taille; }, 1000ms);
+    }
+    EXPECT_TRUE(grandi) << "the zoom answers";
+    essai_ecran::Laisse(300ms);
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/taille-modele-zoom.png"));
 }

@@ -6,13 +6,17 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <gdk/x11/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -101,11 +105,19 @@ inline bool Capture(GtkWidget* w, const std::string& chemin)
 #ifdef ELVORIN_CADRES_ATSPI
 // The frames AT-SPI shows ("application<TAB>frame" lines), read by the
 // helper program from a process of its own while this one's loop answers
-// it, until one is named `titre` or twenty tries have passed.
-inline std::string CadresAtspi(const std::string& titre, const char* option = nullptr)
+// it, asked again until one is named `titre` or `max` has passed. The loop
+// runs while the helper reads (it asks this process, which must answer),
+// and its output is drained as it comes; a helper still running at the
+// end is stopped. On a loaded machine the bus and the toolkit's
+// accessibility tree may be slow to show a frame just mapped: what is
+// waited on is the frame itself, not a number of tries.
+inline std::string CadresAtspi(const std::string& titre, const char* option = nullptr,
+                               std::chrono::milliseconds max = std::chrono::milliseconds(60000))
 {
+    const auto fin = std::chrono::steady_clock::now() + max;
+    const std::string ligne = "\t" + titre + "\n";
     std::string sortie;
-    for (int essai = 0; essai < 20 && sortie.find("\t" + titre + "\n") == std::string::npos; ++essai) {
+    while (true) {
         int tube[2];
         if (pipe(tube) != 0) return sortie;
         posix_spawn_file_actions_t actions;
@@ -121,16 +133,32 @@ inline std::string CadresAtspi(const std::string& titre, const char* option = nu
             close(tube[0]);
             return sortie;
         }
+        fcntl(tube[0], F_SETFL, fcntl(tube[0], F_GETFL) | O_NONBLOCK);
+        std::string lu;
+        auto draine = [&] {
+            char tampon[512];
+            ssize_t n;
+            while ((n = read(tube[0], tampon, sizeof tampon)) > 0) lu.append(tampon, static_cast<size_t>(n));
+        };
         int statut = 0;
-        AttendsQue([&] { return waitpid(pid, &statut, WNOHANG) == pid; }, std::chrono::milliseconds(10000));
-        sortie.clear();
-        char tampon[512];
-        ssize_t n;
-        while ((n = read(tube[0], tampon, sizeof tampon)) > 0) sortie.append(tampon, static_cast<size_t>(n));
+        const bool fini = AttendsQue(
+            [&] {
+                draine();
+                return waitpid(pid, &statut, WNOHANG) == pid;
+            },
+            std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::max(fin - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration::zero())));
+        if (!fini) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &statut, 0);
+        }
+        draine();
         close(tube[0]);
-        if (sortie.find("\t" + titre + "\n") == std::string::npos) Laisse(std::chrono::milliseconds(200));
+        // The last complete answer is the one shown on failure.
+        if (fini || sortie.empty()) sortie = lu;
+        if (sortie.find(ligne) != std::string::npos || std::chrono::steady_clock::now() >= fin) return sortie;
+        Laisse(std::chrono::milliseconds(200));
     }
-    return sortie;
 }
 #endif
 
@@ -174,6 +202,28 @@ public:
         XFlush(d_);
         Laisse(std::chrono::milliseconds(20));
         return true;
+    }
+    // What a window manager does when the person picks a window: the model
+    // window's toolkit window raised and given the X server's keyboard
+    // focus (without a manager nothing gives it); true once the server
+    // says the window has it. (The toolkit does not count a window active
+    // without a manager; its focus widget gets the keys all the same.)
+    bool DonneClavier(const plat::ui::Fenetre& f)
+    {
+        auto* w = static_cast<GtkWidget*>(plat::ui::gtk::FenetreGtkDe(f));
+        GtkNative* n = w != nullptr ? gtk_widget_get_native(w) : nullptr;
+        GdkSurface* s = n != nullptr ? gtk_native_get_surface(n) : nullptr;
+        if (d_ == nullptr || s == nullptr || !GDK_IS_X11_SURFACE(s)) return false;
+        const Window xid = gdk_x11_surface_get_xid(s);
+        XRaiseWindow(d_, xid);
+        XSetInputFocus(d_, xid, RevertToParent, CurrentTime);
+        XFlush(d_);
+        return AttendsQue([&] {
+            Window focus = 0;
+            int retour = 0;
+            XGetInputFocus(d_, &focus, &retour);
+            return focus == xid;
+        });
     }
     // Moves the pointer to a point of the screen.
     void Bouge(int x, int y)
