@@ -103,7 +103,6 @@ InterfaceAnalex::MotResultat& RecordArticle(InterfaceAnalex& interface, const Un
 UniChaine InterfaceAnalex::GenereArticleDefinitions(const UniChaine& texte, int* nb, bool* variante,
                                                     MotResultat* resultat)
 {
-    if (nb != nullptr) *nb = 0;
     ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
     if (services == nullptr) return {};
     std::unique_ptr<MotResultat> garde;
@@ -122,7 +121,6 @@ UniChaine InterfaceAnalex::GenereEntete(const UniChaine& texte, MotResultat* res
 
 UniChaine InterfaceAnalex::GenereArticleSynonymes(const UniChaine& texte, int* nb, MotResultat* resultat)
 {
-    if (nb != nullptr) *nb = 0;
     ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
     if (services == nullptr) return {};
     std::unique_ptr<MotResultat> garde;

@@ -93,7 +93,7 @@ public:
     // The in-article links and the articles are the installed article
     // services' (ServicesArticlesDico): without them, no link is decoded
     // (false, `numero` and `mot` untouched) and the three generators give
-    // an empty text, the counts 0.
+    // an empty text, the counts and the variant flag untouched.
     bool DecodeLienHomographe(const UniChaine& lien, int* numero, UniChaine& mot) override;
     bool DecodeLienSynonyme(const UniChaine& lien, int* numero, UniChaine& mot) override;
     // Validates the record; a record with no lexeme takes the first reading

@@ -100,7 +100,7 @@ TEST_F(ArticlesInterfaceReel, WithoutServicesNoArticle)
     ServicesArticlesDico::Installe(nullptr);
     int nb = 7;
     EXPECT_TRUE(monInterface.GenereArticleSynonymes(U("maison"), &nb, nullptr).EstVide());
-    EXPECT_EQ(nb, 0);
+    EXPECT_EQ(nb, 7);
     EXPECT_TRUE(monInterface.GenereEntete(U("chat"), nullptr).EstVide());
     int numero = 3;
     UniChaine mot = U("x");
