@@ -1,16 +1,22 @@
 #include "dictionaries/articles/ServicesArticlesInterface.h"
 
 #include <string>
+#include <vector>
 
+#include "base/containers/Tas.h"
 #include "dictionaries/InterfaceAnalex.h"
+#include "dictionaries/articles/CacheMultiMots.h"
+#include "dictionaries/articles/SourcesMultiMotsMoteur.h"
 #include "dictionaries/articles/XMLConvertisseurDefinitions.h"
 #include "dictionaries/articles/XMLConvertisseurEntete.h"
+#include "dictionaries/articles/XMLConvertisseurMultiMots.h"
 #include "dictionaries/articles/XMLConvertisseurSynonymes.h"
 #include "dictionaries/articles/XMLGenerateurDefinitions.h"
 #include "dictionaries/articles/XMLGenerateurEntete.h"
 #include "dictionaries/articles/XMLGenerateurOuvrage.h"
 #include "dictionaries/articles/XMLGenerateurSynonymes.h"
 #include "engine/lexicon/HacheDef.h"
+#include "engine/lexicon/combi/DonneesCombi.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 
@@ -114,6 +120,31 @@ bool ServicesArticlesInterface::DecodeLienSynonyme(const UniChaine& lien, int* n
     if (numero != nullptr) *numero = sens;
     mot = texte;
     return true;
+}
+
+std::unique_ptr<XMLGenerateurMultiMots> ServicesArticlesInterface::DonneMultiMots(InterfaceAnalex& interface,
+                                                                                  const UniChaine& texte,
+                                                                                  std::uint8_t option,
+                                                                                  IndexAnalogies* analogies)
+{
+    std::unique_ptr<XMLGenerateurMultiMots> generateur;
+    if (CacheMultiMots::Cherche(texte, option, generateur)) return generateur;
+    std::unique_ptr<InterfaceAnalex::MotResultat> premier(interface.DonnePremierMotResultat(texte));
+    const bool vedette = premier != nullptr && premier->leMot != nullptr;
+    Tas tas(512, 512);
+    std::vector<Mot*> lectures;
+    if (Analex* analex = interface.DonneAnalex(); analex != nullptr && !texte.EstVide()) {
+        const std::string octets = texte.PreteCString(UniChaine::kCodageMacRoman);
+        lectures = XMLConvertisseurMultiMots::DonneLectures(
+            analex->AnalyseMots(octets.c_str(), static_cast<int>(octets.size()), false, false, 6, &tas));
+    }
+    auto sources = analogies != nullptr
+                       ? std::make_unique<SourcesMultiMotsMoteur>(&tas, combi2::DonneDonneesCombi(), analogies)
+                       : std::make_unique<SourcesMultiMotsMoteur>(&tas);
+    XMLConvertisseurMultiMots convertisseur(&tas, std::move(sources));
+    generateur = convertisseur.Convertis(texte, lectures, vedette, (option & 1) != 0);
+    if (generateur) CacheMultiMots::Ajoute(texte, option, *generateur);
+    return generateur;
 }
 
 ServicesArticlesInterface* DonneServicesArticlesInterface()

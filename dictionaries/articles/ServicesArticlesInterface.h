@@ -16,7 +16,13 @@
 //   proper) shown; rendering at position 4; the count is the generator's
 //   word count. Without a reading, the typed word alone and count 0.
 
+#include <cstdint>
+#include <memory>
+
 #include "dictionaries/ServicesArticlesDico.h"
+#include "dictionaries/articles/XMLGenerateurMultiMots.h"
+
+class IndexAnalogies;
 
 class ServicesArticlesInterface : public ServicesArticlesDico {
 public:
@@ -32,6 +38,17 @@ public:
     // "fleche_…" and "syn_ch_…": the word, number 0; true only when a word
     // was read.
     bool DecodeLienSynonyme(const UniChaine& lien, int* numero, UniChaine& mot) override;
+
+    // The multi-word article of a query, a new generator the caller owns:
+    // from the cache when it holds that text and option, else the
+    // multi-word search over the query's readings (a pool of the call's own;
+    // the generator keeps copies of its texts), whose copy the cache then
+    // keeps. Option bit 0: the query was pasted (flash search). The
+    // headword is a dictionary form when the lexicon reads the whole query
+    // as one word. `analogies` null: the process's analogy index.
+    static std::unique_ptr<XMLGenerateurMultiMots> DonneMultiMots(InterfaceAnalex& interface, const UniChaine& texte,
+                                                                  std::uint8_t option,
+                                                                  IndexAnalogies* analogies = nullptr);
 
     // The link without its "texodico:" scheme.
     static UniChaine SansSchema(const UniChaine& lien);

@@ -9,7 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/ServicesArticlesDico.h"
+#include "dictionaries/articles/CacheMultiMots.h"
 #include "dictionaries/articles/ServicesArticlesInterface.h"
 #include "dictionaries/articles/XMLConvertisseurEntete.h"
 #include "tests/dictionaries/reel/LexiqueReel.h"
@@ -208,6 +210,31 @@ TEST_F(ArticlesInterfaceReel, SameWordAcrossVerbAndParticiple)
     EXPECT_TRUE(InterfaceAnalex::EstMemeMotResultat(a, b));
     std::strcpy(b.suffixe, "2");
     EXPECT_FALSE(InterfaceAnalex::EstMemeMotResultat(a, b));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArticlesInterfaceReel, MultiWordArticleIsCached)
+{
+    CacheMultiMots::Vide();
+    IndexAnalogies index(lexique_reel::Donnees() + "/" + IndexAnalogies::kNomFichier);
+    auto g = ServicesArticlesInterface::DonneMultiMots(monInterface, U("pomme terre"), 0, &index);
+    ASSERT_NE(g, nullptr);
+    const std::string a = Utf8(g->GenereArticle());
+    ASSERT_TRUE(BienForme(a)) << a;
+    EXPECT_NE(a.find("pomme de terre"), std::string::npos) << a;
+    EXPECT_NE(a.find("patate"), std::string::npos) << a;
+    EXPECT_EQ(CacheMultiMots::DonneNombre(), 1);
+    // The second call is the cache's copy: the same article, no new entry.
+    auto h = ServicesArticlesInterface::DonneMultiMots(monInterface, U("pomme terre"), 0, &index);
+    ASSERT_NE(h, nullptr);
+    EXPECT_NE(h.get(), g.get());
+    EXPECT_EQ(CacheMultiMots::DonneNombre(), 1);
+    g.reset();
+    EXPECT_EQ(Utf8(h->GenereArticle()), a);
+    CacheMultiMots::Vide();
 }
 
 }  // namespace
