@@ -1,11 +1,13 @@
 #include "dictionaries/articles/ServicesArticlesInterface.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/containers/Tas.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/articles/CacheMultiMots.h"
+#include "dictionaries/articles/LectureAnnexesMot.h"
 #include "dictionaries/articles/SourcesMultiMotsMoteur.h"
 #include "dictionaries/articles/XMLConvertisseurDefinitions.h"
 #include "dictionaries/articles/XMLConvertisseurEntete.h"
@@ -145,6 +147,28 @@ std::unique_ptr<XMLGenerateurMultiMots> ServicesArticlesInterface::DonneMultiMot
     generateur = convertisseur.Convertis(texte, lectures, vedette, (option & 1) != 0);
     if (generateur) CacheMultiMots::Ajoute(texte, option, *generateur);
     return generateur;
+}
+
+int ServicesArticlesInterface::EcrisArticlesGuides(LectureAnnexes& lecture, bool a, bool b, UniChaine& sortie)
+{
+    std::set<int> codes;
+    for (int code : lecture.DonneReglesGuides()) codes.insert(code);
+    if (b || !a)
+        for (int code : {414, 457, 458, 459, 461, 462, 463}) codes.erase(code);
+    for (int code : codes) sortie += XMLGenerateurOuvrage::DonneArticleGuide(code, UniChaine());
+    return static_cast<int>(codes.size());
+}
+
+void ServicesArticlesInterface::DonneArticlesGuides(MotResultat& resultat, UniChaine& sortie, int* nb, bool a, bool b,
+                                                    bool avecLiens)
+{
+    sortie = UniChaine();
+    if (nb != nullptr) *nb = 0;
+    Mot* mot = resultat.leMot;
+    if (mot == nullptr || !mot->EstFormeVerbale() || !avecLiens) return;
+    LectureAnnexesMot lecture(mot);
+    const int n = EcrisArticlesGuides(lecture, a, b, sortie);
+    if (nb != nullptr) *nb = n;
 }
 
 ServicesArticlesInterface* DonneServicesArticlesInterface()

@@ -23,6 +23,7 @@
 #include "dictionaries/articles/XMLGenerateurMultiMots.h"
 
 class IndexAnalogies;
+class LectureAnnexes;
 
 class ServicesArticlesInterface : public ServicesArticlesDico {
 public:
@@ -49,6 +50,18 @@ public:
     static std::unique_ptr<XMLGenerateurMultiMots> DonneMultiMots(InterfaceAnalex& interface, const UniChaine& texte,
                                                                   std::uint8_t option,
                                                                   IndexAnalogies* analogies = nullptr);
+
+    // The guide articles of a verb form's reading (nothing for another
+    // reading, nor without one): `sortie` emptied, then the articles of its
+    // guide rules (EcrisArticlesGuides) when `avecLiens`; `nb` receives the
+    // number of articles written.
+    static void DonneArticlesGuides(MotResultat& resultat, UniChaine& sortie, int* nb, bool a, bool b, bool avecLiens);
+    // The articles of a reading's guide rules: each code once, in increasing
+    // order, as "<article id=…>" with the guide link, the title of the guide
+    // article of the rule, "</article>"; when `b` is set or `a` clear, the
+    // rules 414, 457 to 459 and 461 to 463 are left out. The number of
+    // articles written.
+    static int EcrisArticlesGuides(LectureAnnexes& lecture, bool a, bool b, UniChaine& sortie);
 
     // The link without its "texodico:" scheme.
     static UniChaine SansSchema(const UniChaine& lien);

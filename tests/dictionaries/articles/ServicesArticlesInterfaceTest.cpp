@@ -2,10 +2,13 @@
 // controllers: what they admit and what they refuse.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "dictionaries/articles/ServicesArticlesInterface.h"
 #include "tests/dictionaries/articles/ArticleEssai.h"
+#include "tests/dictionaries/articles/LectureAnnexesEssai.h"
 
 namespace {
 
@@ -76,6 +79,55 @@ TEST(ServicesArticlesInterface, NullNumberIsAllowed)
     EXPECT_EQ(Utf8(mot), "chat");
     EXPECT_TRUE(s.DecodeLienSynonyme(U("syn_ch_1_gîte"), nullptr, mot));
     EXPECT_EQ(Utf8(mot), "gîte");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> Codes(const std::string& articles)
+{
+    std::vector<int> codes;
+    const std::string cle = "guides_";
+    for (std::size_t i = articles.find(cle); i != std::string::npos; i = articles.find(cle, i + 1))
+        codes.push_back(std::atoi(articles.c_str() + i + cle.size()));
+    return codes;
+}
+
+TEST(ServicesArticlesInterface, GuideArticlesOnceInOrderFiltered)
+{
+    article_essai::LectureEssai lecture;
+    lecture.regles = {463, 12, 414, 457, 12, 300, 458, 459, 460, 461, 462, 5};
+    struct Cas {
+        bool a, b;
+        std::vector<int> attendus;
+    };
+    const std::vector<int> tous = {5, 12, 300, 414, 457, 458, 459, 460, 461, 462, 463};
+    const std::vector<int> filtres = {5, 12, 300, 460};
+    const Cas cas[] = {{true, false, tous}, {true, true, filtres}, {false, false, filtres}, {false, true, filtres}};
+    for (const Cas& c : cas) {
+        UniChaine sortie = U("<avant/>");
+        const int n = ServicesArticlesInterface::EcrisArticlesGuides(lecture, c.a, c.b, sortie);
+        const std::string texte = Utf8(sortie);
+        EXPECT_EQ(texte.rfind("<avant/>", 0), 0u);
+        EXPECT_EQ(Codes(texte), c.attendus) << c.a << c.b;
+        EXPECT_EQ(n, static_cast<int>(c.attendus.size()));
+        EXPECT_NE(texte.find("<article id=\"texodico:guides_5\">"), std::string::npos) << texte;
+    }
+    lecture.regles.clear();
+    UniChaine vide;
+    EXPECT_EQ(ServicesArticlesInterface::EcrisArticlesGuides(lecture, true, false, vide), 0);
+    EXPECT_TRUE(vide.EstVide());
+}
+
+TEST(ServicesArticlesInterface, GuideArticlesNeedAVerbReading)
+{
+    InterfaceAnalexAbs::MotResultat sansLecture;
+    UniChaine sortie = U("x");
+    int nb = 9;
+    ServicesArticlesInterface::DonneArticlesGuides(sansLecture, sortie, &nb, true, false, true);
+    EXPECT_TRUE(sortie.EstVide());
+    EXPECT_EQ(nb, 0);
 }
 
 }  // namespace
