@@ -67,7 +67,7 @@ TEST_F(ArticlesInterfaceReel, HeaderOfChatHoldsItsWordAndLabel)
     ASSERT_FALSE(g->DonneCategorie().EstVide());
     EXPECT_NE(a.find("categorie=\"" + Utf8(g->DonneCategorie()) + "\""), std::string::npos) << a;
     // A record whose reading went stale is validated first: the same text.
-    monInterface.DonneListeFormes(U("maison"), nullptr, nullptr, true, false);
+    for (MotResultat* r : monInterface.DonneListeFormes(U("maison"), nullptr, nullptr, true, false)) delete r;
     EXPECT_EQ(Utf8(monInterface.GenereEntete(U("chat"), chat.get())), a);
 }
 
