@@ -1,13 +1,16 @@
 #include "dictionaries/InterfaceAnalex.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "base/containers/Tas.h"
 #include "dictionaries/RechercheDicoAnagrammes.h"
 #include "dictionaries/RechercheDicoPerso.h"
 #include "dictionaries/RechercheDicoZaduzodu.h"
+#include "dictionaries/ServicesArticlesDico.h"
 #include "engine/words/Analex.h"
 
 InterfaceAnalex::InterfaceAnalex() : monTasAnalex(std::make_unique<Tas>(2048, 2048)) {}
@@ -66,36 +69,83 @@ InterfaceAnalex::MotResultat* InterfaceAnalex::CreeMotResultatTexte(std::int32_t
     return r;
 }
 
-// The articles' data are not read yet: no link is decoded, no article
-// written, no word drawn (see the header).
-bool InterfaceAnalex::DecodeLienHomographe(const UniChaine&, int*, UniChaine&)
+bool InterfaceAnalex::DecodeLienHomographe(const UniChaine& lien, int* numero, UniChaine& mot)
 {
-    return false;
+    ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
+    return services != nullptr && services->DecodeLienHomographe(lien, numero, mot);
 }
 
-bool InterfaceAnalex::DecodeLienSynonyme(const UniChaine&, int*, UniChaine&)
+bool InterfaceAnalex::DecodeLienSynonyme(const UniChaine& lien, int* numero, UniChaine& mot)
 {
-    return false;
+    ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
+    return services != nullptr && services->DecodeLienSynonyme(lien, numero, mot);
 }
 
-UniChaine InterfaceAnalex::GenereArticleDefinitions(const UniChaine&, int*, bool*, MotResultat*)
+namespace {
+
+// The record an article is written for: the caller's, validated, or the
+// lookup of the text (owned by `garde`).
+InterfaceAnalex::MotResultat& RecordArticle(InterfaceAnalex& interface, const UniChaine& texte,
+                                            InterfaceAnalex::MotResultat* resultat,
+                                            std::unique_ptr<InterfaceAnalex::MotResultat>& garde)
 {
-    return {};
+    if (resultat != nullptr) {
+        interface.CompleteMotResultat(*resultat);
+        return *resultat;
+    }
+    UniChaine t = texte;
+    garde.reset(interface.ChercheMotResultat(t, true));
+    return *garde;
 }
 
-UniChaine InterfaceAnalex::GenereEntete(const UniChaine&, MotResultat*)
+}  // namespace
+
+UniChaine InterfaceAnalex::GenereArticleDefinitions(const UniChaine& texte, int* nb, bool* variante,
+                                                    MotResultat* resultat)
 {
-    return {};
+    ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
+    if (services == nullptr) return {};
+    std::unique_ptr<MotResultat> garde;
+    MotResultat& r = RecordArticle(*this, texte, resultat, garde);
+    return services->EcrisDefinitions(*this, r, texte, variante != nullptr && *variante, nb);
 }
 
-UniChaine InterfaceAnalex::GenereArticleSynonymes(const UniChaine&, int*, MotResultat*)
+UniChaine InterfaceAnalex::GenereEntete(const UniChaine& texte, MotResultat* resultat)
 {
-    return {};
+    ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
+    if (services == nullptr) return {};
+    std::unique_ptr<MotResultat> garde;
+    MotResultat& r = RecordArticle(*this, texte, resultat, garde);
+    return services->EcrisEntete(r, texte);
+}
+
+UniChaine InterfaceAnalex::GenereArticleSynonymes(const UniChaine& texte, int* nb, MotResultat* resultat)
+{
+    ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
+    if (services == nullptr) return {};
+    std::unique_ptr<MotResultat> garde;
+    MotResultat& r = RecordArticle(*this, texte, resultat, garde);
+    return services->EcrisSynonymes(*this, r, texte, nb);
 }
 
 UniChaine InterfaceAnalex::DonneMotAuHasard()
 {
+    if (DonneAnalex() == nullptr) return {};
+    for (int essai = 0; essai < kTiragesMax; ++essai) {
+        const auto tirage = static_cast<unsigned long>(std::rand()) * static_cast<unsigned long>(std::clock() + 1);
+        const auto numero = static_cast<std::int32_t>(tirage % static_cast<unsigned long>(kBorneLexiesHasard));
+        if (numero <= 0) continue;
+        std::unique_ptr<MotResultat> r(CreeMotResultat(numero, 0, nullptr, 4));
+        if (r->mot[0] != '\0') return UniChaine(r->mot, UniChaine::kCodageMacRoman);
+    }
     return {};
+}
+
+Tas* InterfaceAnalex::DonneTasDefinitions()
+{
+    if (!monTasDef) monTasDef = std::make_unique<Tas>(512, 512);
+    monTasDef->Vide();
+    return monTasDef.get();
 }
 
 UniChaine InterfaceAnalex::NormaliseRecherche(const UniChaine& texte)

@@ -90,20 +90,31 @@ public:
     // verb reading (0 without); both -1 when the form has one plain reading.
     ListeMotsResultat DonneListeFormes(const UniChaine& texte, int* sautes, int* premierConjugable, bool complete,
                                        bool avecLocutions) override;
-    // The in-article links and the articles read the articles' data, which
-    // this interface does not read yet: until it does, the two link readers
-    // decode no link (false, `numero` and `mot` untouched), the three
-    // generators give an empty text (the counts and the variant flag
-    // untouched) and no word is drawn (an empty text).
+    // The in-article links and the articles are the installed article
+    // services' (ServicesArticlesDico): without them, no link is decoded
+    // (false, `numero` and `mot` untouched) and the three generators give
+    // an empty text, the counts and the variant flag untouched.
     bool DecodeLienHomographe(const UniChaine& lien, int* numero, UniChaine& mot) override;
     bool DecodeLienSynonyme(const UniChaine& lien, int* numero, UniChaine& mot) override;
     // Validates the record; a record with no lexeme takes the first reading
     // of its form.
     void CompleteMotResultat(MotResultat& resultat) override;
+    // The record of the three articles: the one given, validated
+    // (CompleteMotResultat); else the lookup of the text
+    // (ChercheMotResultat, leading words dropped), which gives a cleared
+    // record for an unknown text. `variante` set asks for the whole
+    // definitions work (definitions and locutions).
     UniChaine GenereArticleDefinitions(const UniChaine& texte, int* nb, bool* variante, MotResultat* resultat) override;
     UniChaine GenereEntete(const UniChaine& texte, MotResultat* resultat) override;
     UniChaine GenereArticleSynonymes(const UniChaine& texte, int* nb, MotResultat* resultat) override;
+    // The text of a lexeme drawn at random among the numbers below
+    // kBorneLexiesHasard: the first draw whose record has a text. Bounded:
+    // after kTiragesMax draws without one (no lexicon), an empty text.
     UniChaine DonneMotAuHasard() override;
+    static constexpr std::int32_t kBorneLexiesHasard = 130595;
+    static constexpr int kTiragesMax = 10000;
+    // The definitions converter's pool, made on first use and emptied here.
+    Tas* DonneTasDefinitions();
     // The lookup of a typed word (NormaliseMotTape first). With `retrait`,
     // a text unknown as a whole loses its leading words until a reading is
     // found; the shortened text is left in `texte`. Never null: a cleared
@@ -206,6 +217,23 @@ public:
     // spelling asked for), 0 without reading.
     std::uint16_t DonneOptionsFormes(MotResultat& resultat);
     static std::uint16_t DonneOptionsFormes(const Mot* lecture);
+
+    // --- Facts about a word ---
+
+    // The coarse group of a short category label: a final " pl." and then a
+    // final " m." or " f." dropped, then by equality ("adj." "Adjectif",
+    // "n. pr." "Nom propre", …); "Autre" for any other label.
+    static UniChaine DonneGroupeEtiquette(const UniChaine& etiquette);
+    // "Gentile" for a reading naming the inhabitants of a place, else the
+    // group of its short category label; empty without a reading.
+    UniChaine DonneGroupeCategorie(MotResultat& resultat);
+    // The first reading of the text whose group is `groupe` (any reading
+    // when empty), a new record the caller owns; null when none.
+    MotResultat* ChercheLectureDeGroupe(const UniChaine& texte, const UniChaine& groupe);
+    // The same lexeme and category (a verb and its past participle count
+    // as one); for lexeme 0 the same displayed form, for the engine's known
+    // lexemes 9 to 78 the same canonical displayed form too.
+    static bool EstMemeMotResultat(const MotResultat& a, const MotResultat& b);
 
     // --- Process-wide data ---
     static DicoHistorique& DonneDicoHistorique();
@@ -404,6 +432,7 @@ private:
     bdx::DMutex monMutexProposition;
     std::uint32_t mesRecherchesTerminees = 0;
     std::unique_ptr<Tas> monTasAnalex;
+    std::unique_ptr<Tas> monTasDef;
     // The readings of DonneToutesLesFormes and of DonneFlexions, emptied at
     // each call.
     std::unique_ptr<Tas> monTasListeChaineRecherche;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/dico/ProgrammeDicoAnalogies.h"
+#include "app/dico/ProgrammeDicoArticles.h"
 #include "app/dico/ProgrammeDicoConjugaison.h"
 #include "app/dico/ProgrammeDicoEtymologie.h"
 #include "app/dico/ProgrammeDicoGuides.h"
@@ -273,14 +274,32 @@ std::string UsageDico()
            "        elvorin-dico conjugue VERBE [--mode M --temps T] [--auxiliaire 0|1|2] [--pronominal] [--feminin] "
            "[--pluriel]\n"
            "        elvorin-dico conjugue --article VERBE [--pronominal]\n"
+           "        elvorin-dico article MOT --definitions|--entete|--synonymes\n"
+           "        elvorin-dico groupe MOT\n"
+           "        elvorin-dico hasard\n"
            "Chaque ligne : forme, terminaison, catégorie, lexie, fréquence, drapeaux (séparés par des tabulations).\n"
            "N va de 0 à 2. Sortie 0 : trouvé ; 1 : aucun résultat ; 2 : usage incorrect ou lexique absent.\n";
 }
 
 int ExecuteDico(int argc, char** argv, const std::string& donnees, std::ostream& sortie, std::ostream& erreurs)
 {
+    if (argc >= 2 && std::string(argv[1]) == "hasard") {
+        const int code =
+            ExecuteDicoArticles("hasard", std::vector<std::string>(argv + 2, argv + argc), donnees, sortie, erreurs);
+        return code < 0 ? Usage(erreurs) : code;
+    }
     if (argc < 3) return Usage(erreurs);
     const std::string commande = argv[1];
+    if (commande == "article" || commande == "groupe") {
+        for (int i = 2; i < argc; ++i)
+            if (!EstUTF8(argv[i])) {
+                erreurs << kProgramme << " : le texte n'est pas en UTF-8\n";
+                return 2;
+            }
+        const int code =
+            ExecuteDicoArticles(commande, std::vector<std::string>(argv + 2, argv + argc), donnees, sortie, erreurs);
+        return code < 0 ? Usage(erreurs) : code;
+    }
     if (commande == "etymologie" || commande == "histoire") {
         if (argc != 3) return Usage(erreurs);
         if (!EstUTF8(argv[2])) {

@@ -9,6 +9,8 @@
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/shell/CalibreBudgetTemps.h"
 #include "base/text/Exception.h"
+#include "dictionaries/ServicesArticlesDico.h"
+#include "dictionaries/articles/ServicesArticlesInterface.h"
 #include "dictionaries/articles/glosses/ServicesArticlesCombiDico.h"
 #include "dictionaries/articles/glosses/ServicesArticlesGloses.h"
 #include "engine/diagnostics/DiagnosticsMot.h"
@@ -89,6 +91,8 @@ bool DemarreMoteur(const std::string& dossierDonnees, bool baseRegles)
         InstalleServicesArticles(DonneServicesArticlesGloses());
         // The combinations engine's quotations and examples articles.
         combi2::InstalleServicesArticlesCombi(DonneServicesArticlesCombiDico());
+        // The query interface's definitions, header and synonyms articles.
+        ServicesArticlesDico::Installe(DonneServicesArticlesInterface());
         // The guide-entry table: the prisms of the detections' categories
         // and the guide articles of the rules.
         InstalleGuidesTable();

@@ -62,6 +62,16 @@ XMLGenerateurMultiMots::XMLGenerateurMultiMots(const XMLGenerateurMultiMots& aut
       monEstRechercheEclair(autre.monEstRechercheEclair)
 {}
 
+XMLGenerateurMultiMots& XMLGenerateurMultiMots::operator=(const XMLGenerateurMultiMots& autre)
+{
+    if (this == &autre) return *this;
+    XMLGenerateurOuvrage::operator=(autre);
+    mesResultats = autre.mesResultats;
+    monEstVedetteVoisine = autre.monEstVedetteVoisine;
+    monEstRechercheEclair = autre.monEstRechercheEclair;
+    return *this;
+}
+
 XMLGenerateurMultiMots::~XMLGenerateurMultiMots() = default;
 
 void XMLGenerateurMultiMots::FermeEntete()

@@ -27,7 +27,7 @@ class XMLGenerateurMultiMots : public XMLGenerateurOuvrage {
 public:
     explicit XMLGenerateurMultiMots(const UniChaine& requete);
     XMLGenerateurMultiMots(const XMLGenerateurMultiMots& autre);
-    XMLGenerateurMultiMots& operator=(const XMLGenerateurMultiMots&) = delete;
+    XMLGenerateurMultiMots& operator=(const XMLGenerateurMultiMots& autre);
     ~XMLGenerateurMultiMots() override;
 
     // The whole document (the previous text dropped); a copy of it.

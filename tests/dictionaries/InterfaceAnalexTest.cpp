@@ -78,9 +78,9 @@ TEST(InterfaceAnalex, ConjugationQueriesAnswerNoResult)
 }
 
 // The query operations are the base's, pure: a client holding the base
-// reaches the interface's. The in-article links, the articles and the word
-// drawn at random wait for the articles' data: meanwhile no link is decoded
-// and every text is empty, the out values untouched, whatever the input.
+// reaches the interface's. Without article services installed and without a
+// lexicon, no link is decoded and every text is empty, the out values
+// untouched, whatever the input.
 TEST(InterfaceAnalex, LinksAndArticlesAnswerNothingYet)
 {
     static_assert(std::is_abstract_v<InterfaceAnalexAbs>);

@@ -1,0 +1,91 @@
+#include "app/dico/ProgrammeDicoArticles.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include "app/shell/DemarrageMoteur.h"
+#include "base/text/UniChaine.h"
+#include "dictionaries/InterfaceAnalex.h"
+
+namespace {
+
+constexpr const char* kProgramme = "elvorin-dico";
+
+std::string Utf8(const UniChaine& texte)
+{
+    if (texte.EstVide()) return {};
+    const char* c = texte.PreteCString(UniChaine::kCodageUTF8);
+    return c != nullptr ? c : "";
+}
+
+}  // namespace
+
+int ExecuteDicoArticles(const std::string& commande, const std::vector<std::string>& arguments,
+                        const std::string& donnees, std::ostream& sortie, std::ostream& erreurs)
+{
+    std::string sorte;
+    if (commande == "article") {
+        if (arguments.size() != 2) return -1;
+        sorte = arguments[1];
+        if (sorte != "--definitions" && sorte != "--entete" && sorte != "--synonymes") return -1;
+    } else if (commande == "groupe") {
+        if (arguments.size() != 1) return -1;
+    } else if (commande == "hasard") {
+        if (!arguments.empty()) return -1;
+    } else {
+        return -1;
+    }
+    InterfaceAnalex interface;
+    if (!DemarreMoteur(donnees, false) || interface.DonneAnalex() == nullptr) {
+        erreurs << kProgramme << " : lexique introuvable ou illisible : " << donnees << "\n";
+        return 2;
+    }
+    if (commande == "hasard") {
+        std::srand(static_cast<unsigned>(std::time(nullptr)) ^ static_cast<unsigned>(std::clock()));
+        const UniChaine mot = interface.DonneMotAuHasard();
+        if (mot.EstVide()) {
+            erreurs << kProgramme << " : aucun résultat\n";
+            return 1;
+        }
+        sortie << Utf8(mot) << "\n";
+        return 0;
+    }
+    const UniChaine mot(arguments[0], UniChaine::kCodageUTF8);
+    if (commande == "groupe") {
+        InterfaceAnalex::ListeMotsResultat lectures;
+        interface.DonneFormesCompletes(mot, lectures, true);
+        int n = 0;
+        for (InterfaceAnalex::MotResultat* r : lectures) {
+            const UniChaine groupe = interface.DonneGroupeCategorie(*r);
+            if (!groupe.EstVide()) {
+                sortie << Utf8(UniChaine(r->mot, UniChaine::kCodageMacRoman)) << '\t'
+                       << Utf8(UniChaine(r->categorieMot, UniChaine::kCodageMacRoman)) << '\t' << Utf8(groupe) << "\n";
+                ++n;
+            }
+            delete r;
+        }
+        if (n == 0) {
+            erreurs << kProgramme << " : aucun résultat\n";
+            return 1;
+        }
+        return 0;
+    }
+    int nb = 0;
+    UniChaine article;
+    if (sorte == "--entete") {
+        article = interface.GenereEntete(mot, nullptr);
+    } else if (sorte == "--synonymes") {
+        article = interface.GenereArticleSynonymes(mot, &nb, nullptr);
+    } else {
+        bool complet = true;
+        article = interface.GenereArticleDefinitions(mot, &nb, &complet, nullptr);
+    }
+    if (article.EstVide()) {
+        erreurs << kProgramme << " : aucun résultat\n";
+        return 1;
+    }
+    sortie << Utf8(article) << "\n";
+    if (sorte != "--entete") sortie << "entrées\t" << nb << "\n";
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// elvorin-dico's article and word commands, through the query interface
+// and the article services the engine's start-up installs:
+//   elvorin-dico article MOT --definitions|--entete|--synonymes
+//       the article's XML (UTF-8) of the word's first reading (or of the
+//       text alone when the lexicon does not know it), then a line
+//       "entrées<TAB>N" with the article's count (definitions, synonyms;
+//       none for the header);
+//   elvorin-dico groupe MOT
+//       the group of the category of each reading of MOT, one line each:
+//       the form, the category label, the group;
+//   elvorin-dico hasard
+//       a word drawn at random among the lexicon's entries.
+// Exit 0 when something is written; 1 for nothing found; 2 for a missing
+// lexicon.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// `arguments` are those after the command's name. -1: wrong usage.
+int ExecuteDicoArticles(const std::string& commande, const std::vector<std::string>& arguments,
+                        const std::string& donnees, std::ostream& sortie, std::ostream& erreurs);

@@ -1,0 +1,15 @@
+#include "dictionaries/ServicesArticlesDico.h"
+
+namespace {
+ServicesArticlesDico* gServices = nullptr;
+}
+
+void ServicesArticlesDico::Installe(ServicesArticlesDico* services)
+{
+    gServices = services;
+}
+
+ServicesArticlesDico* ServicesArticlesDico::DonneInstalles()
+{
+    return gServices;
+}
