@@ -325,7 +325,7 @@ def verifie_forme(a, plan, tous):
     else:
         if len(a.resume) > MAX_RESUME:
             f.append(f"résumé de {len(a.resume)} caractères")
-        if len(re.findall(r"[.!?…](?:\s|$)", a.resume)) != 1 or not re.search(r"[.!?…]$", a.resume):
+        if re.search(r"[.!?…]\s+[A-ZÀ-ÖØ-Þ]", a.resume) or not re.search(r"[.!?…]$", a.resume):
             f.append("résumé qui n’est pas une phrase")
     base = attendu is not None and plan.est_base(a.cle)
     minimum = MIN_MOTS_BASE if base else MIN_MOTS
