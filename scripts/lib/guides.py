@@ -8,7 +8,9 @@ tests of tests/guides and by scripts/guides-relecture:
       outline title, a summary of one sentence of at most 200 characters, a
       body of at least 60 words (250 for a base article), at least one
       example pair, the shared style sheet linked, no script, no outside
-      resource, no link out of the folder, every link and anchor resolved.
+      resource, no link out of the folder, every link and anchor resolved
+      (a link without anchor may name a key of the outline not yet
+      written: the compiler gives it a page of its own).
   guides.py couverture SOURCES GUIDE... [--dossier DOSSIER]
       the keys of the named guides that an engine category reaches and that
       have no file in the folder: fails when there is any.
@@ -351,6 +353,8 @@ def verifie_forme(a, plan, tous):
             continue
         else:
             cible = tous.get(fichier[:-5])
+        if cible is None and not ancre and plan.titre_de_cle(fichier[:-5]) is not None:
+            continue  # a key of the outline: the compiler gives it its page until it is written
         if cible is None:
             f.append(f"lien vers un fichier absent : {lien}")
         elif ancre and ancre not in cible.ancres:
@@ -447,7 +451,8 @@ def commande_exemples(sources, verifie, dossier, table):
         tenue = touche if sorte == "fautif" else not (trouvees & {cle})
         marque = marques.pop((cle, sorte, phrase), None)
         rapport = "; ".join(f"{d['mot']} : {d['message']} [{d['guide']}]" for d in dets) or "rien"
-        sortie.append("\t".join([("échec-attendu" if marque else "ok"), cle, sorte, phrase, rapport]))
+        sortie.append("\t".join([("échec-attendu" if marque else "ok"), ("tenu" if tenue else "non tenu"), cle, sorte,
+                                 phrase, rapport]))
         if marque is not None:
             marquees += 1
             if tenue:
@@ -461,7 +466,7 @@ def commande_exemples(sources, verifie, dossier, table):
             echecs.append(f"marque sans exemple : {cle} {sorte} « {phrase} »")
     if table:
         with open(table, "w", encoding="utf-8") as f:
-            f.write("# marque\tclé\tsorte\texemple\tce que rapporte le programme\n")
+            f.write("# marque\tétat\tclé\tsorte\texemple\tce que rapporte le programme\n")
             f.write("\n".join(sortie) + "\n")
     for e in echecs:
         print(e)

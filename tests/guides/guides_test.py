@@ -44,6 +44,12 @@ class Forme(unittest.TestCase):
 
     def test_a_sound_article_passes(self):
         self.assertEqual(self.defauts("Neg_PlaceDuNe", article(titre="Place du «ne»")), [])
+        # A key of the outline not yet written: the compiler's page answers.
+        lien = '<p><a href="AccVSuj_Coordonne.html">x</a></p>'
+        self.assertEqual(self.defauts("Neg_PlaceDuNe", article(titre="Place du «ne»", extra=lien)), [])
+        lien = '<p><a href="AccVSuj_Coordonne.html#Ancr_X">x</a></p>'
+        d = self.defauts("Neg_PlaceDuNe", article(titre="Place du «ne»", extra=lien))
+        self.assertTrue(any("fichier absent" in x for x in d), d)
 
     def test_each_fault_is_named(self):
         cas = [
