@@ -555,6 +555,11 @@ def commande_donnees(sources, compilateur, rejoue, dossier):
     return 0
 
 
+def plan_premiere(plan, cle):
+    """The rule number of the key's first entry."""
+    return next(n for n in plan.articles_plan() if plan.cle(n) == cle)
+
+
 def commande_recherche(sources, dico, compilateur, dossier):
     """tests/guides/recherches.tsv: query, expected key, the rank it must
     reach at most (1: first); with "guide" as query, a rule number whose
@@ -577,13 +582,16 @@ def commande_recherche(sources, dico, compilateur, dossier):
             else:
                 r = subprocess.run([dico, "guides", requete], capture_output=True, text=True, env=env)
                 resultats = [l.split("\t") for l in r.stdout.splitlines() if l.count("\t") >= 3]
-                titres = [x[2] for x in resultats]
-                tenue = titre in titres[:rang]
+                # An article is told by its guide and its title (two guides
+                # may hold the same title).
+                titres = [(x[1], x[2]) for x in resultats]
+                vise = (plan.titre(plan.chemin(plan_premiere(plan, cle))[0]), titre)
+                tenue = vise in titres[:rang]
                 if tenue:
                     # The context shows the searched words.
-                    contexte = resultats[titres.index(titre)][3].lower()
+                    contexte = resultats[titres.index(vise)][3].lower()
                     tenue = any(m.lower() in contexte for m in re.findall(r"\w+", requete))
-                sortie = "\n".join(titres[:5])
+                sortie = "\n".join(" / ".join(t) for t in titres[:5])
             if cle in presentes:
                 if tenue:
                     tenues += 1
