@@ -25,7 +25,7 @@ tests of tests/guides and by scripts/guides-relecture:
   guides.py donnees SOURCES COMPILATEUR REJOUE
       builds the folder into a data file and opens it with the fuzzing
       harness's reader checks.
-  guides.py recherche SOURCES DICO [--dossier D]
+  guides.py recherche SOURCES DICO COMPILATEUR [VERIFIE] [--dossier D]
       the search lines of tests/guides/recherches.tsv on a data file built
       from the folder: a line whose expected article has a file must hold;
       a line whose article has none yet must not (the compiler's placeholder
@@ -560,12 +560,13 @@ def plan_premiere(plan, cle):
     return next(n for n in plan.articles_plan() if plan.cle(n) == cle)
 
 
-def commande_recherche(sources, dico, compilateur, dossier):
+def commande_recherche(sources, dico, compilateur, dossier, verifie=None):
     """tests/guides/recherches.tsv: query, expected key, the rank it must
     reach at most (1: first); with "guide" as query, a rule number whose
     `elvorin-dico guide` must print the key's title."""
     plan = Plan(sources)
-    presentes = set(articles(dossier))
+    tous = articles(dossier)
+    presentes = set(tous)
     echecs, tenues, attente = [], 0, 0
     with tempfile.TemporaryDirectory(prefix="elvorin-guides-") as d:
         if not _compile(compilateur, dossier, d):
@@ -578,7 +579,24 @@ def commande_recherche(sources, dico, compilateur, dossier):
             if requete.startswith("guide "):
                 r = subprocess.run([dico, "guide", requete[6:]], capture_output=True, text=True, env=env)
                 tenue = f"article\t{titre}\n" in r.stdout and f"clé\t{cle}\n" in r.stdout
+                if cle in presentes:
+                    tenue = tenue and f"résumé\t{tous[cle].resume}\nfichier\t{cle}.html\n" in r.stdout
                 sortie = r.stdout
+            elif requete.startswith("phrase "):
+                # A sentence through the check program: one of its detections
+                # opens the key's entry, whose article `guide N` names.
+                if verifie is None:
+                    continue
+                phrase = requete[7:]
+                dets = lance_verifie(verifie, [phrase])[0]
+                numeros = [n for x in dets for n in plan.articles_plan()
+                           if plan.chemin_texte(n) == x["guide"] and plan.cle(n) == cle]
+                tenue = bool(numeros)
+                sortie = "; ".join(f"{x['mot']} [{x['guide']}]" for x in dets) or "rien"
+                if tenue and cle in presentes:
+                    r = subprocess.run([dico, "guide", str(numeros[0])], capture_output=True, text=True, env=env)
+                    tenue = f"article\t{titre}\nrésumé\t{tous[cle].resume}\nfichier\t{cle}.html\n" in r.stdout
+                    sortie += "\n" + r.stdout
             else:
                 r = subprocess.run([dico, "guides", requete], capture_output=True, text=True, env=env)
                 resultats = [l.split("\t") for l in r.stdout.splitlines() if l.count("\t") >= 3]
@@ -599,7 +617,7 @@ def commande_recherche(sources, dico, compilateur, dossier):
                     echecs.append(f"« {requete} » → {cle} (rang ≤ {rang}) : non tenu\n{sortie}")
             else:
                 attente += 1
-                if tenue and not requete.startswith("guide "):
+                if tenue and not requete.startswith(("guide ", "phrase ")):
                     echecs.append(f"« {requete} » → {cle} tenu sans fichier : une page à venir est indexée")
     for e in echecs:
         print(e)
@@ -633,8 +651,8 @@ def main(argv):
         return commande_prose(sources, reste[0], dossier)
     if commande == "donnees" and len(reste) == 2:
         return commande_donnees(sources, reste[0], reste[1], dossier)
-    if commande == "recherche" and len(reste) == 2:
-        return commande_recherche(sources, reste[0], reste[1], dossier)
+    if commande == "recherche" and len(reste) in (2, 3):
+        return commande_recherche(sources, reste[0], reste[1], dossier, reste[2] if len(reste) == 3 else None)
     print(__doc__, file=sys.stderr)
     return 2
 
