@@ -6,7 +6,7 @@ tests of tests/guides and by scripts/guides-relecture:
       the form of every article of the folder (default: the sources' own):
       title of at most 255 bytes in Mac Roman and equal to its entry's
       outline title, a summary of one sentence of at most 200 characters, a
-      body of at least 60 words (250 for a base article), at least one
+      body of 60 to 200 words (250 to 600 for a base article), at least one
       example pair, the shared style sheet linked, no script, no outside
       resource, no link out of the folder, every link and anchor resolved
       (a link without anchor may name a key of the outline not yet
@@ -43,6 +43,7 @@ from collections import OrderedDict, defaultdict
 
 BASE_SUFFIXES = ("_RegleDeBase", "_Intro")
 MIN_MOTS, MIN_MOTS_BASE = 60, 250
+MAX_MOTS, MAX_MOTS_BASE = 200, 600
 MAX_RESUME = 200
 MAX_TITRE_OCTETS = 255
 
@@ -331,8 +332,11 @@ def verifie_forme(a, plan, tous):
             f.append("résumé qui n’est pas une phrase")
     base = attendu is not None and plan.est_base(a.cle)
     minimum = MIN_MOTS_BASE if base else MIN_MOTS
+    maximum = MAX_MOTS_BASE if base else MAX_MOTS
     if a.mots < minimum:
         f.append(f"corps de {a.mots} mots (au moins {minimum})")
+    elif a.mots > maximum:
+        f.append(f"corps de {a.mots} mots (au plus {maximum})")
     if base and not any(n.startswith("Ancr_") for n in a.ancres):
         f.append("article de base sans ancre Ancr_")
     if not any(fa and co for fa, co in a.exemples):
