@@ -556,6 +556,17 @@ def commande_donnees(sources, compilateur, rejoue, dossier):
             return 1
         with open(os.path.join(d, "Zaduzodu.04.rapport"), encoding="utf-8") as f:
             print(f.read(), end="")
+    # The articles of the folder by guide (their key's first entry), with
+    # their words (runs of letters and digits of the title and the body).
+    plan = Plan(sources)
+    par_guide = OrderedDict()
+    for cle, a in articles(dossier).items():
+        titre = plan.titre_de_cle(cle)
+        guide = plan.guide(plan_premiere(plan, cle)) if titre is not None else "?"
+        n, mots = par_guide.get(guide, (0, 0))
+        par_guide[guide] = (n + 1, mots + a.mots)
+    for guide, (n, mots) in par_guide.items():
+        print(f"{guide} : {n} articles, {mots} mots")
     return 0
 
 
