@@ -2,9 +2,11 @@
 """The article checks of scripts/lib/guides.py on small articles of their
 own: a sound article passes the form check, each fault is named; the
 coverage lists a key reached by the engine without file, and no more once
-it has one; examples and prose are read apart."""
+it has one; examples and prose are read apart; scripts/guides-relecture
+lists what Grammalecte and Hunspell flag."""
 
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -106,6 +108,26 @@ class Plan(unittest.TestCase):
             self.assertEqual(guides.commande_couverture(SOURCES, ["Syntaxe"], d), 0)
             os.remove(os.path.join(d, "Prep_Via.html"))
             self.assertEqual(guides.commande_couverture(SOURCES, ["Syntaxe"], d), 1)
+
+
+class Relecture(unittest.TestCase):
+    """scripts/guides-relecture on a folder of one article: a misspelt word
+    and a broken agreement are listed, the sound text is not."""
+
+    def lance(self, corps):
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, "Neg_PlaceDuNe.html"), "w", encoding="utf-8") as f:
+                f.write(article(titre="Place du ne", resume="Le mot se place devant le verbe.", corps=corps))
+            return subprocess.run([os.path.join(SOURCES, "scripts", "guides-relecture"), d], capture_output=True,
+                                  text=True)
+
+    def test_flags_faults_and_spares_sound_text(self):
+        r = self.lance("Les enfants mangent une pomme dans le jardin.")
+        self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+        r = self.lance("Les enfants mange une pomme dans le jardni.")
+        self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
+        self.assertIn("hunspell « jardni »", r.stdout)
+        self.assertIn("grammalecte", r.stdout)
 
 
 if __name__ == "__main__":
