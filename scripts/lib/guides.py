@@ -422,12 +422,17 @@ def cles_du_chemin(plan, chemin):
 
 def _table_marques(chemin, nb_champs):
     """Rows of a marks table: the first nb_champs fields as key, the rest is
-    the reason."""
+    the reason. The table is the file `chemin` and every file beside it
+    whose name extends its own ("exemples-marques-grammaire.tsv" beside
+    "exemples-marques.tsv"), so that each guide may keep its rows apart."""
     r = {}
-    if os.path.exists(chemin):
-        for n, champs in enumerate(_lignes(chemin), 1):
+    dossier, nom = os.path.split(chemin)
+    base = nom[: -len(".tsv")]
+    fichiers = sorted(f for f in os.listdir(dossier) if f == nom or (f.startswith(base + "-") and f.endswith(".tsv")))
+    for f in fichiers:
+        for n, champs in enumerate(_lignes(os.path.join(dossier, f)), 1):
             if len(champs) < nb_champs + 1 or not champs[nb_champs].strip():
-                erreur(f"{chemin} : ligne {n} sans raison")
+                erreur(f"{f} : ligne {n} sans raison")
             r[tuple(champs[:nb_champs])] = champs[nb_champs]
     return r
 
