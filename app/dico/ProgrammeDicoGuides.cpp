@@ -65,12 +65,23 @@ int Entree(const std::string& argument, const std::string& donnees, std::ostream
     uint16_t erreur = 0;
     uint16_t alerte = 0;
     DonneGuidesTable().DonnePrismesPourRegle(n, erreur, alerte);
+    // The article the entry opens: its title, its summary and its file in
+    // the articles' folder (all empty without the data file).
     std::string titre;
+    std::string resume;
+    std::string fichier;
     if (std::unique_ptr<DonneesGuides> d = Ouvre(donnees, erreurs); d != nullptr)
-        if (const ArticleGuide* a = DonneArticleGuidePourRegle(d.get(), n); a != nullptr) titre = a->monTitre;
+        if (const ArticleGuide* a = DonneArticleGuidePourRegle(d.get(), n); a != nullptr) {
+            titre = a->monTitre;
+            resume = a->monResume;
+            fichier = a->monNomFichier;
+        }
+    for (std::string* s : {&titre, &resume, &fichier})
+        for (char& c : *s)
+            if (c == '\t' || c == '\n' || c == '\r') c = ' ';
     sortie << "règle\t" << n << "\nidentifiant\t" << TableEntreesGuides[n].idUnique << "\nclé\t"
            << DonneCleArticle(e).cle << "\nchemin\t" << DonneCheminPlanRegle(n) << "\nprismes\t" << erreur << '\t'
-           << alerte << "\narticle\t" << titre << '\n';
+           << alerte << "\narticle\t" << titre << "\nrésumé\t" << resume << "\nfichier\t" << fichier << '\n';
     return 0;
 }
 

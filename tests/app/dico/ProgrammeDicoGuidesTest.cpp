@@ -53,14 +53,15 @@ TEST(ProgrammeDicoGuides, SearchAndEntry)
     EXPECT_EQ(s.code, 0);
     EXPECT_EQ(s.lignes,
               "règle\t716\nidentifiant\t736\nclé\tNombres_Heure\nchemin\tRédaction > Heure\nprismes\t118\t0\n"
-              "article\tL’heure\n");
+              "article\tL’heure\nrésumé\tÉcrire l’heure.\nfichier\tNombres_Heure.html\n");
     EXPECT_EQ(Lance({"guide", "957"}, donnees).code, 2);
     EXPECT_EQ(Lance({"guide", "x"}, donnees).code, 2);
     // Without the data file: the search fails, the entry has no article title.
     EXPECT_EQ(Lance({"guides", "heure"}, "/inexistant").code, 2);
     s = Lance({"guide", "123"}, "/inexistant");
     EXPECT_EQ(s.code, 0);
-    EXPECT_NE(s.lignes.find("clé\tElvorin_AjoutDico\nchemin\t\nprismes\t89\t139\narticle\t\n"), std::string::npos)
+    EXPECT_NE(s.lignes.find("clé\tElvorin_AjoutDico\nchemin\t\nprismes\t89\t139\narticle\t\nrésumé\t\nfichier\t\n"),
+              std::string::npos)
         << s.lignes;
 }
 
