@@ -1,5 +1,6 @@
 #include "engine/parse/ChoixHomophones.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -133,19 +134,35 @@ int DebutAvantClitiques(Liste* const* debuts, int nbJetons, int debut, bool* y)
 }
 
 // Whether the word before `debut` is a noun as the text writes it (a
-// noun or a proper noun among its readings, no verb nor preposition).
-bool NomAvant(Liste* const* debuts, int nbJetons, int debut)
+// noun or a proper noun among its readings, no verb nor preposition) that
+// can be the subject: its group (the noun, a determiner before it) follows
+// no verb, participle nor preposition, whose complement it would be
+// («… étendent cette invariabilité à laissé» names the word cited, not an
+// action of the noun's).
+bool NomSujetAvant(Liste* const* debuts, int nbJetons, int debut)
 {
     bool nom = false;
     bool autre = false;
+    int debutNom = -1;
     PourLecturesEcritesAvant(debuts, nbJetons, debut, [&](const Mot* m) {
         const uint16_t c = m->DonneCategorie();
-        if (c == kNom || c == kNomPropre)
+        if (c == kNom || c == kNomPropre) {
             nom = true;
-        else if (EstPreposition(m) || c == kVerbe || EstParticipePasse(m))
+            debutNom = std::max(debutNom, m->DonneDebut());
+        } else if (EstPreposition(m) || c == kVerbe || EstParticipePasse(m)) {
             autre = true;
+        }
     });
-    return nom && !autre;
+    if (!nom || autre || debutNom < 0) return false;
+    int debutGroupe = debutNom;
+    PourLecturesEcritesAvant(debuts, nbJetons, debutNom, [&](const Mot* m) {
+        if (m->DonneCategorie() == kDeterminant) debutGroupe = std::min(debutGroupe, m->DonneDebut());
+    });
+    bool complement = false;
+    PourLecturesEcritesAvant(debuts, nbJetons, debutGroupe, [&](const Mot* m) {
+        if (EstPreposition(m) || m->DonneCategorie() == kVerbe || EstParticipePasse(m)) complement = true;
+    });
+    return !complement;
 }
 
 // Whether the word from `debut` is a past participle and nothing else as
@@ -200,7 +217,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                        const uint16_t c = m->DonneCategorie();
                        return EstParticipePasse(m) || c == kDeterminant || (avoir ? c == kNom : c == kAdjectif);
                    });
-        return NomAvant(debuts, nbJetons, debut) && ParticipeSeulApres(debuts, nbJetons, fin, avoir);
+        return NomSujetAvant(debuts, nbJetons, debut) && ParticipeSeulApres(debuts, nbJetons, fin, avoir);
     }
     bool y = false;
     if (lecture->DonneCategorie() == kPronomClitique) {

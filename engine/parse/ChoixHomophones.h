@@ -128,11 +128,14 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   à pied», never a subject);
 // - «avoir» or «être» after a noun subject: the other reading is a finite
 //   form of either, the word before a noun (no verb nor preposition among
-//   its readings), the word after a past participle and nothing else, or
-//   after «avoir» «été» (its noun, the season, takes a determiner): «le
-//   fichier à été supprimé», «le compte et créé»; a noun before «à» or
-//   «et» is common («accès à du contenu», «machine à laver», «le nom et
-//   l’adresse»), a participle alone right after it is not;
+//   its readings) whose group (it and a determiner before it) follows no
+//   verb, participle nor preposition, the word after a past participle and
+//   nothing else, or after «avoir» «été» (its noun, the season, takes a
+//   determiner): «le fichier à été supprimé», «le compte et créé»; a noun
+//   before «à» or «et» is common («accès à du contenu», «machine à laver»,
+//   «le nom et l’adresse»), a participle alone right after it is not, but
+//   a complement's noun is no subject («elles étendent cette règle à
+//   laissé» cites the word);
 // - a clitic after its subject: the other reading is a clitic pronoun
 //   («se»), the word before a subject pronoun as above or the subject
 //   «qui», the word after a finite verb («il ce demande», «un tube qui ce
