@@ -115,9 +115,14 @@ class Plan:
         return r
 
     def titre_de_cle(self, cle):
-        """The outline title of the key's first entry."""
+        """The outline title of the key's first entry; for a page outside the
+        outline (the default pages of entries 116-135, «NUL_RegleDeDefaut»
+        and «NUL_ArticleInexistant»), the title its entry is given."""
         for n in self.articles_plan():
             if self.cle(n) == cle:
+                return self.titre(n)
+        for n in range(116, 136):
+            if n in self.entrees and self.cle(n) == cle and self.titre(n) not in (None, "", "?"):
                 return self.titre(n)
         return None
 
@@ -567,7 +572,8 @@ def commande_donnees(sources, compilateur, rejoue, dossier):
     par_guide = OrderedDict()
     for cle, a in articles(dossier).items():
         titre = plan.titre_de_cle(cle)
-        guide = plan.guide(plan_premiere(plan, cle)) if titre is not None else "?"
+        premiere = plan_premiere(plan, cle)
+        guide = plan.guide(premiere) if premiere is not None else "?"
         n, mots = par_guide.get(guide, (0, 0))
         par_guide[guide] = (n + 1, mots + a.mots)
     for guide, (n, mots) in par_guide.items():
@@ -576,8 +582,9 @@ def commande_donnees(sources, compilateur, rejoue, dossier):
 
 
 def plan_premiere(plan, cle):
-    """The rule number of the key's first entry."""
-    return next(n for n in plan.articles_plan() if plan.cle(n) == cle)
+    """The rule number of the key's first outline entry (None for a page
+    outside the outline)."""
+    return next((n for n in plan.articles_plan() if plan.cle(n) == cle), None)
 
 
 def commande_recherche(sources, dico, compilateur, dossier, verifie=None):
