@@ -347,7 +347,7 @@ TEST_F(CorrespondancesLexiqueTest, MotsQuiDemandentUnMode)
     EXPECT_EQ(traits("pour", 0), (std::vector<int16_t>{2339}));
     EXPECT_EQ(traits("bien", 0), (std::vector<int16_t>{2339, 2345}));
     EXPECT_EQ(traits("moins", 0), (std::vector<int16_t>{2339, 2338}));
-    EXPECT_EQ(traits("apr\x8Fs", 0), (std::vector<int16_t>{2334}));     // après
+    EXPECT_EQ(traits("apr\x8Fs", 0), (std::vector<int16_t>{2334}));      // après
     EXPECT_EQ(traits("esp\x8Erer", 151), (std::vector<int16_t>{2334}));  // espérer
     EXPECT_EQ(traits("si", 171), (std::vector<int16_t>{2337, 2345}));
     EXPECT_TRUE(traits("croire", 151).empty());
