@@ -448,7 +448,8 @@ TEST_F(IndexAnalogiesTest, AGentileShowsItsCategory)
         r->noMot = static_cast<std::int32_t>(no);
         r->noCateg = 45;
         std::strcpy(r->categorieMot, "n.");
-        r->leMot = NouveauVerbe(tas, no == 20 ? parisien : autre);
+        VerbeEssai* lexie = no == 20 ? &parisien : &autre;
+        r->leMot = NouveauVerbe(tas, *lexie);
         return r;
     };
     IndexAnalogies::ListeGroupes groupes;
