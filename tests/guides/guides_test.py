@@ -45,28 +45,28 @@ class Forme(unittest.TestCase):
         return guides.verifie_forme(tous[cle], self.plan, tous)
 
     def test_a_sound_article_passes(self):
-        self.assertEqual(self.defauts("Neg_PlaceDuNe", article(titre="Place du «ne»")), [])
+        self.assertEqual(self.defauts("Neg_PlaceDuNe", article(titre="Place du «\u00a0ne\u00a0»")), [])
         # A key of the outline not yet written: the compiler's page answers.
         lien = '<p><a href="AccVSuj_Coordonne.html">x</a></p>'
-        self.assertEqual(self.defauts("Neg_PlaceDuNe", article(titre="Place du «ne»", extra=lien)), [])
+        self.assertEqual(self.defauts("Neg_PlaceDuNe", article(titre="Place du «\u00a0ne\u00a0»", extra=lien)), [])
         lien = '<p><a href="AccVSuj_Coordonne.html#Ancr_X">x</a></p>'
-        d = self.defauts("Neg_PlaceDuNe", article(titre="Place du «ne»", extra=lien))
+        d = self.defauts("Neg_PlaceDuNe", article(titre="Place du «\u00a0ne\u00a0»", extra=lien))
         self.assertTrue(any("fichier absent" in x for x in d), d)
 
     def test_each_fault_is_named(self):
         cas = [
             (article(titre="Autre titre"), "au lieu de"),
-            (article(titre="Place du «ne»", exemple=False), "paire d’exemples"),
-            (article(titre="Place du «ne»", feuille=False), "guides.css"),
-            (article(titre="Place du «ne»", corps="Trop court."), "au moins 60"),
-            (article(titre="Place du «ne»", corps=CORPS * 4), "au plus 200"),
-            (article(titre="Place du «ne»", resume="x" * 201 + "."), "caractères"),
-            (article(titre="Place du «ne»", resume="Deux phrases. Ici deux."), "une phrase"),
-            (article(titre="Place du «ne»", extra='<p><a href="Absent.html">x</a></p>'), "fichier absent"),
-            (article(titre="Place du «ne»", extra='<p><a href="Neg_PlaceDuNe.html#Ancr_X">x</a></p>'), "ancre absente"),
-            (article(titre="Place du «ne»", extra='<p><a href="https://exemple.org/">x</a></p>'), "extérieure"),
-            (article(titre="Place du «ne»", extra="<script>x()</script>"), "script"),
-            (article(titre="Place du «ne»").encode("utf-8").replace(b"\xc2\xab", b"\xab"), "UTF-8"),
+            (article(titre="Place du «\u00a0ne\u00a0»", exemple=False), "paire d’exemples"),
+            (article(titre="Place du «\u00a0ne\u00a0»", feuille=False), "guides.css"),
+            (article(titre="Place du «\u00a0ne\u00a0»", corps="Trop court."), "au moins 60"),
+            (article(titre="Place du «\u00a0ne\u00a0»", corps=CORPS * 4), "au plus 200"),
+            (article(titre="Place du «\u00a0ne\u00a0»", resume="x" * 201 + "."), "caractères"),
+            (article(titre="Place du «\u00a0ne\u00a0»", resume="Deux phrases. Ici deux."), "une phrase"),
+            (article(titre="Place du «\u00a0ne\u00a0»", extra='<p><a href="Absent.html">x</a></p>'), "fichier absent"),
+            (article(titre="Place du «\u00a0ne\u00a0»", extra='<p><a href="Neg_PlaceDuNe.html#Ancr_X">x</a></p>'), "ancre absente"),
+            (article(titre="Place du «\u00a0ne\u00a0»", extra='<p><a href="https://exemple.org/">x</a></p>'), "extérieure"),
+            (article(titre="Place du «\u00a0ne\u00a0»", extra="<script>x()</script>"), "script"),
+            (article(titre="Place du «\u00a0ne\u00a0»").encode("utf-8").replace(b"\xc2\xab", b"\xab"), "UTF-8"),
         ]
         for texte, attendu in cas:
             d = self.defauts("Neg_PlaceDuNe", texte)
@@ -78,7 +78,7 @@ class Forme(unittest.TestCase):
         self.assertTrue(any("Ancr_" in x for x in d), d)
 
     def test_examples_and_prose_are_read_apart(self):
-        self.defauts("Neg_PlaceDuNe", article(titre="Place du «ne»"))
+        self.defauts("Neg_PlaceDuNe", article(titre="Place du «\u00a0ne\u00a0»"))
         a = guides.articles(self.dossier.name)["Neg_PlaceDuNe"]
         self.assertEqual(a.exemples, [("Il le ne dit pas.", "Il ne le dit pas.")])
         self.assertFalse(any("Il le ne dit" in p for p in a.paragraphes))
