@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/LexiqueBanc.h"
 #include "bench/RapportRatio.h"
 #include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/InterfaceAnalex.h"
@@ -39,16 +40,7 @@ Banc& LeBanc()
 {
     static Banc* banc = [] {
         auto* b = new Banc();
-        MetsDossierLexique(ELVORIN_DONNEES_BANC);
-        try {
-            InitialiseTablesHuff();
-            b->index =
-                std::make_unique<IndexAnalogies>(std::string(ELVORIN_DONNEES_BANC) + "/" + IndexAnalogies::kNomFichier);
-        } catch (...) {
-            return b;
-        }
-        ChargeTableLexiesConnuesInstallee();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
+        if (!lexique_banc::InstalleLexique(b->index)) return b;
         ServicesArticlesDico::Installe(DonneServicesArticlesInterface());
         b->pret = b->interface.DonneAnalex() != nullptr;
         return b;

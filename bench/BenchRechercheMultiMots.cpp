@@ -17,6 +17,7 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "bench/LexiqueBanc.h"
 #include "bench/RapportRatio.h"
 #include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/InterfaceAnalex.h"
@@ -47,16 +48,7 @@ Banc& LeBanc()
 {
     static Banc* banc = [] {
         auto* b = new Banc();
-        MetsDossierLexique(ELVORIN_DONNEES_BANC);
-        try {
-            InitialiseTablesHuff();
-            b->index =
-                std::make_unique<IndexAnalogies>(std::string(ELVORIN_DONNEES_BANC) + "/" + IndexAnalogies::kNomFichier);
-        } catch (...) {
-            return b;
-        }
-        ChargeTableLexiesConnuesInstallee();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
+        if (!lexique_banc::InstalleLexique(b->index)) return b;
         b->pret = b->appelant.DonneAnalex() != nullptr;
         return b;
     }();
