@@ -23,7 +23,7 @@ bool EstMotPlein(int16_t categorie)
 }  // namespace
 
 std::uint32_t EcrivainTableHasard::Classes(int16_t categorie, int16_t trait, const std::vector<std::uint16_t>& sens,
-                                           std::uint8_t frequence)
+                                           std::uint8_t frequence, bool avecFrequences)
 {
     using T = bdx::TableHasard;
     const auto a = [&](std::uint16_t code) {
@@ -36,7 +36,8 @@ std::uint32_t EcrivainTableHasard::Classes(int16_t categorie, int16_t trait, con
     if (a(kSensRegions) || a(kSensIles)) bits |= T::BitClasse(3);
     if (a(kSensLocalites)) bits |= T::BitClasse(4) | T::BitClasse(5);
     if (EstMotPlein(categorie)) {
-        if (frequence >= kClasseRareMin && frequence <= kClasseRareMax) bits |= T::BitClasse(6);
+        if ((frequence >= kClasseRareMin && frequence <= kClasseRareMax) || (frequence == 0 && avecFrequences))
+            bits |= T::BitClasse(6);
         if (frequence >= kClasseCouranteMin) bits |= T::BitClasse(7);
     }
     return bits;
@@ -47,6 +48,7 @@ void EcrivainTableHasard::Construis(const CompilateurLexique& compilateur, const
 {
     rapport = RapportTableHasard();
     const auto& classes = compilateur.DonneClasses();
+    const bool avecFrequences = compilateur.DonneFrequences() != nullptr;
     std::vector<std::uint32_t> entrees;
     for (const auto& [cle, lx] : compilateur.DonneSource().DonneLexemes()) {
         const int cleLexeme = emetteur.DonneCle(&lx);
@@ -55,7 +57,8 @@ void EcrivainTableHasard::Construis(const CompilateurLexique& compilateur, const
         std::vector<std::uint16_t> sens;
         for (const SememeSource& s : lx.sememes) sens.push_back(s.code);
         const auto c = classes.find(&lx);
-        const std::uint32_t bits = Classes(lx.categorie, lx.trait, sens, c == classes.end() ? 0 : c->second);
+        const std::uint32_t bits =
+            Classes(lx.categorie, lx.trait, sens, c == classes.end() ? 0 : c->second, avecFrequences);
         if (bits == 0) continue;
         entrees.push_back(bits | static_cast<std::uint32_t>(no));
     }

@@ -10,7 +10,10 @@
 //     told from the others: every town is given both classes 4 and 5, which
 //     are then one set;
 //   6 rare words: nouns, adjectives and verbs (categories 45, 51, 151) of
-//     frequency class 1 to 25;
+//     frequency class 1 to 25, or of class 0 (none of the frequency lists'
+//     forms: rarer than every listed word) when the lexicon has word
+//     frequencies; the lists' rarest words get class 26 or more, so
+//     without class 0 the class would be empty;
 //   7 common words: nouns, adjectives and verbs of frequency class above 40.
 // A lexeme may be in several classes. Without word frequencies classes 6
 // and 7 are empty. The same lexicon gives the same bytes.
@@ -37,8 +40,10 @@ public:
 
     // The class bits of a lexeme of that category, trait of meaning, senses
     // (codes) and frequency class.
+    // `avecFrequences`: the lexicon has word frequencies (class 0 then means
+    // absent from their lists).
     static std::uint32_t Classes(int16_t categorie, int16_t trait, const std::vector<std::uint16_t>& sens,
-                                 std::uint8_t frequence);
+                                 std::uint8_t frequence, bool avecFrequences);
 
     void Construis(const CompilateurLexique& compilateur, const EmetteurLexique& emetteur, RapportTableHasard& rapport);
     const std::vector<std::uint8_t>& DonneTable() const { return maTable; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/io/TableHasard.h"
@@ -44,6 +45,21 @@ TEST(EcrivainTableHasard, ClassesDesLieuxDesNomsEtDesFrequences)
         {45, 0, {1600}, 50, B(7)},  // another sense changes nothing
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(EcrivainTableHasard::Classes(c.categorie, c.trait, c.sens, c.frequence), c.classes)
+        EXPECT_EQ(EcrivainTableHasard::Classes(c.categorie, c.trait, c.sens, c.frequence, true), c.classes)
             << c.categorie << " " << c.trait << " " << int(c.frequence);
+    // Without word frequencies no word is rare nor common.
+    EXPECT_EQ(EcrivainTableHasard::Classes(45, 0, {}, 0, false), 0u);
+    EXPECT_EQ(EcrivainTableHasard::Classes(68, 1783, {}, 0, false), B(1));
+}
+
+TEST(EcrivainTableHasard, LaTableDuLexiqueCompileSeLitEtRemplitSesClasses)
+{
+    bdx::TableHasard table;
+    ASSERT_TRUE(table.LisFichier(std::string(ELVORIN_DONNEES_COMPILEES_TEST) + "/" + bdx::TableHasard::kNomFichier));
+    for (int k : {0, 1, 2, 3, 4, 6, 7}) EXPECT_GT(table.DonneNbDeClasse(k), 0u) << k;
+    // The towns: one set under both classes.
+    EXPECT_EQ(table.DonneNbDeClasse(4), table.DonneNbDeClasse(5));
+    for (std::size_t i = 0; i < table.DonneNbEntrees(); ++i)
+        ASSERT_EQ(bdx::TableHasard::EstDeClasse(table.DonneEntree(i), 4),
+                  bdx::TableHasard::EstDeClasse(table.DonneEntree(i), 5));
 }
