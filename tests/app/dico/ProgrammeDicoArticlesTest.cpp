@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "app/dico/ProgrammeDico.h"
+#include "base/text/UniChaine.h"
+#include "dictionaries/InterfaceAnalex.h"
+#include "engine/words/Mot.h"
 
 namespace {
 
@@ -69,12 +72,41 @@ TEST(ProgrammeDicoArticles, RandomWord)
     EXPECT_EQ(s.lignes.find('\n'), s.lignes.size() - 1);
 }
 
+TEST(ProgrammeDicoArticles, RandomCountryRegionOrIsland)
+{
+    for (int i = 0; i < 5; ++i) {
+        const Sortie s = Lance({"hasard", "--sorte", "3"});
+        ASSERT_EQ(s.code, 0) << s.erreurs;
+        ASSERT_GE(s.lignes.size(), 2u);
+        ASSERT_EQ(s.lignes.find('\n'), s.lignes.size() - 1);
+        // The program started the engine over the lexicon: one of the
+        // word's readings is a country, a region or an island.
+        InterfaceAnalex interface;
+        ASSERT_NE(interface.DonneAnalex(), nullptr);
+        InterfaceAnalex::ListeMotsResultat lectures;
+        interface.DonneFormesCompletes(UniChaine(s.lignes.substr(0, s.lignes.size() - 1), UniChaine::kCodageUTF8),
+                                       lectures, true);
+        bool lieu = false;
+        for (InterfaceAnalex::MotResultat* r : lectures) {
+            if (r->leMot != nullptr)
+                lieu = lieu || r->leMot->ATraitSemantique(1560) || r->leMot->ATraitSemantique(1811) ||
+                       r->leMot->ATraitSemantique(1647);
+            delete r;
+        }
+        EXPECT_TRUE(lieu) << s.lignes;
+    }
+    for (const char* sorte : {"0", "1", "2", "4"}) EXPECT_EQ(Lance({"hasard", "--sorte", sorte}).code, 0) << sorte;
+}
+
 TEST(ProgrammeDicoArticles, WrongUsage)
 {
     EXPECT_EQ(Lance({"article", "chat"}).code, 2);
     EXPECT_EQ(Lance({"article", "chat", "--autre"}).code, 2);
     EXPECT_EQ(Lance({"groupe"}).code, 2);
     EXPECT_EQ(Lance({"hasard", "x"}).code, 2);
+    EXPECT_EQ(Lance({"hasard", "--sorte"}).code, 2);
+    EXPECT_EQ(Lance({"hasard", "--sorte", "5"}).code, 2);
+    EXPECT_EQ(Lance({"hasard", "--sorte", "33"}).code, 2);
     EXPECT_EQ(Lance({"article", "\xff", "--entete"}).code, 2);
 }
 

@@ -40,7 +40,7 @@ TEST(EcrivainTableHasard, ClassesDesLieuxDesNomsEtDesFrequences)
         {151, 0, {}, 26, 0},                        // neither rare nor common
         {151, 0, {}, 40, 0},
         {151, 0, {}, 41, B(7)},     // common verb
-        {45, 0, {}, 0, 0},          // no frequency
+        {45, 0, {}, 0, B(6)},       // absent from the frequency lists
         {35, 0, {}, 10, 0},         // an adverb is never drawn as a word
         {45, 0, {1600}, 50, B(7)},  // another sense changes nothing
     };
