@@ -140,7 +140,9 @@ public:
     // when no word comes (no lexicon, no table, a damaged table).
     UniChaine DonneMotAuHasard(int sorte);
     // Draws among the table's entries of class k (or of k1 or k2) until one
-    // has a reading whose frequency lies in the range and whose definitions
+    // has a text (the headword of its lexeme; a proper noun's has no
+    // reading in the lexicon's lookup, its record then holds the text and
+    // the lexeme number only) whose frequency lies in the range and whose definitions
     // suffice (ADefinitionsSuffisantes). Bounded: after kRefusAvantSansDefinitions
     // refused draws the definitions are no longer asked for; after
     // kTiragesMax draws, no word (false, `sortie` untouched). The record is

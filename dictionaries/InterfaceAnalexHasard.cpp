@@ -65,12 +65,24 @@ bool InterfaceAnalex::MotAuHasardDeClasses(int k1, int k2, std::unique_ptr<MotRe
     for (int tirage = 0; tirage < kTiragesMax; ++tirage) {
         const std::uint32_t e = table.DonneEntree(HasardDicos::Tire() % n);
         if (!bdx::TableHasard::EstDeClasse(e, k1) && !bdx::TableHasard::EstDeClasse(e, k2)) continue;
-        std::unique_ptr<MotResultat> r(
-            CreeMotResultat(static_cast<std::int32_t>(bdx::TableHasard::Lexie(e)), 0, nullptr, 4));
-        if (r == nullptr || !ALecture(*r) || !plage.Contient(DonneFrequence(*r))) continue;
+        const auto numero = static_cast<std::int32_t>(bdx::TableHasard::Lexie(e));
+        std::unique_ptr<MotResultat> r(CreeMotResultat(numero, 0, nullptr, 4));
+        // The lexicon's lookup gives no reading of a proper noun's headword
+        // ("Maroc"): its record keeps the headword's text and the lexeme
+        // number, without reading (frequency -1).
+        if (r == nullptr || r->mot[0] == '\0') continue;
+        const bool propre = r->noMot == numero;
+        if (!plage.Contient(propre ? DonneFrequence(*r) : -1)) continue;
         // Until the definitions file defines words, asking for definitions
         // would refuse every draw: after enough refusals they are dropped.
-        if (tirage < kRefusAvantSansDefinitions && !ADefinitionsSuffisantes(*r)) continue;
+        if (tirage < kRefusAvantSansDefinitions && (!propre || !ADefinitionsSuffisantes(*r))) continue;
+        if (!propre) {
+            // No reading of the lexeme (or a reading of the same text that
+            // is another lexeme's): the record holds its text and number.
+            r->leMot = nullptr;
+            r->noMot = numero;
+            r->freq = -1;
+        }
         sortie = std::move(r);
         return true;
     }

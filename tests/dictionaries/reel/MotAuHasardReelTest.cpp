@@ -1,13 +1,13 @@
 // The random words drawn from the compiled lexicon's random-word table.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "base/io/TableHasard.h"
 #include "dictionaries/HasardDicos.h"
 #include "engine/words/Analex.h"
-#include "engine/words/Mot.h"
 #include "tests/dictionaries/reel/LexiqueReel.h"
 
 namespace {
@@ -18,18 +18,39 @@ using MotResultat = InterfaceAnalex::MotResultat;
 
 class MotAuHasardReel : public lexique_reel::EssaiInterface {
 protected:
-    // Whether some reading of the text has one of the semantic traits.
-    bool UneLectureA(const UniChaine& texte, std::initializer_list<std::uint16_t> traits)
+    // Whether the text is the headword of a lexeme of one of the table's
+    // classes (the compiler gives the classes from the semantic traits:
+    // 2 countries 1560, 3 regions 1811 and islands 1647, ...).
+    bool EstDeClasses(const UniChaine& texte, std::initializer_list<int> classes)
     {
-        InterfaceAnalex::ListeMotsResultat lectures;
-        monInterface.DonneFormesCompletes(texte, lectures, true);
-        bool a = false;
-        for (MotResultat* r : lectures) {
-            if (r->leMot != nullptr)
-                for (const std::uint16_t t : traits) a = a || r->leMot->ATraitSemantique(t);
-            delete r;
+        const bdx::TableHasard& table = monInterface.DonneTableHasard();
+        const std::string cherche = Utf8(texte);
+        for (std::size_t i = 0; i < table.DonneNbEntrees(); ++i) {
+            const std::uint32_t e = table.DonneEntree(i);
+            bool dans = false;
+            for (const int k : classes) dans = dans || bdx::TableHasard::EstDeClasse(e, k);
+            if (!dans) continue;
+            int n = 0;
+            const char* d =
+                monInterface.DonneAnalex()->DonneDefinition(static_cast<int>(bdx::TableHasard::Lexie(e)), &n);
+            if (d != nullptr && Utf8(UniChaine(std::string(d, static_cast<std::size_t>(n)).c_str(),
+                                               UniChaine::kCodageMacRoman)) == cherche)
+                return true;
         }
-        return a;
+        return false;
+    }
+    // The record is of a lexeme of one of the classes, with its headword.
+    bool RecordDeClasses(const MotResultat& r, std::initializer_list<int> classes)
+    {
+        const bdx::TableHasard& table = monInterface.DonneTableHasard();
+        bool dans = false;
+        for (std::size_t i = 0; i < table.DonneNbEntrees(); ++i)
+            if (static_cast<std::int32_t>(bdx::TableHasard::Lexie(table.DonneEntree(i))) == r.noMot)
+                for (const int k : classes) dans = dans || bdx::TableHasard::EstDeClasse(table.DonneEntree(i), k);
+        int n = 0;
+        const char* d = monInterface.DonneAnalex()->DonneDefinition(r.noMot, &n);
+        return dans && d != nullptr &&
+               std::string(std::string(d, static_cast<std::size_t>(n)).c_str()) == std::string(r.mot);
     }
 };
 
@@ -41,7 +62,10 @@ TEST_F(MotAuHasardReel, UnPaysUneRegionOuUneIle)
     for (int i = 0; i < 20; ++i) {
         const UniChaine mot = monInterface.DonneMotAuHasard(3);
         ASSERT_FALSE(mot.EstVide());
-        EXPECT_TRUE(UneLectureA(mot, {1560, 1811, 1647})) << Utf8(mot);
+        EXPECT_TRUE(EstDeClasses(mot, {2, 3})) << Utf8(mot);
+        std::unique_ptr<MotResultat> r;
+        ASSERT_TRUE(monInterface.MotAuHasardDeClasses(2, 3, r));
+        EXPECT_TRUE(RecordDeClasses(*r, {2, 3})) << r->mot;
     }
 }
 
@@ -50,14 +74,13 @@ TEST_F(MotAuHasardReel, LesSortesDeLaFenetre)
     HasardDicos::Seme(7);
     struct Cas {
         int sorte;
-        std::initializer_list<std::uint16_t> traits;
+        std::initializer_list<int> classes;
     };
-    for (const Cas& c : {Cas{1, {1726, 1783}}, Cas{2, {1524}}}) {
+    for (const Cas& c : {Cas{1, {0, 1}}, Cas{2, {4, 5}}, Cas{4, {6}}}) {
         const UniChaine mot = monInterface.DonneMotAuHasard(c.sorte);
         ASSERT_FALSE(mot.EstVide()) << c.sorte;
-        EXPECT_TRUE(UneLectureA(mot, c.traits)) << c.sorte << " " << Utf8(mot);
+        EXPECT_TRUE(EstDeClasses(mot, c.classes)) << c.sorte << " " << Utf8(mot);
     }
-    EXPECT_FALSE(monInterface.DonneMotAuHasard(4).EstVide());
     EXPECT_FALSE(monInterface.DonneMotAuHasard(0).EstVide());
     EXPECT_TRUE(monInterface.DonneMotAuHasard(5).EstVide());
     EXPECT_TRUE(monInterface.DonneMotAuHasard(-1).EstVide());
@@ -87,7 +110,9 @@ TEST_F(MotAuHasardReel, TiragePondere)
     poids[3].probabilite = 1.0f;  // class 2 only: countries
     std::unique_ptr<MotResultat> r;
     ASSERT_TRUE(monInterface.MotAuHasardPondere(r, poids));
-    EXPECT_TRUE(UneLectureA(UniChaine(r->mot, UniChaine::kCodageMacRoman), {1560})) << r->mot;
+    EXPECT_TRUE(RecordDeClasses(*r, {2}))
+        << r->mot << " " << r->noMot << " "
+        << monInterface.DonneTableHasard().Contient(static_cast<std::uint32_t>(r->noMot));
     // Weights that cover nothing: no word.
     std::array<InterfaceAnalex::PoidsHasard, 8> vides{};
     std::unique_ptr<MotResultat> aucun;
