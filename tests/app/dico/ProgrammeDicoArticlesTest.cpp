@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "app/dico/ProgrammeDico.h"
+#include "base/io/TableHasard.h"
 #include "base/text/UniChaine.h"
 #include "dictionaries/InterfaceAnalex.h"
-#include "engine/words/Mot.h"
+#include "engine/words/Analex.h"
 
 namespace {
 
@@ -79,19 +80,24 @@ TEST(ProgrammeDicoArticles, RandomCountryRegionOrIsland)
         ASSERT_EQ(s.code, 0) << s.erreurs;
         ASSERT_GE(s.lignes.size(), 2u);
         ASSERT_EQ(s.lignes.find('\n'), s.lignes.size() - 1);
-        // The program started the engine over the lexicon: one of the
-        // word's readings is a country, a region or an island.
+        // The program started the engine over the lexicon: the word is the
+        // headword of a lexeme of the table's classes 2 or 3, which the
+        // compiler gives the countries (1560), regions (1811) and islands
+        // (1647).
         InterfaceAnalex interface;
         ASSERT_NE(interface.DonneAnalex(), nullptr);
-        InterfaceAnalex::ListeMotsResultat lectures;
-        interface.DonneFormesCompletes(UniChaine(s.lignes.substr(0, s.lignes.size() - 1), UniChaine::kCodageUTF8),
-                                       lectures, true);
+        const bdx::TableHasard& table = interface.DonneTableHasard();
+        const std::string mot = s.lignes.substr(0, s.lignes.size() - 1);
         bool lieu = false;
-        for (InterfaceAnalex::MotResultat* r : lectures) {
-            if (r->leMot != nullptr)
-                lieu = lieu || r->leMot->ATraitSemantique(1560) || r->leMot->ATraitSemantique(1811) ||
-                       r->leMot->ATraitSemantique(1647);
-            delete r;
+        for (std::size_t j = 0; j < table.DonneNbEntrees() && !lieu; ++j) {
+            const std::uint32_t e = table.DonneEntree(j);
+            if (!bdx::TableHasard::EstDeClasse(e, 2) && !bdx::TableHasard::EstDeClasse(e, 3)) continue;
+            int n = 0;
+            const char* d = interface.DonneAnalex()->DonneDefinition(static_cast<int>(bdx::TableHasard::Lexie(e)), &n);
+            if (d == nullptr) continue;
+            const UniChaine texte(std::string(d, static_cast<std::size_t>(n)).c_str(), UniChaine::kCodageMacRoman);
+            const char* utf8 = texte.PreteCString(UniChaine::kCodageUTF8);
+            lieu = utf8 != nullptr && mot == utf8;
         }
         EXPECT_TRUE(lieu) << s.lignes;
     }
