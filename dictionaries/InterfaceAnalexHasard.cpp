@@ -19,6 +19,13 @@ bool ALecture(const MotResultat& r)
     return r.noMot > 0 && r.mot[0] != '\0';
 }
 
+// The categories of the frequent random words: adverbs, nouns, adjectives,
+// verbs.
+bool EstCategorieHasard(int c)
+{
+    return c == 35 || c == 45 || c == 51 || c == 151;
+}
+
 }  // namespace
 
 const bdx::TableHasard& InterfaceAnalex::DonneTableHasard()
@@ -48,8 +55,7 @@ bool InterfaceAnalex::ADefinitionsSuffisantes(MotResultat& resultat)
 
 bool InterfaceAnalex::ADefinitionsPourHasard(MotResultat& resultat)
 {
-    const int c = resultat.noCateg;
-    return (c == 35 || c == 45 || c == 51 || c == 151) && ADefinitionsSuffisantes(resultat);
+    return EstCategorieHasard(resultat.noCateg) && ADefinitionsSuffisantes(resultat);
 }
 
 bool InterfaceAnalex::EstMotFrequentAvecDefinitions(MotResultat& resultat)
@@ -106,8 +112,7 @@ bool InterfaceAnalex::MotAuHasardFrequent(std::unique_ptr<MotResultat>& sortie, 
         if (r == nullptr || !ALecture(*r)) continue;
         const int frequence = DonneFrequence(*r);
         if (!plage.Contient(frequence) || frequence < 41) continue;
-        const int c = r->noCateg;
-        if (c != 35 && c != 45 && c != 51 && c != 151) continue;
+        if (!EstCategorieHasard(r->noCateg)) continue;
         if (tirage < kRefusAvantSansDefinitions && !ADefinitionsSuffisantes(*r)) continue;
         sortie = std::move(r);
         return true;
