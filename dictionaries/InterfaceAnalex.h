@@ -150,7 +150,8 @@ public:
     bool MotAuHasardDeClasse(int k, std::unique_ptr<MotResultat>& sortie, PlageFrequence plage = {});
     bool MotAuHasardDeClasses(int k1, int k2, std::unique_ptr<MotResultat>& sortie, PlageFrequence plage = {});
     // Draws among the lexicon's lexeme numbers (those below the lexicon's
-    // count) a word that is not in the table, whose frequency lies in the
+    // count) a word of none of the table's classes 0 to 6 (a common word,
+    // class 7, may come), whose frequency lies in the
     // range and that EstMotFrequentAvecDefinitions; bounded as above.
     bool MotAuHasardFrequent(std::unique_ptr<MotResultat>& sortie, PlageFrequence plage = {});
     // r drawn in [0, 1): below the first probability, MotAuHasardFrequent

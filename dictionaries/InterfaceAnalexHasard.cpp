@@ -107,7 +107,11 @@ bool InterfaceAnalex::MotAuHasardFrequent(std::unique_ptr<MotResultat>& sortie, 
     const std::uint32_t borne = static_cast<std::uint32_t>(maBorneLexies > 0 ? maBorneLexies : kBorneLexiesHasard);
     for (int tirage = 0; tirage < kTiragesMax; ++tirage) {
         const std::uint32_t numero = HasardDicos::Tire() % borne;
-        if (numero == 0 || table.Contient(numero)) continue;
+        // A word the class draws give (classes 0 to 6) is left to them; the
+        // common words (class 7) are this draw's too.
+        if (numero == 0 ||
+            (table.Cherche(numero) & ~(bdx::TableHasard::kMasqueLexie | bdx::TableHasard::BitClasse(7))) != 0)
+            continue;
         std::unique_ptr<MotResultat> r(CreeMotResultat(static_cast<std::int32_t>(numero), 0, nullptr, 4));
         if (r == nullptr || !ALecture(*r)) continue;
         const int frequence = DonneFrequence(*r);

@@ -86,11 +86,11 @@ std::size_t TableHasard::DonneNbDeClasse(int k) const
         std::count_if(mesEntrees.begin(), mesEntrees.end(), [k](std::uint32_t e) { return EstDeClasse(e, k); }));
 }
 
-bool TableHasard::Contient(std::uint32_t lexie) const
+std::uint32_t TableHasard::Cherche(std::uint32_t lexie) const
 {
     const auto i = std::lower_bound(mesEntrees.begin(), mesEntrees.end(), lexie,
                                     [](std::uint32_t e, std::uint32_t l) { return Lexie(e) < l; });
-    return i != mesEntrees.end() && Lexie(*i) == lexie;
+    return i != mesEntrees.end() && Lexie(*i) == lexie ? *i : 0;
 }
 
 }  // namespace bdx

@@ -54,7 +54,9 @@ public:
     // The entries of class k.
     std::size_t DonneNbDeClasse(int k) const;
     // Whether a lexeme number is in the table (any class).
-    bool Contient(std::uint32_t lexie) const;
+    bool Contient(std::uint32_t lexie) const { return Cherche(lexie) != 0; }
+    // The entry of a lexeme number, 0 when it has none.
+    std::uint32_t Cherche(std::uint32_t lexie) const;
 
 private:
     std::vector<std::uint32_t> mesEntrees;

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         bool classe = false;
         for (int k = 0; k < bdx::TableHasard::kNbClasses; ++k) classe = classe || bdx::TableHasard::EstDeClasse(e, k);
         FUZZ_VERIFIE(classe);
-        FUZZ_VERIFIE(table.Contient(precedente));
+        FUZZ_VERIFIE(table.Contient(precedente) && table.Cherche(precedente) == e);
     }
     for (int k = 0; k < bdx::TableHasard::kNbClasses; ++k) parClasses += table.DonneNbDeClasse(k);
     FUZZ_VERIFIE(parClasses >= table.DonneNbEntrees());

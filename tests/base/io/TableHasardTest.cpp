@@ -38,6 +38,8 @@ TEST(TableHasard, EcritEtRelitDansLOrdreDesLexies)
     EXPECT_EQ(t.DonneNbDeClasse(7), 0u);
     EXPECT_TRUE(t.Contient(90352));
     EXPECT_FALSE(t.Contient(8));
+    EXPECT_EQ(t.Cherche(42), 42 | B(2) | B(3));
+    EXPECT_EQ(t.Cherche(0), 0u);
 }
 
 TEST(TableHasard, RefuseUneEntreeSansClasseOuDeNumeroZero)

@@ -96,11 +96,12 @@ TEST_F(MotAuHasardReel, ClasseEtPlageDeFrequence)
     std::unique_ptr<MotResultat> aucun;
     EXPECT_FALSE(monInterface.MotAuHasardDeClasse(7, aucun, {0, 10}));
     EXPECT_EQ(aucun, nullptr);
-    // Frequent words lie outside the table.
+    // Frequent words lie outside the table's classes 0 to 6.
     std::unique_ptr<MotResultat> frequent;
     ASSERT_TRUE(monInterface.MotAuHasardFrequent(frequent));
     EXPECT_GE(frequent->freq, 41);
-    EXPECT_FALSE(monInterface.DonneTableHasard().Contient(static_cast<std::uint32_t>(frequent->noMot)));
+    const std::uint32_t e = monInterface.DonneTableHasard().Cherche(static_cast<std::uint32_t>(frequent->noMot));
+    for (int k = 0; k < 7; ++k) EXPECT_FALSE(bdx::TableHasard::EstDeClasse(e, k)) << k;
 }
 
 TEST_F(MotAuHasardReel, TiragePondere)
