@@ -2,17 +2,23 @@
 // article services the application installs. Prints at the end:
 //   - the synonyms article of «maison» (goal: at most 1 ms);
 //   - a multi-word article served from the cache (goal: at most 20 µs, one
-//     copy) beside the same article computed anew in the same run.
+//     copy) beside the same article computed anew in the same run;
+//   - the median time of a random word of kind 3, a country, a region or an
+//     island (goal: at most 5 ms), beside the plain draw of a lexeme.
 // Without the compiled lexicon the benchmarks are skipped.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/LexiqueBanc.h"
 #include "bench/RapportRatio.h"
+#include "dictionaries/HasardDicos.h"
 #include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/ServicesArticlesDico.h"
@@ -82,6 +88,32 @@ void BM_MultiMots(benchmark::State& etat)
 }
 BENCHMARK(BM_MultiMots)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The median of the draws' times, in ms, per argument (0: a word of kind
+// 3; 1: the plain draw of a lexeme).
+double gMedianes[2] = {-1, -1};
+
+void BM_MotAuHasard(benchmark::State& etat)
+{
+    Banc& b = LeBanc();
+    if (!b.pret) {
+        etat.SkipWithError("no compiled lexicon");
+        return;
+    }
+    const bool simple = etat.range(0) == 1;
+    HasardDicos::Seme(275);
+    std::vector<double> temps;
+    for (auto _ : etat) {
+        const auto debut = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(simple ? b.interface.DonneMotAuHasard() : b.interface.DonneMotAuHasard(3));
+        temps.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
+    }
+    if (temps.empty()) return;
+    std::sort(temps.begin(), temps.end());
+    gMedianes[simple ? 1 : 0] = temps[temps.size() / 2];
+    etat.counters["mediane_ms"] = temps[temps.size() / 2];
+}
+BENCHMARK(BM_MotAuHasard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -97,5 +129,8 @@ int main(int argc, char** argv)
             "multi-word article from the cache: %.2f µs (goal: at most 20 µs), computed anew %.2f µs, "
             "ratio %.0f\n",
             *cache, *anew, *anew / *cache);
+    if (gMedianes[0] >= 0 && gMedianes[1] >= 0)
+        std::printf("random word of kind 3: median %.3f ms (goal: at most 5 ms), plain draw of a lexeme %.3f ms\n",
+                    gMedianes[0], gMedianes[1]);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/containers/Tas.h"
+#include "base/io/TableHasard.h"
 #include "dictionaries/RechercheDicoAnagrammes.h"
 #include "dictionaries/RechercheDicoPerso.h"
 #include "dictionaries/RechercheDicoZaduzodu.h"

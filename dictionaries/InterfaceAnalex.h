@@ -20,6 +20,7 @@
 // inflection of its reading (InterfaceAnalexConjugaison.cpp); the compiled
 // lexicon gives no conjugation note, so the notes are empty with number 0.
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -48,7 +49,20 @@ namespace bdx {
 class RechercheDicoAnagrammes;
 class RechercheDicoPerso;
 class RechercheDicoZaduzodu;
+class TableHasard;
 }  // namespace bdx
+
+// A frequency range of the random draws, each bound -1 when open.
+struct PlageFrequenceHasard {
+    int min = -1;
+    int max = -1;
+    bool Contient(int frequence) const { return (min < 0 || frequence >= min) && (max < 0 || frequence <= max); }
+};
+// One entry of the weighted random draw: its probability and frequency range.
+struct PoidsTirageHasard {
+    float probabilite = 0;
+    PlageFrequenceHasard plage;
+};
 
 class InterfaceAnalex : public InterfaceAnalexAbs, public bdx::ReceveurRechercheDico, public RequetesConjugaison {
 public:
@@ -113,6 +127,54 @@ public:
     UniChaine DonneMotAuHasard() override;
     static constexpr std::int32_t kBorneLexiesHasard = 130595;
     static constexpr int kTiragesMax = 10000;
+
+    // --- Random words of the random-word table (Zaduzodu.hasard) ---
+    using PlageFrequence = PlageFrequenceHasard;
+    using PoidsHasard = PoidsTirageHasard;
+    // The random-word kinds of the dictionaries window: 0 any (the weighted
+    // draw, eight probabilities of 0.125, open ranges), 1 a person (classes
+    // 0 and 1), 2 a town (4 and 5), 3 a country, region or island (2 and 3),
+    // 4 a rare word (6).
+    static constexpr int kNbSortesHasard = 5;
+    // The text of a random word of that kind; empty for another kind, or
+    // when no word comes (no lexicon, no table, a damaged table).
+    UniChaine DonneMotAuHasard(int sorte);
+    // Draws among the table's entries of class k (or of k1 or k2) until one
+    // has a text (the headword of its lexeme; a proper noun's has no
+    // reading in the lexicon's lookup, its record then holds the text and
+    // the lexeme number only) whose frequency lies in the range and whose definitions
+    // suffice (ADefinitionsSuffisantes). Bounded: after kRefusAvantSansDefinitions
+    // refused draws the definitions are no longer asked for; after
+    // kTiragesMax draws, no word (false, `sortie` untouched). The record is
+    // the caller's.
+    bool MotAuHasardDeClasse(int k, std::unique_ptr<MotResultat>& sortie, PlageFrequence plage = {});
+    bool MotAuHasardDeClasses(int k1, int k2, std::unique_ptr<MotResultat>& sortie, PlageFrequence plage = {});
+    // Draws among the lexicon's lexeme numbers (those below the lexicon's
+    // count) a word of none of the table's classes 0 to 6 (a common word,
+    // class 7, may come), whose frequency lies in the
+    // range and that EstMotFrequentAvecDefinitions; bounded as above.
+    bool MotAuHasardFrequent(std::unique_ptr<MotResultat>& sortie, PlageFrequence plage = {});
+    // r drawn in [0, 1): below the first probability, MotAuHasardFrequent
+    // with the first range; else the probabilities are taken off in turn
+    // and the first class i (0..6) whose probability exceeds what is left
+    // draws with range i + 1. When none does, no word.
+    bool MotAuHasardPondere(std::unique_ptr<MotResultat>& sortie, const std::array<PoidsHasard, 8>& poids);
+    // The definitions article of the record (through the installed article
+    // services) counts at least two entries, so that it is not a single
+    // definition; false without services.
+    bool ADefinitionsSuffisantes(MotResultat& resultat);
+    // A noun, adjective, adverb or verb (35, 45, 51, 151) whose definitions
+    // suffice.
+    bool ADefinitionsPourHasard(MotResultat& resultat);
+    // Frequency class at least 41 and ADefinitionsPourHasard.
+    bool EstMotFrequentAvecDefinitions(MotResultat& resultat);
+    // The table of the draws: read from the lexicon's folder on first use;
+    // a test installs its own.
+    const bdx::TableHasard& DonneTableHasard();
+    void MetsTableHasard(const bdx::TableHasard& table);
+    // The lexeme numbers MotAuHasardFrequent draws below (the lexicon's).
+    void MetsBorneLexies(std::int32_t borne) { maBorneLexies = borne; }
+    static constexpr int kRefusAvantSansDefinitions = 2000;
     // The definitions converter's pool, made on first use and emptied here.
     Tas* DonneTasDefinitions();
     // The lookup of a typed word (NormaliseMotTape first). With `retrait`,
@@ -439,4 +501,6 @@ private:
     std::unique_ptr<Tas> monTasFlexion;
     // The readings handed out in records since the pool was last emptied.
     std::unordered_set<const Mot*> mesLecturesDonnees;
+    std::unique_ptr<bdx::TableHasard> maTableHasard;
+    std::int32_t maBorneLexies = 0;
 };

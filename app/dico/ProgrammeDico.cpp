@@ -276,7 +276,7 @@ std::string UsageDico()
            "        elvorin-dico conjugue --article VERBE [--pronominal]\n"
            "        elvorin-dico article MOT --definitions|--entete|--synonymes\n"
            "        elvorin-dico groupe MOT\n"
-           "        elvorin-dico hasard\n"
+           "        elvorin-dico hasard [--sorte 0|1|2|3|4]\n"
            "Chaque ligne : forme, terminaison, catégorie, lexie, fréquence, drapeaux (séparés par des tabulations).\n"
            "N va de 0 à 2. Sortie 0 : trouvé ; 1 : aucun résultat ; 2 : usage incorrect ou lexique absent.\n";
 }

@@ -32,7 +32,12 @@ int ExecuteDicoArticles(const std::string& commande, const std::vector<std::stri
     } else if (commande == "groupe") {
         if (arguments.size() != 1) return -1;
     } else if (commande == "hasard") {
-        if (!arguments.empty()) return -1;
+        // No argument, or --sorte N (N one of the kinds of random words).
+        if (arguments.size() == 2 && arguments[0] == "--sorte" && arguments[1].size() == 1 && arguments[1][0] >= '0' &&
+            arguments[1][0] < '0' + InterfaceAnalex::kNbSortesHasard)
+            sorte = arguments[1];
+        else if (!arguments.empty())
+            return -1;
     } else {
         return -1;
     }
@@ -43,7 +48,7 @@ int ExecuteDicoArticles(const std::string& commande, const std::vector<std::stri
     }
     if (commande == "hasard") {
         std::srand(static_cast<unsigned>(std::time(nullptr)) ^ static_cast<unsigned>(std::clock()));
-        const UniChaine mot = interface.DonneMotAuHasard();
+        const UniChaine mot = sorte.empty() ? interface.DonneMotAuHasard() : interface.DonneMotAuHasard(sorte[0] - '0');
         if (mot.EstVide()) {
             erreurs << kProgramme << " : aucun résultat\n";
             return 1;

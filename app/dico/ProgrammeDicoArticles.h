@@ -9,8 +9,10 @@
 //   elvorin-dico groupe MOT
 //       the group of the category of each reading of MOT, one line each:
 //       the form, the category label, the group;
-//   elvorin-dico hasard
-//       a word drawn at random among the lexicon's entries.
+//   elvorin-dico hasard [--sorte 0|1|2|3|4]
+//       a word drawn at random among the lexicon's entries; with --sorte,
+//       of a kind of the random-word table: 0 any (the weighted draw),
+//       1 a person, 2 a town, 3 a country, region or island, 4 a rare word.
 // Exit 0 when something is written; 1 for nothing found; 2 for a missing
 // lexicon.
 

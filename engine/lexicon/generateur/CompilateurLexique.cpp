@@ -406,6 +406,16 @@ std::string RapportCompilation::Texte() const
             o << "  spellings: every record has both (" << l.sansOrthographes << ")\n";
         o << "  word lists step: " << l.secondes << " s\n";
     }
+    if (tableHasard.ecrit) {
+        static const char* const kNoms[] = {"family names", "first names", "countries",  "regions and islands",
+                                            "towns (4)",    "towns (5)",   "rare words", "common words"};
+        o << "random-word table Zaduzodu.hasard: " << tableHasard.entrees << " lexemes, " << tableHasard.taille
+          << " bytes; by class:";
+        for (int k = 0; k < 8; ++k)
+            o << (k == 0 ? " " : ", ") << k << " " << kNoms[k] << "="
+              << tableHasard.parClasse[static_cast<std::size_t>(k)];
+        o << "\n  (towns: the lexicon cannot tell a town of France from another, classes 4 and 5 hold every town)\n";
+    }
     o << synonymes;
     o << "compile time: " << secondes << " s\n";
     return o.str();

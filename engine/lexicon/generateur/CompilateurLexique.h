@@ -17,6 +17,7 @@
 #include "engine/lexicon/generateur/CorrespondancesLexique.h"
 #include "engine/lexicon/generateur/EcrivainCooccurrences.h"
 #include "engine/lexicon/generateur/EcrivainListesMots.h"
+#include "engine/lexicon/generateur/EcrivainTableHasard.h"
 #include "engine/lexicon/generateur/ExpanseurHunspell.h"
 #include "engine/lexicon/generateur/FrequencesLexique.h"
 #include "engine/lexicon/generateur/LecteurHunspell.h"
@@ -99,8 +100,9 @@ struct RapportCompilation {
     double secondesSemantique = 0;
     RapportCooccurrences cooccurrences;
     RapportClassesNoms classesNoms;
-    RapportListesMots listesMots;  // the dictionaries' word lists (03 and 09)
-    std::string synonymes;         // the synonyms step's lines (SynonymesLexique)
+    RapportListesMots listesMots;    // the dictionaries' word lists (03 and 09)
+    RapportTableHasard tableHasard;  // the random-word table
+    std::string synonymes;           // the synonyms step's lines (SynonymesLexique)
     double secondes = 0;
 
     // The report as text (UTF-8).

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "app/dico/ProgrammeDico.h"
+#include "base/io/TableHasard.h"
+#include "base/text/UniChaine.h"
+#include "dictionaries/InterfaceAnalex.h"
+#include "engine/words/Analex.h"
 
 namespace {
 
@@ -69,12 +73,46 @@ TEST(ProgrammeDicoArticles, RandomWord)
     EXPECT_EQ(s.lignes.find('\n'), s.lignes.size() - 1);
 }
 
+TEST(ProgrammeDicoArticles, RandomCountryRegionOrIsland)
+{
+    for (int i = 0; i < 5; ++i) {
+        const Sortie s = Lance({"hasard", "--sorte", "3"});
+        ASSERT_EQ(s.code, 0) << s.erreurs;
+        ASSERT_GE(s.lignes.size(), 2u);
+        ASSERT_EQ(s.lignes.find('\n'), s.lignes.size() - 1);
+        // The program started the engine over the lexicon: the word is the
+        // headword of a lexeme of the table's classes 2 or 3, which the
+        // compiler gives the countries (1560), regions (1811) and islands
+        // (1647).
+        InterfaceAnalex interface;
+        ASSERT_NE(interface.DonneAnalex(), nullptr);
+        const bdx::TableHasard& table = interface.DonneTableHasard();
+        const std::string mot = s.lignes.substr(0, s.lignes.size() - 1);
+        bool lieu = false;
+        for (std::size_t j = 0; j < table.DonneNbEntrees() && !lieu; ++j) {
+            const std::uint32_t e = table.DonneEntree(j);
+            if (!bdx::TableHasard::EstDeClasse(e, 2) && !bdx::TableHasard::EstDeClasse(e, 3)) continue;
+            int n = 0;
+            const char* d = interface.DonneAnalex()->DonneDefinition(static_cast<int>(bdx::TableHasard::Lexie(e)), &n);
+            if (d == nullptr) continue;
+            const UniChaine texte(std::string(d, static_cast<std::size_t>(n)).c_str(), UniChaine::kCodageMacRoman);
+            const char* utf8 = texte.PreteCString(UniChaine::kCodageUTF8);
+            lieu = utf8 != nullptr && mot == utf8;
+        }
+        EXPECT_TRUE(lieu) << s.lignes;
+    }
+    for (const char* sorte : {"0", "1", "2", "4"}) EXPECT_EQ(Lance({"hasard", "--sorte", sorte}).code, 0) << sorte;
+}
+
 TEST(ProgrammeDicoArticles, WrongUsage)
 {
     EXPECT_EQ(Lance({"article", "chat"}).code, 2);
     EXPECT_EQ(Lance({"article", "chat", "--autre"}).code, 2);
     EXPECT_EQ(Lance({"groupe"}).code, 2);
     EXPECT_EQ(Lance({"hasard", "x"}).code, 2);
+    EXPECT_EQ(Lance({"hasard", "--sorte"}).code, 2);
+    EXPECT_EQ(Lance({"hasard", "--sorte", "5"}).code, 2);
+    EXPECT_EQ(Lance({"hasard", "--sorte", "33"}).code, 2);
     EXPECT_EQ(Lance({"article", "\xff", "--entete"}).code, 2);
 }
 
