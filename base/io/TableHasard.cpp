@@ -10,7 +10,10 @@ namespace bdx {
 namespace {
 
 constexpr std::uint8_t kEtiquette[4] = {'H', 'S', 'R', 'D'};
-constexpr std::uint32_t kMasqueClasses = ~TableHasard::kMasqueLexie;
+// The eight class bits (31 - k for class k); the bit between them and the
+// lexeme's 23 bits belongs to neither and is refused.
+constexpr std::uint32_t kMasqueClasses = 0xFF000000u;
+constexpr std::uint32_t kBitsInconnus = ~(kMasqueClasses | TableHasard::kMasqueLexie);
 
 void EcrisU32(std::vector<std::uint8_t>& o, std::uint32_t v)
 {
@@ -33,6 +36,7 @@ std::vector<std::uint8_t> TableHasard::Ecris(std::vector<std::uint32_t> entrees)
     for (const std::uint32_t e : entrees) {
         if (Lexie(e) == 0) throw std::invalid_argument("random-word table: lexeme number 0");
         if ((e & kMasqueClasses) == 0) throw std::invalid_argument("random-word table: entry without class");
+        if ((e & kBitsInconnus) != 0) throw std::invalid_argument("random-word table: bit 23 of an entry set");
     }
     // One entry a lexeme: the classes of a lexeme given twice are joined.
     std::sort(entrees.begin(), entrees.end(), [](std::uint32_t a, std::uint32_t b) { return Lexie(a) < Lexie(b); });
@@ -62,7 +66,7 @@ bool TableHasard::Lis(const std::uint8_t* octets, std::size_t taille)
     std::uint32_t precedente = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t e = LisU32(octets + 8 + 4 * i);
-        if ((e & kMasqueClasses) == 0 || Lexie(e) <= precedente) return false;
+        if ((e & kMasqueClasses) == 0 || (e & kBitsInconnus) != 0 || Lexie(e) <= precedente) return false;
         precedente = Lexie(e);
         entrees.push_back(e);
     }

@@ -46,6 +46,8 @@ TEST(TableHasard, RefuseUneEntreeSansClasseOuDeNumeroZero)
 {
     EXPECT_THROW(TableHasard::Ecris({5}), std::invalid_argument);
     EXPECT_THROW(TableHasard::Ecris({B(1)}), std::invalid_argument);
+    // Bit 23 is neither a class nor part of the lexeme.
+    EXPECT_THROW(TableHasard::Ecris({5 | 0x00800000u}), std::invalid_argument);
     EXPECT_EQ(TableHasard::Ecris({}).size(), 8u);
 }
 
@@ -75,6 +77,10 @@ TEST(TableHasard, UneTableEndommageeNeDonneAucuneEntree)
     EXPECT_TRUE(refuse(o));
     o = bonne;
     o[15] = 3;  // second entry repeats the first lexeme
+    EXPECT_TRUE(refuse(o));
+    o = bonne;
+    o[12] = 0x00;  // second entry: its classes cleared,
+    o[13] = 0x80;  // bit 23 set instead (no class)
     EXPECT_TRUE(refuse(o));
     EXPECT_TRUE(refuse({}));
     EXPECT_FALSE(t.Lis(nullptr, 0));
