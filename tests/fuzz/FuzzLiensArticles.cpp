@@ -11,11 +11,11 @@
 
 namespace {
 
-std::string Utf8(const UniChaine& texte)
+// The piece test compares UTF-16 units: a C view would end at the first
+// NUL the link holds, and the readers read past it.
+bool EstMorceau(const UniChaine& mot, const UniChaine& lien)
 {
-    if (texte.EstVide()) return {};
-    const char* c = texte.PreteCString(UniChaine::kCodageUTF8);
-    return c != nullptr ? c : "";
+    return lien.Vue().find(mot.Vue()) != std::u16string_view::npos;
 }
 
 }  // namespace
@@ -24,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
     const std::string octets(reinterpret_cast<const char*>(donnees), taille);
     const UniChaine lien(octets, UniChaine::kCodageUTF8);
-    const std::string texte = Utf8(lien);
     ServicesArticlesInterface services;
     for (int sorte = 0; sorte < 2; ++sorte) {
         int numero = -7;
@@ -39,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         } else {
             FUZZ_VERIFIE(!mot.EstVide());
             FUZZ_VERIFIE(numero >= 0);
-            FUZZ_VERIFIE(texte.find(Utf8(mot)) != std::string::npos);
+            FUZZ_VERIFIE(EstMorceau(mot, lien));
         }
     }
     return 0;
