@@ -17,28 +17,14 @@
 #include "base/io/EcrivainIndexAnalogies.h"
 #include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/InterfaceAnalex.h"
+#include "tests/app/dico/ExecutionDico.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The user's support folder of the process, set to a temporary folder
-// before the first search, so that no test reads the personal dictionary of
-// whoever runs it.
-void IsoleSupport()
-{
-    static outils_fichiers::DossierTemporaire dossier;
-    static outils_fichiers::VariableTemporaire xdg("XDG_DATA_HOME", dossier.Chemin().c_str());
-    static const std::string support = DonneDossierSupportUtilisateur().CheminPOSIX();
-    (void)support;
-}
-
-std::string Donnees()
-{
-    const char* v = std::getenv("ELVORIN_DATA");
-    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
-}
+using dico_essai::Donnees;
 
 bdx::EntreeAnalogie E(std::uint32_t no, std::uint8_t type, std::uint16_t numero)
 {
@@ -69,22 +55,10 @@ protected:
         return r->noMot;
     }
 
-    struct Execution {
-        int code;
-        std::string sortie;
-        std::string erreurs;
-    };
+    using Execution = dico_essai::Execution;
     Execution Execute(std::vector<std::string> arguments)
     {
-        IsoleSupport();
-        arguments.insert(arguments.begin(), "elvorin-dico");
-        std::vector<char*> argv;
-        for (std::string& a : arguments) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::ostringstream sortie, erreurs;
-        const int code =
-            ExecuteDico(static_cast<int>(arguments.size()), argv.data(), monDossier.string(), sortie, erreurs);
-        return {code, sortie.str(), erreurs.str()};
+        return dico_essai::Execute(std::move(arguments), monDossier.string());
     }
 
     InterfaceAnalex monInterface;

@@ -12,6 +12,7 @@
 #include "base/text/UniChaine.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "engine/words/Analex.h"
+#include "tests/app/dico/ExecutionDico.h"
 
 namespace {
 
@@ -23,14 +24,8 @@ struct Sortie {
 
 Sortie Lance(std::vector<std::string> arguments)
 {
-    arguments.insert(arguments.begin(), "elvorin-dico");
-    std::vector<char*> argv;
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::ostringstream sortie, erreurs;
-    const int code =
-        ExecuteDico(static_cast<int>(arguments.size()), argv.data(), ELVORIN_DONNEES_COMPILEES_TEST, sortie, erreurs);
-    return {code, sortie.str(), erreurs.str()};
+    const dico_essai::Execution r = dico_essai::Execute(std::move(arguments), ELVORIN_DONNEES_COMPILEES_TEST);
+    return {r.code, r.sortie, r.erreurs};
 }
 
 #ifdef ELVORIN_SYNONYMES_COMPILES_TEST

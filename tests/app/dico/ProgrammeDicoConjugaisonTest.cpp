@@ -1,51 +1,15 @@
 // elvorin-dico's conjugation command on the lexicon the build compiled.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/dico/ProgrammeDico.h"
-#include "base/io/DossiersApplication.h"
-#include "tests/base/io/OutilsFichiersTest.h"
+#include "tests/app/dico/ExecutionDico.h"
 
 namespace {
 
-// The user's support folder of the process, set to a temporary folder
-// before the first search, so that no test reads the personal dictionary of
-// whoever runs it.
-void IsoleSupport()
-{
-    static outils_fichiers::DossierTemporaire dossier;
-    static outils_fichiers::VariableTemporaire xdg("XDG_DATA_HOME", dossier.Chemin().c_str());
-    static const std::string support = DonneDossierSupportUtilisateur().CheminPOSIX();
-    (void)support;
-}
-
-std::string Donnees()
-{
-    const char* v = std::getenv("ELVORIN_DATA");
-    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
-}
-
-struct Execution {
-    int code;
-    std::string sortie;
-    std::string erreurs;
-};
-
-Execution Execute(std::vector<std::string> arguments)
-{
-    IsoleSupport();
-    arguments.insert(arguments.begin(), "elvorin-dico");
-    std::vector<char*> argv;
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::ostringstream sortie, erreurs;
-    const int code = ExecuteDico(static_cast<int>(arguments.size()), argv.data(), Donnees(), sortie, erreurs);
-    return {code, sortie.str(), erreurs.str()};
-}
+using dico_essai::Execute;
+using dico_essai::Execution;
 
 TEST(ProgrammeDicoConjugaison, OneTenseWithItsOptions)
 {

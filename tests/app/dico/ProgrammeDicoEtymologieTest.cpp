@@ -21,6 +21,7 @@
 #include "dictionaries/DicoHistorique.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "tests/app/dico/ExecutionDico.h"
 #include "tests/dictionaries/EcrivainDicoDiacro.h"
 #include "tests/dictionaries/EcrivainDicoHistorique.h"
 
@@ -28,11 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Donnees()
-{
-    const char* v = std::getenv("ELVORIN_DATA");
-    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
-}
+using dico_essai::Donnees;
 
 std::string Utf8(const UniChaine& t)
 {
@@ -74,21 +71,10 @@ protected:
         return 0;
     }
 
-    struct Execution {
-        int code;
-        std::string sortie;
-        std::string erreurs;
-    };
+    using Execution = dico_essai::Execution;
     Execution Execute(std::vector<std::string> arguments)
     {
-        arguments.insert(arguments.begin(), "elvorin-dico");
-        std::vector<char*> argv;
-        for (std::string& a : arguments) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::ostringstream sortie, erreurs;
-        const int code =
-            ExecuteDico(static_cast<int>(arguments.size()), argv.data(), monDossier.string(), sortie, erreurs);
-        return {code, sortie.str(), erreurs.str()};
+        return dico_essai::Execute(std::move(arguments), monDossier.string());
     }
 
     static Analex* sAnalex;

@@ -7,6 +7,7 @@
 
 #include "app/dico/ProgrammeDico.h"
 #include "guides/compilateur/CompilateurGuides.h"
+#include "tests/app/dico/ExecutionDico.h"
 #include "tests/guides/ArticlesEssai.h"
 
 namespace {
@@ -22,13 +23,8 @@ struct Sortie {
 
 Sortie Lance(std::vector<std::string> arguments, const std::string& donnees)
 {
-    arguments.insert(arguments.begin(), "elvorin-dico");
-    std::vector<char*> argv;
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::ostringstream sortie, erreurs;
-    const int code = ExecuteDico(static_cast<int>(arguments.size()), argv.data(), donnees, sortie, erreurs);
-    return {code, sortie.str(), erreurs.str()};
+    const dico_essai::Execution r = dico_essai::Execute(std::move(arguments), donnees);
+    return {r.code, r.sortie, r.erreurs};
 }
 
 TEST(ProgrammeDicoGuides, SearchAndEntry)

@@ -12,16 +12,14 @@
 
 #include "base/io/DossiersApplication.h"
 #include "engine/lexicon/RecuperationDicoPerso.h"
+#include "tests/app/dico/ExecutionDico.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/dictionaries/EcrivainDicoPerso.h"
 
 namespace {
 
-std::string Donnees()
-{
-    const char* v = std::getenv("ELVORIN_DATA");
-    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
-}
+using dico_essai::Donnees;
+using dico_essai::Support;
 
 struct Execution {
     int code;
@@ -30,32 +28,10 @@ struct Execution {
     std::string erreurs;
 };
 
-// The user's support folder of the process, computed once: set to a
-// temporary folder before the first search, so that no test reads the
-// personal dictionary of whoever runs it.
-const std::string& Support()
-{
-    static outils_fichiers::DossierTemporaire dossier;
-    static outils_fichiers::VariableTemporaire xdg("XDG_DATA_HOME", dossier.Chemin().c_str());
-    static const std::string support = DonneDossierSupportUtilisateur().CheminPOSIX();
-    return support;
-}
-
 Execution Execute(std::vector<std::string> arguments, const std::string& donnees = Donnees())
 {
-    Support();
-    arguments.insert(arguments.begin(), "elvorin-dico");
-    std::vector<char*> argv;
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::ostringstream sortie, erreurs;
-    Execution e;
-    e.code = ExecuteDico(static_cast<int>(arguments.size()), argv.data(), donnees, sortie, erreurs);
-    e.lignes = sortie.str();
-    std::istringstream lignes(sortie.str());
-    for (std::string l; std::getline(lignes, l);) e.formes.push_back(l.substr(0, l.find('\t')));
-    e.erreurs = erreurs.str();
-    return e;
+    const dico_essai::Execution r = dico_essai::Execute(std::move(arguments), donnees);
+    return {r.code, r.Premiers(), r.sortie, r.erreurs};
 }
 
 bool Contient(const std::vector<std::string>& v, const char* m)
