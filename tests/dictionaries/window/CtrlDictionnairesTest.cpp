@@ -290,18 +290,25 @@ TEST(CtrlDictionnaires, TraiteLienSelonSonGenre)
 
 TEST(CtrlDictionnaires, LienVersUneEntreePorteSaFiche)
 {
-    Banc b;
-    EXPECT_TRUE(b.definitions.TraiteLien(U("versvedette_4567_45_maison")));
-    ASSERT_NE(b.appli.fiche, nullptr);
-    EXPECT_STREQ(b.appli.fiche->mot, "maison");
-    EXPECT_EQ(b.appli.fiche->noCateg, 45);
-    // The lexicon is not loaded here: the record keeps the link's numbers.
-    EXPECT_EQ(b.appli.fiche->noMot, 4567);
-    Banc h;
-    EXPECT_TRUE(h.definitions.TraiteLien(U("homographe_9999999999_3_chat")));
-    ASSERT_NE(h.appli.fiche, nullptr);
-    EXPECT_EQ(h.appli.fiche->noMot, 999999999);
-    EXPECT_EQ(h.appli.fiche->noCateg, 3);
+    // The lexicon is not loaded here: the record keeps the link's numbers
+    // (a number of more than nine digits stops at 999,999,999).
+    const struct {
+        const char* lien;
+        const char* mot;
+        int noMot;
+        int noCateg;
+    } cas[] = {
+        {"versvedette_4567_45_maison", "maison", 4567, 45},
+        {"homographe_9999999999_3_chat", "chat", 999999999, 3},
+    };
+    for (const auto& c : cas) {
+        Banc b;
+        EXPECT_TRUE(b.definitions.TraiteLien(U(c.lien))) << c.lien;
+        ASSERT_NE(b.appli.fiche, nullptr) << c.lien;
+        EXPECT_STREQ(b.appli.fiche->mot, c.mot) << c.lien;
+        EXPECT_EQ(b.appli.fiche->noMot, c.noMot) << c.lien;
+        EXPECT_EQ(b.appli.fiche->noCateg, c.noCateg) << c.lien;
+    }
 }
 
 TEST(CtrlDictionnaires, LienWikipediaDonneLaFicheALEncyclopedie)
