@@ -600,27 +600,34 @@ void Analex::SignaleFauteOrthographe(Mot* mot, const char* texte, int32_t longue
     int32_t nbCedilles = 0;
     const int32_t d = DecritDifferences(forme, static_cast<int32_t>(std::strlen(forme)), texte, longueur, &nbTirets,
                                         &nbTremas, &nbCedilles);
-    bool majusculesNonAccentuees = false;
+    // A text that differs from the form only by capitals written without
+    // their accents («ELEVES» for «ÉLÈVES») is the word itself: its reading
+    // is at no distance from the text, so that the agreements use its gender
+    // and number. With the setting on it counts as written; with it off its
+    // spelling is still the form's (its correction is offered) and the
+    // missing accents are a detection of their own.
     if (d != 0 && (d & ~0x490) == 0) {
+        mot->MetsEcart(0);
         const _Reglages* r = DonneReglages();
         if (r != nullptr && r->majuscules.tolererMajusculesNonAccentuees != 0) {
-            mot->MetsEcart(0);
             mot->MetsDrapeauAnalyse1(false);
             mot->MetsDrapeauLecture0(true);
             return;
         }
-        majusculesNonAccentuees = true;
+        mot->MetsDrapeauAnalyse1(true);
+        mot->MetsDrapeauLecture0(false);
+        if (mot->ATrait(56) || mot->ATrait(57)) return;
+        const uint16_t indicateur = Teste(DonnePredicatsLexicaux().indicateurOrthographe, mot) ? 2 : 1;
+        typContexte c;
+        c.AjouteTexte("Selon vos réglages, les majuscules devraient être accentuées."_mr);
+        mot->SignaleDetectionListe0(24, 2, 322, &c, 160, indicateur, 0);
+        return;
     }
     mot->MetsDrapeauAnalyse1(true);
     mot->MetsDrapeauLecture0(false);
     if (mot->ATrait(56) || mot->ATrait(57)) return;
     const uint16_t indicateur = Teste(DonnePredicatsLexicaux().indicateurOrthographe, mot) ? 2 : 1;
     typContexte c;
-    if (majusculesNonAccentuees) {
-        c.AjouteTexte("Selon vos réglages, les majuscules devraient être accentuées."_mr);
-        mot->SignaleDetectionListe0(24, 2, 322, &c, 160, indicateur, 0);
-        return;
-    }
     if ((d & 1) == 0) {
         bool depose = false;
         if ((d & 0x6) != 0) {

@@ -381,9 +381,8 @@ std::vector<Soulignement> Soulignes(const Affichage& a)
 
 // Capitals left unaccented: with the setting on, the word written «ELEVES»
 // for «ÉLÈVES» is accepted and only the verb is underlined; with it off the
-// noun is underlined, its correction accented. (With the setting off the
-// verb is not underlined: the noun unread, the subject's number is not
-// known.)
+// noun is underlined too, its correction accented. Either way the noun is
+// read as «élèves», so the verb agrees with a plural subject.
 TEST_F(AffichageReel, MajusculesNonAccentueesTolerees)
 {
     for (const std::uint8_t tolere : {1, 0}) {
@@ -403,10 +402,13 @@ TEST_F(AffichageReel, MajusculesNonAccentueesTolerees)
             EXPECT_EQ(s[0].numero, 4) << vus;
             EXPECT_EQ(s[0].correction, "FATIGUENT") << vus;
         } else {
-            ASSERT_GE(s.size(), 1u) << vus;
+            ASSERT_EQ(s.size(), 2u) << vus;
             EXPECT_EQ(s[0].jeton, 1) << vus;
             EXPECT_EQ(s[0].numero, 322) << vus;
             EXPECT_EQ(s[0].correction, "ÉLÈVES") << vus;
+            EXPECT_EQ(s[1].jeton, 2) << vus;
+            EXPECT_EQ(s[1].numero, 4) << vus;
+            EXPECT_EQ(s[1].correction, "FATIGUENT") << vus;
         }
     }
 }
