@@ -270,7 +270,7 @@ bool InterfaceAnalex::AjouteFormesLexie(std::int32_t numero, const UniChaine& fo
     if (analex == nullptr) return true;
     char texte[kTailleForme];
     forme.PreteCString(UniChaine::kCodageMacRoman, sizeof texte, texte);
-    if (!monTasListeChaineRecherche) monTasListeChaineRecherche = std::make_unique<Tas>(4096, 4096);
+    if (!monTasListeChaineRecherche) monTasListeChaineRecherche = std::make_unique<Tas>(512, 512);
     Mot* lecture = DonneLectureDeLexie(*analex, texte, numero, monTasListeChaineRecherche.get());
     if (lecture == nullptr) return true;
     // One level of variants only.
@@ -300,7 +300,7 @@ void InterfaceAnalex::DonneToutesLesFormes(MotResultat& resultat, std::set<UniCh
     // The readings of the forms asked live in a pool of their own, emptied
     // at each call.
     if (!monTasListeChaineRecherche)
-        monTasListeChaineRecherche = std::make_unique<Tas>(4096, 4096);
+        monTasListeChaineRecherche = std::make_unique<Tas>(512, 512);
     else
         monTasListeChaineRecherche->Vide();
     ValideMotResultat(resultat);
@@ -358,7 +358,7 @@ void InterfaceAnalex::DonneFlexions(MotResultat& resultat, const UniChaine* text
     t.PreteCString(UniChaine::kCodageMacRoman, sizeof forme, forme);
     // Each call's readings in a pool of their own, emptied first.
     if (!monTasFlexion)
-        monTasFlexion = std::make_unique<Tas>(4096, 4096);
+        monTasFlexion = std::make_unique<Tas>(512, 512);
     else
         monTasFlexion->Vide();
     Mot* lecture = DonneLectureDeLexie(*analex, forme, numero != 0 ? numero : resultat.noMot, monTasFlexion.get());
