@@ -74,8 +74,9 @@ std::u16string Unites(const UniChaine& s)
 // below each transition (its increment, then as many as the words below its
 // target) lie below the increment of the transition stored before it (the
 // transitions are stored from the largest increment) and above the state's
-// own number when the state ends a word, so that each number leads to one
-// word and the walk by number finds it. Answers an empty text when the
+// own number when the state ends a word; every state below the root leads
+// to a word and numbers its words from 0 without a gap, so that each number
+// leads to one word and the walk by number finds it. Answers an empty text when the
 // block is sound, else the reason.
 std::string VerifieBloc(const uint8_t* etats, uint32_t taille, uint32_t racine)
 {
@@ -132,6 +133,16 @@ std::string VerifieBloc(const uint8_t* etats, uint32_t taille, uint32_t racine)
             infos.nombre = std::min<uint64_t>(infos.nombre + fils.nombre, uint64_t{1} << 33);
         }
         if (final && plafond == 0) return "word numbers that overlap";
+        // A state below the root leads to a word: the walk by number takes
+        // the first transition whose increment the number reaches, and one
+        // into a part without words would end it there.
+        if (infos.nombre == 0 && etat != racine) return "a state that leads to no word";
+        // The numbers below a state are 0 to its count less one: a word
+        // numbered past them (an increment that skips numbers) is one the
+        // walk by number never reaches.
+        if (infos.nombre > 0 &&
+            infos.numeroMax + 1 != static_cast<int64_t>(std::min<uint64_t>(infos.nombre, uint64_t{1} << 33)))
+            return "word numbers that do not follow each other";
         if (infos.profondeur > AutomateAcycliqueMin::kLongueurMax) return "a word longer than 255 units";
         if (infos.numeroMax > int64_t{0xFFFFFFFF}) return "a word number beyond 32 bits";
         vus[etat] = infos;

@@ -445,6 +445,15 @@ TEST_F(AutomateEssai, UnFichierAbsentOuAbimeNEstPasOuvert)
     auto chevauche = bon;
     chevauche[12 + r + 2 + 2] = chevauche[12 + r + 2 + 3] = chevauche[12 + r + 2 + 4] = 0;
     EXPECT_FALSE(essaie("chevauche.psi", chevauche));
+    // The same transition's increment raised by five: its words would be
+    // numbered past the count of the automaton's words, where the walk by
+    // number never goes.
+    auto ecart = bon;
+    const uint32_t increment = ecart[12 + r + 2 + 2] | (ecart[12 + r + 2 + 3] << 8) | (ecart[12 + r + 2 + 4] << 16);
+    ecart[12 + r + 2 + 2] = static_cast<uint8_t>(increment + 5);
+    ecart[12 + r + 2 + 3] = static_cast<uint8_t>((increment + 5) >> 8);
+    ecart[12 + r + 2 + 4] = static_cast<uint8_t>((increment + 5) >> 16);
+    EXPECT_FALSE(essaie("ecart.psi", ecart));
     // Too many transitions announced for the data.
     auto nombre = bon;
     nombre[12 + r] = 0xFE;
