@@ -26,9 +26,7 @@ UniChaine TexteResultatRechercheLettres(CtrlDictionnaires& ctrl, const UniChaine
     UniChaine texte = ctrl.DonneTitreResultats(nb);
     if (montre.EstVide()) return texte;
     texte += U8(deQuandResultats && ctrl.DonneNbResultats() != 0 ? " de " : " pour ");
-    if (gras) texte += U8("<b>");
-    texte += montre;
-    if (gras) texte += U8("</b>");
+    texte += CtrlDictionnaires::EnGras(montre, gras);
     if (!motDonne && nb > 0) {
         if (total > kMaxRassembles)
             texte += U8(" (" + std::to_string(nb) + "/plus de " + std::to_string(kMaxRassembles) + ")");

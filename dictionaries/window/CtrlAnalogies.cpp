@@ -64,9 +64,7 @@ UniChaine CtrlAnalogies::DonneTexteResultat(UniChaine mot, bool gras)
         nb = DonneNbResultats();
         montre = DonneTexteLigneResultat(gras);
     } else {
-        if (gras) montre += U8("<b>");
-        montre += mot;
-        if (gras) montre += U8("</b>");
+        montre = EnGras(mot, gras);
     }
     UniChaine texte = DonneTitreResultats(nb);
     if (montre.EstVide()) return texte;

@@ -257,6 +257,15 @@ void CtrlDictionnaires::VideListe(ListeResultats& liste)
     liste.clear();
 }
 
+UniChaine CtrlDictionnaires::EnGras(const UniChaine& texte, bool gras)
+{
+    if (!gras) return texte;
+    UniChaine r("<b>", UniChaine::kCodageUTF8);
+    r += texte;
+    r += UniChaine("</b>", UniChaine::kCodageUTF8);
+    return r;
+}
+
 bool CtrlDictionnaires::TraiteLien(const UniChaine& lien)
 {
     using G = XMLGenerateurOuvrage;

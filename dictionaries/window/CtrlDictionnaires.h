@@ -142,6 +142,8 @@ public:
     const UniChaine& DonneVarianteXSL() const { return maVarianteXSL; }
     CtrlOuvrages* DonneCtrlOuvrages() const { return monCtrlOuvrages; }
     InterfaceAnalex& DonneInterfaceAnalex() { return monInterfaceAnalex; }
+    // The text between "<b>" and "</b>" when bold is asked, else as it is.
+    static UniChaine EnGras(const UniChaine& texte, bool gras);
 
 protected:
     // The window of the owner; null without owner or window.

@@ -47,9 +47,7 @@ UniChaine CtrlFamille::DonneTexteResultat(UniChaine mot, bool gras)
         nb = static_cast<std::int32_t>(mesFamilles.size());
         montre = DonneTexteLigneResultat(gras);
     } else {
-        if (gras) montre += U8("<b>");
-        montre += mot;
-        if (gras) montre += U8("</b>");
+        montre = EnGras(mot, gras);
     }
     UniChaine texte = DonneTitreResultats(nb);
     if (montre.EstVide()) return texte;
