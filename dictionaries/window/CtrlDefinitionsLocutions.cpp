@@ -329,12 +329,15 @@ bool CtrlDefinitionsLocutions::TraiteLien(const UniChaine& lien)
         }
         case G::kLienVoirMot: {
             // "<section>_<number>_<word>", or "<number>_<word>" for the
-            // section "reste".
+            // section "reste" (a section is never a number, so that a word
+            // holding "_" is read whole).
             std::u16string_view reste = ApresPrefixe(lien, std::strlen("voirmot_"));
             std::u16string_view section = u"reste";
             const std::size_t a = reste.find(u'_');
             if (a == std::u16string_view::npos) return false;
-            if (reste.find(u'_', a + 1) != std::u16string_view::npos) {
+            const bool sansSection =
+                a > 0 && reste.substr(0, a).find_first_not_of(u"0123456789") == std::u16string_view::npos;
+            if (!sansSection && reste.find(u'_', a + 1) != std::u16string_view::npos) {
                 section = reste.substr(0, a);
                 reste = reste.substr(a + 1);
             }

@@ -128,6 +128,43 @@ TEST_F(OuvragesReel, TheDefinitionsOfAWordTheFileDefinesNothingFor)
     EXPECT_TRUE(definitions.CalculeResultats());
 }
 
+// A typed text: normalised, then its first dictionary form; nothing for a
+// text of blanks.
+TEST_F(OuvragesReel, TheDefinitionsOfATypedText)
+{
+    CtrlDefinitionsLocutions definitions(nullptr, TexoDefs::kDefinitions, &panneau);
+    definitions.ChangeMotTexte(U("  maison "));
+    EXPECT_STREQ(definitions.DonneMotResultat().mot, "maison");
+    EXPECT_GT(definitions.DonneMotResultat().noMot, 0);
+    definitions.ChangeMotTexte(U("   "));
+    EXPECT_FALSE(definitions.DonneMotResultat().EstRempli());
+    EXPECT_EQ(definitions.DonneNbResultats(), 0);
+}
+
+// A record whose reading died with the interface that made it is looked up
+// again by the works' own interface, never read through its pointer.
+TEST_F(OuvragesReel, ARecordWhoseEngineWordIsGoneIsLookedUpAgain)
+{
+    std::unique_ptr<MotResultat> maison;
+    {
+        InterfaceAnalex autre;
+        UniChaine t = U("maison");
+        maison.reset(autre.ChercheMotResultat(t, false));
+        ASSERT_NE(maison, nullptr);
+        ASSERT_NE(maison->leMot, nullptr);
+    }
+    CtrlDefinitionsLocutions definitions(nullptr, TexoDefs::kDefinitions, &panneau);
+    definitions.ChangeMot(maison.get(), UniChaine());
+    EXPECT_TRUE(definitions.CalculeResultats());
+    EXPECT_STREQ(definitions.DonneMotResultat().mot, "maison");
+    CtrlSynonymes synonymes(nullptr, &panneau);
+    synonymes.ChangeMot(maison.get(), UniChaine());
+    EXPECT_TRUE(synonymes.CalculeResultats());
+#ifdef ELVORIN_SYNONYMES_COMPILES_TEST
+    EXPECT_GT(synonymes.DonneNbResultats(), 4);
+#endif
+}
+
 TEST_F(OuvragesReel, NicheAndChineAreAnagramsOfChien)
 {
     CtrlAnagrammes anagrammes(nullptr, &panneau);

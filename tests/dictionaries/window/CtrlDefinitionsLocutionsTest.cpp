@@ -257,6 +257,8 @@ TEST_F(DefinitionsLocutions, LinksOfTheDefinitionsArticle)
         {"locutions_fautives", true, "AfficheEtatDictionnaires 4 maison"},
         {"voirmot_def_13_cabane", true, "AfficheEtatDictionnaires 1 cabane"},
         {"voirmot_13_cabane", true, "AfficheEtatDictionnaires 0 cabane"},
+        {"voirmot_13_pomme_de_terre", true, "AfficheEtatDictionnaires 0 pomme_de_terre"},
+        {"voirmot_def_13_pomme%20de%20terre", true, "AfficheEtatDictionnaires 1 pomme de terre"},
         {"illus_5", true, "AfficheEtatDictionnaires 12 maison"},
         // Known kinds lacking their word or number change nothing.
         {"dicoperso_7", false, ""},
