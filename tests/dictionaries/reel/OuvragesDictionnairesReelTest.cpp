@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <list>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -80,9 +79,12 @@ TEST_F(OuvragesReel, TheSynonymsOfMaisonAndTheSenseWordOfCabane)
     EXPECT_EQ(synonymes.DonneNbResultats(), nb);
     ASSERT_TRUE(synonymes.CalculeResultats());
     const std::string article = Utf8(synonymes.DonneTexteArticle());
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(article, m, std::regex("<syn id=\"([^\"]*)\"[^>]*>cabane<"))) << article;
-    const std::string id = m[1];
+    const std::size_t mot = article.find(">cabane<");
+    ASSERT_NE(mot, std::string::npos) << article;
+    const std::size_t debut = article.rfind("<syn id=\"", mot);
+    ASSERT_NE(debut, std::string::npos);
+    const std::size_t fin = article.find('"', debut + 9);
+    const std::string id = article.substr(debut + 9, fin - debut - 9);
     ASSERT_TRUE(synonymes.TraiteLien(U(id.c_str())));
     EXPECT_EQ(Utf8(synonymes.DonneTexteSens()), "cabane");
     if (id.rfind("syn_no_", 0) == 0) {
