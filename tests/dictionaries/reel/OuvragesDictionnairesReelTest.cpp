@@ -117,15 +117,31 @@ TEST_F(OuvragesReel, TheSynonymsOfMaisonAndTheSenseWordOfCabane)
 
 #endif
 
+// The word is the first of a few common ones that the compiled file defines
+// nothing for, as the query interface's own article counts it («maison»
+// while the file holds no definitions).
 TEST_F(OuvragesReel, TheDefinitionsOfAWordTheFileDefinesNothingFor)
 {
-    auto maison = Cherche("maison");
-    ASSERT_NE(maison, nullptr);
+    std::unique_ptr<MotResultat> mot;
+    for (const char* candidat : {"maison", "cabane", "jardin", "ville", "niche", "chien", "masure", "hutte"}) {
+        auto r = Cherche(candidat);
+        if (r == nullptr || r->leMot == nullptr) continue;
+        int nb = -1;
+        bool variante = false;
+        UniChaine t = U(candidat);
+        monInterface.GenereArticleDefinitions(t, &nb, &variante, r.get());
+        if (nb == 0) {
+            mot = std::move(r);
+            break;
+        }
+    }
+    ASSERT_NE(mot, nullptr) << "every candidate has definitions: choose others";
+    const std::string texte = mot->mot;
     CtrlDefinitionsLocutions definitions(nullptr, TexoDefs::kDefinitions, &panneau);
-    definitions.ChangeMot(maison.get(), UniChaine());
+    definitions.ChangeMot(mot.get(), UniChaine());
     EXPECT_EQ(definitions.DonneNbResultats(), 0);
     const std::string ligne = Utf8(definitions.DonneTexteLigneResultat(false));
-    EXPECT_EQ(ligne.rfind("maison", 0), 0u) << ligne;
+    EXPECT_EQ(ligne.rfind(texte, 0), 0u) << ligne;
     EXPECT_EQ(Utf8(definitions.DonneTexteResultat(UniChaine(), false)), "Aucune définition de " + ligne);
     EXPECT_TRUE(definitions.CalculeResultats());
 }
@@ -180,6 +196,35 @@ TEST_F(OuvragesReel, NicheAndChineAreAnagramsOfChien)
     EXPECT_EQ(lignes.count("chine"), 1u);
     EXPECT_LE(anagrammes.DonneListeResultats()->size(), 500u);
     EXPECT_EQ(static_cast<std::int32_t>(anagrammes.DonneListeResultats()->size()), anagrammes.DonneNbResultats());
+}
+
+// The window's bits: 0x8 a letter more, 0x10 a letter fewer.
+TEST_F(OuvragesReel, TheAnagramOptionsAddOrRemoveLetters)
+{
+    auto longueurs = [this](unsigned options) {
+        InterfaceAnalex::ListeMotsResultat fiches;
+        int nb = 0, total = 0;
+        EXPECT_TRUE(monInterface.RechercheAnagrammes(U("chien"), options, true, &fiches, &nb, &total, nullptr));
+        std::set<std::size_t> l;
+        for (MotResultat* f : fiches) {
+            l.insert(UniChaine(f->mot, UniChaine::kCodageMacRoman).Longueur());
+            delete f;
+        }
+        return l;
+    };
+    const std::set<std::size_t> simples = longueurs(0x1);
+    EXPECT_EQ(simples, (std::set<std::size_t>{5}));
+    EXPECT_GT(*longueurs(0x1 | 0x8).rbegin(), 5u);
+    EXPECT_LT(*longueurs(0x1 | 0x10).begin(), 5u);
+    // Counting alone makes no record and gives the same counts.
+    int nb = 0, total = 0, nbListe = 0, totalListe = 0;
+    InterfaceAnalex::ListeMotsResultat fiches;
+    monInterface.RechercheAnagrammes(U("chien"), 0x1, false, &fiches, &nb, &total, nullptr);
+    EXPECT_TRUE(fiches.empty());
+    monInterface.RechercheAnagrammes(U("chien"), 0x1, true, &fiches, &nbListe, &totalListe, nullptr);
+    EXPECT_EQ(nb, nbListe);
+    EXPECT_EQ(total, totalListe);
+    for (MotResultat* f : fiches) delete f;
 }
 
 TEST_F(OuvragesReel, ThePatternMaQuestionSonListsMaison)

@@ -211,6 +211,23 @@ TEST_F(DefinitionsLocutions, ASelectionIsTheTargetLocutionAndAStateRestoresIt)
     EXPECT_EQ(fen.appels.back(), "OuvrageProduitEtat 1");
 }
 
+TEST_F(DefinitionsLocutions, TheHighlightedFormAndTheHomographsBlock)
+{
+    const auto maison = Fiche("maison", 12);
+    ouvrages.definitions->ChangeMot(&maison, UniChaine());
+    ouvrages.definitions->MetsFormeSurlignee(U("maison"), 0, true);
+    ASSERT_TRUE(ouvrages.definitions->CalculeResultats());
+    EXPECT_EQ(ouvrages.definitions->DonneNbEntreesGenerees(), 3);  // once in each sense
+    EXPECT_EQ(ouvrages.definitions->DonneGenerateur()->DonneOptionsComparaison(), 0xB);
+    // The homographs block only in mode 2, with a word.
+    EXPECT_EQ(Utf8(ouvrages.definitions->DonneTexteComplementaire(2)),
+              Utf8(ouvrages.definitions->DonneGenerateur()->DonneHomographes()));
+    EXPECT_TRUE(ouvrages.definitions->DonneTexteComplementaire(1).EstVide());
+    ouvrages.definitions->ChangeMot(nullptr, UniChaine());
+    EXPECT_TRUE(ouvrages.definitions->DonneTexteComplementaire(2).EstVide());
+    EXPECT_EQ(ouvrages.definitions->DonneNbEntreesGenerees(), 0);
+}
+
 TEST_F(DefinitionsLocutions, TheDisclosureToolTipsComeFromTheApplicationsTable)
 {
     EXPECT_EQ(Utf8(ouvrages.definitions->DonneBulleDevoileur(true)), "commande 15");
