@@ -185,6 +185,7 @@ void CtrlDefinitionsLocutions::CompteResultats()
 
 void CtrlDefinitionsLocutions::CompteTypes()
 {
+    EmprunteGenerateur();
     if (monGenerateur == nullptr) {
         monCompteDefinitions = monCompteLocutions = monNbResultats = 0;
         return;

@@ -55,7 +55,7 @@ public:
     // the application shows a state of that work and word.
     void OuvreOuvrage(TexoDefs::eTypeDictionnaire type, const UniChaine& mot, const Fiche* resultat) override;
     bool TraiteLien(const UniChaine& lien) override;
-    // The counts from the generator (0 without one).
+    // The counts from the generator (0 without one), borrowed again first.
     virtual void CompteTypes();
 
     // ---- For the tabs and the other controllers

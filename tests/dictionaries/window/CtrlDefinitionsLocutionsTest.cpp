@@ -166,6 +166,9 @@ TEST_F(DefinitionsLocutions, TheBorrowerFollowsTheMastersRebuiltGeneratorAndNeve
     // The master's generator deleted and another made in its place.
     maitre->ChangeMot(&cabane, UniChaine());
     EXPECT_EQ(services.nbDetruits, 1);
+    emprunteur->CompteTypes();
+    EXPECT_EQ(emprunteur->DonneCompteDefinitions(), 2);  // cabane's
+    EXPECT_EQ(emprunteur->DonneNbResultats(), 0);        // no locution
     emprunteur->MetsCalculRequis();
     ASSERT_TRUE(emprunteur->CalculeResultats());
     EXPECT_EQ(emprunteur->DonneGenerateur(), maitre->DonneGenerateur());
