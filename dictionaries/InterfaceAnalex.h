@@ -51,6 +51,8 @@ class RechercheDicoPerso;
 class RechercheDicoZaduzodu;
 class TableHasard;
 }  // namespace bdx
+class XMLGenerateurDefinitions;
+class XMLGenerateurSynonymes;
 
 // A frequency range of the random draws, each bound -1 when open.
 struct PlageFrequenceHasard {
@@ -370,6 +372,62 @@ public:
     // The article generators' forms: DonneToutesLesFormes, or the record's
     // own forms without a reading.
     void DonneFormes(const MotResultat& mot, std::set<UniChaine>& formes) override;
+
+    // --- The works of the dictionaries window ---
+
+    // NormaliseMotTape under the window's name.
+    static void NormaliseMot(UniChaine& texte) { NormaliseMotTape(texte); }
+    // The record of the dictionary form DonneListeFormes suggests for the
+    // text: the first after the skipped ones (the text's own record when the
+    // lexicon has no plain reading of it), else the first; a new record the
+    // caller owns, null for an empty list.
+    MotResultat* ChercheFormeDictionnaire(const UniChaine& texte);
+    // The article generators of the installed article services
+    // (ServicesArticlesDico), new objects the caller owns; null without
+    // services. The definitions of a record: validated first
+    // (CompleteMotResultat); `complet` asks for the etymology too (the
+    // listed works; not the side panes). `option` is the window's and
+    // chooses nothing today.
+    XMLGenerateurDefinitions* CreeGenerateurDefinitions(MotResultat& resultat, bool complet, int option);
+    // The annexes a generator waits for, from the record's reading; nothing
+    // for null or a generator that waits for none.
+    void CompleteGenerateurDefinitions(MotResultat& resultat, int option, XMLGenerateurDefinitions* generateur);
+    // The definitions of a word given by its text and number (a sense word):
+    // the record of that number and text from the lexicon, else the record
+    // of the number alone (its lexicon text), else the text alone; its
+    // definitions generator (CreeGenerateurDefinitions, complete), and a copy
+    // of the record found in `trouve` when given. `contexte` is the consulted
+    // word's record and is not changed.
+    XMLGenerateurDefinitions* CreeGenerateurMot(const MotResultat& contexte, const UniChaine& mot, std::int32_t noMot,
+                                                MotResultat* trouve, int option);
+    // The synonyms article generator of the record into `synonymes` when
+    // given, the antonyms one into `antonymes` when given (each null when
+    // the services give none).
+    void CreeGenerateurSynonymes(MotResultat& resultat, int option, XMLGenerateurSynonymes** synonymes,
+                                 XMLGenerateurSynonymes** antonymes);
+    // DonneFormesRemplacement for a sense word given by its text and number
+    // (the record of both from the lexicon, else of the text alone).
+    void DonneFormesRemplacementTexte(MotResultat& consulte, const UniChaine& texteSens, std::int32_t noMot,
+                                      std::int32_t* indexDefaut, std::list<UniChaine>& formes);
+    // ChercheAnagrammes with the window's option bits: 0x8 letters more, 0x10
+    // letters fewer (the search's bits 4 and 3), 0x4 punctuation, 0x20
+    // proper nouns; the records only when `liste` (else counted alone).
+    bool RechercheAnagrammes(const UniChaine& lettres, unsigned options, bool liste, ListeMotsResultat* sortie, int* nb,
+                             int* total, UniChaine* apercu);
+    // ChercheMotif under the window's name: false for a refused pattern.
+    bool RechercheMotif(const UniChaine& motif, unsigned options, bool liste, ListeMotsResultat* sortie, int* nb,
+                        int* total);
+    // The word families of the record's lexeme (FamillesMots): one list of
+    // member records (category 0) a family, in the table's order, when
+    // `liste` and `sortie` are given; `nb` receives the number of members of
+    // every family. Nothing for a record without lexeme.
+    void DonneFamilles(MotResultat& resultat, bool liste, std::vector<ListeMotsResultat>* sortie, int* nb);
+    // The analogies of a lexeme from the analogy data (null: none), with
+    // proper nouns when asked (IndexAnalogies::DonneAnalogies), each group's
+    // record and mentions moved to `sortie` in the data's order.
+    using Analogie = std::pair<MotResultat*, std::set<std::pair<int, int>>>;
+    void DonneAnalogies(IndexAnalogies* donnees, std::int32_t noMot, std::vector<Analogie>& sortie,
+                        bool avecNomsPropres);
 
     // --- Conjugation tables ---
 

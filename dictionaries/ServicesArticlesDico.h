@@ -12,6 +12,8 @@
 #include "dictionaries/InterfaceAnalexAbs.h"
 
 class InterfaceAnalex;
+class XMLGenerateurDefinitions;
+class XMLGenerateurSynonymes;
 
 class ServicesArticlesDico {
 public:
@@ -38,6 +40,18 @@ public:
     // word (0 when the link names none) and the word; false, both untouched,
     // otherwise.
     virtual bool DecodeLienSynonyme(const UniChaine& lien, int* numero, UniChaine& mot) = 0;
+
+    // The generators the dictionaries window keeps (new objects the caller
+    // owns; null when the record gives none): the definitions of a
+    // validated record, with the etymology when `complet`, the annexes left
+    // waiting; the annexes of such a generator; the synonyms (or antonyms)
+    // of a record.
+    virtual XMLGenerateurDefinitions* CreeGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat,
+                                                                bool complet) = 0;
+    virtual void CompleteGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat,
+                                               XMLGenerateurDefinitions* generateur) = 0;
+    virtual XMLGenerateurSynonymes* CreeGenerateurSynonymes(InterfaceAnalex& interface, MotResultat& resultat,
+                                                            bool synonymes) = 0;
 
     // The installed services (null: none). The caller keeps them alive
     // while installed. Main thread.

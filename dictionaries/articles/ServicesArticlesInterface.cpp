@@ -69,23 +69,42 @@ UniChaine ServicesArticlesInterface::EcrisEntete(MotResultat& resultat, const Un
     return generateur ? generateur->GenereEntete(kPositionPalette) : UniChaine();
 }
 
-UniChaine ServicesArticlesInterface::EcrisSynonymes(InterfaceAnalex& interface, MotResultat& resultat,
-                                                    const UniChaine& texte, int* nb)
+namespace {
+
+// The synonym (synonymes) or antonym tree of the record's reading, in the
+// definitions reader's pool; null without a reading or a tree.
+ArbreSyn* DonneArbreSyn(InterfaceAnalex& interface, Mot* mot, bool synonymes)
+{
+    ArbreSyn* arbre = nullptr;
+    Analex* analex = interface.DonneAnalex();
+    if (mot == nullptr || analex == nullptr || analex->DonneHacheDef() == nullptr) return nullptr;
+    int longueur = 0;
+    analex->DonneHacheDef()->DecodeDefinitions(mot->DonneNoLexie(), mot->DonneLexieLecture(), mot->DonneCategorie(),
+                                               mot, longueur, nullptr, nullptr, synonymes ? &arbre : nullptr,
+                                               synonymes ? nullptr : &arbre);
+    return arbre;
+}
+
+std::unique_ptr<XMLGenerateurSynonymes> ConvertisSyn(InterfaceAnalex& interface,
+                                                     InterfaceAnalexAbs::MotResultat& resultat, const UniChaine& texte,
+                                                     bool synonymes)
 {
     Mot* mot = resultat.leMot;
-    ArbreSyn* synonymes = nullptr;
-    Analex* analex = interface.DonneAnalex();
-    if (mot != nullptr && analex != nullptr && analex->DonneHacheDef() != nullptr) {
-        int longueur = 0;
-        analex->DonneHacheDef()->DecodeDefinitions(mot->DonneNoLexie(), mot->DonneLexieLecture(), mot->DonneCategorie(),
-                                                   mot, longueur, nullptr, nullptr, &synonymes, nullptr);
-    }
+    ArbreSyn* arbre = DonneArbreSyn(interface, mot, synonymes);
     const UniChaine saisi = TexteDuResultat(resultat, texte);
     const std::string octets = saisi.PreteCString(UniChaine::kCodageMacRoman);
     const char* forme = resultat.fCanon[0] != '\0' && mot != nullptr ? resultat.fCanon : octets.c_str();
     XMLConvertisseurSynonymes convertisseur;
-    auto generateur = convertisseur.ConvertisSynonymes(
-        synonymes, true, forme, static_cast<uint16_t>(mot != nullptr ? mot->DonneCategorie() : 0), mot);
+    return convertisseur.ConvertisSynonymes(arbre, synonymes, forme,
+                                            static_cast<uint16_t>(mot != nullptr ? mot->DonneCategorie() : 0), mot);
+}
+
+}  // namespace
+
+UniChaine ServicesArticlesInterface::EcrisSynonymes(InterfaceAnalex& interface, MotResultat& resultat,
+                                                    const UniChaine& texte, int* nb)
+{
+    auto generateur = ConvertisSyn(interface, resultat, texte, true);
     if (!generateur) {
         if (nb != nullptr) *nb = 0;
         return {};
@@ -94,6 +113,32 @@ UniChaine ServicesArticlesInterface::EcrisSynonymes(InterfaceAnalex& interface, 
     UniChaine article = generateur->GenereArticle(kPositionPalette);
     if (nb != nullptr) *nb = generateur->DonneNbMots();
     return article;
+}
+
+XMLGenerateurDefinitions* ServicesArticlesInterface::CreeGenerateurDefinitions(InterfaceAnalex& interface,
+                                                                               MotResultat& resultat, bool complet)
+{
+    XMLConvertisseurDefinitions convertisseur(interface.DonneTasDefinitions(), complet, true);
+    return convertisseur
+        .ConvertisDefinitions(resultat.leMot, TexteDuResultat(resultat, UniChaine()), &interface,
+                              &InterfaceAnalex::DonneDicoDiacro(), &InterfaceAnalex::DonneDicoHistorique())
+        .release();
+}
+
+void ServicesArticlesInterface::CompleteGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat,
+                                                              XMLGenerateurDefinitions* generateur)
+{
+    if (generateur == nullptr || !generateur->mesAnnexesEnAttente || resultat.leMot == nullptr) return;
+    XMLConvertisseurDefinitions convertisseur(interface.DonneTasDefinitions(), true, false);
+    convertisseur.ConvertisAnnexes(resultat.leMot, TexteDuResultat(resultat, UniChaine()), &interface,
+                                   &InterfaceAnalex::DonneDicoDiacro(), &InterfaceAnalex::DonneDicoHistorique(),
+                                   generateur);
+}
+
+XMLGenerateurSynonymes* ServicesArticlesInterface::CreeGenerateurSynonymes(InterfaceAnalex& interface,
+                                                                           MotResultat& resultat, bool synonymes)
+{
+    return ConvertisSyn(interface, resultat, UniChaine(), synonymes).release();
 }
 
 bool ServicesArticlesInterface::DecodeLienHomographe(const UniChaine& lien, int* numero, UniChaine& mot)

@@ -39,6 +39,21 @@ public:
     // "fleche_…" and "syn_ch_…": the word, number 0; true only when a word
     // was read.
     bool DecodeLienSynonyme(const UniChaine& lien, int* numero, UniChaine& mot) override;
+    // The definitions converter over the interface's definitions pool
+    // (emptied first: a generator keeps copies of what it read), annexes
+    // deferred, the etymology when `complet`; null without a
+    // reading and a text.
+    XMLGenerateurDefinitions* CreeGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat,
+                                                        bool complet) override;
+    // ConvertisAnnexes over the record's reading with the interface, the
+    // etymology and the history data.
+    void CompleteGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat,
+                                       XMLGenerateurDefinitions* generateur) override;
+    // The synonym (or antonym) tree of the reading's entry converted with
+    // its nature, every relation shown; without a reading, the typed word
+    // alone.
+    XMLGenerateurSynonymes* CreeGenerateurSynonymes(InterfaceAnalex& interface, MotResultat& resultat,
+                                                    bool synonymes) override;
 
     // The multi-word article of a query, a new generator the caller owns:
     // from the cache when it holds that text and option, else the

@@ -151,6 +151,11 @@ const CtrlDictionnaires::ListeResultats* CtrlDictionnaires::DonneListeResultats(
     return nullptr;
 }
 
+const std::vector<CtrlDictionnaires::ListeResultats*>* CtrlDictionnaires::DonneListesResultats()
+{
+    return nullptr;
+}
+
 UniChaine CtrlDictionnaires::DonneTexteLigneResultat(bool gras)
 {
     if (!monMotResultat.EstRempli() || monMotResultat.fCanon[0] == '\0') return {};
@@ -223,6 +228,42 @@ CtrlDictionnaires::Fiche* CtrlDictionnaires::CreeMotResultatLien(std::int32_t no
                                                            static_cast<int>(strnlen(octets, sizeof octets)), noCateg);
     monInterfaceAnalex.CompleteAvecMot(*fiche);
     return fiche;
+}
+
+void CtrlDictionnaires::RemplisEtat(EtatAbstrait& etat)
+{
+    etat.monTypeDictionnaire = DonneTypeDictionnaire();
+    etat.monMot = DonneMotParDefaut();
+    etat.MetsMotResultat(monMotResultat.EstRempli() ? &monMotResultat : nullptr);
+}
+
+bool CtrlDictionnaires::EstOuvrageActif() const
+{
+    return monCtrlOuvrages != nullptr && monCtrlOuvrages->DonneOuvrageActif() == this;
+}
+
+void CtrlDictionnaires::MontreDansPanneau(const Fiche* ligne)
+{
+    if (monCtrlDefinitions == nullptr) return;
+    const Fiche* mot = ligne != nullptr && ligne->EstRempli() ? ligne : nullptr;
+    if (mot == nullptr && monMotResultat.EstRempli()) mot = &monMotResultat;
+    monCtrlDefinitions->ChangeMot(mot, UniChaine());
+    if (EstOuvrageActif()) monCtrlDefinitions->CalculeResultats();
+}
+
+void CtrlDictionnaires::VideListe(ListeResultats& liste)
+{
+    for (MotResultat* ligne : liste) delete ligne;
+    liste.clear();
+}
+
+UniChaine CtrlDictionnaires::EnGras(const UniChaine& texte, bool gras)
+{
+    if (!gras) return texte;
+    UniChaine r("<b>", UniChaine::kCodageUTF8);
+    r += texte;
+    r += UniChaine("</b>", UniChaine::kCodageUTF8);
+    return r;
 }
 
 bool CtrlDictionnaires::TraiteLien(const UniChaine& lien)

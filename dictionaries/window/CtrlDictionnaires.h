@@ -107,6 +107,9 @@ public:
     virtual UniChaine DonneMotParDefaut();
     virtual const UniChaine& DonneTexteArticle();
     virtual const ListeResultats* DonneListeResultats();
+    // Every list of the work's results, for the works that show several
+    // (a list a family); null here.
+    virtual const std::vector<ListeResultats*>* DonneListesResultats();
     // The canonical form with its affixes (in bold when asked), " (", the
     // category and ")"; empty without a word or a canonical form.
     virtual UniChaine DonneTexteLigneResultat(bool gras);
@@ -139,6 +142,8 @@ public:
     const UniChaine& DonneVarianteXSL() const { return maVarianteXSL; }
     CtrlOuvrages* DonneCtrlOuvrages() const { return monCtrlOuvrages; }
     InterfaceAnalex& DonneInterfaceAnalex() { return monInterfaceAnalex; }
+    // The text between "<b>" and "</b>" when bold is asked, else as it is.
+    static UniChaine EnGras(const UniChaine& texte, bool gras);
 
 protected:
     // The window of the owner; null without owner or window.
@@ -146,6 +151,16 @@ protected:
     // A new record of a link's word: its numbers and its text, completed
     // from the lexicon when it has the word (kept as given otherwise).
     Fiche* CreeMotResultatLien(std::int32_t noMot, std::int32_t noCateg, const UniChaine& mot);
+    // A new state's work, word (the default word) and a copy of the
+    // consulted record (none without one).
+    void RemplisEtat(EtatAbstrait& etat);
+    // This controller is the active work of its set of works.
+    bool EstOuvrageActif() const;
+    // The side-pane definitions show the line's record when it holds a word,
+    // else the consulted word; computed at once when this work is active.
+    void MontreDansPanneau(const Fiche* ligne);
+    // Deletes the lines and empties the list.
+    static void VideListe(ListeResultats& liste);
 
     InterfaceAnalex monInterfaceAnalex;
     Fiche monMotResultat;

@@ -1,0 +1,205 @@
+// The works of the dictionaries window beside the query interface's own
+// article calls, in the same run. Prints at the end:
+//   - the synonyms work of «prendre» (ChangeMot then CalculeResultats) on the
+//     compiled lexicon and thesaurus (goal: at most 2 ms), and its ratio to
+//     the query interface's synonyms article of the same word (goal: at most
+//     1.2: the controller adds little);
+//   - the definitions work of a 30-sense entry of our own (goal: at most
+//     1 ms), beside the query interface's definitions article of it;
+//   - the anagrams of «chien» listed (goal: at most 5 ms).
+// Without the compiled lexicon the benchmarks of the real data are skipped.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "bench/LexiqueBanc.h"
+#include "bench/RapportRatio.h"
+#include "dictionaries/IndexAnalogies.h"
+#include "dictionaries/InterfaceAnalex.h"
+#include "dictionaries/ServicesArticlesDico.h"
+#include "dictionaries/articles/ServicesArticlesInterface.h"
+#include "dictionaries/articles/XMLGenerateurDefinitions.h"
+#include "dictionaries/window/CtrlAnagrammes.h"
+#include "dictionaries/window/CtrlDefinitionsLocutions.h"
+#include "dictionaries/window/CtrlSynonymes.h"
+
+namespace {
+
+UniChaine U(const char* utf8)
+{
+    return UniChaine(utf8, UniChaine::kCodageUTF8);
+}
+
+constexpr const char* kMotEssai = "entreeessai";
+
+// The application's services, with a 30-sense entry of our own: each sense
+// a marked definition text with an example, as a rich entry has them.
+class ServicesBanc : public ServicesArticlesInterface {
+public:
+    static XMLGenerateurDefinitions* Entree()
+    {
+        auto* g = new XMLGenerateurDefinitions();
+        g->MetsVedette(U(kMotEssai));
+        g->MetsCategorieAbregee(U("n.f."));
+        for (int i = 0; i < 30; ++i) {
+            auto* n = new XMLGenerateurDefinitions::Niveau();
+            Marque domaine(Marque::kDomaine);
+            domaine.libelle = U("ARCHIT.");
+            n->mesAtomes.push_back({{domaine},
+                                    U(("Bâtiment d’habitation, sens numéro " + std::to_string(i + 1) +
+                                       ", où l’on vit en famille et qu’on entretient.")
+                                          .c_str())});
+            n->mesExemples.push_back({{}, U("Une entreeessai de campagne, avec son jardin.")});
+            g->mesNiveaux.push_back(n);
+        }
+        g->CompteElements();
+        return g;
+    }
+    XMLGenerateurDefinitions* CreeGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat,
+                                                        bool complet) override
+    {
+        if (std::string(resultat.mot) == kMotEssai) return Entree();
+        return ServicesArticlesInterface::CreeGenerateurDefinitions(interface, resultat, complet);
+    }
+    UniChaine EcrisDefinitions(InterfaceAnalex& interface, MotResultat& resultat, const UniChaine& texte, bool complet,
+                               int* nb) override
+    {
+        if (std::string(resultat.mot) != kMotEssai)
+            return ServicesArticlesInterface::EcrisDefinitions(interface, resultat, texte, complet, nb);
+        std::unique_ptr<XMLGenerateurDefinitions> g(Entree());
+        if (nb != nullptr) *nb = g->monNbDefinitions;
+        return g->GenereDefinitions(4);
+    }
+};
+
+struct Banc {
+    InterfaceAnalex interface;
+    std::unique_ptr<IndexAnalogies> index;
+    ServicesBanc services;
+    std::unique_ptr<InterfaceAnalex::MotResultat> prendre;
+    bool pret = false;
+};
+
+Banc& LeBanc()
+{
+    static Banc* banc = [] {
+        auto* b = new Banc();
+        ServicesArticlesDico::Installe(&b->services);
+        if (!lexique_banc::InstalleLexique(b->index)) return b;
+        b->pret = b->interface.DonneAnalex() != nullptr;
+        if (b->pret) {
+            UniChaine t = U("prendre");
+            b->prendre.reset(b->interface.ChercheMotResultat(t, false));
+        }
+        return b;
+    }();
+    return *banc;
+}
+
+void BM_SynonymesPrendreOuvrage(benchmark::State& etat)
+{
+    Banc& b = LeBanc();
+    if (!b.pret) {
+        etat.SkipWithError("no compiled lexicon");
+        return;
+    }
+    CtrlSynonymes ctrl(nullptr, nullptr);
+    for (auto _ : etat) {
+        ctrl.ChangeMot(b.prendre.get(), UniChaine());
+        benchmark::DoNotOptimize(ctrl.CalculeResultats());
+    }
+    etat.counters["mots"] = ctrl.DonneNbResultats();
+}
+BENCHMARK(BM_SynonymesPrendreOuvrage)->Unit(benchmark::kMicrosecond);
+
+void BM_SynonymesPrendreInterface(benchmark::State& etat)
+{
+    Banc& b = LeBanc();
+    if (!b.pret) {
+        etat.SkipWithError("no compiled lexicon");
+        return;
+    }
+    const UniChaine prendre = U("prendre");
+    int nb = 0;
+    for (auto _ : etat) {
+        InterfaceAnalex::MotResultat fiche = *b.prendre;
+        benchmark::DoNotOptimize(b.interface.GenereArticleSynonymes(prendre, &nb, &fiche));
+    }
+    etat.counters["mots"] = nb;
+}
+BENCHMARK(BM_SynonymesPrendreInterface)->Unit(benchmark::kMicrosecond);
+
+void BM_DefinitionsEntreeOuvrage(benchmark::State& etat)
+{
+    Banc& b = LeBanc();
+    CtrlDefinitionsLocutions ctrl(nullptr, TexoDefs::kDefinitions, nullptr);
+    InterfaceAnalex::MotResultat fiche;
+    fiche.RemplisMotResultat(0, kMotEssai, 0, nullptr, nullptr);
+    for (auto _ : etat) {
+        ctrl.ChangeMot(&fiche, UniChaine());
+        benchmark::DoNotOptimize(ctrl.CalculeResultats());
+    }
+    etat.counters["definitions"] = ctrl.DonneNbResultats();
+    (void)b;
+}
+BENCHMARK(BM_DefinitionsEntreeOuvrage)->Unit(benchmark::kMicrosecond);
+
+void BM_DefinitionsEntreeInterface(benchmark::State& etat)
+{
+    Banc& b = LeBanc();
+    const UniChaine mot = U(kMotEssai);
+    int nb = 0;
+    bool variante = false;
+    for (auto _ : etat) {
+        InterfaceAnalex::MotResultat fiche;
+        fiche.RemplisMotResultat(0, kMotEssai, 0, nullptr, nullptr);
+        benchmark::DoNotOptimize(b.interface.GenereArticleDefinitions(mot, &nb, &variante, &fiche));
+    }
+    etat.counters["definitions"] = nb;
+}
+BENCHMARK(BM_DefinitionsEntreeInterface)->Unit(benchmark::kMicrosecond);
+
+void BM_AnagrammesChien(benchmark::State& etat)
+{
+    Banc& b = LeBanc();
+    if (!b.pret) {
+        etat.SkipWithError("no compiled lexicon");
+        return;
+    }
+    CtrlAnagrammes ctrl(nullptr, nullptr);
+    const UniChaine chien = U("chien");
+    for (auto _ : etat) {
+        ctrl.ChangeMot(nullptr, chien);
+        benchmark::DoNotOptimize(ctrl.CalculeResultats());
+    }
+    etat.counters["anagrammes"] = ctrl.DonneNbResultats();
+}
+BENCHMARK(BM_AnagrammesChien)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    rapport_ratio::RapporteurTemps rapporteur;
+    rapport_ratio::Lance(argc, argv, rapporteur);
+    const auto synOuvrage = rapporteur.TempsFonction("BM_SynonymesPrendreOuvrage");
+    const auto synInterface = rapporteur.TempsFonction("BM_SynonymesPrendreInterface");
+    if (synOuvrage && synInterface && *synInterface > 0)
+        std::printf(
+            "synonyms work of «prendre»: %.3f ms (goal: at most 2 ms); query interface %.3f ms, ratio %.2f "
+            "(goal: at most 1.2)\n",
+            *synOuvrage / 1000.0, *synInterface / 1000.0, *synOuvrage / *synInterface);
+    const auto defOuvrage = rapporteur.TempsFonction("BM_DefinitionsEntreeOuvrage");
+    const auto defInterface = rapporteur.TempsFonction("BM_DefinitionsEntreeInterface");
+    if (defOuvrage && defInterface && *defInterface > 0)
+        std::printf(
+            "definitions work of a 30-sense entry: %.3f ms (goal: at most 1 ms); query interface %.3f ms, "
+            "ratio %.2f (goal: at most 1.2)\n",
+            *defOuvrage / 1000.0, *defInterface / 1000.0, *defOuvrage / *defInterface);
+    if (const auto a = rapporteur.TempsFonction("BM_AnagrammesChien"))
+        std::printf("anagrams of «chien» listed: %.3f ms (goal: at most 5 ms)\n", *a / 1000.0);
+    return 0;
+}
