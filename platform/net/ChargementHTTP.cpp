@@ -298,7 +298,7 @@ bool ChargementHTTP::Connecte()
     Etat& e = *monEtat;
     e.chargement = this;
     e.tailleMax = maTailleMax;
-    e.gardePage = maRequete.politique == PolitiqueCache::Protocole;
+    e.gardePage = maRequete.politique != PolitiqueCache::IgnoreCache;
     e.multi = curl_multi_init();
     e.easy = curl_easy_init();
     if (e.multi == nullptr || e.easy == nullptr) {

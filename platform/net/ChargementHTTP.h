@@ -14,8 +14,8 @@
 // it is dropped; only "http" and "https" URLs are fetched.
 //
 // With the policy DonneesEnCacheSinonCharge, a URL the shared cache holds is
-// served from it (no connection); with Protocole, a complete page of status
-// 200 is kept there when the delegate allows it.
+// served from it (no connection); with either policy but IgnoreCache, a
+// complete page of status 200 is kept there when the delegate allows it.
 //
 // Every operation runs on the starting thread (std::logic_error otherwise).
 // The delegate may cancel or destroy the load from any of its calls.

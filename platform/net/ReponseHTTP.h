@@ -12,7 +12,8 @@ enum class PolitiqueCache {
     // From the network; a page of status 200 is kept in the shared cache
     // when the request allows it.
     Protocole,
-    // From the shared cache when it holds the URL, else from the network.
+    // From the shared cache when it holds the URL, else from the network
+    // (and kept like Protocole).
     DonneesEnCacheSinonCharge,
     // Always from the network, nothing kept.
     IgnoreCache,

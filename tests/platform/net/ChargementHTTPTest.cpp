@@ -184,7 +184,7 @@ TEST_F(ChargementHTTPTest, CorpsTronqueConnexionRefuseeEtSchemaEtranger)
     EXPECT_EQ(j.erreur.code, kErreurTronque);
 
     int port = 0;
-    const int ferme = essai::OuvreEcouteLocale(&port);
+    const int ferme = essai::OuvreEcouteLocale(&port);  // a free port
     ASSERT_GE(ferme, 0);
     ::close(ferme);  // nobody listens there now
     Journal refuse;

@@ -40,15 +40,18 @@ struct PageEssai {
     bool sansLongueur = false;
 };
 
-// A listening socket on 127.0.0.1, port chosen by the system; -1 on failure.
+// A listening socket on 127.0.0.1, on *port when it is not 0, else on a
+// port the system chooses (written to *port); -1 on failure.
 inline int OuvreEcouteLocale(int* port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
+    const int oui = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &oui, sizeof oui);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
+    a.sin_port = htons(static_cast<uint16_t>(*port));
     socklen_t l = sizeof a;
     if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 16) != 0 ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l) != 0) {
@@ -63,20 +66,22 @@ class ServeurHTTPEssai {
 public:
     using Pages = std::map<std::string, PageEssai>;
 
-    // `ecoute`: a listening socket to serve (taken), or -1 for a new one.
+    // `ecoute`: a listening socket of the caller's to serve (left open), or
+    // -1 for a new one of the server's own.
     explicit ServeurHTTPEssai(Pages pages, int maxRequetes = 64,
                               std::chrono::milliseconds duree = std::chrono::seconds(30), int ecoute = -1, int port = 0)
         : mesPages(std::move(pages)), monMax(maxRequetes), maFin(std::chrono::steady_clock::now() + duree)
     {
         monEcoute = ecoute;
         monPort = port;
+        monEcoutePropre = monEcoute < 0;
         if (monEcoute < 0) monEcoute = OuvreEcouteLocale(&monPort);
         if (monEcoute >= 0) monFil = std::thread([this] { Sers(); });
     }
     ~ServeurHTTPEssai()
     {
         Arrete();
-        if (monEcoute >= 0) ::close(monEcoute);
+        if (monEcoutePropre && monEcoute >= 0) ::close(monEcoute);
     }
     ServeurHTTPEssai(const ServeurHTTPEssai&) = delete;
     ServeurHTTPEssai& operator=(const ServeurHTTPEssai&) = delete;
@@ -152,9 +157,15 @@ private:
         introuvable.statut = 404;
         introuvable.corps = "<html><head><title>404</title></head><body>absent</body></html>";
         const PageEssai& page = it != mesPages.end() ? it->second : introuvable;
+        // A client that goes while the page waits is not waited for.
         const auto reveil = std::chrono::steady_clock::now() + page.delai;
-        while (std::chrono::steady_clock::now() < reveil && !monArret)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (std::chrono::steady_clock::now() < reveil && !monArret) {
+            pollfd p{client, POLLIN, 0};
+            if (::poll(&p, 1, 10) > 0) {
+                char octet;
+                if (::recv(client, &octet, 1, MSG_PEEK | MSG_DONTWAIT) <= 0) return;
+            }
+        }
         if (monArret) return;
         std::string tete = "HTTP/1.1 " + std::to_string(page.statut) + " Fixture\r\n";
         tete += "Content-Type: " + page.type + "\r\n";
@@ -170,6 +181,7 @@ private:
     const int monMax;
     const std::chrono::steady_clock::time_point maFin;
     int monEcoute = -1;
+    bool monEcoutePropre = true;
     int monPort = 0;
     std::thread monFil;
     std::atomic<bool> monArret{false};

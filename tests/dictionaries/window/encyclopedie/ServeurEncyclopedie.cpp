@@ -1,0 +1,97 @@
+#include "tests/dictionaries/window/encyclopedie/ServeurEncyclopedie.h"
+
+#include <cstdlib>
+
+namespace encyclopedie_essai {
+
+namespace {
+
+int gEcoute = -1;
+int gPort = 0;
+
+// Before every ordinary constructor of the program, the constants of the
+// encyclopedia's addresses among them.
+__attribute__((constructor(101))) void ReserveServeur()
+{
+    gEcoute = essai::OuvreEcouteLocale(&gPort);
+    if (gEcoute >= 0) ::setenv("ELVORIN_ENCYCLOPEDIE", ("127.0.0.1:" + std::to_string(gPort)).c_str(), 1);
+    ::unsetenv("ELVORIN_MIROIR_ENCYCLOPEDIE");
+    ::unsetenv("ELVORIN_HOTE_PRIVE");
+}
+
+essai::PageEssai Html(std::string corps, std::string type = "text/html; charset=UTF-8")
+{
+    essai::PageEssai p;
+    p.corps = std::move(corps);
+    p.type = std::move(type);
+    return p;
+}
+
+}  // namespace
+
+int Ecoute()
+{
+    return gEcoute;
+}
+int Port()
+{
+    return gPort;
+}
+std::string Hote()
+{
+    return "127.0.0.1:" + std::to_string(gPort);
+}
+
+void FermeEcoute()
+{
+    if (gEcoute >= 0) ::close(gEcoute);
+    gEcoute = -1;
+}
+
+bool RouvreEcoute()
+{
+    int port = gPort;
+    gEcoute = essai::OuvreEcouteLocale(&port);
+    return gEcoute >= 0;
+}
+
+essai::ServeurHTTPEssai::Pages PagesEssai()
+{
+    essai::ServeurHTTPEssai::Pages pages;
+    pages["/wiki/Maison"] = Html(
+        "<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"UTF-8\"/><title>Maison — Wikipédia</title></head>"
+        "<body><h1>Maison</h1><p>Une <a href=\"/wiki/Habitation\">habitation</a>, voir "
+        "<a href=\"#Histoire\">l’histoire</a>, le <a href=\"/wiki/Portail:Architecture\">portail</a> et "
+        "<a href=\"http://exemple.invalid/\">ailleurs</a>.</p><img src=\"/images/point.png\" alt=\"\"/>"
+        "<h2 id=\"Histoire\">Histoire</h2></body></html>");
+    pages["/wiki/Fichier:Chat.jpg"] = Html(
+        "<html><head><title>Fichier:Chat.jpg</title></head><body><table class=\"filehistory\"><tr>"
+        "<td class=\"filehistory-selected\">actuel</td><td><a href=\"//upload.wikimedia.org/wikipedia/commons/"
+        "1/1a/Chat.jpg\">3 mai 2011</a></td><td><img/></td><td>800 × 600</td><td>Paul</td></tr></table>"
+        "</body></html>");
+    pages["/wiki/Fichier:Dessin.svg"] = Html(
+        "<html><head></head><body><table><tr><td class=\"filehistory-selected\"></td><td><a href=\""
+        "//upload.wikimedia.org/wikipedia/commons/a/ab/Dessin.svg\">1 juin</a></td><td></td><td>800 × 400</td>"
+        "<td>Ana</td></tr></table></body></html>");
+    pages["/wiki/Exclue"] = Html(
+        "<html><head><title>Exclue</title></head><body><a href=\"/wiki/Portail:Pornographie\">portail</a>"
+        "</body></html>");
+    pages["/wiki/SansFin"] = Html("<html><head><title>Sans fin</title><body>rien</body></html>");
+    essai::PageEssai redirection = Html("");
+    redirection.statut = 301;
+    redirection.entetes = {"Location: /wiki/Maison"};
+    pages["/wiki/Ancien"] = redirection;
+    essai::PageEssai lente = Html("<html><head></head><body>tard</body></html>");
+    lente.delai = std::chrono::seconds(3);
+    pages["/wiki/Lente"] = lente;
+    pages["/wiki/Latin1"] =
+        Html("<html><head></head><body>\xC9t\xE9 \xE0 la maison</body></html>", "text/html; charset=ISO-8859-1");
+    pages["/wiki/Inconnu"] = Html("<html><head></head><body>Été</body></html>", "text/html; charset=x-inconnu-99");
+    essai::PageEssai coupee = Html("<html><head></head><body>debut");
+    coupee.tronque = true;
+    pages["/wiki/Coupee"] = coupee;
+    pages["/images/point.png"] = Html(std::string("\x89PNG\r\n\x1a\n", 8), "image/png");
+    return pages;
+}
+
+}  // namespace encyclopedie_essai
