@@ -77,6 +77,32 @@ bool EstHotePermis(const std::string& url)
            (hote == SansPort(hote) || hote == SansPort(hote) + ":443");
 }
 
+// The charset reads as UTF-8: named so, or missing or unknown.
+bool EstUTF8(const std::string& codage)
+{
+    const std::string nom = Minuscules(codage);
+    if (nom.empty() || nom == "utf-8" || nom == "utf8") return true;
+    UErrorCode e = U_ZERO_ERROR;
+    UConverter* c = ucnv_open(codage.c_str(), &e);
+    if (c == nullptr || U_FAILURE(e)) {
+        if (c != nullptr) ucnv_close(c);
+        return true;
+    }
+    e = U_ZERO_ERROR;
+    const char* canonique = ucnv_getName(c, &e);
+    const bool utf8 = U_SUCCESS(e) && canonique != nullptr && std::string(canonique) == "UTF-8";
+    ucnv_close(c);
+    return utf8;
+}
+
+bool EstUTF8Valide(const std::string& octets)
+{
+    int32_t n = 0;
+    UErrorCode e = U_ZERO_ERROR;
+    u_strFromUTF8(nullptr, 0, &n, octets.data(), static_cast<int32_t>(octets.size()), &e);
+    return e == U_BUFFER_OVERFLOW_ERROR || U_SUCCESS(e) || e == U_STRING_NOT_TERMINATED_WARNING;
+}
+
 UConverter* OuvreConvertisseur(const std::string& codage)
 {
     UErrorCode e = U_ZERO_ERROR;
@@ -104,6 +130,8 @@ std::string LisFichier(const std::string& chemin, bool& lu)
 
 std::string DecodeTexteWeb(const std::string& octets, const std::string& codage)
 {
+    // Well-formed UTF-8 read as UTF-8 is its own text.
+    if (EstUTF8(codage) && EstUTF8Valide(octets)) return octets;
     UConverter* c = OuvreConvertisseur(codage);
     if (c == nullptr) return {};
     UErrorCode e = U_ZERO_ERROR;
@@ -130,6 +158,7 @@ std::string DecodeTexteWeb(const std::string& octets, const std::string& codage)
 
 std::string EncodeTexteWeb(const std::string& utf8, const std::string& codage)
 {
+    if (EstUTF8(codage) && EstUTF8Valide(utf8)) return utf8;
     UErrorCode e = U_ZERO_ERROR;
     std::vector<UChar> unites(utf8.size() + 1);
     int32_t n = 0;

@@ -1,9 +1,11 @@
 #include "plugins/LecteurWiki/LecteurWiki.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <mutex>
 #include <sstream>
+#include <vector>
 
 #include "base/constants/ConstantesEncyclopedie.h"
 #include "base/text/UniChaine.h"
@@ -194,14 +196,42 @@ std::string CreePageImage(const std::string& page, const std::string& adresse, c
     return r;
 }
 
+// Every excluded portal's name, as it is and percent-escaped, begins with
+// "Portail:": only the places where that prefix stands (ASCII, whatever its
+// case) are compared in full, on a window of the page as long as the longest
+// name can be.
 bool EstPageExclue(const std::string& page)
 {
-    const UniChaine texte = U(page);
-    for (const char* portail : {"Portail:Sexualité_et_sexologie", "Portail:Pornographie"}) {
-        const UniChaine nom = U(portail);
-        if (texte.Contient(nom, nullptr, 0, kCasse)) return true;
-        const UniChaine echappe = nom.DonneChaineEchappayPourcent(U("/:"), UniChaine());
-        if (echappe != nom && texte.Contient(echappe, nullptr, 0, kCasse)) return true;
+    static const std::vector<UniChaine> noms = [] {
+        std::vector<UniChaine> v;
+        for (const char* portail : {"Portail:Sexualité_et_sexologie", "Portail:Pornographie"}) {
+            const UniChaine nom = U(portail);
+            v.push_back(nom);
+            const UniChaine echappe = nom.DonneChaineEchappayPourcent(U("/:"), UniChaine());
+            if (echappe != nom) v.push_back(echappe);
+        }
+        return v;
+    }();
+    static const size_t fenetre = [] {
+        size_t n = 0;
+        for (const UniChaine& nom : noms) n = std::max(n, static_cast<size_t>(nom.Longueur()) * 4);
+        return n;
+    }();
+    static const char prefixe[] = "portail:";
+    constexpr size_t kLongueurPrefixe = sizeof prefixe - 1;
+    for (size_t i = 0; i + kLongueurPrefixe <= page.size(); ++i) {
+        if ((page[i] | 0x20) != 'p') continue;
+        size_t k = 1;
+        while (k < kLongueurPrefixe) {
+            const char c = page[i + k];
+            const char bas = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+            if (bas != prefixe[k]) break;
+            ++k;
+        }
+        if (k < kLongueurPrefixe) continue;
+        const UniChaine morceau = U(page.substr(i, fenetre));
+        for (const UniChaine& nom : noms)
+            if (morceau.CommencePar(nom, kCasse)) return true;
     }
     return false;
 }
