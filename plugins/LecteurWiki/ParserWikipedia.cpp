@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "base/text/UniCaractere.h"
 #include "dictionaries/window/IParserWikipedia.h"
 #include "platform/plugins/UUIDPlugin.h"
 #include "plugins/LecteurWiki/LecteurWiki.h"
@@ -119,12 +120,19 @@ std::string DossierRessources()
     return chemin.substr(0, contenu) + "/Resources";
 }
 
+// The character tables are this shared object's own copy: they go with it.
+__attribute__((destructor)) void LibereTables()
+{
+    UniCaractere::LibereLesTables();
+}
+
 }  // namespace
 
 extern "C" void* ParserWikipediaFactory(void*, OctetsUUIDPlugin type)
 {
     if (!Egal(type, kTypeParserWikipedia)) return nullptr;
     try {
+        UniCaractere::InitialiseLesTables();
         lecteurwiki::ChargeRessources(DossierRessources());
         auto* instance = new Instance{&kTable, *plat::UUIDPlugin::Lis(kFabriqueParserWikipedia), {1}};
         return instance;
