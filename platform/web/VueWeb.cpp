@@ -278,6 +278,7 @@ void VueWeb::ChargePageAsynchrone(const std::string& url, bool dansHistorique)
     url_ = url;
     derniereErreur_ = {};
     if (ecouteur_) ecouteur_(EvenementChargement::Commence, url_);
+    moteur_->PrepareSchemaAsynchrone(url.substr(0, url.find(':')));
     const std::uint64_t id = prochaineRequete_;
     pageEnCours_ = id;
     auto ancien = std::move(clientPage_);
@@ -293,6 +294,14 @@ void VueWeb::ChargePageAsynchrone(const std::string& url, bool dansHistorique)
 void VueWeb::PageChargee(std::uint64_t id, bool reussie, const std::string& html, const ErreurWeb& erreur)
 {
     if (id != pageEnCours_) return;
+    std::weak_ptr<bool> vivant = vivant_;
+    moteur_->Differe([this, vivant, id, reussie, html, erreur] {
+        if (!vivant.expired() && id == pageEnCours_) AffichePage(reussie, html, erreur);
+    });
+}
+
+void VueWeb::AffichePage(bool reussie, const std::string& html, const ErreurWeb& erreur)
+{
     pageEnCours_ = 0;
     bool lu = reussie && moteur_->ChargeHTML(html, url_);
     if (!lu) {

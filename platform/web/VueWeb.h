@@ -144,6 +144,7 @@ private:
     FabriqueChargeurSchema FabriquePour(const std::string& schema) const;
     void ChargePageAsynchrone(const std::string& url, bool dansHistorique);
     void PageChargee(std::uint64_t id, bool reussie, const std::string& html, const ErreurWeb& erreur);
+    void AffichePage(bool reussie, const std::string& html, const ErreurWeb& erreur);
 
     DeleguePolitiqueWeb* deleguePolitique_ = nullptr;
     void Charge(const std::string& url, bool dansHistorique);

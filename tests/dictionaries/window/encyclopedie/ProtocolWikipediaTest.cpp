@@ -240,7 +240,7 @@ TEST_F(ProtocolWikipediaTest, SansConstructeurLesPagesEchouent)
     Client image;
     Charge("wikipedia:" + H + "/images/point.png", sansLecteur.get(), image);
     ASSERT_TRUE(image.fin);
-    EXPECT_EQ(image.donnees, std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(image.donnees, encyclopedie_essai::PointPNG());
     // Without controller a page passes as it came.
     Client brut;
     Charge("wikipedia:" + H + "/wiki/SansFin", nullptr, brut);

@@ -29,6 +29,16 @@ essai::PageEssai Html(std::string corps, std::string type = "text/html; charset=
 
 }  // namespace
 
+std::string PointPNG()
+{
+    // A red image of 4 x 4 pixels.
+    static const char octets[] =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x04\x00\x00\x00\x04\x08\x02"
+        "\x00\x00\x00\x26\x93\x09\x29\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x00\x47\x0c\xc4"
+        "\x71\x00\xae\x93\x0f\xf1\xd0\x5f\x23\x9e\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+    return std::string(octets, sizeof octets - 1);
+}
+
 int Ecoute()
 {
     return gEcoute;
@@ -62,7 +72,9 @@ essai::ServeurHTTPEssai::Pages PagesEssai()
         "<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"UTF-8\"/><title>Maison — Wikipédia</title></head>"
         "<body><h1>Maison</h1><p>Une <a href=\"/wiki/Habitation\">habitation</a>, voir "
         "<a href=\"#Histoire\">l’histoire</a>, le <a href=\"/wiki/Portail:Architecture\">portail</a> et "
-        "<a href=\"http://exemple.invalid/\">ailleurs</a>.</p><img src=\"/images/point.png\" alt=\"\"/>"
+        "<a href=\"http://exemple.invalid/\">ailleurs</a>.</p><img id=\"point\" src=\"wikipedia:" +
+        Hote() +
+        "/images/point.png\" alt=\"\"/>"
         "<h2 id=\"Histoire\">Histoire</h2></body></html>");
     pages["/wiki/Fichier:Chat.jpg"] = Html(
         "<html><head><title>Fichier:Chat.jpg</title></head><body><table class=\"filehistory\"><tr>"
@@ -90,7 +102,7 @@ essai::ServeurHTTPEssai::Pages PagesEssai()
     essai::PageEssai coupee = Html("<html><head></head><body>debut");
     coupee.tronque = true;
     pages["/wiki/Coupee"] = coupee;
-    pages["/images/point.png"] = Html(std::string("\x89PNG\r\n\x1a\n", 8), "image/png");
+    pages["/images/point.png"] = Html(PointPNG(), "image/png");
     return pages;
 }
 

@@ -19,13 +19,16 @@ std::string Hote();
 void FermeEcoute();
 bool RouvreEcoute();
 
+// The fixture image, a PNG of 4 x 4 pixels.
+std::string PointPNG();
+
 // The fixture pages: "/wiki/Maison" (internal, anchor, portal and outside
 // links), "/wiki/Fichier:Chat.jpg" (an image description page with its
 // file-history table), "/wiki/Fichier:Dessin.svg", "/wiki/Exclue" (names an
 // excluded portal), "/wiki/SansFin" (no "</head>"), "/wiki/Ancien" (a
 // redirect to Maison), "/wiki/Lente" (answers after 3 s), "/wiki/Latin1"
 // (an ISO-8859-1 page), "/wiki/Inconnu" (an unknown charset),
-// "/wiki/Coupee" (a body cut short), "/images/point.png" (an image);
+// "/wiki/Coupee" (a body cut short), "/images/point.png" (the image of Maison, by its wikipedia: address);
 // anything else is a 404.
 essai::ServeurHTTPEssai::Pages PagesEssai();
 
