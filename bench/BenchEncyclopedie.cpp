@@ -98,6 +98,16 @@ CURL* CurlPret()
     return curl;
 }
 
+// The mean times of a run and their ratio.
+void Compte(benchmark::State& etat, double total, double totalCurl)
+{
+    const double n = static_cast<double>(etat.iterations());
+    if (n <= 0) return;
+    etat.counters["ms"] = total / n;
+    etat.counters["ms_curl"] = totalCurl / n;
+    etat.counters["ratio"] = totalCurl > 0 ? total / totalCurl : 0;
+}
+
 void BM_PageParLeProtocoleDansUneVue(benchmark::State& etat)
 {
     Serveur();
@@ -127,12 +137,7 @@ void BM_PageParLeProtocoleDansUneVue(benchmark::State& etat)
         totalCurl += MsCurl(curl);
     }
     curl_easy_cleanup(curl);
-    const double n = static_cast<double>(etat.iterations());
-    if (n > 0) {
-        etat.counters["ms"] = total / n;
-        etat.counters["ms_curl"] = totalCurl / n;
-        etat.counters["ratio"] = totalCurl > 0 ? total / totalCurl : 0;
-    }
+    Compte(etat, total, totalCurl);
 }
 BENCHMARK(BM_PageParLeProtocoleDansUneVue)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -178,12 +183,7 @@ void BM_PageParLeProtocoleSeul(benchmark::State& etat)
         totalCurl += MsCurl(curl);
     }
     curl_easy_cleanup(curl);
-    const double n = static_cast<double>(etat.iterations());
-    if (n > 0) {
-        etat.counters["ms"] = total / n;
-        etat.counters["ms_curl"] = totalCurl / n;
-        etat.counters["ratio"] = totalCurl > 0 ? total / totalCurl : 0;
-    }
+    Compte(etat, total, totalCurl);
 }
 BENCHMARK(BM_PageParLeProtocoleSeul)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
