@@ -273,6 +273,21 @@ TEST_F(ProtocolWikipediaTest, SeulLHoteConfigureEstContacte)
         EXPECT_EQ(c.erreur.code, ProtocolWikipedia::kErreurConnexion);
     }
     EXPECT_EQ(serveur->NbTotal(), 0);
+
+    // A redirect to another host is refused; to the HTTPS form of the same
+    // host it is followed (nobody answers there on this machine).
+    Client ailleurs;
+    Charge("wikipedia:" + H + "/wiki/Ailleurs", ctrl.get(), ailleurs);
+    ASSERT_TRUE(ailleurs.echec);
+    EXPECT_EQ(ailleurs.erreur.code, ProtocolWikipedia::kErreurConnexion);
+    EXPECT_NE(ailleurs.erreur.informations[ProtocolWikipedia::kCleErreurConnexion].find("redirect refused"),
+              std::string::npos);
+    Client securisee;
+    Charge("wikipedia:" + H + "/wiki/Securisee", ctrl.get(), securisee);
+    ASSERT_TRUE(securisee.echec);
+    EXPECT_EQ(securisee.erreur.informations[ProtocolWikipedia::kCleErreurConnexion].find("redirect refused"),
+              std::string::npos);
+    EXPECT_EQ(serveur->NbTotal(), 2);
 }
 
 TEST_F(ProtocolWikipediaTest, ArreterAnnuleLaConnexion)

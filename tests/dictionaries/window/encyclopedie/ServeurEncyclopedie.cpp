@@ -93,6 +93,10 @@ essai::ServeurHTTPEssai::Pages PagesEssai()
     redirection.statut = 301;
     redirection.entetes = {"Location: /wiki/Maison"};
     pages["/wiki/Ancien"] = redirection;
+    redirection.entetes = {"Location: http://127.0.0.2:" + std::to_string(gPort) + "/wiki/Maison"};
+    pages["/wiki/Ailleurs"] = redirection;
+    redirection.entetes = {"Location: https://127.0.0.1/wiki/Maison"};
+    pages["/wiki/Securisee"] = redirection;
     essai::PageEssai lente = Html("<html><head></head><body>tard</body></html>");
     lente.delai = std::chrono::seconds(3);
     pages["/wiki/Lente"] = lente;

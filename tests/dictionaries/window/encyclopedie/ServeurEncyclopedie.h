@@ -26,7 +26,8 @@ std::string PointPNG();
 // links), "/wiki/Fichier:Chat.jpg" (an image description page with its
 // file-history table), "/wiki/Fichier:Dessin.svg", "/wiki/Exclue" (names an
 // excluded portal), "/wiki/SansFin" (no "</head>"), "/wiki/Ancien" (a
-// redirect to Maison), "/wiki/Lente" (answers after 3 s), "/wiki/Latin1"
+// redirect to Maison), "/wiki/Ailleurs" (a redirect to another host),
+// "/wiki/Securisee" (a redirect to the HTTPS form of the host), "/wiki/Lente" (answers after 3 s), "/wiki/Latin1"
 // (an ISO-8859-1 page), "/wiki/Inconnu" (an unknown charset),
 // "/wiki/Coupee" (a body cut short), "/images/point.png" (the image of Maison, by its wikipedia: address);
 // anything else is a 404.
