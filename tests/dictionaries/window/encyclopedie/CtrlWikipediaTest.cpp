@@ -100,6 +100,9 @@ TEST(CtrlWikipedia, OuvrageEtSesReponsesFixes)
     EXPECT_EQ(ctrl->DonneNbResultats(), 0);
     EXPECT_TRUE(ctrl->AResultats());
     EXPECT_FALSE(ctrl->ALecteurWiki());
+    ASSERT_NE(ctrl->DonneImage(), nullptr);
+    EXPECT_EQ(ctrl->DonneImage()->DonneNom(), "Wiki.png") << "the work's own icon";
+    EXPECT_FALSE(ctrl->DonneImage()->EstVide());
     std::string page = "<head></head>";
     EXPECT_FALSE(ctrl->InsereEntete(page));
     EXPECT_FALSE(ctrl->ConstruisPageFichier(page));
