@@ -3,6 +3,8 @@
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -95,12 +97,48 @@ bool EstUTF8(const std::string& codage)
     return utf8;
 }
 
+// Well-formed UTF-8 (no overlong form, surrogate or value past U+10FFFF);
+// runs of ASCII are crossed eight bytes at a time.
 bool EstUTF8Valide(const std::string& octets)
 {
-    int32_t n = 0;
-    UErrorCode e = U_ZERO_ERROR;
-    u_strFromUTF8(nullptr, 0, &n, octets.data(), static_cast<int32_t>(octets.size()), &e);
-    return e == U_BUFFER_OVERFLOW_ERROR || U_SUCCESS(e) || e == U_STRING_NOT_TERMINATED_WARNING;
+    const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
+    const unsigned char* const fin = p + octets.size();
+    while (p < fin) {
+        if (fin - p >= 8) {
+            std::uint64_t huit;
+            std::memcpy(&huit, p, 8);
+            if ((huit & 0x8080808080808080ull) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int suite = 0;
+        unsigned char min = 0x80, max = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            suite = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            suite = 2;
+            if (c == 0xE0) min = 0xA0;
+            if (c == 0xED) max = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            suite = 3;
+            if (c == 0xF0) min = 0x90;
+            if (c == 0xF4) max = 0x8F;
+        } else {
+            return false;
+        }
+        if (fin - p <= suite) return false;
+        if (p[1] < min || p[1] > max) return false;
+        for (int k = 2; k <= suite; ++k)
+            if ((p[k] & 0xC0) != 0x80) return false;
+        p += suite + 1;
+    }
+    return true;
 }
 
 UConverter* OuvreConvertisseur(const std::string& codage)
@@ -344,6 +382,9 @@ void ProtocolWikipedia::ReponseRecue(const plat::net::ReponseHTTP& reponse)
 {
     clearTimeoutConnexionWiki();
     maReponse = reponse;
+    if (reponse.longueur > 0 &&
+        static_cast<unsigned long long>(reponse.longueur) <= plat::net::ChargementHTTP::kTailleMax)
+        monData.reserve(static_cast<size_t>(reponse.longueur));
     plat::web::ReponseSchema r;
     r.url = maRequete.url;
     r.typeMIME = reponse.typeMIME;
@@ -372,7 +413,8 @@ void ProtocolWikipedia::ChargementTermine()
     clearTimeoutConnexionWiki();
     CtrlWikipedia* ctrl = ctrlWikipedia(maRequete);
     if (maReponse && Minuscules(maReponse->typeMIME) == "text/html" && ctrl != nullptr) {
-        std::string page = DecodeTexteWeb(monData, maReponse->codage);
+        const bool utf8 = EstUTF8(maReponse->codage) && EstUTF8Valide(monData);
+        std::string page = utf8 ? std::move(monData) : DecodeTexteWeb(monData, maReponse->codage);
         const bool construite = CtrlWikipedia::EstAdresseFichier(UniChaine(maRequete.url, UniChaine::kCodageUTF8))
                                     ? ctrl->ConstruisPageFichier(page)
                                     : ctrl->InsereEntete(page);
@@ -380,11 +422,13 @@ void ProtocolWikipedia::ChargementTermine()
             Echoue(kErreurConstructionPage, "the page could not be built");
             return;
         }
-        monData = EncodeTexteWeb(page, maReponse->codage);
         if (DonnePrefsEnVigueur().accesWikipedia.filtrerContenuAdulte != 0 && ctrl->ContientContenuAdulte(page)) {
             Echoue(kErreurContenuAdulte, "page refused by the adult-content filter");
             return;
         }
+        // The builder's page is well-formed UTF-8 when what it was given and
+        // our own texts are; it is checked all the same.
+        monData = utf8 && EstUTF8Valide(page) ? std::move(page) : EncodeTexteWeb(page, maReponse->codage);
     }
     std::weak_ptr<bool> vivant = monVivant;
     fini_ = true;

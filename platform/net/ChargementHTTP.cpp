@@ -157,6 +157,7 @@ size_t ChargementHTTP::Etat::Entete(char* octets, size_t taille, size_t n, void*
         e->tropGrand = true;
         return 0;
     }
+    if (longueur > 0 && e->gardePage) e->page.reserve(static_cast<size_t>(longueur));
     return total;
 }
 

@@ -149,6 +149,14 @@ TEST_F(ProtocolWikipediaTest, CodagesDeLaReponse)
     ASSERT_TRUE(inconnu.fin);
     EXPECT_NE(inconnu.donnees.find("Été"), std::string::npos) << "an unknown charset reads as UTF-8";
     // Invalid bytes are replaced, never a failure.
+    Client abimee;
+    Charge("wikipedia:" + H + "/wiki/Abimee", ctrl.get(), abimee);
+    ASSERT_TRUE(abimee.fin);
+    EXPECT_NE(abimee.donnees.find("caf\uFFFD "), std::string::npos) << abimee.donnees;
+    EXPECT_NE(abimee.donnees.find("crème"), std::string::npos);
+    EXPECT_EQ(abimee.donnees.find("\xED\xA0\x80"), std::string::npos) << "no surrogate crosses";
+    EXPECT_EQ(EncodeTexteWeb("Été", "ISO-8859-1"), "\xC9t\xE9");
+    EXPECT_EQ(EncodeTexteWeb("Été", "x-inconnu"), "Été");
     EXPECT_EQ(DecodeTexteWeb("a\xFF"
                              "b",
                              "UTF-8"),

@@ -102,6 +102,7 @@ essai::ServeurHTTPEssai::Pages PagesEssai()
     pages["/wiki/Lente"] = lente;
     pages["/wiki/Latin1"] =
         Html("<html><head></head><body>\xC9t\xE9 \xE0 la maison</body></html>", "text/html; charset=ISO-8859-1");
+    pages["/wiki/Abimee"] = Html("<html><head></head><body>caf\xC3 \xED\xA0\x80 cr\xC3\xA8me</body></html>");
     pages["/wiki/Inconnu"] = Html("<html><head></head><body>Été</body></html>", "text/html; charset=x-inconnu-99");
     essai::PageEssai coupee = Html("<html><head></head><body>debut");
     coupee.tronque = true;

@@ -28,7 +28,8 @@ std::string PointPNG();
 // excluded portal), "/wiki/SansFin" (no "</head>"), "/wiki/Ancien" (a
 // redirect to Maison), "/wiki/Ailleurs" (a redirect to another host),
 // "/wiki/Securisee" (a redirect to the HTTPS form of the host), "/wiki/Lente" (answers after 3 s), "/wiki/Latin1"
-// (an ISO-8859-1 page), "/wiki/Inconnu" (an unknown charset),
+// (an ISO-8859-1 page), "/wiki/Inconnu" (an unknown charset), "/wiki/Abimee" (bytes that are not UTF-8 in a
+// UTF-8 page),
 // "/wiki/Coupee" (a body cut short), "/images/point.png" (the image of Maison, by its wikipedia: address);
 // anything else is a 404.
 essai::ServeurHTTPEssai::Pages PagesEssai();
