@@ -247,6 +247,11 @@ void ChargementHTTP::Commence()
     maBoucle = Boucle::Courante().Partage();
     commence_ = true;
     InitialiseCurl();
+    dansCommence_ = true;
+    struct Garde {
+        bool& drapeau;
+        ~Garde() { drapeau = false; }
+    } garde{dansCommence_};
     if (!Dis([&] {
             if (!monDelegue.RequeteAEnvoyer(maRequete, nullptr)) Echoue(kErreurRedirection, "request refused");
         }))
@@ -285,6 +290,15 @@ void ChargementHTTP::Echoue(int code, const std::string& message, const std::str
     if (fini_) return;
     fini_ = true;
     if (monEtat) Ferme();
+    if (dansCommence_) {
+        // Told from the loop, as every other call of the delegate (unless
+        // the load is cancelled or destroyed meanwhile).
+        std::weak_ptr<bool> vivant = monVivant;
+        maBoucle->Poste([this, vivant, erreur = ErreurChargement{domaine, code, message}] {
+            if (!vivant.expired() && !annule_) monDelegue.ChargementEchoue(erreur);
+        });
+        return;
+    }
     monDelegue.ChargementEchoue(ErreurChargement{domaine, code, message});
 }
 
@@ -356,6 +370,7 @@ void ChargementHTTP::Ferme()
 void ChargementHTTP::Annule()
 {
     VerifieFil();
+    annule_ = true;
     if (!commence_ || fini_) return;
     fini_ = true;
     Ferme();

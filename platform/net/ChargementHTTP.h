@@ -94,6 +94,8 @@ private:
     int monNbRedirections = 0;
     bool commence_ = false;
     bool fini_ = false;
+    bool dansCommence_ = false;
+    bool annule_ = false;
 };
 
 }  // namespace plat::net

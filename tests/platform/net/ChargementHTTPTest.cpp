@@ -139,6 +139,22 @@ TEST_F(ChargementHTTPTest, OnzeRedirectionsEchouentUneRefuseeAussi)
     EXPECT_EQ(j.erreur.code, kErreurRedirection);
     EXPECT_EQ(serveur.NbRequetes("/boucle"), ChargementHTTP::kRedirectionsMax + 1);
 
+    Journal premier;
+    premier.surRequete = [](RequeteHTTP&, const ReponseHTTP*) { return false; };
+    ChargementHTTP c0({"http://" + serveur.Hote() + "/boucle"}, premier);
+    c0.Commence();
+    EXPECT_FALSE(c0.EstEnCours());
+    ASSERT_TRUE(Attends([&] { return premier.Fini(); }));
+    EXPECT_EQ(premier.erreur.code, kErreurRedirection);
+    EXPECT_EQ(c0.NbConnexions(), 0);
+    Journal annule;
+    annule.surRequete = [](RequeteHTTP&, const ReponseHTTP*) { return false; };
+    ChargementHTTP c1({"http://" + serveur.Hote() + "/boucle"}, annule);
+    c1.Commence();
+    c1.Annule();
+    Attends([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_FALSE(annule.Fini()) << "a cancelled load tells nothing, not even a failure it had";
+
     Journal refus;
     refus.surRequete = [](RequeteHTTP&, const ReponseHTTP* redirection) { return redirection == nullptr; };
     ChargementHTTP c2({"http://" + serveur.Hote() + "/boucle"}, refus);
@@ -199,6 +215,8 @@ TEST_F(ChargementHTTPTest, CorpsTronqueConnexionRefuseeEtSchemaEtranger)
         Journal etranger;
         ChargementHTTP c3({url}, etranger);
         c3.Commence();
+        EXPECT_FALSE(etranger.echoue) << "told from the loop, not from inside Commence";
+        ASSERT_TRUE(Attends([&] { return etranger.Fini(); })) << url;
         EXPECT_TRUE(etranger.echoue) << url;
         EXPECT_EQ(etranger.erreur.code, kErreurURL) << url;
         EXPECT_EQ(c3.NbConnexions(), 0);
