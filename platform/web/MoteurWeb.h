@@ -77,6 +77,16 @@ public:
     virtual bool DessineLaPage() const { return false; }
     // Told of the view's text-size multiplier (only the text is scaled).
     virtual void MetsMultiplicateurTexte(double) {}
+    // Told before the view loads a page of a scheme of its own answered
+    // later (SchemaAsynchrone.h): an engine that loads the page's resources
+    // itself asks the view for those of that scheme (VueWeb::
+    // DemarreRequeteSchema); an engine without resources ignores it.
+    virtual void PrepareSchemaAsynchrone(const std::string& /*schema*/) {}
+    // Runs work that loads a page, at once here; an engine whose loads wait
+    // in nested iterations of a toolkit's loop runs it from that loop, out
+    // of any run-loop work under way (so that the run loop keeps serving the
+    // page's own requests while the load waits).
+    virtual void Differe(std::function<void()> travail) { travail(); }
     // Prints the page through the desktop's print dialogue; false for an
     // engine that cannot (the view's model printing is then used).
     virtual bool Imprime() { return false; }

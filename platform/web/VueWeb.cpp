@@ -1,8 +1,11 @@
 #include "platform/web/VueWeb.h"
 
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <vector>
 
+#include "platform/runloop/Boucle.h"
 #include "platform/ui/NombreSVG.h"
 #include "platform/web/MoteurWebSansTete.h"
 
@@ -50,6 +53,9 @@ void VueWeb::Charge(const std::string& url, bool dansHistorique)
         lu = LisFichier(chemin, html);
     } else if (auto it = schemas_.find(schema); it != schemas_.end()) {
         lu = it->second(url, html);
+    } else if (FabriquePour(schema)) {
+        ChargePageAsynchrone(url, dansHistorique);
+        return;
     }
     if (dansHistorique) {
         if (!historique_.empty()) historique_.resize(position_ + 1);
@@ -61,6 +67,246 @@ void VueWeb::Charge(const std::string& url, bool dansHistorique)
     if (!lu || !moteur_->ChargeHTML(html, url)) {
         moteur_->ChargeHTML({}, url);
         lu = false;
+    }
+    SignalePropriete("url", url_);
+    MetsBesoinAffichage();
+    if (ecouteur_) ecouteur_(lu ? EvenementChargement::Termine : EvenementChargement::Echoue, url_);
+}
+
+// ---- Schemes answered later
+
+ClientSchema::~ClientSchema() = default;
+ChargeurSchema::~ChargeurSchema() = default;
+
+namespace {
+
+std::mutex& VerrouSchemasProcessus()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::string, FabriqueChargeurSchema>& SchemasProcessus()
+{
+    static std::map<std::string, FabriqueChargeurSchema> s;
+    return s;
+}
+
+}  // namespace
+
+void EnregistreSchemaAsynchroneProcessus(const std::string& schema, FabriqueChargeurSchema f)
+{
+    std::lock_guard<std::mutex> g(VerrouSchemasProcessus());
+    if (f)
+        SchemasProcessus()[schema] = std::move(f);
+    else
+        SchemasProcessus().erase(schema);
+}
+
+FabriqueChargeurSchema SchemaAsynchroneProcessus(const std::string& schema)
+{
+    std::lock_guard<std::mutex> g(VerrouSchemasProcessus());
+    auto it = SchemasProcessus().find(schema);
+    return it == SchemasProcessus().end() ? FabriqueChargeurSchema() : it->second;
+}
+
+FabriqueChargeurSchema VueWeb::FabriquePour(const std::string& schema) const
+{
+    auto it = schemasAsync_.find(schema);
+    return it != schemasAsync_.end() ? it->second : SchemaAsynchroneProcessus(schema);
+}
+
+// Stands between a load and the client it answers: forwards until the end,
+// the failure or a stop, and tells the view's resource-load events.
+class VueWeb::Relais final : public ClientSchema {
+public:
+    Relais(VueWeb& vue, std::uint64_t id, ClientSchema& client) : vue_(vue), id_(id), client_(client) {}
+    void Reponse(const ReponseSchema& r) override
+    {
+        if (!fini_) client_.Reponse(r);
+    }
+    void Donnees(const char* o, size_t n) override
+    {
+        if (!fini_) client_.Donnees(o, n);
+    }
+    void Fin() override
+    {
+        if (fini_) return;
+        fini_ = true;
+        std::weak_ptr<bool> vivant = vue_.vivant_;
+        if (vue_.ecouteurRessources_.terminee) vue_.ecouteurRessources_.terminee(id_);
+        if (vivant.expired()) return;
+        client_.Fin();
+        if (!vivant.expired()) vue_.RequeteFinie(id_);
+    }
+    void Echec(const ErreurWeb& e) override
+    {
+        if (fini_) return;
+        fini_ = true;
+        std::weak_ptr<bool> vivant = vue_.vivant_;
+        if (vue_.ecouteurRessources_.echouee) vue_.ecouteurRessources_.echouee(id_, e);
+        if (vivant.expired()) return;
+        client_.Echec(e);
+        if (!vivant.expired()) vue_.RequeteFinie(id_);
+    }
+    bool fini_ = false;
+
+private:
+    VueWeb& vue_;
+    const std::uint64_t id_;
+    ClientSchema& client_;
+};
+
+// The page of a load: its bytes, shown at the end.
+class VueWeb::ClientPage final : public ClientSchema {
+public:
+    ClientPage(VueWeb& vue, std::uint64_t id) : vue_(vue), id_(id) {}
+    void Reponse(const ReponseSchema&) override {}
+    void Donnees(const char* o, size_t n) override { html_.append(o, n); }
+    void Fin() override { vue_.PageChargee(id_, true, html_, {}); }
+    void Echec(const ErreurWeb& e) override { vue_.PageChargee(id_, false, {}, e); }
+
+private:
+    VueWeb& vue_;
+    const std::uint64_t id_;
+    std::string html_;
+};
+
+struct VueWeb::RequeteEnCours {
+    std::unique_ptr<Relais> relais;
+    std::unique_ptr<ChargeurSchema> chargeur;
+};
+
+VueWeb::~VueWeb()
+{
+    vivant_.reset();
+    for (auto& [id, r] : requetes_)
+        if (!r->relais->fini_) {
+            r->relais->fini_ = true;
+            if (r->chargeur) r->chargeur->Arrete();
+        }
+    requetes_.clear();
+}
+
+void VueWeb::EnregistreSchemaAsynchrone(const std::string& schema, FabriqueChargeurSchema f)
+{
+    if (f)
+        schemasAsync_[schema] = std::move(f);
+    else
+        schemasAsync_.erase(schema);
+}
+
+void VueWeb::MetsProprieteRequetes(const std::string& cle, void* valeur)
+{
+    if (valeur == nullptr)
+        proprietes_.erase(cle);
+    else
+        proprietes_[cle] = valeur;
+}
+
+std::uint64_t VueWeb::DemarreRequeteSchema(const std::string& url, ClientSchema& client)
+{
+    const size_t deuxPoints = url.find(':');
+    if (deuxPoints == std::string::npos) return 0;
+    const FabriqueChargeurSchema fabrique = FabriquePour(url.substr(0, deuxPoints));
+    if (!fabrique) return 0;
+    RequeteSchema requete;
+    requete.identifiant = prochaineRequete_++;
+    requete.url = url;
+    requete.proprietes = proprietes_;
+    requete.navigationPrivee = navigationPrivee_;
+    const std::uint64_t id = requete.identifiant;
+    auto enCours = std::make_unique<RequeteEnCours>();
+    enCours->relais = std::make_unique<Relais>(*this, id, client);
+    Relais& relais = *enCours->relais;
+    enCours->chargeur = fabrique(requete, relais);
+    RequeteEnCours& r = *requetes_.emplace(id, std::move(enCours)).first->second;
+    std::weak_ptr<bool> vivant = vivant_;
+    if (ecouteurRessources_.identifiant) ecouteurRessources_.identifiant(id, requete);
+    if (vivant.expired()) return id;
+    if (!r.chargeur) {
+        relais.Echec(ErreurWeb{"org.elvorin.web", 1, "no load for " + url, {}});
+        return id;
+    }
+    r.chargeur->Commence();
+    return id;
+}
+
+void VueWeb::ArreteRequeteSchema(std::uint64_t id)
+{
+    auto it = requetes_.find(id);
+    if (it == requetes_.end() || it->second->relais->fini_) return;
+    it->second->relais->fini_ = true;
+    if (it->second->chargeur) it->second->chargeur->Arrete();
+    if (id == pageEnCours_) pageEnCours_ = 0;
+    RequeteFinie(id);
+}
+
+size_t VueWeb::NbRequetesEnCours() const
+{
+    size_t n = 0;
+    for (const auto& [id, r] : requetes_)
+        if (!r->relais->fini_) ++n;
+    return n;
+}
+
+void VueWeb::RequeteFinie(std::uint64_t id)
+{
+    // A load may be the caller: it goes once its call is over.
+    std::weak_ptr<bool> vivant = vivant_;
+    plat::Boucle::Courante().Poste([this, vivant, id] {
+        if (!vivant.expired()) requetes_.erase(id);
+    });
+}
+
+void VueWeb::Arrete()
+{
+    std::vector<std::uint64_t> ids;
+    for (const auto& [id, r] : requetes_) ids.push_back(id);
+    for (std::uint64_t id : ids) ArreteRequeteSchema(id);
+    pageEnCours_ = 0;
+}
+
+void VueWeb::ChargePageAsynchrone(const std::string& url, bool dansHistorique)
+{
+    if (pageEnCours_ != 0) ArreteRequeteSchema(pageEnCours_);
+    if (dansHistorique) {
+        if (!historique_.empty()) historique_.resize(position_ + 1);
+        historique_.push_back(url);
+        position_ = historique_.size() - 1;
+    }
+    url_ = url;
+    derniereErreur_ = {};
+    if (ecouteur_) ecouteur_(EvenementChargement::Commence, url_);
+    moteur_->PrepareSchemaAsynchrone(url.substr(0, url.find(':')));
+    const std::uint64_t id = prochaineRequete_;
+    pageEnCours_ = id;
+    auto ancien = std::move(clientPage_);
+    clientPage_ = std::make_unique<ClientPage>(*this, id);
+    if (ancien) {
+        // Its relay is stopped; it goes after the current call.
+        std::shared_ptr<ClientPage> garde(std::move(ancien));
+        plat::Boucle::Courante().Poste([garde] {});
+    }
+    DemarreRequeteSchema(url, *clientPage_);
+}
+
+void VueWeb::PageChargee(std::uint64_t id, bool reussie, const std::string& html, const ErreurWeb& erreur)
+{
+    if (id != pageEnCours_) return;
+    std::weak_ptr<bool> vivant = vivant_;
+    moteur_->Differe([this, vivant, id, reussie, html, erreur] {
+        if (!vivant.expired() && id == pageEnCours_) AffichePage(reussie, html, erreur);
+    });
+}
+
+void VueWeb::AffichePage(bool reussie, const std::string& html, const ErreurWeb& erreur)
+{
+    pageEnCours_ = 0;
+    bool lu = reussie && moteur_->ChargeHTML(html, url_);
+    if (!lu) {
+        moteur_->ChargeHTML({}, url_);
+        derniereErreur_ = reussie ? ErreurWeb{"org.elvorin.web", 2, "unreadable page", {}} : erreur;
     }
     SignalePropriete("url", url_);
     MetsBesoinAffichage();

@@ -5,6 +5,7 @@
 // scripts through its engine, and has a text-size multiplier, a selection, a
 // page title and a print operation that draws into the recording context.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "platform/ui/Vue.h"
 #include "platform/web/MoteurWeb.h"
+#include "platform/web/SchemaAsynchrone.h"
 
 namespace plat::web {
 
@@ -62,6 +64,43 @@ public:
     void MetsPolitiqueNouvelleFenetre(PolitiqueNouvelleFenetre p) { nouvelleFenetre_ = std::move(p); }
     void MetsEcouteur(Ecouteur e) { ecouteur_ = std::move(e); }
     void EnregistreSchema(const std::string& schema, GestionnaireSchema g) { schemas_[schema] = std::move(g); }
+    // A scheme answered later (SchemaAsynchrone.h): a URL of it loads
+    // through a new load of the factory; the page is shown once its end
+    // comes (the load event Termine), or an empty page with Echoue and the
+    // error kept (DerniereErreur) when it fails.
+    void EnregistreSchemaAsynchrone(const std::string& schema, FabriqueChargeurSchema f);
+    // This view's or the process's (SchemaAsynchrone.h).
+    bool EstSchemaAsynchrone(const std::string& schema) const { return static_cast<bool>(FabriquePour(schema)); }
+    // A pointer every later request of the view carries under the name
+    // (null: none).
+    void MetsProprieteRequetes(const std::string& cle, void* valeur);
+    // Private browsing: the requests say that nothing may be kept on disk.
+    void MetsNavigationPrivee(bool privee) { navigationPrivee_ = privee; }
+    bool NavigationPrivee() const { return navigationPrivee_; }
+    // Stops every load of the view under way (their loads are told to stop
+    // and tell nothing more; a page that was loading is not shown).
+    void Arrete();
+    // A load of the page under way.
+    bool EstEnChargement() const { return pageEnCours_ != 0; }
+    // The error of the last failed load of a page (empty domain: none).
+    const ErreurWeb& DerniereErreur() const { return derniereErreur_; }
+
+    // The resource-load events of the requests of schemes of ours: a
+    // request's identifier when it is made, then its end or its failure.
+    struct EcouteurRessources {
+        std::function<void(std::uint64_t id, const RequeteSchema& requete)> identifiant;
+        std::function<void(std::uint64_t id)> terminee;
+        std::function<void(std::uint64_t id, const ErreurWeb& erreur)> echouee;
+    };
+    void MetsEcouteurRessources(EcouteurRessources e) { ecouteurRessources_ = std::move(e); }
+    // Starts a request of a scheme of ours answered to `client` (the page's
+    // resources, as the engine asks for them); its identifier, or 0 when the
+    // URL's scheme is none of ours (the client is then told nothing).
+    std::uint64_t DemarreRequeteSchema(const std::string& url, ClientSchema& client);
+    // Stops one request (nothing when it is over or unknown).
+    void ArreteRequeteSchema(std::uint64_t id);
+    // Requests of schemes of ours under way.
+    size_t NbRequetesEnCours() const;
 
     // A click on the link of that index of the page: a new-window link goes
     // to the new-window policy; another is resolved against the page's URL
@@ -93,7 +132,20 @@ public:
     std::string TitreArbre() const override { return TitrePage(); }
     std::string ValeurArbre() const override { return url_; }
 
+    ~VueWeb() override;
+
+    class Relais;
+    class ClientPage;
+
 private:
+    friend class Relais;
+    friend class ClientPage;
+    void RequeteFinie(std::uint64_t id);
+    FabriqueChargeurSchema FabriquePour(const std::string& schema) const;
+    void ChargePageAsynchrone(const std::string& url, bool dansHistorique);
+    void PageChargee(std::uint64_t id, bool reussie, const std::string& html, const ErreurWeb& erreur);
+    void AffichePage(bool reussie, const std::string& html, const ErreurWeb& erreur);
+
     DeleguePolitiqueWeb* deleguePolitique_ = nullptr;
     void Charge(const std::string& url, bool dansHistorique);
     std::string Resous(const std::string& href) const;
@@ -103,6 +155,17 @@ private:
     PolitiqueNouvelleFenetre nouvelleFenetre_;
     Ecouteur ecouteur_;
     std::map<std::string, GestionnaireSchema> schemas_;
+    std::map<std::string, FabriqueChargeurSchema> schemasAsync_;
+    std::map<std::string, void*> proprietes_;
+    bool navigationPrivee_ = false;
+    struct RequeteEnCours;
+    std::map<std::uint64_t, std::unique_ptr<RequeteEnCours>> requetes_;
+    std::uint64_t prochaineRequete_ = 1;
+    std::uint64_t pageEnCours_ = 0;
+    std::unique_ptr<ClientPage> clientPage_;
+    ErreurWeb derniereErreur_;
+    EcouteurRessources ecouteurRessources_;
+    std::shared_ptr<bool> vivant_ = std::make_shared<bool>(true);
     std::vector<std::string> historique_;
     size_t position_ = 0;
     std::string url_;

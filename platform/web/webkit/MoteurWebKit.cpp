@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <set>
 
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/web/VueWeb.h"
@@ -34,6 +35,18 @@ void RepondsSchema(WebKitURISchemeRequest* requete, gpointer)
     g_object_unref(flux);
 }
 
+std::map<WebKitWebView*, MoteurWebKit*>& Moteurs()
+{
+    static std::map<WebKitWebView*, MoteurWebKit*> m;
+    return m;
+}
+
+std::set<std::string>& SchemasAsynchrones()
+{
+    static std::set<std::string> s;
+    return s;
+}
+
 // The text of a script's answer: a string as it is, undefined and null as
 // nothing, another value as JavaScript writes it.
 std::string TexteDe(JSCValue* v)
@@ -58,10 +71,100 @@ MoteurWebKit::MoteurWebKit()
     g_signal_connect(vue_.get(), "load-changed", G_CALLBACK(&MoteurWebKit::ChargementChange), this);
     g_signal_connect(vue_.get(), "load-failed", G_CALLBACK(&MoteurWebKit::ChargementEchoue), this);
     g_signal_connect(vue_.get(), "decide-policy", G_CALLBACK(&MoteurWebKit::DecidePolitique), this);
+    Moteurs()[vue_.get()] = this;
+}
+
+// One request of the page for a scheme of the view's: its answer gathered,
+// then handed to WebKit whole (or its error); it goes with its end.
+class MoteurWebKit::ClientRequete final : public ClientSchema {
+public:
+    ClientRequete(MoteurWebKit& moteur, WebKitURISchemeRequest* requete) : moteur_(&moteur), requete_(requete)
+    {
+        g_object_ref(requete_);
+        moteur_->requetes_.insert(this);
+    }
+    ~ClientRequete() override
+    {
+        if (moteur_ != nullptr) moteur_->requetes_.erase(this);
+        g_object_unref(requete_);
+    }
+    void Reponse(const ReponseSchema& r) override { reponse_ = r; }
+    void Donnees(const char* o, size_t n) override { donnees_.append(o, n); }
+    void Fin() override
+    {
+        GInputStream* flux = g_memory_input_stream_new_from_data(g_memdup2(donnees_.data(), donnees_.size()),
+                                                                 static_cast<gssize>(donnees_.size()), g_free);
+        WebKitURISchemeResponse* r = webkit_uri_scheme_response_new(flux, static_cast<gint64>(donnees_.size()));
+        std::string type = reponse_.typeMIME.empty() ? "application/octet-stream" : reponse_.typeMIME;
+        webkit_uri_scheme_response_set_content_type(r, type.c_str());
+        webkit_uri_scheme_request_finish_with_response(requete_, r);
+        g_object_unref(r);
+        g_object_unref(flux);
+        delete this;
+    }
+    void Echec(const ErreurWeb& e) override
+    {
+        GError* erreur = g_error_new_literal(
+            g_quark_from_string(e.domaine.empty() ? "org.elvorin.web" : e.domaine.c_str()), e.code, e.message.c_str());
+        webkit_uri_scheme_request_finish_error(requete_, erreur);
+        g_error_free(erreur);
+        delete this;
+    }
+    // The engine goes first: the request fails now, nothing more is told.
+    void Abandonne()
+    {
+        moteur_ = nullptr;
+        ErreurWeb e{"org.elvorin.web", 3, "the view went away", {}};
+        Echec(e);
+    }
+
+private:
+    MoteurWebKit* moteur_;
+    WebKitURISchemeRequest* requete_;
+    ReponseSchema reponse_;
+    std::string donnees_;
+};
+
+void MoteurWebKit::Differe(std::function<void()> travail)
+{
+    auto* t = new std::function<void()>(std::move(travail));
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer f) {
+            (*static_cast<std::function<void()>*>(f))();
+            return G_SOURCE_REMOVE;
+        },
+        t, [](gpointer f) { delete static_cast<std::function<void()>*>(f); });
+}
+
+void MoteurWebKit::PrepareSchemaAsynchrone(const std::string& schema)
+{
+    if (schema.empty() || Schemas().count(schema) != 0 || !SchemasAsynchrones().insert(schema).second) return;
+    webkit_web_context_register_uri_scheme(webkit_web_context_get_default(), schema.c_str(),
+                                           &MoteurWebKit::RepondsSchemaAsynchrone, nullptr, nullptr);
+}
+
+void MoteurWebKit::RepondsSchemaAsynchrone(WebKitURISchemeRequest* requete, gpointer)
+{
+    WebKitWebView* vue = webkit_uri_scheme_request_get_web_view(requete);
+    auto it = Moteurs().find(vue);
+    const std::string uri = webkit_uri_scheme_request_get_uri(requete);
+    if (it == Moteurs().end() || it->second->modele_ == nullptr) {
+        GError* e = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "no view for the request");
+        webkit_uri_scheme_request_finish_error(requete, e);
+        g_error_free(e);
+        return;
+    }
+    auto* client = new ClientRequete(*it->second, requete);
+    if (it->second->modele_->DemarreRequeteSchema(uri, *client) == 0)
+        client->Echec(ErreurWeb{"org.elvorin.web", 1, "no load for " + uri, {}});
 }
 
 MoteurWebKit::~MoteurWebKit()
 {
+    Moteurs().erase(vue_.get());
+    const std::set<ClientRequete*> enCours = requetes_;
+    for (ClientRequete* c : enCours) c->Abandonne();
     g_signal_handlers_disconnect_by_data(vue_.get(), this);
     if (WebKitUserContentManager* c = webkit_web_view_get_user_content_manager(vue_.get()))
         for (auto& [nom, g] : objets_) g_signal_handlers_disconnect_by_data(c, &g);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/ui/gtk/RefG.h"
@@ -45,6 +46,13 @@ public:
     void EnregistreObjet(const std::string& nom, GestionnaireMessage g) override;
     // Pages of a scheme of ours ("nom:..."), for every engine of the process.
     static void EnregistreSchema(const std::string& schema, GestionnaireSchema g);
+    // The page's requests of that scheme go to the view's loads of it
+    // (VueWeb::DemarreRequeteSchema), answered when they end; the scheme is
+    // registered once for the process (not one of EnregistreSchema's).
+    void PrepareSchemaAsynchrone(const std::string& schema) override;
+    // From GLib's loop when idle: the load's wait then lets the run loop
+    // (a source of GLib's) serve the page's requests.
+    void Differe(std::function<void()> travail) override;
 
     WebKitWebView* Vue() const { return vue_.get(); }
     // Installs this engine as every later web view's (after GTK started).
@@ -62,7 +70,14 @@ private:
     // Runs GLib's context until `fini` or the wait's limit; false then.
     static bool Attends(const bool& fini);
 
+    static void RepondsSchemaAsynchrone(WebKitURISchemeRequest* requete, gpointer);
+
+    class ClientRequete;
+    friend class ClientRequete;
+
     plat::ui::gtk::RefG<WebKitWebView> vue_;
+    // The requests of the page under way (each deletes itself at its end).
+    std::set<ClientRequete*> requetes_;
     VueWeb* modele_ = nullptr;
     bool chargementFini_ = true;
     bool chargementEchoue_ = false;
