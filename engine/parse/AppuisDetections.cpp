@@ -185,13 +185,17 @@ public:
             if (EstLectureDevinee(n->DonneNoyau())) return static_cast<int>(RefusAppui::kLectureDevinee);
         for (const Mot* m : mots)
             if (EstPartieDeComposeInconnu(m)) return static_cast<int>(RefusAppui::kLectureDevinee);
-        if (estComplete) return -1;
+        // The epithet the word may be, last of the reasons: the others are
+        // counted first.
+        const int epithete =
+            EpitheteDuNomAvant(porteur, dependants) ? static_cast<int>(RefusAppui::kEpithetePossible) : -1;
+        if (estComplete) return epithete;
         // The verb form that the word right before requires (a participle
         // after «avoir», an infinitive after a preposition or a modal, only
         // clitics and adverbs between), or the mood that the introducer,
         // «que» and the subject right before require, rests on those words,
         // read as the text writes them, not on a piece of the cover.
-        if (porteur->EstFormeGouvernee()) return -1;
+        if (porteur->EstFormeGouvernee()) return epithete;
         // One piece holds them all.
         const Morceau* morceau = MorceauDe(porteur->DonneDebut());
         if (morceau == nullptr) return static_cast<int>(RefusAppui::kHorsMorceau);
@@ -221,7 +225,7 @@ public:
         }
         const int d = porteur->DonneDebut();
         const int f = porteur->DonneFin();
-        if (d < 0 || d >= monNbJetons || mesDebuts == nullptr) return -1;
+        if (d < 0 || d >= monNbJetons || mesDebuts == nullptr) return epithete;
         // The node the evidence rests on: the carrier's governor, else its
         // group; its weight is the measure another reading must reach.
         const SArbre* appui = gouverneur != nullptr ? gouverneur : haut;
@@ -273,7 +277,35 @@ public:
             !porteur->EstLexie(lexie::etre))
             return static_cast<int>(RefusAppui::kChangementCategorie);
         if (autreEmployee) return static_cast<int>(RefusAppui::kAutreCategorie);
-        return -1;
+        return epithete;
+    }
+
+    // The carrier is a verb form the detection corrects, and the chart reads
+    // the word as written as an adjective or a past participle agreeing in
+    // gender and number with the common noun right before it that is a
+    // dependant of the verb (its subject, as the analysis reads it).
+    bool EpitheteDuNomAvant(const Mot* porteur, const std::vector<const Mot*>& dependants) const
+    {
+        if (!porteur->EstVerbe() || !porteur->EstModifie() || mesDebuts == nullptr) return false;
+        const int d = porteur->DonneDebut();
+        const int f = porteur->DonneFin();
+        if (d < 0 || d >= monNbJetons) return false;
+        const Mot* nom = nullptr;
+        for (const Mot* m : dependants)
+            if (m->DonneCategorie() == kCategorieNom && m->DonneFin() == d && EstLectureExacte(m)) nom = m;
+        if (nom == nullptr) return false;
+        for (const Cellule* c = mesDebuts[d] != nullptr ? mesDebuts[d]->Debut : nullptr; c != nullptr; c = c->suivant) {
+            const auto* n = static_cast<const SArbre*>(c->donnee);
+            const Mot* m = n != nullptr && n->DonneNbFils() == 0 ? n->DonneNoyau() : nullptr;
+            if (m == nullptr || m->DonneDebut() != d || m->DonneFin() != f || !EstLectureExacte(m)) continue;
+            const uint16_t c1 = m->DonneCategorie();
+            const uint16_t c2 = n->DonneCategorie();
+            if (c1 != kCategorieAdjectif && c1 != kCategorieParticipePasse && c1 != kCategorieParticipeAdjectif &&
+                c2 != kCategorieAdjectif && c2 != kCategorieParticipePasse && c2 != kCategorieParticipeAdjectif)
+                continue;
+            if ((m->DonneGenre() & nom->DonneGenre()) != 0 && (m->DonneNombre() & nom->DonneNombre()) != 0) return true;
+        }
+        return false;
     }
 
     // Every word of the tree, once.
@@ -464,6 +496,7 @@ const char* NomRefusAppui(RefusAppui raison)
         case RefusAppui::kMotSeul: return "mot-seul";
         case RefusAppui::kChangementCategorie: return "changement-categorie";
         case RefusAppui::kAutreCategorie: return "autre-categorie";
+        case RefusAppui::kEpithetePossible: return "epithete-possible";
     }
     return "?";
 }

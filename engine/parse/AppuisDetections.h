@@ -17,6 +17,14 @@
 //   text glues by a hyphen to a word beside it where no reading spans the
 //   hyphen («la sous-chaîne»: «sous» read alone as the plural of «sou»), a
 //   verb before its inverted pronoun («as-tu») aside;
+// - it is carried by a verb form that it corrects, where the chart also
+//   reads the word, as written, as an adjective or a past participle that
+//   agrees in gender and number with the noun right before it, a dependant
+//   of the verb («Des pages sales.»: «sales» of «saler» after its subject
+//   «pages» → «salent»): the word may be that noun's epithet, and the verb
+//   one guess of two (kEpithetePossible) — on any analysis, counted where
+//   no other reason below holds the detection; an adjective that does not
+//   agree («Les enfants sale.») leaves the correction;
 // and, on a sentence without a complete analysis (a cover of pieces), but
 // for a verb form that the word right before requires, or the mood that
 // the introducer, «que» and the subject before it require (Mot::
@@ -53,8 +61,9 @@ enum class RefusAppui : uint8_t {
     kMotSeul = 2,
     kChangementCategorie = 3,
     kAutreCategorie = 4,
+    kEpithetePossible = 5,
 };
-inline constexpr int kNbRefusAppui = 5;
+inline constexpr int kNbRefusAppui = 6;
 
 // The reason's name in the corpus program's report ("lecture-devinee"...).
 const char* NomRefusAppui(RefusAppui raison);

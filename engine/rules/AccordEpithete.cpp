@@ -5,6 +5,8 @@
 // personal pronoun, the usage notes of a few words by their place, and the
 // message of a disagreement.
 
+#include <cstring>
+
 #include "engine/diagnostics/LiensDeCadre.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/parse/CheminParcours.h"
@@ -31,6 +33,7 @@
 #include "engine/rules/RedondancesEtExpressions.h"
 #include "engine/rules/TestsLexiesEtLiens.h"
 #include "engine/rules/donnees/EpithetesAttributs.h"
+#include "engine/rules/donnees/NomsComplements.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
@@ -81,6 +84,46 @@ bool AutreEpitheteDeGenreContraire(SArbre* n, SArbre* a)
         if ((g == 1 || g == 2) && g != ga) return true;
     }
     return false;
+}
+
+// A reading of the word as the text writes it (no distance from the text)
+// as a common noun.
+bool EstLectureNomCommune(Mot* m, void* /*argument*/)
+{
+    return m != nullptr && m->DonneCategorie() == 45 && m->DonneEcart() == 0;
+}
+
+// The lemma is one of the nouns that writers set after another noun as its
+// complement (donnees/noms-complements.table).
+bool EstNomComplementConnu(Mot* m)
+{
+    char lemme[Mot::kTailleTamponTexte] = {0};
+    if (m == nullptr || m->DonneFormeCanonique(0, lemme) == nullptr) return false;
+    for (int i = 0; i < kNbLignesNomsComplements; ++i)
+        if (std::strcmp(NomsComplements[i].lemme, lemme) == 0) return true;
+    return false;
+}
+
+// A taken after N (link 137) is a noun set right after N as its complement
+// without a preposition («l'interface utilisateur», «les comptes client»,
+// «les fichiers source»): then its gender is its own and its singular the
+// invariable complement's, and a disagreement with N proves nothing. It is
+// one when A comes right after N's word, A's word as written reads as a
+// common noun, and either the analysis takes that noun itself (no adjective
+// reading) or its lemma is a known complement noun; and its noun is singular
+// (or invariable) or of N's number. A plural after a singular N («une maison blanches», «un
+// fichier sources») stays a disagreement, and an adjective that is not a
+// known complement noun («les fenêtres ouvert», «des chemises blanc») is
+// judged as an adjective.
+bool EstNomComplementSansPreposition(SArbre* n, SArbre* a, uint16_t fonction)
+{
+    if (fonction != 137 || !Contigus(n, a)) return false;
+    Mot* m = a->DonneNoyau();
+    Mot* nom = EstLectureNomCommune(m, nullptr) ? m : m->ChercheAutreLecture(&EstLectureNomCommune, nullptr);
+    if (nom == nullptr || nom->DonneDebut() != m->DonneDebut() || nom->DonneFin() != m->DonneFin()) return false;
+    if (nom != m && !EstNomComplementConnu(m) && !EstNomComplementConnu(nom)) return false;
+    const uint16_t nombre = nom->DonneNombreFige();
+    return (nombre & 1) != 0 || nombre == n->DonneNombre();
 }
 
 // The pleonasms of a word qualifying N by the link's function.
@@ -238,6 +281,8 @@ void VerifieAccordEpithete(const typCadreNoeud* lien, SArbre* gouverneur, SArbre
     if (emploiSelonPlace) VerifieEmploiSelonPlace(n, a);
     // 13.
     if (!nombre && !genre) return;
+    // A noun complement is no epithet to disagree.
+    if (EstNomComplementSansPreposition(n, a, f)) return;
     SignaleDesaccordEpithete(n, a, lien, genre, nombre);
     PenaliseAnalyseSelonGenres(l, n, a, p, genre, nombre);
 }

@@ -304,6 +304,27 @@ TEST_F(ProgrammeCorpus, TheDetectionsHeldBackAreCountedByReason)
     EXPECT_NE(sortie.find("retenues\tautre-categorie\t0\n"), std::string::npos) << sortie;
 }
 
+// With --retenues, a verb form corrected where the word also reads as an
+// adjective agreeing with the noun right before it is held back on a
+// complete analysis too, under its own reason; an adjective that does not
+// agree leaves the correction, and nothing else is held back.
+TEST_F(ProgrammeCorpus, AnAgreeingEpithetReadAsAVerbIsCountedApart)
+{
+    const std::string f = Ecris("phrases.txt", "Des pages sales.\n\nLes draps sales.\n");
+    std::string sortie;
+    std::string erreurs;
+    ASSERT_EQ(Execute({"portee", "--base-regles", "--retenues", f.c_str()}, sortie, erreurs), 0) << erreurs;
+    EXPECT_NE(sortie.find("0\tcomplete\t0\n1\tcomplete\t0\n"), std::string::npos) << sortie;
+    EXPECT_EQ(sortie.find("retenues\tepithete-possible\t0\n"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("retenues\tepithete-possible\t"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("retenues\tchangement-categorie\t0\n"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("retenues\tautre-categorie\t0\n"), std::string::npos) << sortie;
+
+    const std::string g = Ecris("autres.txt", "Les enfants sale.\n");
+    ASSERT_EQ(Execute({"portee", "--base-regles", "--retenues", g.c_str()}, sortie, erreurs), 0) << erreurs;
+    EXPECT_NE(sortie.find("retenues\tepithete-possible\t0\n"), std::string::npos) << sortie;
+}
+
 // With --retenues, the choices between a confused word's reading and the
 // homophone table's are counted by outcome: «on» standing alone in the
 // text's cover, the complete analysis that takes «ont» wins; the right
