@@ -73,9 +73,8 @@ bool InterfaceAnalex::MotAuHasardDeClasses(int k1, int k2, std::unique_ptr<MotRe
         if (!bdx::TableHasard::EstDeClasse(e, k1) && !bdx::TableHasard::EstDeClasse(e, k2)) continue;
         const auto numero = static_cast<std::int32_t>(bdx::TableHasard::Lexie(e));
         std::unique_ptr<MotResultat> r(CreeMotResultat(numero, 0, nullptr, 4));
-        // The lexicon's lookup gives no reading of a proper noun's headword
-        // ("Maroc"): its record keeps the headword's text and the lexeme
-        // number, without reading (frequency -1).
+        // A headword the lookup does not read back as this lexeme keeps
+        // its text and the lexeme number, without reading (frequency -1).
         if (r == nullptr || r->mot[0] == '\0') continue;
         const bool propre = r->noMot == numero;
         if (!plage.Contient(propre ? DonneFrequence(*r) : -1)) continue;

@@ -680,6 +680,9 @@ void Analex::AnalyseFormeEtat(const char* forme, int longueur, bool orthographe,
     }
     if (!orthographe) {
         monDico->ChercheForme(pliee, pliee + n, false, lexique, usager, -1);
+        // The entries the lexicon writes with capitals («Paris», «Maroc»),
+        // which the folded copy does not reach.
+        if (lexique) ChercheAvecCapitales(*monDico, pliee, ecrite, pliee + n, casse, n);
         if (monInfo.monPrefixe != nullptr && formesSpeciales) EssaieFormesSpeciales(pliee, pliee + n, ecrite);
         return;
     }

@@ -100,6 +100,46 @@ TEST_F(AnalexFormeReel, ExactLookupOfCommonForms)
     EXPECT_EQ(analex->DonneEtat(), 4);
 }
 
+// The entries the lexicon writes with capitals are read from a form
+// written so: the exact lookup walks the folded form and then the form with
+// its capitals, a form in capitals only with its first letter alone a
+// capital too. A lower-case form gets no reading of them.
+TEST_F(AnalexFormeReel, ExactLookupFindsTheEntriesWrittenWithCapitals)
+{
+    struct Cas {
+        const char* forme;
+        const char* lexie;  // the form of the proper noun's own entry
+        bool nomCommun;     // a common noun of the folded form is read too
+    };
+    for (const Cas& c : std::vector<Cas>{{"Paris", "Paris", true},
+                                         {"Maroc", "Maroc", false},
+                                         {"France", "France", false},
+                                         {"MAROC", "Maroc", false},
+                                         {"PARIS", "Paris", true}}) {
+        // Each lookup empties the pool: what is compared is read at once.
+        const Mot* entree = DeCategorie(Exacte(c.lexie), 68);
+        ASSERT_NE(entree, nullptr) << c.lexie;
+        const int32_t lexie = entree->DonneNoLexie();
+        const std::vector<Mot*> v = Exacte(c.forme);
+        Mot* propre = DeCategorie(v, 68);
+        ASSERT_NE(propre, nullptr) << c.forme;
+        // The reading keeps the text as written; its lexeme is the entry's.
+        EXPECT_STREQ(propre->DonneForme(), c.forme);
+        EXPECT_EQ(propre->DonneEcart(), 0) << c.forme;
+        EXPECT_EQ(propre->DonneNoLexie(), lexie) << c.forme;
+        EXPECT_EQ(DeCategorie(v, 45) != nullptr, c.nomCommun) << c.forme;
+    }
+    // Written in lower case, the form is the common noun's alone.
+    for (const char* forme : {"paris", "maroc"}) {
+        const std::vector<Mot*> v = Exacte(forme);
+        EXPECT_EQ(DeCategorie(v, 68), nullptr) << forme;
+    }
+    ASSERT_NE(DeCategorie(Exacte("paris"), 45), nullptr);
+    // Nothing of a capitalised text the lexicon does not hold.
+    EXPECT_TRUE(Exacte("Xqzvwk").empty());
+    EXPECT_EQ(analex->DonneProfondeurSauvegardes(), 0);
+}
+
 // The data of our own: punctuation signs are exact readings of their
 // category, and the homophone words carry the trait that calls their rows
 // (the name of the letter a is the known lexeme 371 of the "a"/"à" row).
