@@ -129,6 +129,15 @@ UniChaine InterfaceAnalex::GenereArticleSynonymes(const UniChaine& texte, int* n
     return services->EcrisSynonymes(*this, r, texte, nb);
 }
 
+UniChaine InterfaceAnalex::GenereArticleHistorique(const UniChaine& texte, int* nb, MotResultat* resultat)
+{
+    ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
+    if (services == nullptr) return {};
+    std::unique_ptr<MotResultat> garde;
+    MotResultat& r = RecordArticle(*this, texte, resultat, garde);
+    return services->EcrisHistorique(*this, r, texte, nb);
+}
+
 UniChaine InterfaceAnalex::DonneMotAuHasard()
 {
     if (DonneAnalex() == nullptr) return {};

@@ -121,6 +121,22 @@ public:
     UniChaine GenereArticleDefinitions(const UniChaine& texte, int* nb, bool* variante, MotResultat* resultat) override;
     UniChaine GenereEntete(const UniChaine& texte, MotResultat* resultat) override;
     UniChaine GenereArticleSynonymes(const UniChaine& texte, int* nb, MotResultat* resultat) override;
+    // The history article (etymology, etymological remark, history), the
+    // record found as for the three above; `nb` receives its count of
+    // elements (etymologies and dated attestations).
+    UniChaine GenereArticleHistorique(const UniChaine& texte, int* nb, MotResultat* resultat);
+    // The multi-word check of a list of proposals: nothing for an empty
+    // list. With option bits 8 to 15 set, the first interjection (category
+    // 1) among the leading plain readings (mask bit 0x100) comes first. When
+    // the first record is the text itself (mask bit 0x4: the lexicon has no
+    // reading of it), the installed article services count the expressions
+    // of its multi-word article (option bits 0 to 7), asked through an
+    // interface of its own so that the list's readings stay valid. When
+    // there is one or more, the record's label becomes "(multi.)" and its
+    // mask 0x300, and `a` and `b` receive -1 for a list of fewer than two
+    // records, else 1 when the article lists several expressions, 0 when
+    // one. Otherwise the list and the counts are left as they are.
+    void VerifieMultiMots(ListeMotsResultat& liste, int* a, int* b, unsigned option);
     // The text of a lexeme drawn at random among the numbers below
     // kBorneLexiesHasard: the first draw whose record has a text. Bounded:
     // after kTiragesMax draws without one (no lexicon), an empty text.
@@ -140,9 +156,9 @@ public:
     // when no word comes (no lexicon, no table, a damaged table).
     UniChaine DonneMotAuHasard(int sorte);
     // Draws among the table's entries of class k (or of k1 or k2) until one
-    // has a text (the headword of its lexeme; a proper noun's has no
-    // reading in the lexicon's lookup, its record then holds the text and
-    // the lexeme number only) whose frequency lies in the range and whose definitions
+    // has a text (the headword of its lexeme; when the lookup does not read
+    // it back as that lexeme, its record holds the text and the lexeme
+    // number only) whose frequency lies in the range and whose definitions
     // suffice (ADefinitionsSuffisantes). Bounded: after kRefusAvantSansDefinitions
     // refused draws the definitions are no longer asked for; after
     // kTiragesMax draws, no word (false, `sortie` untouched). The record is

@@ -274,7 +274,7 @@ std::string UsageDico()
            "        elvorin-dico conjugue VERBE [--mode M --temps T] [--auxiliaire 0|1|2] [--pronominal] [--feminin] "
            "[--pluriel]\n"
            "        elvorin-dico conjugue --article VERBE [--pronominal]\n"
-           "        elvorin-dico article MOT --definitions|--entete|--synonymes\n"
+           "        elvorin-dico article MOT --definitions|--entete|--synonymes|--historique\n"
            "        elvorin-dico groupe MOT\n"
            "        elvorin-dico hasard [--sorte 0|1|2|3|4]\n"
            "Chaque ligne : forme, terminaison, catégorie, lexie, fréquence, drapeaux (séparés par des tabulations).\n"

@@ -28,7 +28,8 @@ int ExecuteDicoArticles(const std::string& commande, const std::vector<std::stri
     if (commande == "article") {
         if (arguments.size() != 2) return -1;
         sorte = arguments[1];
-        if (sorte != "--definitions" && sorte != "--entete" && sorte != "--synonymes") return -1;
+        if (sorte != "--definitions" && sorte != "--entete" && sorte != "--synonymes" && sorte != "--historique")
+            return -1;
     } else if (commande == "groupe") {
         if (arguments.size() != 1) return -1;
     } else if (commande == "hasard") {
@@ -82,6 +83,8 @@ int ExecuteDicoArticles(const std::string& commande, const std::vector<std::stri
         article = interface.GenereEntete(mot, nullptr);
     } else if (sorte == "--synonymes") {
         article = interface.GenereArticleSynonymes(mot, &nb, nullptr);
+    } else if (sorte == "--historique") {
+        article = interface.GenereArticleHistorique(mot, &nb, nullptr);
     } else {
         bool complet = true;
         article = interface.GenereArticleDefinitions(mot, &nb, &complet, nullptr);
