@@ -313,6 +313,27 @@ public:
     // lexemes 9 to 78 the same canonical displayed form too.
     static bool EstMemeMotResultat(const MotResultat& a, const MotResultat& b);
 
+    // --- Etymology and history of a word ---
+
+    // The number of the reading's history: the lexeme its trait 45 names,
+    // else its own; 0 without a reading.
+    std::int32_t DonneNoHistorique(MotResultat& resultat);
+    // The counts of the history tab: `etymologie` and `total` the count of
+    // the lexeme's etymologies in `etymologies`; when there is one and
+    // `histoire` holds the reading's history, `historique` its dated
+    // attestations, added to `total`. Each output may be null and starts at
+    // 0 (all 0 without a reading). The second form reads the process's data.
+    void DonneNombresHistoire(MotResultat& resultat, unsigned* total, unsigned* historique, int* etymologie,
+                              DicoDiacro& etymologies, DicoHistorique& histoire);
+    void DonneNombresHistoire(MotResultat& resultat, unsigned* total, unsigned* historique, int* etymologie);
+    // A word of the etymology data drawn at random (a word with a remark,
+    // DicoDiacro::DonneMotAuHasard) whose record has a text: at most 10
+    // draws, then false with `sortie` untouched (no data, no such word).
+    // The second form draws from the process's data.
+    bool MotAuHasardEtymologie(std::unique_ptr<MotResultat>& sortie, DicoDiacro& etymologies);
+    bool MotAuHasardEtymologie(std::unique_ptr<MotResultat>& sortie);
+    static constexpr int kTiragesEtymologie = 10;
+
     // --- Process-wide data ---
     static DicoHistorique& DonneDicoHistorique();
     static DicoDiacro& DonneDicoDiacro();

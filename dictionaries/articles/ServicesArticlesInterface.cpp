@@ -105,6 +105,7 @@ std::unique_ptr<XMLGenerateurHistorique> ServicesArticlesInterface::DonneArticle
                                                                                            DicoDiacro& etymologie,
                                                                                            DicoHistorique& histoire)
 {
+    interface.ValideMotResultat(resultat);
     Mot* mot = resultat.leMot;
     std::vector<diacro::Etymologie> etymologies;
     std::vector<UniChaine> paragraphes;
@@ -119,12 +120,8 @@ std::unique_ptr<XMLGenerateurHistorique> ServicesArticlesInterface::DonneArticle
         diacro::RemarqueEtymologique remarque;
         if (etymologie.DonneRemarque(resultat.noMot, remarque))
             for (unsigned long i = 0; i < remarque.textes.DonneTaille(); ++i) paragraphes.push_back(remarque.textes[i]);
-        if (!etymologies.empty()) {
-            char tampon[Mot::kTailleTamponTexte] = {};
-            const std::int32_t lie = mot->DonneNoLexieDeTrait45(tampon, sizeof tampon);
-            if (histoire.DonneHistorique(lie != 0 ? lie : resultat.noMot, &historique))
-                histoire.AjouteRectification(*mot, historique);
-        }
+        if (!etymologies.empty() && histoire.DonneHistorique(interface.DonneNoHistorique(resultat), &historique))
+            histoire.AjouteRectification(*mot, historique);
         titre = UniChaine(resultat.fCanon, UniChaine::kCodageMacRoman);
         titre.Remplace(u'\'', u'\u2019');
         categorie = UniChaine(resultat.categorieMot, UniChaine::kCodageMacRoman);

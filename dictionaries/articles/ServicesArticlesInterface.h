@@ -39,7 +39,7 @@ public:
     // rendered whole.
     UniChaine EcrisHistorique(InterfaceAnalex& interface, MotResultat& resultat, const UniChaine& texte,
                               int* nb) override;
-    // The history article of a validated record: the etymologies of its
+    // The history article of a record (validated first): the etymologies of its
     // lexeme and its etymological remark (the paragraphs) from `etymologie`,
     // and, when it has etymologies and `histoire` holds the history of its
     // reading's history number (the lexeme of its trait 45, else its own),

@@ -91,9 +91,7 @@ TEST_F(HistoriqueMultiMotsReel, HistoryArticleOfAWordWithItsData)
 {
     auto chat = Cherche("chat");
     ASSERT_NE(chat->leMot, nullptr);
-    char tampon[Mot::kTailleTamponTexte] = {};
-    const std::int32_t lie = chat->leMot->DonneNoLexieDeTrait45(tampon, sizeof tampon);
-    EcrisDonnees(chat->noMot, lie != 0 ? lie : chat->noMot);
+    EcrisDonnees(chat->noMot, monInterface.DonneNoHistorique(*chat));
     DicoDiacro etymologie(UniChemin((monDossier / "etymologie.psi").string().c_str()));
     DicoHistorique histoire(UniChemin((monDossier / "historique.psi").string().c_str()));
     ASSERT_TRUE(etymologie.EstOuvert());
@@ -121,6 +119,51 @@ TEST_F(HistoriqueMultiMotsReel, HistoryArticleOfAWordWithItsData)
     EXPECT_TRUE(sans->mesEtymologies.empty());
     EXPECT_EQ(sans->monHistorique.siecles.DonneTaille(), 0u);
     EXPECT_EQ(sans->monNbElements, 0);
+}
+
+TEST_F(HistoriqueMultiMotsReel, HistoryCountsAndEtymologyRandomWord)
+{
+    auto chat = Cherche("chat");
+    ASSERT_NE(chat->leMot, nullptr);
+    const std::int32_t numero = monInterface.DonneNoHistorique(*chat);
+    EXPECT_NE(numero, 0);
+    EcrisDonnees(chat->noMot, numero);
+    DicoDiacro etymologie(UniChemin((monDossier / "etymologie.psi").string().c_str()));
+    DicoHistorique histoire(UniChemin((monDossier / "historique.psi").string().c_str()));
+    unsigned total = 9;
+    unsigned historique = 9;
+    int etymologies = 9;
+    monInterface.DonneNombresHistoire(*chat, &total, &historique, &etymologies, etymologie, histoire);
+    EXPECT_EQ(etymologies, 1);
+    EXPECT_EQ(historique, 1u);
+    EXPECT_EQ(total, 2u);
+    // Each output may be left out.
+    monInterface.DonneNombresHistoire(*chat, &total, nullptr, nullptr, etymologie, histoire);
+    EXPECT_EQ(total, 2u);
+    // A word without etymologies: all 0, the history not asked for.
+    auto maison = Cherche("maison");
+    monInterface.DonneNombresHistoire(*maison, &total, &historique, &etymologies, etymologie, histoire);
+    EXPECT_EQ(total, 0u);
+    EXPECT_EQ(historique, 0u);
+    EXPECT_EQ(etymologies, 0);
+    // Without a reading: 0, no number.
+    MotResultat vide;
+    total = 9;
+    monInterface.DonneNombresHistoire(vide, &total, nullptr, nullptr, etymologie, histoire);
+    EXPECT_EQ(total, 0u);
+    EXPECT_EQ(monInterface.DonneNoHistorique(vide), 0);
+
+    // The etymology data's one word with a remark is the one drawn.
+    std::unique_ptr<MotResultat> tire;
+    ASSERT_TRUE(monInterface.MotAuHasardEtymologie(tire, etymologie));
+    ASSERT_NE(tire, nullptr);
+    EXPECT_EQ(tire->noMot, chat->noMot);
+    EXPECT_STREQ(tire->mot, "chat");
+    // No data: no word, the record untouched.
+    DicoDiacro absent(UniChemin((monDossier / "absent.psi").string().c_str()));
+    std::unique_ptr<MotResultat> rien;
+    EXPECT_FALSE(monInterface.MotAuHasardEtymologie(rien, absent));
+    EXPECT_EQ(rien, nullptr);
 }
 
 TEST_F(HistoriqueMultiMotsReel, HistoryArticleTitles)
