@@ -45,6 +45,9 @@ class Liste;
 class Mot;
 class Mot_Verbe;
 class Tas;
+namespace panorel {
+class DonneesPanorelFormatElvorin;
+}  // namespace panorel
 namespace bdx {
 class RechercheDicoAnagrammes;
 class RechercheDicoPerso;
@@ -340,6 +343,9 @@ public:
     // The process's analogy index (::DonneIndexAnalogies): null while the
     // data folder holds none or holds one it refuses.
     static IndexAnalogies* DonneIndexAnalogies();
+    // The visual dictionary's data (::DonneDonneesPanorel): null until the
+    // visual dictionary installs its maker.
+    static panorel::DonneesPanorelFormatElvorin* DonneDonneesPanorel();
     // Releases the engine's static tables, the etymology and the history
     // data; called once when the application quits.
     static void LibereDonnees();

@@ -10,6 +10,7 @@
 #include "dictionaries/DicoDiacro.h"
 #include "dictionaries/DicoHistorique.h"
 #include "dictionaries/DonneesFamilles.h"
+#include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "engine/lexicon/EtiquettesCategories.h"
@@ -484,6 +485,11 @@ DicoDiacro& InterfaceAnalex::DonneDicoDiacro()
 IndexAnalogies* InterfaceAnalex::DonneIndexAnalogies()
 {
     return ::DonneIndexAnalogies();
+}
+
+panorel::DonneesPanorelFormatElvorin* InterfaceAnalex::DonneDonneesPanorel()
+{
+    return ::DonneDonneesPanorel();
 }
 
 void InterfaceAnalex::LibereDonnees()
