@@ -24,21 +24,7 @@ using lexique_reel::Utf8;
 
 using MotResultat = InterfaceAnalex::MotResultat;
 
-class ArticlesInterfaceReel : public lexique_reel::EssaiInterface {
-protected:
-    void SetUp() override
-    {
-        lexique_reel::EssaiInterface::SetUp();
-        ServicesArticlesDico::Installe(DonneServicesArticlesInterface());
-    }
-    void TearDown() override { ServicesArticlesDico::Installe(nullptr); }
-
-    std::unique_ptr<MotResultat> Cherche(const char* texte)
-    {
-        UniChaine t = U(texte);
-        return std::unique_ptr<MotResultat>(monInterface.ChercheMotResultat(t, false));
-    }
-};
+using ArticlesInterfaceReel = lexique_reel::EssaiArticles;
 
 #ifdef ELVORIN_SYNONYMES_COMPILES_TEST
 TEST_F(ArticlesInterfaceReel, SynonymsOfMaisonHoldDemeure)

@@ -29,26 +29,19 @@ using lexique_reel::U;
 using lexique_reel::Utf8;
 using MotResultat = InterfaceAnalex::MotResultat;
 
-class HistoriqueMultiMotsReel : public lexique_reel::EssaiInterface {
+class HistoriqueMultiMotsReel : public lexique_reel::EssaiArticles {
 protected:
     void SetUp() override
     {
-        lexique_reel::EssaiInterface::SetUp();
-        ServicesArticlesDico::Installe(DonneServicesArticlesInterface());
+        lexique_reel::EssaiArticles::SetUp();
         monDossier = fs::temp_directory_path() / ("historique-reel-" + std::to_string(::getpid()) + "-" +
                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(monDossier);
     }
     void TearDown() override
     {
-        ServicesArticlesDico::Installe(nullptr);
+        lexique_reel::EssaiArticles::TearDown();
         fs::remove_all(monDossier);
-    }
-
-    std::unique_ptr<MotResultat> Cherche(const char* texte)
-    {
-        UniChaine t = U(texte);
-        return std::unique_ptr<MotResultat>(monInterface.ChercheMotResultat(t, false));
     }
 
     // An etymology file giving the lexeme one etymology (a Latin etymon)
