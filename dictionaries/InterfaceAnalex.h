@@ -316,6 +316,27 @@ public:
     // lexemes 9 to 78 the same canonical displayed form too.
     static bool EstMemeMotResultat(const MotResultat& a, const MotResultat& b);
 
+    // --- Word families of the definitions file ---
+
+    // The family of kind 0 (the word family, list 0xA0 of the reading's
+    // entry), 1 (the related entries, 0x30) or 2 (0x70) of the record: the
+    // general pool is emptied and the record validated again; `nb`
+    // receives the number of entries the lists name (0 without a reading or
+    // a list) and is the answer. With `groupes`, `sortie` receives one list
+    // of new records (the caller owns them) for each group of the lists, in
+    // their order: the entry's number (or the lexeme number of an item of
+    // the entry's trait 45, its six digits before the same form), its
+    // category, canonical form (apostrophes typographic) as form, labels
+    // and affixes, mask 0 (0x100 in kind 0 for the consulted word itself:
+    // the same lexeme and category, a verb and its past participle alike),
+    // a running number over all groups, no reading. Another kind: nothing,
+    // `nb` untouched, its value (0 when null) the answer.
+    int DonneFamille(MotResultat& resultat, int sorte, bool groupes, std::vector<ListeMotsResultat>& sortie, int* nb);
+    // The forms of the family of the text's first reading joined by "/":
+    // at most `maximum` + 1, then "/..." when more remain; `sortie` empty
+    // without a family.
+    void DonneFamilleTexte(UniChaine& sortie, const UniChaine& texte, int sorte, int maximum);
+
     // --- Etymology and history of a word ---
 
     // The number of the reading's history: the lexeme its trait 45 names,
