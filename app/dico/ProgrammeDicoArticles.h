@@ -10,6 +10,11 @@
 //   elvorin-dico groupe MOT
 //       the group of the category of each reading of MOT, one line each:
 //       the form, the category label, the group;
+//   elvorin-dico famille MOT [--sorte 0|1|2]
+//       the family of the word's first reading in the definitions file
+//       (0 the word family, 1 and 2 the related entries), one line a
+//       member: its group, form, category label, number, and "*" for the
+//       word itself;
 //   elvorin-dico hasard [--sorte 0|1|2|3|4]
 //       a word drawn at random among the lexicon's entries; with --sorte,
 //       of a kind of the random-word table: 0 any (the weighted draw),

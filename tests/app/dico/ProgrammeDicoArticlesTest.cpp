@@ -67,6 +67,21 @@ TEST(ProgrammeDicoArticles, HistoryArticle)
     EXPECT_NE(s.lignes.find("\nentrées\t0\n"), std::string::npos) << s.lignes;
 }
 
+// The installed definitions file holds no family (and the word services
+// its reader asks for are not installed): nothing found.
+TEST(ProgrammeDicoArticles, FamilyOfAWord)
+{
+    for (const char* sorte : {"0", "1", "2"}) {
+        const Sortie s = Lance({"famille", "chat", "--sorte", sorte});
+        EXPECT_EQ(s.code, 1) << sorte;
+        EXPECT_NE(s.erreurs.find("aucun résultat"), std::string::npos) << s.erreurs;
+    }
+    EXPECT_EQ(Lance({"famille", "chat"}).code, 1);
+    EXPECT_EQ(Lance({"famille", "chat", "--sorte", "3"}).code, 2);
+    EXPECT_EQ(Lance({"famille", "chat", "--sorte"}).code, 2);
+    EXPECT_EQ(Lance({"famille", "chat", "x"}).code, 2);
+}
+
 TEST(ProgrammeDicoArticles, GroupsOfTheReadings)
 {
     const Sortie s = Lance({"groupe", "courir"});
