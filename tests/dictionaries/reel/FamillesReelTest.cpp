@@ -173,7 +173,9 @@ TEST_F(FamillesReel, TheWordFamilyAsGroupedRecords)
         } else {
             EXPECT_EQ(m->masqueFormat, 0u);
         }
-        if (formes.back() == "chatter") EXPECT_EQ(m->noCateg, 151);
+        if (formes.back() == "chatter") {
+            EXPECT_EQ(m->noCateg, 151);
+        }
     }
     // The entries by their headwords (the reader sorts a family's group).
     std::sort(formes.begin(), formes.end());
