@@ -45,6 +45,9 @@ class Liste;
 class Mot;
 class Mot_Verbe;
 class Tas;
+namespace diacro {
+struct Etymologie;
+}  // namespace diacro
 namespace panorel {
 class DonneesPanorelFormatElvorin;
 }  // namespace panorel
@@ -316,6 +319,14 @@ public:
     // lexemes 9 to 78 the same canonical displayed form too.
     static bool EstMemeMotResultat(const MotResultat& a, const MotResultat& b);
 
+    // The readings of the other entries written like the record's reading
+    // (its form with the first letter's case changed: «son» the noun for
+    // the determiner, «Paris» for «paris»), appended as new records holding
+    // their reading (the caller owns them); nothing without a reading.
+    void DonneHomographes(MotResultat& resultat, ListeMotsResultat& sortie);
+    // ADefinitionsPourHasard, and no homograph of frequency class above 30.
+    bool EstMotRarePourHasard(MotResultat& resultat);
+
     // --- Word families of the definitions file ---
 
     // The family of kind 0 (the word family, list 0xA0 of the reading's
@@ -350,6 +361,11 @@ public:
     void DonneNombresHistoire(MotResultat& resultat, unsigned* total, unsigned* historique, int* etymologie,
                               DicoDiacro& etymologies, DicoHistorique& histoire);
     void DonneNombresHistoire(MotResultat& resultat, unsigned* total, unsigned* historique, int* etymologie);
+    // The etymologies of the record's lexeme in `etymologies` (the
+    // process's data in the second form), appended to `sortie`; nothing
+    // without a reading or data.
+    void DonneEtymologie(MotResultat& resultat, bdx::ListeT<diacro::Etymologie>& sortie, DicoDiacro& etymologies);
+    void DonneEtymologie(MotResultat& resultat, bdx::ListeT<diacro::Etymologie>& sortie);
     // A word of the etymology data drawn at random (a word with a remark,
     // DicoDiacro::DonneMotAuHasard) whose record has a text: at most 10
     // draws, then false with `sortie` untouched (no data, no such word).

@@ -8,6 +8,7 @@
 #include "base/io/TableHasard.h"
 #include "dictionaries/DicoDiacro.h"
 #include "dictionaries/DicoHistorique.h"
+#include "dictionaries/EnregistrementsDiacro.h"
 #include "dictionaries/HasardDicos.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/ServicesArticlesDico.h"
@@ -216,4 +217,30 @@ void InterfaceAnalex::DonneNombresHistoire(MotResultat& resultat, unsigned* tota
                                            int* etymologie)
 {
     DonneNombresHistoire(resultat, total, historique, etymologie, DonneDicoDiacro(), DonneDicoHistorique());
+}
+
+void InterfaceAnalex::DonneEtymologie(MotResultat& resultat, bdx::ListeT<diacro::Etymologie>& sortie,
+                                      DicoDiacro& etymologies)
+{
+    ValideMotResultat(resultat);
+    if (resultat.leMot == nullptr || resultat.noMot <= 0) return;
+    etymologies.DonneEtymologies(DonneAnalex(), resultat.noMot, sortie);
+}
+
+void InterfaceAnalex::DonneEtymologie(MotResultat& resultat, bdx::ListeT<diacro::Etymologie>& sortie)
+{
+    DonneEtymologie(resultat, sortie, DonneDicoDiacro());
+}
+
+bool InterfaceAnalex::EstMotRarePourHasard(MotResultat& resultat)
+{
+    if (!ADefinitionsPourHasard(resultat)) return false;
+    ListeMotsResultat homographes;
+    DonneHomographes(resultat, homographes);
+    bool rare = true;
+    for (MotResultat* h : homographes) {
+        if (DonneFrequence(*h) > 30) rare = false;
+        delete h;
+    }
+    return rare;
 }

@@ -489,6 +489,22 @@ IndexAnalogies* InterfaceAnalex::DonneIndexAnalogies()
     return ::DonneIndexAnalogies();
 }
 
+void InterfaceAnalex::DonneHomographes(MotResultat& resultat, ListeMotsResultat& sortie)
+{
+    ValideMotResultat(resultat);
+    Analex* analex = DonneAnalex();
+    if (analex == nullptr || resultat.leMot == nullptr) return;
+    Liste homographes(monTasAnalex.get());
+    analex->DonneHomographes(resultat.leMot, monTasAnalex.get(), &homographes);
+    for (Cellule* c = homographes.Debut; c != nullptr; c = c->suivant) {
+        auto* m = static_cast<Mot*>(c->donnee);
+        if (m == nullptr || !m->EstRetenu()) continue;
+        auto* r = new MotResultat;
+        Remplis(*r, NoteLecture(m));
+        sortie.push_back(r);
+    }
+}
+
 namespace {
 
 // The lexeme number an item of the trait-45 list names for that form:

@@ -10,8 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "base/text/ListeT.h"
 #include "dictionaries/DicoDiacro.h"
 #include "dictionaries/DicoHistorique.h"
+#include "dictionaries/EnregistrementsDiacro.h"
 #include "dictionaries/ServicesArticlesDico.h"
 #include "dictionaries/articles/CacheMultiMots.h"
 #include "dictionaries/articles/ServicesArticlesInterface.h"
@@ -146,6 +148,16 @@ TEST_F(HistoriqueMultiMotsReel, HistoryCountsAndEtymologyRandomWord)
     EXPECT_EQ(total, 0u);
     EXPECT_EQ(monInterface.DonneNoHistorique(vide), 0);
 
+    // The etymologies of the lexeme: one; none for a word without, nor
+    // without a reading.
+    bdx::ListeT<diacro::Etymologie> liste;
+    monInterface.DonneEtymologie(*chat, liste, etymologie);
+    EXPECT_EQ(liste.DonneTaille(), 1u);
+    bdx::ListeT<diacro::Etymologie> aucune;
+    monInterface.DonneEtymologie(*maison, aucune, etymologie);
+    monInterface.DonneEtymologie(vide, aucune, etymologie);
+    EXPECT_EQ(aucune.DonneTaille(), 0u);
+
     // The etymology data's one word with a remark is the one drawn.
     std::unique_ptr<MotResultat> tire;
     ASSERT_TRUE(monInterface.MotAuHasardEtymologie(tire, etymologie));
@@ -157,6 +169,41 @@ TEST_F(HistoriqueMultiMotsReel, HistoryCountsAndEtymologyRandomWord)
     std::unique_ptr<MotResultat> rien;
     EXPECT_FALSE(monInterface.MotAuHasardEtymologie(rien, absent));
     EXPECT_EQ(rien, nullptr);
+}
+
+// The homographs: the other entries written alike, the first letter's
+// case aside, as records holding their reading.
+TEST_F(HistoriqueMultiMotsReel, HomographsOfARecord)
+{
+    struct Cas {
+        const char* texte;
+        int categorie;      // the consulted reading's
+        const char* forme;  // a homograph's form
+        int autre;          // and its category
+    };
+    for (const Cas& c : {Cas{"son", 53, "son", 45}, Cas{"paris", 45, "Paris", 68}, Cas{"Paris", 68, "paris", 45}}) {
+        std::unique_ptr<MotResultat> r(monInterface.CreeMotResultatExact(U(c.texte), c.categorie, -1, nullptr));
+        ASSERT_NE(r, nullptr) << c.texte;
+        InterfaceAnalex::ListeMotsResultat homographes;
+        monInterface.DonneHomographes(*r, homographes);
+        bool trouve = false;
+        for (MotResultat* h : homographes) {
+            EXPECT_NE(h->noMot, r->noMot) << c.texte;
+            EXPECT_NE(h->leMot, nullptr);
+            trouve = trouve || (std::strcmp(h->mot, c.forme) == 0 && h->noCateg == c.autre);
+        }
+        EXPECT_TRUE(trouve) << c.texte;
+        for (MotResultat* h : homographes) delete h;
+    }
+    // Without a reading, none.
+    MotResultat vide;
+    InterfaceAnalex::ListeMotsResultat aucun;
+    monInterface.DonneHomographes(vide, aucun);
+    EXPECT_TRUE(aucun.empty());
+    // Until the definitions file defines words, no word is rare enough
+    // for a draw (its definitions do not suffice).
+    auto chat = Cherche("chat");
+    EXPECT_FALSE(monInterface.EstMotRarePourHasard(*chat));
 }
 
 TEST_F(HistoriqueMultiMotsReel, HistoryArticleTitles)

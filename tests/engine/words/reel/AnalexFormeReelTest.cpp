@@ -11,6 +11,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
@@ -398,6 +399,24 @@ TEST_F(AnalexFormeReel, HomographsOfAReading)
         EXPECT_EQ(m->DonneEcart(), 0);
     }
     EXPECT_NE(DeCategorie(v, 45, "son"), nullptr);
+    // A lower-case form reaches the entry written with a capital, and the
+    // capitalised one the lower-case entry.
+    for (const auto& [texte, categorie, autre, forme] :
+         std::vector<std::tuple<const char*, uint16_t, uint16_t, const char*>>{{"paris", 45, 68, "Paris"},
+                                                                               {"Paris", 68, 45, "paris"}}) {
+        Mot* m = DeCategorie(Exacte(texte), categorie);
+        ASSERT_NE(m, nullptr) << texte;
+        Liste liste;
+        analex->DonneHomographes(m, nullptr, &liste);
+        const std::vector<Mot*> h = Retenues(&liste);
+        EXPECT_NE(DeCategorie(h, autre, forme), nullptr) << texte;
+        // Each lexeme and category once.
+        for (std::size_t i = 0; i < h.size(); ++i)
+            for (std::size_t j = i + 1; j < h.size(); ++j)
+                EXPECT_FALSE(h[i]->DonneNoLexie() == h[j]->DonneNoLexie() &&
+                             h[i]->DonneCategorie() == h[j]->DonneCategorie())
+                    << texte;
+    }
 }
 
 // The grammatical words read with their fine category, their lexeme (a
