@@ -101,32 +101,47 @@ InterfaceAnalex::MotResultat& RecordArticle(InterfaceAnalex& interface, const Un
 
 }  // namespace
 
-UniChaine InterfaceAnalex::GenereArticleDefinitions(const UniChaine& texte, int* nb, bool* variante,
-                                                    MotResultat* resultat)
+namespace {
+
+// An article of the installed services for the record of the articles
+// (RecordArticle); empty without services.
+template <class Ecris>
+UniChaine EcrisArticle(InterfaceAnalex& interface, const UniChaine& texte, InterfaceAnalex::MotResultat* resultat,
+                       Ecris ecris)
 {
     ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
     if (services == nullptr) return {};
-    std::unique_ptr<MotResultat> garde;
-    MotResultat& r = RecordArticle(*this, texte, resultat, garde);
-    return services->EcrisDefinitions(*this, r, texte, variante != nullptr && *variante, nb);
+    std::unique_ptr<InterfaceAnalex::MotResultat> garde;
+    return ecris(*services, RecordArticle(interface, texte, resultat, garde));
+}
+
+}  // namespace
+
+UniChaine InterfaceAnalex::GenereArticleDefinitions(const UniChaine& texte, int* nb, bool* variante,
+                                                    MotResultat* resultat)
+{
+    return EcrisArticle(*this, texte, resultat, [&](ServicesArticlesDico& s, MotResultat& r) {
+        return s.EcrisDefinitions(*this, r, texte, variante != nullptr && *variante, nb);
+    });
 }
 
 UniChaine InterfaceAnalex::GenereEntete(const UniChaine& texte, MotResultat* resultat)
 {
-    ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
-    if (services == nullptr) return {};
-    std::unique_ptr<MotResultat> garde;
-    MotResultat& r = RecordArticle(*this, texte, resultat, garde);
-    return services->EcrisEntete(r, texte);
+    return EcrisArticle(*this, texte, resultat,
+                        [&](ServicesArticlesDico& s, MotResultat& r) { return s.EcrisEntete(r, texte); });
 }
 
 UniChaine InterfaceAnalex::GenereArticleSynonymes(const UniChaine& texte, int* nb, MotResultat* resultat)
 {
-    ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
-    if (services == nullptr) return {};
-    std::unique_ptr<MotResultat> garde;
-    MotResultat& r = RecordArticle(*this, texte, resultat, garde);
-    return services->EcrisSynonymes(*this, r, texte, nb);
+    return EcrisArticle(*this, texte, resultat,
+                        [&](ServicesArticlesDico& s, MotResultat& r) { return s.EcrisSynonymes(*this, r, texte, nb); });
+}
+
+UniChaine InterfaceAnalex::GenereArticleHistorique(const UniChaine& texte, int* nb, MotResultat* resultat)
+{
+    return EcrisArticle(*this, texte, resultat, [&](ServicesArticlesDico& s, MotResultat& r) {
+        return s.EcrisHistorique(*this, r, texte, nb);
+    });
 }
 
 UniChaine InterfaceAnalex::DonneMotAuHasard()

@@ -45,6 +45,12 @@ class Liste;
 class Mot;
 class Mot_Verbe;
 class Tas;
+namespace diacro {
+struct Etymologie;
+}  // namespace diacro
+namespace panorel {
+class DonneesPanorelFormatElvorin;
+}  // namespace panorel
 namespace bdx {
 class RechercheDicoAnagrammes;
 class RechercheDicoPerso;
@@ -123,6 +129,22 @@ public:
     UniChaine GenereArticleDefinitions(const UniChaine& texte, int* nb, bool* variante, MotResultat* resultat) override;
     UniChaine GenereEntete(const UniChaine& texte, MotResultat* resultat) override;
     UniChaine GenereArticleSynonymes(const UniChaine& texte, int* nb, MotResultat* resultat) override;
+    // The history article (etymology, etymological remark, history), the
+    // record found as for the three above; `nb` receives its count of
+    // elements (etymologies and dated attestations).
+    UniChaine GenereArticleHistorique(const UniChaine& texte, int* nb, MotResultat* resultat);
+    // The multi-word check of a list of proposals: nothing for an empty
+    // list. With option bits 8 to 15 set, the first interjection (category
+    // 1) among the leading plain readings (mask bit 0x100) comes first. When
+    // the first record is the text itself (mask bit 0x4: the lexicon has no
+    // reading of it), the installed article services count the expressions
+    // of its multi-word article (option bits 0 to 7), asked through an
+    // interface of its own so that the list's readings stay valid. When
+    // there is one or more, the record's label becomes "(multi.)" and its
+    // mask 0x300, and `a` and `b` receive -1 for a list of fewer than two
+    // records, else 1 when the article lists several expressions, 0 when
+    // one. Otherwise the list and the counts are left as they are.
+    void VerifieMultiMots(ListeMotsResultat& liste, int* a, int* b, unsigned option);
     // The text of a lexeme drawn at random among the numbers below
     // kBorneLexiesHasard: the first draw whose record has a text. Bounded:
     // after kTiragesMax draws without one (no lexicon), an empty text.
@@ -142,9 +164,9 @@ public:
     // when no word comes (no lexicon, no table, a damaged table).
     UniChaine DonneMotAuHasard(int sorte);
     // Draws among the table's entries of class k (or of k1 or k2) until one
-    // has a text (the headword of its lexeme; a proper noun's has no
-    // reading in the lexicon's lookup, its record then holds the text and
-    // the lexeme number only) whose frequency lies in the range and whose definitions
+    // has a text (the headword of its lexeme; when the lookup does not read
+    // it back as that lexeme, its record holds the text and the lexeme
+    // number only) whose frequency lies in the range and whose definitions
     // suffice (ADefinitionsSuffisantes). Bounded: after kRefusAvantSansDefinitions
     // refused draws the definitions are no longer asked for; after
     // kTiragesMax draws, no word (false, `sortie` untouched). The record is
@@ -299,12 +321,70 @@ public:
     // lexemes 9 to 78 the same canonical displayed form too.
     static bool EstMemeMotResultat(const MotResultat& a, const MotResultat& b);
 
+    // The readings of the other entries written like the record's reading
+    // (its form with the first letter's case changed: «son» the noun for
+    // the determiner, «Paris» for «paris»), appended as new records holding
+    // their reading (the caller owns them); nothing without a reading.
+    void DonneHomographes(MotResultat& resultat, ListeMotsResultat& sortie);
+    // ADefinitionsPourHasard, and no homograph of frequency class above 30.
+    bool EstMotRarePourHasard(MotResultat& resultat);
+
+    // --- Word families of the definitions file ---
+
+    // The family of kind 0 (the word family, list 0xA0 of the reading's
+    // entry), 1 (the related entries, 0x30) or 2 (0x70) of the record: the
+    // general pool is emptied and the record validated again; `nb`
+    // receives the number of entries the lists name (0 without a reading or
+    // a list) and is the answer. With `groupes`, `sortie` receives one list
+    // of new records (the caller owns them) for each group of the lists, in
+    // their order: the entry's number (or the lexeme number of an item of
+    // the entry's trait 45, its six digits before the same form), its
+    // category, canonical form (apostrophes typographic) as form, labels
+    // and affixes, mask 0 (0x100 in kind 0 for the consulted word itself:
+    // the same lexeme and category, a verb and its past participle alike),
+    // a running number over all groups, no reading. Another kind: nothing,
+    // `nb` untouched, its value (0 when null) the answer.
+    int DonneFamille(MotResultat& resultat, int sorte, bool groupes, std::vector<ListeMotsResultat>& sortie, int* nb);
+    // The forms of the family of the text's first reading joined by "/":
+    // at most `maximum` + 1, then "/..." when more remain; `sortie` empty
+    // without a family.
+    void DonneFamilleTexte(UniChaine& sortie, const UniChaine& texte, int sorte, int maximum);
+
+    // --- Etymology and history of a word ---
+
+    // The number of the reading's history: the lexeme its trait 45 names,
+    // else its own; 0 without a reading.
+    std::int32_t DonneNoHistorique(MotResultat& resultat);
+    // The counts of the history tab: `etymologie` and `total` the count of
+    // the lexeme's etymologies in `etymologies`; when there is one and
+    // `histoire` holds the reading's history, `historique` its dated
+    // attestations, added to `total`. Each output may be null and starts at
+    // 0 (all 0 without a reading). The second form reads the process's data.
+    void DonneNombresHistoire(MotResultat& resultat, unsigned* total, unsigned* historique, int* etymologie,
+                              DicoDiacro& etymologies, DicoHistorique& histoire);
+    void DonneNombresHistoire(MotResultat& resultat, unsigned* total, unsigned* historique, int* etymologie);
+    // The etymologies of the record's lexeme in `etymologies` (the
+    // process's data in the second form), appended to `sortie`; nothing
+    // without a reading or data.
+    void DonneEtymologie(MotResultat& resultat, bdx::ListeT<diacro::Etymologie>& sortie, DicoDiacro& etymologies);
+    void DonneEtymologie(MotResultat& resultat, bdx::ListeT<diacro::Etymologie>& sortie);
+    // A word of the etymology data drawn at random (a word with a remark,
+    // DicoDiacro::DonneMotAuHasard) whose record has a text: at most 10
+    // draws, then false with `sortie` untouched (no data, no such word).
+    // The second form draws from the process's data.
+    bool MotAuHasardEtymologie(std::unique_ptr<MotResultat>& sortie, DicoDiacro& etymologies);
+    bool MotAuHasardEtymologie(std::unique_ptr<MotResultat>& sortie);
+    static constexpr int kTiragesEtymologie = 10;
+
     // --- Process-wide data ---
     static DicoHistorique& DonneDicoHistorique();
     static DicoDiacro& DonneDicoDiacro();
     // The process's analogy index (::DonneIndexAnalogies): null while the
     // data folder holds none or holds one it refuses.
     static IndexAnalogies* DonneIndexAnalogies();
+    // The visual dictionary's data (::DonneDonneesPanorel): null until the
+    // visual dictionary installs its maker.
+    static panorel::DonneesPanorelFormatElvorin* DonneDonneesPanorel();
     // Releases the engine's static tables, the etymology and the history
     // data; called once when the application quits.
     static void LibereDonnees();

@@ -1,13 +1,19 @@
 // The random words of the random-word table (Zaduzodu.hasard): draws by
-// class, among the frequent words, weighted, and by the window's kinds.
+// class, among the frequent words, weighted, and by the window's kinds;
+// a word of the etymology data drawn at random, and the counts of a
+// word's etymology and history.
 #include <memory>
 #include <string>
 
 #include "base/io/TableHasard.h"
+#include "dictionaries/DicoDiacro.h"
+#include "dictionaries/DicoHistorique.h"
+#include "dictionaries/EnregistrementsDiacro.h"
 #include "dictionaries/HasardDicos.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/ServicesArticlesDico.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/words/Mot.h"
 
 namespace {
 
@@ -73,9 +79,8 @@ bool InterfaceAnalex::MotAuHasardDeClasses(int k1, int k2, std::unique_ptr<MotRe
         if (!bdx::TableHasard::EstDeClasse(e, k1) && !bdx::TableHasard::EstDeClasse(e, k2)) continue;
         const auto numero = static_cast<std::int32_t>(bdx::TableHasard::Lexie(e));
         std::unique_ptr<MotResultat> r(CreeMotResultat(numero, 0, nullptr, 4));
-        // The lexicon's lookup gives no reading of a proper noun's headword
-        // ("Maroc"): its record keeps the headword's text and the lexeme
-        // number, without reading (frequency -1).
+        // A headword the lookup does not read back as this lexeme keeps
+        // its text and the lexeme number, without reading (frequency -1).
         if (r == nullptr || r->mot[0] == '\0') continue;
         const bool propre = r->noMot == numero;
         if (!plage.Contient(propre ? DonneFrequence(*r) : -1)) continue;
@@ -157,4 +162,85 @@ UniChaine InterfaceAnalex::DonneMotAuHasard(int sorte)
     }
     if (!trouve || r == nullptr) return {};
     return UniChaine(r->mot, UniChaine::kCodageMacRoman);
+}
+
+bool InterfaceAnalex::MotAuHasardEtymologie(std::unique_ptr<MotResultat>& sortie, DicoDiacro& etymologies)
+{
+    if (DonneAnalex() == nullptr) return false;
+    for (int essai = 0; essai < kTiragesEtymologie; ++essai) {
+        const std::int32_t numero = etymologies.DonneMotAuHasard();
+        if (numero <= 0) continue;
+        std::unique_ptr<MotResultat> r(CreeMotResultat(numero, 0, nullptr, 4));
+        if (r == nullptr || !ALecture(*r)) continue;
+        sortie = std::move(r);
+        return true;
+    }
+    return false;
+}
+
+bool InterfaceAnalex::MotAuHasardEtymologie(std::unique_ptr<MotResultat>& sortie)
+{
+    return MotAuHasardEtymologie(sortie, DonneDicoDiacro());
+}
+
+std::int32_t InterfaceAnalex::DonneNoHistorique(MotResultat& resultat)
+{
+    ValideMotResultat(resultat);
+    if (resultat.leMot == nullptr) return 0;
+    char tampon[Mot::kTailleTamponTexte] = {};
+    const std::int32_t lie = resultat.leMot->DonneNoLexieDeTrait45(tampon, sizeof tampon);
+    return lie != 0 ? lie : resultat.leMot->DonneNoLexie();
+}
+
+void InterfaceAnalex::DonneNombresHistoire(MotResultat& resultat, unsigned* total, unsigned* historique,
+                                           int* etymologie, DicoDiacro& etymologies, DicoHistorique& histoire)
+{
+    if (total != nullptr) *total = 0;
+    if (historique != nullptr) *historique = 0;
+    if (etymologie != nullptr) *etymologie = 0;
+    const std::int32_t numero = DonneNoHistorique(resultat);
+    if (numero == 0 || resultat.noMot <= 0) return;
+    const unsigned n = etymologies.DonneNbEtymologies(resultat.noMot);
+    if (etymologie != nullptr) *etymologie = static_cast<int>(n);
+    if (total != nullptr) *total = n;
+    if (n == 0) return;
+    DicoHistorique::Historique h;
+    if (!histoire.DonneHistorique(numero, &h)) return;
+    unsigned attestations = 0;
+    for (unsigned long i = 0; i < h.siecles.DonneTaille(); ++i)
+        attestations += static_cast<unsigned>(h.siecles[i].attestations.DonneTaille());
+    if (historique != nullptr) *historique = attestations;
+    if (total != nullptr) *total += attestations;
+}
+
+void InterfaceAnalex::DonneNombresHistoire(MotResultat& resultat, unsigned* total, unsigned* historique,
+                                           int* etymologie)
+{
+    DonneNombresHistoire(resultat, total, historique, etymologie, DonneDicoDiacro(), DonneDicoHistorique());
+}
+
+void InterfaceAnalex::DonneEtymologie(MotResultat& resultat, bdx::ListeT<diacro::Etymologie>& sortie,
+                                      DicoDiacro& etymologies)
+{
+    ValideMotResultat(resultat);
+    if (resultat.leMot == nullptr || resultat.noMot <= 0) return;
+    etymologies.DonneEtymologies(DonneAnalex(), resultat.noMot, sortie);
+}
+
+void InterfaceAnalex::DonneEtymologie(MotResultat& resultat, bdx::ListeT<diacro::Etymologie>& sortie)
+{
+    DonneEtymologie(resultat, sortie, DonneDicoDiacro());
+}
+
+bool InterfaceAnalex::EstMotRarePourHasard(MotResultat& resultat)
+{
+    if (!ADefinitionsPourHasard(resultat)) return false;
+    ListeMotsResultat homographes;
+    DonneHomographes(resultat, homographes);
+    bool rare = true;
+    for (MotResultat* h : homographes) {
+        if (DonneFrequence(*h) > 30) rare = false;
+        delete h;
+    }
+    return rare;
 }

@@ -1,6 +1,7 @@
 // The look-ups of InterfaceAnalex: the engine's readings made records, the
 // readings of a form, the record of a lexeme, the typed word.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -10,9 +11,11 @@
 #include "dictionaries/DicoDiacro.h"
 #include "dictionaries/DicoHistorique.h"
 #include "dictionaries/DonneesFamilles.h"
+#include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "engine/lexicon/EtiquettesCategories.h"
+#include "engine/lexicon/PropRech.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TablesLexicales.h"
@@ -484,6 +487,131 @@ DicoDiacro& InterfaceAnalex::DonneDicoDiacro()
 IndexAnalogies* InterfaceAnalex::DonneIndexAnalogies()
 {
     return ::DonneIndexAnalogies();
+}
+
+void InterfaceAnalex::DonneHomographes(MotResultat& resultat, ListeMotsResultat& sortie)
+{
+    ValideMotResultat(resultat);
+    Analex* analex = DonneAnalex();
+    if (analex == nullptr || resultat.leMot == nullptr) return;
+    Liste homographes(monTasAnalex.get());
+    analex->DonneHomographes(resultat.leMot, monTasAnalex.get(), &homographes);
+    for (Cellule* c = homographes.Debut; c != nullptr; c = c->suivant) {
+        auto* m = static_cast<Mot*>(c->donnee);
+        if (m == nullptr || !m->EstRetenu()) continue;
+        auto* r = new MotResultat;
+        Remplis(*r, NoteLecture(m));
+        sortie.push_back(r);
+    }
+}
+
+namespace {
+
+// The lexeme number an item of the trait-45 list names for that form:
+// six digits, then the form; 0 when no item does.
+std::int32_t LexieDuTrait45(Mot* lecture, const char* forme)
+{
+    const char* valeur = lecture->ATrait(45) ? lecture->DonneValeurTraitTexte(45) : nullptr;
+    if (valeur == nullptr || forme == nullptr) return 0;
+    const std::size_t longueurForme = std::strlen(forme);
+    for (const char* item = valeur; *item != 0;) {
+        const char* fin = std::strchr(item, 0x0B);
+        const std::size_t n = fin != nullptr ? static_cast<std::size_t>(fin - item) : std::strlen(item);
+        if (n == 6 + longueurForme && std::all_of(item, item + 6, [](char c) { return c >= '0' && c <= '9'; }) &&
+            std::memcmp(item + 6, forme, longueurForme) == 0)
+            return static_cast<std::int32_t>(std::strtol(std::string(item, 6).c_str(), nullptr, 10));
+        item += n;
+        if (*item == 0x0B) ++item;
+    }
+    return 0;
+}
+
+bool MemeCategorieFamille(int a, int b)
+{
+    constexpr int kVerbe = 151;
+    constexpr int kParticipe = 205;
+    return a == b || (a == kVerbe && b == kParticipe) || (a == kParticipe && b == kVerbe);
+}
+
+}  // namespace
+
+int InterfaceAnalex::DonneFamille(MotResultat& resultat, int sorte, bool groupes,
+                                  std::vector<ListeMotsResultat>& sortie, int* nb)
+{
+    static constexpr std::uint8_t kListes[] = {0xA0, 0x30, 0x70};
+    if (sorte < 0 || sorte > 2) return nb != nullptr ? *nb : 0;
+    if (nb != nullptr) *nb = 0;
+    Analex* analex = DonneAnalex();
+    if (analex == nullptr) return 0;
+    VideTasAnalex();
+    ValideMotResultat(resultat);
+    Mot* lecture = resultat.leMot;
+    if (lecture == nullptr) return 0;
+    int nombre = 0;
+    Tas* tas = monTasAnalex.get();
+    Liste* listes = analex->DonneListeDefinitions(lecture, kListes[sorte], groupes, tas, nombre, false, 0, false);
+    if (nombre < 0) nombre = 0;
+    if (nb != nullptr) *nb = nombre;
+    if (!groupes || nombre == 0 || listes == nullptr) return nombre;
+    std::int32_t rang = 0;
+    for (Cellule* g = listes->Debut; g != nullptr; g = g->suivant) {
+        auto* groupe = static_cast<Liste*>(g->donnee);
+        if (groupe == nullptr) continue;
+        ListeMotsResultat enregistrements;
+        for (Cellule* c = groupe->Debut; c != nullptr; c = c->suivant) {
+            auto* renvoi = static_cast<PropRech*>(c->donnee);
+            if (renvoi == nullptr) continue;
+            auto* r = new MotResultat;
+            r->noMot = renvoi->DonneNoEntree();
+            if (Mot* m = renvoi->DonneMot(analex, tas); m != nullptr) {
+                RemplisEtiquettes(*r, m, DonneOptionsFormes(m));
+                r->noCateg = m->DonneCategorie();
+                if (const std::int32_t lie = LexieDuTrait45(m, r->fCanon); lie != 0) r->noMot = lie;
+            } else {
+                Copie(r->fCanon, renvoi->DonneVedette());
+                Copie(r->categorieMotPourTri, renvoi->DonneEtiquette(tas));
+                Copie(r->categorieMot, r->categorieMotPourTri);
+            }
+            ApostrophesTypographiques(r->fCanon);
+            Copie(r->mot, r->fCanon);
+            r->masqueFormat = 0;
+            r->noInsertion = rang++;
+            r->leMot = nullptr;
+            if (sorte == 0 && r->noMot == resultat.noMot && MemeCategorieFamille(r->noCateg, resultat.noCateg))
+                r->masqueFormat = kMasqueLectureSimple;
+            enregistrements.push_back(r);
+        }
+        sortie.push_back(std::move(enregistrements));
+    }
+    return nombre;
+}
+
+void InterfaceAnalex::DonneFamilleTexte(UniChaine& sortie, const UniChaine& texte, int sorte, int maximum)
+{
+    sortie = UniChaine();
+    std::unique_ptr<MotResultat> premier(DonnePremierMotResultat(texte));
+    if (premier == nullptr) return;
+    std::vector<ListeMotsResultat> groupes;
+    DonneFamille(*premier, sorte, true, groupes, nullptr);
+    int n = 0;
+    bool coupe = false;
+    for (ListeMotsResultat& groupe : groupes)
+        for (MotResultat* r : groupe) {
+            if (n > maximum) {
+                coupe = true;
+            } else {
+                if (n > 0) sortie += UniChaine("/", UniChaine::kCodageUTF8);
+                sortie += UniChaine(r->mot, UniChaine::kCodageMacRoman);
+                ++n;
+            }
+            delete r;
+        }
+    if (coupe) sortie += UniChaine("/...", UniChaine::kCodageUTF8);
+}
+
+panorel::DonneesPanorelFormatElvorin* InterfaceAnalex::DonneDonneesPanorel()
+{
+    return ::DonneDonneesPanorel();
 }
 
 void InterfaceAnalex::LibereDonnees()

@@ -1,9 +1,12 @@
 // Facts about a word for the controllers: the coarse group of its category,
 // the reading of a text in a group, whether two records name the same word.
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "dictionaries/InterfaceAnalex.h"
+#include "dictionaries/ServicesArticlesDico.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/ServicesMotsDefinitions.h"
 #include "engine/words/Mot.h"
@@ -112,4 +115,35 @@ bool InterfaceAnalex::EstMemeMotResultat(const MotResultat& a, const MotResultat
     if (Dico::ChercheLexieConnueParmi9a78(a.noMot, &index))
         return Affiche(a.prefixe, a.fCanon, a.suffixe) == Affiche(b.prefixe, b.fCanon, b.suffixe);
     return true;
+}
+
+void InterfaceAnalex::VerifieMultiMots(ListeMotsResultat& liste, int* a, int* b, unsigned option)
+{
+    constexpr std::uint32_t kMasqueTexte = 0x4;
+    constexpr std::uint32_t kMasqueLectureSimple = 0x100;
+    constexpr std::uint32_t kMasqueMultiMots = 0x300;
+    constexpr int kCategorieInterjection = 1;
+    if (liste.empty()) return;
+    if ((option & 0xFF00u) != 0)
+        for (std::size_t i = 0;
+             i < liste.size() && liste[i] != nullptr && (liste[i]->masqueFormat & kMasqueLectureSimple) != 0; ++i)
+            if (liste[i]->noCateg == kCategorieInterjection) {
+                std::swap(liste[0], liste[i]);
+                break;
+            }
+    MotResultat* premier = liste[0];
+    ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
+    if (premier == nullptr || (premier->masqueFormat & kMasqueTexte) == 0 || services == nullptr) return;
+    const UniChaine texte(premier->mot, UniChaine::kCodageMacRoman);
+    if (texte.EstVide()) return;
+    // The search empties the pools of the interface it is asked of: another
+    // one keeps this one's readings (those of the list) alive.
+    InterfaceAnalex autre;
+    const int n = services->CompteExpressionsMultiMots(autre, texte, static_cast<std::uint8_t>(option & 0xFFu));
+    if (n <= 0) return;
+    std::snprintf(premier->categorieMot, sizeof premier->categorieMot, "%s", "(multi.)");
+    premier->masqueFormat = kMasqueMultiMots;
+    const int plusieurs = liste.size() < 2 ? -1 : n >= 2 ? 1 : 0;
+    if (a != nullptr) *a = plusieurs;
+    if (b != nullptr) *b = plusieurs;
 }

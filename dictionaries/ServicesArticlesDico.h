@@ -8,6 +8,8 @@
 // Each operation receives a record the interface has validated (or a
 // cleared record for a text it does not know) and the text typed.
 
+#include <cstdint>
+
 #include "base/text/UniChaine.h"
 #include "dictionaries/InterfaceAnalexAbs.h"
 
@@ -32,6 +34,10 @@ public:
     // `nb` receives its count of words.
     virtual UniChaine EcrisSynonymes(InterfaceAnalex& interface, MotResultat& resultat, const UniChaine& texte,
                                      int* nb) = 0;
+    // The history article of the record (its etymology, etymological remark
+    // and history); `nb` receives its count of elements.
+    virtual UniChaine EcrisHistorique(InterfaceAnalex& interface, MotResultat& resultat, const UniChaine& texte,
+                                      int* nb) = 0;
     // A homograph link of an article ("homographe_…", its scheme optional):
     // true with its entry number and word; false, both untouched, for any
     // other text.
@@ -52,6 +58,9 @@ public:
                                                XMLGenerateurDefinitions* generateur) = 0;
     virtual XMLGenerateurSynonymes* CreeGenerateurSynonymes(InterfaceAnalex& interface, MotResultat& resultat,
                                                             bool synonymes) = 0;
+    // The number of expressions of the multi-word article of `texte` (its
+    // results that bring query words together), asked of `interface`.
+    virtual int CompteExpressionsMultiMots(InterfaceAnalex& interface, const UniChaine& texte, std::uint8_t option) = 0;
 
     // The installed services (null: none). The caller keeps them alive
     // while installed. Main thread.

@@ -274,8 +274,9 @@ std::string UsageDico()
            "        elvorin-dico conjugue VERBE [--mode M --temps T] [--auxiliaire 0|1|2] [--pronominal] [--feminin] "
            "[--pluriel]\n"
            "        elvorin-dico conjugue --article VERBE [--pronominal]\n"
-           "        elvorin-dico article MOT --definitions|--entete|--synonymes\n"
+           "        elvorin-dico article MOT --definitions|--entete|--synonymes|--historique\n"
            "        elvorin-dico groupe MOT\n"
+           "        elvorin-dico famille MOT [--sorte 0|1|2]\n"
            "        elvorin-dico hasard [--sorte 0|1|2|3|4]\n"
            "Chaque ligne : forme, terminaison, catégorie, lexie, fréquence, drapeaux (séparés par des tabulations).\n"
            "N va de 0 à 2. Sortie 0 : trouvé ; 1 : aucun résultat ; 2 : usage incorrect ou lexique absent.\n";
@@ -290,7 +291,7 @@ int ExecuteDico(int argc, char** argv, const std::string& donnees, std::ostream&
     }
     if (argc < 3) return Usage(erreurs);
     const std::string commande = argv[1];
-    if (commande == "article" || commande == "groupe") {
+    if (commande == "article" || commande == "groupe" || commande == "famille") {
         for (int i = 2; i < argc; ++i)
             if (!EstUTF8(argv[i])) {
                 erreurs << kProgramme << " : le texte n'est pas en UTF-8\n";

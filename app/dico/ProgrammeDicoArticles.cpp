@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 #include "app/shell/DemarrageMoteur.h"
 #include "base/text/UniChaine.h"
@@ -28,9 +29,17 @@ int ExecuteDicoArticles(const std::string& commande, const std::vector<std::stri
     if (commande == "article") {
         if (arguments.size() != 2) return -1;
         sorte = arguments[1];
-        if (sorte != "--definitions" && sorte != "--entete" && sorte != "--synonymes") return -1;
+        if (sorte != "--definitions" && sorte != "--entete" && sorte != "--synonymes" && sorte != "--historique")
+            return -1;
     } else if (commande == "groupe") {
         if (arguments.size() != 1) return -1;
+    } else if (commande == "famille") {
+        // MOT, or MOT --sorte N (N one of the three kinds of families).
+        if (arguments.size() == 3 && arguments[1] == "--sorte" && arguments[2].size() == 1 && arguments[2][0] >= '0' &&
+            arguments[2][0] <= '2')
+            sorte = arguments[2];
+        else if (arguments.size() != 1)
+            return -1;
     } else if (commande == "hasard") {
         // No argument, or --sorte N (N one of the kinds of random words).
         if (arguments.size() == 2 && arguments[0] == "--sorte" && arguments[1].size() == 1 && arguments[1][0] >= '0' &&
@@ -57,6 +66,27 @@ int ExecuteDicoArticles(const std::string& commande, const std::vector<std::stri
         return 0;
     }
     const UniChaine mot(arguments[0], UniChaine::kCodageUTF8);
+    if (commande == "famille") {
+        UniChaine texte = mot;
+        std::unique_ptr<InterfaceAnalex::MotResultat> r(interface.ChercheMotResultat(texte, false));
+        std::vector<InterfaceAnalex::ListeMotsResultat> groupes;
+        int nb = 0;
+        interface.DonneFamille(*r, sorte.empty() ? 0 : sorte[0] - '0', true, groupes, &nb);
+        int n = 0;
+        for (std::size_t g = 0; g < groupes.size(); ++g)
+            for (InterfaceAnalex::MotResultat* m : groupes[g]) {
+                sortie << g << '\t' << Utf8(UniChaine(m->mot, UniChaine::kCodageMacRoman)) << '\t'
+                       << Utf8(UniChaine(m->categorieMot, UniChaine::kCodageMacRoman)) << '\t' << m->noMot
+                       << ((m->masqueFormat & 0x100) != 0 ? "\t*" : "") << "\n";
+                ++n;
+                delete m;
+            }
+        if (n == 0) {
+            erreurs << kProgramme << " : aucun résultat\n";
+            return 1;
+        }
+        return 0;
+    }
     if (commande == "groupe") {
         InterfaceAnalex::ListeMotsResultat lectures;
         interface.DonneFormesCompletes(mot, lectures, true);
@@ -82,6 +112,8 @@ int ExecuteDicoArticles(const std::string& commande, const std::vector<std::stri
         article = interface.GenereEntete(mot, nullptr);
     } else if (sorte == "--synonymes") {
         article = interface.GenereArticleSynonymes(mot, &nb, nullptr);
+    } else if (sorte == "--historique") {
+        article = interface.GenereArticleHistorique(mot, &nb, nullptr);
     } else {
         bool complet = true;
         article = interface.GenereArticleDefinitions(mot, &nb, &complet, nullptr);

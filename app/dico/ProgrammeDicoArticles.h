@@ -1,14 +1,20 @@
 #pragma once
 // elvorin-dico's article and word commands, through the query interface
 // and the article services the engine's start-up installs:
-//   elvorin-dico article MOT --definitions|--entete|--synonymes
+//   elvorin-dico article MOT --definitions|--entete|--synonymes|--historique
 //       the article's XML (UTF-8) of the word's first reading (or of the
 //       text alone when the lexicon does not know it), then a line
-//       "entrées<TAB>N" with the article's count (definitions, synonyms;
-//       none for the header);
+//       "entrées<TAB>N" with the article's count (definitions, synonyms,
+//       etymologies and dated attestations of the history; none for the
+//       header);
 //   elvorin-dico groupe MOT
 //       the group of the category of each reading of MOT, one line each:
 //       the form, the category label, the group;
+//   elvorin-dico famille MOT [--sorte 0|1|2]
+//       the family of the word's first reading in the definitions file
+//       (0 the word family, 1 and 2 the related entries), one line a
+//       member: its group, form, category label, number, and "*" for the
+//       word itself;
 //   elvorin-dico hasard [--sorte 0|1|2|3|4]
 //       a word drawn at random among the lexicon's entries; with --sorte,
 //       of a kind of the random-word table: 0 any (the weighted draw),

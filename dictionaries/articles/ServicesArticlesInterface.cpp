@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "base/containers/Tas.h"
+#include "dictionaries/DicoDiacro.h"
+#include "dictionaries/DicoHistorique.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/articles/CacheMultiMots.h"
 #include "dictionaries/articles/LectureAnnexesMot.h"
@@ -15,6 +17,7 @@
 #include "dictionaries/articles/XMLConvertisseurSynonymes.h"
 #include "dictionaries/articles/XMLGenerateurDefinitions.h"
 #include "dictionaries/articles/XMLGenerateurEntete.h"
+#include "dictionaries/articles/XMLGenerateurHistorique.h"
 #include "dictionaries/articles/XMLGenerateurOuvrage.h"
 #include "dictionaries/articles/XMLGenerateurSynonymes.h"
 #include "engine/lexicon/HacheDef.h"
@@ -141,6 +144,50 @@ XMLGenerateurSynonymes* ServicesArticlesInterface::CreeGenerateurSynonymes(Inter
     return ConvertisSyn(interface, resultat, UniChaine(), synonymes).release();
 }
 
+std::unique_ptr<XMLGenerateurHistorique> ServicesArticlesInterface::DonneArticleHistorique(InterfaceAnalex& interface,
+                                                                                           MotResultat& resultat,
+                                                                                           const UniChaine& texte,
+                                                                                           DicoDiacro& etymologie,
+                                                                                           DicoHistorique& histoire)
+{
+    interface.ValideMotResultat(resultat);
+    Mot* mot = resultat.leMot;
+    std::vector<diacro::Etymologie> etymologies;
+    std::vector<UniChaine> paragraphes;
+    DicoHistorique::Historique historique;
+    UniChaine titre;
+    UniChaine categorie;
+    UniChaine abregee;
+    if (mot != nullptr && resultat.noMot > 0) {
+        bdx::ListeT<diacro::Etymologie> lues;
+        if (etymologie.DonneEtymologies(interface.DonneAnalex(), resultat.noMot, lues))
+            for (unsigned long i = 0; i < lues.DonneTaille(); ++i) etymologies.push_back(lues[i]);
+        diacro::RemarqueEtymologique remarque;
+        if (etymologie.DonneRemarque(resultat.noMot, remarque))
+            for (unsigned long i = 0; i < remarque.textes.DonneTaille(); ++i) paragraphes.push_back(remarque.textes[i]);
+        if (!etymologies.empty() && histoire.DonneHistorique(interface.DonneNoHistorique(resultat), &historique))
+            histoire.AjouteRectification(*mot, historique);
+        titre = UniChaine(resultat.fCanon, UniChaine::kCodageMacRoman);
+        titre.Remplace(u'\'', u'\u2019');
+        categorie = UniChaine(resultat.categorieMot, UniChaine::kCodageMacRoman);
+        abregee = UniChaine(resultat.categorieMotPourTri, UniChaine::kCodageMacRoman);
+    } else {
+        const std::string affiche = std::string(resultat.prefixe) + resultat.mot + resultat.suffixe;
+        titre = resultat.mot[0] != '\0' ? UniChaine(affiche.c_str(), UniChaine::kCodageMacRoman) : texte;
+    }
+    return std::make_unique<XMLGenerateurHistorique>(titre, categorie, abregee, historique, etymologies, paragraphes);
+}
+
+UniChaine ServicesArticlesInterface::EcrisHistorique(InterfaceAnalex& interface, MotResultat& resultat,
+                                                     const UniChaine& texte, int* nb)
+{
+    auto generateur = DonneArticleHistorique(interface, resultat, texte, InterfaceAnalex::DonneDicoDiacro(),
+                                             InterfaceAnalex::DonneDicoHistorique());
+    UniChaine article = generateur->GenereArticle();
+    if (nb != nullptr) *nb = generateur->monNbElements;
+    return article;
+}
+
 bool ServicesArticlesInterface::DecodeLienHomographe(const UniChaine& lien, int* numero, UniChaine& mot)
 {
     const UniChaine l = SansSchema(lien);
@@ -192,6 +239,17 @@ std::unique_ptr<XMLGenerateurMultiMots> ServicesArticlesInterface::DonneMultiMot
     generateur = convertisseur.Convertis(texte, lectures, vedette, (option & 1) != 0);
     if (generateur) CacheMultiMots::Ajoute(texte, option, *generateur);
     return generateur;
+}
+
+int ServicesArticlesInterface::CompteExpressionsMultiMots(InterfaceAnalex& interface, const UniChaine& texte,
+                                                          std::uint8_t option)
+{
+    const std::unique_ptr<XMLGenerateurMultiMots> generateur = DonneMultiMots(interface, texte, option);
+    if (!generateur) return 0;
+    int n = 0;
+    for (const multimots::ResultatMultiMots& r : generateur->mesResultats)
+        if (r.maCardinalite > 0) ++n;
+    return n;
 }
 
 int ServicesArticlesInterface::EcrisArticlesGuides(LectureAnnexes& lecture, bool a, bool b, UniChaine& sortie)

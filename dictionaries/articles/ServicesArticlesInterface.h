@@ -22,8 +22,11 @@
 #include "dictionaries/ServicesArticlesDico.h"
 #include "dictionaries/articles/XMLGenerateurMultiMots.h"
 
+class DicoDiacro;
+class DicoHistorique;
 class IndexAnalogies;
 class LectureAnnexes;
+class XMLGenerateurHistorique;
 
 class ServicesArticlesInterface : public ServicesArticlesDico {
 public:
@@ -32,6 +35,24 @@ public:
     UniChaine EcrisEntete(MotResultat& resultat, const UniChaine& texte) override;
     UniChaine EcrisSynonymes(InterfaceAnalex& interface, MotResultat& resultat, const UniChaine& texte,
                              int* nb) override;
+    // DonneArticleHistorique over the process's etymology and history data,
+    // rendered whole.
+    UniChaine EcrisHistorique(InterfaceAnalex& interface, MotResultat& resultat, const UniChaine& texte,
+                              int* nb) override;
+    // The history article of a record (validated first): the etymologies of its
+    // lexeme and its etymological remark (the paragraphs) from `etymologie`,
+    // and, when it has etymologies and `histoire` holds the history of its
+    // reading's history number (the lexeme of its trait 45, else its own),
+    // that history with its rectified spelling added. The title is the
+    // canonical form under the reading's form options, apostrophes made
+    // typographic, with the reading's two category labels; without a
+    // reading, the record's displayed form (affixes and form) and no label
+    // (`texte` when the record has no form).
+    static std::unique_ptr<XMLGenerateurHistorique> DonneArticleHistorique(InterfaceAnalex& interface,
+                                                                           MotResultat& resultat,
+                                                                           const UniChaine& texte,
+                                                                           DicoDiacro& etymologie,
+                                                                           DicoHistorique& histoire);
     // True for a link of kind homograph (XMLGenerateurOuvrage::DonneTypeLien)
     // whose three parts are present and whose word is not empty.
     bool DecodeLienHomographe(const UniChaine& lien, int* numero, UniChaine& mot) override;
@@ -54,6 +75,10 @@ public:
     // alone.
     XMLGenerateurSynonymes* CreeGenerateurSynonymes(InterfaceAnalex& interface, MotResultat& resultat,
                                                     bool synonymes) override;
+
+    // The results of DonneMultiMots (the process's analogy index) whose
+    // cardinality is not 0.
+    int CompteExpressionsMultiMots(InterfaceAnalex& interface, const UniChaine& texte, std::uint8_t option) override;
 
     // The multi-word article of a query, a new generator the caller owns:
     // from the cache when it holds that text and option, else the

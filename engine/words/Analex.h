@@ -258,6 +258,10 @@ public:
     // Looks the token t up again with the capitals of the text (entries
     // written with capitals); plie is its folded copy, left as it was.
     void ChercheFormeAvecCapitales(Dico& dico, int32_t t, char* plie, const char* finPhrase);
+    // The same for the text [plie, fin) of case `casse` written `ecrit`
+    // (its first word `longueurMot` bytes long): the lexicon's entries only.
+    void ChercheAvecCapitales(Dico& dico, char* plie, const char* ecrit, const char* fin, uint8_t casse,
+                              int32_t longueurMot);
     // Files a reading after the hyphen and dash handling: the reading filed,
     // the reading already there that stands for it, or null.
     Mot* AjouteMot(Mot* mot);

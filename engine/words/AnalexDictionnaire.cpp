@@ -320,16 +320,22 @@ uint16_t Analex::TraiteJetonSuivant()
 
 void Analex::ChercheFormeAvecCapitales(Dico& dico, int32_t t, char* plie, const char* finPhrase)
 {
-    // The lexicon holds the entries written with capitals as the dictionary
-    // writes them (Linux, Debian, Unix), which the folded copy does not
-    // find: a token with capitals is looked up again with the capitals of
-    // the text from it to the end of the sentence (a name of several words),
-    // and a token in capitals only with its first letter alone a capital
-    // (UNIX: Unix). The folded copy is put back after each walk.
-    const uint8_t casse = DonneCasseJeton(t);
-    if (casse == 1 || plie >= finPhrase) return;
-    const auto n = static_cast<std::size_t>(finPhrase - plie);
+    if (plie >= finPhrase) return;
     const char* ecrit = monInfo.maChaineDebutOrig + (plie - monInfo.maChaineDebut);
+    ChercheAvecCapitales(dico, plie, ecrit, finPhrase, DonneCasseJeton(t), LongueurJeton(t));
+}
+
+void Analex::ChercheAvecCapitales(Dico& dico, char* plie, const char* ecrit, const char* fin, uint8_t casse,
+                                  int32_t longueurMot)
+{
+    // The lexicon holds the entries written with capitals as the dictionary
+    // writes them (Linux, Debian, Unix, Paris), which the folded copy does
+    // not find: a text with capitals is looked up again with the capitals of
+    // the text from it to the end (a name of several words), and a word in
+    // capitals only with its first letter alone a capital (UNIX: Unix). The
+    // folded copy is put back after each walk.
+    if (casse == 1 || plie >= fin) return;
+    const auto n = static_cast<std::size_t>(fin - plie);
     // The folded copy comes back also when a lookup throws.
     struct Copie {
         char* plie;
@@ -342,7 +348,7 @@ void Analex::ChercheFormeAvecCapitales(Dico& dico, int32_t t, char* plie, const 
         etat.debutTexte = monInfo.maChaineDebut;
         etat.etat = monInfo.monEtat;
         etat.finRequise = nullptr;
-        dico.ChercheForme(plie, finPhrase, false, true, false, -1);
+        dico.ChercheForme(plie, fin, false, true, false, -1);
         copie.Remets();
     };
     // Only letters take back their capital: the folded copy's other
@@ -353,8 +359,7 @@ void Analex::ChercheFormeAvecCapitales(Dico& dico, int32_t t, char* plie, const 
     for (std::size_t i = 0; i < n; ++i)
         if (capitale(i)) plie[i] = ecrit[i];
     marche();
-    const int32_t longueur = LongueurJeton(t);
-    if (casse == 2 && longueur > 1 && capitale(0)) {
+    if (casse == 2 && longueurMot > 1 && capitale(0)) {
         plie[0] = ecrit[0];
         marche();
     }

@@ -680,6 +680,9 @@ void Analex::AnalyseFormeEtat(const char* forme, int longueur, bool orthographe,
     }
     if (!orthographe) {
         monDico->ChercheForme(pliee, pliee + n, false, lexique, usager, -1);
+        // The entries the lexicon writes with capitals («Paris», «Maroc»),
+        // which the folded copy does not reach.
+        if (lexique) ChercheAvecCapitales(*monDico, pliee, ecrite, pliee + n, casse, n);
         if (monInfo.monPrefixe != nullptr && formesSpeciales) EssaieFormesSpeciales(pliee, pliee + n, ecrite);
         return;
     }
@@ -1179,21 +1182,36 @@ void Analex::DonneHomographes(Mot* lecture, Tas* tas, Liste* sortie)
     if (lecture == nullptr || sortie == nullptr) return;
     const char* forme = lecture->DonneForme();
     const int32_t n = Longueur(forme);
-    if (n == 0) return;
-    Liste* liste = AnalyseFormeRecherche(forme, n, false, false, true, true, true, false, 6, tas, nullptr, 0, 0, 0);
-    PourChaqueRetenu(liste, [&](Mot* m) {
-        std::string etiquette;
-        uint32_t drapeaux = 0;
-        DonneMarquesReforme(m, etiquette, drapeaux, ChoixReforme());
-        const char* f = m->DonneForme();
-        if (m->DonneEcart() != 0 || m->ATrait(59) || (drapeaux & 0x10) != 0 ||
-            m->DonneNoLexie() == lecture->DonneNoLexie() || Longueur(f) != n)
-            return;
-        // Only the case of the first letter may differ.
-        if (std::memcmp(f + 1, forme + 1, static_cast<std::size_t>(n - 1)) != 0) return;
-        if (DonneMinusculeEtCasse(f[0]) != DonneMinusculeEtCasse(forme[0])) return;
-        sortie->AjouteFin(m);
-    });
+    if (n == 0 || n >= kTailleForme) return;
+    // Each lexeme and category once.
+    std::vector<std::pair<int32_t, uint16_t>> vues;
+    const auto cherche = [&](const char* texte) {
+        Liste* liste = AnalyseFormeRecherche(texte, n, false, false, true, true, true, false, 6, tas, nullptr, 0, 0, 0);
+        PourChaqueRetenu(liste, [&](Mot* m) {
+            std::string etiquette;
+            uint32_t drapeaux = 0;
+            DonneMarquesReforme(m, etiquette, drapeaux, ChoixReforme());
+            const char* f = m->DonneForme();
+            if (m->DonneEcart() != 0 || m->ATrait(59) || (drapeaux & 0x10) != 0 ||
+                m->DonneNoLexie() == lecture->DonneNoLexie() || Longueur(f) != n)
+                return;
+            // Only the case of the first letter may differ.
+            if (std::memcmp(f + 1, forme + 1, static_cast<std::size_t>(n - 1)) != 0) return;
+            if (DonneMinusculeEtCasse(f[0]) != DonneMinusculeEtCasse(forme[0])) return;
+            const std::pair<int32_t, uint16_t> cle{m->DonneNoLexie(), m->DonneCategorie()};
+            if (std::find(vues.begin(), vues.end(), cle) != vues.end()) return;
+            vues.push_back(cle);
+            sortie->AjouteFin(m);
+        });
+    };
+    cherche(forme);
+    // A form in lower case reaches the entries written with a capital
+    // («Paris» for «paris») through its capitalised form.
+    char capitale[kTailleForme];
+    std::memcpy(capitale, forme, static_cast<std::size_t>(n));
+    capitale[n] = 0;
+    MajusculiseEnPlace(capitale, 1);
+    if (capitale[0] != forme[0]) cherche(capitale);
 }
 
 // --- Fixed readings from their source list ---

@@ -50,12 +50,44 @@ TEST(ProgrammeDicoArticles, HeaderAndDefinitions)
     EXPECT_NE(s.lignes.find("\nentrées\t0\n"), std::string::npos) << s.lignes;
 }
 
+// The data folder holds no etymology nor history data: the history article
+// of the word alone, count 0.
+TEST(ProgrammeDicoArticles, HistoryArticle)
+{
+    const Sortie s = Lance({"article", "chat", "--historique"});
+    ASSERT_EQ(s.code, 0) << s.erreurs;
+    EXPECT_EQ(s.lignes.rfind("<?xml", 0), 0u) << s.lignes;
+    EXPECT_NE(s.lignes.find("type=\"historique\""), std::string::npos) << s.lignes;
+    EXPECT_NE(s.lignes.find(">chat</formecanonique>"), std::string::npos) << s.lignes;
+    EXPECT_NE(s.lignes.find("\nentrées\t0\n"), std::string::npos) << s.lignes;
+}
+
+// The installed definitions file holds no family (and the word services
+// its reader asks for are not installed): nothing found.
+TEST(ProgrammeDicoArticles, FamilyOfAWord)
+{
+    for (const char* sorte : {"0", "1", "2"}) {
+        const Sortie s = Lance({"famille", "chat", "--sorte", sorte});
+        EXPECT_EQ(s.code, 1) << sorte;
+        EXPECT_NE(s.erreurs.find("aucun résultat"), std::string::npos) << s.erreurs;
+    }
+    EXPECT_EQ(Lance({"famille", "chat"}).code, 1);
+    EXPECT_EQ(Lance({"famille", "chat", "--sorte", "3"}).code, 2);
+    EXPECT_EQ(Lance({"famille", "chat", "--sorte"}).code, 2);
+    EXPECT_EQ(Lance({"famille", "chat", "x"}).code, 2);
+}
+
 TEST(ProgrammeDicoArticles, GroupsOfTheReadings)
 {
     const Sortie s = Lance({"groupe", "courir"});
     ASSERT_EQ(s.code, 0) << s.erreurs;
     EXPECT_NE(s.lignes.find("courir\t"), std::string::npos) << s.lignes;
     EXPECT_NE(s.lignes.find("\tVerbe\n"), std::string::npos) << s.lignes;
+    // A capitalised proper noun is read as such, before the plural of «pari».
+    const Sortie paris = Lance({"groupe", "Paris"});
+    ASSERT_EQ(paris.code, 0) << paris.erreurs;
+    EXPECT_EQ(paris.lignes.rfind("Paris\tnom propre\tNom propre\n", 0), 0u) << paris.lignes;
+    EXPECT_NE(paris.lignes.find("paris\tnom\tNom\n"), std::string::npos) << paris.lignes;
     EXPECT_EQ(Lance({"groupe", "zzqxw"}).code, 1);
 }
 

@@ -24,21 +24,7 @@ using lexique_reel::Utf8;
 
 using MotResultat = InterfaceAnalex::MotResultat;
 
-class ArticlesInterfaceReel : public lexique_reel::EssaiInterface {
-protected:
-    void SetUp() override
-    {
-        lexique_reel::EssaiInterface::SetUp();
-        ServicesArticlesDico::Installe(DonneServicesArticlesInterface());
-    }
-    void TearDown() override { ServicesArticlesDico::Installe(nullptr); }
-
-    std::unique_ptr<MotResultat> Cherche(const char* texte)
-    {
-        UniChaine t = U(texte);
-        return std::unique_ptr<MotResultat>(monInterface.ChercheMotResultat(t, false));
-    }
-};
+using ArticlesInterfaceReel = lexique_reel::EssaiArticles;
 
 #ifdef ELVORIN_SYNONYMES_COMPILES_TEST
 TEST_F(ArticlesInterfaceReel, SynonymsOfMaisonHoldDemeure)
@@ -168,15 +154,26 @@ TEST(GroupeEtiquette, LabelsToGroups)
 
 TEST_F(ArticlesInterfaceReel, GroupsOfRealWords)
 {
-    // No reading of the compiled lexicon has the proper-noun label yet
-    // («Paris» reads as the plural of «pari», label "n.").
-    const std::pair<const char*, const char*> cas[] = {{"belles", "Adjectif"}, {"maison", "Nom"}, {"courir", "Verbe"}};
+    const std::pair<const char*, const char*> cas[] = {{"belles", "Adjectif"},
+                                                       {"maison", "Nom"},
+                                                       {"courir", "Verbe"},
+                                                       {"Paris", "Nom propre"},
+                                                       {"Maroc", "Nom propre"}};
     for (const auto& [texte, groupe] : cas) {
         std::unique_ptr<MotResultat> r(monInterface.ChercheLectureDeGroupe(U(texte), U(groupe)));
         ASSERT_NE(r, nullptr) << texte;
         EXPECT_EQ(Utf8(monInterface.DonneGroupeCategorie(*r)), groupe) << texte;
         EXPECT_EQ(Utf8(U(r->mot)), texte);
     }
+    // «Paris» is the proper noun first, the plural of «pari» after it.
+    std::unique_ptr<MotResultat> premierParis(monInterface.ChercheLectureDeGroupe(U("Paris"), UniChaine()));
+    ASSERT_NE(premierParis, nullptr);
+    EXPECT_EQ(Utf8(monInterface.DonneGroupeCategorie(*premierParis)), "Nom propre");
+    std::unique_ptr<MotResultat> pari(monInterface.ChercheLectureDeGroupe(U("Paris"), U("Nom")));
+    ASSERT_NE(pari, nullptr);
+    EXPECT_EQ(Utf8(U(pari->fCanon)), "pari");
+    // Written in lower case, no proper noun.
+    EXPECT_EQ(monInterface.ChercheLectureDeGroupe(U("paris"), U("Nom propre")), nullptr);
     // A group the word has no reading in.
     EXPECT_EQ(monInterface.ChercheLectureDeGroupe(U("courir"), U("Pronom")), nullptr);
     // Any reading; none for an unknown text.

@@ -43,8 +43,8 @@ protected:
     }
 };
 
-// The compiled lexicon holds no proper noun: a record of category 68 is
-// made by a fixture in the index's own tests.
+// Common nouns only: the records of category 68 are tested on a fixture in
+// the index's own tests.
 TEST_F(IndexAnalogiesReel, TheRecordsOfTheMentioningLexemes)
 {
     const std::int32_t maison = Lexie("maison");

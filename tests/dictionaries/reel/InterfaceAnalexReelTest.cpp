@@ -56,6 +56,31 @@ TEST_F(InterfaceAnalexReel, EmptyAndUnusableTextsGiveAClearedRecord)
     }
 }
 
+// A capitalised word the lexicon holds as a proper noun is looked up as
+// that proper noun, its record keeping its capital; typed in lower case,
+// the common noun.
+TEST_F(InterfaceAnalexReel, CapitalisedWordIsItsProperNoun)
+{
+    for (const char* texte : {"Paris", "Maroc"}) {
+        auto r = Cherche(texte, true);
+        ASSERT_NE(r, nullptr) << texte;
+        ASSERT_NE(r->leMot, nullptr) << texte;
+        EXPECT_EQ(r->noCateg, 68) << texte;
+        EXPECT_STREQ(r->mot, texte);
+        EXPECT_STREQ(r->fCanon, texte);
+    }
+    auto paris = Cherche("paris", true);
+    ASSERT_NE(paris->leMot, nullptr);
+    EXPECT_EQ(paris->noCateg, 45);
+    EXPECT_STREQ(paris->fCanon, "pari");
+    // The record of the proper noun's lexeme reads again as that lexeme.
+    auto r = Cherche("Paris", true);
+    std::unique_ptr<MotResultat> lexie(monInterface.CreeMotResultat(r->noMot, 0, nullptr, 4));
+    ASSERT_NE(lexie, nullptr);
+    EXPECT_EQ(lexie->noMot, r->noMot);
+    EXPECT_STREQ(lexie->mot, "Paris");
+}
+
 TEST_F(InterfaceAnalexReel, LongTypedTextsAreCutAtTheLastSpace)
 {
     std::string t(150, 'a');

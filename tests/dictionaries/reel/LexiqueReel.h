@@ -1,16 +1,19 @@
 #pragma once
 // What the tests on the compiled lexicon share: the folder of the lexicon the
 // build compiled (or ELVORIN_DATA), its installation for the query
-// interface, the article tests' text conversions and XML check, and a
-// fixture holding a query interface over it.
+// interface, the article tests' text conversions and XML check, and the
+// fixtures holding a query interface over it.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "base/text/UniChaine.h"
 #include "dictionaries/InterfaceAnalex.h"
+#include "dictionaries/ServicesArticlesDico.h"
+#include "dictionaries/articles/ServicesArticlesInterface.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
@@ -50,6 +53,24 @@ protected:
     void SetUp() override { ASSERT_NE(monInterface.DonneAnalex(), nullptr); }
 
     InterfaceAnalex monInterface;
+};
+
+// The same with the application's article services installed for each
+// test, and the lookup of a typed word.
+class EssaiArticles : public EssaiInterface {
+protected:
+    void SetUp() override
+    {
+        EssaiInterface::SetUp();
+        ServicesArticlesDico::Installe(DonneServicesArticlesInterface());
+    }
+    void TearDown() override { ServicesArticlesDico::Installe(nullptr); }
+
+    std::unique_ptr<InterfaceAnalex::MotResultat> Cherche(const char* texte)
+    {
+        UniChaine t = U(texte);
+        return std::unique_ptr<InterfaceAnalex::MotResultat>(monInterface.ChercheMotResultat(t, false));
+    }
 };
 
 }  // namespace lexique_reel

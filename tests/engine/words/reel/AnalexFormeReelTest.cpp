@@ -11,6 +11,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
@@ -98,6 +99,46 @@ TEST_F(AnalexFormeReel, ExactLookupOfCommonForms)
     // The analysis leaves the scanning state as it found it.
     EXPECT_EQ(analex->DonneProfondeurSauvegardes(), 0);
     EXPECT_EQ(analex->DonneEtat(), 4);
+}
+
+// The entries the lexicon writes with capitals are read from a form
+// written so: the exact lookup walks the folded form and then the form with
+// its capitals, a form in capitals only with its first letter alone a
+// capital too. A lower-case form gets no reading of them.
+TEST_F(AnalexFormeReel, ExactLookupFindsTheEntriesWrittenWithCapitals)
+{
+    struct Cas {
+        const char* forme;
+        const char* lexie;  // the form of the proper noun's own entry
+        bool nomCommun;     // a common noun of the folded form is read too
+    };
+    for (const Cas& c : std::vector<Cas>{{"Paris", "Paris", true},
+                                         {"Maroc", "Maroc", false},
+                                         {"France", "France", false},
+                                         {"MAROC", "Maroc", false},
+                                         {"PARIS", "Paris", true}}) {
+        // Each lookup empties the pool: what is compared is read at once.
+        const Mot* entree = DeCategorie(Exacte(c.lexie), 68);
+        ASSERT_NE(entree, nullptr) << c.lexie;
+        const int32_t lexie = entree->DonneNoLexie();
+        const std::vector<Mot*> v = Exacte(c.forme);
+        Mot* propre = DeCategorie(v, 68);
+        ASSERT_NE(propre, nullptr) << c.forme;
+        // The reading keeps the text as written; its lexeme is the entry's.
+        EXPECT_STREQ(propre->DonneForme(), c.forme);
+        EXPECT_EQ(propre->DonneEcart(), 0) << c.forme;
+        EXPECT_EQ(propre->DonneNoLexie(), lexie) << c.forme;
+        EXPECT_EQ(DeCategorie(v, 45) != nullptr, c.nomCommun) << c.forme;
+    }
+    // Written in lower case, the form is the common noun's alone.
+    for (const char* forme : {"paris", "maroc"}) {
+        const std::vector<Mot*> v = Exacte(forme);
+        EXPECT_EQ(DeCategorie(v, 68), nullptr) << forme;
+    }
+    ASSERT_NE(DeCategorie(Exacte("paris"), 45), nullptr);
+    // Nothing of a capitalised text the lexicon does not hold.
+    EXPECT_TRUE(Exacte("Xqzvwk").empty());
+    EXPECT_EQ(analex->DonneProfondeurSauvegardes(), 0);
 }
 
 // The data of our own: punctuation signs are exact readings of their
@@ -358,6 +399,24 @@ TEST_F(AnalexFormeReel, HomographsOfAReading)
         EXPECT_EQ(m->DonneEcart(), 0);
     }
     EXPECT_NE(DeCategorie(v, 45, "son"), nullptr);
+    // A lower-case form reaches the entry written with a capital, and the
+    // capitalised one the lower-case entry.
+    for (const auto& [texte, categorie, autre, forme] :
+         std::vector<std::tuple<const char*, uint16_t, uint16_t, const char*>>{{"paris", 45, 68, "Paris"},
+                                                                               {"Paris", 68, 45, "paris"}}) {
+        Mot* m = DeCategorie(Exacte(texte), categorie);
+        ASSERT_NE(m, nullptr) << texte;
+        Liste liste;
+        analex->DonneHomographes(m, nullptr, &liste);
+        const std::vector<Mot*> h = Retenues(&liste);
+        EXPECT_NE(DeCategorie(h, autre, forme), nullptr) << texte;
+        // Each lexeme and category once.
+        for (std::size_t i = 0; i < h.size(); ++i)
+            for (std::size_t j = i + 1; j < h.size(); ++j)
+                EXPECT_FALSE(h[i]->DonneNoLexie() == h[j]->DonneNoLexie() &&
+                             h[i]->DonneCategorie() == h[j]->DonneCategorie())
+                    << texte;
+    }
 }
 
 // The grammatical words read with their fine category, their lexeme (a
