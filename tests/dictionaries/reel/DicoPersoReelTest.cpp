@@ -5,12 +5,14 @@
 // again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "base/containers/Liste.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/MotDicoUsager.h"
@@ -79,14 +81,16 @@ TEST_F(DicoPersoReel, TypedWordsAreListedWithTheirLemmaAndCategory)
     MotDicoUsager rien;
     for (MotDicoUsager* m : {&zibroulette, &googliser, &trifouillis})
         ASSERT_TRUE(monDico.ModifieMotDicoUsager(false, rien, *m, nullptr, false)) << m->maGraphie;
-    // The noun and the proper noun with their labels. (A personal verb's
-    // readings go to the analyser's results, not to the list: it is not
-    // listed yet.)
+    // The noun and the proper noun with their labels, the verb by its
+    // infinitive.
     std::map<std::string, std::string> l = Liste();
     ASSERT_EQ(l.count("zibroulette"), 1u);
     ASSERT_EQ(l.count("Trifouillis"), 1u);
     EXPECT_EQ(l["zibroulette"], "n.");
     EXPECT_EQ(l["Trifouillis"], "n. p.");
+    ASSERT_EQ(l.count("googliser"), 1u);
+    EXPECT_EQ(l["googliser"], "v.");
+    EXPECT_EQ(l.size(), 3u);
     // Removed, then the file opened again: the others.
     ASSERT_TRUE(monDico.SupprimeMotDicoUsager(zibroulette, false, nullptr, false));
     monDico.FermeDicoUsager();
@@ -96,6 +100,59 @@ TEST_F(DicoPersoReel, TypedWordsAreListedWithTheirLemmaAndCategory)
     l = Liste();
     EXPECT_EQ(l.count("zibroulette"), 0u);
     EXPECT_EQ(l.count("Trifouillis"), 1u);
+    EXPECT_EQ(l.count("googliser"), 1u);
+}
+
+// The lemmas of the readings the analyser gives a form alone.
+std::vector<std::string> Lemmes(InterfaceAnalex& interface, const char* forme)
+{
+    std::vector<std::string> lemmes;
+    Liste* lectures = interface.AnalyseFormeSimple(forme, static_cast<int>(std::strlen(forme)),
+                                                   interface.DonneTasDefinitions(), false);
+    if (lectures == nullptr) return lemmes;
+    for (Cellule* c = lectures->Debut; c != nullptr; c = c->suivant) {
+        auto* m = static_cast<Mot*>(c->donnee);
+        if (m == nullptr || !m->EstRetenu()) continue;
+        char lemme[256] = {};
+        m->DonneLemmeAffichage(lemme, sizeof lemme);
+        lemmes.emplace_back(lemme);
+    }
+    return lemmes;
+}
+
+// A verb of the person's own on a model of two stems («-ger»): its forms
+// are read by the analyser on the stem each ending takes, and the verb is
+// listed by its infinitive; once removed, neither.
+TEST_F(DicoPersoReel, APersonalVerbIsReadConjugatedAndListed)
+{
+    outils_fichiers::DossierTemporaire dossier;
+    monDico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), "Dico perso v2");
+    MotDicoUsager zibrouler;
+    std::strcpy(zibrouler.maGraphie, "zibrouler");
+    zibrouler.RemplisMotTape(MotDicoUsager::kCategorieVerbe, 3, 3, 1, 11);
+    ASSERT_EQ(zibrouler.monModeleVerbe, 11);
+    MotDicoUsager rien;
+    ASSERT_TRUE(monDico.ModifieMotDicoUsager(false, rien, zibrouler, nullptr, true));
+    const auto lu = [&](const char* forme) {
+        const std::vector<std::string> lemmes = Lemmes(monInterface, forme);
+        return std::find(lemmes.begin(), lemmes.end(), "zibrouler") != lemmes.end();
+    };
+    for (const char* forme : {"zibrouler", "zibroule", "zibroul\x8e", "zibroul\x8es", "zibrouleons", "zibroulent",
+                              "zibroulait", "zibroulerons", "zibroulez"})
+        EXPECT_TRUE(lu(forme)) << forme;
+    // No form of the verb.
+    for (const char* forme : {"zibroulx", "zibrou", "zibrouleonsx"}) EXPECT_FALSE(lu(forme)) << forme;
+    std::map<std::string, std::string> l = Liste();
+    ASSERT_EQ(l.count("zibrouler"), 1u);
+    EXPECT_EQ(l["zibrouler"], "v.");
+    EXPECT_EQ(l.size(), 1u);
+    // A prefix of the stem lists it; one of no word lists nothing.
+    std::vector<Mot*> mots;
+    EXPECT_EQ(monInterface.DonneAnalex()->DonneDico()->ListeDicoUsager("zib", -1, mots), 1);
+    EXPECT_EQ(monInterface.DonneAnalex()->DonneDico()->ListeDicoUsager("zob", -1, mots), 0);
+    ASSERT_TRUE(monDico.SupprimeMotDicoUsager(zibrouler, true, nullptr, true));
+    EXPECT_FALSE(lu("zibroul\x8e"));
+    EXPECT_TRUE(Liste().empty());
 }
 
 }  // namespace
