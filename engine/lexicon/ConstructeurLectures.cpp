@@ -1419,12 +1419,21 @@ Mot* ConstructeurLectures::ConstruisLecturesUsager(Niveau12DeTRIE& niveau, int32
         // ending is read as the lexicon's inflected entries are, so that a
         // personal noun's plural and feminine are its forms too. A key
         // alone (a listing, a form that is the key) is the reading itself.
-        // A form stored apart is itself the reading, whatever follows.
         if (c.longueurSortie > c.longueurChemin && !apart) {
             Flechie(k, c, 0);
             return nullptr;
         }
-        return Enregistre(k, c, c.finTrie, 0, true);
+        if (!apart) return Enregistre(k, c, c.finTrie, 0, true);
+        // A form stored apart is itself the reading, whatever follows; its
+        // lexeme is spelt as its word, the main record's own text.
+        Lexie* lexie = nullptr;
+        Mot* lecture = Enregistre(k, c, c.finTrie, 0, true, nullptr, &lexie);
+        if (auto* lexieU = dynamic_cast<LexieU*>(lexie); lecture != nullptr && lexieU != nullptr) {
+            char texte[Niveau12DeTRIE::kTailleGraphie];
+            const int n = lexieU->DonneTexteTraitUsager(2927, 0, texte, sizeof texte, nullptr);
+            if (n > 0 && n < static_cast<int>(sizeof texte)) lexie->MetsGraphie(texte, n);
+        }
+        return lecture;
     }
     return Enregistre(k, c, c.finTrie, 0, false);
 }

@@ -24,6 +24,7 @@
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/base/io/OutilsFichiersTest.h"
+#include "tests/dictionaries/MotsDicoPersoEssai.h"
 #include "tests/dictionaries/reel/LexiqueReel.h"
 
 namespace {
@@ -153,6 +154,31 @@ TEST_F(DicoPersoReel, APersonalVerbIsReadConjugatedAndListed)
     ASSERT_TRUE(monDico.SupprimeMotDicoUsager(zibrouler, true, nullptr, true));
     EXPECT_FALSE(lu("zibroul\x8e"));
     EXPECT_TRUE(Liste().empty());
+}
+
+// A noun whose forms follow no rule: each form stored apart is read as the
+// noun, by the analyser and in the check's walk alike; a form of no word is
+// not.
+TEST_F(DicoPersoReel, TheFormsOfANounStoredApartAreReadAsTheNoun)
+{
+    outils_fichiers::DossierTemporaire dossier;
+    monDico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), "Dico perso v2");
+    MotDicoUsager nom = mot_dico_perso_essai::Nom("zorg", "bliks", "fnouf", "plims");
+    MotDicoUsager rien;
+    ASSERT_TRUE(monDico.ModifieMotDicoUsager(false, rien, nom, nullptr, true));
+    ASSERT_GT(nom.monNbEntrees, 1);
+    for (const char* forme : {"zorg", "bliks", "fnouf", "plims"}) {
+        const std::vector<std::string> lemmes = Lemmes(monInterface, forme);
+        EXPECT_EQ(std::count(lemmes.begin(), lemmes.end(), "zorg"), 1) << forme;
+    }
+    for (const char* forme : {"blik", "fnoufs", "plimsx"}) {
+        const std::vector<std::string> lemmes = Lemmes(monInterface, forme);
+        EXPECT_EQ(std::count(lemmes.begin(), lemmes.end(), "zorg"), 0) << forme;
+    }
+    // Listed once, by its main key.
+    std::map<std::string, std::string> l = Liste();
+    EXPECT_EQ(l.size(), 1u);
+    EXPECT_EQ(l.count("zorg"), 1u);
 }
 
 }  // namespace
