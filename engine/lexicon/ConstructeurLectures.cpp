@@ -1356,8 +1356,9 @@ Mot* ConstructeurLectures::ConstruisLecturesUsager(Niveau12DeTRIE& niveau, int32
     // tables' sets.)
     bool apart = false;
     if (code == Niveau12DeTRIE::kCodeFormeSecondaire) {
+        // Its own length first: a damaged record gives nothing.
         const unsigned char* s = niveau.DonneEntreeDicoUsager(enregistrement);
-        if (s == nullptr || niveau.DonneEntreeDicoUsager(enregistrement + 11) == nullptr) return nullptr;
+        if (s == nullptr || !niveau.DonneLongueurEnregistrement(enregistrement, 12, nullptr)) return nullptr;
         const uint32_t principal = uint32_t{s[4]} << 24 | uint32_t{s[5]} << 16 | uint32_t{s[6]} << 8 | s[7];
         if (principal == 0 || principal > 0x7FFFFFFF || static_cast<int32_t>(principal) == enregistrement)
             return nullptr;

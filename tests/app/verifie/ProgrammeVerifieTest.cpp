@@ -2344,6 +2344,51 @@ TEST_F(ProgrammeVerifie, WordsOfLettersAndDigitsAreCountedAsNotChecked)
     }
 }
 
+// A verb of the person's on a model of two stems («-ger»): its forms on
+// either stem are not reported, a form of no word still is, and without
+// the personal dictionary the forms are reported.
+TEST_F(ProgrammeVerifie, APersonalVerbOfTwoStemsIsConjugatedInTheCheck)
+{
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+    const fs::path maison = monDossier / "maison-verbe";
+    const fs::path support = maison / "Quorel";
+    fs::create_directories(support);
+    {
+        DicoUsagerDisque dico;
+        dico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(support.string()), "Dico perso v2");
+        MotDicoUsager rien;
+        MotDicoUsager verbe;
+        std::strcpy(verbe.maGraphie, "zibrouler");
+        verbe.RemplisMotTape(MotDicoUsager::kCategorieVerbe, 1, 3, 0, 11);
+        ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, verbe, nullptr, true));
+        dico.FermeDicoUsager();
+    }
+    const auto verifie = [&](const std::string& options, const std::string& texte) {
+        const fs::path sortie = monDossier / "sortie-verbe.tsv";
+        const std::string commande = "XDG_DATA_HOME='" + maison.string() + "' '" ELVORIN_PROGRAMME_VERIFIE "' --tsv " +
+                                     options + " '" + texte + "' >'" + sortie.string() + "' 2>/dev/null";
+        const int statut = std::system(commande.c_str());
+        std::ifstream lu(sortie);
+        std::vector<std::string> lignes;
+        for (std::string ligne; std::getline(lu, ligne);)
+            if (ligne.rfind("0\t", 0) == 0) lignes.push_back(ligne);
+        return std::pair{WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, lignes};
+    };
+    for (const char* phrase :
+         {"Nous zibrouleons souvent.\n", "Ils zibroulent la porte.\n", "Il a zibroul\xC3\xA9 la porte.\n"}) {
+        const std::string fichier = Ecris("zibrouler.txt", phrase);
+        const auto [code, lignes] = verifie("", fichier);
+        EXPECT_EQ(code, kSortieOk) << phrase;
+        EXPECT_TRUE(lignes.empty()) << phrase << (lignes.empty() ? "" : lignes[0]);
+        const auto [codeSans, lignesSans] = verifie("--sans-dico-perso", fichier);
+        EXPECT_EQ(codeSans, kSortieDetections) << phrase;
+        EXPECT_FALSE(lignesSans.empty()) << phrase;
+    }
+    const auto [code, lignes] = verifie("", Ecris("zibroulx.txt", "Nous zibroulxons souvent.\n"));
+    EXPECT_EQ(code, kSortieDetections);
+    EXPECT_EQ(lignes.size(), 1u);
+}
+
 // The person's words reach the check: with the data home in a folder of
 // the test, a noun added to the personal dictionary is no longer reported
 // on the sample text (two findings, not three), a verb added there is not
