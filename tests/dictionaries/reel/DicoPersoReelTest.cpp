@@ -18,6 +18,7 @@
 #include "dictionaries/MotDicoUsager.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/LexieVerbe.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
@@ -179,6 +180,76 @@ TEST_F(DicoPersoReel, TheFormsOfANounStoredApartAreReadAsTheNoun)
     std::map<std::string, std::string> l = Liste();
     EXPECT_EQ(l.size(), 1u);
     EXPECT_EQ(l.count("zorg"), 1u);
+}
+
+// A personal verb conjugated as its model's verb in the lexicon, its
+// altered stems and spelling variants included; a model named by an ending
+// alone conjugates on the main stem.
+TEST_F(DicoPersoReel, APersonalVerbIsConjugatedAsItsModelsVerb)
+{
+    outils_fichiers::DossierTemporaire dossier;
+    monDico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), "Dico perso v2");
+    struct Cas {
+        const char* verbe;
+        std::uint8_t modele;
+        int code;
+        const char* forme;  // Mac Roman
+    };
+    const std::vector<Cas> cas = {
+        {"zibrouler", 11, 0, "zibroule"},
+        {"zibrouler", 11, 3, "zibrouleons"},
+        {"zibrouler", 11, 6, "zibrouleais"},
+        {"zibrouler", 11, 12, "zibroulerai"},
+        {"zibrouler", 11, 42, "zibrouler"},
+        {"zibrouler", 11, 44, "zibroul\x8e"},
+        {"zlancer", 8, 3, "zlan\x8dons"},
+        {"zlancer", 8, 0, "zlance"},
+        {"zficeler", 4, 0,
+         "zfic\x8f"
+         "le"},
+        {"zficeler", 4, 3, "zficelons"},
+        {"zrapi\x8e"
+         "cer",
+         18, 12,
+         "zrapi\x8e"
+         "cerai/zrapi\x8f"
+         "cerai"},
+        {"zblandir", 1, 3, "zblandissons"},
+        {"zblandir", 1, 44, "zblandi"},
+        // «-éber» names no verb: the main stem and the model's ending.
+        {"zuber", 17, 42, "zuber"},
+    };
+    MotDicoUsager rien;
+    for (const char* v : {"zibrouler", "zlancer", "zficeler",
+                          "zrapi\x8e"
+                          "cer",
+                          "zblandir", "zuber"}) {
+        MotDicoUsager verbe;
+        std::strcpy(verbe.maGraphie, v);
+        std::uint8_t modele = 0;
+        for (const Cas& c : cas)
+            if (std::strcmp(c.verbe, v) == 0) modele = c.modele;
+        verbe.RemplisMotTape(MotDicoUsager::kCategorieVerbe, 3, 3, 1, modele);
+        ASSERT_TRUE(monDico.ModifieMotDicoUsager(false, rien, verbe, nullptr, true)) << v;
+    }
+    for (const Cas& c : cas) {
+        auto* lectures = monInterface.AnalyseFormeSimple(c.verbe, static_cast<int>(std::strlen(c.verbe)),
+                                                         monInterface.DonneTasDefinitions(), false);
+        ASSERT_NE(lectures, nullptr) << c.verbe;
+        int vus = 0;
+        for (Cellule* l = lectures->Debut; l != nullptr; l = l->suivant) {
+            auto* m = static_cast<Mot*>(l->donnee);
+            auto* verbe = m != nullptr ? dynamic_cast<LexieVerbe*>(m->DonneLexieLecture()) : nullptr;
+            if (verbe == nullptr) continue;
+            char forme[100] = {};
+            int n = 0;
+            verbe->DonneFormeConjuguee(forme, sizeof forme, n, c.code, 0);
+            EXPECT_STREQ(forme, c.forme) << c.verbe << " " << c.code;
+            EXPECT_EQ(n, static_cast<int>(std::strlen(c.forme)));
+            ++vus;
+        }
+        EXPECT_GT(vus, 0) << c.verbe;
+    }
 }
 
 }  // namespace
