@@ -92,6 +92,23 @@ protected:
     };
     void VerifieAvecBaseRegles(const std::vector<CasBaseRegles>& cas);
 
+    // The findings lines of the check of `texte` with the data home
+    // `maison` and the options; `code` receives the exit status.
+    std::vector<std::string> VerifieDansMaison(const fs::path& maison, const std::string& options, int* code,
+                                               const std::string& texte)
+    {
+        const fs::path sortie = monDossier / "sortie.tsv";
+        const std::string commande = "XDG_DATA_HOME='" + maison.string() + "' '" ELVORIN_PROGRAMME_VERIFIE "' --tsv " +
+                                     options + " '" + texte + "' >'" + sortie.string() + "' 2>/dev/null";
+        const int statut = std::system(commande.c_str());
+        *code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+        std::ifstream lu(sortie);
+        std::vector<std::string> lignes;
+        for (std::string ligne; std::getline(lu, ligne);)
+            if (ligne.rfind("0\t", 0) == 0) lignes.push_back(ligne);
+        return lignes;
+    }
+
     fs::path monDossier;
 };
 
@@ -2363,30 +2380,18 @@ TEST_F(ProgrammeVerifie, APersonalVerbOfTwoStemsIsConjugatedInTheCheck)
         ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, verbe, nullptr, true));
         dico.FermeDicoUsager();
     }
-    const auto verifie = [&](const std::string& options, const std::string& texte) {
-        const fs::path sortie = monDossier / "sortie-verbe.tsv";
-        const std::string commande = "XDG_DATA_HOME='" + maison.string() + "' '" ELVORIN_PROGRAMME_VERIFIE "' --tsv " +
-                                     options + " '" + texte + "' >'" + sortie.string() + "' 2>/dev/null";
-        const int statut = std::system(commande.c_str());
-        std::ifstream lu(sortie);
-        std::vector<std::string> lignes;
-        for (std::string ligne; std::getline(lu, ligne);)
-            if (ligne.rfind("0\t", 0) == 0) lignes.push_back(ligne);
-        return std::pair{WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, lignes};
-    };
+    int code = -1;
     for (const char* phrase :
          {"Nous zibrouleons souvent.\n", "Ils zibroulent la porte.\n", "Il a zibroul\xC3\xA9 la porte.\n"}) {
         const std::string fichier = Ecris("zibrouler.txt", phrase);
-        const auto [code, lignes] = verifie("", fichier);
+        const std::vector<std::string> lignes = VerifieDansMaison(maison, "", &code, fichier);
         EXPECT_EQ(code, kSortieOk) << phrase;
         EXPECT_TRUE(lignes.empty()) << phrase << (lignes.empty() ? "" : lignes[0]);
-        const auto [codeSans, lignesSans] = verifie("--sans-dico-perso", fichier);
-        EXPECT_EQ(codeSans, kSortieDetections) << phrase;
-        EXPECT_FALSE(lignesSans.empty()) << phrase;
+        EXPECT_FALSE(VerifieDansMaison(maison, "--sans-dico-perso", &code, fichier).empty()) << phrase;
+        EXPECT_EQ(code, kSortieDetections) << phrase;
     }
-    const auto [code, lignes] = verifie("", Ecris("zibroulx.txt", "Nous zibroulxons souvent.\n"));
+    EXPECT_EQ(VerifieDansMaison(maison, "", &code, Ecris("zibroulx.txt", "Nous zibroulxons souvent.\n")).size(), 1u);
     EXPECT_EQ(code, kSortieDetections);
-    EXPECT_EQ(lignes.size(), 1u);
 }
 
 // The person's words reach the check: with the data home in a folder of
@@ -2421,16 +2426,7 @@ TEST_F(ProgrammeVerifie, ThePersonsDictionaryReachesTheCheck)
     const auto dateAvant = fs::last_write_time(fichier);
     const std::string exemple = ELVORIN_SOURCES_TEST "/exemples/texte.txt";
     const auto verifie = [&](const std::string& options, int* code, const std::string& texte) {
-        const fs::path sortie = monDossier / "sortie.tsv";
-        const std::string commande = "XDG_DATA_HOME='" + maison.string() + "' '" ELVORIN_PROGRAMME_VERIFIE "' --tsv " +
-                                     options + " '" + texte + "' >'" + sortie.string() + "' 2>/dev/null";
-        const int statut = std::system(commande.c_str());
-        *code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-        std::ifstream lu(sortie);
-        std::vector<std::string> lignes;
-        for (std::string ligne; std::getline(lu, ligne);)
-            if (ligne.rfind("0\t", 0) == 0) lignes.push_back(ligne);
-        return lignes;
+        return VerifieDansMaison(maison, options, code, texte);
     };
     int code = -1;
     const std::vector<std::string> avecDico = verifie("", &code, exemple);
