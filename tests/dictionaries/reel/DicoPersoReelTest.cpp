@@ -252,4 +252,73 @@ TEST_F(DicoPersoReel, APersonalVerbIsConjugatedAsItsModelsVerb)
     }
 }
 
+// The first reading the analyser gives a form alone whose lemma is `lemme`.
+Mot* LectureDe(InterfaceAnalex& interface, const char* forme, const char* lemme)
+{
+    auto* lectures = interface.AnalyseFormeSimple(forme, static_cast<int>(std::strlen(forme)),
+                                                  interface.DonneTasDefinitions(), false);
+    for (Cellule* c = lectures != nullptr ? lectures->Debut : nullptr; c != nullptr; c = c->suivant) {
+        auto* m = static_cast<Mot*>(c->donnee);
+        char l[256] = {};
+        if (m != nullptr && m->EstRetenu() && std::strcmp(m->DonneLemmeAffichage(l, sizeof l), lemme) == 0) return m;
+    }
+    return nullptr;
+}
+
+// A record filled from an engine word: a lexicon noun gets its forms from
+// the word and its lexeme number; a word of the person's gets its record
+// back (the same record as it was written); without a word, a typed word's.
+TEST_F(DicoPersoReel, ARecordIsFilledFromAnEngineWord)
+{
+    outils_fichiers::DossierTemporaire dossier;
+    monDico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), "Dico perso v2");
+    Mot* chat = LectureDe(monInterface, "chats", "chat");
+    ASSERT_NE(chat, nullptr);
+    MotDicoUsager depuisChat;
+    std::strcpy(depuisChat.maGraphie, "chat");
+    monDico.RempliMotDicoUsager(chat, depuisChat, 0, 3, 3, 0, MotDicoUsager::kModeleACalculer);
+    EXPECT_EQ(depuisChat.maSorte, MotDicoUsager::kNom);
+    EXPECT_STREQ(depuisChat.maFormeMS, "chat");
+    EXPECT_STREQ(depuisChat.maFormeMP, "chats");
+    EXPECT_STREQ(depuisChat.maFormeFS, "chatte");
+    EXPECT_STREQ(depuisChat.maFormeFP, "chattes");
+    EXPECT_EQ(depuisChat.monNoEnregistrement, chat->DonneNoLexie());
+    EXPECT_EQ(depuisChat.monMot, chat);
+
+    MotDicoUsager zibroulette;
+    std::strcpy(zibroulette.maGraphie, "zibroulette");
+    zibroulette.RemplisMotTape(MotDicoUsager::kCategorieNom, 1, 3, 0, MotDicoUsager::kModeleACalculer);
+    MotDicoUsager zibrouler;
+    std::strcpy(zibrouler.maGraphie, "zibrouler");
+    zibrouler.RemplisMotTape(MotDicoUsager::kCategorieVerbe, 3, 3, 0, 11);
+    MotDicoUsager rien;
+    for (MotDicoUsager* m : {&zibroulette, &zibrouler})
+        ASSERT_TRUE(monDico.ModifieMotDicoUsager(false, rien, *m, nullptr, true)) << m->maGraphie;
+    Mot* nom = LectureDe(monInterface, "zibroulettes", "zibroulette");
+    ASSERT_NE(nom, nullptr);
+    MotDicoUsager relu;
+    std::strcpy(relu.maGraphie, "zibroulette");
+    monDico.RempliMotDicoUsager(nom, relu, 0, 3, 3, 0, MotDicoUsager::kModeleACalculer);
+    EXPECT_EQ(relu.maSorte, MotDicoUsager::kNom);
+    EXPECT_EQ(relu.monNoEnregistrement, zibroulette.monNoEnregistrement);
+    EXPECT_EQ(relu.DonneBitsAttributs(), 0x0044);
+    EXPECT_STREQ(relu.maFormeMS, "zibroulette");
+    EXPECT_STREQ(relu.maFormeMP, "zibroulettes");
+    Mot* verbe = LectureDe(monInterface, "zibrouleons", "zibrouler");
+    ASSERT_NE(verbe, nullptr);
+    MotDicoUsager releve;
+    std::strcpy(releve.maGraphie, "zibrouler");
+    monDico.RempliMotDicoUsager(verbe, releve, 0, 3, 3, 0, MotDicoUsager::kModeleACalculer);
+    EXPECT_EQ(releve.maSorte, MotDicoUsager::kVerbe);
+    EXPECT_EQ(releve.monModeleVerbe, 11);
+    EXPECT_EQ(releve.monNoEnregistrement, zibrouler.monNoEnregistrement);
+
+    // Without a word: a typed word's record.
+    MotDicoUsager tape;
+    std::strcpy(tape.maGraphie, "zibroulette");
+    monDico.RempliMotDicoUsager(nullptr, tape, MotDicoUsager::kCategorieNom, 1, 3, 0, MotDicoUsager::kModeleACalculer);
+    EXPECT_TRUE(tape.EstEgal(zibroulette));
+    EXPECT_EQ(tape.monMot, nullptr);
+}
+
 }  // namespace
