@@ -17,6 +17,7 @@
 #include "engine/lexicon/Fichier.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/lexicon/RecuperationDicoPerso.h"
+#include "engine/words/Mot.h"
 
 const char DicoUsagerDisque::kTexteTropRecent[] =
     "Votre dictionnaire personnel est trop récent; il ne peut être utilisé.";
@@ -343,6 +344,80 @@ bool DicoUsagerDisque::DonneInfoVerbeDicoUsager(int enregistrement, InfoVerbeUsa
     info->classeConjugaison = e[2];
     info->conjugaison = e[3] < kNbModelesVerbes ? TableModelesVerbes[e[3]].conjugaison : -1;
     return true;
+}
+
+void DicoUsagerDisque::RempliMotDicoUsager(Mot* mot, MotDicoUsager& record, std::uint16_t categorie, int genre,
+                                           int nombre, int codeAppelant, std::uint8_t modele)
+{
+    if (mot == nullptr) {
+        record.RemplisMotTape(categorie, genre, nombre, codeAppelant, modele);
+        return;
+    }
+    record.MetsDefinition(nullptr, 0);
+    record.maPositionDefinition = 0;
+    record.monNoEnregistrement = 0;
+    record.mesAttributs = 0;
+    record.monMot = mot;
+    // 1.
+    const std::uint16_t categorieLexie = mot->DonneCategorieLexie();
+    record.DetermineSorte(categorieLexie, modele, mot);
+    // 2. (The definition is built before the lock is taken.)
+    std::int32_t longueurDefinition = 0;
+    const char* definition = mot->DonneTexteDefinition(&longueurDefinition);
+    if (definition != nullptr && longueurDefinition > 0)
+        record.MetsDefinition(
+            definition, std::min<std::uint32_t>(static_cast<std::uint32_t>(longueurDefinition), kTailleMaxDefinition));
+    // 3. A word of this dictionary: its record read back.
+    const std::int32_t noLexie = mot->DonneNoLexie();
+    const std::int64_t code = -static_cast<std::int64_t>(noLexie) - std::int64_t{monNoDico} * (1 << 21);
+    bool usager = false;
+    if (noLexie < 0 && code > 0 && code < (1 << 21)) {
+        monVerrou.VerrouilleLecteur();
+        int longueur = 0;
+        const int no = static_cast<int>(code);
+        if (LongueurEnregistrement(no, 10, &longueur)) {
+            const unsigned char* e = monTasEnregistrements->DonneAdresse(no);
+            usager = true;
+            if (record.maCategorie == MotDicoUsager::kCategorieVerbe) {
+                record.monModeleVerbe = e[3];
+            } else {
+                record.mesAttributs =
+                    FiltreAttributsSelonCategorie(record.maCategorie, static_cast<std::uint16_t>(e[8] | (e[9] << 8)));
+                if (mot->ATrait(451)) record.mesAttributs |= 0x0800;
+            }
+            record.monNoEnregistrement = no;
+            if (record.DonneDefinition() != nullptr)
+                record.maPositionDefinition = static_cast<std::uint32_t>(e[5] << 16 | e[6] << 8 | e[7]);
+        }
+        monVerrou.DeverrouilleLecteur();
+    }
+    if (usager) {
+        record.monEtat = static_cast<std::uint8_t>(mot->DonneValeurTraitNumerique(437));
+        record.monNePasUtiliserPourAnalyse = mot->ATrait(1293);
+    } else {
+        // 4.
+        record.DeduisAttributs(mot);
+        record.monNoEnregistrement = noLexie;
+    }
+    // 5.
+    if (record.maCategorie < MotDicoUsager::kCategorieFlechieMin ||
+        record.maCategorie > MotDicoUsager::kCategorieFlechieMax)
+        return;
+    if (categorieLexie >= MotDicoUsager::kCategorieFlechieMin &&
+        categorieLexie <= MotDicoUsager::kCategorieFlechieMax) {
+        char tampon[Mot::kTailleTamponTexte];
+        for (int i = 0; i < 4; ++i) {
+            tampon[0] = '\0';
+            const char* forme = mot->DonneFormeFlechieNominale(0, static_cast<std::uint16_t>(1 + i / 2),
+                                                               static_cast<std::uint16_t>(1 + i % 2), 0, 0, tampon);
+            char* champ = record.DonneForme(i);
+            const std::size_t n = forme != nullptr ? strnlen(forme, MotDicoUsager::kTailleForme - 1) : 0;
+            if (n > 0) std::memcpy(champ, forme, n);
+            champ[n] = '\0';
+        }
+    } else {
+        record.CalculeFormesFlechies(3, 3, 3, 3);
+    }
 }
 
 int DicoUsagerDisque::LisDefinitionUsager(int32_t reference, char* dest, int capacite)

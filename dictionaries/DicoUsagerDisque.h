@@ -30,6 +30,7 @@
 #include "platform/sys/URLFichier.h"
 
 class JournalDicoUsager;
+class Mot;
 struct MotDicoUsager;
 
 class DicoUsagerDisque : public IDicoUsager {
@@ -143,6 +144,24 @@ public:
         int conjugaison = -1;
     };
     bool DonneInfoVerbeDicoUsager(int enregistrement, InfoVerbeUsager* info);
+    // Fills a word record for the person's dictionary. Without an engine
+    // word: the record of a typed word (MotDicoUsager::RemplisMotTape with
+    // the category, the gender and number classes, the caller's code and the
+    // model). With one: the definition, record number and attributes
+    // cleared and the word kept; the kind from its lexeme's category
+    // (DetermineSorte, with the model); its definition (at most 25,000
+    // bytes); for a word of this dictionary, its record read back under the
+    // reader lock (a verb's model, or the attributes its category keeps,
+    // 0x0800 with trait 451; the record number; the definition's block when
+    // it has a definition), its state the value of trait 437 and its
+    // analysis flag trait 1293; for any other word the attributes its traits
+    // give (DeduisAttributs) and its lexeme number as record number; then for
+    // categories 45 to 150 the four forms asked of the word (masculine and
+    // feminine, singular and plural) when its lexeme inflects, else computed
+    // (CalculeFormesFlechies 3, 3, 3, 3). (The word's usage mask is not
+    // read: the caller's mask stays as it was.)
+    void RempliMotDicoUsager(Mot* mot, MotDicoUsager& record, std::uint16_t categorie, int genre, int nombre,
+                             int codeAppelant, std::uint8_t modele);
     // The lexicon's reading of a personal word's definition (the reference
     // is its record's definition block): DonneDefinitionDicoUsager.
     int LisDefinitionUsager(int32_t reference, char* dest, int capacite) override;

@@ -111,3 +111,22 @@ void MetsGenerateurFormesMot(GenerateurFormesMot generateur)
     std::lock_guard<std::mutex> verrou(g.mutex);
     g.fonction = std::move(generateur);
 }
+
+bool GenereFormesMotDevinees(MotDicoUsager& mot, int /*champ1*/, int /*champ2*/, int /*champ3*/, int /*mode*/,
+                             std::int16_t& poids)
+{
+    mot.maGraphie[MotDicoUsager::kTailleForme - 1] = '\0';
+    if (mot.maGraphie[0] == '\0') return false;
+    mot.RemplisMotTape(0, 1, 3, 0, MotDicoUsager::kModeleACalculer);
+    if (mot.maSorte == MotDicoUsager::kSorteAucune || mot.maCategorie == 0) {
+        for (int i = 0; i < 4; ++i) mot.DonneForme(i)[0] = '\0';
+        return false;
+    }
+    poids = CalculePoids(mot.maGraphie);
+    return true;
+}
+
+void InstalleGenerateurFormesMot()
+{
+    MetsGenerateurFormesMot(GenereFormesMotDevinees);
+}

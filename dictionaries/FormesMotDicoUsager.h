@@ -3,11 +3,11 @@
 // each kind of word, the feature bits of a kind, the weight class and the
 // weight of a form, and the generator of a new word's forms.
 //
-// The generator is installed by the code that owns the inflection of new
-// words; none is in this build, so GenereFormesMot proposes nothing until
-// one is installed (the tests install a fixture one). The weight of a form
-// is the personal dictionary's default weight. The weight and the mark word
-// are the framework's own, kept beside the word record.
+// The generator is installed at start-up by the programs that propose new
+// words (InstalleGenerateurFormesMot: the word record's own guess of a
+// typed word); until one is installed GenereFormesMot proposes nothing. The
+// weight of a form is the personal dictionary's default weight. The weight
+// and the mark word are the framework's own, kept beside the word record.
 
 #include <cstdint>
 #include <functional>
@@ -42,3 +42,18 @@ using GenerateurFormesMot =
 bool GenereFormesMot(MotDicoUsager& mot, int champ1, int champ2, int champ3, int mode, std::int16_t& poids);
 // Installs the generator (empty: none).
 void MetsGenerateurFormesMot(GenerateurFormesMot generateur);
+
+// The generator of the word record: the written form's kind, category and
+// verb model guessed as for a word the person types without a category
+// (MotDicoUsager::RemplisMotTape with category 0 and model 50, the
+// caller's mask 1), its forms computed as a typed word's (gender class 1,
+// number class 3: the written form is the masculine singular asked back),
+// the kind's default attributes, the weight
+// computed from the written form (a verb's written form becomes its
+// infinitive). The token's three fields (its nesting, pair and role marks)
+// and the mode do not change the guess: the framework's caller reads the
+// mode. False, the record's forms empty, for an empty written form or one
+// no kind is guessed for.
+bool GenereFormesMotDevinees(MotDicoUsager& mot, int champ1, int champ2, int champ3, int mode, std::int16_t& poids);
+// Installs GenereFormesMotDevinees as the generator.
+void InstalleGenerateurFormesMot();

@@ -182,7 +182,8 @@ Mot* ConstructeurLectures::Enregistre(Candidat& k, const Correspondance& c, cons
     Lexie* lexie = nullptr;
     SorteLecture sorte = SorteLecture::kSimple;
     if (k.usager != nullptr) {
-        lexie = new (tas) LexieU(k.usager->DonneDicoUsager());
+        // A personal verb's record comes made (a listing's infinitive).
+        lexie = k.lexieVerbe != nullptr ? k.lexieVerbe : new (tas) LexieU(k.usager->DonneDicoUsager());
         if (morpho) sorte = SorteLecture::kAvecMorpho;
     } else if (morpho) {
         auto* m = new (tas) LexieMorpho();
@@ -1343,11 +1344,27 @@ void ConstructeurLectures::ConstruisLecturesMotifRenvoi(const NiveauDeTRIE& nive
 
 // ---- personal words
 
-Mot* ConstructeurLectures::ConstruisLecturesUsager(Niveau12DeTRIE& niveau, int32_t enregistrement, int /*code*/,
-                                                   const Correspondance& c, int compte)
+Mot* ConstructeurLectures::ConstruisLecturesUsager(Niveau12DeTRIE& niveau, int32_t enregistrement, int code,
+                                                   const Correspondance& c, int compte, bool liste)
 {
     ServicesAnalex* analex = Analex();
     if (analex == nullptr) return nullptr;
+    // A form stored apart (a verb's other stem, a noun's irregular form) has
+    // a record of 12 bytes: its descriptor, then its word's main record,
+    // which the reading is made on. (A verb's stems all take the endings of
+    // its model: the record's conjugation classes are not the paradigm
+    // tables' sets.)
+    bool apart = false;
+    if (code == Niveau12DeTRIE::kCodeFormeSecondaire) {
+        // Its own length first: a damaged record gives nothing.
+        const unsigned char* s = niveau.DonneEntreeDicoUsager(enregistrement);
+        if (s == nullptr || !niveau.DonneLongueurEnregistrement(enregistrement, 12, nullptr)) return nullptr;
+        const uint32_t principal = uint32_t{s[4]} << 24 | uint32_t{s[5]} << 16 | uint32_t{s[6]} << 8 | s[7];
+        if (principal == 0 || principal > 0x7FFFFFFF || static_cast<int32_t>(principal) == enregistrement)
+            return nullptr;
+        apart = true;
+        enregistrement = static_cast<int32_t>(principal);
+    }
     int p = enregistrement;
     int valeur = 0;
     bool drapeau = false;
@@ -1379,6 +1396,19 @@ Mot* ConstructeurLectures::ConstruisLecturesUsager(Niveau12DeTRIE& niveau, int32
         }
         verbe->MetsNoLexie(k.noLexie);
         k.lexieVerbe = verbe;
+        if (liste) {
+            // A listing names the verb by its infinitive, the word's own
+            // text, as one reading of the verb's record: the key is its
+            // stem, which no ending analysis reads as a form.
+            char infinitif[Niveau12DeTRIE::kTailleGraphie];
+            const int li = verbe->DonneTexteTraitUsager(2927, 0, infinitif, sizeof infinitif, nullptr);
+            if (li <= 0 || li >= static_cast<int>(sizeof infinitif)) return nullptr;
+            Correspondance ci = c;
+            ci.debut = ci.sortie = infinitif;
+            ci.finTrie = ci.finTexte = ci.finRequise = infinitif + li;
+            ci.longueurChemin = ci.longueurSortie = li;
+            return Enregistre(k, ci, ci.finTrie, 0, false);
+        }
         Verbale(niveau, k, c, 1, -1, -1, -1);
         return nullptr;
     }
@@ -1390,11 +1420,21 @@ Mot* ConstructeurLectures::ConstruisLecturesUsager(Niveau12DeTRIE& niveau, int32
         // ending is read as the lexicon's inflected entries are, so that a
         // personal noun's plural and feminine are its forms too. A key
         // alone (a listing, a form that is the key) is the reading itself.
-        if (c.longueurSortie > c.longueurChemin) {
+        if (c.longueurSortie > c.longueurChemin && !apart) {
             Flechie(k, c, 0);
             return nullptr;
         }
-        return Enregistre(k, c, c.finTrie, 0, true);
+        if (!apart) return Enregistre(k, c, c.finTrie, 0, true);
+        // A form stored apart is itself the reading, whatever follows; its
+        // lexeme is spelt as its word, the main record's own text.
+        Lexie* lexie = nullptr;
+        Mot* lecture = Enregistre(k, c, c.finTrie, 0, true, nullptr, &lexie);
+        if (auto* lexieU = dynamic_cast<LexieU*>(lexie); lecture != nullptr && lexieU != nullptr) {
+            char texte[Niveau12DeTRIE::kTailleGraphie];
+            const int n = lexieU->DonneTexteTraitUsager(2927, 0, texte, sizeof texte, nullptr);
+            if (n > 0 && n < static_cast<int>(sizeof texte)) lexie->MetsGraphie(texte, n);
+        }
+        return lecture;
     }
     return Enregistre(k, c, c.finTrie, 0, false);
 }
@@ -1419,7 +1459,7 @@ int ConstructeurLectures::ListeLecturesUsager(Niveau12DeTRIE& niveau, int noeud,
         c.finRequise = c.finTexte;
         c.sortie = sortie;
         c.longueurChemin = c.longueurSortie = static_cast<int>(total);
-        Mot* m = ConstruisLecturesUsager(niveau, enregistrement, 0, c, 0);
+        Mot* m = ConstruisLecturesUsager(niveau, enregistrement, 0, c, 0, true);
         if (m != nullptr) liste.push_back(m);
     });
     return static_cast<int>(liste.size() - avant);

@@ -95,9 +95,11 @@ public:
 
     // A personal word: the record at a byte offset of the personal level
     // (code 0 its main key, 1 a secondary form). The reading when the match
-    // passes; null otherwise.
+    // passes; null otherwise. A verb's readings go to the analyser's
+    // results, except in a listing (`liste`), where the verb is one reading
+    // of its infinitive, returned.
     Mot* ConstruisLecturesUsager(Niveau12DeTRIE& niveau, int32_t enregistrement, int code, const Correspondance& c,
-                                 int compte);
+                                 int compte, bool liste = false);
     // Every word under a personal node, as readings appended to the list,
     // each spelt with `prefixe` (the path to the node, when given) in front;
     // the number appended.

@@ -1592,7 +1592,9 @@ void Dico::MarcheGuideeUsager(const unsigned char* piece, const char* tape, int 
         unsigned char code = 0;
         int32_t numero = 0;
         if (!monNiveauUsager->LisCelluleNoeud(noeud, k, &code, &numero)) break;
-        if (code == Niveau12DeTRIE::kCodeMotPrincipal) motPrincipal = true;
+        // A word's main key or a form stored apart ends here.
+        if (code == Niveau12DeTRIE::kCodeMotPrincipal || code == Niveau12DeTRIE::kCodeFormeSecondaire)
+            motPrincipal = true;
         if (code > Niveau12DeTRIE::kCodeFormeSecondaire) {
             lettres = true;
             break;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Tas.h"
@@ -97,9 +100,99 @@ private:
     const char* maFin;
 };
 
+// The infinitive of a model's verb as its name gives it: the name itself
+// («aimer»), or the verb in parentheses («-ger (manger)»); empty for a name
+// of an ending alone («-éber»).
+std::string InfinitifModele(int modele)
+{
+    const std::string nom = DonneNomModeleUsager(modele);
+    const std::size_t ouvre = nom.find('(');
+    if (ouvre != std::string::npos) {
+        const std::size_t ferme = nom.find(')', ouvre);
+        return ferme == std::string::npos ? std::string() : nom.substr(ouvre + 1, ferme - ouvre - 1);
+    }
+    return nom.empty() || nom[0] == '-' ? std::string() : nom;
+}
+
+// Each form of `formeModele` (alternatives separated by '/') written for
+// `infinitif` as it is for the model's infinitive: the longest prefix the
+// form shares with the model's infinitive stands for the same prefix of the
+// verb's (the verb's infinitive less as many final letters as the model's
+// loses), and the rest of the form follows. False when the verb's
+// infinitive is shorter than what it would lose, or the result does not
+// fit `capacite` with its NUL.
+bool ConjugueParAnalogie(const std::string& formeModele, const std::string& infinitifModele,
+                         const std::string& infinitif, char* dest, int capacite, int& longueur)
+{
+    std::string sortie;
+    std::size_t debut = 0;
+    while (debut <= formeModele.size()) {
+        std::size_t fin = formeModele.find('/', debut);
+        if (fin == std::string::npos) fin = formeModele.size();
+        const std::string forme = formeModele.substr(debut, fin - debut);
+        std::size_t commun = 0;
+        while (commun < forme.size() && commun < infinitifModele.size() && forme[commun] == infinitifModele[commun])
+            ++commun;
+        const std::size_t perdu = infinitifModele.size() - commun;
+        if (forme.empty() || perdu >= infinitif.size()) return false;
+        if (!sortie.empty()) sortie += '/';
+        sortie += infinitif.substr(0, infinitif.size() - perdu) + forme.substr(commun);
+        debut = fin + 1;
+    }
+    if (sortie.empty() || sortie.size() >= static_cast<std::size_t>(capacite)) return false;
+    std::memcpy(dest, sortie.data(), sortie.size());
+    dest[sortie.size()] = 0;
+    longueur = static_cast<int>(sortie.size());
+    return true;
+}
+
+// The verbs' own entries found for a key.
+class EntreeInfinitif : public RecepteurEntrees {
+public:
+    explicit EntreeInfinitif(const char* fin) : maFin(fin) {}
+    void Recoit(const EntreeTrouvee& e) override
+    {
+        if (e.sorte == 0 && e.categorie == 151 && e.finCorrespondance == maFin && trouvees.size() < 8)
+            trouvees.emplace_back(e.position, e.positionSuite);
+    }
+    std::vector<std::pair<int32_t, int32_t>> trouvees;
+
+private:
+    const char* maFin;
+};
+
 }  // namespace
 
 LexieUVerbe::LexieUVerbe(uint8_t modele, IDicoUsager* dicoUsager) : LexieU(dicoUsager), monModele(modele) {}
+
+LexieVerbe* LexieUVerbe::DonneVerbeDuNomModele(Tas* tas)
+{
+    Dico* dico = DonneDico();
+    if (dico == nullptr || !dico->EstOuvert() || monAnalex == nullptr || dico->DonneDonnees() == nullptr)
+        return nullptr;
+    const std::string infinitif = InfinitifModele(monModele);
+
+    if (infinitif.empty()) return nullptr;
+    // A verb's own entry is keyed by a stem of its infinitive: the entries
+    // of each prefix, longest first, and the first verb whose infinitive is
+    // the model's.
+    const uint16_t lettre = dico->DonneDonnees()->DonneTables().DonneCodeLettre(151);
+    for (std::size_t n = infinitif.size(); n > 0; --n) {
+        EntreeInfinitif entrees(infinitif.data() + n);
+        dico->ChercheExacte(infinitif.data(), infinitif.data() + n, entrees);
+        for (const auto& [position, suite] : entrees.trouvees) {
+            auto* modele = new (tas) LexieVerbe();
+            if (!modele->InitialiseVerbe(monAnalex, position, suite, 0, nullptr, 0, 0, lettre)) continue;
+            char forme[NiveauDeTRIE::kMaxChaine];
+            int lf = 0;
+            modele->DonneFormeConjuguee(forme, sizeof forme, lf, kCodeInfinitif, 0);
+            if (static_cast<std::size_t>(lf) == infinitif.size() &&
+                std::memcmp(forme, infinitif.data(), infinitif.size()) == 0)
+                return modele;
+        }
+    }
+    return nullptr;
+}
 
 LexieVerbe* LexieUVerbe::DonneLexieModele(Tas* tas)
 {
@@ -168,6 +261,23 @@ int LexieUVerbe::DonneFormeConjuguee(char* dest, int capacite, int& longueur, in
     options = OptionsConjugaison(options);
     int n =
         monDicoUsager != nullptr ? monDicoUsager->ConjugueSelonModele(monAdresse, code, options, dest, capacite) : -1;
+    if (n < 0) {
+        // The model's verb in the lexicon conjugated, its form written for
+        // this verb's infinitive by analogy.
+        char texte[NiveauDeTRIE::kMaxChaine];
+        const int lt = DonneTexteTraitUsager(2927, 0, texte, sizeof texte, nullptr);
+        Tas tas(kTailleTasModele, kTailleTasModele);
+        if (LexieVerbe* modele = lt > 0 ? DonneVerbeDuNomModele(&tas) : nullptr) {
+            char forme[NiveauDeTRIE::kMaxChaine];
+            int lf = 0;
+            modele->DonneFormeConjuguee(forme, sizeof forme, lf, code, options);
+            int lu = 0;
+            if (lf > 0 &&
+                ConjugueParAnalogie(std::string(forme, static_cast<std::size_t>(lf)), InfinitifModele(monModele),
+                                    std::string(texte, static_cast<std::size_t>(lt)), dest, capacite, lu))
+                n = lu;
+        }
+    }
     if (n < 0) {
         // The main stem: the word's text without its infinitive ending.
         n = 0;

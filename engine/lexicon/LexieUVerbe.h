@@ -35,9 +35,14 @@ public:
     // The model verb's cooccurrence dictionary (an empty one without model).
     void PrepareCooccurrences() override;
     // The form conjugated by the personal dictionary after the model; when
-    // the store does not conjugate, the word's own text as main stem (the
-    // text without its infinitive ending) with the model's ending. Answers
-    // 1.
+    // the store does not conjugate, the form of the model's verb (the verb
+    // its name gives, found in the lexicon by its infinitive) written for
+    // the word's own text by analogy: «mangeons» of «manger» is
+    // «zibrouleons» of «zibrouler» (the prefix the form shares with the
+    // model's infinitive stands for the same prefix of the word's); for a
+    // model named by an ending alone («-éber») or a verb the lexicon lacks,
+    // the text without its infinitive ending with the model's ending.
+    // Answers 1.
     int DonneFormeConjuguee(char* dest, int capacite, int& longueur, int code, int options) override;
     // A tab, the model's name and three tabs.
     void EcrisFormesExport(bdx::FluxSortie& flux) override { EcrisFormesExportVerbe(flux); }
@@ -49,6 +54,10 @@ private:
     // The model verb's record from the lexicon, placed in `tas`; null when
     // the store names no model verb or the lexicon lacks it.
     LexieVerbe* DonneLexieModele(Tas* tas);
+    // The verb of the model's name, found in the lexicon by its infinitive
+    // and placed in `tas`; null for a name of an ending alone or a verb the
+    // lexicon lacks.
+    LexieVerbe* DonneVerbeDuNomModele(Tas* tas);
 
     uint8_t monModele = 0;
 };

@@ -46,6 +46,7 @@
 #include "app/verifie/ProgrammeVerifie.h"
 #include "connectors/peers/TexteurGoogleChrome.h"
 #include "dictionaries/DicoUsagerDisque.h"
+#include "dictionaries/FormesMotDicoUsager.h"
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Dossiers.h"
@@ -169,6 +170,8 @@ int main(int argc, char** argv)
     // The person's dictionary, opened by every analyser's lexicon: installed
     // before the engine starts.
     DicoUsagerDisque::Installe();
+    // The proposal of a personal-dictionary entry for an unknown word.
+    InstalleGenerateurFormesMot();
     // The corrector windows the application makes.
     FenCorrecteur::Installe();
     // The browsers' and the mail client's agents, built when their requests

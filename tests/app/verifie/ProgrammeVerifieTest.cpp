@@ -92,6 +92,23 @@ protected:
     };
     void VerifieAvecBaseRegles(const std::vector<CasBaseRegles>& cas);
 
+    // The findings lines of the check of `texte` with the data home
+    // `maison` and the options; `code` receives the exit status.
+    std::vector<std::string> VerifieDansMaison(const fs::path& maison, const std::string& options, int* code,
+                                               const std::string& texte)
+    {
+        const fs::path sortie = monDossier / "sortie.tsv";
+        const std::string commande = "XDG_DATA_HOME='" + maison.string() + "' '" ELVORIN_PROGRAMME_VERIFIE "' --tsv " +
+                                     options + " '" + texte + "' >'" + sortie.string() + "' 2>/dev/null";
+        const int statut = std::system(commande.c_str());
+        *code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+        std::ifstream lu(sortie);
+        std::vector<std::string> lignes;
+        for (std::string ligne; std::getline(lu, ligne);)
+            if (ligne.rfind("0\t", 0) == 0) lignes.push_back(ligne);
+        return lignes;
+    }
+
     fs::path monDossier;
 };
 
@@ -2344,6 +2361,39 @@ TEST_F(ProgrammeVerifie, WordsOfLettersAndDigitsAreCountedAsNotChecked)
     }
 }
 
+// A verb of the person's on a model of two stems («-ger»): its forms on
+// either stem are not reported, a form of no word still is, and without
+// the personal dictionary the forms are reported.
+TEST_F(ProgrammeVerifie, APersonalVerbOfTwoStemsIsConjugatedInTheCheck)
+{
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+    const fs::path maison = monDossier / "maison-verbe";
+    const fs::path support = maison / "Quorel";
+    fs::create_directories(support);
+    {
+        DicoUsagerDisque dico;
+        dico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(support.string()), "Dico perso v2");
+        MotDicoUsager rien;
+        MotDicoUsager verbe;
+        std::strcpy(verbe.maGraphie, "zibrouler");
+        verbe.RemplisMotTape(MotDicoUsager::kCategorieVerbe, 1, 3, 0, 11);
+        ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, verbe, nullptr, true));
+        dico.FermeDicoUsager();
+    }
+    int code = -1;
+    for (const char* phrase :
+         {"Nous zibrouleons souvent.\n", "Ils zibroulent la porte.\n", "Il a zibroul\xC3\xA9 la porte.\n"}) {
+        const std::string fichier = Ecris("zibrouler.txt", phrase);
+        const std::vector<std::string> lignes = VerifieDansMaison(maison, "", &code, fichier);
+        EXPECT_EQ(code, kSortieOk) << phrase;
+        EXPECT_TRUE(lignes.empty()) << phrase << (lignes.empty() ? "" : lignes[0]);
+        EXPECT_FALSE(VerifieDansMaison(maison, "--sans-dico-perso", &code, fichier).empty()) << phrase;
+        EXPECT_EQ(code, kSortieDetections) << phrase;
+    }
+    EXPECT_EQ(VerifieDansMaison(maison, "", &code, Ecris("zibroulx.txt", "Nous zibroulxons souvent.\n")).size(), 1u);
+    EXPECT_EQ(code, kSortieDetections);
+}
+
 // The person's words reach the check: with the data home in a folder of
 // the test, a noun added to the personal dictionary is no longer reported
 // on the sample text (two findings, not three), a verb added there is not
@@ -2376,16 +2426,7 @@ TEST_F(ProgrammeVerifie, ThePersonsDictionaryReachesTheCheck)
     const auto dateAvant = fs::last_write_time(fichier);
     const std::string exemple = ELVORIN_SOURCES_TEST "/exemples/texte.txt";
     const auto verifie = [&](const std::string& options, int* code, const std::string& texte) {
-        const fs::path sortie = monDossier / "sortie.tsv";
-        const std::string commande = "XDG_DATA_HOME='" + maison.string() + "' '" ELVORIN_PROGRAMME_VERIFIE "' --tsv " +
-                                     options + " '" + texte + "' >'" + sortie.string() + "' 2>/dev/null";
-        const int statut = std::system(commande.c_str());
-        *code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-        std::ifstream lu(sortie);
-        std::vector<std::string> lignes;
-        for (std::string ligne; std::getline(lu, ligne);)
-            if (ligne.rfind("0\t", 0) == 0) lignes.push_back(ligne);
-        return lignes;
+        return VerifieDansMaison(maison, options, code, texte);
     };
     int code = -1;
     const std::vector<std::string> avecDico = verifie("", &code, exemple);

@@ -266,6 +266,62 @@ TEST_F(CollecteDetectionsReel, FormesGenereesEtProposition)
     }
 }
 
+// The generator the programs install: an unknown noun gets its guessed
+// forms and the noun's kind, an unknown verb form its infinitive (mode 0
+// only); a known word gets nothing.
+TEST_F(CollecteDetectionsReel, LeGenerateurInstalleProposeLesFormesDevinees)
+{
+    InstalleGenerateurFormesMot();
+    {
+        LibCorrCollecte ctrl;
+        PhrasesEssai p;
+        ctrl.DecoupeEtCorrige("Il voit une zibroulette. Le chat dort.", p.tableau, p.nombre, nullptr, true, nullptr);
+        ASSERT_EQ(p.nombre, 2);
+        ASSERT_EQ(p[0]->nbAnalysesMots, 1);
+        const AnalyseMotLib& a = *p[0]->analysesMots[0];
+        EXPECT_STREQ(a.formes[0], "zibroulette");
+        EXPECT_STREQ(a.formes[1], "zibroulettes");
+        EXPECT_EQ(a.sorte, MotDicoUsager::kNom - 1);
+        EXPECT_EQ(a.valeurUsager, 7);
+        EXPECT_EQ(p[1]->nbAnalysesMots, 0);
+    }
+    for (int mode : {0, 1}) {
+        LibCorrCollecte ctrl;
+        ctrl.mode = mode;
+        PhrasesEssai p;
+        ctrl.DecoupeEtCorrige("Nous zibroulons.", p.tableau, p.nombre, nullptr, true, nullptr);
+        ASSERT_EQ(p.nombre, 1);
+        ASSERT_EQ(p[0]->nbAnalysesMots, mode == 0 ? 1 : 0) << mode;
+        if (mode == 0) {
+            const AnalyseMotLib& a = *p[0]->analysesMots[0];
+            EXPECT_STREQ(a.formes[0], "zibrouler");
+            EXPECT_EQ(a.sorte, MotDicoUsager::kVerbe - 1);
+        }
+    }
+}
+
+// The generator on written forms alone: the kind guessed, or no proposal.
+TEST(GenerateurFormesMot, DevineOuRefuse)
+{
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+    ASSERT_TRUE(DemarreMoteur(travailleurs_essai::DonneesCompilees()));
+    MotDicoUsager nom;
+    std::strcpy(nom.maGraphie, "zibroulette");
+    std::int16_t poids = 0;
+    ASSERT_TRUE(GenereFormesMotDevinees(nom, 0, 0, 0, 0, poids));
+    EXPECT_EQ(nom.maSorte, MotDicoUsager::kNom);
+    EXPECT_STREQ(nom.maFormeMP, "zibroulettes");
+    EXPECT_EQ(nom.DonneBitsAttributs(), 0x0044);
+    EXPECT_EQ(poids, CalculePoids("zibroulette"));
+    MotDicoUsager sigle;
+    std::strcpy(sigle.maGraphie, "ANSSI");
+    ASSERT_TRUE(GenereFormesMotDevinees(sigle, 0, 0, 0, 0, poids));
+    EXPECT_EQ(sigle.maSorte, MotDicoUsager::kAcronyme);
+    MotDicoUsager vide;
+    EXPECT_FALSE(GenereFormesMotDevinees(vide, 0, 0, 0, 0, poids));
+    EXPECT_STREQ(vide.maFormeMS, "");
+}
+
 TEST_F(CollecteDetectionsReel, SansGenerateurAucuneAnalyse)
 {
     LibCorrCollecte ctrl;
