@@ -160,7 +160,8 @@ bool NomSujetAvant(Liste* const* debuts, int nbJetons, int debut)
     });
     bool complement = false;
     PourLecturesEcritesAvant(debuts, nbJetons, debutGroupe, [&](const Mot* m) {
-        if (EstPreposition(m) || m->DonneCategorie() == kVerbe || EstParticipePasse(m)) complement = true;
+        if (EstPreposition(m) || m->DonneCategorie() == kVerbe || EstVerbeFini(m) || EstParticipePasse(m))
+            complement = true;
     });
     return !complement;
 }
@@ -270,7 +271,17 @@ bool EstPronomPersonnel(const Mot* m)
 
 bool EstInfinitif(const Mot* m)
 {
-    return m->DonneCategorie() == kVerbe && (m->DonneModes() & kModeInfinitif) != 0;
+    const uint16_t c = m->DonneCategorie();
+    return (c == kVerbe || c == kAuxiliaire206 || c == kAuxiliaireAvoir) && (m->DonneModes() & kModeInfinitif) != 0;
+}
+
+// A reading the lexical stage laid for a confusion (analysis flag 1, or a
+// variant of the confusable forms' pass, level 1 to 4): «trouvé» over
+// «trouver». It is no reading as the text writes it.
+bool EstLectureDeConfusion(const Mot* m)
+{
+    const uint8_t niveau = m->DonneNiveau();
+    return m->ADrapeauAnalyse1() || (niveau >= 1 && niveau <= 4);
 }
 
 bool EstNomOuAdjectif(const Mot* m)
@@ -299,7 +310,7 @@ bool InfinitifApres(Liste* const* debuts, int nbJetons, int debut)
     bool infinitif = false;
     const bool seul = ToutesLecturesA(debuts, nbJetons, d, [&](const Mot* m) {
         infinitif = infinitif || EstInfinitif(m);
-        return EstInfinitif(m) || m->DonneCategorie() == kNom;
+        return EstInfinitif(m) || m->DonneCategorie() == kNom || EstLectureDeConfusion(m);
     });
     return infinitif && seul;
 }
@@ -480,7 +491,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // actuelle»): the verb has no subject there. «mise a jour» is the
     // noun's set phrase.
     if (texte == "a" && categorie >= 4 && categorie <= 9) {
-        if (SujetPronomAvant(debuts, nbJetons, debut) || QuiAvant(debuts, nbJetons, debut) || motAvant == "cela" ||
+        if (SujetPronomAvant(debuts, nbJetons, debut) || QuiAvant(debuts, nbJetons, debut) ||
+            NomSujetAvant(debuts, nbJetons, debut) || motAvant == "cela" ||
             motAvant ==
                 "\x8d"
                 "a" ||
