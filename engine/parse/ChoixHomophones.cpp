@@ -422,13 +422,20 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         if ((avoir || etre) && GroupeSujetEnTete(debuts, nbJetons, debut) &&
             SansVerbeFiniApres(debuts, nbJetons, fin)) {
             if (etre && texte == "et" &&
-                seulementApres([](const Mot* m) { return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif; }) &&
+                apres([](const Mot* m) { return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif; }) &&
+                seulementApres([](const Mot* m) {
+                    return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif || m->DonneCategorie() == kNom;
+                }) &&
                 !UneLectureA(debuts, nbJetons, debutAvant,
                              [](const Mot* m) { return m->DonneCategorie() == kAdjectif; }))
                 return true;
             if (avoir && texte == "\x88" && (motApres == "du" || motApres == "des")) return true;
         }
-        return NomSujetAvant(debuts, nbJetons, debut) && ParticipeSeulApres(debuts, nbJetons, fin, avoir);
+        // «et» between a noun and a participle alone joins two of them as
+        // often as it stands for «est» («des noms et prénoms»): only the
+        // subject group that opens the sentence is sure.
+        return NomSujetAvant(debuts, nbJetons, debut) && ParticipeSeulApres(debuts, nbJetons, fin, avoir) &&
+               (texte != "et" || GroupeSujetEnTete(debuts, nbJetons, debut));
     }
     bool y = false;
     const uint16_t categorie = lecture->DonneCategorie();
