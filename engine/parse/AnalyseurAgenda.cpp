@@ -757,9 +757,14 @@ SArbre* Analyseur::ChoisitCouvertureHomophone(SArbre* texte, const std::vector<S
         // The words beside the reading vouch for it, as the word before a
         // verb form it requires does.
         const bool gouvernee = a.lecture->EstFormeGouvernee();
+        const uint16_t genre = a.lecture->DonneGenreCourant();
+        const uint16_t nombre = a.lecture->DonneNombreCourant();
         a.lecture->MetsFormeGouvernee(true);
+        AccordeLectureLocale(a.lecture);
         if (!AppuisHomophonesTiennent(a.couverture)) {
             a.lecture->MetsFormeGouvernee(gouvernee);
+            a.lecture->MetsGenreCourant(genre);
+            a.lecture->MetsNombreCourant(nombre);
             CompteChoixHomophone(ChoixHomophone::kRefusAppui);
             continue;
         }

@@ -160,7 +160,8 @@ bool NomSujetAvant(Liste* const* debuts, int nbJetons, int debut)
     });
     bool complement = false;
     PourLecturesEcritesAvant(debuts, nbJetons, debutGroupe, [&](const Mot* m) {
-        if (EstPreposition(m) || m->DonneCategorie() == kVerbe || EstParticipePasse(m)) complement = true;
+        if (EstPreposition(m) || m->DonneCategorie() == kVerbe || EstVerbeFini(m) || EstParticipePasse(m))
+            complement = true;
     });
     return !complement;
 }
@@ -196,6 +197,177 @@ bool QuiAvant(Liste* const* debuts, int nbJetons, int debut)
     return qui;
 }
 
+constexpr uint16_t kConjonctionOu = 164;
+constexpr uint16_t kPronomRelatifOu = 143;
+constexpr uint16_t kModeInfinitif = 16;
+constexpr uint16_t kGenreFeminin = 2;
+constexpr uint16_t kGenreMasculin = 1;
+constexpr uint16_t kNombreSingulier = 1;
+
+// The word over [debut, fin) as the text writes it, in lower case (ASCII
+// and the accented letters of the pairs, whose capitals the text may give
+// at a sentence's start): "" when no reading as written spans it.
+std::string FormeEcrite(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    std::string forme;
+    PourLecturesEcrites(debuts, nbJetons, debut, fin, [&](const Mot* m) {
+        const char* f = m->DonneFormeTexte(nullptr, 0);
+        if (forme.empty() && f != nullptr) forme = f;
+    });
+    for (char& c : forme) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c == '\xCB') c = '\x88';  // À
+    }
+    return forme;
+}
+
+// The start of the written word that ends at `fin` (-1: none, the sentence
+// starts there).
+int DebutMotAvant(Liste* const* debuts, int nbJetons, int fin)
+{
+    int debut = -1;
+    PourLecturesEcritesAvant(debuts, nbJetons, fin, [&](const Mot* m) { debut = std::max(debut, m->DonneDebut()); });
+    return debut;
+}
+
+// The end of the written word that starts at `debut` (-1: none).
+int FinMotApres(Liste* const* debuts, int nbJetons, int debut)
+{
+    int fin = -1;
+    PourLecturesEcrites(debuts, nbJetons, debut, -1, [&](const Mot* m) {
+        if (fin < 0 || m->DonneFin() < fin) fin = m->DonneFin();
+    });
+    return fin;
+}
+
+// Whether the word from `debut` has readings as written and each passes
+// `test` (every reading of it: another one would make the text's word
+// sound), or one does.
+template <class F>
+bool ToutesLecturesA(Liste* const* debuts, int nbJetons, int debut, F&& test)
+{
+    bool une = false;
+    bool toutes = true;
+    PourLecturesEcrites(debuts, nbJetons, debut, -1, [&](const Mot* m) {
+        une = true;
+        toutes = toutes && test(m);
+    });
+    return une && toutes;
+}
+
+template <class F>
+bool UneLectureA(Liste* const* debuts, int nbJetons, int debut, F&& test)
+{
+    bool trouve = false;
+    PourLecturesEcrites(debuts, nbJetons, debut, -1, [&](const Mot* m) { trouve = trouve || test(m); });
+    return trouve;
+}
+
+bool EstPronomPersonnel(const Mot* m)
+{
+    const uint16_t c = m->DonneCategorie();
+    return (c >= 108 && c <= 113) || (c >= 146 && c <= 150);
+}
+
+bool EstInfinitif(const Mot* m)
+{
+    const uint16_t c = m->DonneCategorie();
+    return (c == kVerbe || c == kAuxiliaire206 || c == kAuxiliaireAvoir) && (m->DonneModes() & kModeInfinitif) != 0;
+}
+
+// A reading the lexical stage laid for a confusion (analysis flag 1, or a
+// variant of the confusable forms' pass, level 1 to 4): «trouvé» over
+// «trouver». It is no reading as the text writes it.
+bool EstLectureDeConfusion(const Mot* m)
+{
+    const uint8_t niveau = m->DonneNiveau();
+    return m->ADrapeauAnalyse1() || (niveau >= 1 && niveau <= 4);
+}
+
+bool EstNomOuAdjectif(const Mot* m)
+{
+    const uint16_t c = m->DonneCategorie();
+    return c == kNom || c == 46 || c == kAdjectif || c == 52;
+}
+
+bool CommenceParVoyelle(const char* f)
+{
+    if (f == nullptr) return true;
+    const unsigned char c = static_cast<unsigned char>(f[0] | 0x20);
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y' || c == 'h' ||
+           static_cast<unsigned char>(f[0]) >= 0x80;
+}
+
+// The word from `debut` is an infinitive past at most two clitics («a les
+// entrer», «a en réécrire»): its readings as written are an infinitive
+// (and perhaps a noun: «lire», «être»), no finite verb nor participle.
+bool InfinitifApres(Liste* const* debuts, int nbJetons, int debut)
+{
+    int d = debut;
+    for (int pas = 0; pas < 2 && d >= 0 && UneLectureA(debuts, nbJetons, d, EstPronomPersonnel); ++pas)
+        d = FinMotApres(debuts, nbJetons, d);
+    if (d < 0) return false;
+    bool infinitif = false;
+    const bool seul = ToutesLecturesA(debuts, nbJetons, d, [&](const Mot* m) {
+        infinitif = infinitif || EstInfinitif(m);
+        return EstInfinitif(m) || m->DonneCategorie() == kNom || EstLectureDeConfusion(m);
+    });
+    return infinitif && seul;
+}
+
+// Whether no word of the sentence after `fin` has a finite verb among its
+// readings as written: after a subject group that opens the sentence, the
+// confused word is then the only place left for the clause's verb.
+bool SansVerbeFiniApres(Liste* const* debuts, int nbJetons, int fin)
+{
+    for (int i = fin; i < nbJetons; ++i) {
+        bool fini = false;
+        PourLecturesEcrites(debuts, nbJetons, i, -1, [&](const Mot* m) { fini = fini || EstVerbeFini(m); });
+        if (fini) return false;
+    }
+    return true;
+}
+
+// The sentence opens with a determiner and a noun that end at `fin` (the
+// determiner makes it a noun whatever its other readings: «le bus») and
+// closes with a final point: «Le repas et prêt.», not a title.
+bool GroupeSujetEnTete(Liste* const* debuts, int nbJetons, int fin)
+{
+    const int debutNom = DebutMotAvant(debuts, nbJetons, fin);
+    if (debutNom <= 0) return false;
+    bool nom = false;
+    PourLecturesEcrites(debuts, nbJetons, debutNom, fin,
+                        [&](const Mot* m) { nom = nom || m->DonneCategorie() == kNom; });
+    if (!nom) return false;
+    const int debutDet = DebutMotAvant(debuts, nbJetons, debutNom);
+    if (debutDet != 0) return false;
+    bool determinant = false;
+    PourLecturesEcrites(debuts, nbJetons, 0, debutNom,
+                        [&](const Mot* m) { determinant = determinant || m->DonneCategorie() == kDeterminant; });
+    if (!determinant) return false;
+    const std::string point = FormeEcrite(debuts, nbJetons, nbJetons - 1, nbJetons);
+    return point == "." || point == "!";
+}
+
+// The other reading is a finite verb and the word before (past the clitics)
+// is «il», «ils» or «on», which are subjects and nothing else: a subject
+// clitic is followed by its verb, a clitic or the negation, never by «à»,
+// «et», «son», «peu» or «on» («il et même possible», «ils son plus
+// faciles»), whatever comes next. Not after a hyphen (an inverted subject,
+// «dit-il et part») nor after a preposition; the verb's number must be the
+// pronoun's («ils à» leaves it: «a» is not the verb «ils» takes).
+bool SujetCliticAvant(Liste* const* debuts, int nbJetons, int debut, const Mot* lecture)
+{
+    bool y = false;
+    const int avant = DebutAvantClitiques(debuts, nbJetons, debut, &y);
+    if (!SujetPronomAvant(debuts, nbJetons, avant)) return false;
+    const int debutPronom = DebutMotAvant(debuts, nbJetons, avant);
+    const std::string pronom = FormeEcrite(debuts, nbJetons, debutPronom, avant);
+    const uint16_t nombre = pronom == "ils" ? 2 : 1;
+    return (pronom == "il" || pronom == "ils" || pronom == "on") && (lecture->DonneNombre() & nombre) != 0 &&
+           (lecture->DonnePersonnes() & 4) != 0;
+}
+
 }  // namespace
 
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
@@ -204,29 +376,175 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         return false;
     const int debut = lecture->DonneDebut();
     const int fin = lecture->DonneFin();
-    const auto apres = [&](auto&& test) {
-        bool trouve = false;
-        PourLecturesEcrites(debuts, nbJetons, fin, -1, [&](const Mot* m) { trouve = trouve || test(m); });
-        return trouve;
-    };
+    const std::string texte = FormeEcrite(debuts, nbJetons, debut, fin);
+    const auto apres = [&](auto&& test) { return UneLectureA(debuts, nbJetons, fin, test); };
+    const auto seulementApres = [&](auto&& test) { return ToutesLecturesA(debuts, nbJetons, fin, test); };
+    const int finApres = FinMotApres(debuts, nbJetons, fin);
+    const std::string motApres = finApres > fin ? FormeEcrite(debuts, nbJetons, fin, finApres) : std::string();
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
+    const std::string motAvant = debutAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvant, debut) : std::string();
     if (EstVerbeFini(lecture)) {
         const bool avoir = lecture->EstLexie(lexie::avoir);
+        const bool etre = lecture->EstLexie(lexie::etre);
+        if ((texte == "\x88" || texte == "et" || texte == "son" || texte == "peu" || texte == "on") &&
+            SujetCliticAvant(debuts, nbJetons, debut, lecture))
+            return true;
         bool y = false;
         if (SujetPronomAvant(debuts, nbJetons, DebutAvantClitiques(debuts, nbJetons, debut, &y)))
             return (avoir && y) || apres([avoir](const Mot* m) {
                        const uint16_t c = m->DonneCategorie();
                        return EstParticipePasse(m) || c == kDeterminant || (avoir ? c == kNom : c == kAdjectif);
                    });
-        return NomSujetAvant(debuts, nbJetons, debut) && ParticipeSeulApres(debuts, nbJetons, fin, avoir);
+        // «on» before «été» or a determiner that is never a clitic: the
+        // pronoun takes its verb or a clitic next, «avoir» takes these
+        // («les données on un volume», «les règles on été suivies»).
+        if (avoir && texte == "on" &&
+            (motApres == "\x8ert\x8e" || motApres == "un" || motApres == "une" || motApres == "des" ||
+             motApres == "du" || motApres == "ces" || motApres == "plusieurs" || motApres == "chacun"))
+            return true;
+        // «peu» between a subject and an infinitive: the adverb before an
+        // infinitive follows a verb or a preposition («il faut peu
+        // dormir», «de peu manger»), never a subject («cela peu
+        // provoquer», «le débit peu être maximisé»).
+        if (texte == "peu" && lecture->EstLexie(lexie::pouvoir) && InfinitifApres(debuts, nbJetons, fin) &&
+            (NomSujetAvant(debuts, nbJetons, debut) || motAvant == "cela" ||
+             motAvant == "\x8d"
+                         "a" ||
+             motAvant == "ceci"))
+            return true;
+        // A sentence of one clause whose only place for a verb is the
+        // confused word: «Le repas et prêt.», «Le bus à du retard.». The
+        // subject group opens the sentence, a final point closes it, and
+        // what follows is what the verb takes and the text's word cannot
+        // join to the noun before: after «et», an adjective or participle,
+        // the noun before no adjective («le chat noir et blanc»); after
+        // «à», a partitive article («du», «de la», «des»).
+        if ((avoir || etre) && GroupeSujetEnTete(debuts, nbJetons, debut) &&
+            SansVerbeFiniApres(debuts, nbJetons, fin)) {
+            if (etre && texte == "et" &&
+                apres([](const Mot* m) { return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif; }) &&
+                seulementApres([](const Mot* m) {
+                    return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif || m->DonneCategorie() == kNom;
+                }) &&
+                !UneLectureA(debuts, nbJetons, debutAvant,
+                             [](const Mot* m) { return m->DonneCategorie() == kAdjectif; }))
+                return true;
+            if (avoir && texte == "\x88" && (motApres == "du" || motApres == "des")) return true;
+        }
+        // «et» between a noun and a participle alone joins two of them as
+        // often as it stands for «est» («des noms et prénoms»): only the
+        // subject group that opens the sentence is sure.
+        return NomSujetAvant(debuts, nbJetons, debut) && ParticipeSeulApres(debuts, nbJetons, fin, avoir) &&
+               (texte != "et" || GroupeSujetEnTete(debuts, nbJetons, debut));
     }
     bool y = false;
-    if (lecture->DonneCategorie() == kPronomClitique) {
+    const uint16_t categorie = lecture->DonneCategorie();
+    if (categorie == kPronomClitique) {
         const int avant = DebutAvantClitiques(debuts, nbJetons, debut, &y);
-        return (SujetPronomAvant(debuts, nbJetons, avant) || QuiAvant(debuts, nbJetons, avant)) &&
-               apres([](const Mot* m) { return EstVerbeFini(m); });
+        if ((SujetPronomAvant(debuts, nbJetons, avant) || QuiAvant(debuts, nbJetons, avant)) &&
+            apres([](const Mot* m) { return EstVerbeFini(m); }))
+            return true;
+        // «ce» before an infinitive that is no noun: the determiner takes a
+        // noun, the pronoun a relative or «être»; the clitic «se» its verb
+        // («de ce connecter», «avant de ce terminer»; «pour ce faire» is the
+        // pronoun's set phrase).
+        return texte == "ce" && motApres != "faire" && seulementApres(EstInfinitif);
     }
-    if (lecture->DonneCategorie() == kPronomDemonstratif) return apres([](const Mot* m) { return EstNe(m); });
+    if (categorie == kPronomDemonstratif) return apres([](const Mot* m) { return EstNe(m); });
+    // «se» before «qui», «que» or a word that is only a noun or adjective:
+    // the clitic takes a verb, the pronoun «ce» a relative («de se qui est
+    // mentionné»), the determiner a noun («se document»), masculine
+    // singular and starting with a consonant, as «ce» wants.
+    if (texte == "se" && (categorie == 121 || categorie == 122 || categorie == kDeterminant) &&
+        (motApres == "qui" || motApres == "que" || motApres == "qu'" || motApres == "qu\xD5"))
+        return true;
+    if (texte == "se" && categorie == kDeterminant && !CommenceParVoyelle(motApres.c_str()) &&
+        seulementApres([](const Mot* m) {
+            return EstNomOuAdjectif(m) && (m->DonneGenre() & kGenreMasculin) != 0 &&
+                   (m->DonneNombre() & kNombreSingulier) != 0;
+        }))
+        return true;
+    // «là» before a word that is only a feminine singular noun or
+    // adjective, starting with a consonant: the adverb stands before a
+    // verb, an adverb, a preposition or a relative («là où», «là
+    // encore»), the determiner before its noun («sur là machine», «là
+    // première chose»).
+    if (texte == "l\x88" && categorie == kDeterminant && !CommenceParVoyelle(motApres.c_str()) &&
+        (motAvant.empty() || motAvant.back() != '-')) {
+        const auto feminin = [](const Mot* m) {
+            return EstNomOuAdjectif(m) && (m->DonneGenre() & kGenreFeminin) != 0 &&
+                   (m->DonneNombre() & kNombreSingulier) != 0;
+        };
+        if (seulementApres(feminin)) return true;
+        // A noun that is also a finite verb («table», «figure»): «là»
+        // may open an inverted clause («de là vient le problème», «là
+        // figure la liste»), not after a preposition that takes a noun
+        // group, nor before a word that cannot start the inverted subject.
+        bool prepositionAvant = false;
+        PourLecturesEcritesAvant(debuts, nbJetons, debut,
+                                 [&](const Mot* m) { prepositionAvant = prepositionAvant || EstPreposition(m); });
+        const int apresNom = FinMotApres(debuts, nbJetons, fin);
+        return prepositionAvant && motAvant != "de" && motAvant != "par" && motAvant != "d'" && motAvant != "d\xD5" &&
+               apres(feminin) && seulementApres([&](const Mot* m) { return feminin(m) || EstVerbeFini(m); }) &&
+               (apresNom < 0 || !UneLectureA(debuts, nbJetons, apresNom, [](const Mot* m) {
+                    const uint16_t c = m->DonneCategorie();
+                    return c == kDeterminant || c == kPronomSujet || c == kNomPropre;
+                }));
+    }
+    // «a» before an infinitive where no subject pronoun stands before it:
+    // «avoir» takes a participle, the preposition an infinitive
+    // («destinés a être exécutés», «pensez a écrire»); and «a» opening the
+    // sentence before a determiner or an infinitive («A l'heure
+    // actuelle»): the verb has no subject there. «mise a jour» is the
+    // noun's set phrase.
+    if (texte == "a" && categorie >= 4 && categorie <= 9) {
+        if (SujetPronomAvant(debuts, nbJetons, debut) || QuiAvant(debuts, nbJetons, debut) ||
+            NomSujetAvant(debuts, nbJetons, debut) || motAvant == "cela" ||
+            motAvant ==
+                "\x8d"
+                "a" ||
+            motAvant == "ce" || motAvant == "y")
+            return false;
+        if (InfinitifApres(debuts, nbJetons, fin)) return true;
+        if ((motAvant == "mise" || motAvant == "mises") && (motApres == "jour" || motApres == "niveau")) return true;
+        return debutAvant < 0 && apres([](const Mot* m) { return m->DonneCategorie() == kDeterminant; });
+    }
+    // «où» between two words that are only nouns or adjectives, the second
+    // with no determiner («écran où clavier», «double où simple»): the
+    // relative opens a clause, a subject or a verb after it; and «où» after
+    // «plus» before «moins», or before «non» closing the clause.
+    if ((texte == "o\x9d") && categorie == kConjonctionOu) {
+        if (motAvant == "plus" && motApres == "moins") return true;
+        const int finApresNon = finApres;
+        if (motApres == "non" && (finApresNon >= nbJetons || FormeEcrite(debuts, nbJetons, finApresNon, -1) == "." ||
+                                  FormeEcrite(debuts, nbJetons, finApresNon, -1) == ","))
+            return true;
+        const auto nomSeul = [](const Mot* m) { return EstNomOuAdjectif(m); };
+        return debutAvant >= 0 && seulementApres(nomSeul) && ToutesLecturesA(debuts, nbJetons, debutAvant, nomSeul);
+    }
+    // «ou» after an imperative and its pronoun («dis-moi», «dites-nous»)
+    // before a subject pronoun: the question it asks is where.
+    if (texte == "ou" && categorie == kPronomRelatifOu && debutAvant > 0 &&
+        (motAvant == "-moi" || motAvant == "-nous" || motAvant == "-lui" || motAvant == "-leur" || motAvant == "moi" ||
+         motAvant == "nous") &&
+        apres([](const Mot* m) { return m->DonneCategorie() == kPronomSujet; })) {
+        const int debutVerbe = DebutMotAvant(debuts, nbJetons, debutAvant);
+        const std::string verbe = debutVerbe >= 0 ? FormeEcrite(debuts, nbJetons, debutVerbe, debutAvant) : "";
+        return !verbe.empty() && (verbe.back() == '-' || motAvant[0] == '-');
+    }
+    // «ont» before a word that is only a finite verb, or before «ne»: the
+    // auxiliary takes a participle, the subject «on» its verb («ont ne
+    // peut», «ont sait»).
+    if (texte == "ont" && categorie == kPronomSujet && (apres(EstNe) || seulementApres(EstVerbeFini))) return true;
     return false;
+}
+
+void AccordeLectureLocale(Mot* lecture)
+{
+    if (lecture != nullptr && lecture->DonneCategorie() == kDeterminant && lecture->EstLexie(lexie::leArticle)) {
+        lecture->MetsGenreCourant(kGenreFeminin);
+        lecture->MetsNombreCourant(kNombreSingulier);
+    }
 }
 
 const char* NomChoixHomophone(ChoixHomophone choix)

@@ -143,8 +143,51 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 // - a demonstrative before the negation: the other reading is a
 //   demonstrative pronoun («ça») and the word after is «ne» or «n’», which
 //   follows a subject and never a determiner («sa ne marche pas»).
+// - a verb after «il», «ils» or «on»: these are subjects and nothing else,
+//   so the text's word after them («à», «et», «son», «peu», «on») gives
+//   way to a finite verb of their number in the third person whatever
+//   follows («il et même possible»), past the clitics, not inverted nor
+//   after a preposition as above;
+// - «avoir» for «on» before «été» or a determiner that is never a clitic
+//   («les données on un volume»); «on» for «ont» before «ne» or a word
+//   that is only a finite verb («ont sait»);
+// - «pouvoir» for «peu» after a noun subject, «cela», «ça» or «ceci» and
+//   before an infinitive (the adverb before an infinitive follows a verb
+//   or a preposition: «il faut peu dormir»);
+// - one clause whose only place for a verb is the confused word: the
+//   sentence opens with a determiner and a noun, the confused word, no
+//   finite verb after it, a final point; «être» for «et» before an
+//   adjective or participle alone, the noun before no adjective («Le
+//   repas et prêt.», not «Le chat noir et blanc.»), «avoir» for «à»
+//   before «du» or «des» («Le bus à du retard.»);
+// - «se» for «ce» before a word that is only an infinitive, «faire» aside
+//   («de ce connecter», not «pour ce faire»); «ce» for «se» before «qui»,
+//   «que», or a masculine singular noun or adjective alone that starts
+//   with a consonant («se document»);
+// - the determiner «la» for «là» before a feminine singular noun or
+//   adjective alone that starts with a consonant, not after a hyphen
+//   («celle-là»); a noun that is also a finite verb only after a
+//   preposition other than «de» and «par» (which open inverted clauses:
+//   «de là vient le problème») and before no determiner, subject pronoun
+//   nor proper noun;
+// - the preposition «à» for «a» before an infinitive (past two clitics)
+//   where no subject pronoun, «qui», «cela», «ça», «ce» nor «y» stands
+//   before it, after «mise» before «jour» or «niveau», or opening the
+//   sentence before a determiner;
+// - «ou» for «où» after «plus» before «moins», before «non» ending the
+//   clause, or between two words that are only nouns or adjectives (the
+//   relative opens a clause: a subject or a verb follows it);
+// - «où» for «ou» after an imperative and its pronoun («dis-moi») before
+//   a subject pronoun.
 // The detection then rests on those words, not on a piece of the cover (the
 // reading is marked as a form its neighbours vouch for, Mot::
 // MetsFormeGouvernee), and must still pass the evidence test of partial
 // analyses on the rest (a guessed reading among those words refuses it).
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture);
+
+// The reading the words beside vouch for takes the gender and number they
+// give it: the determiner laid over «là» («le», as the homophone table
+// lays it for the pronoun and the determiner alike) is the feminine
+// singular «la» before the feminine noun that AppuiLocalHomophone asked
+// for. Other readings are left as they are.
+void AccordeLectureLocale(Mot* lecture);

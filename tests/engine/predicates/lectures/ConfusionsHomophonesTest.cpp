@@ -143,6 +143,24 @@ TEST_F(ConfusionsHomophones, FeminineSingularDeterminer)
     EXPECT_FALSE(TesteMotConfusion253(p[2]));
 }
 
+// «Le repas et prêt.»: «et» before an adjective or a participle may stand
+// for «est»; «Le pain et le vin.»: before a determiner it may not.
+TEST_F(ConfusionsHomophones, EtBeforeAnAttribute)
+{
+    struct Cas {
+        uint16_t categorie;
+        const char* forme;
+        bool attendu;
+    };
+    for (const Cas& c : {Cas{51, "pr\x90t", true}, Cas{205, "cr\x8E\x8E", true}, Cas{53, "le", false}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 157, .forme = "et", .lexie = 183},
+            {.debut = 1, .categorie = c.categorie, .forme = c.forme},
+        });
+        EXPECT_EQ(TesteMotEtAvantAttribut(p[0]), c.attendu) << c.forme;
+    }
+}
+
 // «Ces un bon film.»: a singular determiner follows; «Ces livres»: a plural
 // noun follows.
 TEST_F(ConfusionsHomophones, PluralDeterminerBeforeASingularOne)
