@@ -368,6 +368,20 @@ bool SujetCliticAvant(Liste* const* debuts, int nbJetons, int debut, const Mot* 
            (lecture->DonnePersonnes() & 4) != 0;
 }
 
+// The word after «et» opens a second subject or clause: a subject pronoun,
+// a stressed one, «que» or «quoi» («ce qu’il et elle pensent», «quoiqu’il
+// et quoi qu’il»). The verb «est» takes an attribute, never one of these,
+// so «il et» before them is a coordination.
+bool CoordinationApres(const std::string& motApres)
+{
+    static const char* const kMots[] = {"il",   "elle", "ils", "elles", "on",  "je",  "tu",   "nous",
+                                        "vous", "lui",  "moi", "toi",   "eux", "que", "qu'",  "qu\xD5",
+                                        "quoi", "qui",  "si",  "comme", "ce",  "c'",  "c\xD5"};
+    for (const char* m : kMots)
+        if (motApres == m) return true;
+    return false;
+}
+
 }  // namespace
 
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
@@ -387,7 +401,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         const bool avoir = lecture->EstLexie(lexie::avoir);
         const bool etre = lecture->EstLexie(lexie::etre);
         if ((texte == "\x88" || texte == "et" || texte == "son" || texte == "peu" || texte == "on") &&
-            SujetCliticAvant(debuts, nbJetons, debut, lecture))
+            !(texte == "et" && CoordinationApres(motApres)) && SujetCliticAvant(debuts, nbJetons, debut, lecture))
             return true;
         bool y = false;
         if (SujetPronomAvant(debuts, nbJetons, DebutAvantClitiques(debuts, nbJetons, debut, &y)))
