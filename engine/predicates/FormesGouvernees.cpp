@@ -86,15 +86,20 @@ int32_t DebutDe(Liste* liste, F&& f)
     return debut;
 }
 
-// A direct object pronoun, «le», «la», «les», «l’», as the text writes it.
-bool EstPronomObjetDirect(const Mot* m)
+// «le», «la», «les», «l’»: the article, or the direct object pronoun.
+bool EstLeLaLes(const Mot* m)
 {
-    const uint16_t k = m->DonneCategorie();
-    if (!EstEcrite(m) || !(k == kPronomClitique || (k >= kPronomEn && k <= kPronomY))) return false;
     const char* f = m->DonneFormeTexte(nullptr, 0);
     if (f == nullptr || f[0] != 'l') return false;
     return (f[1] == 'e' && (f[2] == 0 || (f[2] == 's' && f[3] == 0))) || (f[1] == 'a' && f[2] == 0) ||
            ((f[1] == '\'' || f[1] == '\xD5') && f[2] == 0);
+}
+
+// A direct object pronoun, «le», «la», «les», «l’», as the text writes it.
+bool EstPronomObjetDirect(const Mot* m)
+{
+    const uint16_t k = m->DonneCategorie();
+    return EstEcrite(m) && (k == kPronomClitique || (k >= kPronomEn && k <= kPronomY)) && EstLeLaLes(m);
 }
 
 // The form the word before the token requires: the readings ending at the
@@ -418,6 +423,13 @@ void RetientFormesGouvernees(Analex& analex)
         // not for a form in «-é» that names a state (NommeUnEtat).
         if (requise != Requise::kParticipe && !SonneCommeInfinitif(ecrites, verbe)) continue;
         if (requise == Requise::kInfinitifApresPreposition && NommeUnEtat(analex, t, ecrites.front()->DonneFin()))
+            continue;
+        // Right after a word that also reads as an article («le», «la»,
+        // «les», «l’»), a form in «-é» is as likely a noun («il se sert de
+        // l’usé») as an infinitive after its object pronoun.
+        if (FinitEnE(ecrites.front()) && ExisteDans(analex.DonneMotsParFin(t), [](Mot* m) {
+                return EstEcrite(m) && m->DonneCategorie() == kDeterminant && EstLeLaLes(m);
+            }))
             continue;
         bool ecriteDeLaForme = false;
         for (Mot* m : ecrites) ecriteDeLaForme = ecriteDeLaForme || EstDeLaForme(m, requise);

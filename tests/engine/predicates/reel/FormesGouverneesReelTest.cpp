@@ -186,6 +186,8 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         // An object pronoun before the modal: the form is its attribute.
         {"Si vous le voulez activ\x8E, cochez la case.", 4},
         {"Je le savais occup\x8E ailleurs.", 3},
+        // After a word that also reads as an article, a noun.
+        {"Il se sert de l\xD5us\x8E.", 5},
         // «plus» after «de» or «en», the degree adverb.
         {"Le r\x8Eglage devient de plus en plus compliqu\x8E.", 7},
         {"Ce qu\xD5il y a de plus pratique est la recherche.", 7},
