@@ -131,6 +131,8 @@ TEST_F(FormesGouverneesReel, ParticipleAfterAvoirInfinitiveAfterPrepositionOrMod
         {"Vous pourrez utilis\x8E ce document.", 2, 16},
         // «à» after a participle, with the object of a verb after.
         {"Il est autoris\x8E \x88 effectu\x8E les t\x89ches.", 4, 16},
+        // «vous» the object pronoun of the infinitive, after a modal.
+        {"Ce programme peut vous aid\x8E.", 4, 16},
         // «de» after a word that also reads as a noun, with the object of
         // a verb after.
         {"Debian a sa mani\x8Fre de compil\x8E le noyau.", 5, 16},
@@ -188,6 +190,8 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         {"Je le savais occup\x8E ailleurs.", 3},
         // After a word that also reads as an article, a noun.
         {"Il se sert de l\xD5us\x8E.", 5},
+        // After a preposition and «vous», its own complement.
+        {"Le texte sera pour vous adapt\x8E.", 5},
         // «plus» after «de» or «en», the degree adverb.
         {"Le r\x8Eglage devient de plus en plus compliqu\x8E.", 7},
         {"Ce qu\xD5il y a de plus pratique est la recherche.", 7},
