@@ -95,13 +95,6 @@ bool EstLeLaLes(const Mot* m)
            ((f[1] == '\'' || f[1] == '\xD5') && f[2] == 0);
 }
 
-// «nous» or «vous», as the text writes them.
-bool EstNousOuVous(const Mot* m)
-{
-    const char* f = m->DonneFormeTexte(nullptr, 0);
-    return f != nullptr && (std::strcmp(f, "nous") == 0 || std::strcmp(f, "vous") == 0);
-}
-
 // A direct object pronoun, «le», «la», «les», «l’», as the text writes it.
 bool EstPronomObjetDirect(const Mot* m)
 {
@@ -433,14 +426,16 @@ void RetientFormesGouvernees(Analex& analex)
             continue;
         // Right after a word that also reads as an article («le», «la»,
         // «les», «l’»), a form in «-é» is as likely a noun («il se sert de
-        // l’usé») as an infinitive after its object pronoun; after a
-        // preposition and «nous» or «vous», which may be the preposition's
-        // own complement, as likely a participle («le texte sera pour vous
-        // adapté»).
-        if (FinitEnE(ecrites.front()) && ExisteDans(analex.DonneMotsParFin(t), [&](Mot* m) {
-                return EstEcrite(m) && ((m->DonneCategorie() == kDeterminant && EstLeLaLes(m)) ||
-                                        (requise == Requise::kInfinitifApresPreposition && EstNousOuVous(m)));
-            }))
+        // l’usé») as an infinitive after its object pronoun. After a
+        // preposition, a form in «-é» is the writer's infinitive only right
+        // after it: with a word between, as likely a participle qualifying
+        // or following that word («pour vous adapté», «à jamais effacé»).
+        if (FinitEnE(ecrites.front()) &&
+            (ExisteDans(analex.DonneMotsParFin(t),
+                        [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kDeterminant && EstLeLaLes(m); }) ||
+             (requise == Requise::kInfinitifApresPreposition && !ExisteDans(analex.DonneMotsParFin(t), [](Mot* m) {
+                  return EstEcrite(m) && EstGouverneurDInfinitif(m);
+              }))))
             continue;
         bool ecriteDeLaForme = false;
         for (Mot* m : ecrites) ecriteDeLaForme = ecriteDeLaForme || EstDeLaForme(m, requise);

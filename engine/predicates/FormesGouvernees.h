@@ -14,9 +14,9 @@
 // souligné»), as a bound of «de … à …» or a setting's value after «à»
 // («passe de masqué à affiché», «réglé à activé»), after the degree
 // adverb «plus» («de plus en plus compliqué»), right after a word that
-// also reads as an article («de l’usé») or after a preposition and «nous»
-// or «vous» («pour vous adapté»), and as the attribute of an object
-// pronoun before the verb («si vous le voulez activé»).
+// also reads as an article («de l’usé»), after a preposition with a word
+// between («pour vous adapté», «à jamais effacé»), and as the attribute of
+// an object pronoun before the verb («si vous le voulez activé»).
 // The confusable forms' pass (FormesVerbalesConfondues.h) has added, next
 // to the written reading, the variant of the other form with its
 // detection (here, the infinitive of a form in «-ez» where it has not);

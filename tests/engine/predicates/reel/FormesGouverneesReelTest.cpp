@@ -190,8 +190,10 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         {"Je le savais occup\x8E ailleurs.", 3},
         // After a word that also reads as an article, a noun.
         {"Il se sert de l\xD5us\x8E.", 5},
-        // After a preposition and «vous», its own complement.
+        // After a preposition with a word between («vous», its own
+        // complement; «jamais» of «à jamais»).
         {"Le texte sera pour vous adapt\x8E.", 5},
+        {"Le fichier est \x88 jamais effac\x8E.", 5},
         // «plus» after «de» or «en», the degree adverb.
         {"Le r\x8Eglage devient de plus en plus compliqu\x8E.", 7},
         {"Ce qu\xD5il y a de plus pratique est la recherche.", 7},
