@@ -114,10 +114,15 @@ bool SuiviDUnDeterminant(Analex& analex, int32_t fin)
 
 Requise FormeRequiseAvant(Analex& analex, int32_t jeton, int32_t fin)
 {
+    // Whether an adverb other than a negative one stands between: only
+    // «avoir» is then the governor («j’ai bien terminer»); «avoir beau»
+    // takes the infinitive.
+    bool adverbe = false;
     for (int pas = 0; pas < 4 && jeton > 0; ++pas) {
         Liste* avant = analex.DonneMotsParFin(jeton);
         if (ExisteDans(avant, [&](Mot* m) { return EstEcrite(m) && EstAvoirFini(analex, m); }))
             return Requise::kParticipe;
+        if (adverbe) return Requise::kAucune;
         if (ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && EstGouverneurDInfinitif(m); })) {
             if (!ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kVerbe; })) {
                 // «de» after a pronoun or a numeral introduces an adjective
@@ -187,7 +192,23 @@ Requise FormeRequiseAvant(Analex& analex, int32_t jeton, int32_t fin)
             debut = m->DonneDebut();
             return true;
         });
-        if (debut < 0) return Requise::kAucune;
+        if (debut < 0) {
+            // One word read as an adverb, not the end of a locution.
+            bool autre = false;
+            ExisteDans(avant, [&](Mot* m) {
+                if (!EstEcrite(m)) return false;
+                const char* f = m->DonneFormeTexte(nullptr, 0);
+                if (m->DonneDebut() != jeton - 1 || (f != nullptr && std::strcmp(f, "beau") == 0))
+                    autre = true;
+                else if (m->DonneCategorie() == kAdverbe)
+                    debut = m->DonneDebut();
+                return false;
+            });
+            if (debut < 0 || autre) return Requise::kAucune;
+            adverbe = true;
+            jeton = debut;
+            continue;
+        }
         // «plus» right after «de» or «en» is the degree adverb of «de plus
         // en plus», «ce qu’il y a de plus simple», not the negation: it
         // qualifies an adjective or a participle.

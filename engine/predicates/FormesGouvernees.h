@@ -7,8 +7,9 @@
 // sounds like it: in «-ez» («vous devez envoyez» → «envoyer»), in «-it» or
 // «-is» («nous allons partit» → «partir»), the participle in «-é» of a verb
 // in «-er» («elle veut mangé» → «manger»). Only object pronouns, «en»,
-// «y», «ne» and the negative adverbs («pas», «jamais») may stand between.
-// A form in «-é» keeps its reading where correct French puts a participle
+// «y», «ne» and the negative adverbs («pas», «jamais») may stand between,
+// and after «avoir» another adverb too («j’ai bien terminer», but «il a
+// beau essayer»). A form in «-é» keeps its reading where correct French puts a participle
 // or an adjective there: after «de» following a pronoun, a quantity or a
 // word that also reads as a noun («rien de changé», «le style de
 // souligné»), as a bound of «de … à …» or a setting's value after «à»

@@ -121,6 +121,8 @@ TEST_F(FormesGouverneesReel, ParticipleAfterAvoirInfinitiveAfterPrepositionOrMod
         {"Il a configurer le serveur.", 2, 64},
         {"Vous devez envoyez la lettre.", 2, 16},
         {"Pour installez le paquet, tapez la commande.", 1, 16},
+        // An adverb between «avoir» and the verb.
+        {"Il a d\x8Ej\x88 installer le paquet.", 3, 64},
         // A form in «-it» or «-is» that sounds like the infinitive.
         {"Nous allons partit.", 2, 16},
         {"Tu dois finis ton travail.", 2, 16},
@@ -197,6 +199,11 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         // «plus» after «de» or «en», the degree adverb.
         {"Le r\x8Eglage devient de plus en plus compliqu\x8E.", 7},
         {"Ce qu\xD5il y a de plus pratique est la recherche.", 7},
+        // «avoir beau» takes the infinitive; after a preposition or a
+        // modal, no adverb but a negative one between.
+        {"Il a beau essayer, rien ne marche.", 3},
+        {"Il commence \x88 vite mang\x8E.", 4},
+        {"Il veut vraiment mang\x8E.", 3},
         // «à» after a subject pronoun may be «a» («il à mangé»).
         {"Il \x88 mang\x8E.", 2},
         // A label with its capital.
