@@ -23,6 +23,8 @@ namespace {
 constexpr uint16_t kParticipePasse = 205;
 constexpr uint16_t kParticipe208 = 208;
 constexpr uint16_t kNomPropre = 68;
+constexpr uint16_t kAdjectif = 51;
+constexpr uint16_t kDeterminant = 53;
 constexpr uint16_t kNumeralMin = 69;
 constexpr uint16_t kNumeralMax = 71;
 constexpr uint16_t kModesFinis = 1 | 2 | 4 | 8;
@@ -72,15 +74,55 @@ bool EstGouverneurDInfinitif(const Mot* m)
             m->EstLexie(lexie::sans) || m->EstLexie(lexie::par));
 }
 
+template <class F>
+int32_t DebutDe(Liste* liste, F&& f)
+{
+    int32_t debut = -1;
+    ExisteDans(liste, [&](Mot* m) {
+        if (!f(m)) return false;
+        debut = m->DonneDebut();
+        return true;
+    });
+    return debut;
+}
+
+// «le», «la», «les», «l’»: the article, or the direct object pronoun.
+bool EstLeLaLes(const Mot* m)
+{
+    const char* f = m->DonneFormeTexte(nullptr, 0);
+    if (f == nullptr || f[0] != 'l') return false;
+    return (f[1] == 'e' && (f[2] == 0 || (f[2] == 's' && f[3] == 0))) || (f[1] == 'a' && f[2] == 0) ||
+           ((f[1] == '\'' || f[1] == '\xD5') && f[2] == 0);
+}
+
+// A direct object pronoun, «le», «la», «les», «l’», as the text writes it.
+bool EstPronomObjetDirect(const Mot* m)
+{
+    const uint16_t k = m->DonneCategorie();
+    return EstEcrite(m) && (k == kPronomClitique || (k >= kPronomEn && k <= kPronomY)) && EstLeLaLes(m);
+}
+
 // The form the word before the token requires: the readings ending at the
 // token, then, past the words that may stand between, at most three steps
 // back.
-Requise FormeRequiseAvant(Analex& analex, int32_t jeton)
+// Whether a determiner follows: the object that only a verb would take.
+bool SuiviDUnDeterminant(Analex& analex, int32_t fin)
 {
+    return ExisteDans(analex.DonneMotsParDebut(fin),
+                      [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kDeterminant; });
+}
+
+Requise FormeRequiseAvant(Analex& analex, int32_t jeton, int32_t fin)
+{
+    // Whether an adverb other than a negative one stands between: only
+    // «avoir» is then the governor («j’ai bien terminer»); «avoir beau»
+    // takes the infinitive.
+    bool adverbe = false;
     for (int pas = 0; pas < 4 && jeton > 0; ++pas) {
         Liste* avant = analex.DonneMotsParFin(jeton);
         if (ExisteDans(avant, [&](Mot* m) { return EstEcrite(m) && EstAvoirFini(analex, m); }))
             return Requise::kParticipe;
+        if (adverbe) return Requise::kAucune;
         if (ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && EstGouverneurDInfinitif(m); })) {
             if (!ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kVerbe; })) {
                 // «de» after a pronoun or a numeral introduces an adjective
@@ -117,7 +159,16 @@ Requise FormeRequiseAvant(Analex& analex, int32_t jeton)
                     const bool verbe = ExisteDans(avantDe, [](Mot* m) {
                         return EstEcrite(m) && (m->EstFormeVerbale() || m->DonneCategorie() == kAuxiliaireAvoir);
                     });
-                    if (pronom || !verbe) return Requise::kAucune;
+                    // A word the text also reads as a noun or an adjective
+                    // takes a noun's complement («le style de souligné»:
+                    // «styler»), unless a determiner follows the form, the
+                    // object that only an infinitive takes («la manière de
+                    // compilé le noyau»).
+                    const bool nom = ExisteDans(avantDe, [](Mot* m) {
+                        const uint16_t k = m->DonneCategorie();
+                        return EstEcrite(m) && (k == kNom || k == kNomPropre || k == kAdjectif);
+                    });
+                    if (pronom || !verbe || (nom && !SuiviDUnDeterminant(analex, fin))) return Requise::kAucune;
                 }
                 return Requise::kInfinitifApresPreposition;
             }
@@ -125,6 +176,13 @@ Requise FormeRequiseAvant(Analex& analex, int32_t jeton)
             // («puis», the adverb, and the verb «pouvoir»: «puis cliquez»)
             // is no governor.
             if (ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && !m->EstFormeVerbale(); }))
+                return Requise::kAucune;
+            // An object pronoun before the verb makes the form after it that
+            // object's attribute («si vous le voulez activé», «je le savais
+            // occupé»), not an infinitive.
+            const int32_t debutVerbe =
+                DebutDe(avant, [](Mot* m) { return EstEcrite(m) && EstGouverneurDInfinitif(m); });
+            if (debutVerbe >= 0 && ExisteDans(analex.DonneMotsParFin(debutVerbe), EstPronomObjetDirect))
                 return Requise::kAucune;
             return Requise::kInfinitifApresVerbe;
         }
@@ -134,7 +192,32 @@ Requise FormeRequiseAvant(Analex& analex, int32_t jeton)
             debut = m->DonneDebut();
             return true;
         });
-        if (debut < 0) return Requise::kAucune;
+        if (debut < 0) {
+            // One word read as an adverb, not the end of a locution.
+            bool autre = false;
+            ExisteDans(avant, [&](Mot* m) {
+                if (!EstEcrite(m)) return false;
+                const char* f = m->DonneFormeTexte(nullptr, 0);
+                if (m->DonneDebut() != jeton - 1 || (f != nullptr && std::strcmp(f, "beau") == 0))
+                    autre = true;
+                else if (m->DonneCategorie() == kAdverbe)
+                    debut = m->DonneDebut();
+                return false;
+            });
+            if (debut < 0 || autre) return Requise::kAucune;
+            adverbe = true;
+            jeton = debut;
+            continue;
+        }
+        // «plus» right after «de» or «en» is the degree adverb of «de plus
+        // en plus», «ce qu’il y a de plus simple», not the negation: it
+        // qualifies an adjective or a participle.
+        if (ExisteDans(analex.DonneMotsParFin(jeton),
+                       [&](Mot* m) { return EstEcrite(m) && m->DonneDebut() == debut && m->EstLexie(lexie::plus); }) &&
+            ExisteDans(analex.DonneMotsParFin(debut), [](Mot* m) {
+                return EstEcrite(m) && (m->EstLexie(lexie::de) || m->EstLexie(lexie::enPreposition));
+            }))
+            return Requise::kAucune;
         jeton = debut;
     }
     return Requise::kAucune;
@@ -179,11 +262,72 @@ std::string InfinitifQuiSonneDeMeme(const Mot* m, const std::string& verbe)
     return infinitif == verbe ? infinitif : std::string();
 }
 
+// Whether a written form is in «-é», as the past participle of a verb in
+// «-er» («mangé», «manger»), which sounds like its infinitive.
+bool EstEnEDeVerbeEnEr(const Mot* m, const std::string& verbe)
+{
+    const char* f = m->DonneFormeTexte(nullptr, 0);
+    const std::size_t n = f != nullptr ? std::strlen(f) : 0;
+    if (n < 3 || f[n - 1] != '\x8E') return false;
+    return verbe.size() == n + 1 && verbe.compare(0, n - 1, f, n - 1) == 0 && verbe.compare(n - 1, 2, "er") == 0;
+}
+
 bool SonneCommeInfinitif(const std::vector<Mot*>& ecrites, const std::string& verbe)
 {
     for (const Mot* m : ecrites)
-        if (InfinitifQuiSonneDeMeme(m, verbe).empty()) return false;
+        if (InfinitifQuiSonneDeMeme(m, verbe).empty() && !EstEnEDeVerbeEnEr(m, verbe)) return false;
     return !ecrites.empty();
+}
+
+bool FinitEnE(const Mot* m)
+{
+    const char* f = m->DonneFormeTexte(nullptr, 0);
+    const std::size_t n = f != nullptr ? std::strlen(f) : 0;
+    return n >= 2 && f[n - 1] == '\x8E';
+}
+
+// A form in «-é», as the text writes it: a participle or an adjective.
+bool EstEcriteEnE(const Mot* m)
+{
+    return EstEcrite(m) && (EstDeLaForme(m, Requise::kParticipe) || m->DonneCategorie() == kAdjectif) && FinitEnE(m);
+}
+
+// Whether a form in «-é» that «à» or «de» governs names a state rather
+// than the writer's infinitive: a bound of a range of states, «de A à B»,
+// where each bound is a form like the other («passe de masqué à
+// affiché»); or the value a setting is put at, «à» right after a
+// participle («réglé à activé»), unless a determiner follows, which only
+// the object of a verb would bring («autorisé à effectué les tâches»
+// keeps its requirement).
+bool NommeUnEtat(Analex& analex, int32_t jeton, int32_t fin)
+{
+    const auto estDe = [](Mot* m) { return EstEcrite(m) && m->EstLexie(lexie::de); };
+    const auto estA = [](Mot* m) { return EstEcrite(m) && m->EstLexie(lexie::aPreposition); };
+    Liste* avant = analex.DonneMotsParFin(jeton);
+    const int32_t debutA = DebutDe(avant, estA);
+    if (debutA >= 0) {
+        Liste* avantA = analex.DonneMotsParFin(debutA);
+        const int32_t borne = DebutDe(avantA, EstEcriteEnE);
+        if (borne >= 0 && ExisteDans(analex.DonneMotsParFin(borne), estDe)) return true;
+        const bool participe =
+            ExisteDans(avantA, [](Mot* m) { return EstEcrite(m) && EstDeLaForme(m, Requise::kParticipe); });
+        // (A form in «-é» also reads as the present of the inverted first
+        // person, «réglé-je», which only stands before «-je».)
+        const bool fini = ExisteDans(avantA, [](Mot* m) {
+            return EstEcrite(m) && m->EstFormeVerbale() && (m->DonneModes() & kModesFinis) != 0 && !FinitEnE(m);
+        });
+        if (participe && !fini) return !SuiviDUnDeterminant(analex, fin);
+    }
+    if (ExisteDans(avant, estDe)) {
+        int32_t apresA = -1;
+        ExisteDans(analex.DonneMotsParDebut(fin), [&](Mot* m) {
+            if (!estA(m)) return false;
+            apresA = m->DonneFin();
+            return true;
+        });
+        if (apresA >= 0 && ExisteDans(analex.DonneMotsParDebut(apresA), EstEcriteEnE)) return true;
+    }
+    return false;
 }
 
 // The confusable forms' pass gives the infinitive variant of a form in «-ez»
@@ -243,8 +387,9 @@ void AjouteInfinitifQuiSonneDeMeme(Analex& analex, const std::vector<Mot*>& ecri
 // with a noun or adjective reading after a preposition or «avoir» («de
 // passé», «j’ai envie»), a token with a capital (a label: «à Activé»), a
 // written reading of the required form, no
-// variant of it, a governor other than those named, or another word
-// between.
+// variant of it, a governor other than those named, another word
+// between, a form in «-é» in the places where correct French has a
+// participle or an adjective (FormesGouvernees.h).
 void RetientFormesGouvernees(Analex& analex)
 {
     const int32_t nb = analex.DonneNbJetons();
@@ -289,17 +434,30 @@ void RetientFormesGouvernees(Analex& analex)
             ecrites.push_back(m);
         }
         if (refus || ecrites.empty()) continue;
-        const Requise requise = FormeRequiseAvant(analex, t);
+        const Requise requise = FormeRequiseAvant(analex, t, ecrites.front()->DonneFin());
         if (requise == Requise::kAucune) continue;
         // A noun or an adjective fits after a preposition («de passé») or
         // «avoir» («j’ai envie»), not right after a verb.
         if (!autres.empty() && requise != Requise::kInfinitifApresVerbe) continue;
-        // The infinitive for a form in «-ez», «-it» or «-is» that sounds
-        // like it («envoyez», «partit»). A
-        // participle in «-é» after a preposition or a modal is left to the
-        // analysis: on correct prose it is as often an adjective or a label
-        // as the writer's infinitive, and silence beats a false alarm.
+        // The infinitive for a form in «-ez», «-it», «-is» or «-é» that
+        // sounds like it («envoyez», «partit», «mangé»); after «à» or «de»,
+        // not for a form in «-é» that names a state (NommeUnEtat).
         if (requise != Requise::kParticipe && !SonneCommeInfinitif(ecrites, verbe)) continue;
+        if (requise == Requise::kInfinitifApresPreposition && NommeUnEtat(analex, t, ecrites.front()->DonneFin()))
+            continue;
+        // Right after a word that also reads as an article («le», «la»,
+        // «les», «l’»), a form in «-é» is as likely a noun («il se sert de
+        // l’usé») as an infinitive after its object pronoun. After a
+        // preposition, a form in «-é» is the writer's infinitive only right
+        // after it: with a word between, as likely a participle qualifying
+        // or following that word («pour vous adapté», «à jamais effacé»).
+        if (FinitEnE(ecrites.front()) &&
+            (ExisteDans(analex.DonneMotsParFin(t),
+                        [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kDeterminant && EstLeLaLes(m); }) ||
+             (requise == Requise::kInfinitifApresPreposition && !ExisteDans(analex.DonneMotsParFin(t), [](Mot* m) {
+                  return EstEcrite(m) && EstGouverneurDInfinitif(m);
+              }))))
+            continue;
         bool ecriteDeLaForme = false;
         for (Mot* m : ecrites) ecriteDeLaForme = ecriteDeLaForme || EstDeLaForme(m, requise);
         if (ecriteDeLaForme) continue;

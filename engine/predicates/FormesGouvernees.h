@@ -5,8 +5,19 @@
 // «de», «pour», «sans», «par» and the verbs «pouvoir», «devoir»,
 // «vouloir», «savoir», «falloir», «aller», the infinitive for a form that
 // sounds like it: in «-ez» («vous devez envoyez» → «envoyer»), in «-it» or
-// «-is» («nous allons partit» → «partir»). Only object pronouns, «en»,
-// «y», «ne» and the negative adverbs («pas», «jamais») may stand between.
+// «-is» («nous allons partit» → «partir»), the participle in «-é» of a verb
+// in «-er» («elle veut mangé» → «manger»). Only object pronouns, «en»,
+// «y», «ne» and the negative adverbs («pas», «jamais») may stand between,
+// and after «avoir» another adverb too («j’ai bien terminer», but «il a
+// beau essayer»). A form in «-é» keeps its reading where correct French puts a participle
+// or an adjective there: after «de» following a pronoun, a quantity or a
+// word that also reads as a noun («rien de changé», «le style de
+// souligné»), as a bound of «de … à …» or a setting's value after «à»
+// («passe de masqué à affiché», «réglé à activé»), after the degree
+// adverb «plus» («de plus en plus compliqué»), right after a word that
+// also reads as an article («de l’usé»), after a preposition with a word
+// between («pour vous adapté», «à jamais effacé»), and as the attribute of
+// an object pronoun before the verb («si vous le voulez activé»).
 // The confusable forms' pass (FormesVerbalesConfondues.h) has added, next
 // to the written reading, the variant of the other form with its
 // detection (here, the infinitive of a form in «-ez» where it has not);

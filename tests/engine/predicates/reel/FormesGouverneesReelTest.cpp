@@ -1,7 +1,7 @@
 // The verb form that the word right before requires, on sentences of the
 // lexicon the build compiled: where «avoir» asks for the participle, or a
-// preposition or a modal for the infinitive of a form in «-ez», the
-// written readings of the verb
+// preposition or a modal for the infinitive of a form that sounds like it
+// («-ez», «-it», «-is», «-é»), the written readings of the verb
 // are set aside and the variant of that form is kept and marked; elsewhere
 // nothing changes. And a conjugated form the lexicon lacks, read as the
 // form of the same verb, person and tense. Skipped without the compiled
@@ -84,7 +84,8 @@ protected:
         for (Mot* m : Retenues(jeton))
             d += std::string(m->DonneForme() != nullptr ? m->DonneForme() : "") + " c" +
                  std::to_string(m->DonneCategorie()) + " m" + std::to_string(m->DonneModes()) + " n" +
-                 std::to_string(m->DonneNiveau()) + " e" + std::to_string(m->DonneEcart()) + " g" +
+                 std::to_string(m->DonneNiveau()) + " e" + std::to_string(m->DonneEcart()) + " t" +
+                 std::to_string(m->DonneTemps()) + " r" + std::to_string(m->DonneRang()) + " g" +
                  std::to_string(m->EstFormeGouvernee()) + "; ";
         return d;
     }
@@ -120,9 +121,25 @@ TEST_F(FormesGouverneesReel, ParticipleAfterAvoirInfinitiveAfterPrepositionOrMod
         {"Il a configurer le serveur.", 2, 64},
         {"Vous devez envoyez la lettre.", 2, 16},
         {"Pour installez le paquet, tapez la commande.", 1, 16},
+        // An adverb between «avoir» and the verb.
+        {"Il a d\x8Ej\x88 installer le paquet.", 3, 64},
         // A form in «-it» or «-is» that sounds like the infinitive.
         {"Nous allons partit.", 2, 16},
         {"Tu dois finis ton travail.", 2, 16},
+        // A participle in «-é» that sounds like the infinitive.
+        {"Elle veut mang\x8E.", 2, 16},
+        {"Il commence \x88 mang\x8E.", 3, 16},
+        {"Pour configur\x8E le serveur, lisez la page.", 1, 16},
+        {"Vous pourrez utilis\x8E ce document.", 2, 16},
+        // «à» after a participle, with the object of a verb after.
+        {"Il est autoris\x8E \x88 effectu\x8E les t\x89ches.", 4, 16},
+        // «vous» the object pronoun of the infinitive, after a modal.
+        {"Ce programme peut vous aid\x8E.", 4, 16},
+        // «de» after a word that also reads as a noun, with the object of
+        // a verb after.
+        {"Debian a sa mani\x8Fre de compil\x8E le noyau.", 5, 16},
+        // A bound of «de … à …» only with a form in «-é» on the other side.
+        {"Le texte passe de masqu\x8E \x88 afficher puis \x88 effac\x8E.", 9, 16},
         // Only «ne» and a negative adverb between.
         {"Je n\xD5"
          "ai pas terminer.",
@@ -156,10 +173,37 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         // «de» after a pronoun, and a participle that agrees.
         {"Il n\xD5y a rien de modifi\x8E.", 6},
         {"Il reste deux fichiers de modifi\x8Es.", 5},
-        // A participle in «-é» after a preposition or a modal is left to
-        // the analysis.
-        {"Elle veut mang\x8E.", 2},
-        {"Pour configur\x8E le serveur, lisez la page.", 1},
+        // «de» after an indefinite pronoun or a quantity.
+        {"Il y a quelque chose de pr\x8Evu pour demain.", 6},
+        // A participle after a modal and «être» or «avoir».
+        {"Le fichier doit \x90tre install\x8E.", 4},
+        {"Le paquet peut avoir chang\x8E.", 4},
+        // A form in «-é» that names a state: a bound of «de … à …», a
+        // setting's value after «à» and a participle.
+        {"Le texte passe de masqu\x8E \x88 affich\x8E.", 3},
+        {"Le texte passe de masqu\x8E \x88 affich\x8E.", 5},
+        {"Ce param\x8Ftre est r\x8Egl\x8E \x88 activ\x8E par d\x8E"
+         "faut.",
+         3},
+        // A word before «de» that also reads as a noun («styler»).
+        {"Le style de soulign\x8E est appliqu\x8E.", 3},
+        // An object pronoun before the modal: the form is its attribute.
+        {"Si vous le voulez activ\x8E, cochez la case.", 4},
+        {"Je le savais occup\x8E ailleurs.", 3},
+        // After a word that also reads as an article, a noun.
+        {"Il se sert de l\xD5us\x8E.", 5},
+        // After a preposition with a word between («vous», its own
+        // complement; «jamais» of «à jamais»).
+        {"Le texte sera pour vous adapt\x8E.", 5},
+        {"Le fichier est \x88 jamais effac\x8E.", 5},
+        // «plus» after «de» or «en», the degree adverb.
+        {"Le r\x8Eglage devient de plus en plus compliqu\x8E.", 7},
+        {"Ce qu\xD5il y a de plus pratique est la recherche.", 7},
+        // «avoir beau» takes the infinitive; after a preposition or a
+        // modal, no adverb but a negative one between.
+        {"Il a beau essayer, rien ne marche.", 3},
+        {"Il commence \x88 vite mang\x8E.", 4},
+        {"Il veut vraiment mang\x8E.", 3},
         // «à» after a subject pronoun may be «a» («il à mangé»).
         {"Il \x88 mang\x8E.", 2},
         // A label with its capital.
