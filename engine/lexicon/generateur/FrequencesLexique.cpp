@@ -199,6 +199,12 @@ std::map<const LexemeSource*, uint8_t> FrequencesLexique::Attribue(const Lexique
 std::vector<std::pair<const LexemeSource*, double>> FrequencesLexique::ClasseNomsCommuns(
     const LexiqueSource& lexique) const
 {
+    return ClasseLexemes(lexique, {45});
+}
+
+std::vector<std::pair<const LexemeSource*, double>> FrequencesLexique::ClasseLexemes(
+    const LexiqueSource& lexique, const std::vector<int16_t>& categories) const
+{
     const auto minuscules = [](const std::string& forme) {
         std::string m(forme.size() + 1, '\0');
         m.resize(static_cast<std::size_t>(CopieMinuscules(forme.data(), static_cast<int32_t>(forme.size()), m.data())));
@@ -216,7 +222,9 @@ std::vector<std::pair<const LexemeSource*, double>> FrequencesLexique::ClasseNom
     }
     std::vector<std::pair<const LexemeSource*, double>> noms;
     for (const auto& [cle, lx] : lexique.DonneLexemes()) {
-        if (lx.categorie != 45 || minuscules(lx.lemme) != lx.lemme) continue;
+        if (std::find(categories.begin(), categories.end(), lx.categorie) == categories.end() ||
+            minuscules(lx.lemme) != lx.lemme)
+            continue;
         vues.clear();
         double f = 0;
         for (const FormeSource& forme : lx.formes) {

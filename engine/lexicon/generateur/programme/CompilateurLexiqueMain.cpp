@@ -16,7 +16,9 @@
 // them, or with --sans-orthographes, every form has both). With the folder of
 // Debian's thesaurus (mythes-fr: thes_fr.dat), the definitions file holds the
 // synonyms of the lexemes it names and the notice Zaduzodu.mythes.notice is
-// written beside it. On malformed input or an exceeded format limit it
+// written beside it. The definitions of our own (definitions/lot-*.txt in
+// the mapping folder) are checked against the lexicon and coded beside the
+// headwords. On malformed input or an exceeded format limit it
 // prints the reason (file:line for the input) and exits with 1, leaving no
 // output file behind.
 
@@ -66,6 +68,8 @@ int main(int argc, char** argv)
     try {
         CompilateurLexique compilateur;
         compilateur.Lis(positions[0], positions[1], positions[2]);
+        // The definitions of our own, beside the mapping files.
+        compilateur.LisDefinitions(positions[2] + "/definitions");
         if (positions.size() == 5) compilateur.LisFrequences(positions[4]);
         if (!partage.empty()) compilateur.LisSourcesSemantiques(partage);
         if (!villes.empty()) compilateur.LisVilles(villes);
