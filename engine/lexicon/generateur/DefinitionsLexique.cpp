@@ -184,25 +184,40 @@ void DefinitionsLexique::Compile(const LexiqueSource& lexique,
         }
     }
     std::set<std::string> inconnus;
-    auto releve = [&](std::string_view texte) {
-        for (const std::string& m : Mots(texte)) {
-            if (m.size() == 1 && EstLettre(static_cast<unsigned char>(m[0]))) continue;  // "l'", "d'", "j'"...
-            if (m.find_first_not_of("0123456789") == std::string::npos) continue;
-            const std::string b = Minuscules(m);
-            if (connus.count(b)) continue;
-            // A hyphenated word the lexicon lacks whole: its parts.
-            bool tous = b.find('-') != std::string::npos;
-            if (tous) {
-                std::size_t d = 0;
-                while (d <= b.size() && tous) {
-                    const std::size_t f = std::min(b.find('-', d), b.size());
-                    if (f > d && !connus.count(b.substr(d, f - d))) tous = false;
-                    d = f + 1;
-                }
-                if (tous) continue;
-            }
-            inconnus.insert(Utf8(m));
+    // A word is known whole ("aujourd'hui", "peut-être"), or by its parts:
+    // an elided part before an apostrophe ("l'", "qu'", "jusqu'") is not
+    // looked up, the parts of a hyphenated word are.
+    auto connu = [&](const std::string& mot) {
+        if (connus.count(mot)) return true;
+        std::size_t d = mot.rfind('\'');
+        d = d == std::string::npos ? 0 : d + 1;
+        const std::string reste = mot.substr(d);
+        if (reste.empty() || connus.count(reste)) return true;
+        for (std::size_t i = 0; i <= reste.size();) {
+            const std::size_t f = std::min(reste.find('-', i), reste.size());
+            if (f > i && !connus.count(reste.substr(i, f - i))) return false;
+            i = f + 1;
         }
+        return true;
+    };
+    auto releve = [&](std::string_view texte) {
+        std::string m;
+        auto fin = [&] {
+            while (!m.empty() && (m.back() == '-' || m.back() == '\'')) m.pop_back();
+            const std::size_t d = m.find_first_not_of("-'");
+            if (d != std::string::npos && m.find_first_not_of("0123456789", d) != std::string::npos &&
+                !connu(Minuscules(m.substr(d))))
+                inconnus.insert(Utf8(m.substr(d)));
+            m.clear();
+        };
+        for (char c : texte) {
+            const auto u = static_cast<unsigned char>(c);
+            if (EstLettre(u) || (u >= '0' && u <= '9') || u == '-' || u == '\'')
+                m += c;
+            else
+                fin();
+        }
+        fin();
     };
 
     std::map<const LexemeSource*, std::size_t> vus;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -199,6 +200,17 @@ TEST(CarnetCompileTest, TheDefinitionsOfOurOwnReadBackAsCoded)
     EXPECT_EQ(r.marques.at(106), 1);
     EXPECT_GT(r.octetsCarnet, 0);
     EXPECT_FALSE(r.avecListe);
+    // The words the small lexicon lacks are listed; the elided part of
+    // "C'est" and the lexicon's words are not.
+    auto liste = [&](const char* m) {
+        return std::find(r.motsInconnus.begin(), r.motsInconnus.end(), m) != r.motsInconnus.end();
+    };
+    EXPECT_TRUE(liste("miaule"));
+    EXPECT_TRUE(liste("Petit"));
+    EXPECT_FALSE(liste("chat"));
+    EXPECT_FALSE(liste("est"));
+    EXPECT_FALSE(liste("C"));
+    EXPECT_FALSE(liste("2"));
     // The same source gives the same bytes; the definitions part is added
     // to the headwords' file.
     CarnetCompile e(DossierMini() + "/mini.aff", DossierMini() + "/mini.dic", false, nullptr, &kDefinitionsMini);
