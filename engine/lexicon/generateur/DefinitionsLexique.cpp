@@ -174,40 +174,16 @@ void DefinitionsLexique::Compile(const LexiqueSource& lexique,
             r.liste.push_back({Utf8(liste[i].first->lemme), liste[i].first->categorie, liste[i].second, false});
         }
     }
-    // The words of the lexicon, lower-cased, for the report's unknown words.
-    std::unordered_set<std::string> connus;
-    if (!mesEntrees.empty()) {
-        connus.reserve(1 << 20);
-        for (const auto& [cle, lx] : lexique.DonneLexemes()) {
-            connus.insert(Minuscules(lx.lemme));
-            for (const FormeSource& f : lx.formes) connus.insert(Minuscules(f.forme));
-        }
-    }
-    std::set<std::string> inconnus;
-    // A word is known whole ("aujourd'hui", "peut-être"), or by its parts:
-    // an elided part before an apostrophe ("l'", "qu'", "jusqu'") is not
-    // looked up, the parts of a hyphenated word are.
-    auto connu = [&](const std::string& mot) {
-        if (connus.count(mot)) return true;
-        std::size_t d = mot.rfind('\'');
-        d = d == std::string::npos ? 0 : d + 1;
-        const std::string reste = mot.substr(d);
-        if (reste.empty() || connus.count(reste)) return true;
-        for (std::size_t i = 0; i <= reste.size();) {
-            const std::size_t f = std::min(reste.find('-', i), reste.size());
-            if (f > i && !connus.count(reste.substr(i, f - i))) return false;
-            i = f + 1;
-        }
-        return true;
-    };
+    // The words of the texts, for the report's unknown words (looked up
+    // once every entry is read).
+    std::set<std::string> mots;
     auto releve = [&](std::string_view texte) {
         std::string m;
         auto fin = [&] {
             while (!m.empty() && (m.back() == '-' || m.back() == '\'')) m.pop_back();
             const std::size_t d = m.find_first_not_of("-'");
-            if (d != std::string::npos && m.find_first_not_of("0123456789", d) != std::string::npos &&
-                !connu(Minuscules(m.substr(d))))
-                inconnus.insert(Utf8(m.substr(d)));
+            if (d != std::string::npos && m.find_first_not_of("0123456789", d) != std::string::npos)
+                mots.insert(m.substr(d));
             m.clear();
         };
         for (char c : texte) {
@@ -294,6 +270,51 @@ void DefinitionsLexique::Compile(const LexiqueSource& lexique,
         mesTextes[lx] = texte;
         mesFlux[lx] = std::move(flux);
         mesIndices[lx] = i;
+    }
+    // A word is known whole ("aujourd'hui", "peut-être"), or by its parts:
+    // an elided part before an apostrophe ("l'", "qu'", "jusqu'") is not
+    // looked up, the parts of a hyphenated word are. The keys asked for are
+    // gathered first, then found in one pass over the lexicon's forms.
+    auto parties = [](const std::string& mot) {
+        std::vector<std::string> p{mot};
+        const std::size_t a = mot.rfind('\'');
+        const std::string reste = a == std::string::npos ? mot : mot.substr(a + 1);
+        p.push_back(reste);
+        for (std::size_t i = 0; i <= reste.size();) {
+            const std::size_t f = std::min(reste.find('-', i), reste.size());
+            if (f > i) p.push_back(reste.substr(i, f - i));
+            i = f + 1;
+        }
+        return p;
+    };
+    std::unordered_set<std::string> demandes, connus;
+    for (const std::string& m : mots)
+        for (std::string& p : parties(Minuscules(m))) demandes.insert(std::move(p));
+    if (!demandes.empty()) {
+        std::string b;
+        auto cherche = [&](const std::string& forme) {
+            b = forme;
+            for (char& c : b) {
+                const InfoCarMacRoman& i = InfoCar(c);
+                if (i.classe == kClasseMajConsonne || i.classe == kClasseMajVoyelle)
+                    c = static_cast<char>(i.autreCasse);
+            }
+            if (demandes.count(b)) connus.insert(b);
+        };
+        for (const auto& [cle, lx] : lexique.DonneLexemes()) {
+            cherche(lx.lemme);
+            for (const FormeSource& f : lx.formes) cherche(f.forme);
+        }
+    }
+    std::set<std::string> inconnus;
+    for (const std::string& m : mots) {
+        const std::vector<std::string> p = parties(Minuscules(m));
+        bool connu = connus.count(p[0]) > 0 || p[1].empty() || connus.count(p[1]) > 0;
+        if (!connu) {
+            connu = true;
+            for (std::size_t i = 2; i < p.size(); ++i) connu = connu && connus.count(p[i]) > 0;
+        }
+        if (!connu) inconnus.insert(Utf8(m));
     }
     r.entrees = static_cast<int>(mesEntrees.size());
     r.motsInconnus.assign(inconnus.begin(), inconnus.end());
