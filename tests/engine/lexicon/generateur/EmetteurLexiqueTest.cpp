@@ -241,8 +241,9 @@ protected:
         const std::string dossier = "constructions_" + nom;
         std::filesystem::create_directories(dossier);
         for (const auto& f : std::filesystem::directory_iterator(DossierCorrespondances()))
-            std::filesystem::copy_file(f.path(), dossier + "/" + f.path().filename().string(),
-                                       std::filesystem::copy_options::overwrite_existing);
+            if (f.is_regular_file())  // the mapping files, not the definitions' folder
+                std::filesystem::copy_file(f.path(), dossier + "/" + f.path().filename().string(),
+                                           std::filesystem::copy_options::overwrite_existing);
         EcrisFichierTest(dossier + "/elision-refusee.txt", refusee);
         EcrisFichierTest(dossier + "/elision-facultative.txt", facultative);
         return dossier;
