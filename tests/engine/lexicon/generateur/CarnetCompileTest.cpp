@@ -111,6 +111,24 @@ public:
     {
         return emetteur->DonneEcrivain().DonneNoLexie(emetteur->DonneCle(&Lexeme(lemme, categorie)));
     }
+    // Every entry of the definitions of our own reads back as the compiler
+    // coded it, its tree is built and its headword stays.
+    void VerifieDefinitions()
+    {
+        for (const auto& [lx, texte] : compilateur.DonneDefinitions().DonneTextes()) {
+            const int32_t no = Numero(lx->lemme, lx->categorie);
+            const auto categorie = static_cast<uint16_t>(lx->categorie);
+            int longueur = 0;
+            const char* t = lecteur.TraduisDefinitionsEntree(no, nullptr, categorie, nullptr, longueur, nullptr);
+            EXPECT_EQ(std::string(t, static_cast<std::size_t>(longueur)), texte) << lx->lemme;
+            ArbreDef* arbre = nullptr;
+            longueur = 0;
+            lecteur.DecodeDefinitions(no, nullptr, categorie, nullptr, longueur, &arbre, nullptr);
+            EXPECT_NE(arbre, nullptr) << lx->lemme;
+            EXPECT_GT(longueur, 0) << lx->lemme;
+            EXPECT_EQ(Lis(*lx).texte, lx->lemme);
+        }
+    }
     const LexemeSource& Lexeme(const std::string& lemme, int16_t categorie)
     {
         return compilateur.DonneSource().DonneLexemes().at({lemme, categorie});
@@ -174,21 +192,7 @@ TEST(CarnetCompileTest, TheDefinitionsOfOurOwnReadBackAsCoded)
     ASSERT_TRUE(c.lecteur.EstOuvert());
     const DefinitionsLexique& d = c.compilateur.DonneDefinitions();
     ASSERT_EQ(d.DonneTextes().size(), 2u);
-    for (const auto& [lx, texte] : d.DonneTextes()) {
-        const int32_t no = c.Numero(lx->lemme, lx->categorie);
-        int longueur = 0;
-        const char* t = c.lecteur.TraduisDefinitionsEntree(no, nullptr, static_cast<uint16_t>(lx->categorie), nullptr,
-                                                           longueur, nullptr);
-        EXPECT_EQ(std::string(t, static_cast<std::size_t>(longueur)), texte) << lx->lemme;
-        ArbreDef* arbre = nullptr;
-        longueur = 0;
-        c.lecteur.DecodeDefinitions(no, nullptr, static_cast<uint16_t>(lx->categorie), nullptr, longueur, &arbre,
-                                    nullptr);
-        EXPECT_NE(arbre, nullptr) << lx->lemme;
-        EXPECT_GT(longueur, 0) << lx->lemme;
-        // The headword stays.
-        EXPECT_EQ(c.Lis(*lx).texte, lx->lemme);
-    }
+    c.VerifieDefinitions();
     // A lexeme without definitions has none.
     int longueur = -1;
     c.lecteur.TraduisDefinitionsEntree(c.Numero("acteur", 45), nullptr, 45, nullptr, longueur, nullptr);
@@ -303,17 +307,7 @@ TEST(CarnetCompileTest, TheRealDictionaryHasItsHeadwords)
     // coded it, and its tree is built.
     const DefinitionsLexique& d = c.compilateur.DonneDefinitions();
     EXPECT_EQ(d.DonneTextes().size(), d.DonneEntrees().size());
-    for (const auto& [lx, texte] : d.DonneTextes()) {
-        const int32_t no = c.Numero(lx->lemme, lx->categorie);
-        int longueur = 0;
-        const char* t = c.lecteur.TraduisDefinitionsEntree(no, nullptr, static_cast<uint16_t>(lx->categorie), nullptr,
-                                                           longueur, nullptr);
-        EXPECT_EQ(std::string(t, static_cast<std::size_t>(longueur)), texte) << lx->lemme;
-        ArbreDef* arbre = nullptr;
-        c.lecteur.DecodeDefinitions(no, nullptr, static_cast<uint16_t>(lx->categorie), nullptr, longueur, &arbre,
-                                    nullptr);
-        EXPECT_NE(arbre, nullptr) << lx->lemme;
-    }
+    c.VerifieDefinitions();
     // The build's data folder holds the same file.
     const std::string donnees = VariableOu("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST);
     if (!donnees.empty() && std::ifstream(donnees + "/Le Carnet Vobel.psi").good()) {
