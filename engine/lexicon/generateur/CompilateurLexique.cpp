@@ -209,6 +209,14 @@ void CompilateurLexique::Analyse()
                 r.nonListes.push_back(EncodeUtf8(ConvertisseurMacRoman::VersUnicode(noms[i].first->lemme)));
         }
     }
+    // The definitions of our own, checked against the lexicon and its
+    // work list.
+    if (mesFrequences) {
+        const auto classement = mesFrequences->ClasseLexemes(*monLexique, DefinitionsLexique::DonneCategories());
+        mesDefinitions.Compile(*monLexique, &classement);
+    } else {
+        mesDefinitions.Compile(*monLexique, nullptr);
+    }
     const auto debutCooc = std::chrono::steady_clock::now();
     mesCooccurrences.Construis(*monLexique, mesFrequences.get());
     monRapport.cooccurrences = mesCooccurrences.DonneRapport();
@@ -389,6 +397,7 @@ std::string RapportCompilation::Texte() const
     o << "Zaduzodu.tables: " << tailleTables << " bytes\n";
     o << "Le Carnet Vobel.psi: " << tailleCarnet << " bytes, " << vedettes << " headwords, " << vedettesRefusees
       << " too long to code\n";
+    o << definitions;
     if (listesMots.ecrit) {
         const RapportListesMots& l = listesMots;
         o << "word lists of the dictionaries:\n";

@@ -15,6 +15,7 @@
 #include "engine/lexicon/generateur/AnalyseurVerbes.h"
 #include "engine/lexicon/generateur/ConstructionsCooc.h"
 #include "engine/lexicon/generateur/CorrespondancesLexique.h"
+#include "engine/lexicon/generateur/DefinitionsLexique.h"
 #include "engine/lexicon/generateur/EcrivainCooccurrences.h"
 #include "engine/lexicon/generateur/EcrivainListesMots.h"
 #include "engine/lexicon/generateur/EcrivainTableHasard.h"
@@ -103,6 +104,7 @@ struct RapportCompilation {
     RapportListesMots listesMots;    // the dictionaries' word lists (03 and 09)
     RapportTableHasard tableHasard;  // the random-word table
     std::string synonymes;           // the synonyms step's lines (SynonymesLexique)
+    std::string definitions;         // the definitions step's lines (DefinitionsLexique)
     double secondes = 0;
 
     // The report as text (UTF-8).
@@ -155,6 +157,13 @@ public:
     const EcrivainCooccurrences& DonneCooccurrences() const { return mesCooccurrences; }
     RapportCompilation& DonneRapport() { return monRapport; }
     const RapportCompilation& DonneRapport() const { return monRapport; }
+    // Reads the definitions of our own (the lot-*.txt of a folder:
+    // definitions/ beside the mapping files); Analyse checks and codes them
+    // once the word frequencies have given the work list. Without this call
+    // the definitions file holds no definitions.
+    void LisDefinitions(const std::string& dossier) { mesDefinitions.LisDossier(dossier); }
+    const DefinitionsLexique& DonneDefinitions() const { return mesDefinitions; }
+    DefinitionsLexique& DonneDefinitions() { return mesDefinitions; }
 
 private:
     // Gives the nouns of classes-noms.txt their traits and senses.
@@ -168,6 +177,7 @@ private:
     std::map<const LexemeSource*, NominalCompile> mesNominaux;
     std::unique_ptr<FrequencesLexique> mesFrequences;
     std::map<const LexemeSource*, uint8_t> mesClasses;
+    DefinitionsLexique mesDefinitions;
     SememesLexique mesSememes;
     SynonymesLexique mesSynonymes;
     SourcesSemantiques mesSourcesSemantiques;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/lexicon/EcrivainCarnet.h"
+#include "engine/lexicon/HacheDef.h"
 #include "engine/lexicon/LectureBits.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/lexicon/PartieSynonymes.h"
@@ -228,6 +229,8 @@ void EmetteurLexique::EmetsCarnet(
         return it == mesCles.end() ? int32_t{0} : monEcrivain->DonneNoLexie(it->second);
     });
     const std::map<int32_t, ArbreSynSource>& arbres = synonymes.DonneArbres();
+    const std::map<const LexemeSource*, std::string>& definitions = monCompilateur.DonneDefinitions().DonneFlux();
+    long octetsDefinitions = 0;
     int32_t maximum = 0;
     for (const auto& [lexeme, cle] : mesCles) {
         const int32_t no = monEcrivain->DonneNoLexie(cle);
@@ -244,6 +247,18 @@ void EmetteurLexique::EmetsCarnet(
             ++rapport.vedettes;
         else
             ++rapport.vedettesRefusees;
+        // The definitions of our own beside the headword.
+        const auto flux = definitions.find(lexeme);
+        if (flux != definitions.end()) {
+            const std::vector<uint8_t> charge = carnet.CodeTexte(0x40, flux->second);
+            const EntreeDefinitions* e = monCompilateur.DonneDefinitions().DonneEntree(lexeme);
+            const std::string ou = e != nullptr ? e->fichier + ":" + std::to_string(e->ligne) + ": " : std::string();
+            if (charge.empty() || charge.size() > static_cast<std::size_t>(HacheDef::kLongueurMaxPartie) ||
+                !carnet.AjouteTexte(no, 0x40, flux->second))
+                throw std::length_error(ou + "the definitions of \"" + lexeme->lemme +
+                                        "\" cannot be coded into a part of the definitions file");
+            octetsDefinitions += static_cast<long>(charge.size()) + 3;
+        }
         const auto arbre = arbres.find(no);
         if (arbre != arbres.end()) {
             std::vector<uint8_t> partie = EncodePartieSynonymes(kSousSorteSynonymes, arbre->second);
@@ -254,6 +269,8 @@ void EmetteurLexique::EmetsCarnet(
         maximum = std::max(maximum, no);
     }
     carnet.MetsNbEntrees(maximum + 1);
+    monCompilateur.DonneDefinitions().DonneRapport().octetsCarnet = octetsDefinitions;
+    rapport.definitions = monCompilateur.DonneDefinitions().DonneRapport().Texte();
     monCarnet = carnet.Ecris();
     rapport.tailleCarnet = monCarnet.size();
     rapport.synonymes = synonymes.DonneRapport().Texte();
@@ -308,6 +325,8 @@ void EmetteurLexique::Emets()
     mesComptes[kDecodeurDefinitions + 1].assign(kNbSymbolesLettres, 0);
     for (const auto& [cle, lx] : source.DonneLexemes())
         if (!lx.formes.empty()) CompteVedette(lx.lemme);
+    // The letter decoders 6 and 7 code the definitions too.
+    for (const auto& [lx, flux] : monCompilateur.DonneDefinitions().DonneFlux()) CompteVedette(flux);
 
     // The contents, built once to count their symbols, then given to the
     // writer once the trees exist. A lexeme's content is its head, the

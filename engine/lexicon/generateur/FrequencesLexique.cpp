@@ -199,34 +199,50 @@ std::map<const LexemeSource*, uint8_t> FrequencesLexique::Attribue(const Lexique
 std::vector<std::pair<const LexemeSource*, double>> FrequencesLexique::ClasseNomsCommuns(
     const LexiqueSource& lexique) const
 {
-    const auto minuscules = [](const std::string& forme) {
-        std::string m(forme.size() + 1, '\0');
+    return ClasseLexemes(lexique, {45});
+}
+
+std::vector<std::pair<const LexemeSource*, double>> FrequencesLexique::ClasseLexemes(
+    const LexiqueSource& lexique, const std::vector<int16_t>& categories) const
+{
+    // Only the forms of the lists count: the number of lexemes is kept for
+    // those, each lower-cased into one buffer.
+    std::string m;
+    auto listee = [&](const std::string& forme) -> const Forme* {
+        m.resize(forme.size() + 1);
         m.resize(static_cast<std::size_t>(CopieMinuscules(forme.data(), static_cast<int32_t>(forme.size()), m.data())));
-        return m;
+        const auto it = mesFormes.find(m);
+        return it == mesFormes.end() ? nullptr : &it->second;
     };
-    // The number of lexemes of every lower-cased form.
-    std::unordered_map<std::string, int> lexemes;
-    std::set<std::string> vues;
+    // The number of lexemes of every listed form.
+    std::unordered_map<const Forme*, int> lexemes;
+    std::vector<const Forme*> vues;
+    auto ajoute = [&vues](const Forme* f) {
+        if (f == nullptr || std::find(vues.begin(), vues.end(), f) != vues.end()) return false;
+        vues.push_back(f);
+        return true;
+    };
     for (const auto& [cle, lx] : lexique.DonneLexemes()) {
         vues.clear();
-        for (const FormeSource& forme : lx.formes) {
-            std::string m = minuscules(forme.forme);
-            if (vues.insert(m).second) ++lexemes[std::move(m)];
-        }
+        for (const FormeSource& forme : lx.formes)
+            if (const Forme* f = listee(forme.forme); ajoute(f)) ++lexemes[f];
     }
-    std::vector<std::pair<const LexemeSource*, double>> noms;
+    std::vector<std::pair<const LexemeSource*, double>> classes;
+    std::string lemme;
     for (const auto& [cle, lx] : lexique.DonneLexemes()) {
-        if (lx.categorie != 45 || minuscules(lx.lemme) != lx.lemme) continue;
+        if (std::find(categories.begin(), categories.end(), lx.categorie) == categories.end()) continue;
+        lemme.resize(lx.lemme.size() + 1);
+        lemme.resize(static_cast<std::size_t>(
+            CopieMinuscules(lx.lemme.data(), static_cast<int32_t>(lx.lemme.size()), lemme.data())));
+        if (lemme != lx.lemme) continue;
         vues.clear();
         double f = 0;
-        for (const FormeSource& forme : lx.formes) {
-            const std::string m = minuscules(forme.forme);
-            if (vues.insert(m).second) f += DonneFrequence(m) / lexemes[m];
-        }
-        if (f > 0) noms.emplace_back(&lx, f);
+        for (const FormeSource& forme : lx.formes)
+            if (const Forme* x = listee(forme.forme); ajoute(x)) f += x->f / lexemes[x];
+        if (f > 0) classes.emplace_back(&lx, f);
     }
-    std::stable_sort(noms.begin(), noms.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    return noms;
+    std::stable_sort(classes.begin(), classes.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    return classes;
 }
 
 std::string FrequencesLexique::TexteNotice() const

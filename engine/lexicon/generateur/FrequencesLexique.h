@@ -78,6 +78,10 @@ public:
     // the top while «rue» (ruer) and «directeur» (the adjective) keep their
     // rank. Nouns without a listed form are left out; ties go by lemma bytes.
     std::vector<std::pair<const LexemeSource*, double>> ClasseNomsCommuns(const LexiqueSource& lexique) const;
+    // The same ranking for the lexemes of any of the given categories (a
+    // lemma without capitals): the work list of the definitions.
+    std::vector<std::pair<const LexemeSource*, double>> ClasseLexemes(const LexiqueSource& lexique,
+                                                                      const std::vector<int16_t>& categories) const;
 
     // The notice written beside the compiled data: what the classes come
     // from, then the package's own notice and licences.

@@ -94,18 +94,18 @@ TEST_F(AnnexesReel, TheArticleWritesTheInflectionAndFrequencyBlocks)
 
 TEST_F(AnnexesReel, AReadingWithoutCodedDefinitionsGivesTheHeaderAlone)
 {
-    auto maison = Cherche("maison");
-    ASSERT_NE(maison->leMot, nullptr);
+    auto girafe = Cherche("girafe");
+    ASSERT_NE(girafe->leMot, nullptr);
     bool indicateur = true;
-    // Today's definitions file holds headwords only.
-    EXPECT_EQ(maison->leMot->DonneDefinitionsCodees(&indicateur), "");
+    // A word outside the definitions' work list has no coded definitions.
+    EXPECT_EQ(girafe->leMot->DonneDefinitionsCodees(&indicateur), "");
     EXPECT_FALSE(indicateur);
     XMLConvertisseurDefinitions c(nullptr, false, false);
-    const auto g = c.ConvertisDefinitions(maison->leMot, U("maison"), &monInterface, nullptr, nullptr);
+    const auto g = c.ConvertisDefinitions(girafe->leMot, U("girafe"), &monInterface, nullptr, nullptr);
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(Utf8(g->DonneVedette()), "maison");
+    EXPECT_EQ(Utf8(g->DonneVedette()), "girafe");
     EXPECT_FALSE(g->DonneCategorie().EstVide());
-    EXPECT_EQ(g->DonneRefVedette().noMot, maison->leMot->DonneNoLexie());
+    EXPECT_EQ(g->DonneRefVedette().noMot, girafe->leMot->DonneNoLexie());
     EXPECT_FALSE(g->mesAnnexesEnAttente);
     EXPECT_FALSE(g->monAnnexeTrouvee);
     EXPECT_TRUE(g->mesFormesFS.empty());

@@ -70,14 +70,14 @@ TEST_F(ArticlesInterfaceReel, DefinitionsOfAWordWithoutAny)
 {
     int nb = -1;
     bool variante = false;
-    const std::string a = Utf8(monInterface.GenereArticleDefinitions(U("chat"), &nb, &variante, nullptr));
+    const std::string a = Utf8(monInterface.GenereArticleDefinitions(U("girafe"), &nb, &variante, nullptr));
     ASSERT_TRUE(BienForme(a)) << a;
     EXPECT_EQ(nb, 0);
-    EXPECT_NE(a.find("chat"), std::string::npos) << a;
+    EXPECT_NE(a.find("girafe"), std::string::npos) << a;
     // The whole work adds the locutions article, still without an entry.
     variante = true;
     nb = -1;
-    const std::string complet = Utf8(monInterface.GenereArticleDefinitions(U("chat"), &nb, &variante, nullptr));
+    const std::string complet = Utf8(monInterface.GenereArticleDefinitions(U("girafe"), &nb, &variante, nullptr));
     EXPECT_EQ(nb, 0);
     EXPECT_EQ(complet.rfind(a, 0), 0u);
     EXPECT_GT(complet.size(), a.size());

@@ -3,6 +3,7 @@
 //                       [--partage share-folder] [--villes cities-package]
 //                       [--orthographes spellings-folder | --sans-orthographes]
 //                       [--synonymes thesaurus-folder | --sans-synonymes]
+//                       [--definitions definitions-folder]
 // Writes Zaduzodu.psi, Zaduzodu.tables and the report "Zaduzodu.rapport"
 // into the output folder; with the unpacked word-frequency package (its
 // folder "package"), the class of every lexeme and the notice of the
@@ -16,7 +17,9 @@
 // them, or with --sans-orthographes, every form has both). With the folder of
 // Debian's thesaurus (mythes-fr: thes_fr.dat), the definitions file holds the
 // synonyms of the lexemes it names and the notice Zaduzodu.mythes.notice is
-// written beside it. On malformed input or an exceeded format limit it
+// written beside it. With --definitions (the folder of our own definitions,
+// donnees/definitions: its lot-*.txt), they are checked against the lexicon
+// and coded beside the headwords. On malformed input or an exceeded format limit it
 // prints the reason (file:line for the input) and exits with 1, leaving no
 // output file behind.
 
@@ -35,7 +38,7 @@
 int main(int argc, char** argv)
 {
     std::vector<std::string> positions;
-    std::string partage, villes, orthographes, synonymes;
+    std::string partage, villes, orthographes, synonymes, definitions;
     bool sansOrthographes = false;
     bool sansSynonymes = false;
     bool correct = true;
@@ -45,6 +48,8 @@ int main(int argc, char** argv)
             (a == "--partage" ? partage : a == "--villes" ? villes : orthographes) = argv[++i];
         else if (a == "--synonymes" && i + 1 < argc)
             synonymes = argv[++i];
+        else if (a == "--definitions" && i + 1 < argc)
+            definitions = argv[++i];
         else if (a == "--sans-orthographes")
             sansOrthographes = true;
         else if (a == "--sans-synonymes")
@@ -58,7 +63,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
                      "usage: %s fr.aff fr.dic mapping-folder output-folder [frequency-package] [--partage "
                      "share-folder] [--villes cities-package] [--orthographes spellings-folder | --sans-orthographes] "
-                     "[--synonymes thesaurus-folder | --sans-synonymes]\n",
+                     "[--synonymes thesaurus-folder | --sans-synonymes] [--definitions definitions-folder]\n",
                      argv[0]);
         return 2;
     }
@@ -66,6 +71,7 @@ int main(int argc, char** argv)
     try {
         CompilateurLexique compilateur;
         compilateur.Lis(positions[0], positions[1], positions[2]);
+        if (!definitions.empty()) compilateur.LisDefinitions(definitions);
         if (positions.size() == 5) compilateur.LisFrequences(positions[4]);
         if (!partage.empty()) compilateur.LisSourcesSemantiques(partage);
         if (!villes.empty()) compilateur.LisVilles(villes);

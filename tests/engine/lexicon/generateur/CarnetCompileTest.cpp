@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/lexicon/ArbreDef.h"
 #include "engine/lexicon/ArbreSyn.h"
 #include "engine/lexicon/CodeHuff.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
@@ -20,6 +22,7 @@
 #include "engine/lexicon/generateur/CompilateurLexique.h"
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
 #include "engine/lexicon/generateur/EmetteurLexique.h"
+#include "engine/lexicon/generateur/LecteurDefinitions.h"
 #include "engine/lexicon/generateur/LecteurThesaurus.h"
 #include "engine/lexicon/generateur/SynonymesLexique.h"
 #include "tests/engine/lexicon/generateur/DonneesTestGenerateur.h"
@@ -53,13 +56,18 @@ public:
     // With `sources`, the build's semantic sources (which make some nouns
     // proper nouns) and its thesaurus.
     // With `thesaurus`, the synonyms of that thesaurus text.
+    // With `definitions`, the definitions of that source text.
     CarnetCompile(const std::string& aff, const std::string& dic, bool sources = false,
-                  const std::string* thesaurus = nullptr)
+                  const std::string* thesaurus = nullptr, const std::string* definitions = nullptr)
     {
         compilateur.Lis(aff, dic, DossierCorrespondances());
+        if (definitions != nullptr)
+            compilateur.DonneDefinitions().AjouteEntrees(LecteurDefinitions::Lis(*definitions, "lot-essai.txt"));
         if (thesaurus != nullptr) compilateur.DonneSynonymes().Lis(*thesaurus, "essai.dat");
         if (sources) {
-            // The build's sources: its semantic sources and its thesaurus.
+            // The build's sources: its semantic sources, its thesaurus and
+            // the definitions of our own.
+            compilateur.LisDefinitions(DossierCorrespondances() + "/definitions");
             if (!DossierThesaurus().empty()) compilateur.LisSynonymes(DossierThesaurus());
             compilateur.LisSourcesSemantiques(DossierPartage());
             if (!DossierVilles().empty()) compilateur.LisVilles(DossierVilles());
@@ -102,6 +110,24 @@ public:
     int32_t Numero(const std::string& lemme, int16_t categorie)
     {
         return emetteur->DonneEcrivain().DonneNoLexie(emetteur->DonneCle(&Lexeme(lemme, categorie)));
+    }
+    // Every entry of the definitions of our own reads back as the compiler
+    // coded it, its tree is built and its headword stays.
+    void VerifieDefinitions()
+    {
+        for (const auto& [lx, texte] : compilateur.DonneDefinitions().DonneTextes()) {
+            const int32_t no = Numero(lx->lemme, lx->categorie);
+            const auto categorie = static_cast<uint16_t>(lx->categorie);
+            int longueur = 0;
+            const char* t = lecteur.TraduisDefinitionsEntree(no, nullptr, categorie, nullptr, longueur, nullptr);
+            EXPECT_EQ(std::string(t, static_cast<std::size_t>(longueur)), texte) << lx->lemme;
+            ArbreDef* arbre = nullptr;
+            longueur = 0;
+            lecteur.DecodeDefinitions(no, nullptr, categorie, nullptr, longueur, &arbre, nullptr);
+            EXPECT_NE(arbre, nullptr) << lx->lemme;
+            EXPECT_GT(longueur, 0) << lx->lemme;
+            EXPECT_EQ(Lis(*lx).texte, lx->lemme);
+        }
     }
     const LexemeSource& Lexeme(const std::string& lemme, int16_t categorie)
     {
@@ -147,6 +173,111 @@ TEST(CarnetCompileTest, EveryLexemeHasItsHeadword)
     EXPECT_EQ(LisFichier(c.dossier + "/Le Carnet Vobel.psi"), c.emetteur->DonneCarnet());
 }
 
+// Definitions over the small dictionary.
+const std::string kDefinitionsMini =
+    "= chat 45\n"
+    "1 Petit animal domestique à poils doux, qui miaule.\n"
+    "> Le chat dort sur le canapé.\n"
+    "1.1 Mâle de cette espèce, par opposition à la femelle.\n"
+    "> C'est un mâle, pas une femelle.\n"
+    "2 {106} Jeu d'enfants où l'un poursuit les autres pour les toucher.\n"
+    "> Les enfants jouent au chat dans la cour.\n"
+    "= aimer 151\n"
+    "1 Éprouver de l'affection ou de la tendresse pour quelqu'un.\n"
+    "> Elle aime ses enfants ; x^2 et a_b.\n";
+
+TEST(CarnetCompileTest, TheDefinitionsOfOurOwnReadBackAsCoded)
+{
+    CarnetCompile c(DossierMini() + "/mini.aff", DossierMini() + "/mini.dic", false, nullptr, &kDefinitionsMini);
+    ASSERT_TRUE(c.lecteur.EstOuvert());
+    const DefinitionsLexique& d = c.compilateur.DonneDefinitions();
+    ASSERT_EQ(d.DonneTextes().size(), 2u);
+    c.VerifieDefinitions();
+    // A lexeme without definitions has none.
+    int longueur = -1;
+    c.lecteur.TraduisDefinitionsEntree(c.Numero("acteur", 45), nullptr, 45, nullptr, longueur, nullptr);
+    EXPECT_EQ(longueur, 0);
+    const RapportDefinitions& r = d.DonneRapport();
+    EXPECT_EQ(r.entrees, 2);
+    EXPECT_EQ(r.sens, 3);
+    EXPECT_EQ(r.sousSens, 1);
+    EXPECT_EQ(r.marques.at(106), 1);
+    EXPECT_GT(r.octetsCarnet, 0);
+    EXPECT_FALSE(r.avecListe);
+    // The words the small lexicon lacks are listed; the elided part of
+    // "C'est" and the lexicon's words are not.
+    auto liste = [&](const char* m) {
+        return std::find(r.motsInconnus.begin(), r.motsInconnus.end(), m) != r.motsInconnus.end();
+    };
+    EXPECT_TRUE(liste("miaule"));
+    EXPECT_TRUE(liste("Petit"));
+    EXPECT_FALSE(liste("chat"));
+    EXPECT_FALSE(liste("est"));
+    EXPECT_FALSE(liste("C"));
+    EXPECT_FALSE(liste("2"));
+    // The same source gives the same bytes; the definitions part is added
+    // to the headwords' file.
+    CarnetCompile e(DossierMini() + "/mini.aff", DossierMini() + "/mini.dic", false, nullptr, &kDefinitionsMini);
+    EXPECT_EQ(e.emetteur->DonneCarnet(), c.emetteur->DonneCarnet());
+    CarnetCompile sans(DossierMini() + "/mini.aff", DossierMini() + "/mini.dic");
+    EXPECT_GT(c.emetteur->DonneCarnet().size(), sans.emetteur->DonneCarnet().size());
+}
+
+// The checks against the lexicon, each a refusal naming the file and line.
+TEST(CarnetCompileTest, TheDefinitionsAreCheckedAgainstTheLexicon)
+{
+    CompilateurLexique compilateur;
+    compilateur.Lis(DossierMini() + "/mini.aff", DossierMini() + "/mini.dic", DossierCorrespondances());
+    compilateur.Analyse();
+    const LexiqueSource& lexique = compilateur.DonneSource();
+    // A work list of the first lexemes: chat, aimer, acteur (mètre is not
+    // in it).
+    std::vector<std::pair<const LexemeSource*, double>> classement;
+    for (const auto& [lemme, cat] :
+         std::vector<std::pair<std::string, int16_t>>{{"chat", 45}, {"aimer", 151}, {"acteur", 45}})
+        classement.emplace_back(lexique.Cherche(lemme, cat), 1000.0);
+    const std::string ok = "1 Petit animal domestique à poils doux, qui miaule.\n> Il dort.\n";
+    auto refus = [&](const std::string& texte, bool avecListe = true) -> std::string {
+        DefinitionsLexique d;
+        try {
+            d.AjouteEntrees(LecteurDefinitions::Lis(texte, "lot.txt"));
+            d.Compile(lexique, avecListe ? &classement : nullptr);
+        } catch (const ErreurSourceLexique& e) {
+            return e.what();
+        }
+        return "accepted";
+    };
+    struct Cas {
+        std::string texte;
+        std::string message;
+    };
+    const Cas cas[] = {
+        {"= chatt 45\n" + ok, "lot.txt:1: \"chatt\" 45 names no lexeme of the lexicon"},
+        {"= chat 151\n" + ok, "lot.txt:1: \"chat\" 151 names no lexeme of the lexicon (candidates: chat 45)"},
+        {"= Chat 45\n" + ok, "lot.txt:1: \"Chat\" 45 names no lexeme of the lexicon (candidates: chat 45)"},
+        {"= metre 45\n" + ok, "lot.txt:1: \"metre\" 45 names no lexeme of the lexicon (candidates: m\u00e8tre 45)"},
+        {"= chat 45\n" + ok + "= chat 45\n" + ok, "lot.txt:4: \"chat\" 45 is given twice (first at lot.txt:1)"},
+        {"= chat 45 f\n" + ok, "lot.txt:1: \"chat\" 45 has no feminine form"},
+        {"= mètre 45\n" + ok,
+         "lot.txt:1: \"m\u00e8tre\" 45 is outside the work list (the first 1500 lexemes by frequency)"},
+        {"= chat 45\n1 Un chat est un petit animal qui miaule.\n> Il dort.\n",
+         "lot.txt:2: the definition of the sense 1 uses the headword's form \"chat\""},
+        {"= chat 45\n1 Petit animal domestique; les CHATS miaulent.\n> Il dort.\n",
+         "lot.txt:2: the definition of the sense 1 uses the headword's form \"CHATS\""},
+        {"= aimer 151\n1 Éprouver de la tendresse: nous aimons son frère.\n> Il dort.\n",
+         "lot.txt:2: the definition of the sense 1 uses the headword's form \"aimons\""},
+        {"= acteur 45\n1 Personne qui joue un rôle, comme une actrice.\n> Il dort.\n",
+         "lot.txt:2: the definition of the sense 1 uses the headword's form \"actrice\""},
+    };
+    for (const Cas& k : cas) EXPECT_EQ(refus(k.texte), k.message) << k.texte;
+    // Admitted: the headword inside a longer word, in the example, the
+    // masculine gender of «chat», an entry outside the list without word
+    // frequencies.
+    EXPECT_EQ(refus("= chat 45 m\n1 Petit animal domestique, ami du chaton, qui miaule.\n> Le chat dort.\n"),
+              "accepted");
+    EXPECT_EQ(refus("= mètre 45\n" + ok, false), "accepted");
+}
+
 TEST(CarnetCompileTest, TheRealDictionaryHasItsHeadwords)
 {
     if (!HunspellPresent()) GTEST_FAIL() << "no fr.aff/fr.dic in " << DossierHunspell();
@@ -172,6 +303,11 @@ TEST(CarnetCompileTest, TheRealDictionaryHasItsHeadwords)
         EXPECT_EQ(v.categorie, k.categorie) << lemme;
         EXPECT_EQ(v.genre, k.genre) << lemme;
     }
+    // Every entry of the definitions of our own reads back as the compiler
+    // coded it, and its tree is built.
+    const DefinitionsLexique& d = c.compilateur.DonneDefinitions();
+    EXPECT_EQ(d.DonneTextes().size(), d.DonneEntrees().size());
+    c.VerifieDefinitions();
     // The build's data folder holds the same file.
     const std::string donnees = VariableOu("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST);
     if (!donnees.empty() && std::ifstream(donnees + "/Le Carnet Vobel.psi").good()) {

@@ -186,8 +186,9 @@ std::string DossierAvec(const std::string& prefixe, const std::string& fichier, 
     const std::string dossier = prefixe + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dossier);
     for (const auto& f : std::filesystem::directory_iterator(DossierCorrespondances()))
-        std::filesystem::copy_file(f.path(), dossier + "/" + f.path().filename().string(),
-                                   std::filesystem::copy_options::overwrite_existing);
+        if (f.is_regular_file())  // the mapping files, not the definitions' folder
+            std::filesystem::copy_file(f.path(), dossier + "/" + f.path().filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
     EcrisFichierTest(dossier + "/" + fichier, lignes);
     return dossier;
 }

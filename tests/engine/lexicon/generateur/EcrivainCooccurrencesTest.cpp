@@ -46,7 +46,7 @@ std::string Dossier(const std::string& nom, const std::string& verbes, const std
     fs::remove_all(d);
     fs::create_directories(d);
     for (const auto& f : fs::directory_iterator(DossierCorrespondances()))
-        fs::copy_file(f.path(), d / f.path().filename());
+        if (f.is_regular_file()) fs::copy_file(f.path(), d / f.path().filename());  // not the definitions' folder
     EcrisFichierTest((d / ConstructionsCooc::kFichierVerbes).string(), verbes);
     if (!ensembles.empty()) EcrisFichierTest((d / ConstructionsCooc::kFichierEnsembles).string(), ensembles);
     return d.string();

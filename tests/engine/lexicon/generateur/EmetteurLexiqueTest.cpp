@@ -46,7 +46,8 @@ struct Compilation {
     std::unique_ptr<EmetteurLexique> emetteur;
 
     // With the word frequencies of an unpacked package when one is named.
-    // With `sources`, the build's semantic sources too.
+    // With `sources`, the build's semantic sources and the definitions of
+    // our own too.
     Compilation(const std::string& aff, const std::string& dic,
                 const std::string& correspondances = DossierCorrespondances(), const std::string& frequences = "",
                 bool sources = false)
@@ -54,6 +55,7 @@ struct Compilation {
         compilateur.Lis(aff, dic, correspondances);
         if (!frequences.empty()) compilateur.LisFrequences(frequences);
         if (sources) {
+            compilateur.LisDefinitions(correspondances + "/definitions");
             compilateur.LisSourcesSemantiques(DossierPartage());
             if (!DossierVilles().empty()) compilateur.LisVilles(DossierVilles());
         }
@@ -239,8 +241,9 @@ protected:
         const std::string dossier = "constructions_" + nom;
         std::filesystem::create_directories(dossier);
         for (const auto& f : std::filesystem::directory_iterator(DossierCorrespondances()))
-            std::filesystem::copy_file(f.path(), dossier + "/" + f.path().filename().string(),
-                                       std::filesystem::copy_options::overwrite_existing);
+            if (f.is_regular_file())  // the mapping files, not the definitions' folder
+                std::filesystem::copy_file(f.path(), dossier + "/" + f.path().filename().string(),
+                                           std::filesystem::copy_options::overwrite_existing);
         EcrisFichierTest(dossier + "/elision-refusee.txt", refusee);
         EcrisFichierTest(dossier + "/elision-facultative.txt", facultative);
         return dossier;
