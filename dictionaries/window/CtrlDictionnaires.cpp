@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/constants/VocabulaireArticles.h"
+#include "dictionaries/articles/XMLGenerateurDefinitions.h"
 #include "dictionaries/articles/XMLGenerateurOuvrage.h"
 #include "dictionaries/window/CtrlOuvrages.h"
 #include "dictionaries/window/IAppliDictionnaires.h"
@@ -324,4 +325,17 @@ bool CtrlDictionnaires::TraiteLien(const UniChaine& lien)
 void CompleteMotResultatSiRempli(CtrlDictionnaires& ctrl, InterfaceAnalexAbs::MotResultat& resultat)
 {
     if (resultat.EstRempli()) ctrl.DonneInterfaceAnalex().CompleteAvecMot(resultat);
+}
+
+bool CtrlDictionnaires::AjouteMotDicoPersoDuLien(const UniChaine& lien)
+{
+    using G = XMLGenerateurDefinitions;
+    if (G::DonneTypeLienDefinitions(lien) != G::kLienDicoPerso) return false;
+    const UniChaine mot = G::DonneMotDicoPerso(lien);
+    if (mot.EstVide()) return false;
+    char octets[Fiche::kTailleTexte] = {};
+    mot.PreteCString(UniChaine::kCodageMacRoman, sizeof octets, octets);
+    if (IAppliDictionnaires* appli = IAppliDictionnaires::DonneInstance(); appli != nullptr)
+        appli->AjouteMotAuDicoPerso(octets, 4, -G::DonneNoDicoPerso(lien), 0, 0, 0, 0);
+    return true;
 }

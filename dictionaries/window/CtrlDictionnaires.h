@@ -159,6 +159,10 @@ protected:
     // The side-pane definitions show the line's record when it holds a word,
     // else the consulted word; computed at once when this work is active.
     void MontreDansPanneau(const Fiche* ligne);
+    // A personal-dictionary link of the definitions article ("dicoperso_"
+    // number "_" word) asks the application to add its word, the number
+    // negated: true for such a link with a word, false for any other.
+    static bool AjouteMotDicoPersoDuLien(const UniChaine& lien);
     // Deletes the lines and empties the list.
     static void VideListe(ListeResultats& liste);
 
