@@ -58,6 +58,7 @@ class RechercheDicoZaduzodu;
 class TableHasard;
 }  // namespace bdx
 class XMLGenerateurDefinitions;
+class XMLGenerateurHistorique;
 class XMLGenerateurSynonymes;
 
 // A frequency range of the random draws, each bound -1 when open.
@@ -363,6 +364,12 @@ public:
     void DonneNombresHistoire(MotResultat& resultat, unsigned* total, unsigned* historique, int* etymologie,
                               DicoDiacro& etymologies, DicoHistorique& histoire);
     void DonneNombresHistoire(MotResultat& resultat, unsigned* total, unsigned* historique, int* etymologie);
+    // The history work's calls: the number of entries of the record's
+    // history (the total of DonneNombresHistoire over the process's data),
+    // and its article's generator through the installed article services (a
+    // new object the caller owns; null without services or word).
+    unsigned DonneNbHistorique(MotResultat& resultat);
+    XMLGenerateurHistorique* CreeGenerateurHistorique(MotResultat& resultat);
     // The etymologies of the record's lexeme in `etymologies` (the
     // process's data in the second form), appended to `sortie`; nothing
     // without a reading or data.

@@ -489,11 +489,7 @@ bool CtrlConjugaison::CalculeResultats()
 UniChaine CtrlConjugaison::DonneTexteResultat(UniChaine mot, bool gras)
 {
     std::int32_t nb = -1;
-    UniChaine montre = mot;
-    if (mot.EstVide()) {
-        nb = DonneNbResultats();
-        montre = DonneTexteLigneResultat(gras);
-    }
+    const UniChaine montre = DonneMotMontre(mot, gras, nb);
     UniChaine texte = DonneTitreResultats(nb);
     if (!montre.EstVide()) {
         texte += U8(nb != 0 ? " de " : " pour ");

@@ -339,3 +339,13 @@ bool CtrlDictionnaires::AjouteMotDicoPersoDuLien(const UniChaine& lien)
         appli->AjouteMotAuDicoPerso(octets, 4, -G::DonneNoDicoPerso(lien), 0, 0, 0, 0);
     return true;
 }
+
+UniChaine CtrlDictionnaires::DonneMotMontre(const UniChaine& mot, bool gras, std::int32_t& nb)
+{
+    if (!mot.EstVide()) {
+        nb = -1;
+        return mot;
+    }
+    nb = DonneNbResultats();
+    return DonneTexteLigneResultat(gras);
+}

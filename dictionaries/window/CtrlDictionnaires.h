@@ -159,6 +159,10 @@ protected:
     // The side-pane definitions show the line's record when it holds a word,
     // else the consulted word; computed at once when this work is active.
     void MontreDansPanneau(const Fiche* ligne);
+    // The word a heading shows: without a given word, the consulted word's
+    // line (bold when asked) and nb the work's count; else the given word
+    // and nb -1.
+    UniChaine DonneMotMontre(const UniChaine& mot, bool gras, std::int32_t& nb);
     // A personal-dictionary link of the definitions article ("dicoperso_"
     // number "_" word) asks the application to add its word, the number
     // negated: true for such a link with a word, false for any other.
