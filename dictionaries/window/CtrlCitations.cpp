@@ -85,14 +85,7 @@ bool CtrlCitations::CalculeResultats()
 
 UniChaine CtrlCitations::DonneTexteResultat(UniChaine mot, bool gras)
 {
-    std::int32_t nb = -1;
-    const UniChaine montre = DonneMotMontre(mot, gras, nb);
-    UniChaine texte = DonneTitreResultats(nb);
-    if (!montre.EstVide()) {
-        texte += U8(" avec ");
-        texte += montre;
-    }
-    return texte;
+    return DonneEnTete(mot, gras, " avec ", " avec ");
 }
 
 EtatAbstrait* CtrlCitations::CreeEtat()

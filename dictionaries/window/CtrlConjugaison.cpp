@@ -488,14 +488,7 @@ bool CtrlConjugaison::CalculeResultats()
 
 UniChaine CtrlConjugaison::DonneTexteResultat(UniChaine mot, bool gras)
 {
-    std::int32_t nb = -1;
-    const UniChaine montre = DonneMotMontre(mot, gras, nb);
-    UniChaine texte = DonneTitreResultats(nb);
-    if (!montre.EstVide()) {
-        texte += U8(nb != 0 ? " de " : " pour ");
-        texte += montre;
-    }
-    return texte;
+    return DonneEnTete(mot, gras, " de ", " pour ");
 }
 
 UniChaine CtrlConjugaison::DonneTexteLigneResultat(bool gras)

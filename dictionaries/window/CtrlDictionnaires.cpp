@@ -349,3 +349,15 @@ UniChaine CtrlDictionnaires::DonneMotMontre(const UniChaine& mot, bool gras, std
     nb = DonneNbResultats();
     return DonneTexteLigneResultat(gras);
 }
+
+UniChaine CtrlDictionnaires::DonneEnTete(const UniChaine& mot, bool gras, const char* liaison,
+                                         const char* liaisonSansResultat)
+{
+    std::int32_t nb = -1;
+    const UniChaine montre = DonneMotMontre(mot, gras, nb);
+    UniChaine texte = DonneTitreResultats(nb);
+    if (montre.EstVide()) return texte;
+    texte += UniChaine(nb != 0 ? liaison : liaisonSansResultat, UniChaine::kCodageUTF8);
+    texte += montre;
+    return texte;
+}

@@ -163,6 +163,9 @@ protected:
     // line (bold when asked) and nb the work's count; else the given word
     // and nb -1.
     UniChaine DonneMotMontre(const UniChaine& mot, bool gras, std::int32_t& nb);
+    // The heading of that word: the noun of its count, then, when a word is
+    // shown, `liaison` (`liaisonSansResultat` for a count of 0) and the word.
+    UniChaine DonneEnTete(const UniChaine& mot, bool gras, const char* liaison, const char* liaisonSansResultat);
     // A personal-dictionary link of the definitions article ("dicoperso_"
     // number "_" word) asks the application to add its word, the number
     // negated: true for such a link with a word, false for any other.
