@@ -62,8 +62,7 @@ TEST(ProgrammeDicoArticles, HistoryArticle)
     EXPECT_NE(s.lignes.find("\nentrées\t0\n"), std::string::npos) << s.lignes;
 }
 
-// The installed definitions file holds no family (and the word services
-// its reader asks for are not installed): nothing found.
+// The installed definitions file holds no family: nothing found.
 TEST(ProgrammeDicoArticles, FamilyOfAWord)
 {
     for (const char* sorte : {"0", "1", "2"}) {
