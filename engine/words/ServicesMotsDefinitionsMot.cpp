@@ -142,16 +142,20 @@ int ServicesMotsDefinitionsMot::DonneFormeFlechie(Mot* mot, int genre, int nombr
 
 int ServicesMotsDefinitionsMot::DonneFormeVerbale(Mot* mot, int forme, int genre, int nombre, char* dest, int capacite)
 {
-    if (mot == nullptr || forme < 0 || forme > 50 || !mot->EstVerbe()) return Vide(dest, capacite);
-    const MorphoVerbe morpho = DecomposeNoFormeConjuguee(forme);
-    char tampon[Mot::kTailleTamponTexte];
-    tampon[0] = 0;
+    if (mot == nullptr || forme < 0 || forme >= kNbCodesFormesVerbe || !mot->EstVerbe()) return Vide(dest, capacite);
+    // A past participle takes the gender and number asked for, when given.
+    if (forme >= 44 && forme <= 47) {
+        const int g = genre >= 1 && genre <= 2 ? genre : 1 + (forme - 44) % 2;
+        const int n = nombre >= 1 && nombre <= 2 ? nombre : 1 + (forme - 44) / 2;
+        forme = 44 + (g - 1) + 2 * (n - 1);
+    }
+    // The form code given as the index conjugates that form alone.
+    char tampon[Mot::kTailleTamponTexte] = {};
     int32_t longueur = 0;
-    const char* texte = mot->DonneFormeConjuguee(tampon, &longueur, morpho.modes, morpho.temps, morpho.personnes,
-                                                 static_cast<uint16_t>(std::max(genre, 0)),
-                                                 static_cast<uint16_t>(std::max(nombre, 0)), 0, 0);
-    if (texte == nullptr) return Vide(dest, capacite);
-    return CopieChaine(texte, dest, capacite);
+    const char* texte = mot->DonneFormeConjuguee(tampon, &longueur, 0, 0, 0, 0, 0, forme, 0);
+    if (texte == nullptr || longueur <= 0 || longueur >= static_cast<int32_t>(sizeof tampon))
+        return Vide(dest, capacite);
+    return Copie(texte, static_cast<std::size_t>(longueur), dest, capacite);
 }
 
 bool ServicesMotsDefinitionsMot::EstGentile(const Lexie* lexie)

@@ -37,8 +37,10 @@ public:
     int DonneFormeCanonique(const Mot* mot, char* dest, int capacite) override;
     int DonneTexteEcrit(const Mot* mot, char* dest, int capacite) override;
     int DonneFormeFlechie(Mot* mot, int genre, int nombre, char* dest, int capacite) override;
-    // The conjugated form of the form code (the moods, tenses and persons
-    // it stands for), with the gender and number of a participle.
+    // The conjugated form of the form code (CodesFormesVerbe.h); a past
+    // participle (44 to 47) in the gender and number given (1 or 2, else
+    // the code's own). None for a code outside 0 to 50 or a word that is no
+    // verb.
     int DonneFormeVerbale(Mot* mot, int forme, int genre, int nombre, char* dest, int capacite) override;
     // The lexeme carries the semantic trait of the peoples' names (1641).
     bool EstGentile(const Lexie* lexie) override;

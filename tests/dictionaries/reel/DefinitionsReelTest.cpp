@@ -15,9 +15,11 @@
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/articles/XMLConvertisseurDefinitions.h"
 #include "dictionaries/articles/XMLGenerateurDefinitions.h"
+#include "engine/lexicon/Lexie.h"
 #include "engine/lexicon/generateur/DefinitionsLexique.h"
 #include "engine/lexicon/generateur/LecteurDefinitions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/ServicesMotsDefinitionsMot.h"
 #include "tests/dictionaries/reel/LexiqueReel.h"
 
 namespace {
@@ -160,6 +162,71 @@ TEST_F(DefinitionsReel, MaisonIsAFrequentWordWithDefinitions)
     auto girafe = Cherche("girafe");
     ASSERT_NE(girafe, nullptr);
     EXPECT_FALSE(monInterface.EstMotFrequentAvecDefinitions(*girafe));
+}
+
+// The word services the definitions reader asks, over real readings: a
+// case each answers and one it refuses. (Each lookup starts a new analysis:
+// a reading is used before the next lookup.)
+TEST_F(DefinitionsReel, TheWordServicesOverRealReadings)
+{
+    ServicesMotsDefinitionsMot services;
+    char forme[64];
+    {
+        auto maison = Cherche("maison");
+        ASSERT_TRUE(maison != nullptr && maison->leMot != nullptr);
+        Mot* m = maison->leMot;
+        // A headword has its own entry; no word has none.
+        EXPECT_EQ(services.DonneMarqueLexie(m), 0);
+        EXPECT_EQ(services.DonneMarqueLexie(nullptr), 1);
+        EXPECT_EQ(services.DonneNoLexie(m), m->DonneNoLexie());
+        EXPECT_EQ(services.DonneClasseMorpho(m), 8);
+        EXPECT_FALSE(services.EstVerbe(m));
+        EXPECT_EQ(services.DonneGenreLexie(m), 22);
+        EXPECT_TRUE(services.EstNomOuAdjectifVariable(m));
+        EXPECT_EQ(services.DonneFormeCanonique(m, forme, sizeof forme), 6);
+        EXPECT_STREQ(forme, "maison");
+        EXPECT_EQ(services.DonneFormeFlechie(m, 2, 2, forme, sizeof forme), 7);
+        EXPECT_STREQ(forme, "maisons");
+        // A gender outside 1 and 2: none; a buffer too small: cut, never
+        // written past.
+        EXPECT_EQ(services.DonneFormeFlechie(m, 3, 1, forme, sizeof forme), 0);
+        EXPECT_STREQ(forme, "");
+        char petit[4];
+        EXPECT_EQ(services.DonneFormeFlechie(m, 2, 2, petit, sizeof petit), 3);
+        EXPECT_STREQ(petit, "mai");
+        EXPECT_EQ(services.DonneFormeVerbale(m, 44, 1, 1, forme, sizeof forme), 0) << "not a verb";
+        EXPECT_FALSE(services.EstGentile(m->DonneLexieLecture()));
+        EXPECT_FALSE(services.EstGentile(nullptr));
+    }
+    {
+        auto prendre = Cherche("prendre");
+        ASSERT_TRUE(prendre != nullptr && prendre->leMot != nullptr);
+        Mot* p = prendre->leMot;
+        EXPECT_EQ(services.DonneClasseMorpho(p), 6);
+        EXPECT_TRUE(services.EstVerbe(p));
+        EXPECT_FALSE(services.EstNomOuAdjectifVariable(p));
+        EXPECT_EQ(services.DonneFormeVerbale(p, 0, 0, 0, forme, sizeof forme), 6);
+        EXPECT_STREQ(forme, "prends");
+        EXPECT_EQ(services.DonneFormeVerbale(p, 44, 0, 0, forme, sizeof forme), 4);
+        EXPECT_STREQ(forme, "pris");
+        // The participle in the gender and number asked for.
+        EXPECT_EQ(services.DonneFormeVerbale(p, 44, 2, 2, forme, sizeof forme), 6);
+        EXPECT_STREQ(forme, "prises");
+        EXPECT_EQ(services.DonneFormeVerbale(p, 47, 0, 0, forme, sizeof forme), 6);
+        EXPECT_STREQ(forme, "prises");
+        EXPECT_EQ(services.DonneFormeVerbale(p, 51, 1, 1, forme, sizeof forme), 0) << "no such form";
+    }
+    {
+        // «parisien» names the inhabitants of a place.
+        auto parisien = Cherche("parisien");
+        ASSERT_TRUE(parisien != nullptr && parisien->leMot != nullptr);
+        EXPECT_TRUE(services.EstGentile(parisien->leMot->DonneLexieLecture()));
+    }
+    // The analyser's definitions reader; none without an analyser.
+    EXPECT_NE(services.DonneHacheDef(monInterface.DonneAnalex()), nullptr);
+    EXPECT_EQ(services.DonneHacheDef(nullptr), nullptr);
+    EXPECT_NE(services.DonneMotSubstitut(monInterface.DonneAnalex(), nullptr), nullptr);
+    EXPECT_EQ(services.DonneMotSubstitut(nullptr, nullptr), nullptr);
 }
 
 }  // namespace
