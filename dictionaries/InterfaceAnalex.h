@@ -25,6 +25,7 @@
 #include <list>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -59,6 +60,7 @@ class TableHasard;
 }  // namespace bdx
 class XMLGenerateurDefinitions;
 class XMLGenerateurHistorique;
+class XMLGenerateurMultiMots;
 class XMLGenerateurSynonymes;
 
 // A frequency range of the random draws, each bound -1 when open.
@@ -174,6 +176,11 @@ public:
     // the caller's.
     bool MotAuHasardDeClasse(int k, std::unique_ptr<MotResultat>& sortie, PlageFrequence plage = {});
     bool MotAuHasardDeClasses(int k1, int k2, std::unique_ptr<MotResultat>& sortie, PlageFrequence plage = {});
+    // The same among the entries of any class of the list (classes outside
+    // 0 to 7 are ignored; none left: no word), under the window's name (its
+    // weighted draw is MotAuHasardPondere).
+    bool DonneMotAuHasardParClasses(const std::vector<int>& classes, std::unique_ptr<MotResultat>& sortie,
+                                    PlageFrequence plage = {});
     // Draws among the lexicon's lexeme numbers (those below the lexicon's
     // count) a word of none of the table's classes 0 to 6 (a common word,
     // class 7, may come), whose frequency lies in the
@@ -200,8 +207,14 @@ public:
     // The lexeme numbers MotAuHasardFrequent draws below (the lexicon's).
     void MetsBorneLexies(std::int32_t borne) { maBorneLexies = borne; }
     static constexpr int kRefusAvantSansDefinitions = 2000;
-    // The definitions converter's pool, made on first use and emptied here.
+    // The definitions converter's pool, made on first use and emptied here
+    // (the readings handed out from it are forgotten).
     Tas* DonneTasDefinitions();
+    // The same for the pool of the synonyms generators and of the
+    // definitions of a related form (DonneGenerateursSynonymes,
+    // DonneArticleDefinitionsForme): what those calls handed out from it
+    // lasts until the next of them.
+    Tas* DonneTasSynonymes();
     // The lookup of a typed word (NormaliseMotTape first). With `retrait`,
     // a text unknown as a whole loses its leading words until a reading is
     // found; the shortened text is left in `texte`. Never null: a cleared
@@ -471,27 +484,47 @@ public:
     MotResultat* ChercheFormeDictionnaire(const UniChaine& texte);
     // The article generators of the installed article services
     // (ServicesArticlesDico), new objects the caller owns; null without
-    // services. The definitions of a record: validated first
-    // (CompleteMotResultat); `complet` asks for the etymology too (the
-    // listed works; not the side panes). `option` is the window's and
-    // chooses nothing today.
-    XMLGenerateurDefinitions* CreeGenerateurDefinitions(MotResultat& resultat, bool complet, int option);
-    // The annexes a generator waits for, from the record's reading; nothing
-    // for null or a generator that waits for none.
-    void CompleteGenerateurDefinitions(MotResultat& resultat, int option, XMLGenerateurDefinitions* generateur);
-    // The definitions of a word given by its text and number (a sense word):
-    // the record of that number and text from the lexicon, else the record
-    // of the number alone (its lexicon text), else the text alone; its
-    // definitions generator (CreeGenerateurDefinitions, complete), and a copy
-    // of the record found in `trouve` when given. `contexte` is the consulted
-    // word's record and is not changed.
-    XMLGenerateurDefinitions* CreeGenerateurMot(const MotResultat& contexte, const UniChaine& mot, std::int32_t noMot,
-                                                MotResultat* trouve, int option);
+    // services, or for a record that holds no word.
+    //
+    // The definitions of a record, validated first (CompleteMotResultat),
+    // converted in the definitions pool (emptied first): `complet` asks for
+    // the etymology too, `annexesDifferees` leaves the annexes for
+    // CompleteArticleDefinitions.
+    XMLGenerateurDefinitions* DonneArticleDefinitions(MotResultat& resultat, bool complet, bool annexesDifferees);
+    // The annexes a generator waits for, from the record's reading
+    // (validated again); nothing for null or a generator that waits for
+    // none.
+    void CompleteArticleDefinitions(MotResultat& resultat, bool complet, XMLGenerateurDefinitions* generateur);
+    // The definitions of a word given by its text and entry number (a sense
+    // word, a word of a synonyms article), in the synonyms' pool (emptied
+    // first): the reading of that text under that lexeme; else, for a
+    // positive number, of the lexicon's text of the entry; else the text's
+    // first reading; else the bare text. `sortie` (when given) receives the
+    // record found, holding its reading until the next call that empties
+    // that pool. The consulted word's record is not changed. The annexes
+    // wait (CompleteArticleDefinitions); `complet` asks for the etymology.
+    XMLGenerateurDefinitions* DonneArticleDefinitionsForme(const MotResultat& consulte, const UniChaine& forme,
+                                                           std::int32_t numero, MotResultat* sortie, bool complet);
     // The synonyms article generator of the record into `synonymes` when
     // given, the antonyms one into `antonymes` when given (each null when
-    // the services give none).
+    // the services give none). The synonyms' pool is emptied first and a
+    // record without a valid reading takes its reading there (a record
+    // without a lexeme, that of the first reading of its form).
+    void DonneGenerateursSynonymes(MotResultat& resultat, XMLGenerateurSynonymes** synonymes,
+                                   XMLGenerateurSynonymes** antonymes);
+    // The multi-word article of a query (option bit 0: the query was
+    // pasted), from the cache of the last five when there; null without
+    // services.
+    XMLGenerateurMultiMots* DonneMultiMots(const UniChaine& texte, std::uint8_t option);
+
+    // The same under the window's names.
+    XMLGenerateurDefinitions* CreeGenerateurDefinitions(MotResultat& resultat, bool complet, int option);
+    void CompleteGenerateurDefinitions(MotResultat& resultat, int option, XMLGenerateurDefinitions* generateur);
+    XMLGenerateurDefinitions* CreeGenerateurMot(const MotResultat& contexte, const UniChaine& mot, std::int32_t noMot,
+                                                MotResultat* trouve, int option);
     void CreeGenerateurSynonymes(MotResultat& resultat, int option, XMLGenerateurSynonymes** synonymes,
                                  XMLGenerateurSynonymes** antonymes);
+    XMLGenerateurMultiMots* GenereMultiMots(const UniChaine& texte, bool pressePapier);
     // DonneFormesRemplacement for a sense word given by its text and number
     // (the record of both from the lexicon, else of the text alone).
     void DonneFormesRemplacementTexte(MotResultat& consulte, const UniChaine& texteSens, std::int32_t noMot,
@@ -646,7 +679,12 @@ private:
     Mot_Verbe* DonneVerbe(MotResultat& resultat);
     MotResultat* CreeMotResultatTexteSelon(std::int32_t noMot, const char* texte, int longueur, Tas* tas, int option);
     bool EstLectureDe(const Mot* lecture) const;
-    Mot* NoteLecture(Mot* lecture);
+    // Notes a reading handed out in a record, with the pool that holds it
+    // (null: the general pool).
+    Mot* NoteLecture(Mot* lecture, const Tas* tas = nullptr);
+    // Forgets the readings handed out from that pool, which is being
+    // emptied: their records are filled again at their next validation.
+    void OublieLectures(const Tas* tas);
     // Empties the general pool; its readings are forgotten.
     void VideTasAnalex();
 
@@ -678,12 +716,16 @@ private:
     std::uint32_t mesRecherchesTerminees = 0;
     std::unique_ptr<Tas> monTasAnalex;
     std::unique_ptr<Tas> monTasDef;
+    // The synonyms generators' and the related forms' definitions pool,
+    // made on first use, emptied at each of those calls.
+    std::unique_ptr<Tas> monTasSyn;
     // The readings of DonneToutesLesFormes and of DonneFlexions, emptied at
     // each call.
     std::unique_ptr<Tas> monTasListeChaineRecherche;
     std::unique_ptr<Tas> monTasFlexion;
-    // The readings handed out in records since the pool was last emptied.
-    std::unordered_set<const Mot*> mesLecturesDonnees;
+    // The readings handed out in records since their pool was last
+    // emptied, each with its pool.
+    std::unordered_map<const Mot*, const Tas*> mesLecturesDonnees;
     std::unique_ptr<bdx::TableHasard> maTableHasard;
     std::int32_t maBorneLexies = 0;
 };

@@ -14,9 +14,11 @@
 #include "dictionaries/InterfaceAnalexAbs.h"
 
 class InterfaceAnalex;
+class Tas;
 class XMLGenerateurDefinitions;
 class XMLGenerateurSynonymes;
 class XMLGenerateurHistorique;
+class XMLGenerateurMultiMots;
 
 class ServicesArticlesDico {
 public:
@@ -51,11 +53,12 @@ public:
     // The generators the dictionaries window keeps (new objects the caller
     // owns; null when the record gives none): the definitions of a
     // validated record, with the etymology when `complet`, the annexes left
-    // waiting; the annexes of such a generator; the synonyms (or antonyms)
-    // of a record.
+    // waiting when `annexesDifferees`, converted in `tas` (the caller
+    // empties it first; the record's reading may live there); the annexes
+    // of such a generator; the synonyms (or antonyms) of a record.
     virtual XMLGenerateurDefinitions* CreeGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat,
-                                                                bool complet) = 0;
-    virtual void CompleteGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat,
+                                                                bool complet, bool annexesDifferees, Tas* tas) = 0;
+    virtual void CompleteGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat, bool complet,
                                                XMLGenerateurDefinitions* generateur) = 0;
     virtual XMLGenerateurSynonymes* CreeGenerateurSynonymes(InterfaceAnalex& interface, MotResultat& resultat,
                                                             bool synonymes) = 0;
@@ -65,6 +68,10 @@ public:
     // The number of expressions of the multi-word article of `texte` (its
     // results that bring query words together), asked of `interface`.
     virtual int CompteExpressionsMultiMots(InterfaceAnalex& interface, const UniChaine& texte, std::uint8_t option) = 0;
+    // The multi-word article's generator of `texte` (a new object the
+    // caller owns; the cache keeps its own copy), null when none is made.
+    virtual XMLGenerateurMultiMots* CreeGenerateurMultiMots(InterfaceAnalex& interface, const UniChaine& texte,
+                                                            std::uint8_t option) = 0;
 
     // The installed services (null: none). The caller keeps them alive
     // while installed. Main thread.
