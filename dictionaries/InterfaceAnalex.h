@@ -25,6 +25,7 @@
 #include <list>
 #include <memory>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -53,6 +54,7 @@ namespace panorel {
 class DonneesPanorelFormatElvorin;
 }  // namespace panorel
 namespace bdx {
+class TamponMemoire;
 class RechercheDicoAnagrammes;
 class RechercheDicoPerso;
 class RechercheDicoZaduzodu;
@@ -334,6 +336,36 @@ public:
     // as one); for lexeme 0 the same displayed form, for the engine's known
     // lexemes 9 to 78 the same canonical displayed form too.
     static bool EstMemeMotResultat(const MotResultat& a, const MotResultat& b);
+
+    // --- Usage notes of a word ---
+
+    // The notes a reading writes as styled text (its error notes, usage
+    // notes, gender and number notes and sense notes; `mode` 0 in full, 2
+    // the compact header of an article; `a` and `b` the options of the
+    // usage notes, `sansRegistres` leaves out the registers) into
+    // `sortie`; their count (the sense notes count once when written), 0
+    // for null.
+    static std::uint32_t EcrisRemarques(Mot* lecture, bdx::TamponMemoire& sortie, bool sansRegistres, std::uint8_t mode,
+                                        std::uint8_t a, std::uint8_t b);
+    // Styled text as the HTML of an article (no-break spaces as the
+    // character).
+    static UniChaine TexteStyleEnHTML(const std::string& texte);
+    // The usage notes of the record's reading (validated first) as HTML in
+    // `sortie` and their count in `nb`: in full (DonneRemarques), as an
+    // article's compact header (DonneRemarquesCourtes), or a verb's type
+    // line and notes as a verb article shows them (DonneRemarquesVerbe,
+    // nothing for another word). Without a reading, or without the
+    // diagnostics that write them: an empty text and 0.
+    void DonneRemarques(MotResultat& resultat, UniChaine& sortie, int* nb = nullptr);
+    void DonneRemarquesCourtes(MotResultat& resultat, UniChaine& sortie, int* nb = nullptr);
+    void DonneRemarquesVerbe(MotResultat& resultat, UniChaine& sortie, int* nb = nullptr);
+    // The definitions tab's notes and guide articles of a verb form's
+    // record (nothing for another: an empty text, 0): `sortie` emptied, the
+    // compact notes with the options `a` and `b`, their count in `nb`,
+    // without the bullet and blanks that open them, cut at each blank line
+    // into "<texte>" pieces; then, when `avecLiens`, the guide articles of
+    // its rules from the installed article services (ArticlesGuides).
+    void DonneArticlesGuides(MotResultat& resultat, UniChaine& sortie, int* nb, bool a, bool b, bool avecLiens);
 
     // The readings of the other entries written like the record's reading
     // (its form with the first letter's case changed: «son» the noun for

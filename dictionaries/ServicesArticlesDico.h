@@ -68,6 +68,11 @@ public:
     // The number of expressions of the multi-word article of `texte` (its
     // results that bring query words together), asked of `interface`.
     virtual int CompteExpressionsMultiMots(InterfaceAnalex& interface, const UniChaine& texte, std::uint8_t option) = 0;
+    // The guide articles of a verb form's record: for each of its guide
+    // rules, once and in increasing order, its article's link and title;
+    // when `b` is set or `a` clear, the rules 414, 457 to 459 and 461 to
+    // 463 are left out. Empty for another record.
+    virtual UniChaine ArticlesGuides(MotResultat& resultat, bool a, bool b) = 0;
     // The multi-word article's generator of `texte` (a new object the
     // caller owns; the cache keeps its own copy), null when none is made.
     virtual XMLGenerateurMultiMots* CreeGenerateurMultiMots(InterfaceAnalex& interface, const UniChaine& texte,

@@ -291,6 +291,13 @@ void ServicesArticlesInterface::DonneArticlesGuides(MotResultat& resultat, UniCh
     if (nb != nullptr) *nb = n;
 }
 
+UniChaine ServicesArticlesInterface::ArticlesGuides(MotResultat& resultat, bool a, bool b)
+{
+    UniChaine sortie;
+    DonneArticlesGuides(resultat, sortie, nullptr, a, b, true);
+    return sortie;
+}
+
 ServicesArticlesInterface* DonneServicesArticlesInterface()
 {
     static ServicesArticlesInterface services;

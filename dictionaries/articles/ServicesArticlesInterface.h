@@ -95,6 +95,8 @@ public:
                                                                   std::uint8_t option,
                                                                   IndexAnalogies* analogies = nullptr);
 
+    // DonneArticlesGuides with the links.
+    UniChaine ArticlesGuides(MotResultat& resultat, bool a, bool b) override;
     // The guide articles of a verb form's reading (nothing for another
     // reading, nor without one): `sortie` emptied, then the articles of its
     // guide rules (EcrisArticlesGuides) when `avecLiens`; `nb` receives the
