@@ -110,6 +110,11 @@ public:
     // the lexicon: noCateg the found reading's category. `tas` null: the
     // general pool.
     MotResultat* CreeMotResultatTexte(std::int32_t noMot, const UniChaine& texte, Tas* tas) override;
+    // The same under the article works' name.
+    MotResultat* CreeMotResultatNumeroTexte(std::int32_t noMot, const UniChaine& texte, Tas* tas)
+    {
+        return CreeMotResultatTexte(noMot, texte, tas);
+    }
     // The readings of a form as records (the caller owns them): first the
     // text itself (masqueFormat 0x4, labels "?") when the lexicon has no
     // plain reading of it. `sautes` receives the number of records before
@@ -150,6 +155,11 @@ public:
     // records, else 1 when the article lists several expressions, 0 when
     // one. Otherwise the list and the counts are left as they are.
     void VerifieMultiMots(ListeMotsResultat& liste, int* a, int* b, unsigned option);
+    // The same under the proposals list's name.
+    void OrdonnePropositions(ListeMotsResultat& liste, int* a, int* b, unsigned options)
+    {
+        VerifieMultiMots(liste, a, b, options);
+    }
     // The text of a lexeme drawn at random among the numbers below
     // kBorneLexiesHasard: the first draw whose record has a text. Bounded:
     // after kTiragesMax draws without one (no lexicon), an empty text.
@@ -414,7 +424,11 @@ public:
     // and its article's generator through the installed article services (a
     // new object the caller owns; null without services or word).
     unsigned DonneNbHistorique(MotResultat& resultat);
-    XMLGenerateurHistorique* CreeGenerateurHistorique(MotResultat& resultat);
+    XMLGenerateurHistorique* DonneArticleHistorique(MotResultat& resultat);
+    XMLGenerateurHistorique* CreeGenerateurHistorique(MotResultat& resultat)
+    {
+        return DonneArticleHistorique(resultat);
+    }
     // The etymologies of the record's lexeme in `etymologies` (the
     // process's data in the second form), appended to `sortie`; nothing
     // without a reading or data.

@@ -200,7 +200,7 @@ unsigned InterfaceAnalex::DonneNbHistorique(MotResultat& resultat)
     return total;
 }
 
-XMLGenerateurHistorique* InterfaceAnalex::CreeGenerateurHistorique(MotResultat& resultat)
+XMLGenerateurHistorique* InterfaceAnalex::DonneArticleHistorique(MotResultat& resultat)
 {
     ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
     if (services == nullptr || !resultat.EstRempli()) return nullptr;

@@ -12,6 +12,7 @@
 
 #include "dictionaries/articles/CacheMultiMots.h"
 #include "dictionaries/articles/XMLGenerateurDefinitions.h"
+#include "dictionaries/articles/XMLGenerateurHistorique.h"
 #include "dictionaries/articles/XMLGenerateurMultiMots.h"
 #include "dictionaries/articles/XMLGenerateurSynonymes.h"
 #include "engine/words/Mot.h"
@@ -158,6 +159,30 @@ TEST_F(GenerateursInterfaceReel, WithoutServicesNoGenerator)
     EXPECT_EQ(s, nullptr);
     EXPECT_EQ(monInterface.DonneArticleDefinitions(*maison, true, false), nullptr);
     EXPECT_EQ(monInterface.GenereMultiMots(U("pomme terre"), false), nullptr);
+}
+
+TEST_F(GenerateursInterfaceReel, TheHistoryArticleAndTheRecordOfANumberUnderTheirOtherNames)
+{
+    auto chat = Cherche("chat");
+    std::unique_ptr<MotResultat> parNumero(monInterface.CreeMotResultatNumeroTexte(chat->noMot, U("chat"), nullptr));
+    ASSERT_NE(parNumero, nullptr);
+    EXPECT_EQ(parNumero->noMot, chat->noMot);
+    EXPECT_STREQ(parNumero->fCanon, "chat");
+    std::unique_ptr<XMLGenerateurHistorique> h(monInterface.DonneArticleHistorique(*chat));
+    ASSERT_NE(h, nullptr);
+    const std::string a = Utf8(h->GenereArticle());
+    EXPECT_TRUE(BienForme(a)) << a;
+    EXPECT_NE(a.find("chat"), std::string::npos) << a;
+    std::unique_ptr<XMLGenerateurHistorique> k(monInterface.CreeGenerateurHistorique(*chat));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(Utf8(k->GenereArticle()), a);
+    // An empty list of proposals is left as it is.
+    InterfaceAnalex::ListeMotsResultat vide;
+    int x = 5;
+    int y = 6;
+    monInterface.OrdonnePropositions(vide, &x, &y, 0x100);
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(y, 6);
 }
 
 #ifdef ELVORIN_SYNONYMES_COMPILES_TEST
