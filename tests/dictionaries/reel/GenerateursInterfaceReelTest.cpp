@@ -105,6 +105,24 @@ TEST_F(GenerateursInterfaceReel, ARecordFoundInTheSynonymsPoolLastsUntilItIsEmpt
     EXPECT_STREQ(trouve.mot, "maison");
 }
 
+TEST_F(GenerateursInterfaceReel, ARecordFilledInTheDefinitionsPoolIsFilledAgainOnceItIsEmptied)
+{
+    auto chat = Cherche("chat");
+    std::unique_ptr<MotResultat> r(
+        monInterface.CreeMotResultatTexte(chat->noMot, U("chat"), monInterface.DonneTasDefinitions()));
+    const Mot* lecture = r->leMot;
+    ASSERT_NE(lecture, nullptr);
+    EXPECT_EQ(monInterface.ValideMotResultat(*r), chat->noMot);
+    EXPECT_EQ(r->leMot, lecture);
+    // The pool is emptied for the next article: the reading is not read
+    // again, the record takes a new one.
+    monInterface.DonneTasDefinitions();
+    EXPECT_EQ(monInterface.ValideMotResultat(*r), chat->noMot);
+    ASSERT_NE(r->leMot, nullptr);
+    EXPECT_NE(r->leMot, lecture);
+    EXPECT_EQ(r->leMot->DonneNoLexie(), chat->noMot);
+}
+
 TEST_F(GenerateursInterfaceReel, TheSynonymsGeneratorsOfARecord)
 {
     // A record made by another interface: its reading is taken again.
