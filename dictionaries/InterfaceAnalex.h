@@ -549,6 +549,8 @@ public:
     // record found, holding its reading until the next call that empties
     // that pool. The consulted word's record is not changed. The annexes
     // wait (CompleteArticleDefinitions); `complet` asks for the etymology.
+    // An empty text without a number looks nothing up: null, `sortie`
+    // untouched.
     XMLGenerateurDefinitions* DonneArticleDefinitionsForme(const MotResultat& consulte, const UniChaine& forme,
                                                            std::int32_t numero, MotResultat* sortie, bool complet);
     // The synonyms article generator of the record into `synonymes` when
