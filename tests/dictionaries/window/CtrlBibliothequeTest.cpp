@@ -108,6 +108,24 @@ TEST_F(Bibliotheque, NoStateWithoutAChosenWordOrAHeadword)
     EXPECT_EQ(bibliotheque.DonneEtatCourant(), nullptr);
 }
 
+// The chosen record lives in its line: a new search drops both, and the
+// state asked afterwards reads neither.
+TEST_F(Bibliotheque, ASearchAfterAChoiceForgetsTheChosenLine)
+{
+    bibliotheque.LanceRechercheTexte(U("zibroulettes"), 0);
+    ASSERT_FALSE(bibliotheque.DonneMotsProches().empty());
+    bibliotheque.ChoisisMotProche(bibliotheque.DonneMotsProches().front());
+    EXPECT_NE(bibliotheque.DonneMotChoisi(), nullptr);
+    EXPECT_EQ(Utf8(bibliotheque.DonneTexteChoisi()), "zibroulettes");
+    bibliotheque.LanceRechercheTexte(U("blorpatte"), 0);
+    EXPECT_EQ(bibliotheque.DonneMotChoisi(), nullptr);
+    std::unique_ptr<EtatAbstrait> etat(bibliotheque.DonneEtatCourant());
+    ASSERT_NE(etat, nullptr);
+    EXPECT_EQ(Utf8(etat->monMot), "blorpatte");
+    // Its title: the text chosen before and the work shown.
+    EXPECT_EQ(Utf8(etat->monTexte).rfind("zibroulettes - ", 0), 0u) << Utf8(etat->monTexte);
+}
+
 TEST_F(Bibliotheque, TheDisplayFlagsOfANearWordLine)
 {
     const struct {
