@@ -312,6 +312,16 @@ std::unique_ptr<CtrlCombinatoire> CombinatoireLogis(JeuCombinaisons& j)
     return ctrl;
 }
 
+// The rows of the work's map: each combination with its group.
+std::vector<std::pair<combi2::FicheCombinaison*, const combi2::GroupeCombi*>> Lignes(const CtrlCombinatoire& ctrl)
+{
+    std::vector<std::pair<combi2::FicheCombinaison*, const combi2::GroupeCombi*>> lignes;
+    for (const auto& [sens, groupes] : ctrl.DonnePrototypes().sens)
+        for (const auto& [groupe, prototypes] : groupes)
+            for (const combi2::Prototype& p : prototypes) lignes.emplace_back(p.combi, &groupe);
+    return lignes;
+}
+
 void BM_CombinatoireOuvrage(benchmark::State& etat)
 {
     if (!LeBanc().pret) {
@@ -325,10 +335,7 @@ void BM_CombinatoireOuvrage(benchmark::State& etat)
         ctrl->MetsCalculRequis();
         benchmark::DoNotOptimize(ctrl->CalculeResultats());
     }
-    std::size_t n = 0;
-    for (const auto& [sens, groupes] : ctrl->DonnePrototypes().sens)
-        for (const auto& [groupe, prototypes] : groupes) n += prototypes.size();
-    etat.counters["combinaisons"] = static_cast<double>(n);
+    etat.counters["combinaisons"] = static_cast<double>(Lignes(*ctrl).size());
 }
 BENCHMARK(BM_CombinatoireOuvrage)->Unit(benchmark::kMicrosecond);
 
@@ -358,10 +365,7 @@ void BM_CompareCombisForce(benchmark::State& etat)
     DoublesInstalles doubles(j);
     auto ctrl = CombinatoireLogis(j);
     ctrl->CalculeResultats();
-    std::vector<std::pair<combi2::FicheCombinaison*, const combi2::GroupeCombi*>> lignes;
-    for (const auto& [sens, groupes] : ctrl->DonnePrototypes().sens)
-        for (const auto& [groupe, prototypes] : groupes)
-            for (const combi2::Prototype& p : prototypes) lignes.emplace_back(p.combi, &groupe);
+    const auto lignes = Lignes(*ctrl);
     if (lignes.size() < 2) {
         etat.SkipWithError("no combinations");
         return;
