@@ -46,6 +46,7 @@ CtrlCombinatoire::~CtrlCombinatoire()
 
 void CtrlCombinatoire::LibereTas()
 {
+    monMotCooccurrent.reset();
     mesPrototypes.Vide();
     monMotCombi = nullptr;
     monTas.Vide();

@@ -99,7 +99,8 @@ public:
 protected:
     // The record's nodes of the consulted word bound to monMotCombi.
     void LieMotConsulte(combi2::FicheCombinaison& combi);
-    // The map and the word copy dropped, the pool emptied.
+    // The map, the word copy and the other word's record dropped, the pool
+    // emptied.
     void LibereTas();
     // The locutions controller: the text marked as the only highlighted
     // form, then computed; true when it generated at least one locution.

@@ -39,5 +39,8 @@ SourceCombinaisons::Fiche* SourceCombinaisons::CreeFiche(Mot* mot)
     if (mot == nullptr) return nullptr;
     auto* fiche = new Fiche;
     InterfaceAnalex::Remplis(*fiche, mot);
+    // The word lives in the work's pool, released at the next computation:
+    // the record keeps its text and numbers, never the pointer.
+    fiche->leMot = nullptr;
     return fiche;
 }

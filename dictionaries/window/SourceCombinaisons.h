@@ -38,7 +38,8 @@ public:
     // Its written form (Mac Roman); empty for null.
     virtual UniChaine DonneForme(Mot* mot);
     // A new record of the word (the caller owns it), filled from the word
-    // alone; null for null.
+    // alone and holding no engine word (the word's pool does not last);
+    // null for null.
     virtual Fiche* CreeFiche(Mot* mot);
 
 private:

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/containers/Tas.h"
 #include "dictionaries/window/CtrlCitations.h"
 #include "dictionaries/window/CtrlCombinatoire.h"
 #include "dictionaries/window/CtrlHistorique.h"
@@ -65,6 +66,36 @@ TEST_F(CitationsHistoriqueReel, MaisonHasNoCombination)
     // A new word releases the copy with the pool.
     combinatoire.ChangeMot(nullptr, UniChaine());
     EXPECT_EQ(combinatoire.DonneMotCombi(), nullptr);
+}
+
+// The work's default source on a reading of the lexicon: the copy in a pool
+// of its own, the trait and form asked of the reading, and a record of the
+// reading that keeps its text and numbers but not the pointer.
+TEST_F(CitationsHistoriqueReel, TheCombinationsSourceOverTheEngine)
+{
+    auto maison = Cherche("maison");
+    ASSERT_NE(maison, nullptr);
+    ASSERT_NE(maison->leMot, nullptr);
+    SourceCombinaisons source(nullptr);
+    EXPECT_EQ(source.DonneDonnees(), nullptr);
+    EXPECT_EQ(source.DonneMot(*maison), maison->leMot);
+    Tas tas(CtrlCombinatoire::kTailleBlocTas, CtrlCombinatoire::kTailleBlocTas);
+    Mot* copie = source.CopieMot(maison->leMot, &tas);
+    ASSERT_NE(copie, nullptr);
+    EXPECT_NE(copie, maison->leMot);
+    EXPECT_EQ(copie->DonneNoLexie(), maison->leMot->DonneNoLexie());
+    EXPECT_EQ(Utf8(source.DonneForme(copie)), "maison");
+    EXPECT_FALSE(source.ATrait(copie, CtrlCombinatoire::kTraitLocution));
+    std::unique_ptr<MotResultat> fiche(source.CreeFiche(copie));
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_STREQ(fiche->mot, "maison");
+    EXPECT_EQ(fiche->noMot, maison->noMot);
+    EXPECT_EQ(fiche->leMot, nullptr);
+    // Nothing for no word.
+    EXPECT_EQ(source.CopieMot(nullptr, &tas), nullptr);
+    EXPECT_EQ(source.CreeFiche(nullptr), nullptr);
+    EXPECT_TRUE(source.DonneForme(nullptr).EstVide());
+    EXPECT_FALSE(source.ATrait(nullptr, 1));
 }
 
 TEST_F(CitationsHistoriqueReel, AHistoryLinkOfANumberOpensThatWordsHistory)

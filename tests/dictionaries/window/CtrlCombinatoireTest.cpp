@@ -326,6 +326,10 @@ TEST_F(Combinatoire, TheOtherWordsRecord)
     InterfaceAnalexAbs::MotResultat* r2 = Ctrl().DonneMotResultatCooccurrent(blanche.first, blanche.second);
     ASSERT_NE(r2, nullptr);
     EXPECT_EQ(std::string(r2->mot), "blanche");
+    // A new computation drops it with the pool its word lived in.
+    Ctrl().MetsCalculRequis();
+    ASSERT_TRUE(Ctrl().CalculeResultats());
+    EXPECT_EQ(Ctrl().DonneMotCooccurrent(), nullptr);
 
     // No combination, no group: no record, and the one held is dropped.
     EXPECT_EQ(Ctrl().CreeMotResultatCombi(nullptr, texte, locution, blanche.second), nullptr);
