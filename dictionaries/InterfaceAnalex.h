@@ -59,6 +59,7 @@ class TableHasard;
 }  // namespace bdx
 class XMLGenerateurDefinitions;
 class XMLGenerateurHistorique;
+class XMLGenerateurMultiMots;
 class XMLGenerateurSynonymes;
 
 // A frequency range of the random draws, each bound -1 when open.
@@ -501,6 +502,26 @@ public:
     // proper nouns; the records only when `liste` (else counted alone).
     bool RechercheAnagrammes(const UniChaine& lettres, unsigned options, bool liste, ListeMotsResultat* sortie, int* nb,
                              int* total, UniChaine* apercu);
+    // The multi-word results article of a query, a new generator the caller
+    // owns (null without article services): the installed services' search
+    // and its cache of recent queries; `pressePapier` marks a query pasted
+    // from the clipboard (the flash search).
+    XMLGenerateurMultiMots* GenereMultiMots(const UniChaine& texte, bool pressePapier);
+    // Orders the forms DonneListeFormes gave for a typed text, for the list
+    // of near words. The records that are no reading (the typed text itself,
+    // mask 0x4, and the multi-word entry, 0x200) keep their places at the
+    // head; the readings after them are sorted, stably, by group: the
+    // interjections (category 1) first when bit 8 says the text ended with
+    // "!", then the category the low byte names (none for 0), then the
+    // rest; within a group the plain readings (mask 0x100) before the
+    // correction readings, then by decreasing frequency (DonneFrequence).
+    // The indexes `general` and `verbe` (each may be null; -1 stays -1)
+    // follow the records they pointed to. Then the multi-word check of the
+    // typed text's record (VerifieMultiMots, a text typed, not pasted).
+    void OrdonnePropositions(ListeMotsResultat& liste, int* general, int* verbe, unsigned options);
+    // A word of the random-word kind (kNbSortesHasard) as a new record the
+    // caller owns; null for another kind or when no word comes.
+    MotResultat* DonneMotResultatAuHasard(int sorte);
     // ChercheMotif under the window's name: false for a refused pattern.
     bool RechercheMotif(const UniChaine& motif, unsigned options, bool liste, ListeMotsResultat* sortie, int* nb,
                         int* total);

@@ -17,6 +17,7 @@ class InterfaceAnalex;
 class XMLGenerateurDefinitions;
 class XMLGenerateurSynonymes;
 class XMLGenerateurHistorique;
+class XMLGenerateurMultiMots;
 
 class ServicesArticlesDico {
 public:
@@ -65,6 +66,10 @@ public:
     // The number of expressions of the multi-word article of `texte` (its
     // results that bring query words together), asked of `interface`.
     virtual int CompteExpressionsMultiMots(InterfaceAnalex& interface, const UniChaine& texte, std::uint8_t option) = 0;
+    // The multi-word results article of `texte` (option bit 0: pasted from
+    // the clipboard), a new generator the caller owns, asked of `interface`.
+    virtual XMLGenerateurMultiMots* CreeGenerateurMultiMots(InterfaceAnalex& interface, const UniChaine& texte,
+                                                            std::uint8_t option) = 0;
 
     // The installed services (null: none). The caller keeps them alive
     // while installed. Main thread.

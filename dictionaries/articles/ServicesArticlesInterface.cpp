@@ -261,6 +261,12 @@ int ServicesArticlesInterface::CompteExpressionsMultiMots(InterfaceAnalex& inter
     return n;
 }
 
+XMLGenerateurMultiMots* ServicesArticlesInterface::CreeGenerateurMultiMots(InterfaceAnalex& interface,
+                                                                           const UniChaine& texte, std::uint8_t option)
+{
+    return DonneMultiMots(interface, texte, option).release();
+}
+
 int ServicesArticlesInterface::EcrisArticlesGuides(LectureAnnexes& lecture, bool a, bool b, UniChaine& sortie)
 {
     std::set<int> codes;

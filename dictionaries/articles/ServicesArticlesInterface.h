@@ -81,6 +81,9 @@ public:
     // The results of DonneMultiMots (the process's analogy index) whose
     // cardinality is not 0.
     int CompteExpressionsMultiMots(InterfaceAnalex& interface, const UniChaine& texte, std::uint8_t option) override;
+    // DonneMultiMots of the text and option, released to the caller.
+    XMLGenerateurMultiMots* CreeGenerateurMultiMots(InterfaceAnalex& interface, const UniChaine& texte,
+                                                    std::uint8_t option) override;
 
     // The multi-word article of a query, a new generator the caller owns:
     // from the cache when it holds that text and option, else the
