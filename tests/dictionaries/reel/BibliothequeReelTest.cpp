@@ -19,6 +19,7 @@
 #include "dictionaries/window/CtrlMotInconnu.h"
 #include "dictionaries/window/EtatSynonymes.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/sys/Dossiers.h"
 #include "settings/PrefsEnMemoire.h"
 #include "tests/dictionaries/reel/LexiqueReel.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
@@ -36,7 +37,11 @@ protected:
     {
         bdx::DFil::InitialiseFilCourant();
         lexique_reel::InstalleLexique();
+        // The process's data (the analogy index of the multi-word search)
+        // come from the installed data folder: the compiled one here.
+        plat::MetsDossierDonneesInstallees(lexique_reel::Donnees());
     }
+    static void TearDownTestSuite() { plat::MetsDossierDonneesInstallees(std::string()); }
     void SetUp() override
     {
         Prefs::MetsInstance(&prefs);
