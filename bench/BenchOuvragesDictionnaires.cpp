@@ -8,16 +8,26 @@
 //     1 ms), beside the query interface's definitions article of it;
 //   - the anagrams of «chien» listed (goal: at most 5 ms);
 //   - the conjugation work of «prendre» (its 40 calls; goal: at most 3 ms),
-//     beside the conjugation table article of the same verb.
+//     beside the conjugation table article of the same verb;
+//   - the combinations work of a word of 500 combinations in files of our
+//     own (goal: at most 5 ms), beside the combinations data's own grouping
+//     of the same word, and the comparison of two combinations by strength
+//     (goal: at most 1 us).
 // Without the compiled lexicon the benchmarks of the real data are skipped.
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "app/framework/XMLGenerateurConjugaisons.h"
+#include "base/containers/Tas.h"
 #include "bench/LexiqueBanc.h"
 #include "bench/RapportRatio.h"
 #include "dictionaries/IndexAnalogies.h"
@@ -27,9 +37,13 @@
 #include "dictionaries/articles/XMLConvertisseurOuvrage.h"
 #include "dictionaries/articles/XMLGenerateurDefinitions.h"
 #include "dictionaries/window/CtrlAnagrammes.h"
+#include "dictionaries/window/CtrlCombinatoire.h"
 #include "dictionaries/window/CtrlConjugaison.h"
 #include "dictionaries/window/CtrlDefinitionsLocutions.h"
 #include "dictionaries/window/CtrlSynonymes.h"
+#include "engine/lexicon/combi/CodesCombi.h"
+#include "tests/dictionaries/window/SourceCombinaisonsFactice.h"
+#include "tests/engine/lexicon/combi/EcrivainFichiersCombi.h"
 
 namespace {
 
@@ -219,6 +233,155 @@ void BM_ConjugaisonPrendreArticle(benchmark::State& etat)
 }
 BENCHMARK(BM_ConjugaisonPrendreArticle)->Unit(benchmark::kMicrosecond);
 
+// ---- The combinations work on files of our own
+
+constexpr int kNbCombinaisons = 500;
+constexpr std::uint32_t kLexieMot = 1;           // the consulted noun
+constexpr std::uint32_t kPremierAdjectif = 100;  // one adjective per record
+
+// The engine's word doubles, whose words of a lexeme are its model itself
+// (the benchmark builds them again at every computation).
+class MotsBanc : public doubles_combi::ServicesMotFactices {
+public:
+    Mot* DonneMotDeLexie(Analex*, std::uint32_t lexie, int categorie, Tas*) override
+    {
+        auto it = modeles.find(lexie);
+        if (it == modeles.end()) it = modeles.emplace(lexie, Modele(lexie, categorie, "mot")).first;
+        return doubles_combi::VersMot(&it->second);
+    }
+};
+
+// «logis» in 500 epithet records of random scores, one adjective each.
+struct JeuCombinaisons {
+    std::filesystem::path dossier;
+    std::unique_ptr<combi2::DonneesCombi> donnees;
+    MotsBanc mots;
+    doubles_combi::ServicesArticlesFactices articles;
+
+    JeuCombinaisons()
+    {
+        dossier = std::filesystem::temp_directory_path() / ("bench_combinatoire_" + std::to_string(::getpid())) /
+                  "Combinatoire2";
+        std::mt19937 alea(7);
+        ecrivain_combi::EcrivainFichiersCombi e;
+        mots.Modele(kLexieMot, 45, "logis");
+        for (int i = 0; i < kNbCombinaisons; ++i) {
+            const std::uint32_t adjectif = kPremierAdjectif + static_cast<std::uint32_t>(i);
+            mots.Modele(adjectif, 51, "adjectif" + std::to_string(i));
+            ecrivain_combi::CombiEcrite c;
+            c.mantisse = 1 + static_cast<int>(alea() % 127);
+            c.exposant = 2 + static_cast<int>(alea() % 2);
+            c.racine = ecrivain_combi::N(kLexieMot, 0);
+            c.racine.Lie(combi2::R_Combi_Epit, i % 2 == 0 ? 1 : -1, ecrivain_combi::N(adjectif, 1));
+            e.combis.push_back(std::move(c));
+        }
+        e.IndexeCombis();
+        e.Lexie(0, kLexieMot).nbCombisDico = kNbCombinaisons;
+        e.Ecris(dossier);
+        donnees = std::make_unique<combi2::DonneesCombi>(plat::URLFichier::DepuisChemin(dossier.string()));
+    }
+    ~JeuCombinaisons() { std::filesystem::remove_all(dossier.parent_path()); }
+};
+
+JeuCombinaisons& LeJeuCombinaisons()
+{
+    static JeuCombinaisons jeu;
+    return jeu;
+}
+
+// The doubles answer the combinations engine while a benchmark runs.
+struct DoublesInstalles {
+    explicit DoublesInstalles(JeuCombinaisons& j)
+    {
+        combi2::InstalleServicesMotCombi(&j.mots);
+        combi2::InstalleServicesArticlesCombi(&j.articles);
+    }
+    ~DoublesInstalles()
+    {
+        combi2::InstalleServicesMotCombi(nullptr);
+        combi2::InstalleServicesArticlesCombi(nullptr);
+    }
+};
+
+std::unique_ptr<CtrlCombinatoire> CombinatoireLogis(JeuCombinaisons& j)
+{
+    auto ctrl = std::make_unique<CtrlCombinatoire>(
+        nullptr, nullptr, nullptr, std::make_unique<ouvrages_essai::SourceFactice>(j.donnees.get(), j.mots));
+    InterfaceAnalex::MotResultat fiche;
+    fiche.RemplisMotResultat(0, "logis", 0, nullptr, nullptr);
+    ctrl->ChangeMot(&fiche, UniChaine());
+    return ctrl;
+}
+
+// The rows of the work's map: each combination with its group.
+std::vector<std::pair<combi2::FicheCombinaison*, const combi2::GroupeCombi*>> Lignes(const CtrlCombinatoire& ctrl)
+{
+    std::vector<std::pair<combi2::FicheCombinaison*, const combi2::GroupeCombi*>> lignes;
+    for (const auto& [sens, groupes] : ctrl.DonnePrototypes().sens)
+        for (const auto& [groupe, prototypes] : groupes)
+            for (const combi2::Prototype& p : prototypes) lignes.emplace_back(p.combi, &groupe);
+    return lignes;
+}
+
+void BM_CombinatoireOuvrage(benchmark::State& etat)
+{
+    if (!LeBanc().pret) {
+        etat.SkipWithError("no compiled lexicon");
+        return;
+    }
+    JeuCombinaisons& j = LeJeuCombinaisons();
+    DoublesInstalles doubles(j);
+    auto ctrl = CombinatoireLogis(j);
+    for (auto _ : etat) {
+        ctrl->MetsCalculRequis();
+        benchmark::DoNotOptimize(ctrl->CalculeResultats());
+    }
+    etat.counters["combinaisons"] = static_cast<double>(Lignes(*ctrl).size());
+}
+BENCHMARK(BM_CombinatoireOuvrage)->Unit(benchmark::kMicrosecond);
+
+// The peer: the data's grouping of the same word, without the work.
+void BM_CombinatoireDonnees(benchmark::State& etat)
+{
+    JeuCombinaisons& j = LeJeuCombinaisons();
+    DoublesInstalles doubles(j);
+    Tas tas(CtrlCombinatoire::kTailleBlocTas, CtrlCombinatoire::kTailleBlocTas);
+    Mot* mot = doubles_combi::VersMot(&j.mots.modeles[kLexieMot]);
+    combi2::ResultatCombisMot resultat;
+    for (auto _ : etat) {
+        float meilleur = 0;
+        resultat.Vide();
+        tas.Vide();
+        j.donnees->DonneCombisDuMot(nullptr, resultat, &tas, mot, &meilleur);
+        benchmark::DoNotOptimize(meilleur);
+    }
+}
+BENCHMARK(BM_CombinatoireDonnees)->Unit(benchmark::kMicrosecond);
+
+// Neighbouring rows of the word's one group compared by strength,
+// descending (equal scores compare their texts, made once).
+void BM_CompareCombisForce(benchmark::State& etat)
+{
+    JeuCombinaisons& j = LeJeuCombinaisons();
+    DoublesInstalles doubles(j);
+    auto ctrl = CombinatoireLogis(j);
+    ctrl->CalculeResultats();
+    const auto lignes = Lignes(*ctrl);
+    if (lignes.size() < 2) {
+        etat.SkipWithError("no combinations");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : etat) {
+        const auto& a = lignes[i % lignes.size()];
+        const auto& b = lignes[(i * 7 + 3) % lignes.size()];
+        benchmark::DoNotOptimize(ctrl->CompareCombis(a.first, b.first, CtrlCombinatoire::kCritereForce,
+                                                     CtrlCombinatoire::kDescendant, a.second, b.second));
+        ++i;
+    }
+}
+BENCHMARK(BM_CompareCombisForce)->Unit(benchmark::kNanosecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -248,5 +411,14 @@ int main(int argc, char** argv)
             "conjugation work of «prendre»: %.3f ms (goal: at most 3 ms); conjugation table article %.3f ms, "
             "ratio %.2f\n",
             *conjOuvrage / 1000.0, *conjArticle / 1000.0, *conjOuvrage / *conjArticle);
+    const auto combiOuvrage = rapporteur.TempsFonction("BM_CombinatoireOuvrage");
+    const auto combiDonnees = rapporteur.TempsFonction("BM_CombinatoireDonnees");
+    if (combiOuvrage && combiDonnees && *combiDonnees > 0)
+        std::printf(
+            "combinations work of a word of %d combinations: %.3f ms (goal: at most 5 ms); the data's grouping "
+            "%.3f ms, ratio %.2f\n",
+            kNbCombinaisons, *combiOuvrage / 1000.0, *combiDonnees / 1000.0, *combiOuvrage / *combiDonnees);
+    if (const auto c = rapporteur.TempsFonction("BM_CompareCombisForce"))
+        std::printf("two combinations compared by strength: %.3f us (goal: at most 1 us)\n", *c / 1000.0);
     return 0;
 }

@@ -155,11 +155,6 @@ public:
     // records, else 1 when the article lists several expressions, 0 when
     // one. Otherwise the list and the counts are left as they are.
     void VerifieMultiMots(ListeMotsResultat& liste, int* a, int* b, unsigned option);
-    // The same under the proposals list's name.
-    void OrdonnePropositions(ListeMotsResultat& liste, int* a, int* b, unsigned options)
-    {
-        VerifieMultiMots(liste, a, b, options);
-    }
     // The text of a lexeme drawn at random among the numbers below
     // kBorneLexiesHasard: the first draw whose record has a text. Bounded:
     // after kTiragesMax draws without one (no lexicon), an empty text.
@@ -582,6 +577,21 @@ public:
     // proper nouns; the records only when `liste` (else counted alone).
     bool RechercheAnagrammes(const UniChaine& lettres, unsigned options, bool liste, ListeMotsResultat* sortie, int* nb,
                              int* total, UniChaine* apercu);
+    // Orders the forms DonneListeFormes gave for a typed text, for the list
+    // of near words. The records that are no reading (the typed text itself,
+    // mask 0x4, and the multi-word entry, 0x200) keep their places at the
+    // head; the readings after them are sorted, stably, by group: the
+    // interjections (category 1) first when bit 8 says the text ended with
+    // "!", then the category the low byte names (none for 0), then the
+    // rest; within a group the plain readings (mask 0x100) before the
+    // correction readings, then by decreasing frequency (DonneFrequence).
+    // The indexes `general` and `verbe` (each may be null; -1 stays -1)
+    // follow the records they pointed to. Then the multi-word check of the
+    // typed text's record (VerifieMultiMots, a text typed, not pasted).
+    void OrdonnePropositions(ListeMotsResultat& liste, int* general, int* verbe, unsigned options);
+    // A word of the random-word kind (kNbSortesHasard) as a new record the
+    // caller owns; null for another kind or when no word comes.
+    MotResultat* DonneMotResultatAuHasard(int sorte);
     // ChercheMotif under the window's name: false for a refused pattern.
     bool RechercheMotif(const UniChaine& motif, unsigned options, bool liste, ListeMotsResultat* sortie, int* nb,
                         int* total);

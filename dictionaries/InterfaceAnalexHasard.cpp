@@ -152,7 +152,7 @@ bool InterfaceAnalex::MotAuHasardPondere(std::unique_ptr<MotResultat>& sortie, c
     return false;
 }
 
-UniChaine InterfaceAnalex::DonneMotAuHasard(int sorte)
+InterfaceAnalex::MotResultat* InterfaceAnalex::DonneMotResultatAuHasard(int sorte)
 {
     std::unique_ptr<MotResultat> r;
     bool trouve = false;
@@ -167,9 +167,15 @@ UniChaine InterfaceAnalex::DonneMotAuHasard(int sorte)
         case 2: trouve = MotAuHasardDeClasses(4, 5, r); break;
         case 3: trouve = MotAuHasardDeClasses(2, 3, r); break;
         case 4: trouve = MotAuHasardDeClasse(6, r); break;
-        default: return {};
+        default: return nullptr;
     }
-    if (!trouve || r == nullptr) return {};
+    return trouve ? r.release() : nullptr;
+}
+
+UniChaine InterfaceAnalex::DonneMotAuHasard(int sorte)
+{
+    const std::unique_ptr<MotResultat> r(DonneMotResultatAuHasard(sorte));
+    if (r == nullptr) return {};
     return UniChaine(r->mot, UniChaine::kCodageMacRoman);
 }
 

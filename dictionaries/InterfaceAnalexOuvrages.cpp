@@ -2,8 +2,11 @@
 // (InterfaceAnalex.h): thin members over its lookups and searches, and the
 // article generators of the installed article services.
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dictionaries/FamillesMots.h"
 #include "dictionaries/IndexAnalogies.h"
@@ -205,4 +208,63 @@ XMLGenerateurHistorique* InterfaceAnalex::DonneArticleHistorique(MotResultat& re
     ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
     if (services == nullptr || !resultat.EstRempli()) return nullptr;
     return services->CreeGenerateurHistorique(*this, resultat);
+}
+
+void InterfaceAnalex::OrdonnePropositions(ListeMotsResultat& liste, int* general, int* verbe, unsigned options)
+{
+    constexpr std::uint32_t kMasqueTexte = 0x4;
+    constexpr std::uint32_t kMasqueMultiMots = 0x200;
+    constexpr std::uint32_t kMasqueLectureSimple = 0x100;
+    constexpr int kCategorieInterjection = 1;
+    const bool exclamation = (options & 0x100u) != 0;
+    const int categorie = static_cast<int>(options & 0xFFu);
+    // The records the indexes point to, found again after the sort.
+    const auto pointe = [&](const int* index) -> const MotResultat* {
+        if (index == nullptr || *index < 0 || static_cast<std::size_t>(*index) >= liste.size()) return nullptr;
+        return liste[static_cast<std::size_t>(*index)];
+    };
+    const MotResultat* pointeGeneral = pointe(general);
+    const MotResultat* pointeVerbe = pointe(verbe);
+    std::size_t tete = 0;
+    while (tete < liste.size() && liste[tete] != nullptr &&
+           (liste[tete]->masqueFormat & (kMasqueTexte | kMasqueMultiMots)) != 0)
+        ++tete;
+    struct Cle {
+        int groupe;
+        int corrige;
+        int frequence;
+    };
+    std::vector<std::pair<Cle, MotResultat*>> lectures;
+    for (std::size_t i = tete; i < liste.size(); ++i) {
+        MotResultat* r = liste[i];
+        Cle cle{2, 1, -1};
+        if (r != nullptr) {
+            if (exclamation && r->noCateg == kCategorieInterjection)
+                cle.groupe = 0;
+            else if (categorie != 0 && r->noCateg == categorie)
+                cle.groupe = 1;
+            cle.corrige = (r->masqueFormat & kMasqueLectureSimple) != 0 ? 0 : 1;
+            cle.frequence = DonneFrequence(*r);
+        }
+        lectures.emplace_back(cle, r);
+    }
+    std::stable_sort(lectures.begin(), lectures.end(), [](const auto& a, const auto& b) {
+        if (a.first.groupe != b.first.groupe) return a.first.groupe < b.first.groupe;
+        if (a.first.corrige != b.first.corrige) return a.first.corrige < b.first.corrige;
+        return a.first.frequence > b.first.frequence;
+    });
+    for (std::size_t i = 0; i < lectures.size(); ++i) liste[tete + i] = lectures[i].second;
+    const auto retrouve = [&](int* index, const MotResultat* r) {
+        if (index == nullptr || r == nullptr) return;
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            if (liste[i] == r) {
+                *index = static_cast<int>(i);
+                return;
+            }
+    };
+    retrouve(general, pointeGeneral);
+    retrouve(verbe, pointeVerbe);
+    // A typed search: the multi-word option of a text not pasted.
+    int plusieursA = 0, plusieursB = 0;
+    VerifieMultiMots(liste, &plusieursA, &plusieursB, 0);
 }

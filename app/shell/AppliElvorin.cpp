@@ -479,6 +479,11 @@ UniChaine AppliElvorin::DonneNomCommande(int index) const
     return DonneTexteBulle(index);
 }
 
+UniChaine AppliElvorin::DonneNomApplication() const
+{
+    return ::DonneNomApplication();
+}
+
 void AppliElvorin::OuvreDictionnairesSurMot(int dictionnaire, const UniChaine& mot, IAgentTexteur* agent,
                                             const InterfaceAnalexAbs::MotResultat* resultat, int a, int b)
 {

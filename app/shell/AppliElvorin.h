@@ -144,6 +144,7 @@ public:
     void AfficheEtatDictionnaires(EtatAbstrait* etat) override;
     // The help text of the entry of the application's table.
     UniChaine DonneNomCommande(int index) const override;
+    UniChaine DonneNomApplication() const override;
     // The corrector's request: the agent's own kind; without a word, the
     // record's written form.
     void OuvreDictionnairesSurMot(int dictionnaire, const UniChaine& mot, IAgentTexteur* agent,

@@ -42,6 +42,8 @@ public:
     virtual void PrepareMoteur(int panneau) = 0;
     // The help text of an entry of the application's table; empty outside.
     virtual UniChaine DonneNomCommande(int index) const = 0;
+    // The application's name, as its bundle gives it.
+    virtual UniChaine DonneNomApplication() const = 0;
 
     // The installed application object's, null for none.
     static IAppliDictionnaires* DonneInstance();

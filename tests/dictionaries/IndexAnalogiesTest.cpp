@@ -22,6 +22,7 @@
 #include "dictionaries/InterfaceAnalex.h"
 #include "engine/lexicon/ServicesMotsDefinitions.h"
 #include "platform/sys/Dossiers.h"
+#include "tests/base/io/EntreesAnalogieEssai.h"
 #include "tests/engine/words/VerbeEssai.h"
 
 namespace {
@@ -29,15 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using bdx::EntreeAnalogie;
 
-EntreeAnalogie E(std::uint32_t no, std::uint8_t type, std::uint16_t numero, std::uint8_t attribut = 0)
-{
-    EntreeAnalogie e;
-    e.monNoMot = no;
-    e.monType = type;
-    e.monAttribut = attribut;
-    e.monNumero = numero;
-    return e;
-}
+using analogies_essai::E;
 
 std::vector<EntreeAnalogie> Vecteur(const bdx::ListeEntreesAnalogie& l)
 {

@@ -7,6 +7,7 @@
 #include "base/io/EcrivainIndexAnalogies.h"
 #include "base/text/Exception.h"
 #include "dictionaries/IndexAnalogies.h"
+#include "tests/base/io/EntreesAnalogieEssai.h"
 #include "tests/fuzz/Harnais.h"
 
 namespace {
@@ -15,14 +16,7 @@ constexpr char kNom[] = "Zaduzodu.07.psi";
 constexpr std::uint32_t kLexies[] = {0, 1, 2, 5, 42, 255, 256, 65535, 90352, 0xFFFFFFFFu};
 const char* const kMots[] = {"", "a", "pom", "pomme", "pommier", "pommes", "maison", "\xc3\xa9t\xc3\xa9", "zz", "chat"};
 
-bdx::EntreeAnalogie E(std::uint32_t no, std::uint8_t type, std::uint16_t numero)
-{
-    bdx::EntreeAnalogie e;
-    e.monNoMot = no;
-    e.monType = type;
-    e.monNumero = numero;
-    return e;
-}
+using analogies_essai::E;
 
 }  // namespace
 

@@ -30,6 +30,7 @@ public:
     void AjouteMotAuDicoPerso(const char*, int, int, int, int, int, int) override {}
     void PrepareMoteur(int) override {}
     UniChaine DonneNomCommande(int) const override { return {}; }
+    UniChaine DonneNomApplication() const override { return {}; }
 };
 
 class CtrlFuzz : public CtrlDictionnaires {

@@ -18,6 +18,7 @@
 #include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "tests/app/dico/ExecutionDico.h"
+#include "tests/base/io/EntreesAnalogieEssai.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 
 namespace {
@@ -26,14 +27,7 @@ namespace fs = std::filesystem;
 
 using dico_essai::Donnees;
 
-bdx::EntreeAnalogie E(std::uint32_t no, std::uint8_t type, std::uint16_t numero)
-{
-    bdx::EntreeAnalogie e;
-    e.monNoMot = no;
-    e.monType = type;
-    e.monNumero = numero;
-    return e;
-}
+using analogies_essai::E;
 
 class AnalogiesProgramme : public ::testing::Test {
 protected:

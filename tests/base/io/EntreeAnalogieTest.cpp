@@ -8,25 +8,18 @@
 
 #include "base/io/ChaineUTF8.h"
 #include "base/text/TamponMemoire.h"
+#include "tests/base/io/EntreesAnalogieEssai.h"
 
 namespace {
 
 using bdx::EntreeAnalogie;
 
-EntreeAnalogie E(std::uint32_t no, std::uint8_t type, std::uint8_t attribut, std::uint16_t numero)
-{
-    EntreeAnalogie e;
-    e.monNoMot = no;
-    e.monType = type;
-    e.monAttribut = attribut;
-    e.monNumero = numero;
-    return e;
-}
+using analogies_essai::E;
 
 TEST(EntreeAnalogie, WrittenEntriesReadBackField_by_field)
 {
-    const EntreeAnalogie entrees[] = {E(0, 0, 0, 0), E(127, 1, 2, 127), E(128, 255, 255, 128),
-                                      E(0xFFFFFFFFu, 6, 9, 0xFFFF), E(90352, 11, 0, 16512)};
+    const EntreeAnalogie entrees[] = {E(0, 0, 0, 0), E(127, 1, 127, 2), E(128, 255, 128, 255),
+                                      E(0xFFFFFFFFu, 6, 0xFFFF, 9), E(90352, 11, 16512, 0)};
     bdx::TamponMemoire tampon(16);
     bdx::EcrisEntreesAnalogie(tampon, entrees, 5);
     tampon.PositionneAuDebut();
@@ -43,7 +36,7 @@ TEST(EntreeAnalogie, WrittenEntriesReadBackField_by_field)
 
 TEST(EntreeAnalogie, ACountAboveTheBoundOrACutEntryIsRefused)
 {
-    const EntreeAnalogie entrees[] = {E(1, 1, 0, 1), E(2, 1, 0, 2)};
+    const EntreeAnalogie entrees[] = {E(1, 1, 1, 0), E(2, 1, 2, 0)};
     bdx::TamponMemoire tampon(16);
     bdx::EcrisEntreesAnalogie(tampon, entrees, 2);
     const long taille = tampon.DonnePosition();
@@ -59,21 +52,21 @@ TEST(EntreeAnalogie, ACountAboveTheBoundOrACutEntryIsRefused)
 
 TEST(EntreeAnalogie, EqualityIgnoresTheAttributeAndOrderDoesNot)
 {
-    EXPECT_EQ(E(5, 1, 0, 3), E(5, 1, 7, 3));
-    EXPECT_FALSE(E(5, 1, 0, 3) == E(5, 2, 0, 3));
-    EXPECT_FALSE(E(5, 1, 0, 3) == E(5, 1, 0, 4));
-    EXPECT_FALSE(E(5, 1, 0, 3) == E(6, 1, 0, 3));
-    EXPECT_TRUE(E(5, 1, 0, 3) < E(5, 1, 7, 3));
+    EXPECT_EQ(E(5, 1, 3, 0), E(5, 1, 3, 7));
+    EXPECT_FALSE(E(5, 1, 3, 0) == E(5, 2, 3, 0));
+    EXPECT_FALSE(E(5, 1, 3, 0) == E(5, 1, 4, 0));
+    EXPECT_FALSE(E(5, 1, 3, 0) == E(6, 1, 3, 0));
+    EXPECT_TRUE(E(5, 1, 3, 0) < E(5, 1, 3, 7));
     EXPECT_TRUE(E(4, 9, 9, 9) < E(5, 0, 0, 0));
     EXPECT_TRUE(E(5, 1, 9, 9) < E(5, 2, 0, 0));
-    EXPECT_TRUE(E(5, 1, 1, 9) < E(5, 1, 2, 0));
-    EXPECT_TRUE(E(5, 1, 1, 8) < E(5, 1, 1, 9));
-    EXPECT_FALSE(E(5, 1, 1, 9) < E(5, 1, 1, 9));
+    EXPECT_TRUE(E(5, 1, 9, 1) < E(5, 1, 0, 2));
+    EXPECT_TRUE(E(5, 1, 8, 1) < E(5, 1, 9, 1));
+    EXPECT_FALSE(E(5, 1, 9, 1) < E(5, 1, 9, 1));
 }
 
 TEST(EntreeAnalogie, TextForm)
 {
-    EXPECT_EQ(E(1234, 'A', 0, 7).Texte(), "1234 - 7 A");
+    EXPECT_EQ(E(1234, 'A', 7, 0).Texte(), "1234 - 7 A");
     EXPECT_EQ(E(0, 1, 0, 0).Texte(), std::string("0 - 0 \x01", 7));
 }
 

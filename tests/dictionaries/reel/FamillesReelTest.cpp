@@ -1,8 +1,7 @@
 // Word families of the definitions file on the compiled lexicon: the
 // installed file holds no reference lists, so a definitions file of the
 // test's own, written with the lexicon's decoders, stands beside the real
-// lexicon in a folder of its own, and the word services the definitions
-// reader asks for are the test's.
+// lexicon in a folder of its own, read through the product's word services.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 #include "engine/lexicon/TablesZaduzodu.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/ServicesMotsDefinitionsMot.h"
 #include "tests/dictionaries/reel/LexiqueReel.h"
 
 namespace {
@@ -39,35 +39,6 @@ void Libere(std::vector<InterfaceAnalex::ListeMotsResultat>& groupes)
         for (MotResultat* r : g) delete r;
     groupes.clear();
 }
-
-// The word services the definitions reader asks of a reading, over the
-// engine's readings: the reading's lexeme is its entry. The product installs
-// none yet (the reader then answers none).
-class ServicesMotsLectures : public ServicesMotsDefinitions {
-public:
-    HacheDef* DonneHacheDef(ServicesAnalex* analex) override
-    {
-        auto* a = dynamic_cast<Analex*>(analex);
-        return a != nullptr ? a->DonneHacheDef() : nullptr;
-    }
-    Mot* DonneMotSubstitut(ServicesAnalex*, Tas*) override { return nullptr; }
-    int32_t DonneNoLexie(const Mot* mot) override { return mot->DonneNoLexie(); }
-    uint16_t DonneMarqueLexie(const Mot*) override { return 0; }
-    bool ADefinitionsCachees(const Mot*) override { return false; }
-    int DonneCategorie(const Mot* mot) override { return mot->DonneCategorie(); }
-    bool EstVerbe(const Mot* mot) override { return mot->DonneCategorie() == 151; }
-    bool EstVerbeAParticipes(const Mot*) override { return false; }
-    bool EstInvariableParTrait(const Mot*) override { return false; }
-    bool EstNomOuAdjectifVariable(const Mot*) override { return false; }
-    bool EstElidable(const Mot*) override { return false; }
-    int DonneGenreLexie(const Mot*) override { return 0; }
-    int DonneClasseMorpho(const Mot*) override { return 0; }
-    int DonneFormeCanonique(const Mot*, char*, int) override { return 0; }
-    int DonneTexteEcrit(const Mot*, char*, int) override { return 0; }
-    int DonneFormeFlechie(Mot*, int, int, char*, int) override { return 0; }
-    int DonneFormeVerbale(Mot*, int, int, int, char*, int) override { return 0; }
-    bool EstGentile(const Lexie*) override { return false; }
-};
 
 class FamillesReel : public ::testing::Test {
 protected:
@@ -141,7 +112,7 @@ protected:
         return std::unique_ptr<MotResultat>(monInterface->ChercheMotResultat(t, false));
     }
 
-    ServicesMotsLectures mesServices;
+    ServicesMotsDefinitionsMot mesServices;
     std::int32_t chat = 0, chaton = 0, chatiere = 0, chatte = 0, maison = 0;
     fs::path monDossier;
     std::unique_ptr<InterfaceAnalex> monInterface;

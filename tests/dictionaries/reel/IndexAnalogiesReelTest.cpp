@@ -17,6 +17,7 @@
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "tests/base/io/EntreesAnalogieEssai.h"
 #include "tests/dictionaries/reel/LexiqueReel.h"
 
 namespace {
@@ -24,14 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using MotResultat = InterfaceAnalex::MotResultat;
 
-bdx::EntreeAnalogie E(std::uint32_t no, std::uint8_t type, std::uint16_t numero)
-{
-    bdx::EntreeAnalogie e;
-    e.monNoMot = no;
-    e.monType = type;
-    e.monNumero = numero;
-    return e;
-}
+using analogies_essai::E;
 
 class IndexAnalogiesReel : public lexique_reel::EssaiInterface {
 protected:

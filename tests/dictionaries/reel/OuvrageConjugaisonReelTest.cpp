@@ -1,12 +1,16 @@
 // The conjugation work on the compiled lexicon: the auxiliaries and the
 // voice of «prendre», «venir», «sortir» and «évanouir», the forms of its
-// panels beside the query interface's own tables, and a noun.
+// panels beside the query interface's own tables and beside the conjugation
+// article of the same verb, and a noun.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/framework/XMLGenerateurConjugaisons.h"
+#include "dictionaries/articles/XMLConvertisseurOuvrage.h"
 #include "dictionaries/window/CtrlConjugaison.h"
 #include "tests/dictionaries/reel/LexiqueReel.h"
 
@@ -110,6 +114,57 @@ TEST_F(OuvrageConjugaisonReel, TheSimplePanelEqualsTheInterfacesTables)
                 << verbe << " " << b[0] << " " << b[1];
         EXPECT_EQ(Textes(ctrl.DonneConjugaison(0, 4, 5)), Table(*monVerbe, 0, 4, 5, false)) << verbe;
         EXPECT_FALSE(ctrl.DonneConjugaison(0, 0, 1)->empty()) << verbe;
+    }
+}
+
+// The forms of the conjugation article's simple tenses, their markup
+// dropped (the article writes blanks, hyphens and apostrophes unbreakable).
+std::set<std::u16string> FlexionsArticle(const UniChaine& article)
+{
+    std::set<std::u16string> formes;
+    const std::u16string_view a = article.Vue();
+    const std::u16string_view ouvre = u"<flexion>", ferme = u"</flexion>";
+    for (std::size_t debut = a.find(ouvre); debut != std::u16string_view::npos; debut = a.find(ouvre, debut)) {
+        debut += ouvre.size();
+        const std::size_t fin = a.find(ferme, debut);
+        if (fin == std::u16string_view::npos) break;
+        std::u16string forme;
+        bool balise = false;
+        for (const char16_t c : a.substr(debut, fin - debut)) {
+            if (c == u'<') balise = true;
+            if (!balise) forme += c;
+            if (c == u'>') balise = false;
+        }
+        if (!forme.empty()) formes.insert(forme);
+        debut = fin;
+    }
+    return formes;
+}
+
+TEST_F(OuvrageConjugaisonReel, TheSimplePanelEqualsTheConjugationArticle)
+{
+    for (const char* verbe : {"prendre", "venir", "sortir", "évanouir"}) {
+        Consulte(verbe);
+        std::set<std::u16string> panneau;
+        for (int mode = 0; mode < CtrlConjugaison::kNbModes; ++mode)
+            for (int temps = 0; temps < CtrlConjugaison::kNbTemps; ++temps)
+                if (const ListeConjugaison* lignes = ctrl.DonneConjugaison(0, mode, temps); lignes != nullptr)
+                    for (const auto& l : *lignes)
+                        if (l->maForme != nullptr && !l->maForme->EstVide())
+                            panneau.insert(
+                                std::u16string(XMLGenerateurConjugaisons::DonneTexteInsecable(*l->maForme).Vue()));
+        XMLConvertisseurOuvrage convertisseur;
+        auto article = convertisseur.CreeGenerateurConjugaisons(*monVerbe, U(verbe), monInterface, ctrl.EstPronominal(),
+                                                                false, 0, 0, 2, 2);
+        ASSERT_NE(article, nullptr) << verbe;
+        if (std::string(verbe) == "prendre") {
+            EXPECT_EQ(panneau.count(u"prennent"), 1u);
+        }
+        const std::set<std::u16string> flexions = FlexionsArticle(article->GenereTableauSimple(5));
+        // The distinct forms of a dozen simple tenses and of the forms
+        // without person.
+        EXPECT_GT(panneau.size(), 30u) << verbe;
+        EXPECT_EQ(panneau, flexions) << verbe;
     }
 }
 

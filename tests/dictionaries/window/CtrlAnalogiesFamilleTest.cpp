@@ -17,6 +17,7 @@
 #include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/window/EtatAnalogies.h"
 #include "dictionaries/window/EtatFamille.h"
+#include "tests/base/io/EntreesAnalogieEssai.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
 #include "tests/dictionaries/window/GenerateursEssai.h"
 #include "tests/dictionaries/window/OuvragesArticlesEssai.h"
@@ -26,14 +27,7 @@ namespace {
 using namespace ouvrages_essai;
 namespace fs = std::filesystem;
 
-bdx::EntreeAnalogie E(std::uint32_t no, std::uint8_t type, std::uint16_t numero)
-{
-    bdx::EntreeAnalogie e;
-    e.monNoMot = no;
-    e.monType = type;
-    e.monNumero = numero;
-    return e;
-}
+using analogies_essai::E;
 
 class AnalogiesFamille : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 // states, a set of works made of such controllers, and a recording
 // application installed for the life of the object.
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -245,21 +246,28 @@ public:
             (etat ? std::to_string(etat->monTypeDictionnaire) + " " + Utf8(etat->monMot) : std::string("-")));
         if (etat != nullptr && etat->monMotResultat != nullptr)
             fiche = std::make_unique<InterfaceAnalexAbs::MotResultat>(*etat->monMotResultat);
+        if (etat != nullptr && inspecteEtat) inspecteEtat(*etat);
     }
     void OuvreGuidesArticle(int article, int valeur, const UniChaine& ancre) override
     {
         appels.push_back("OuvreGuidesArticle " + std::to_string(article) + " " + std::to_string(valeur) +
                          (ancre.EstVide() ? "" : " " + Utf8(ancre)));
     }
-    void AjouteMotAuDicoPerso(const char* mot, int a, int, int, int, int, int) override
+    void AjouteMotAuDicoPerso(const char* mot, int a, int b, int c, int d, int e, int f) override
     {
         appels.push_back("AjouteMotAuDicoPerso " + std::string(mot) + " " + std::to_string(a));
+        optionsAjout = {a, b, c, d, e, f};
     }
     void PrepareMoteur(int panneau) override { appels.push_back("PrepareMoteur " + std::to_string(panneau)); }
     UniChaine DonneNomCommande(int index) const override { return U(("commande " + std::to_string(index)).c_str()); }
+    UniChaine DonneNomApplication() const override { return U("Elvorin"); }
 
     std::vector<std::string> appels;
     std::unique_ptr<InterfaceAnalexAbs::MotResultat> fiche;
+    // Looks at each state shown, while it lives.
+    std::function<void(const EtatAbstrait&)> inspecteEtat;
+    // The six option values of the last add-word request.
+    std::vector<int> optionsAjout;
     bool leve = false;
 
 private:

@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "dictionaries/ServicesArticlesDico.h"
 #include "dictionaries/articles/ServicesArticlesInterface.h"
 #include "dictionaries/articles/XMLGenerateurDefinitions.h"
 #include "dictionaries/articles/XMLGenerateurHistorique.h"
+#include "dictionaries/articles/XMLGenerateurMultiMots.h"
 #include "dictionaries/articles/XMLGenerateurSynonymes.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
 
@@ -116,8 +118,29 @@ public:
                                            {UniChaine(it->second, UniChaine::kCodageUTF8)});
     }
 
+    // The multi-word results of a fixture query: one result a cardinality,
+    // in order; the flash mode for a pasted query (option bit 0).
+    XMLGenerateurMultiMots* CreeGenerateurMultiMots(InterfaceAnalex&, const UniChaine& texte,
+                                                    std::uint8_t option) override
+    {
+        ++nbMultiMots;
+        derniereOptionMultiMots = option;
+        auto* g = new XMLGenerateurMultiMots(texte);
+        g->monEstRechercheEclair = (option & 1) != 0;
+        if (const auto it = multimots.find(Utf8(texte)); it != multimots.end())
+            for (const std::uint32_t cardinalite : it->second) {
+                multimots::ResultatMultiMots r;
+                r.maCardinalite = cardinalite;
+                g->mesResultats.push_back(r);
+            }
+        return g;
+    }
+
     std::map<std::string, EntreeEssai> entrees;
     std::map<std::string, std::string> historiques;
+    std::map<std::string, std::vector<std::uint32_t>> multimots;
+    int nbMultiMots = 0;
+    int derniereOptionMultiMots = -1;
     int nbHistoriques = 0;
     int nbCrees = 0;
     int nbDetruits = 0;
