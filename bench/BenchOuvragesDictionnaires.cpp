@@ -77,11 +77,12 @@ public:
         g->CompteElements();
         return g;
     }
-    XMLGenerateurDefinitions* CreeGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat,
-                                                        bool complet) override
+    XMLGenerateurDefinitions* CreeGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat, bool complet,
+                                                        bool annexesDifferees, Tas* tas) override
     {
         if (std::string(resultat.mot) == kMotEssai) return Entree();
-        return ServicesArticlesInterface::CreeGenerateurDefinitions(interface, resultat, complet);
+        return ServicesArticlesInterface::CreeGenerateurDefinitions(interface, resultat, complet, annexesDifferees,
+                                                                    tas);
     }
     UniChaine EcrisDefinitions(InterfaceAnalex& interface, MotResultat& resultat, const UniChaine& texte, bool complet,
                                int* nb) override

@@ -160,8 +160,17 @@ UniChaine InterfaceAnalex::DonneMotAuHasard()
 Tas* InterfaceAnalex::DonneTasDefinitions()
 {
     if (!monTasDef) monTasDef = std::make_unique<Tas>(512, 512);
+    OublieLectures(monTasDef.get());
     monTasDef->Vide();
     return monTasDef.get();
+}
+
+Tas* InterfaceAnalex::DonneTasSynonymes()
+{
+    if (!monTasSyn) monTasSyn = std::make_unique<Tas>(512, 512);
+    OublieLectures(monTasSyn.get());
+    monTasSyn->Vide();
+    return monTasSyn.get();
 }
 
 UniChaine InterfaceAnalex::NormaliseRecherche(const UniChaine& texte)

@@ -25,6 +25,8 @@
 #include <list>
 #include <memory>
 #include <set>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -52,6 +54,7 @@ namespace panorel {
 class DonneesPanorelFormatElvorin;
 }  // namespace panorel
 namespace bdx {
+class TamponMemoire;
 class RechercheDicoAnagrammes;
 class RechercheDicoPerso;
 class RechercheDicoZaduzodu;
@@ -107,6 +110,11 @@ public:
     // the lexicon: noCateg the found reading's category. `tas` null: the
     // general pool.
     MotResultat* CreeMotResultatTexte(std::int32_t noMot, const UniChaine& texte, Tas* tas) override;
+    // The same under the article works' name.
+    MotResultat* CreeMotResultatNumeroTexte(std::int32_t noMot, const UniChaine& texte, Tas* tas)
+    {
+        return CreeMotResultatTexte(noMot, texte, tas);
+    }
     // The readings of a form as records (the caller owns them): first the
     // text itself (masqueFormat 0x4, labels "?") when the lexicon has no
     // plain reading of it. `sautes` receives the number of records before
@@ -175,6 +183,11 @@ public:
     // the caller's.
     bool MotAuHasardDeClasse(int k, std::unique_ptr<MotResultat>& sortie, PlageFrequence plage = {});
     bool MotAuHasardDeClasses(int k1, int k2, std::unique_ptr<MotResultat>& sortie, PlageFrequence plage = {});
+    // The same among the entries of any class of the list (classes outside
+    // 0 to 7 are ignored; none left: no word), under the window's name (its
+    // weighted draw is MotAuHasardPondere).
+    bool DonneMotAuHasardParClasses(const std::vector<int>& classes, std::unique_ptr<MotResultat>& sortie,
+                                    PlageFrequence plage = {});
     // Draws among the lexicon's lexeme numbers (those below the lexicon's
     // count) a word of none of the table's classes 0 to 6 (a common word,
     // class 7, may come), whose frequency lies in the
@@ -201,8 +214,14 @@ public:
     // The lexeme numbers MotAuHasardFrequent draws below (the lexicon's).
     void MetsBorneLexies(std::int32_t borne) { maBorneLexies = borne; }
     static constexpr int kRefusAvantSansDefinitions = 2000;
-    // The definitions converter's pool, made on first use and emptied here.
+    // The definitions converter's pool, made on first use and emptied here
+    // (the readings handed out from it are forgotten).
     Tas* DonneTasDefinitions();
+    // The same for the pool of the synonyms generators and of the
+    // definitions of a related form (DonneGenerateursSynonymes,
+    // DonneArticleDefinitionsForme): what those calls handed out from it
+    // lasts until the next of them.
+    Tas* DonneTasSynonymes();
     // The lookup of a typed word (NormaliseMotTape first). With `retrait`,
     // a text unknown as a whole loses its leading words until a reading is
     // found; the shortened text is left in `texte`. Never null: a cleared
@@ -323,6 +342,36 @@ public:
     // lexemes 9 to 78 the same canonical displayed form too.
     static bool EstMemeMotResultat(const MotResultat& a, const MotResultat& b);
 
+    // --- Usage notes of a word ---
+
+    // The notes a reading writes as styled text (its error notes, usage
+    // notes, gender and number notes and sense notes; `mode` 0 in full, 2
+    // the compact header of an article; `a` and `b` the options of the
+    // usage notes, `sansRegistres` leaves out the registers) into
+    // `sortie`; their count (the sense notes count once when written), 0
+    // for null.
+    static std::uint32_t EcrisRemarques(Mot* lecture, bdx::TamponMemoire& sortie, bool sansRegistres, std::uint8_t mode,
+                                        std::uint8_t a, std::uint8_t b);
+    // Styled text as the HTML of an article (no-break spaces as the
+    // character).
+    static UniChaine TexteStyleEnHTML(const std::string& texte);
+    // The usage notes of the record's reading (validated first) as HTML in
+    // `sortie` and their count in `nb`: in full (DonneRemarques), as an
+    // article's compact header (DonneRemarquesCourtes), or a verb's type
+    // line and notes as a verb article shows them (DonneRemarquesVerbe,
+    // nothing for another word). Without a reading, or without the
+    // diagnostics that write them: an empty text and 0.
+    void DonneRemarques(MotResultat& resultat, UniChaine& sortie, int* nb = nullptr);
+    void DonneRemarquesCourtes(MotResultat& resultat, UniChaine& sortie, int* nb = nullptr);
+    void DonneRemarquesVerbe(MotResultat& resultat, UniChaine& sortie, int* nb = nullptr);
+    // The definitions tab's notes and guide articles of a verb form's
+    // record (nothing for another: an empty text, 0): `sortie` emptied, the
+    // compact notes with the options `a` and `b`, their count in `nb`,
+    // without the bullet and blanks that open them, cut at each blank line
+    // into "<texte>" pieces; then, when `avecLiens`, the guide articles of
+    // its rules from the installed article services (ArticlesGuides).
+    void DonneArticlesGuides(MotResultat& resultat, UniChaine& sortie, int* nb, bool a, bool b, bool avecLiens);
+
     // The readings of the other entries written like the record's reading
     // (its form with the first letter's case changed: «son» the noun for
     // the determiner, «Paris» for «paris»), appended as new records holding
@@ -370,7 +419,11 @@ public:
     // and its article's generator through the installed article services (a
     // new object the caller owns; null without services or word).
     unsigned DonneNbHistorique(MotResultat& resultat);
-    XMLGenerateurHistorique* CreeGenerateurHistorique(MotResultat& resultat);
+    XMLGenerateurHistorique* DonneArticleHistorique(MotResultat& resultat);
+    XMLGenerateurHistorique* CreeGenerateurHistorique(MotResultat& resultat)
+    {
+        return DonneArticleHistorique(resultat);
+    }
     // The etymologies of the record's lexeme in `etymologies` (the
     // process's data in the second form), appended to `sortie`; nothing
     // without a reading or data.
@@ -472,27 +525,49 @@ public:
     MotResultat* ChercheFormeDictionnaire(const UniChaine& texte);
     // The article generators of the installed article services
     // (ServicesArticlesDico), new objects the caller owns; null without
-    // services. The definitions of a record: validated first
-    // (CompleteMotResultat); `complet` asks for the etymology too (the
-    // listed works; not the side panes). `option` is the window's and
-    // chooses nothing today.
-    XMLGenerateurDefinitions* CreeGenerateurDefinitions(MotResultat& resultat, bool complet, int option);
-    // The annexes a generator waits for, from the record's reading; nothing
-    // for null or a generator that waits for none.
-    void CompleteGenerateurDefinitions(MotResultat& resultat, int option, XMLGenerateurDefinitions* generateur);
-    // The definitions of a word given by its text and number (a sense word):
-    // the record of that number and text from the lexicon, else the record
-    // of the number alone (its lexicon text), else the text alone; its
-    // definitions generator (CreeGenerateurDefinitions, complete), and a copy
-    // of the record found in `trouve` when given. `contexte` is the consulted
-    // word's record and is not changed.
-    XMLGenerateurDefinitions* CreeGenerateurMot(const MotResultat& contexte, const UniChaine& mot, std::int32_t noMot,
-                                                MotResultat* trouve, int option);
+    // services, or for a record that holds no word.
+    //
+    // The definitions of a record, validated first (CompleteMotResultat),
+    // converted in the definitions pool (emptied first): `complet` asks for
+    // the etymology too, `annexesDifferees` leaves the annexes for
+    // CompleteArticleDefinitions.
+    XMLGenerateurDefinitions* DonneArticleDefinitions(MotResultat& resultat, bool complet, bool annexesDifferees);
+    // The annexes a generator waits for, from the record's reading
+    // (validated again); nothing for null or a generator that waits for
+    // none.
+    void CompleteArticleDefinitions(MotResultat& resultat, bool complet, XMLGenerateurDefinitions* generateur);
+    // The definitions of a word given by its text and entry number (a sense
+    // word, a word of a synonyms article), in the synonyms' pool (emptied
+    // first): the reading of that text under that lexeme; else, for a
+    // positive number, of the lexicon's text of the entry; else the text's
+    // first reading; else the bare text. `sortie` (when given) receives the
+    // record found, holding its reading until the next call that empties
+    // that pool. The consulted word's record is not changed. The annexes
+    // wait (CompleteArticleDefinitions); `complet` asks for the etymology.
+    // An empty text without a number looks nothing up: null, `sortie`
+    // untouched.
+    XMLGenerateurDefinitions* DonneArticleDefinitionsForme(const MotResultat& consulte, const UniChaine& forme,
+                                                           std::int32_t numero, MotResultat* sortie, bool complet);
     // The synonyms article generator of the record into `synonymes` when
     // given, the antonyms one into `antonymes` when given (each null when
-    // the services give none).
+    // the services give none). The synonyms' pool is emptied first and a
+    // record without a valid reading takes its reading there (a record
+    // without a lexeme, that of the first reading of its form).
+    void DonneGenerateursSynonymes(MotResultat& resultat, XMLGenerateurSynonymes** synonymes,
+                                   XMLGenerateurSynonymes** antonymes);
+    // The multi-word article of a query (option bit 0: the query was
+    // pasted), from the cache of the last five when there; null without
+    // services.
+    XMLGenerateurMultiMots* DonneMultiMots(const UniChaine& texte, std::uint8_t option);
+
+    // The same under the window's names.
+    XMLGenerateurDefinitions* CreeGenerateurDefinitions(MotResultat& resultat, bool complet, int option);
+    void CompleteGenerateurDefinitions(MotResultat& resultat, int option, XMLGenerateurDefinitions* generateur);
+    XMLGenerateurDefinitions* CreeGenerateurMot(const MotResultat& contexte, const UniChaine& mot, std::int32_t noMot,
+                                                MotResultat* trouve, int option);
     void CreeGenerateurSynonymes(MotResultat& resultat, int option, XMLGenerateurSynonymes** synonymes,
                                  XMLGenerateurSynonymes** antonymes);
+    XMLGenerateurMultiMots* GenereMultiMots(const UniChaine& texte, bool pressePapier);
     // DonneFormesRemplacement for a sense word given by its text and number
     // (the record of both from the lexicon, else of the text alone).
     void DonneFormesRemplacementTexte(MotResultat& consulte, const UniChaine& texteSens, std::int32_t noMot,
@@ -502,11 +577,6 @@ public:
     // proper nouns; the records only when `liste` (else counted alone).
     bool RechercheAnagrammes(const UniChaine& lettres, unsigned options, bool liste, ListeMotsResultat* sortie, int* nb,
                              int* total, UniChaine* apercu);
-    // The multi-word results article of a query, a new generator the caller
-    // owns (null without article services): the installed services' search
-    // and its cache of recent queries; `pressePapier` marks a query pasted
-    // from the clipboard (the flash search).
-    XMLGenerateurMultiMots* GenereMultiMots(const UniChaine& texte, bool pressePapier);
     // Orders the forms DonneListeFormes gave for a typed text, for the list
     // of near words. The records that are no reading (the typed text itself,
     // mask 0x4, and the multi-word entry, 0x200) keep their places at the
@@ -667,7 +737,12 @@ private:
     Mot_Verbe* DonneVerbe(MotResultat& resultat);
     MotResultat* CreeMotResultatTexteSelon(std::int32_t noMot, const char* texte, int longueur, Tas* tas, int option);
     bool EstLectureDe(const Mot* lecture) const;
-    Mot* NoteLecture(Mot* lecture);
+    // Notes a reading handed out in a record, with the pool that holds it
+    // (null: the general pool).
+    Mot* NoteLecture(Mot* lecture, const Tas* tas = nullptr);
+    // Forgets the readings handed out from that pool, which is being
+    // emptied: their records are filled again at their next validation.
+    void OublieLectures(const Tas* tas);
     // Empties the general pool; its readings are forgotten.
     void VideTasAnalex();
 
@@ -699,12 +774,16 @@ private:
     std::uint32_t mesRecherchesTerminees = 0;
     std::unique_ptr<Tas> monTasAnalex;
     std::unique_ptr<Tas> monTasDef;
+    // The synonyms generators' and the related forms' definitions pool,
+    // made on first use, emptied at each of those calls.
+    std::unique_ptr<Tas> monTasSyn;
     // The readings of DonneToutesLesFormes and of DonneFlexions, emptied at
     // each call.
     std::unique_ptr<Tas> monTasListeChaineRecherche;
     std::unique_ptr<Tas> monTasFlexion;
-    // The readings handed out in records since the pool was last emptied.
-    std::unordered_set<const Mot*> mesLecturesDonnees;
+    // The readings handed out in records since their pool was last
+    // emptied, each with its pool.
+    std::unordered_map<const Mot*, const Tas*> mesLecturesDonnees;
     std::unique_ptr<bdx::TableHasard> maTableHasard;
     std::int32_t maBorneLexies = 0;
 };

@@ -71,12 +71,21 @@ bool InterfaceAnalex::EstMotFrequentAvecDefinitions(MotResultat& resultat)
 
 bool InterfaceAnalex::MotAuHasardDeClasses(int k1, int k2, std::unique_ptr<MotResultat>& sortie, PlageFrequence plage)
 {
+    return DonneMotAuHasardParClasses({k1, k2}, sortie, plage);
+}
+
+bool InterfaceAnalex::DonneMotAuHasardParClasses(const std::vector<int>& classes, std::unique_ptr<MotResultat>& sortie,
+                                                 PlageFrequence plage)
+{
+    std::uint32_t masque = 0;
+    for (const int k : classes)
+        if (k >= 0 && k < bdx::TableHasard::kNbClasses) masque |= bdx::TableHasard::BitClasse(k);
     const bdx::TableHasard& table = DonneTableHasard();
     const std::size_t n = table.DonneNbEntrees();
-    if (n == 0 || DonneAnalex() == nullptr) return false;
+    if (masque == 0 || n == 0 || DonneAnalex() == nullptr) return false;
     for (int tirage = 0; tirage < kTiragesMax; ++tirage) {
         const std::uint32_t e = table.DonneEntree(HasardDicos::Tire() % n);
-        if (!bdx::TableHasard::EstDeClasse(e, k1) && !bdx::TableHasard::EstDeClasse(e, k2)) continue;
+        if ((e & masque) == 0) continue;
         const auto numero = static_cast<std::int32_t>(bdx::TableHasard::Lexie(e));
         std::unique_ptr<MotResultat> r(CreeMotResultat(numero, 0, nullptr, 4));
         // A headword the lookup does not read back as this lexeme keeps

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "base/containers/Cellule.h"
@@ -87,10 +88,16 @@ bool InterfaceAnalex::EstLectureDe(const Mot* lecture) const
     return lecture->DonneAnalex() == static_cast<ServicesAnalexLexie*>(monAnalex.get());
 }
 
-Mot* InterfaceAnalex::NoteLecture(Mot* lecture)
+Mot* InterfaceAnalex::NoteLecture(Mot* lecture, const Tas* tas)
 {
-    if (lecture != nullptr) mesLecturesDonnees.insert(lecture);
+    if (lecture != nullptr) mesLecturesDonnees[lecture] = tas != nullptr ? tas : monTasAnalex.get();
     return lecture;
+}
+
+void InterfaceAnalex::OublieLectures(const Tas* tas)
+{
+    for (auto i = mesLecturesDonnees.begin(); i != mesLecturesDonnees.end();)
+        i = i->second == tas ? mesLecturesDonnees.erase(i) : std::next(i);
 }
 
 void InterfaceAnalex::VideTasAnalex()
@@ -143,7 +150,7 @@ std::int32_t InterfaceAnalex::RemplisMotResultat(MotResultat& r, Tas* tas, int o
         r.fCanon[0] = r.categorieMot[0] = r.categorieMotPourTri[0] = '\0';
         return r.noMot = 0;
     }
-    r.leMot = NoteLecture(lecture);
+    r.leMot = NoteLecture(lecture, tas);
     if (r.noCateg != 0) lecture->MetsCategorie(static_cast<std::uint16_t>(r.noCateg));
     const std::uint16_t options = DonneOptionsFormes(lecture);
     if (r.noCateg == kCategorieParticipePasse) {

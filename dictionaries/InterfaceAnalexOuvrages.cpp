@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/ServicesArticlesDico.h"
+#include "engine/words/Analex.h"
 
 namespace {
 
@@ -36,62 +38,103 @@ InterfaceAnalex::MotResultat* InterfaceAnalex::ChercheFormeDictionnaire(const Un
     return choisi;
 }
 
-XMLGenerateurDefinitions* InterfaceAnalex::CreeGenerateurDefinitions(MotResultat& resultat, bool complet, int)
+XMLGenerateurDefinitions* InterfaceAnalex::DonneArticleDefinitions(MotResultat& resultat, bool complet,
+                                                                   bool annexesDifferees)
 {
     ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
     if (services == nullptr || !resultat.EstRempli()) return nullptr;
     CompleteMotResultat(resultat);
-    return services->CreeGenerateurDefinitions(*this, resultat, complet);
+    return services->CreeGenerateurDefinitions(*this, resultat, complet, annexesDifferees, DonneTasDefinitions());
 }
 
-void InterfaceAnalex::CompleteGenerateurDefinitions(MotResultat& resultat, int, XMLGenerateurDefinitions* generateur)
+void InterfaceAnalex::CompleteArticleDefinitions(MotResultat& resultat, bool complet,
+                                                 XMLGenerateurDefinitions* generateur)
 {
     ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
     if (services == nullptr || generateur == nullptr) return;
     // The reading the generator was made from may be gone since: the record
     // is validated again, never read through a stale pointer.
     ValideMotResultat(resultat);
-    services->CompleteGenerateurDefinitions(*this, resultat, generateur);
+    services->CompleteGenerateurDefinitions(*this, resultat, complet, generateur);
 }
 
-XMLGenerateurDefinitions* InterfaceAnalex::CreeGenerateurMot(const MotResultat&, const UniChaine& mot,
-                                                             std::int32_t noMot, MotResultat* trouve, int option)
+XMLGenerateurDefinitions* InterfaceAnalex::DonneArticleDefinitionsForme(const MotResultat&, const UniChaine& forme,
+                                                                        std::int32_t numero, MotResultat* sortie,
+                                                                        bool complet)
 {
-    if (mot.EstVide() && noMot <= 0) return nullptr;
-    std::unique_ptr<MotResultat> fiche;
-    if (!mot.EstVide()) {
-        fiche.reset(CreeMotResultatDuTexte(noMot, mot));
-        if (fiche != nullptr && fiche->leMot == nullptr && noMot > 0) fiche.reset();
+    if (forme.EstVide() && numero <= 0) return nullptr;
+    Tas* tas = DonneTasSynonymes();
+    const std::string octets = forme.PreteCString(UniChaine::kCodageMacRoman);
+    MotResultat fiche;
+    // The reading of a text under a lexeme (0: any), in the synonyms' pool.
+    const auto lis = [&](const std::string& texte, std::int32_t no) {
+        fiche.RemplisMotResultat(no, texte.c_str(), 0, nullptr, nullptr);
+        return fiche.mot[0] != '\0' && RemplisMotResultat(fiche, tas, 4) != 0;
+    };
+    bool trouve = lis(octets, numero > 0 ? numero : 0);
+    if (!trouve && numero > 0) {
+        // The lexicon's text of that entry.
+        Analex* analex = DonneAnalex();
+        int n = 0;
+        const char* texte = analex != nullptr ? analex->DonneDefinition(numero, &n) : nullptr;
+        if (texte != nullptr && n > 0) trouve = lis(std::string(texte, static_cast<std::size_t>(n)), numero);
     }
-    if (fiche == nullptr && noMot > 0) {
-        fiche.reset(CreeMotResultat(noMot, 0, nullptr, 4));
-        if (fiche != nullptr && fiche->leMot == nullptr) fiche.reset();
+    if (!trouve) {
+        // The text alone: its first reading, else the bare text.
+        lis(octets, 0);
+        if (fiche.noMot == 0) CompleteMotResultat(fiche);
     }
-    if (fiche == nullptr) {
-        // The text alone: its first reading when it has one.
-        fiche.reset(DonnePremierMotResultat(mot));
-        if (fiche == nullptr) {
-            char octets[MotResultat::kTailleTexte] = {};
-            mot.PreteCString(UniChaine::kCodageMacRoman, sizeof octets, octets);
-            fiche = std::make_unique<MotResultat>();
-            fiche->RemplisMotResultat(0, octets, 0, nullptr, nullptr);
-        }
-    }
-    XMLGenerateurDefinitions* generateur = CreeGenerateurDefinitions(*fiche, true, option);
-    if (trouve != nullptr) *trouve = *fiche;
-    return generateur;
+    if (sortie != nullptr) *sortie = fiche;
+    ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
+    if (services == nullptr || !fiche.EstRempli()) return nullptr;
+    return services->CreeGenerateurDefinitions(*this, fiche, complet, true, tas);
 }
 
-void InterfaceAnalex::CreeGenerateurSynonymes(MotResultat& resultat, int, XMLGenerateurSynonymes** synonymes,
-                                              XMLGenerateurSynonymes** antonymes)
+void InterfaceAnalex::DonneGenerateursSynonymes(MotResultat& resultat, XMLGenerateurSynonymes** synonymes,
+                                                XMLGenerateurSynonymes** antonymes)
 {
     ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
     if (synonymes != nullptr) *synonymes = nullptr;
     if (antonymes != nullptr) *antonymes = nullptr;
     if (services == nullptr || !resultat.EstRempli()) return;
-    CompleteMotResultat(resultat);
+    // A record without a valid reading takes it in the synonyms' pool.
+    ValideMotResultat(resultat, DonneTasSynonymes());
+    if (resultat.noMot == 0) CompleteMotResultat(resultat);
     if (synonymes != nullptr) *synonymes = services->CreeGenerateurSynonymes(*this, resultat, true);
     if (antonymes != nullptr) *antonymes = services->CreeGenerateurSynonymes(*this, resultat, false);
+}
+
+XMLGenerateurMultiMots* InterfaceAnalex::DonneMultiMots(const UniChaine& texte, std::uint8_t option)
+{
+    ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
+    return services != nullptr ? services->CreeGenerateurMultiMots(*this, texte, option) : nullptr;
+}
+
+XMLGenerateurDefinitions* InterfaceAnalex::CreeGenerateurDefinitions(MotResultat& resultat, bool complet, int)
+{
+    return DonneArticleDefinitions(resultat, complet, true);
+}
+
+void InterfaceAnalex::CompleteGenerateurDefinitions(MotResultat& resultat, int, XMLGenerateurDefinitions* generateur)
+{
+    CompleteArticleDefinitions(resultat, true, generateur);
+}
+
+XMLGenerateurDefinitions* InterfaceAnalex::CreeGenerateurMot(const MotResultat& contexte, const UniChaine& mot,
+                                                             std::int32_t noMot, MotResultat* trouve, int)
+{
+    return DonneArticleDefinitionsForme(contexte, mot, noMot, trouve, true);
+}
+
+void InterfaceAnalex::CreeGenerateurSynonymes(MotResultat& resultat, int, XMLGenerateurSynonymes** synonymes,
+                                              XMLGenerateurSynonymes** antonymes)
+{
+    DonneGenerateursSynonymes(resultat, synonymes, antonymes);
+}
+
+XMLGenerateurMultiMots* InterfaceAnalex::GenereMultiMots(const UniChaine& texte, bool pressePapier)
+{
+    return DonneMultiMots(texte, pressePapier ? 1 : 0);
 }
 
 void InterfaceAnalex::DonneFormesRemplacementTexte(MotResultat& consulte, const UniChaine& texteSens,
@@ -160,18 +203,11 @@ unsigned InterfaceAnalex::DonneNbHistorique(MotResultat& resultat)
     return total;
 }
 
-XMLGenerateurHistorique* InterfaceAnalex::CreeGenerateurHistorique(MotResultat& resultat)
+XMLGenerateurHistorique* InterfaceAnalex::DonneArticleHistorique(MotResultat& resultat)
 {
     ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
     if (services == nullptr || !resultat.EstRempli()) return nullptr;
     return services->CreeGenerateurHistorique(*this, resultat);
-}
-
-XMLGenerateurMultiMots* InterfaceAnalex::GenereMultiMots(const UniChaine& texte, bool pressePapier)
-{
-    ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
-    if (services == nullptr) return nullptr;
-    return services->CreeGenerateurMultiMots(*this, texte, pressePapier ? 1 : 0);
 }
 
 void InterfaceAnalex::OrdonnePropositions(ListeMotsResultat& liste, int* general, int* verbe, unsigned options)

@@ -14,6 +14,7 @@
 #include "dictionaries/InterfaceAnalexAbs.h"
 
 class InterfaceAnalex;
+class Tas;
 class XMLGenerateurDefinitions;
 class XMLGenerateurSynonymes;
 class XMLGenerateurHistorique;
@@ -52,11 +53,12 @@ public:
     // The generators the dictionaries window keeps (new objects the caller
     // owns; null when the record gives none): the definitions of a
     // validated record, with the etymology when `complet`, the annexes left
-    // waiting; the annexes of such a generator; the synonyms (or antonyms)
-    // of a record.
+    // waiting when `annexesDifferees`, converted in `tas` (the caller
+    // empties it first; the record's reading may live there); the annexes
+    // of such a generator; the synonyms (or antonyms) of a record.
     virtual XMLGenerateurDefinitions* CreeGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat,
-                                                                bool complet) = 0;
-    virtual void CompleteGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat,
+                                                                bool complet, bool annexesDifferees, Tas* tas) = 0;
+    virtual void CompleteGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat, bool complet,
                                                XMLGenerateurDefinitions* generateur) = 0;
     virtual XMLGenerateurSynonymes* CreeGenerateurSynonymes(InterfaceAnalex& interface, MotResultat& resultat,
                                                             bool synonymes) = 0;
@@ -66,8 +68,13 @@ public:
     // The number of expressions of the multi-word article of `texte` (its
     // results that bring query words together), asked of `interface`.
     virtual int CompteExpressionsMultiMots(InterfaceAnalex& interface, const UniChaine& texte, std::uint8_t option) = 0;
-    // The multi-word results article of `texte` (option bit 0: pasted from
-    // the clipboard), a new generator the caller owns, asked of `interface`.
+    // The guide articles of a verb form's record: for each of its guide
+    // rules, once and in increasing order, its article's link and title;
+    // when `b` is set or `a` clear, the rules 414, 457 to 459 and 461 to
+    // 463 are left out. Empty for another record.
+    virtual UniChaine ArticlesGuides(MotResultat& resultat, bool a, bool b) = 0;
+    // The multi-word article's generator of `texte` (a new object the
+    // caller owns; the cache keeps its own copy), null when none is made.
     virtual XMLGenerateurMultiMots* CreeGenerateurMultiMots(InterfaceAnalex& interface, const UniChaine& texte,
                                                             std::uint8_t option) = 0;
 

@@ -119,9 +119,11 @@ UniChaine ServicesArticlesInterface::EcrisSynonymes(InterfaceAnalex& interface, 
 }
 
 XMLGenerateurDefinitions* ServicesArticlesInterface::CreeGenerateurDefinitions(InterfaceAnalex& interface,
-                                                                               MotResultat& resultat, bool complet)
+                                                                               MotResultat& resultat, bool complet,
+                                                                               bool annexesDifferees, Tas* tas)
 {
-    XMLConvertisseurDefinitions convertisseur(interface.DonneTasDefinitions(), complet, true);
+    XMLConvertisseurDefinitions convertisseur(tas != nullptr ? tas : interface.DonneTasDefinitions(), complet,
+                                              annexesDifferees);
     return convertisseur
         .ConvertisDefinitions(resultat.leMot, TexteDuResultat(resultat, UniChaine()), &interface,
                               &InterfaceAnalex::DonneDicoDiacro(), &InterfaceAnalex::DonneDicoHistorique())
@@ -129,10 +131,10 @@ XMLGenerateurDefinitions* ServicesArticlesInterface::CreeGenerateurDefinitions(I
 }
 
 void ServicesArticlesInterface::CompleteGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat,
-                                                              XMLGenerateurDefinitions* generateur)
+                                                              bool complet, XMLGenerateurDefinitions* generateur)
 {
     if (generateur == nullptr || !generateur->mesAnnexesEnAttente || resultat.leMot == nullptr) return;
-    XMLConvertisseurDefinitions convertisseur(interface.DonneTasDefinitions(), true, false);
+    XMLConvertisseurDefinitions convertisseur(interface.DonneTasDefinitions(), complet, false);
     convertisseur.ConvertisAnnexes(resultat.leMot, TexteDuResultat(resultat, UniChaine()), &interface,
                                    &InterfaceAnalex::DonneDicoDiacro(), &InterfaceAnalex::DonneDicoHistorique(),
                                    generateur);
@@ -287,6 +289,13 @@ void ServicesArticlesInterface::DonneArticlesGuides(MotResultat& resultat, UniCh
     LectureAnnexesMot lecture(mot);
     const int n = EcrisArticlesGuides(lecture, a, b, sortie);
     if (nb != nullptr) *nb = n;
+}
+
+UniChaine ServicesArticlesInterface::ArticlesGuides(MotResultat& resultat, bool a, bool b)
+{
+    UniChaine sortie;
+    DonneArticlesGuides(resultat, sortie, nullptr, a, b, true);
+    return sortie;
 }
 
 ServicesArticlesInterface* DonneServicesArticlesInterface()

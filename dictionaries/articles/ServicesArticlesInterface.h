@@ -62,15 +62,14 @@ public:
     // "fleche_…" and "syn_ch_…": the word, number 0; true only when a word
     // was read.
     bool DecodeLienSynonyme(const UniChaine& lien, int* numero, UniChaine& mot) override;
-    // The definitions converter over the interface's definitions pool
-    // (emptied first: a generator keeps copies of what it read), annexes
-    // deferred, the etymology when `complet`; null without a
+    // The definitions converter over the pool given (a generator keeps
+    // copies of what it read), the etymology when `complet`; null without a
     // reading and a text.
-    XMLGenerateurDefinitions* CreeGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat,
-                                                        bool complet) override;
+    XMLGenerateurDefinitions* CreeGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat, bool complet,
+                                                        bool annexesDifferees, Tas* tas) override;
     // ConvertisAnnexes over the record's reading with the interface, the
-    // etymology and the history data.
-    void CompleteGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat,
+    // etymology and the history data, in the interface's definitions pool.
+    void CompleteGenerateurDefinitions(InterfaceAnalex& interface, MotResultat& resultat, bool complet,
                                        XMLGenerateurDefinitions* generateur) override;
     // The synonym (or antonym) tree of the reading's entry converted with
     // its nature, every relation shown; without a reading, the typed word
@@ -81,7 +80,7 @@ public:
     // The results of DonneMultiMots (the process's analogy index) whose
     // cardinality is not 0.
     int CompteExpressionsMultiMots(InterfaceAnalex& interface, const UniChaine& texte, std::uint8_t option) override;
-    // DonneMultiMots of the text and option, released to the caller.
+    // DonneMultiMots over the process's analogy index.
     XMLGenerateurMultiMots* CreeGenerateurMultiMots(InterfaceAnalex& interface, const UniChaine& texte,
                                                     std::uint8_t option) override;
 
@@ -96,6 +95,8 @@ public:
                                                                   std::uint8_t option,
                                                                   IndexAnalogies* analogies = nullptr);
 
+    // DonneArticlesGuides with the links.
+    UniChaine ArticlesGuides(MotResultat& resultat, bool a, bool b) override;
     // The guide articles of a verb form's reading (nothing for another
     // reading, nor without one): `sortie` emptied, then the articles of its
     // guide rules (EcrisArticlesGuides) when `avecLiens`; `nb` receives the

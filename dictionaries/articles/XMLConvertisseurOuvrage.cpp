@@ -8,8 +8,8 @@
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
-#include "base/styled/oSTstream.h"
 #include "base/text/TamponMemoire.h"
+#include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/articles/RefEntree.h"
 #include "dictionaries/articles/XMLGenerateurOuvrage.h"
 #include "engine/words/Mot.h"
@@ -92,28 +92,14 @@ void XMLConvertisseurOuvrage::RemplisNotes()
 {
     if (monMot == nullptr || monGenerateur == nullptr) return;
     bdx::TamponMemoire tampon(256);
-    uint32_t n = monMot->DonneNotesDErreur(&tampon, 0);
-    n += monMot->DonneNotesDUsage(&tampon, false, 0, 0, 0);
-    n += monMot->DonneNotesGenreNombre(&tampon);
-    // The sense notes answer no count (always 1): they count once when they
-    // wrote something.
-    const long avant = tampon.DonnePosition();
-    monMot->DonneNotesDeSens(&tampon, 0, 0, 0, 0);
-    if (tampon.DonnePosition() > avant) ++n;
+    const uint32_t n = InterfaceAnalex::EcrisRemarques(monMot, tampon, false, 0, 0, 0);
     if (n == 0) return;
     monGenerateur->MetsNotes(EnHTML(tampon.DonneChaineC()), static_cast<int>(n));
 }
 
 UniChaine XMLConvertisseurOuvrage::EnHTML(const std::string& texte)
 {
-    oSTstream flux(0);
-    flux.Ecris(texte.c_str());
-    std::unique_ptr<char[]> html(flux.CreeTexteHTML());
-    if (html == nullptr) return UniChaine();
-    // The article is XML: HTML's no-break space entity is the character.
-    UniChaine resultat(html.get(), UniChaine::kCodageMacRoman);
-    resultat.Remplace(UniChaine("&nbsp;", UniChaine::kCodageUTF8), UniChaine("\u00a0", UniChaine::kCodageUTF8));
-    return resultat;
+    return InterfaceAnalex::TexteStyleEnHTML(texte);
 }
 
 UniChaine XMLConvertisseurOuvrage::DonneVedetteAffichee(Mot* mot, const UniChaine& texte)

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/io/TableHasard.h"
 #include "dictionaries/HasardDicos.h"
@@ -135,4 +136,23 @@ TEST_F(MotAuHasardReel, UneTableEndommageeNeDonneAucunMot)
     ASSERT_TRUE(etrangere.Lis(o.data(), o.size()));
     monInterface.MetsTableHasard(etrangere);
     EXPECT_TRUE(monInterface.DonneMotAuHasard(3).EstVide());
+}
+
+TEST_F(MotAuHasardReel, UneListeDeClasses)
+{
+    HasardDicos::Seme(41);
+    // Three classes at once: family names, countries, towns of France.
+    for (int i = 0; i < 10; ++i) {
+        std::unique_ptr<MotResultat> r;
+        ASSERT_TRUE(monInterface.DonneMotAuHasardParClasses({0, 2, 4}, r));
+        EXPECT_TRUE(RecordDeClasses(*r, {0, 2, 4})) << r->mot;
+    }
+    // A class outside the table's is no class: with no other, no word.
+    std::unique_ptr<MotResultat> aucun;
+    EXPECT_FALSE(monInterface.DonneMotAuHasardParClasses({8, -1}, aucun));
+    EXPECT_FALSE(monInterface.DonneMotAuHasardParClasses(std::vector<int>{}, aucun));
+    EXPECT_EQ(aucun, nullptr);
+    std::unique_ptr<MotResultat> pays;
+    ASSERT_TRUE(monInterface.DonneMotAuHasardParClasses({9, 2}, pays));
+    EXPECT_TRUE(RecordDeClasses(*pays, {2})) << pays->mot;
 }

@@ -39,10 +39,11 @@ enum : std::uint32_t { kMaison = 1, kBlanche = 2, kGrande = 3, kAcheter = 4, kTe
 // («grande maison») in the entry of «maison».
 class ServicesLocutions : public ServicesEssai {
 public:
-    XMLGenerateurDefinitions* CreeGenerateurDefinitions(InterfaceAnalex& i, MotResultat& resultat,
-                                                        bool complet) override
+    XMLGenerateurDefinitions* CreeGenerateurDefinitions(InterfaceAnalex& i, MotResultat& resultat, bool complet,
+                                                        bool annexesDifferees, Tas* tas) override
     {
-        XMLGenerateurDefinitions* g = ServicesEssai::CreeGenerateurDefinitions(i, resultat, complet);
+        XMLGenerateurDefinitions* g =
+            ServicesEssai::CreeGenerateurDefinitions(i, resultat, complet, annexesDifferees, tas);
         if (g != nullptr && std::string(resultat.mot) == "maison") {
             auto* n = new XMLGenerateurDefinitions::Niveau();
             n->monTitre = U("grande maison");

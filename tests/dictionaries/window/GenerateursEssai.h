@@ -56,7 +56,8 @@ public:
         return it;
     }
     // The generator of a fixture word; null for another.
-    XMLGenerateurDefinitions* CreeGenerateurDefinitions(InterfaceAnalex&, MotResultat& resultat, bool complet) override
+    XMLGenerateurDefinitions* CreeGenerateurDefinitions(InterfaceAnalex&, MotResultat& resultat, bool complet, bool,
+                                                        Tas*) override
     {
         const auto it = Trouve(resultat);
         if (it == entrees.end()) return nullptr;
@@ -87,7 +88,7 @@ public:
         g->CompteElements();
         return g;
     }
-    void CompleteGenerateurDefinitions(InterfaceAnalex&, MotResultat&, XMLGenerateurDefinitions* g) override
+    void CompleteGenerateurDefinitions(InterfaceAnalex&, MotResultat&, bool, XMLGenerateurDefinitions* g) override
     {
         ++nbCompletes;
         if (g != nullptr) g->mesAnnexesEnAttente = false;
