@@ -190,8 +190,7 @@ void BM_VerifieAvecMilleMotsPerso(benchmark::State& etat)
         for (auto _ : etat) {
             // The two in turn, the first one alternating.
             for (int k = 0; k < 2; ++k) {
-                bool avecDico = (k == 0) == premier;
-                if (const char* m = std::getenv("BANC_MODE")) avecDico = m[0] == 'a';
+                const bool avecDico = (k == 0) == premier;
                 if (avecDico)
                     dico->OuvreDicoUsager(support, kNom);
                 else
@@ -212,7 +211,7 @@ void BM_VerifieAvecMilleMotsPerso(benchmark::State& etat)
     etat.counters["sans_ms"] = 1000 * sans / static_cast<double>(etat.iterations());
     etat.counters["cellules"] = static_cast<double>(cellules);
 }
-BENCHMARK(BM_VerifieAvecMilleMotsPerso)->Iterations(std::getenv("BANC_MODE") ? 16 : 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_VerifieAvecMilleMotsPerso)->Iterations(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef ELVORIN_BANC_HUNSPELL
 void BM_HunspellAjoutes(benchmark::State& state)
