@@ -161,6 +161,14 @@ bool InterfaceAnalex::ChercheAnagrammes(const UniChaine& texte, unsigned options
             UniChaine(reinterpret_cast<const UniChar*>(lettres.data()), static_cast<int>(lettres.size())), resultats, o,
             o.nbVoyellesAjoutees, kMaxAnagrammes);
     Coupe(resultats, kMaxAnagrammes);
+    // Then the person's own words, on the text as given (its jokers make
+    // the pool's own).
+    if (resultats.DonneTaille() < kMaxResultats && maRechercheDicoPerso) {
+        bdx::ListeInfoPourFormeDico perso(16);
+        maRechercheDicoPerso->ChercheAnagrammes(texte, perso, o, kMaxResultats);
+        for (unsigned long i = 0; i < perso.DonneTaille() && resultats.DonneTaille() < kMaxResultats; ++i)
+            resultats.AjouteFin(perso[i]);
+    }
 
     std::vector<bdx::InfoPourFormeDico> tries;
     tries.reserve(resultats.DonneTaille());

@@ -146,3 +146,8 @@ std::uint8_t DeduisModeleVerbe(const char* mot, char* proposition, std::size_t t
     Propose(proposition, taille, longueur, mot != nullptr ? mot : "", n, "", 0, "er");
     return kModeleVerbeAimer;
 }
+
+void InstalleModeleVerbeUsager()
+{
+    InstalleDeductionModeleVerbe(DeduisModeleVerbe);
+}

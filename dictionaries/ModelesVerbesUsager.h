@@ -93,3 +93,9 @@ std::uint8_t TraduitClasseRadical(int classeRadical);
 // `longueur` (may be null) receives the proposal's length.
 std::uint8_t DeduisModeleVerbe(const char* mot, char* proposition, std::size_t taille, int* longueur, bool devine,
                                bool restreint);
+
+// Installs DeduisModeleVerbe as the engine's deduction of a user verb's model
+// (InstalleDeductionModeleVerbe), which the guess of an unknown word's
+// category asks without the guess of a regular verb and restricted to the
+// main rules. The programs call it at start-up, before any analyser starts.
+void InstalleModeleVerbeUsager();

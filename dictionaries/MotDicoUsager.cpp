@@ -177,15 +177,15 @@ void MotDicoUsager::DetermineSorte(std::uint16_t categorie, std::uint8_t modele,
         std::int16_t devinee = 0;
         char infinitif[kTailleForme + kAllongementMaxFlexion] = {};
         int longueur = 0;
-        char conjugaison = 0;
-        DevineCategorie(false, maGraphie, devinee, infinitif, &longueur, conjugaison);
+        char modele = 0;
+        DevineCategorie(false, maGraphie, devinee, infinitif, &longueur, modele);
         if (devinee == kCategorieNomPropre)
             sorte = EstSigle(maGraphie) ? kAcronyme : kNomPropre;
         else if (devinee == kCategorieAdverbe)
             sorte = kAdverbe;
         else if (devinee == kCategorieVerbe) {
             sorte = kVerbe;
-            const std::uint8_t m = DonneModeleDeCodeConjugaison(static_cast<unsigned char>(conjugaison));
+            const std::uint8_t m = static_cast<unsigned char>(modele);
             if (m != kModeleVerbeHorsTable && longueur > 0 && longueur < static_cast<int>(kTailleForme)) {
                 monModeleVerbe = m;
                 infinitif[longueur] = '\0';

@@ -102,6 +102,14 @@ uint8_t RechercheDicoPerso::OptionsMoteur(uint32_t drapeaux)
     return options;
 }
 
+uint8_t RechercheDicoPerso::OptionsMoteurAnagrammes(const OptionsAutomate& options)
+{
+    uint8_t r = OptionsMoteur(options.drapeaux) & 0x25;
+    if (options.nbAjoutsPermis > 0) r |= 0x08;
+    if (options.nbSuppressionsPermises > 0) r |= 0x10;
+    return r;
+}
+
 int RechercheDicoPerso::TexteMoteur(const UniChaine& texte, char (&tampon)[kTailleTexte])
 {
     // The whole text converted first (a letter and its combining accents
@@ -228,6 +236,26 @@ void RechercheDicoPerso::ChercheMot(const UniChaine& motif, ListeInfoPourFormeDi
         return;
     }
     if (monAnalex) ChercheFormes(motif, sortie, drapeaux, max, 1, monAnalex->DonneTasRequetes());
+}
+
+void RechercheDicoPerso::ChercheAnagrammes(const UniChaine& texte, ListeInfoPourFormeDico& sortie,
+                                           const OptionsAutomate& options, uint32_t max)
+{
+    if (!monAnalex || !ContientLettre(texte)) return;
+    char tampon[kTailleTexte];
+    const int longueur = TexteMoteur(texte, tampon);
+    VerrouEssaye verrou(*monAnalex);
+    if (verrou.EstPris()) {
+        monAnalex->VideTasDeTravail();
+        Liste* lectures =
+            ChercheFormesMoteur(*monAnalex, tampon, longueur, kArgumentsMotif, Analex::kRechercheAnagramme,
+                                OptionsMoteurAnagrammes(options), monTas.get());
+        PourChaqueLecture(lectures, [&](Mot& m) {
+            sortie.AjouteFin(FormeDeMot(m));
+            return max == 0 || sortie.DonneTaille() < max;
+        });
+    }
+    monTas->Vide();
 }
 
 void RechercheDicoPerso::ChercheMotif(const UniChaine& motif, ListeInfoPourFormeDico& sortie, uint32_t drapeaux,

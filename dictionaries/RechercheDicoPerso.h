@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/io/OptionsAutomate.h"
 #include "dictionaries/RechercheDico.h"
 
 class Analex;
@@ -48,6 +49,16 @@ public:
     void ChercheMot(const UniChaine& motif, ListeInfoPourFormeDico& sortie, uint32_t drapeaux, uint32_t max) override;
     // The same lookup, the text always read as a joker pattern.
     void ChercheMotif(const UniChaine& motif, ListeInfoPourFormeDico& sortie, uint32_t drapeaux, uint32_t max);
+    // The records of the personal words written with the letters of the
+    // text as given (its jokers «?», «&», «#» each one letter more, any, a
+    // vowel, a consonant), through the engine's anagram request: each
+    // personal word is tested against the anagram pool, so the store keeps
+    // no key of sorted letters. From the options: accents ignored (0x02),
+    // separators (0x10), proper nouns (0x40), up to two letters more
+    // (nbAjoutsPermis) or fewer (nbSuppressionsPermises). At most max
+    // records (0: no bound); a text without a letter finds nothing.
+    void ChercheAnagrammes(const UniChaine& texte, ListeInfoPourFormeDico& sortie, const OptionsAutomate& options,
+                           uint32_t max);
 
     // The record of an engine reading, marked as a personal-dictionary
     // record (booleens 0x800).
@@ -56,6 +67,10 @@ public:
     // bit 0 from 0x02 (accents ignored), bit 1 from 0x20, bit 2 from 0x10,
     // bit 5 from 0x40.
     static uint8_t OptionsMoteur(uint32_t drapeaux);
+    // The engine's option bits of an anagram request: those of OptionsMoteur
+    // for accents (bit 0), separators (bit 2) and proper nouns (bit 5), bit 3
+    // for letters more, bit 4 for letters fewer.
+    static uint8_t OptionsMoteurAnagrammes(const OptionsAutomate& options);
     // The text lowered, in Mac OS Roman, into a buffer of kTailleTexte bytes
     // (cut after the last whole character that fits); its length.
     static int TexteMoteur(const UniChaine& texte, char (&tampon)[kTailleTexte]);

@@ -17,6 +17,7 @@
 #include "app/dico/ProgrammeDicoGuides.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/InterfaceAnalex.h"
+#include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/RechercheDicoAnagrammes.h"
 #include "dictionaries/RechercheDicoPerso.h"
 #include "dictionaries/RechercheDicoZaduzodu.h"
@@ -112,6 +113,7 @@ bool PrepareAnalyseur(const std::string& donnees)
         ChargeTableLexiesConnuesInstallee();
         Analex::InstalleConstructeurMotsEternelsDepuisTable();
         DicoUsagerDisque::Installe();
+        InstalleModeleVerbeUsager();
         return true;
     }();
     return pret;

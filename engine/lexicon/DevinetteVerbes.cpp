@@ -1,6 +1,8 @@
 #include "engine/lexicon/DevinetteVerbes.h"
 
+#include <atomic>
 #include <cstring>
+#include <string>
 
 #include "base/bytes/ChainesOctets.h"
 #include "base/bytes/LitteralMacRoman.h"
@@ -592,11 +594,29 @@ bool DevineLemme(const char* forme, int longueur, LemmeDevine* sortie, int& nb, 
     return nb > 0;
 }
 
+namespace {
+std::atomic<DeductionModeleVerbe> laDeductionModeleVerbe{nullptr};
+}
+
+void InstalleDeductionModeleVerbe(DeductionModeleVerbe deduction)
+{
+    laDeductionModeleVerbe.store(deduction, std::memory_order_release);
+}
+
+DeductionModeleVerbe DonneDeductionModeleVerbe()
+{
+    return laDeductionModeleVerbe.load(std::memory_order_acquire);
+}
+
 bool DevineModeleVerbeUsager(const char* forme, int longueur, int& modele)
 {
-    LemmeDevine lemme;
-    int nb = 0;
-    if (!DevineLemme(forme, longueur, &lemme, nb, true, true)) return false;
-    modele = lemme.monModele;
+    const DeductionModeleVerbe deduction = DonneDeductionModeleVerbe();
+    if (deduction == nullptr || forme == nullptr) return false;
+    // The deduction reads a C string: the form's own bytes, NUL-terminated.
+    const std::string mot = longueur < 0 ? std::string(forme) : std::string(forme, static_cast<std::size_t>(longueur));
+    if (mot.empty()) return false;
+    const std::uint8_t reponse = deduction(mot.c_str(), nullptr, 0, nullptr, false, true);
+    if (reponse == kDeductionSansModele) return false;
+    modele = reponse;
     return true;
 }

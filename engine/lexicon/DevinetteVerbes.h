@@ -9,6 +9,7 @@
 // is the regular first group; 75, 76 and 77 stand for the verbs in -ir/-oir
 // with forms in rr, u and ss, the second group, and the verbs in -dre.
 
+#include <cstddef>
 #include <cstdint>
 
 // One ending rule.
@@ -64,6 +65,23 @@ int DevineModele(const char* radical, int longueurRadical, const char* terminais
 bool DevineLemme(const char* forme, int longueur, LemmeDevine* sortie, int& nb, bool premierSeul,
                  bool principalesSeules);
 
-// The least of the personal dictionary's verb guess: the model of the first
-// candidate of the main rules; false when the form is not taken for a verb.
+// The personal dictionary's deduction of a verb model from a written form,
+// which the personal dictionary's layer installs at start-up: (NUL-terminated
+// form, proposal buffer or null, its size, proposal length or null, guess,
+// restricted) -> the index of a personal-dictionary model (0..48), 255 for a
+// conjugation number none of its models has, 50 when no model is found.
+using DeductionModeleVerbe = std::uint8_t (*)(const char* mot, char* proposition, std::size_t taille, int* longueur,
+                                              bool devine, bool restreint);
+inline constexpr std::uint8_t kDeductionSansModele = 50;
+// Installs the deduction (null: none). Called before the analysers start;
+// reading it is safe from any thread.
+void InstalleDeductionModeleVerbe(DeductionModeleVerbe deduction);
+DeductionModeleVerbe DonneDeductionModeleVerbe();
+
+// The personal dictionary's verb guess of a written form (a length of -1
+// means up to the NUL): the installed deduction asked without the guess of
+// a regular verb and restricted to the main rules; true, with the index of
+// its model (0..48, or 255) in `modele`, unless it answers 50. The models
+// are the personal dictionary's own: with no deduction installed (a process
+// without a personal dictionary) no form is taken for a user's verb.
 bool DevineModeleVerbeUsager(const char* forme, int longueur, int& modele);

@@ -1583,24 +1583,9 @@ void Dico::MarcheGuideeUsager(const unsigned char* piece, const char* tape, int 
         return;
     }
     const int noeud = mesNoeudsUsager[position];
-    // The node's cells: its end entries first, then its letters in rising
-    // order (a letter that does not rise ends the node: a damaged node
-    // cannot offer a letter twice).
-    bool motPrincipal = false;
-    bool lettres = false;
-    for (int k = 0;; ++k) {
-        unsigned char code = 0;
-        int32_t numero = 0;
-        if (!monNiveauUsager->LisCelluleNoeud(noeud, k, &code, &numero)) break;
-        // A word's main key or a form stored apart ends here.
-        if (code == Niveau12DeTRIE::kCodeMotPrincipal || code == Niveau12DeTRIE::kCodeFormeSecondaire)
-            motPrincipal = true;
-        if (code > Niveau12DeTRIE::kCodeFormeSecondaire) {
-            lettres = true;
-            break;
-        }
-    }
-    if (motPrincipal && *piece == 0) {
+    const NoeudUsagerLu& lu = NoeudUsager(position);
+    const bool lettres = lu.nbLettres > 0;
+    if (lu.motPrincipal && *piece == 0) {
         // A word ends here: its readings, once the piece is followed.
         const unsigned char sauve = c.mesIndicateurs & EtatCandidat::kLettreLegereInseree;
         c.mesIndicateurs &= static_cast<unsigned char>(~EtatCandidat::kLettreLegereInseree);
@@ -1627,14 +1612,23 @@ void Dico::MarcheGuideeUsager(const unsigned char* piece, const char* tape, int 
         RelanceGuidee(tape, position, false, 0, longueur, profondeur, nullptr);
         return;
     }
-    unsigned char precedente = Niveau12DeTRIE::kCodeFormeSecondaire;
-    for (int k = 0;; ++k) {
-        unsigned char lettre = 0;
-        int32_t suivant = 0;
-        if (!monNiveauUsager->LisCelluleNoeud(noeud, k, &lettre, &suivant)) break;
-        if (lettre <= Niveau12DeTRIE::kCodeFormeSecondaire) continue;
-        if (lettre <= precedente) break;
-        precedente = lettre;
+    const unsigned char piecePliee = *piece != 0 ? InfoCar(static_cast<char>(*piece)).plie : 0;
+    const bool pieceBlanche = *piece == ' ' || *piece == '-';
+    const bool insertion = c.maSorte == EtatCandidat::kSorteInsertion;
+    // Outside an insertion only a letter that meets the piece is followed:
+    // none, nothing to try.
+    if (!insertion && !((lu.plies[piecePliee >> 6] >> (piecePliee & 63)) & 1) && !(pieceBlanche && lu.blanc)) return;
+    // (The node read at this position stays the one read: deeper calls read
+    // deeper positions, and the calls at this position meet this node.)
+    for (int k = 0; k < lu.nbLettres; ++k) {
+        const unsigned char lettre = lu.lettres[k];
+        const bool rencontre =
+            *piece != 0 && (lu.lettresPliees[k] == piecePliee || ((lettre == ' ' || lettre == '-') && pieceBlanche));
+        // (The candidate's state as each letter comes: the walks under a
+        // letter give it back as they found it.)
+        const bool insere = c.maSorte == EtatCandidat::kSorteInsertion;
+        if (!rencontre && !insere) continue;
+        const int32_t suivant = lu.suivants[k];
         // A damaged trie whose link goes back to a node of the path would
         // make the walk go round: such a letter is not followed.
         bool boucle = suivant <= 0;
@@ -1642,11 +1636,10 @@ void Dico::MarcheGuideeUsager(const unsigned char* piece, const char* tape, int 
         if (boucle) continue;
         mesLettresUsager[position] = lettre;
         mesNoeudsUsager[position + 1] = suivant;
-        if (*piece != 0 && (InfoCar(static_cast<char>(lettre)).plie == InfoCar(static_cast<char>(*piece)).plie ||
-                            ((lettre == ' ' || lettre == '-') && (*piece == ' ' || *piece == '-')))) {
+        if (rencontre) {
             maSortie[longueur] = static_cast<char>(lettre);
             MarcheGuideeUsager(piece + 1, tape, position + 1, longueur + 1, profondeur + 1);
-        } else if (c.maSorte == EtatCandidat::kSorteInsertion) {
+        } else if (insere) {
             if (static_cast<int>(c.maFin - c.monDebut) + 2 < static_cast<int>(sizeof monTamponCandidat) &&
                 c.PeutInserer(static_cast<char>(lettre))) {
                 c.AjouteLettre(nullptr, static_cast<char>(lettre));
@@ -1661,18 +1654,49 @@ void Dico::MarcheGuideeUsager(const unsigned char* piece, const char* tape, int 
 bool Dico::LettreUsagerSuivie(int position, unsigned char premier) const
 {
     if (monNiveauUsager == nullptr || position < 0 || position >= kTailleCheminUsager) return true;
+    const NoeudUsagerLu& lu = NoeudUsager(position);
     const unsigned char plie = InfoCar(static_cast<char>(premier)).plie;
-    const bool blanc = premier == ' ' || premier == '-';
+    if ((lu.plies[plie >> 6] >> (plie & 63)) & 1) return true;
+    return lu.blanc && (premier == ' ' || premier == '-');
+}
+
+const Dico::NoeudUsagerLu& Dico::NoeudUsager(int position) const
+{
+    if (mesNoeudsUsagerLus.size() < static_cast<std::size_t>(kTailleCheminUsager))
+        mesNoeudsUsagerLus.resize(static_cast<std::size_t>(kTailleCheminUsager));
+    NoeudUsagerLu& lu = mesNoeudsUsagerLus[static_cast<std::size_t>(position)];
+    const int noeud = mesNoeudsUsager[position];
+    if (lu.noeud == noeud && lu.lecture == maLectureUsager) return lu;
+    lu.noeud = noeud;
+    lu.lecture = maLectureUsager;
+    lu.motPrincipal = false;
+    lu.blanc = false;
+    lu.nbLettres = 0;
+    std::fill(std::begin(lu.plies), std::end(lu.plies), 0);
+    // The node's cells: its end entries first, then its letters in rising
+    // order (a letter that does not rise ends the node); the end entries
+    // met once the letters have started are not the node's.
     unsigned char precedente = Niveau12DeTRIE::kCodeFormeSecondaire;
     for (int k = 0;; ++k) {
-        unsigned char lettre = 0;
-        int32_t suivant = 0;
-        if (!monNiveauUsager->LisCelluleNoeud(mesNoeudsUsager[position], k, &lettre, &suivant)) return false;
-        if (lettre <= Niveau12DeTRIE::kCodeFormeSecondaire) continue;
-        if (lettre <= precedente) return false;
-        precedente = lettre;
-        if (InfoCar(static_cast<char>(lettre)).plie == plie || (blanc && (lettre == ' ' || lettre == '-'))) return true;
+        unsigned char code = 0;
+        int32_t numero = 0;
+        if (!monNiveauUsager->LisCelluleNoeud(noeud, k, &code, &numero)) break;
+        if (code <= Niveau12DeTRIE::kCodeFormeSecondaire) {
+            // A word's main key or a form stored apart ends here.
+            if (lu.nbLettres == 0) lu.motPrincipal = true;
+            continue;
+        }
+        if (code <= precedente) break;
+        precedente = code;
+        const unsigned char plie = InfoCar(static_cast<char>(code)).plie;
+        lu.lettres[lu.nbLettres] = code;
+        lu.lettresPliees[lu.nbLettres] = plie;
+        lu.suivants[lu.nbLettres] = numero;
+        ++lu.nbLettres;
+        lu.plies[plie >> 6] |= uint64_t{1} << (plie & 63);
+        if (code == ' ' || code == '-') lu.blanc = true;
     }
+    return lu;
 }
 
 void Dico::ChercheUsagerGuidee(Niveau12DeTRIE& niveau, const char* debut, const char* fin)
@@ -1690,6 +1714,7 @@ void Dico::ChercheUsagerGuidee(Niveau12DeTRIE& niveau, const char* debut, const 
     monNiveauUsager = &niveau;
     monMotUsager = mesLettresUsager;
     monNbPasUsager = 0;
+    ++maLectureUsager;
     mesNoeudsUsager[0] = racine;
     monCandidat.Place(monTamponCandidat);
     monCandidat.Reinitialise(etat.anglais);

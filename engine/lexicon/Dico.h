@@ -302,6 +302,25 @@ private:
     // Whether a letter of that node meets a piece's first letter (folded, a
     // space and a hyphen meeting each other): the walk would follow it.
     bool LettreUsagerSuivie(int position, unsigned char premier) const;
+    // A node of the personal trie as the guided walk reads it: whether a
+    // word's main key or a form stored apart ends there before its letters,
+    // and its letters in rising order (up to the first that does not rise:
+    // a damaged node cannot offer a letter twice), each with its folded form
+    // and the node it leads to. The walk meets each node many times, once
+    // per piece of the spelling variants: the node is read once a lookup.
+    struct NoeudUsagerLu {
+        int noeud = 0;
+        unsigned long lecture = 0;  // the lookup that read it
+        bool motPrincipal = false;
+        bool blanc = false;  // a space or a hyphen among the letters
+        int nbLettres = 0;
+        uint64_t plies[4] = {};  // the folded letters, a bit each
+        unsigned char lettres[256];
+        unsigned char lettresPliees[256];
+        int32_t suivants[256];
+    };
+    // The node at mesNoeudsUsager[position], read for this lookup.
+    const NoeudUsagerLu& NoeudUsager(int position) const;
     void ChercheUsagerGuidee(Niveau12DeTRIE& niveau, const char* debut, const char* fin);
     void MarcheMotif(int p, int etat, int longueur, int profondeur);
     void ContenuMotif(int p, int fin, int debutEntree, bool lettre, int etat, int longueur, int profondeur);
@@ -414,6 +433,11 @@ private:
     // at most about 4,500 a lookup.
     static constexpr long kMaxPasUsager = 200000;
     long monNbPasUsager = 0;
+    // The nodes read by the personal walk, by position, and the lookup they
+    // were read for (a lookup reads the trie under its reader lock; the next
+    // may find another trie).
+    mutable std::vector<NoeudUsagerLu> mesNoeudsUsagerLus;
+    unsigned long maLectureUsager = 0;
     bool monRaccourcisMarche = true;
     bool mesTetesGardees = true;
     bool mesRelancesDirectes = true;

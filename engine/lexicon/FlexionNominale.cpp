@@ -420,12 +420,16 @@ void DevineCategorie(bool sansVerbe, const char* mot, int16_t& categorie, char* 
         categorie = kCategorieInterjection;
     } else {
         categorie = kCategorieNom;
-        LemmeDevine lemme;
-        int nb = 0;
-        if (!sansVerbe && DevineLemme(mot, n, &lemme, nb, true, true)) {
+        // The personal dictionary's verb guess decides and gives the model;
+        // the infinitive is built from the same deduction (the first
+        // candidate of the main rules).
+        int modele = 0;
+        if (!sansVerbe && DevineModeleVerbeUsager(mot, n, modele)) {
             categorie = kCategorieVerbe;
-            modeleVerbe = static_cast<char>(lemme.monModele);
-            if (infinitif) {
+            modeleVerbe = static_cast<char>(modele);
+            LemmeDevine lemme;
+            int nb = 0;
+            if (infinitif && DevineLemme(mot, n, &lemme, nb, true, true)) {
                 const int l = ConstruisInfinitif(mot, lemme, infinitif);
                 if (longueurInfinitif) *longueurInfinitif = l;
             }

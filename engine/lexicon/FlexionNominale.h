@@ -81,10 +81,13 @@ enum : int16_t {
     kCategorieVerbe = 151,
 };
 
-// Guesses the category of an unknown word (NUL-terminated). For a verb the
-// category is 151, `modeleVerbe` its conjugation model and, when `infinitif`
-// is given (room for the word's length + kAllongementMaxFlexion bytes), the
-// guessed infinitive with its length; otherwise modeleVerbe is '2'.
+// Guesses the category of an unknown word (NUL-terminated). A verb is what
+// the personal dictionary's verb guess takes for one (DevineModeleVerbeUsager:
+// none without its installed deduction): the category is 151, `modeleVerbe`
+// the index of its personal-dictionary model (0..48, or 255 as a byte) and,
+// when `infinitif` is given (room for the word's length +
+// kAllongementMaxFlexion bytes), the guessed infinitive with its length;
+// otherwise modeleVerbe is '2'.
 void DevineCategorie(bool sansVerbe, const char* mot, int16_t& categorie, char* infinitif, int* longueurInfinitif,
                      char& modeleVerbe);
 

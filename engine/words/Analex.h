@@ -367,6 +367,15 @@ public:
     // The same; search kinds 1 and 2 run a pattern search of the form (2: the
     // pattern is a word) with the six option bits (bit 5: proper nouns
     // allowed). At most 500 readings are kept.
+    // Search kind 3 (kRechercheAnagramme) is the anagram request: the words
+    // written with the letters of the form, in any order. The form's first
+    // 25 characters make the anagram pool of the pattern automaton (a
+    // capital counts as its lower case; «?» stands for any letter, «&» for a
+    // vowel, «#» for a consonant, each one letter more); the walk tests each
+    // word against it, so the words need no key of sorted letters. Option
+    // bits: 0 accents ignored, 2 separators allowed anywhere, 3 up to two
+    // letters more, 4 up to two letters fewer, 5 proper nouns allowed.
+    static constexpr int kRechercheAnagramme = 3;
     Liste* AnalyseFormeRecherche(const char* forme, int longueur, bool viderTas, bool orthographe, bool lexique,
                                  bool usager, bool formesSpeciales, bool ordonne, int client, Tas* tas, int* statut,
                                  int limite, int sorteRecherche, uint8_t options);
@@ -625,6 +634,7 @@ private:
     typInfoAnalyse monInfoSauvee;
     bool mesOptionsMotif[7] = {};
     bool estRequeteMotif = false;
+    bool estRequeteAnagramme = false;
     bool estReformeUn = true;
     bool estReformeZero = true;
     bool estRequeteImbriquee = false;

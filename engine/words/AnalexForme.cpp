@@ -662,8 +662,19 @@ void Analex::AnalyseFormeEtat(const char* forme, int longueur, bool orthographe,
     // 8. Lookup.
     if (estRequeteMotif) {
         char expression[CAutomateDet::kTailleMaxTraduction + 1];
-        if (!monAutomate->TraduisMotif(monMotif, mesOptionsMotif[2], expression, sizeof expression, mesOptionsMotif[3],
-                                       mesOptionsMotif[4], false)) {
+        const char* aTraduire = monMotif;
+        char lettres[CAutomateDet::kTailleMaxReserve + 1];
+        if (estRequeteAnagramme) {
+            // The pool of letters, then one anagram symbol per pool entry.
+            aTraduire =
+                monAutomate->PrepareAnagramme(monMotif, -1, lettres, sizeof lettres, nullptr, mesOptionsMotif[3]);
+            if (aTraduire == nullptr || *aTraduire == 0) {
+                if (statut != nullptr) *statut = 1;
+                return;
+            }
+        }
+        if (!monAutomate->TraduisMotif(aTraduire, mesOptionsMotif[2], expression, sizeof expression, mesOptionsMotif[3],
+                                       mesOptionsMotif[4], estRequeteAnagramme)) {
             if (statut != nullptr) *statut = 1;
             return;
         }
@@ -672,8 +683,15 @@ void Analex::AnalyseFormeEtat(const char* forme, int longueur, bool orthographe,
             if (statut != nullptr) *statut = 1;
             return;
         }
-        etat.jokersMotif = mesOptionsMotif[0];
-        etat.pliageMotif = !mesOptionsMotif[1];
+        if (estRequeteAnagramme) {
+            // The pool's jokers serve only once its letters are used up;
+            // letters compared as written unless accents are ignored.
+            etat.jokersMotif = mesOptionsMotif[3];
+            etat.pliageMotif = mesOptionsMotif[0];
+        } else {
+            etat.jokersMotif = mesOptionsMotif[0];
+            etat.pliageMotif = !mesOptionsMotif[1];
+        }
         etat.separateursMotif = mesOptionsMotif[2];
         monDico->ChercheMotif(*monAutomate, *automate, lexique, usager);
         return;
@@ -760,7 +778,7 @@ Liste* Analex::AnalyseFormeRecherche(const char* forme, int longueur, bool vider
                                      bool usager, bool formesSpeciales, bool ordonne, int client, Tas* tas, int* statut,
                                      int limite, int sorteRecherche, uint8_t options)
 {
-    if (sorteRecherche != 1 && sorteRecherche != 2)
+    if (sorteRecherche != 1 && sorteRecherche != 2 && sorteRecherche != kRechercheAnagramme)
         return AnalyseForme(forme, longueur, viderTas, orthographe, lexique, usager, formesSpeciales, ordonne, client,
                             tas, statut, limite);
     if (forme == nullptr || !MetsMotif(forme)) {
@@ -768,14 +786,17 @@ Liste* Analex::AnalyseFormeRecherche(const char* forme, int longueur, bool vider
         return monDico != nullptr && monTasCourant != nullptr ? new (monTasCourant) Liste(monTasCourant) : nullptr;
     }
     const bool ancien = estRequeteMotif;
+    const bool ancienAnagramme = estRequeteAnagramme;
     bool anciennesOptions[7];
     std::copy(std::begin(mesOptionsMotif), std::end(mesOptionsMotif), anciennesOptions);
     estRequeteMotif = true;
+    estRequeteAnagramme = sorteRecherche == kRechercheAnagramme;
     for (int i = 0; i < 6; ++i) mesOptionsMotif[i] = ((options >> i) & 1) != 0;
     mesOptionsMotif[6] = sorteRecherche == 2;
     Liste* liste = AnalyseForme(forme, longueur, viderTas, true, lexique, usager, formesSpeciales, ordonne, client, tas,
                                 statut, 0);
     estRequeteMotif = ancien;
+    estRequeteAnagramme = ancienAnagramme;
     std::copy(std::begin(anciennesOptions), std::end(anciennesOptions), mesOptionsMotif);
     return liste;
 }

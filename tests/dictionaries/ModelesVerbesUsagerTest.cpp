@@ -18,6 +18,8 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "dictionaries/ModelesVerbesUsager.h"
+#include "engine/lexicon/DevinetteVerbes.h"
+#include "engine/lexicon/FlexionNominale.h"
 
 namespace {
 
@@ -233,6 +235,58 @@ TEST(DeduisModeleVerbe, AWordTheEngineCannotAnalyse)
     char juste[7];
     EXPECT_EQ(DeduisModeleVerbe("zorg", juste, sizeof juste, &longueur, true, false), 3);
     EXPECT_STREQ(juste, "zorger");
+}
+
+TEST(DeduisModeleVerbe, InstalledAsTheUnknownWordsVerbGuess)
+{
+    // The guess of an unknown word's category asks the deduction without the
+    // regular-verb guess and restricted to the main rules: a word the person
+    // would add as a verb gets its model, a word that is no verb none.
+    InstalleModeleVerbeUsager();
+    struct Cas {
+        const char* mot;
+        bool verbe;
+        int modele;
+        const char* infinitif;
+    };
+    const Cas cas[] = {
+        {"googliser", true, 3, "googliser"},
+        {"finir", true, 1, "finir"},
+        {"manger", true, 11, "manger"},
+        {"zibroulettons", true, 3, "zibrouletter"},
+        {"table", false, 0, ""},
+        {"zorg", false, 0, ""},
+        {"hackathon", false, 0, ""},
+    };
+    for (const Cas& c : cas) {
+        int modele = -1;
+        EXPECT_EQ(DevineModeleVerbeUsager(c.mot, -1, modele), c.verbe) << c.mot;
+        if (c.verbe) {
+            EXPECT_EQ(modele, c.modele) << c.mot;
+        }
+        EXPECT_EQ(DeduisModeleVerbe(c.mot, nullptr, 0, nullptr, false, true) != kAucunModeleVerbe, c.verbe) << c.mot;
+        std::int16_t categorie = -1;
+        char modeleCategorie = 0;
+        char infinitif[64] = {};
+        int longueur = 0;
+        DevineCategorie(false, c.mot, categorie, infinitif, &longueur, modeleCategorie);
+        EXPECT_EQ(categorie, c.verbe ? 151 : 45) << c.mot;
+        EXPECT_EQ(static_cast<unsigned char>(modeleCategorie), c.verbe ? c.modele : '2') << c.mot;
+        if (c.verbe) {
+            EXPECT_STREQ(infinitif, c.infinitif) << c.mot;
+        }
+    }
+    // A length shorter than the text: only those bytes are the word.
+    int modele = -1;
+    EXPECT_TRUE(DevineModeleVerbeUsager("googlisertable", 9, modele));
+    EXPECT_EQ(modele, 3);
+    EXPECT_FALSE(DevineModeleVerbeUsager("tablegoogliser", 5, modele));
+    EXPECT_FALSE(DevineModeleVerbeUsager(nullptr, 0, modele));
+    EXPECT_FALSE(DevineModeleVerbeUsager("", -1, modele));
+    // Without the deduction no word is a user's verb.
+    InstalleDeductionModeleVerbe(nullptr);
+    EXPECT_FALSE(DevineModeleVerbeUsager("googliser", -1, modele));
+    InstalleModeleVerbeUsager();
 }
 
 TEST(GenerateurModelesVerbes, MalformedTablesAreRefused)

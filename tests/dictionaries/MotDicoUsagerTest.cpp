@@ -9,6 +9,7 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "dictionaries/FormesMotDicoUsager.h"
+#include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/MotDicoUsager.h"
 #include "engine/lexicon/FlexionNominale.h"
 #include "engine/words/Mot.h"
@@ -265,7 +266,9 @@ TEST(MotDicoUsager, KindGuessedFromTheWrittenForm)
     MotDicoUsager nom = Ecrit("Trifouillis");
     nom.DetermineSorte(0, 50, nullptr);
     EXPECT_EQ(nom.maSorte, 5);
-    // A verb guessed from its ending takes the guessed model and infinitive.
+    // A verb guessed from its ending takes the guessed model and infinitive
+    // (the verb models installed as the programs do at start-up).
+    InstalleModeleVerbeUsager();
     MotDicoUsager verbe = Ecrit("googliser");
     verbe.DetermineSorte(0, 50, nullptr);
     EXPECT_EQ(verbe.maSorte, 7);

@@ -246,6 +246,75 @@ TEST_F(RechercheDicoPersoEssai, MotifsEtAccoladesSurLesMotsPersonnels)
     EXPECT_EQ(Utf8(motif[0].maForme.Minusculise()), "zorglub");
 }
 
+TEST_F(RechercheDicoPersoEssai, AnagrammesDesMotsPersonnels)
+{
+    Ecris({{"zib"},
+           {"ibz"},
+           {"zab"},
+           {"zibou"},
+           {"zorglub"},
+           {"z\x8e"
+            "bu"}});  // «zébu»
+    struct Cas {
+        const char* lettres;
+        std::uint8_t ajouts, suppressions;
+        std::uint32_t drapeaux;
+        std::vector<std::string> attendus;  // sorted
+    };
+    const Cas cas[] = {
+        {"biz", 0, 0, 0, {"ibz", "zib"}},
+        {"BIZ", 0, 0, 0, {"ibz", "zib"}},  // the letters lowered
+        {"zab", 0, 0, 0, {"zab"}},
+        {"bzz", 0, 0, 0, {}},
+        {"bi", 0, 0, 0, {}},  // a letter short is no anagram
+        {"zi?", 0, 0, 0, {"ibz", "zib"}},
+        {"z&b", 0, 0, 0, {"ibz", "zab", "zib"}},
+        {"z#b", 0, 0, 0, {}},
+        {"uobiz", 0, 0, 0, {"zibou"}},
+        {"biz", 2, 0, 0, {"ibz", "zib", "zibou"}},
+        {"zibou", 0, 2, 0, {"ibz", "zib", "zibou"}},
+        {"ubez", 0, 0, 0, {}},           // accents compared
+        {"ubez", 0, 0, 0x02, {"zébu"}},  // accents ignored
+        {"12", 0, 0, 0, {}},             // no letter
+        {"", 0, 0, 0, {}},
+    };
+    for (const Cas& c : cas) {
+        bdx::OptionsAutomate o;
+        o.drapeaux = c.drapeaux;
+        o.nbAjoutsPermis = c.ajouts;
+        o.nbSuppressionsPermises = c.suppressions;
+        ListeInfoPourFormeDico sortie(16);
+        Recherche().ChercheAnagrammes(U(c.lettres), sortie, o, 500);
+        std::vector<std::string> v = Formes(sortie);
+        std::sort(v.begin(), v.end());
+        EXPECT_EQ(v, c.attendus) << c.lettres << " " << int(c.ajouts) << int(c.suppressions);
+        for (unsigned long i = 0; i < sortie.DonneTaille(); ++i)
+            EXPECT_TRUE(sortie[i].booleens & InfoPourFormeDico::kDicoPerso) << c.lettres;
+    }
+    // The bound.
+    ListeInfoPourFormeDico un(16);
+    Recherche().ChercheAnagrammes(U("biz"), un, bdx::OptionsAutomate{}, 1);
+    EXPECT_EQ(un.DonneTaille(), 1u);
+    // The pattern search of the same analyser is unchanged after it.
+    ListeInfoPourFormeDico motif(16);
+    Recherche().ChercheMotif(U("zor*"), motif, 0, 500);
+    ASSERT_EQ(motif.DonneTaille(), 1u);
+}
+
+TEST(RechercheDicoPerso, OptionsDuMoteurDesAnagrammes)
+{
+    bdx::OptionsAutomate o;
+    EXPECT_EQ(RechercheDicoPerso::OptionsMoteurAnagrammes(o), 0);
+    o.drapeaux = 0x7e;  // accents, case, blanks, separators, common only, proper nouns
+    EXPECT_EQ(RechercheDicoPerso::OptionsMoteurAnagrammes(o), 0x25);
+    o.drapeaux = 0;
+    o.nbAjoutsPermis = 2;
+    EXPECT_EQ(RechercheDicoPerso::OptionsMoteurAnagrammes(o), 0x08);
+    o.nbAjoutsPermis = 0;
+    o.nbSuppressionsPermises = 2;
+    EXPECT_EQ(RechercheDicoPerso::OptionsMoteurAnagrammes(o), 0x10);
+}
+
 TEST(RechercheDicoPerso, OptionsDuMoteurDesDrapeaux)
 {
     const std::pair<uint32_t, uint8_t> cas[] = {{0, 0},       {0x02, 0x01}, {0x20, 0x02}, {0x10, 0x04},

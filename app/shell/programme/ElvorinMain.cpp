@@ -47,6 +47,7 @@
 #include "connectors/peers/TexteurGoogleChrome.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/FormesMotDicoUsager.h"
+#include "dictionaries/ModelesVerbesUsager.h"
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Dossiers.h"
@@ -170,8 +171,10 @@ int main(int argc, char** argv)
     // The person's dictionary, opened by every analyser's lexicon: installed
     // before the engine starts.
     DicoUsagerDisque::Installe();
-    // The proposal of a personal-dictionary entry for an unknown word.
+    // The proposal of a personal-dictionary entry for an unknown word, and
+    // the verb models its guess of a word's category answers in.
     InstalleGenerateurFormesMot();
+    InstalleModeleVerbeUsager();
     // The corrector windows the application makes.
     FenCorrecteur::Installe();
     // The browsers' and the mail client's agents, built when their requests

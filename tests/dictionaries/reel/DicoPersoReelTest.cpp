@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/containers/Liste.h"
+#include "base/io/DossiersApplication.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/MotDicoUsager.h"
@@ -319,6 +321,80 @@ TEST_F(DicoPersoReel, ARecordIsFilledFromAnEngineWord)
     monDico.RempliMotDicoUsager(nullptr, tape, MotDicoUsager::kCategorieNom, 1, 3, 0, MotDicoUsager::kModeleACalculer);
     EXPECT_TRUE(tape.EstEgal(zibroulette));
     EXPECT_EQ(tape.monMot, nullptr);
+}
+
+// The anagram search gives the person's words written with the letters asked
+// beside the anagram list's: the lexicon's records as without them, the
+// personal word once, in the sorted list and its summary. The store is the
+// process's, as the programs install it, in a data home of the test's own.
+class AnagrammesDicoPersoReel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("XDG_DATA_HOME", maison().Chemin().c_str(), 1);
+        lexique_reel::InstalleLexique();
+        DicoUsagerDisque::Installe();
+    }
+    static outils_fichiers::DossierTemporaire& maison()
+    {
+        static outils_fichiers::DossierTemporaire d;
+        return d;
+    }
+    void TearDown() override
+    {
+        Libere();
+        DicoUsagerDisque::DonneInstance()->FermeDicoUsager();
+    }
+    void Libere()
+    {
+        for (InterfaceAnalex::MotResultat* r : mesRecords) delete r;
+        mesRecords.clear();
+    }
+    std::multiset<std::string> Cherche(InterfaceAnalex& interface, const char* lettres, UniChaine& resume)
+    {
+        Libere();
+        int rendus = 0, total = 0;
+        EXPECT_TRUE(interface.ChercheAnagrammes(lexique_reel::U(lettres), 0, &mesRecords, &rendus, &total, &resume));
+        EXPECT_EQ(rendus, static_cast<int>(mesRecords.size())) << lettres;
+        std::multiset<std::string> formes;
+        for (const InterfaceAnalex::MotResultat* r : mesRecords)
+            formes.insert(UniChaine(r->mot, UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8));
+        return formes;
+    }
+    InterfaceAnalex::ListeMotsResultat mesRecords;
+};
+
+TEST_F(AnagrammesDicoPersoReel, TheAnagramsOfAWordIncludeThePersonsOwn)
+{
+    UniChaine resume;
+    std::multiset<std::string> avant;
+    {
+        InterfaceAnalex sansMots;
+        avant = Cherche(sansMots, "chien", resume);
+    }
+    ASSERT_TRUE(avant.count("chine")) << resume.PreteCString(UniChaine::kCodageUTF8);
+    DicoUsagerDisque* dico = DicoUsagerDisque::DonneInstance();
+    dico->OuvreDicoUsager(DonneDossierSupportUtilisateur(), "Dico perso v2");
+    MotDicoUsager rien;
+    for (const char* graphie : {"hcine", "zorg"}) {
+        MotDicoUsager nom = mot_dico_perso_essai::Nom(graphie, graphie, graphie, graphie);
+        ASSERT_TRUE(dico->ModifieMotDicoUsager(false, rien, nom, nullptr, true)) << graphie;
+    }
+    InterfaceAnalex interface;
+    std::multiset<std::string> attendu = avant;
+    attendu.insert("hcine");
+    EXPECT_EQ(Cherche(interface, "chien", resume), attendu);
+    EXPECT_EQ(lexique_reel::Utf8(resume), "chien, chine, hcine, niche");
+    for (const InterfaceAnalex::MotResultat* r : mesRecords)
+        if (std::strcmp(r->mot, "hcine") == 0) {
+            EXPECT_EQ(r->masqueFormat, 0u);
+        }
+    // A personal word's anagram alone; a personal word that is only its own
+    // anagram has none.
+    EXPECT_EQ(Cherche(interface, "groz", resume), std::multiset<std::string>{"zorg"});
+    EXPECT_EQ(lexique_reel::Utf8(resume), "zorg");
+    EXPECT_TRUE(Cherche(interface, "zorg", resume).empty());
+    EXPECT_TRUE(resume.EstVide());
 }
 
 }  // namespace

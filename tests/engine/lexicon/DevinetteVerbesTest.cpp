@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "dictionaries/ModelesVerbesUsager.h"
 #include "engine/lexicon/DevinetteVerbes.h"
 
 namespace {
@@ -146,10 +147,16 @@ TEST(DevineLemme, GroupesEtVariantes)
 
 TEST(DevineLemme, ModeleVerbeUsager)
 {
+    // The answer is the personal dictionary's model of the deduced
+    // conjugation number (42 for «rappeler»).
+    InstalleModeleVerbeUsager();
     int modele = 0;
     EXPECT_TRUE(DevineModeleVerbeUsager("rappeler", -1, modele));
-    EXPECT_EQ(modele, 42);
+    EXPECT_EQ(modele, DonneModeleDeCodeConjugaison(42));
+    EXPECT_NE(modele, kModeleVerbeHorsTable);
     EXPECT_FALSE(DevineModeleVerbeUsager("chat", -1, modele));
+    InstalleDeductionModeleVerbe(nullptr);
+    EXPECT_FALSE(DevineModeleVerbeUsager("rappeler", -1, modele));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "dictionaries/ModelesVerbesUsager.h"
+#include "engine/lexicon/DevinetteVerbes.h"
 #include "engine/lexicon/FlexionNominale.h"
 
 namespace {
@@ -189,6 +191,19 @@ TEST(FlexionNominale, DevineCategorie)
         EXPECT_EQ(categorie, c.categorie) << c.mot;
         EXPECT_EQ(modele, '2') << c.mot;
     }
+    // The verb guess is the personal dictionary's: without its deduction no
+    // word is a verb.
+    InstalleDeductionModeleVerbe(nullptr);
+    {
+        int16_t categorie = -1;
+        char modele = 0;
+        DevineCategorie(false, "mangeons", categorie, nullptr, nullptr, modele);
+        EXPECT_EQ(categorie, 45);
+        EXPECT_EQ(modele, '2');
+    }
+    InstalleModeleVerbeUsager();
+    // The conjugation numbers of the guess; the model given is the personal
+    // dictionary's model of that number.
     struct Verbe {
         const char* mot;
         const char* infinitif;
@@ -205,10 +220,12 @@ TEST(FlexionNominale, DevineCategorie)
         int longueur = 0;
         DevineCategorie(false, v.mot, categorie, infinitif, &longueur, modele);
         EXPECT_EQ(categorie, 151) << v.mot;
-        EXPECT_EQ(modele, static_cast<char>(v.modele)) << v.mot;
+        EXPECT_EQ(static_cast<unsigned char>(modele), DonneModeleDeCodeConjugaison(v.modele)) << v.mot;
+        EXPECT_NE(static_cast<unsigned char>(modele), kModeleVerbeHorsTable) << v.mot;
         EXPECT_STREQ(infinitif, v.infinitif) << v.mot;
         EXPECT_EQ(longueur, static_cast<int>(std::strlen(v.infinitif)));
     }
+    InstalleDeductionModeleVerbe(nullptr);
     EXPECT_TRUE(TermineParMent("rapidement", -1));
     EXPECT_FALSE(TermineParMent("ment", 3));
     EXPECT_FALSE(TermineParMent(nullptr, 0));

@@ -26,6 +26,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "bench/PhrasesReference.h"
 #include "dictionaries/FormesMotDicoUsager.h"
+#include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/MotDicoUsager.h"
 #include "engine/framework/ConversionsMacWindows.h"
 #include "engine/parse/Analyseur.h"
@@ -272,6 +273,7 @@ TEST_F(CollecteDetectionsReel, FormesGenereesEtProposition)
 TEST_F(CollecteDetectionsReel, LeGenerateurInstalleProposeLesFormesDevinees)
 {
     InstalleGenerateurFormesMot();
+    InstalleModeleVerbeUsager();
     {
         LibCorrCollecte ctrl;
         PhrasesEssai p;
