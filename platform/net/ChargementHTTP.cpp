@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/net/CacheURL.h"
+#include "platform/net/MagasinCookies.h"
 
 namespace plat::net {
 
@@ -256,7 +257,7 @@ void ChargementHTTP::Commence()
             if (!monDelegue.RequeteAEnvoyer(maRequete, nullptr)) Echoue(kErreurRedirection, "request refused");
         }))
         return;
-    if (maRequete.politique == PolitiqueCache::DonneesEnCacheSinonCharge) {
+    if (maRequete.politique == PolitiqueCache::DonneesEnCacheSinonCharge && !maRequete.privee) {
         std::weak_ptr<bool> vivant = monVivant;
         if (CacheURL::Partage().Cherche(maRequete.url)) {
             // Told from the loop, as a network load would be.
@@ -313,7 +314,7 @@ bool ChargementHTTP::Connecte()
     Etat& e = *monEtat;
     e.chargement = this;
     e.tailleMax = maTailleMax;
-    e.gardePage = maRequete.politique != PolitiqueCache::IgnoreCache;
+    e.gardePage = maRequete.politique != PolitiqueCache::IgnoreCache && !maRequete.privee;
     e.multi = curl_multi_init();
     e.easy = curl_easy_init();
     if (e.multi == nullptr || e.easy == nullptr) {
@@ -342,6 +343,8 @@ bool ChargementHTTP::Connecte()
     curl_easy_setopt(e.easy, CURLOPT_OPENSOCKETDATA, &e);
     curl_easy_setopt(e.easy, CURLOPT_ERRORBUFFER, e.erreur);
     curl_easy_setopt(e.easy, CURLOPT_USERAGENT, "Elvorin");
+    // A private load has no cookie engine: it sends none and keeps none.
+    if (!maRequete.privee) MagasinCookies::Partage().Attache(e.easy);
     if (curl_multi_add_handle(e.multi, e.easy) != CURLM_OK) {
         Echoue(kErreurAutre, "cannot start the connection");
         return false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/net/CacheURL.h"
+#include "platform/net/MagasinCookies.h"
 #include "tests/platform/net/ServeurHTTPEssai.h"
 
 using namespace plat::net;
@@ -62,7 +63,11 @@ PageEssai Page(std::string corps, int statut = 200)
 
 class ChargementHTTPTest : public ::testing::Test {
 protected:
-    void SetUp() override { CacheURL::Partage().Vide(); }
+    void SetUp() override
+    {
+        CacheURL::Partage().Vide();
+        MagasinCookies::Partage().Vide();
+    }
 };
 
 TEST_F(ChargementHTTPTest, PageSonEnteteSesDonneesPuisLaFin)
@@ -299,6 +304,95 @@ TEST_F(ChargementHTTPTest, LeCacheSertLaSecondeFoisSansConnexion)
     c3.Commence();
     ASSERT_TRUE(Attends([&] { return ignore.Fini(); }));
     EXPECT_EQ(serveur.NbRequetes("/wiki/Chat"), 2);
+}
+
+// A page that sets a cookie, loaded twice with the same privacy: the
+// cookie sent by the second load, the cache and cookie store after both.
+struct DeuxChargements {
+    bool termine = false;
+    bool depuisCache = false;
+    std::string cookieEnvoye;  // the second request's Cookie line, empty when none
+};
+
+DeuxChargements ChargeDeuxFois(ServeurHTTPEssai& serveur, const std::string& url, bool privee)
+{
+    DeuxChargements d;
+    for (int fois = 0; fois < 2; ++fois) {
+        Journal j;
+        RequeteHTTP r{url};
+        r.politique = fois == 0 ? PolitiqueCache::Protocole : PolitiqueCache::IgnoreCache;
+        r.privee = privee;
+        ChargementHTTP c(r, j);
+        c.Commence();
+        if (!Attends([&] { return j.Fini(); }) || !j.termine) return d;
+    }
+    d.termine = true;
+    const std::string tete = serveur.DerniereRequete("/wiki/Biscuit");
+    const size_t p = tete.find("\r\nCookie: ");
+    if (p != std::string::npos) d.cookieEnvoye = tete.substr(p + 2, tete.find("\r\n", p + 2) - p - 2);
+    return d;
+}
+
+TEST_F(ChargementHTTPTest, HorsNavigationPriveeLaPageEtSonCookieSontGardes)
+{
+    PageEssai p = Page("sablé");
+    p.entetes = {"Set-Cookie: gout=beurre; Path=/"};
+    ServeurHTTPEssai serveur({{"/wiki/Biscuit", p}}, 4);
+    const std::string url = "http://" + serveur.Hote() + "/wiki/Biscuit";
+    const DeuxChargements d = ChargeDeuxFois(serveur, url, false);
+    ASSERT_TRUE(d.termine);
+    EXPECT_EQ(d.cookieEnvoye, "Cookie: gout=beurre");
+    auto entree = CacheURL::Partage().Cherche(url);
+    ASSERT_TRUE(entree);
+    EXPECT_EQ(entree->donnees, "sablé");
+    const auto cookies = MagasinCookies::Partage().Cookies();
+    ASSERT_EQ(cookies.size(), 1u);
+    EXPECT_NE(cookies[0].find("gout\tbeurre"), std::string::npos) << cookies[0];
+    MagasinCookies::Partage().Vide();
+    EXPECT_EQ(MagasinCookies::Partage().NbCookies(), 0u);
+}
+
+TEST_F(ChargementHTTPTest, EnNavigationPriveeNiCacheNiCookie)
+{
+    PageEssai p = Page("sablé");
+    p.entetes = {"Set-Cookie: gout=beurre; Path=/"};
+    ServeurHTTPEssai serveur({{"/wiki/Biscuit", p}}, 4);
+    const std::string url = "http://" + serveur.Hote() + "/wiki/Biscuit";
+    const DeuxChargements d = ChargeDeuxFois(serveur, url, true);
+    ASSERT_TRUE(d.termine);
+    EXPECT_EQ(d.cookieEnvoye, "") << "a private load sends no cookie, not even its own";
+    EXPECT_EQ(CacheURL::Partage().NbEntrees(), 0u);
+    EXPECT_EQ(MagasinCookies::Partage().NbCookies(), 0u);
+}
+
+TEST_F(ChargementHTTPTest, EnNavigationPriveeLeCacheNestPasLuNiLesCookiesEnvoyes)
+{
+    PageEssai donneCookie = Page("");
+    donneCookie.entetes = {"Set-Cookie: gout=chocolat; Path=/"};
+    ServeurHTTPEssai serveur({{"/wiki/Biscuit", Page("sablé")}, {"/donne", donneCookie}}, 4);
+    const std::string url = "http://" + serveur.Hote() + "/wiki/Biscuit";
+    // A cookie of the shared store for this server, and its page in the cache.
+    Journal cookie;
+    ChargementHTTP c0({"http://" + serveur.Hote() + "/donne", std::chrono::seconds(10), PolitiqueCache::IgnoreCache},
+                      cookie);
+    c0.Commence();
+    ASSERT_TRUE(Attends([&] { return cookie.Fini(); }));
+    ASSERT_EQ(MagasinCookies::Partage().NbCookies(), 1u);
+    CacheURL::Partage().Stocke(url, ReponseHTTP{url, 200, "text/html", "", 6, false}, "ancien");
+
+    Journal j;
+    RequeteHTTP r{url};
+    r.politique = PolitiqueCache::DonneesEnCacheSinonCharge;
+    r.privee = true;
+    ChargementHTTP c(r, j);
+    c.Commence();
+    ASSERT_TRUE(Attends([&] { return j.Fini(); }));
+    ASSERT_TRUE(j.termine);
+    EXPECT_FALSE(j.reponses.at(0).depuisCache);
+    EXPECT_EQ(j.donnees, "sablé");
+    EXPECT_EQ(serveur.NbRequetes("/wiki/Biscuit"), 1);
+    EXPECT_EQ(serveur.DerniereRequete("/wiki/Biscuit").find("Cookie:"), std::string::npos);
+    EXPECT_EQ(CacheURL::Partage().Cherche(url)->donnees, "ancien") << "the shared page is left as it was";
 }
 
 TEST_F(ChargementHTTPTest, HorsDeSonFilRefuse)
