@@ -336,6 +336,7 @@ void ProtocolWikipedia::startLoading()
     monData.clear();
     monTimeout = std::make_shared<bool>(true);
     plat::net::RequeteHTTP requete{http};
+    requete.privee = maRequete.navigationPrivee;
     maConnexion = std::make_unique<plat::net::ChargementHTTP>(requete, static_cast<DelegueChargementHTTP&>(*this));
     std::weak_ptr<bool> vivant = monVivant;
     const std::shared_ptr<bool> interrupteur = monTimeout;
@@ -370,6 +371,7 @@ bool ProtocolWikipedia::RequeteAEnvoyer(plat::net::RequeteHTTP& requete, const p
     if (!EstHotePermis(requete.url)) return false;
     requete.delai = std::chrono::seconds(5);
     requete.politique = plat::net::PolitiqueCache::DonneesEnCacheSinonCharge;
+    requete.privee = maRequete.navigationPrivee;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "base/constants/ConstantesEncyclopedie.h"
 #include "dictionaries/window/CtrlWikipedia.h"
 #include "platform/net/CacheURL.h"
+#include "platform/net/MagasinCookies.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/web/VueWeb.h"
 #include "settings/PrefsEnMemoire.h"
@@ -65,6 +66,7 @@ protected:
     void SetUp() override
     {
         plat::net::CacheURL::Partage().Vide();
+        plat::net::MagasinCookies::Partage().Vide();
         ASSERT_GE(encyclopedie_essai::Ecoute(), 0);
         serveur =
             std::make_unique<essai::ServeurHTTPEssai>(encyclopedie_essai::PagesEssai(), 40, std::chrono::seconds(30),
@@ -380,6 +382,31 @@ TEST_F(ProtocolWikipediaTest, VueWebChargeLaPageParLeProtocole)
     EXPECT_FALSE(vue.EstEnChargement());
     Attends([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_EQ(evenements.back(), "commence") << "a stopped page is not shown";
+}
+
+// A headless view browsing privately: its pages leave nothing in the shared
+// cache or cookies; browsing normally, they are kept.
+TEST_F(ProtocolWikipediaTest, VueWebPriveeNeGardeNiPageNiCookie)
+{
+    ProtocolWikipedia::registerProtocol();
+    const std::string url = "wikipedia:" + H + "/wiki/Gateau";
+    const std::string http = "http://" + H + "/wiki/Gateau";
+    ctrl->ChangeAdresse(U(url));
+    for (const bool privee : {true, false}) {
+        SCOPED_TRACE(privee ? "private" : "not private");
+        plat::net::CacheURL::Partage().Vide();
+        plat::net::MagasinCookies::Partage().Vide();
+        plat::web::VueWeb vue;
+        vue.MetsProprieteRequetes(ProtocolWikipedia::ctrlWikipediaKey(), ctrl.get());
+        vue.MetsNavigationPrivee(privee);
+        EXPECT_EQ(vue.NavigationPrivee(), privee);
+        vue.ChargeURL(url);
+        ASSERT_TRUE(Attends([&] { return !vue.EstEnChargement(); }));
+        ASSERT_TRUE(vue.DerniereErreur().domaine.empty()) << vue.DerniereErreur().message;
+        EXPECT_EQ(vue.TitrePage(), "Gâteau");
+        EXPECT_EQ(plat::net::CacheURL::Partage().Cherche(http).has_value(), !privee);
+        EXPECT_EQ(plat::net::MagasinCookies::Partage().NbCookies(), privee ? 0u : 1u);
+    }
 }
 
 }  // namespace
