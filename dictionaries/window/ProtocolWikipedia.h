@@ -101,6 +101,8 @@ private:
     std::shared_ptr<bool> monTimeout;
     std::string monData;
     std::unique_ptr<plat::net::ChargementHTTP> maConnexion;
+    // Room kept past an announced length for what the builder adds.
+    static constexpr size_t kPlaceEntete = 16u << 10;
     bool fini_ = false;
     std::shared_ptr<bool> monVivant = std::make_shared<bool>(true);
 };

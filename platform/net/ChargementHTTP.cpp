@@ -91,8 +91,13 @@ struct ChargementHTTP::Etat {
     ReponseHTTP reponse;
     bool reponseDite = false;
     std::string redirection;  // the URL a 3xx response asks for
-    std::string aLivrer;
-    std::string page;  // the whole body, kept for the cache
+    std::string aLivrer;      // the chunks not told yet, when the page is not kept
+    // The whole body when it is kept for the cache; the chunks are then told
+    // from it (from `livre` on). It grows into a new buffer, never in
+    // place once full, and is shared: a delegate's call keeps the bytes it
+    // was given even when the load ends or the page grows meanwhile.
+    std::shared_ptr<std::string> page;
+    size_t livre = 0;
     size_t recu = 0;
     bool tropGrand = false;
     bool gardePage = false;
@@ -118,8 +123,17 @@ size_t ChargementHTTP::Etat::Ecris(char* octets, size_t taille, size_t n, void* 
         return 0;  // aborts the transfer
     }
     e->recu += total;
-    e->aLivrer.append(octets, total);
-    if (e->gardePage) e->page.append(octets, total);
+    if (!e->gardePage) {
+        e->aLivrer.append(octets, total);
+        return total;
+    }
+    if (e->page->size() + total > e->page->capacity()) {
+        auto plus = std::make_shared<std::string>();
+        plus->reserve(std::max(2 * e->page->capacity(), e->page->size() + total));
+        plus->append(*e->page);
+        e->page = std::move(plus);
+    }
+    e->page->append(octets, total);
     return total;
 }
 
@@ -158,7 +172,7 @@ size_t ChargementHTTP::Etat::Entete(char* octets, size_t taille, size_t n, void*
         e->tropGrand = true;
         return 0;
     }
-    if (longueur > 0 && e->gardePage) e->page.reserve(static_cast<size_t>(longueur));
+    if (longueur > 0 && e->gardePage) e->page->reserve(static_cast<size_t>(longueur));
     return total;
 }
 
@@ -315,6 +329,7 @@ bool ChargementHTTP::Connecte()
     e.chargement = this;
     e.tailleMax = maTailleMax;
     e.gardePage = maRequete.politique != PolitiqueCache::IgnoreCache && !maRequete.privee;
+    if (e.gardePage) e.page = std::make_shared<std::string>();
     e.multi = curl_multi_init();
     e.easy = curl_easy_init();
     if (e.multi == nullptr || e.easy == nullptr) {
@@ -397,10 +412,22 @@ void ChargementHTTP::Traite()
         if (!Dis([&] { monDelegue.ReponseRecue(reponse); })) return;
     }
     if (!monEtat) return;
-    if (!monEtat->aLivrer.empty() && monEtat->reponseDite) {
+    if (monEtat->reponseDite && monEtat->gardePage && monEtat->page->size() > monEtat->livre) {
+        const std::shared_ptr<std::string> tenue = monEtat->page;
+        const size_t debut = monEtat->livre;
+        const size_t n = tenue->size() - debut;
+        monEtat->livre = tenue->size();
+        if (!Dis([&] { monDelegue.DonneesRecues(tenue->data() + debut, n); })) return;
+    } else if (!monEtat->aLivrer.empty() && monEtat->reponseDite) {
+        // Told from a buffer of its own (the delegate may end the load in
+        // its call), which then takes the next chunks.
         std::string morceau;
         morceau.swap(monEtat->aLivrer);
         if (!Dis([&] { monDelegue.DonneesRecues(morceau.data(), morceau.size()); })) return;
+        if (monEtat && monEtat->aLivrer.empty()) {
+            morceau.clear();
+            monEtat->aLivrer.swap(morceau);
+        }
     }
     if (!monEtat) return;
     int restants = 0;
@@ -444,7 +471,12 @@ void ChargementHTTP::Traite()
                 const ReponseHTTP reponse = monEtat->reponse;
                 bool garde = false;
                 if (!Dis([&] { garde = monDelegue.AccepteMiseEnCache(reponse); })) return;
-                if (garde) CacheURL::Partage().Stocke(reponse.url, reponse, monEtat->page);
+                if (garde) {
+                    // Moved unless a call under way still reads it.
+                    std::string& page = *monEtat->page;
+                    CacheURL::Partage().Stocke(reponse.url, reponse,
+                                               monEtat->page.use_count() == 1 ? std::move(page) : page);
+                }
             }
             fini_ = true;
             Ferme();

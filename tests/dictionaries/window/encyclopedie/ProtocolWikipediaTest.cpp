@@ -167,6 +167,59 @@ TEST_F(ProtocolWikipediaTest, CodagesDeLaReponse)
     EXPECT_EQ(DecodeTexteWeb("", "nimporte"), "");
 }
 
+// Well-formed UTF-8 crosses as it is and any other is repaired, wherever a
+// character falls against the sixteen-byte blocks the check reads.
+TEST(TexteWeb, UTF8BienFormeOuRepareAToutePosition)
+{
+    struct Cas {
+        const char* octets;
+        bool bienForme;
+    };
+    const Cas cas[] = {
+        {"\xC3\xA9", true},          // é
+        {"\xE2\x80\x99", true},      // ’
+        {"\xEF\xBF\xBD", true},      // U+FFFD
+        {"\xE0\xA0\x80", true},      // U+0800, the first of three bytes
+        {"\xED\x9F\xBF", true},      // U+D7FF, before the surrogates
+        {"\xF0\x9D\x84\x9E", true},  // U+1D11E
+        {"\xF4\x8F\xBF\xBF", true},  // U+10FFFF
+        {"\xC3\xA9\xE2\x80\x99\xC2\xB0", true},
+        {"\xC0\x80", false},          // overlong
+        {"\xC1\xBF", false},          // overlong
+        {"\xE0\x9F\xBF", false},      // overlong
+        {"\xF0\x8F\xBF\xBF", false},  // overlong
+        {"\xED\xA0\x80", false},      // surrogate
+        {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+        {"\xF5\x80\x80\x80", false},
+        {"\xFF", false},
+        {"\xA9", false},          // a continuation alone
+        {"\xC3", false},          // cut short
+        {"\xE2\x80", false},      // cut short
+        {"\xC3\xA9\xA9", false},  // one continuation too many
+        {"\xE2\xC3\xA9", false},  // a leading byte where a continuation goes
+        {"\xC3"
+         "a",
+         false},
+    };
+    for (const Cas& c : cas) {
+        for (size_t avant = 0; avant <= 20; ++avant) {
+            for (const size_t apres : {size_t{0}, size_t{1}, size_t{13}, size_t{40}}) {
+                const std::string texte = std::string(avant, 'a') + c.octets + std::string(apres, 'z');
+                const std::string lu = DecodeTexteWeb(texte, "UTF-8");
+                if (c.bienForme)
+                    EXPECT_EQ(lu, texte) << "offset " << avant << " + " << apres;
+                else
+                    EXPECT_NE(lu.find("\uFFFD"), std::string::npos) << "offset " << avant << " + " << apres;
+            }
+        }
+    }
+    // A long text of French characters, then the same spoiled at its end.
+    std::string long_;
+    for (int i = 0; i < 200; ++i) long_ += "destinée à l’habitation n° ";
+    EXPECT_EQ(DecodeTexteWeb(long_, "UTF-8"), long_);
+    EXPECT_NE(DecodeTexteWeb(long_ + "\xE2\x80", "UTF-8").find("\uFFFD"), std::string::npos);
+}
+
 TEST_F(ProtocolWikipediaTest, LeGardienSeDesarmeALaReponse)
 {
     // The slow page answers after 3 s: a guard of 200 ms fires first.
