@@ -70,6 +70,8 @@ void LisTypeContenu(const std::string& valeur, std::string& type, std::string& c
     }
 }
 
+constexpr long kTailleLecture = 128L << 10;
+
 bool EstHTTP(const std::string& url)
 {
     const std::string debut = Minuscules(url.substr(0, 8));
@@ -358,6 +360,8 @@ bool ChargementHTTP::Connecte()
     curl_easy_setopt(e.easy, CURLOPT_OPENSOCKETDATA, &e);
     curl_easy_setopt(e.easy, CURLOPT_ERRORBUFFER, e.erreur);
     curl_easy_setopt(e.easy, CURLOPT_USERAGENT, "Elvorin");
+    // Large reads: a page comes in a few turns of the loop, not one per 16 KiB.
+    curl_easy_setopt(e.easy, CURLOPT_BUFFERSIZE, kTailleLecture);
     // A private load has no cookie engine: it sends none and keeps none.
     if (!maRequete.privee) MagasinCookies::Partage().Attache(e.easy);
     if (curl_multi_add_handle(e.multi, e.easy) != CURLM_OK) {
