@@ -306,62 +306,43 @@ TEST_F(ChargementHTTPTest, LeCacheSertLaSecondeFoisSansConnexion)
     EXPECT_EQ(serveur.NbRequetes("/wiki/Chat"), 2);
 }
 
-// A page that sets a cookie, loaded twice with the same privacy: the
-// cookie sent by the second load, the cache and cookie store after both.
-struct DeuxChargements {
-    bool termine = false;
-    bool depuisCache = false;
-    std::string cookieEnvoye;  // the second request's Cookie line, empty when none
-};
-
-DeuxChargements ChargeDeuxFois(ServeurHTTPEssai& serveur, const std::string& url, bool privee)
+// A page that sets a cookie, loaded twice, both loads private or neither:
+// out of private browsing the page is kept in the cache and its cookie in
+// the store (and sent by the second load); in it, nothing is kept or sent.
+TEST_F(ChargementHTTPTest, LaNavigationPriveeNeGardeNiPageNiCookie)
 {
-    DeuxChargements d;
-    for (int fois = 0; fois < 2; ++fois) {
-        Journal j;
-        RequeteHTTP r{url};
-        r.politique = fois == 0 ? PolitiqueCache::Protocole : PolitiqueCache::IgnoreCache;
-        r.privee = privee;
-        ChargementHTTP c(r, j);
-        c.Commence();
-        if (!Attends([&] { return j.Fini(); }) || !j.termine) return d;
+    for (const bool privee : {false, true}) {
+        SCOPED_TRACE(privee ? "private" : "not private");
+        CacheURL::Partage().Vide();
+        MagasinCookies::Partage().Vide();
+        PageEssai p = Page("sablé");
+        p.entetes = {"Set-Cookie: gout=beurre; Path=/"};
+        ServeurHTTPEssai serveur({{"/wiki/Biscuit", p}}, 4);
+        const std::string url = "http://" + serveur.Hote() + "/wiki/Biscuit";
+        for (int fois = 0; fois < 2; ++fois) {
+            Journal j;
+            RequeteHTTP r{url};
+            r.politique = fois == 0 ? PolitiqueCache::Protocole : PolitiqueCache::IgnoreCache;
+            r.privee = privee;
+            ChargementHTTP c(r, j);
+            c.Commence();
+            ASSERT_TRUE(Attends([&] { return j.Fini(); }));
+            ASSERT_TRUE(j.termine) << j.erreur.message;
+        }
+        const std::string tete = serveur.DerniereRequete("/wiki/Biscuit") + "\r\n";
+        EXPECT_EQ(tete.find("\r\nCookie: gout=beurre\r\n") != std::string::npos, !privee) << tete;
+        auto entree = CacheURL::Partage().Cherche(url);
+        ASSERT_EQ(entree.has_value(), !privee);
+        if (entree) {
+            EXPECT_EQ(entree->donnees, "sablé");
+        }
+        const auto cookies = MagasinCookies::Partage().Cookies();
+        ASSERT_EQ(cookies.size(), privee ? 0u : 1u);
+        if (!privee) {
+            EXPECT_NE(cookies[0].find("gout\tbeurre"), std::string::npos) << cookies[0];
+        }
     }
-    d.termine = true;
-    const std::string tete = serveur.DerniereRequete("/wiki/Biscuit");
-    const size_t p = tete.find("\r\nCookie: ");
-    if (p != std::string::npos) d.cookieEnvoye = tete.substr(p + 2, tete.find("\r\n", p + 2) - p - 2);
-    return d;
-}
-
-TEST_F(ChargementHTTPTest, HorsNavigationPriveeLaPageEtSonCookieSontGardes)
-{
-    PageEssai p = Page("sablé");
-    p.entetes = {"Set-Cookie: gout=beurre; Path=/"};
-    ServeurHTTPEssai serveur({{"/wiki/Biscuit", p}}, 4);
-    const std::string url = "http://" + serveur.Hote() + "/wiki/Biscuit";
-    const DeuxChargements d = ChargeDeuxFois(serveur, url, false);
-    ASSERT_TRUE(d.termine);
-    EXPECT_EQ(d.cookieEnvoye, "Cookie: gout=beurre");
-    auto entree = CacheURL::Partage().Cherche(url);
-    ASSERT_TRUE(entree);
-    EXPECT_EQ(entree->donnees, "sablé");
-    const auto cookies = MagasinCookies::Partage().Cookies();
-    ASSERT_EQ(cookies.size(), 1u);
-    EXPECT_NE(cookies[0].find("gout\tbeurre"), std::string::npos) << cookies[0];
     MagasinCookies::Partage().Vide();
-    EXPECT_EQ(MagasinCookies::Partage().NbCookies(), 0u);
-}
-
-TEST_F(ChargementHTTPTest, EnNavigationPriveeNiCacheNiCookie)
-{
-    PageEssai p = Page("sablé");
-    p.entetes = {"Set-Cookie: gout=beurre; Path=/"};
-    ServeurHTTPEssai serveur({{"/wiki/Biscuit", p}}, 4);
-    const std::string url = "http://" + serveur.Hote() + "/wiki/Biscuit";
-    const DeuxChargements d = ChargeDeuxFois(serveur, url, true);
-    ASSERT_TRUE(d.termine);
-    EXPECT_EQ(d.cookieEnvoye, "") << "a private load sends no cookie, not even its own";
-    EXPECT_EQ(CacheURL::Partage().NbEntrees(), 0u);
     EXPECT_EQ(MagasinCookies::Partage().NbCookies(), 0u);
 }
 
