@@ -136,8 +136,21 @@ public:
         if (moteur_ != nullptr) moteur_->requetes_.erase(this);
         if (requete_ != nullptr) g_object_weak_unref(G_OBJECT(requete_), &ClientRequete::Laissee, this);
     }
-    // The view's identifier of the load (0 until it is known).
-    void MetsIdentifiant(std::uint64_t id) { id_ = id; }
+    // Told once the view has started the load of the request (its
+    // identifier, 0 when it has none): a request WebKit let go meanwhile has
+    // its load stopped now; one without load fails.
+    void Nomme(std::uint64_t id)
+    {
+        enDemarrage_ = false;
+        id_ = id;
+        if (laissee_) {
+            ArreteChargement();
+            delete this;
+        } else if (id == 0) {
+            Echec(ErreurWeb{
+                "org.elvorin.web", 1, std::string("no load for ") + webkit_uri_scheme_request_get_uri(requete_), {}});
+        }
+    }
     std::weak_ptr<bool> Vivant() const { return vivant_; }
 
     void Reponse(const ReponseSchema& r) override { reponse_ = r; }
@@ -193,11 +206,16 @@ private:
         if (moteur_ != nullptr && moteur_->modele_ != nullptr && id_ != 0) moteur_->modele_->ArreteRequeteSchema(id_);
         id_ = 0;
     }
-    // WebKit let the request go before it was finished.
+    // WebKit let the request go before it was finished (while the view
+    // starts its load, that load is stopped once it is named).
     static void Laissee(gpointer moi, GObject*)
     {
         auto* c = static_cast<ClientRequete*>(moi);
         c->requete_ = nullptr;
+        if (c->enDemarrage_) {
+            c->laissee_ = true;
+            return;
+        }
         c->ArreteChargement();
         delete c;
     }
@@ -205,6 +223,8 @@ private:
     MoteurWebKit* moteur_;
     WebKitURISchemeRequest* requete_;
     std::uint64_t id_ = 0;
+    bool enDemarrage_ = true;
+    bool laissee_ = false;
     ReponseSchema reponse_;
     std::string donnees_;
     std::shared_ptr<bool> vivant_ = std::make_shared<bool>(true);
@@ -251,10 +271,7 @@ void MoteurWebKit::RepondsSchemaAsynchrone(WebKitURISchemeRequest* requete, gpoi
     // The load may answer, and the client go, before the view returns.
     const std::weak_ptr<bool> vivant = client->Vivant();
     const std::uint64_t id = it->second->modele_->DemarreRequeteSchema(uri, *client);
-    if (id == 0)
-        client->Echec(ErreurWeb{"org.elvorin.web", 1, "no load for " + uri, {}});
-    else if (!vivant.expired())
-        client->MetsIdentifiant(id);
+    if (!vivant.expired()) client->Nomme(id);
 }
 
 MoteurWebKit::~MoteurWebKit()

@@ -235,6 +235,21 @@ TEST_F(WebKitEssai, UneRequeteDuSchemaQueWebKitAnnuleArreteSonChargement)
     EXPECT_TRUE(essai_ecran::AttendsQue([&] { return r.arretes == 1; }));
     EXPECT_EQ(f.vue->NbRequetesEnCours(), 0u);
     EXPECT_EQ(r.client, nullptr);
+
+    // Let go while the view starts its load (the page goes from inside the
+    // view's own event of the request): the load is stopped once started.
+    ASSERT_TRUE(
+        f.vue->Moteur().ChargeHTML("<html><head><title>Encore</title></head><body></body></html>", "retenu:page"));
+    plat::web::VueWeb::EcouteurRessources ecoute;
+    ecoute.identifiant = [&](std::uint64_t, const plat::web::RequeteSchema& requete) {
+        if (requete.url == "retenu:lachee.png")
+            f.vue->ChargeHTML("<html><head><title>Partie</title></head><body></body></html>", "file:///tmp/");
+    };
+    f.vue->MetsEcouteurRessources(ecoute);
+    DemandeImage(*f.vue, "lachee");
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return r.commences == 3 && r.arretes == 2; }));
+    EXPECT_EQ(f.vue->NbRequetesEnCours(), 0u);
+    EXPECT_EQ(f.vue->EvalueScript("document.title"), "Partie");
     f.fenetre.Ferme();
 }
 
