@@ -285,11 +285,16 @@ TEST_F(WebKitEssai, LaNavigationPriveeMetLaPageDansUneSessionEphemereEnGardantCe
     EXPECT_EQ(recus, std::vector<std::string>{"en privé"});
     EXPECT_TRUE(essai_ecran::AttendsQue([&] { return gtk_widget_get_parent(GTK_WIDGET(privee)) != nullptr; }));
     EXPECT_TRUE(f.Moteur().DessineLaPage());
+    // The schemes of ours reach the view's loads from the new view too.
+    DemandeImage(*f.vue, "privee");
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return r.commences == 2; }));
+    EXPECT_EQ(f.vue->NbRequetesEnCours(), 1u);
 
     // A cookie of the private page lives in that session only.
     f.vue->EvalueScript("document.cookie = 'gout=beurre'; 'ok'");
     EXPECT_EQ(f.vue->EvalueScript("document.cookie"), "gout=beurre");
     f.vue->MetsNavigationPrivee(false);
+    EXPECT_EQ(r.arretes, 2) << "the private view's request is stopped in turn";
     EXPECT_FALSE(Ephemere(f.Moteur().Vue()));
     EXPECT_FALSE(f.Moteur().NavigationPrivee());
     EXPECT_EQ(f.vue->EvalueScript("document.title"), "Privée");
