@@ -192,6 +192,48 @@ TEST_F(ChargementHTTPTest, UnePageTropGrandeEchoueCommeTelle)
     EXPECT_TRUE(juste.termine);
 }
 
+// A page kept for the cache is told from the kept buffer: whole, with or
+// without an announced length (the buffer then grows into new ones), and
+// still readable by a delegate that ends the load in its call.
+TEST_F(ChargementHTTPTest, LaPageGardeeEstDiteEntiereAvecOuSansLongueur)
+{
+    std::string corps;
+    for (int i = 0; corps.size() < 600000; ++i) corps += "morceau " + std::to_string(i) + " destinée à l’essai\n";
+    PageEssai avec = Page(corps);
+    PageEssai sans = avec;
+    sans.sansLongueur = true;
+    ServeurHTTPEssai serveur({{"/avec", avec}, {"/sans", sans}, {"/fin", avec}}, 4);
+    for (const char* chemin : {"/avec", "/sans"}) {
+        Journal j;
+        const std::string url = "http://" + serveur.Hote() + chemin;
+        ChargementHTTP c({url}, j);
+        c.Commence();
+        ASSERT_TRUE(Attends([&] { return j.Fini(); })) << chemin;
+        ASSERT_TRUE(j.termine) << chemin << " " << j.erreur.message;
+        EXPECT_TRUE(j.donnees == corps) << chemin << ": " << j.donnees.size() << " bytes";
+        auto entree = CacheURL::Partage().Cherche(url);
+        ASSERT_TRUE(entree) << chemin;
+        EXPECT_TRUE(entree->donnees == corps) << chemin;
+    }
+
+    // The delegate destroys the load, then reads what it was given.
+    struct Destructeur : Journal {
+        std::unique_ptr<ChargementHTTP> chargement;
+        void DonneesRecues(const char* o, size_t n) override
+        {
+            chargement.reset();
+            donnees.assign(o, n);
+            termine = true;
+        }
+    } d;
+    d.chargement = std::make_unique<ChargementHTTP>(RequeteHTTP{"http://" + serveur.Hote() + "/fin"}, d);
+    d.chargement->Commence();
+    ASSERT_TRUE(Attends([&] { return d.termine; }));
+    EXPECT_FALSE(d.chargement);
+    ASSERT_FALSE(d.donnees.empty());
+    EXPECT_EQ(corps.compare(0, d.donnees.size(), d.donnees), 0);
+}
+
 TEST_F(ChargementHTTPTest, CorpsTronqueConnexionRefuseeEtSchemaEtranger)
 {
     PageEssai coupe = Page("debut");
