@@ -50,11 +50,15 @@ const TableParserWikipedia* Table(const plat::InterfaceTenue& lecteur)
 }
 
 // A page the builder made, freed as it was allocated.
-std::string Prends(char* page)
+// The builder's page into `texte` (in its buffer when it has room), the
+// block freed.
+void Prends(char* page, std::string& texte)
 {
-    std::string texte = page != nullptr ? page : "";
+    if (page != nullptr)
+        texte.assign(page);
+    else
+        texte.clear();
     delete[] page;
-    return texte;
 }
 
 }  // namespace
@@ -226,7 +230,7 @@ bool CtrlWikipedia::ConstruisPageFichier(std::string& page) const
     char* image = t->creePageImage(monLecteurWiki.Donne(), page.c_str(), Utf8(monAdresse).c_str(),
                                    Utf8(kBaseFichierWikipedia).c_str(), Utf8(monTitreArticle).c_str());
     if (image == nullptr) return false;
-    page = Prends(image);
+    Prends(image, page);
     return true;
 }
 
@@ -239,7 +243,7 @@ bool CtrlWikipedia::InsereEntete(std::string& page) const
         page.clear();
         return false;
     }
-    page = Prends(resultat);
+    Prends(resultat, page);
     return true;
 }
 

@@ -3,6 +3,10 @@
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -97,12 +101,93 @@ bool EstUTF8(const std::string& codage)
     return utf8;
 }
 
-// Well-formed UTF-8 (no overlong form, surrogate or value past U+10FFFF);
-// runs of ASCII are crossed eight bytes at a time.
+// One character of UTF-8 at p, which it passes; false when it is not
+// well-formed (an overlong form, a surrogate, a value past U+10FFFF, a
+// sequence cut short).
+bool PasseCaractere(const unsigned char*& p, const unsigned char* fin)
+{
+    const unsigned char c = *p;
+    if (c < 0x80) {
+        ++p;
+        return true;
+    }
+    int suite = 0;
+    unsigned char min = 0x80, max = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        suite = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        suite = 2;
+        if (c == 0xE0) min = 0xA0;
+        if (c == 0xED) max = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        suite = 3;
+        if (c == 0xF0) min = 0x90;
+        if (c == 0xF4) max = 0x8F;
+    } else {
+        return false;
+    }
+    if (fin - p <= suite) return false;
+    if (p[1] < min || p[1] > max) return false;
+    for (int k = 2; k <= suite; ++k)
+        if ((p[k] & 0xC0) != 0x80) return false;
+    p += suite + 1;
+    return true;
+}
+
+// Well-formed UTF-8. With SSE2, sixteen bytes at a time: a block of ASCII,
+// of two-byte characters and of three-byte ones led by E1 to EC, EE or EF
+// (those whose second byte may be any continuation byte) is checked at once,
+// its continuation bytes exactly those its leading bytes call for, with
+// those called for by the end of the previous block; any other block is
+// read a character at a time from the start of the character it cuts.
 bool EstUTF8Valide(const std::string& octets)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
     const unsigned char* const fin = p + octets.size();
+#ifdef __SSE2__
+    // The continuation bytes the previous block calls for at the start of
+    // this one (bit 0: its first byte, bit 1: its second).
+    unsigned report = 0;
+    const auto octet = [](unsigned v) { return _mm_set1_epi8(static_cast<char>(v)); };
+    const __m128i c0 = octet(0xC0), c1 = octet(0xC1), df = octet(0xDF), e0 = octet(0xE0), ed = octet(0xED),
+                  f0 = octet(0xF0);
+    const auto masque = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
+    while (fin - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned hauts = masque(v);
+        if (hauts == 0) {
+            if (report != 0) return false;
+            p += 16;
+            continue;
+        }
+        // Compared as signed bytes: 80-BF below C0, C2-DF between C1 and
+        // E0, E0-EF between DF and F0.
+        const unsigned suites = masque(_mm_cmplt_epi8(v, c0));
+        const unsigned tetes2 = masque(_mm_and_si128(_mm_cmpgt_epi8(v, c1), _mm_cmplt_epi8(v, e0)));
+        const unsigned tetes3 = masque(_mm_and_si128(_mm_cmpgt_epi8(v, df), _mm_cmplt_epi8(v, f0)));
+        const unsigned bornees = masque(_mm_or_si128(_mm_cmpeq_epi8(v, e0), _mm_cmpeq_epi8(v, ed)));
+        if ((suites | tetes2 | tetes3) == hauts && bornees == 0) {
+            const unsigned attendues = (tetes2 << 1) | (tetes3 << 1) | (tetes3 << 2) | report;
+            if ((attendues & 0xFFFFu) != suites) return false;
+            report = attendues >> 16;
+            p += 16;
+            continue;
+        }
+        const unsigned char* const borne = p + 16;
+        if (report != 0) {
+            // Back to the leading byte, checked with the previous block.
+            do --p;
+            while ((*p & 0xC0) == 0x80);
+            report = 0;
+        }
+        while (p < borne)
+            if (!PasseCaractere(p, fin)) return false;
+    }
+    if (report != 0) {
+        do --p;
+        while ((*p & 0xC0) == 0x80);
+    }
+#endif
     while (p < fin) {
         if (fin - p >= 8) {
             std::uint64_t huit;
@@ -112,31 +197,7 @@ bool EstUTF8Valide(const std::string& octets)
                 continue;
             }
         }
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int suite = 0;
-        unsigned char min = 0x80, max = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            suite = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            suite = 2;
-            if (c == 0xE0) min = 0xA0;
-            if (c == 0xED) max = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            suite = 3;
-            if (c == 0xF0) min = 0x90;
-            if (c == 0xF4) max = 0x8F;
-        } else {
-            return false;
-        }
-        if (fin - p <= suite) return false;
-        if (p[1] < min || p[1] > max) return false;
-        for (int k = 2; k <= suite; ++k)
-            if ((p[k] & 0xC0) != 0x80) return false;
-        p += suite + 1;
+        if (!PasseCaractere(p, fin)) return false;
     }
     return true;
 }
@@ -336,6 +397,7 @@ void ProtocolWikipedia::startLoading()
     monData.clear();
     monTimeout = std::make_shared<bool>(true);
     plat::net::RequeteHTTP requete{http};
+    requete.privee = maRequete.navigationPrivee;
     maConnexion = std::make_unique<plat::net::ChargementHTTP>(requete, static_cast<DelegueChargementHTTP&>(*this));
     std::weak_ptr<bool> vivant = monVivant;
     const std::shared_ptr<bool> interrupteur = monTimeout;
@@ -370,6 +432,7 @@ bool ProtocolWikipedia::RequeteAEnvoyer(plat::net::RequeteHTTP& requete, const p
     if (!EstHotePermis(requete.url)) return false;
     requete.delai = std::chrono::seconds(5);
     requete.politique = plat::net::PolitiqueCache::DonneesEnCacheSinonCharge;
+    requete.privee = maRequete.navigationPrivee;
     return true;
 }
 
@@ -382,9 +445,11 @@ void ProtocolWikipedia::ReponseRecue(const plat::net::ReponseHTTP& reponse)
 {
     clearTimeoutConnexionWiki();
     maReponse = reponse;
+    // Room for the page and the head block the builder adds: the built
+    // page then takes the same buffer.
     if (reponse.longueur > 0 &&
         static_cast<unsigned long long>(reponse.longueur) <= plat::net::ChargementHTTP::kTailleMax)
-        monData.reserve(static_cast<size_t>(reponse.longueur));
+        monData.reserve(static_cast<size_t>(reponse.longueur) + kPlaceEntete);
     plat::web::ReponseSchema r;
     r.url = maRequete.url;
     r.typeMIME = reponse.typeMIME;

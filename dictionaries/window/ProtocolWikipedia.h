@@ -19,7 +19,9 @@
 // the head block; code 4 when it fails or there is no builder), encoded
 // back the same way, and refused with code 2 by the adult-content filter
 // when the settings turn it on. Another type of page, or a request without
-// controller, is passed as it came.
+// controller, is passed as it came. A request of a view browsing privately
+// is loaded privately: the shared cache and cookies are neither read nor
+// written.
 //
 // Everything runs on the thread that started the load, from its run loop;
 // the controller is only read.
@@ -99,6 +101,8 @@ private:
     std::shared_ptr<bool> monTimeout;
     std::string monData;
     std::unique_ptr<plat::net::ChargementHTTP> maConnexion;
+    // Room kept past an announced length for what the builder adds.
+    static constexpr size_t kPlaceEntete = 16u << 10;
     bool fini_ = false;
     std::shared_ptr<bool> monVivant = std::make_shared<bool>(true);
 };

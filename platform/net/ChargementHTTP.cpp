@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/net/CacheURL.h"
+#include "platform/net/MagasinCookies.h"
 
 namespace plat::net {
 
@@ -69,6 +70,8 @@ void LisTypeContenu(const std::string& valeur, std::string& type, std::string& c
     }
 }
 
+constexpr long kTailleLecture = 128L << 10;
+
 bool EstHTTP(const std::string& url)
 {
     const std::string debut = Minuscules(url.substr(0, 8));
@@ -90,8 +93,13 @@ struct ChargementHTTP::Etat {
     ReponseHTTP reponse;
     bool reponseDite = false;
     std::string redirection;  // the URL a 3xx response asks for
-    std::string aLivrer;
-    std::string page;  // the whole body, kept for the cache
+    std::string aLivrer;      // the chunks not told yet, when the page is not kept
+    // The whole body when it is kept for the cache; the chunks are then told
+    // from it (from `livre` on). It grows into a new buffer, never in
+    // place once full, and is shared: a delegate's call keeps the bytes it
+    // was given even when the load ends or the page grows meanwhile.
+    std::shared_ptr<std::string> page;
+    size_t livre = 0;
     size_t recu = 0;
     bool tropGrand = false;
     bool gardePage = false;
@@ -117,8 +125,17 @@ size_t ChargementHTTP::Etat::Ecris(char* octets, size_t taille, size_t n, void* 
         return 0;  // aborts the transfer
     }
     e->recu += total;
-    e->aLivrer.append(octets, total);
-    if (e->gardePage) e->page.append(octets, total);
+    if (!e->gardePage) {
+        e->aLivrer.append(octets, total);
+        return total;
+    }
+    if (e->page->size() + total > e->page->capacity()) {
+        auto plus = std::make_shared<std::string>();
+        plus->reserve(std::max(2 * e->page->capacity(), e->page->size() + total));
+        plus->append(*e->page);
+        e->page = std::move(plus);
+    }
+    e->page->append(octets, total);
     return total;
 }
 
@@ -157,7 +174,7 @@ size_t ChargementHTTP::Etat::Entete(char* octets, size_t taille, size_t n, void*
         e->tropGrand = true;
         return 0;
     }
-    if (longueur > 0 && e->gardePage) e->page.reserve(static_cast<size_t>(longueur));
+    if (longueur > 0 && e->gardePage) e->page->reserve(static_cast<size_t>(longueur));
     return total;
 }
 
@@ -256,7 +273,7 @@ void ChargementHTTP::Commence()
             if (!monDelegue.RequeteAEnvoyer(maRequete, nullptr)) Echoue(kErreurRedirection, "request refused");
         }))
         return;
-    if (maRequete.politique == PolitiqueCache::DonneesEnCacheSinonCharge) {
+    if (maRequete.politique == PolitiqueCache::DonneesEnCacheSinonCharge && !maRequete.privee) {
         std::weak_ptr<bool> vivant = monVivant;
         if (CacheURL::Partage().Cherche(maRequete.url)) {
             // Told from the loop, as a network load would be.
@@ -313,7 +330,8 @@ bool ChargementHTTP::Connecte()
     Etat& e = *monEtat;
     e.chargement = this;
     e.tailleMax = maTailleMax;
-    e.gardePage = maRequete.politique != PolitiqueCache::IgnoreCache;
+    e.gardePage = maRequete.politique != PolitiqueCache::IgnoreCache && !maRequete.privee;
+    if (e.gardePage) e.page = std::make_shared<std::string>();
     e.multi = curl_multi_init();
     e.easy = curl_easy_init();
     if (e.multi == nullptr || e.easy == nullptr) {
@@ -342,6 +360,10 @@ bool ChargementHTTP::Connecte()
     curl_easy_setopt(e.easy, CURLOPT_OPENSOCKETDATA, &e);
     curl_easy_setopt(e.easy, CURLOPT_ERRORBUFFER, e.erreur);
     curl_easy_setopt(e.easy, CURLOPT_USERAGENT, "Elvorin");
+    // Large reads: a page comes in a few turns of the loop, not one per 16 KiB.
+    curl_easy_setopt(e.easy, CURLOPT_BUFFERSIZE, kTailleLecture);
+    // A private load has no cookie engine: it sends none and keeps none.
+    if (!maRequete.privee) MagasinCookies::Partage().Attache(e.easy);
     if (curl_multi_add_handle(e.multi, e.easy) != CURLM_OK) {
         Echoue(kErreurAutre, "cannot start the connection");
         return false;
@@ -394,10 +416,22 @@ void ChargementHTTP::Traite()
         if (!Dis([&] { monDelegue.ReponseRecue(reponse); })) return;
     }
     if (!monEtat) return;
-    if (!monEtat->aLivrer.empty() && monEtat->reponseDite) {
+    if (monEtat->reponseDite && monEtat->gardePage && monEtat->page->size() > monEtat->livre) {
+        const std::shared_ptr<std::string> tenue = monEtat->page;
+        const size_t debut = monEtat->livre;
+        const size_t n = tenue->size() - debut;
+        monEtat->livre = tenue->size();
+        if (!Dis([&] { monDelegue.DonneesRecues(tenue->data() + debut, n); })) return;
+    } else if (!monEtat->aLivrer.empty() && monEtat->reponseDite) {
+        // Told from a buffer of its own (the delegate may end the load in
+        // its call), which then takes the next chunks.
         std::string morceau;
         morceau.swap(monEtat->aLivrer);
         if (!Dis([&] { monDelegue.DonneesRecues(morceau.data(), morceau.size()); })) return;
+        if (monEtat && monEtat->aLivrer.empty()) {
+            morceau.clear();
+            monEtat->aLivrer.swap(morceau);
+        }
     }
     if (!monEtat) return;
     int restants = 0;
@@ -441,7 +475,12 @@ void ChargementHTTP::Traite()
                 const ReponseHTTP reponse = monEtat->reponse;
                 bool garde = false;
                 if (!Dis([&] { garde = monDelegue.AccepteMiseEnCache(reponse); })) return;
-                if (garde) CacheURL::Partage().Stocke(reponse.url, reponse, monEtat->page);
+                if (garde) {
+                    // Moved unless a call under way still reads it.
+                    std::string& page = *monEtat->page;
+                    CacheURL::Partage().Stocke(reponse.url, reponse,
+                                               monEtat->page.use_count() == 1 ? std::move(page) : page);
+                }
             }
             fini_ = true;
             Ferme();

@@ -16,6 +16,8 @@
 // With the policy DonneesEnCacheSinonCharge, a URL the shared cache holds is
 // served from it (no connection); with either policy but IgnoreCache, a
 // complete page of status 200 is kept there when the delegate allows it.
+// The shared cookies (MagasinCookies) are sent and kept. A private request
+// (RequeteHTTP::privee) touches neither the cache nor the cookies.
 //
 // Every operation runs on the starting thread (std::logic_error otherwise).
 // The delegate may cancel or destroy the load from any of its calls.

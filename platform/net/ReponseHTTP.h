@@ -25,6 +25,10 @@ struct RequeteHTTP {
     // The whole load's limit, from the start of each connection.
     std::chrono::milliseconds delai{60000};
     PolitiqueCache politique = PolitiqueCache::Protocole;
+    // Private browsing: the load neither reads nor writes the shared cache
+    // and the shared cookies (whatever its policy), and keeps nothing of its
+    // own once over.
+    bool privee = false;
 };
 
 struct ReponseHTTP {

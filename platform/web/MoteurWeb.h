@@ -75,6 +75,12 @@ public:
     // the view (then the view's drawing leaves the page to it); an engine
     // without display does not, and the view draws the page's text.
     virtual bool DessineLaPage() const { return false; }
+    // Told when the view starts or stops browsing privately: an engine that
+    // keeps website data (cookies, caches, storage) of its own keeps none
+    // while private, nor reads what it kept before; the headless engine keeps
+    // none at all, the loads of the view's schemes being told by their
+    // requests.
+    virtual void MetsNavigationPrivee(bool) {}
     // Told of the view's text-size multiplier (only the text is scaled).
     virtual void MetsMultiplicateurTexte(double) {}
     // Told before the view loads a page of a scheme of its own answered

@@ -21,7 +21,8 @@ struct RequeteSchema {
     std::string url;
     // Pointers travelling with the request under names (not owned).
     std::map<std::string, void*> proprietes;
-    // The view browses privately: nothing of the load may be kept on disk.
+    // The view browses privately: the load keeps nothing once over (no page
+    // in a shared cache, no cookie) and reads nothing others kept.
     bool navigationPrivee = false;
 
     void* Propriete(const std::string& cle) const

@@ -196,6 +196,13 @@ void VueWeb::EnregistreSchemaAsynchrone(const std::string& schema, FabriqueCharg
         schemasAsync_.erase(schema);
 }
 
+void VueWeb::MetsNavigationPrivee(bool privee)
+{
+    if (privee == navigationPrivee_) return;
+    navigationPrivee_ = privee;
+    moteur_->MetsNavigationPrivee(privee);
+}
+
 void VueWeb::MetsProprieteRequetes(const std::string& cle, void* valeur)
 {
     if (valeur == nullptr)

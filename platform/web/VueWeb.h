@@ -74,8 +74,10 @@ public:
     // A pointer every later request of the view carries under the name
     // (null: none).
     void MetsProprieteRequetes(const std::string& cle, void* valeur);
-    // Private browsing: the requests say that nothing may be kept on disk.
-    void MetsNavigationPrivee(bool privee) { navigationPrivee_ = privee; }
+    // Private browsing: the later requests of schemes of ours say so
+    // (RequeteSchema::navigationPrivee) and the engine keeps nothing of the
+    // pages (MoteurWeb::MetsNavigationPrivee).
+    void MetsNavigationPrivee(bool privee);
     bool NavigationPrivee() const { return navigationPrivee_; }
     // Stops every load of the view under way (their loads are told to stop
     // and tell nothing more; a page that was loading is not shown).

@@ -1,6 +1,7 @@
 #include "plugins/LecteurWiki/LecteurWiki.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -236,15 +237,15 @@ bool EstPageExclue(const std::string& page)
     return false;
 }
 
-bool InsereDansEntete(const std::string& page, const std::string& adresse, std::string& resultat)
+bool InsereDansEntete(std::string_view page, std::string_view adresse, const std::function<char*(size_t)>& place)
 {
     const size_t tete = page.find("<head>");
-    if (tete == std::string::npos) {
+    if (tete == std::string_view::npos) {
         std::cerr << "Impossible de trouver la balise <head> à l'adresse: " << adresse << '\n';
         return false;
     }
     const size_t fin = page.find("</head>", tete);
-    if (fin == std::string::npos) {
+    if (fin == std::string_view::npos) {
         std::cerr << "Impossible de trouver la balise </head> à l'adresse: " << adresse << '\n';
         return false;
     }
@@ -253,12 +254,28 @@ bool InsereDansEntete(const std::string& page, const std::string& adresse, std::
         std::lock_guard<std::mutex> garde(Verrou());
         entete = Textes().entete;
     }
-    resultat.clear();
-    resultat.reserve(page.size() + entete.size());
-    resultat.append(page, 0, fin);
-    resultat += entete;
-    resultat.append(page, fin + 7, std::string::npos);
+    const size_t apres = fin + 7;
+    char* ecrit = place(fin + entete.size() + (page.size() - apres));
+    if (ecrit == nullptr) return false;
+    std::memcpy(ecrit, page.data(), fin);
+    std::memcpy(ecrit + fin, entete.data(), entete.size());
+    std::memcpy(ecrit + fin + entete.size(), page.data() + apres, page.size() - apres);
     return true;
+}
+
+bool InsereDansEntete(const std::string& page, const std::string& adresse, std::string& resultat)
+{
+    if (&page == &resultat) {
+        std::string ecrit;
+        if (!InsereDansEntete(page, adresse, ecrit)) return false;
+        resultat.swap(ecrit);
+        return true;
+    }
+    // The result is asked for only once both tags are found.
+    return InsereDansEntete(page, adresse, [&](size_t taille) {
+        resultat.resize(taille);
+        return resultat.data();
+    });
 }
 
 }  // namespace lecteurwiki

@@ -10,7 +10,10 @@
 // missing or unreadable file is read as empty. They and the head block are
 // process-wide and written only by ChargeRessources.
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace lecteurwiki {
 
@@ -37,5 +40,8 @@ bool EstPageExclue(const std::string& page);
 // replaced by the head block; false (and a line naming the missing tag and
 // the address on the error output) when either tag is missing.
 bool InsereDansEntete(const std::string& page, const std::string& adresse, std::string& resultat);
+// The same, the result written where `place` says for its length (null: no
+// room, and false); the page is read where it is.
+bool InsereDansEntete(std::string_view page, std::string_view adresse, const std::function<char*(size_t)>& place);
 
 }  // namespace lecteurwiki

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "base/text/UniCaractere.h"
 #include "dictionaries/window/IParserWikipedia.h"
@@ -93,9 +94,21 @@ bool EstPageExclue(void*, const char* page)
 char* InsereDansEntete(void*, const char* page, const char* adresse)
 {
     try {
-        std::string resultat;
-        if (!lecteurwiki::InsereDansEntete(Texte(page), Texte(adresse), resultat)) return nullptr;
-        return Copie(resultat);
+        // Written once, into the block handed back.
+        char* bloc = nullptr;
+        size_t longueur = 0;
+        if (!lecteurwiki::InsereDansEntete(page != nullptr ? std::string_view(page) : std::string_view(),
+                                           adresse != nullptr ? std::string_view(adresse) : std::string_view(),
+                                           [&](size_t taille) {
+                                               bloc = new (std::nothrow) char[taille + 1];
+                                               longueur = taille;
+                                               return bloc;
+                                           })) {
+            delete[] bloc;
+            return nullptr;
+        }
+        bloc[longueur] = '\0';
+        return bloc;
     } catch (...) {
         return nullptr;
     }

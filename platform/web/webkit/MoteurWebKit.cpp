@@ -1,8 +1,11 @@
 #include "platform/web/webkit/MoteurWebKit.h"
 
 #include <chrono>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/web/VueWeb.h"
@@ -63,67 +66,176 @@ std::string TexteDe(JSCValue* v)
 MoteurWebKit::MoteurWebKit()
 {
     WebKitUserContentManager* contenu = webkit_user_content_manager_new();
-    vue_ = plat::ui::gtk::RefG<WebKitWebView>::Prends(
-        WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", contenu, nullptr)));
+    CreeVue(contenu, nullptr, false);
     g_object_unref(contenu);
-    WebKitSettings* reglages = webkit_web_view_get_settings(vue_.get());
-    webkit_settings_set_zoom_text_only(reglages, TRUE);
+    webkit_settings_set_zoom_text_only(webkit_web_view_get_settings(vue_.get()), TRUE);
+}
+
+void MoteurWebKit::CreeVue(WebKitUserContentManager* contenu, WebKitSettings* reglages, bool privee)
+{
+    WebKitNetworkSession* session =
+        privee ? webkit_network_session_new_ephemeral() : g_object_ref(webkit_network_session_get_default());
+    GObject* vue = reglages != nullptr
+                       ? G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", contenu, "network-session",
+                                               session, "settings", reglages, nullptr))
+                       : G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", contenu, "network-session",
+                                               session, nullptr));
+    g_object_unref(session);
+    vue_ = plat::ui::gtk::RefG<WebKitWebView>::Prends(WEBKIT_WEB_VIEW(vue));
     g_signal_connect(vue_.get(), "load-changed", G_CALLBACK(&MoteurWebKit::ChargementChange), this);
     g_signal_connect(vue_.get(), "load-failed", G_CALLBACK(&MoteurWebKit::ChargementEchoue), this);
     g_signal_connect(vue_.get(), "decide-policy", G_CALLBACK(&MoteurWebKit::DecidePolitique), this);
     Moteurs()[vue_.get()] = this;
 }
 
+bool MoteurWebKit::NavigationPrivee() const
+{
+    return webkit_network_session_is_ephemeral(webkit_web_view_get_network_session(vue_.get())) != FALSE;
+}
+
+void MoteurWebKit::MetsNavigationPrivee(bool privee)
+{
+    if (privee == NavigationPrivee()) return;
+    // A view keeps its network session for its life: a new one takes its
+    // place, with the same content manager (the page's objects of ours), the
+    // same settings and zoom, in the same place; the requests of the old
+    // one's page are stopped, and the last page given is loaded again.
+    plat::ui::gtk::RefG<WebKitWebView> ancienne = vue_;
+    AbandonneRequetes();
+    Moteurs().erase(ancienne.get());
+    g_signal_handlers_disconnect_by_data(ancienne.get(), this);
+    webkit_web_view_stop_loading(ancienne.get());
+    const double zoom = webkit_web_view_get_zoom_level(ancienne.get());
+    CreeVue(webkit_web_view_get_user_content_manager(ancienne.get()), webkit_web_view_get_settings(ancienne.get()),
+            privee);
+    webkit_web_view_set_zoom_level(vue_.get(), zoom);
+    if (modele_ != nullptr) plat::ui::gtk::PairGtk::EnregistreWidgetNatif(*modele_, GTK_WIDGET(vue_.get()));
+    ancienne = {};
+    if (aUnePage_) {
+        const std::string html = dernierHTML_, base = derniereBase_;
+        ChargeHTML(html, base);
+    }
+}
+
 // One request of the page for a scheme of the view's: its answer gathered,
 // then handed to WebKit whole (or its error); it goes with its end.
+//
+// WebKit holds the request until it is finished or cancelled (its page
+// navigating away, its view going); we only watch it (a weak reference):
+// when WebKit lets it go first, the view's load of it is stopped and tells
+// nothing more.
 class MoteurWebKit::ClientRequete final : public ClientSchema {
 public:
     ClientRequete(MoteurWebKit& moteur, WebKitURISchemeRequest* requete) : moteur_(&moteur), requete_(requete)
     {
-        g_object_ref(requete_);
+        g_object_weak_ref(G_OBJECT(requete_), &ClientRequete::Laissee, this);
         moteur_->requetes_.insert(this);
     }
     ~ClientRequete() override
     {
         if (moteur_ != nullptr) moteur_->requetes_.erase(this);
-        g_object_unref(requete_);
+        if (requete_ != nullptr) g_object_weak_unref(G_OBJECT(requete_), &ClientRequete::Laissee, this);
     }
+    // Told once the view has started the load of the request (its
+    // identifier, 0 when it has none): a request WebKit let go meanwhile has
+    // its load stopped now; one without load fails.
+    void Nomme(std::uint64_t id)
+    {
+        enDemarrage_ = false;
+        id_ = id;
+        if (laissee_) {
+            ArreteChargement();
+            delete this;
+        } else if (id == 0) {
+            Echec(ErreurWeb{
+                "org.elvorin.web", 1, std::string("no load for ") + webkit_uri_scheme_request_get_uri(requete_), {}});
+        }
+    }
+    std::weak_ptr<bool> Vivant() const { return vivant_; }
+
     void Reponse(const ReponseSchema& r) override { reponse_ = r; }
     void Donnees(const char* o, size_t n) override { donnees_.append(o, n); }
     void Fin() override
     {
+        WebKitURISchemeRequest* requete = Detache();
+        if (requete == nullptr) return;
         GInputStream* flux = g_memory_input_stream_new_from_data(g_memdup2(donnees_.data(), donnees_.size()),
                                                                  static_cast<gssize>(donnees_.size()), g_free);
         WebKitURISchemeResponse* r = webkit_uri_scheme_response_new(flux, static_cast<gint64>(donnees_.size()));
         std::string type = reponse_.typeMIME.empty() ? "application/octet-stream" : reponse_.typeMIME;
         webkit_uri_scheme_response_set_content_type(r, type.c_str());
-        webkit_uri_scheme_request_finish_with_response(requete_, r);
+        webkit_uri_scheme_request_finish_with_response(requete, r);
         g_object_unref(r);
         g_object_unref(flux);
+        g_object_unref(requete);
         delete this;
     }
     void Echec(const ErreurWeb& e) override
     {
+        WebKitURISchemeRequest* requete = Detache();
+        if (requete == nullptr) return;
         GError* erreur = g_error_new_literal(
             g_quark_from_string(e.domaine.empty() ? "org.elvorin.web" : e.domaine.c_str()), e.code, e.message.c_str());
-        webkit_uri_scheme_request_finish_error(requete_, erreur);
+        webkit_uri_scheme_request_finish_error(requete, erreur);
         g_error_free(erreur);
+        g_object_unref(requete);
         delete this;
     }
-    // The engine goes first: the request fails now, nothing more is told.
+    // The engine's page goes (the engine itself, or its view replaced):
+    // the view's load is stopped and the request fails now.
     void Abandonne()
     {
+        ArreteChargement();
+        moteur_->requetes_.erase(this);
         moteur_ = nullptr;
-        ErreurWeb e{"org.elvorin.web", 3, "the view went away", {}};
-        Echec(e);
+        Echec(ErreurWeb{"org.elvorin.web", 3, "the view went away", {}});
     }
 
 private:
+    // The request, with a reference for its finishing, no longer watched.
+    WebKitURISchemeRequest* Detache()
+    {
+        if (requete_ == nullptr) return nullptr;
+        WebKitURISchemeRequest* r = std::exchange(requete_, nullptr);
+        g_object_ref(r);
+        g_object_weak_unref(G_OBJECT(r), &ClientRequete::Laissee, this);
+        return r;
+    }
+    void ArreteChargement()
+    {
+        if (moteur_ != nullptr && moteur_->modele_ != nullptr && id_ != 0) moteur_->modele_->ArreteRequeteSchema(id_);
+        id_ = 0;
+    }
+    // WebKit let the request go before it was finished (while the view
+    // starts its load, that load is stopped once it is named).
+    static void Laissee(gpointer moi, GObject*)
+    {
+        auto* c = static_cast<ClientRequete*>(moi);
+        c->requete_ = nullptr;
+        if (c->enDemarrage_) {
+            c->laissee_ = true;
+            return;
+        }
+        c->ArreteChargement();
+        delete c;
+    }
+
     MoteurWebKit* moteur_;
     WebKitURISchemeRequest* requete_;
+    std::uint64_t id_ = 0;
+    bool enDemarrage_ = true;
+    bool laissee_ = false;
     ReponseSchema reponse_;
     std::string donnees_;
+    std::shared_ptr<bool> vivant_ = std::make_shared<bool>(true);
 };
+
+void MoteurWebKit::AbandonneRequetes()
+{
+    const std::set<ClientRequete*> enCours = requetes_;
+    for (ClientRequete* c : enCours)
+        if (requetes_.count(c) != 0) c->Abandonne();
+}
 
 void MoteurWebKit::Differe(std::function<void()> travail)
 {
@@ -156,19 +268,23 @@ void MoteurWebKit::RepondsSchemaAsynchrone(WebKitURISchemeRequest* requete, gpoi
         return;
     }
     auto* client = new ClientRequete(*it->second, requete);
-    if (it->second->modele_->DemarreRequeteSchema(uri, *client) == 0)
-        client->Echec(ErreurWeb{"org.elvorin.web", 1, "no load for " + uri, {}});
+    // The load may answer, and the client go, before the view returns.
+    const std::weak_ptr<bool> vivant = client->Vivant();
+    const std::uint64_t id = it->second->modele_->DemarreRequeteSchema(uri, *client);
+    if (!vivant.expired()) client->Nomme(id);
 }
 
 MoteurWebKit::~MoteurWebKit()
 {
     Moteurs().erase(vue_.get());
-    const std::set<ClientRequete*> enCours = requetes_;
-    for (ClientRequete* c : enCours) c->Abandonne();
+    // The model goes first and has stopped its loads: it is not told again
+    // (its members are gone already).
+    VueWeb* modele = std::exchange(modele_, nullptr);
+    AbandonneRequetes();
     g_signal_handlers_disconnect_by_data(vue_.get(), this);
     if (WebKitUserContentManager* c = webkit_web_view_get_user_content_manager(vue_.get()))
         for (auto& [nom, g] : objets_) g_signal_handlers_disconnect_by_data(c, &g);
-    if (modele_ != nullptr) plat::ui::gtk::PairGtk::RetireWidgetNatif(*modele_);
+    if (modele != nullptr) plat::ui::gtk::PairGtk::RetireWidgetNatif(*modele);
 }
 
 void MoteurWebKit::InstallePourToutesLesVues()
@@ -221,6 +337,9 @@ bool MoteurWebKit::Attends(const bool& fini)
 
 bool MoteurWebKit::ChargeHTML(const std::string& html, const std::string& urlBase)
 {
+    dernierHTML_ = html;
+    derniereBase_ = urlBase;
+    aUnePage_ = true;
     chargementFini_ = false;
     chargementEchoue_ = false;
     chargeLuiMeme_ = true;

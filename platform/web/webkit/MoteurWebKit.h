@@ -39,6 +39,14 @@ public:
     // While WebKit's widget is on screen, the page is its drawing.
     bool DessineLaPage() const override;
     void MetsMultiplicateurTexte(double m) override;
+    // Private browsing: the WebKit view is one of an ephemeral network
+    // session (cookies, caches and storage kept in memory for that view
+    // only, forgotten with it); as a view cannot change its session, a new
+    // view takes the place of the old one, keeping what was set on it
+    // (objects of ours, settings, zoom, place) and loading again the last
+    // page given; the old page's requests are stopped.
+    void MetsNavigationPrivee(bool privee) override;
+    bool NavigationPrivee() const;
     bool Imprime() override;
 
     // `window.webkit.messageHandlers.<nom>.postMessage(x)` in the page calls
@@ -71,6 +79,11 @@ private:
     static bool Attends(const bool& fini);
 
     static void RepondsSchemaAsynchrone(WebKitURISchemeRequest* requete, gpointer);
+    // Makes vue_ with that content manager and settings (null: its own) in
+    // the default or a new ephemeral network session.
+    void CreeVue(WebKitUserContentManager* contenu, WebKitSettings* reglages, bool privee);
+    // Stops the loads of the page's requests under way and fails them.
+    void AbandonneRequetes();
 
     class ClientRequete;
     friend class ClientRequete;
@@ -84,6 +97,11 @@ private:
     // Set while our own load runs: its navigation is WebKit's to make.
     bool chargeLuiMeme_ = false;
     std::map<std::string, GestionnaireMessage> objets_;
+    // The last page given, loaded again in a view that takes the place of
+    // the old one.
+    std::string dernierHTML_;
+    std::string derniereBase_;
+    bool aUnePage_ = false;
 };
 
 }  // namespace plat::web::webkit

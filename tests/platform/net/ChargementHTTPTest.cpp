@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/net/CacheURL.h"
+#include "platform/net/MagasinCookies.h"
 #include "tests/platform/net/ServeurHTTPEssai.h"
 
 using namespace plat::net;
@@ -62,7 +63,11 @@ PageEssai Page(std::string corps, int statut = 200)
 
 class ChargementHTTPTest : public ::testing::Test {
 protected:
-    void SetUp() override { CacheURL::Partage().Vide(); }
+    void SetUp() override
+    {
+        CacheURL::Partage().Vide();
+        MagasinCookies::Partage().Vide();
+    }
 };
 
 TEST_F(ChargementHTTPTest, PageSonEnteteSesDonneesPuisLaFin)
@@ -187,6 +192,48 @@ TEST_F(ChargementHTTPTest, UnePageTropGrandeEchoueCommeTelle)
     EXPECT_TRUE(juste.termine);
 }
 
+// A page kept for the cache is told from the kept buffer: whole, with or
+// without an announced length (the buffer then grows into new ones), and
+// still readable by a delegate that ends the load in its call.
+TEST_F(ChargementHTTPTest, LaPageGardeeEstDiteEntiereAvecOuSansLongueur)
+{
+    std::string corps;
+    for (int i = 0; corps.size() < 600000; ++i) corps += "morceau " + std::to_string(i) + " destinée à l’essai\n";
+    PageEssai avec = Page(corps);
+    PageEssai sans = avec;
+    sans.sansLongueur = true;
+    ServeurHTTPEssai serveur({{"/avec", avec}, {"/sans", sans}, {"/fin", avec}}, 4);
+    for (const char* chemin : {"/avec", "/sans"}) {
+        Journal j;
+        const std::string url = "http://" + serveur.Hote() + chemin;
+        ChargementHTTP c({url}, j);
+        c.Commence();
+        ASSERT_TRUE(Attends([&] { return j.Fini(); })) << chemin;
+        ASSERT_TRUE(j.termine) << chemin << " " << j.erreur.message;
+        EXPECT_TRUE(j.donnees == corps) << chemin << ": " << j.donnees.size() << " bytes";
+        auto entree = CacheURL::Partage().Cherche(url);
+        ASSERT_TRUE(entree) << chemin;
+        EXPECT_TRUE(entree->donnees == corps) << chemin;
+    }
+
+    // The delegate destroys the load, then reads what it was given.
+    struct Destructeur : Journal {
+        std::unique_ptr<ChargementHTTP> chargement;
+        void DonneesRecues(const char* o, size_t n) override
+        {
+            chargement.reset();
+            donnees.assign(o, n);
+            termine = true;
+        }
+    } d;
+    d.chargement = std::make_unique<ChargementHTTP>(RequeteHTTP{"http://" + serveur.Hote() + "/fin"}, d);
+    d.chargement->Commence();
+    ASSERT_TRUE(Attends([&] { return d.termine; }));
+    EXPECT_FALSE(d.chargement);
+    ASSERT_FALSE(d.donnees.empty());
+    EXPECT_EQ(corps.compare(0, d.donnees.size(), d.donnees), 0);
+}
+
 TEST_F(ChargementHTTPTest, CorpsTronqueConnexionRefuseeEtSchemaEtranger)
 {
     PageEssai coupe = Page("debut");
@@ -299,6 +346,76 @@ TEST_F(ChargementHTTPTest, LeCacheSertLaSecondeFoisSansConnexion)
     c3.Commence();
     ASSERT_TRUE(Attends([&] { return ignore.Fini(); }));
     EXPECT_EQ(serveur.NbRequetes("/wiki/Chat"), 2);
+}
+
+// A page that sets a cookie, loaded twice, both loads private or neither:
+// out of private browsing the page is kept in the cache and its cookie in
+// the store (and sent by the second load); in it, nothing is kept or sent.
+TEST_F(ChargementHTTPTest, LaNavigationPriveeNeGardeNiPageNiCookie)
+{
+    for (const bool privee : {false, true}) {
+        SCOPED_TRACE(privee ? "private" : "not private");
+        CacheURL::Partage().Vide();
+        MagasinCookies::Partage().Vide();
+        PageEssai p = Page("sablé");
+        p.entetes = {"Set-Cookie: gout=beurre; Path=/"};
+        ServeurHTTPEssai serveur({{"/wiki/Biscuit", p}}, 4);
+        const std::string url = "http://" + serveur.Hote() + "/wiki/Biscuit";
+        for (int fois = 0; fois < 2; ++fois) {
+            Journal j;
+            RequeteHTTP r{url};
+            r.politique = fois == 0 ? PolitiqueCache::Protocole : PolitiqueCache::IgnoreCache;
+            r.privee = privee;
+            ChargementHTTP c(r, j);
+            c.Commence();
+            ASSERT_TRUE(Attends([&] { return j.Fini(); }));
+            ASSERT_TRUE(j.termine) << j.erreur.message;
+        }
+        const std::string tete = serveur.DerniereRequete("/wiki/Biscuit") + "\r\n";
+        EXPECT_EQ(tete.find("\r\nCookie: gout=beurre\r\n") != std::string::npos, !privee) << tete;
+        auto entree = CacheURL::Partage().Cherche(url);
+        ASSERT_EQ(entree.has_value(), !privee);
+        if (entree) {
+            EXPECT_EQ(entree->donnees, "sablé");
+        }
+        const auto cookies = MagasinCookies::Partage().Cookies();
+        ASSERT_EQ(cookies.size(), privee ? 0u : 1u);
+        if (!privee) {
+            EXPECT_NE(cookies[0].find("gout\tbeurre"), std::string::npos) << cookies[0];
+        }
+    }
+    MagasinCookies::Partage().Vide();
+    EXPECT_EQ(MagasinCookies::Partage().NbCookies(), 0u);
+}
+
+TEST_F(ChargementHTTPTest, EnNavigationPriveeLeCacheNestPasLuNiLesCookiesEnvoyes)
+{
+    PageEssai donneCookie = Page("");
+    donneCookie.entetes = {"Set-Cookie: gout=chocolat; Path=/"};
+    ServeurHTTPEssai serveur({{"/wiki/Biscuit", Page("sablé")}, {"/donne", donneCookie}}, 4);
+    const std::string url = "http://" + serveur.Hote() + "/wiki/Biscuit";
+    // A cookie of the shared store for this server, and its page in the cache.
+    Journal cookie;
+    ChargementHTTP c0({"http://" + serveur.Hote() + "/donne", std::chrono::seconds(10), PolitiqueCache::IgnoreCache},
+                      cookie);
+    c0.Commence();
+    ASSERT_TRUE(Attends([&] { return cookie.Fini(); }));
+    ASSERT_EQ(MagasinCookies::Partage().NbCookies(), 1u);
+    CacheURL::Partage().Stocke(url, ReponseHTTP{url, 200, "text/html", "", 6, false}, "ancien");
+
+    Journal j;
+    RequeteHTTP r{url};
+    r.politique = PolitiqueCache::DonneesEnCacheSinonCharge;
+    r.privee = true;
+    ChargementHTTP c(r, j);
+    c.Commence();
+    ASSERT_TRUE(Attends([&] { return j.Fini(); }));
+    ASSERT_TRUE(j.termine);
+    EXPECT_FALSE(j.reponses.at(0).depuisCache);
+    EXPECT_EQ(j.donnees, "sablé");
+    EXPECT_EQ(serveur.NbRequetes("/wiki/Biscuit"), 1);
+    EXPECT_EQ(serveur.DerniereRequete("/wiki/Biscuit").find("Cookie:"), std::string::npos);
+    EXPECT_EQ(CacheURL::Partage().Cherche(url)->donnees, "ancien") << "the shared page is left as it was";
 }
 
 TEST_F(ChargementHTTPTest, HorsDeSonFilRefuse)

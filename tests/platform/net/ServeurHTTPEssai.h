@@ -95,6 +95,13 @@ public:
         auto it = mesComptes.find(chemin);
         return it == mesComptes.end() ? 0 : it->second;
     }
+    // The head of the last request of the path (empty when none came).
+    std::string DerniereRequete(const std::string& chemin) const
+    {
+        std::lock_guard<std::mutex> g(monVerrou);
+        auto it = mesRequetes.find(chemin);
+        return it == mesRequetes.end() ? std::string() : it->second;
+    }
     int NbTotal() const { return monTotal.load(); }
     void Arrete()
     {
@@ -150,6 +157,7 @@ private:
         {
             std::lock_guard<std::mutex> g(monVerrou);
             ++mesComptes[chemin];
+            mesRequetes[chemin] = requete.substr(0, requete.find("\r\n\r\n"));
         }
         ++monTotal;
         auto it = mesPages.find(chemin);
@@ -188,6 +196,7 @@ private:
     std::atomic<int> monTotal{0};
     mutable std::mutex monVerrou;
     std::map<std::string, int> mesComptes;
+    std::map<std::string, std::string> mesRequetes;
 };
 
 }  // namespace essai

@@ -127,6 +127,13 @@ TEST_F(LecteurWikiTest, BlocDEnteteEnPlaceDeLaBaliseFermante)
     std::string r;
     ASSERT_TRUE(InsereDansEntete("<html><head><title>T</title></head><body>x</head></body>", "a", r));
     EXPECT_EQ(r, "<html><head><title>T</title>" + h + "<body>x</head></body>");
+    // Into a result that held a longer text, and into the page itself.
+    std::string ancien(5000, 'x');
+    ASSERT_TRUE(InsereDansEntete("<head></head>", "a", ancien));
+    EXPECT_EQ(ancien, "<head>" + h);
+    std::string meme = "<html><head></head>é</html>";
+    ASSERT_TRUE(InsereDansEntete(meme, "a", meme));
+    EXPECT_EQ(meme, "<html><head>" + h + "é</html>");
 }
 
 TEST_F(LecteurWikiTest, BalisesManquantesOuEnCapitales)

@@ -8,6 +8,7 @@
 #include "base/constants/ConstantesEncyclopedie.h"
 #include "dictionaries/window/CtrlWikipedia.h"
 #include "platform/net/CacheURL.h"
+#include "platform/net/MagasinCookies.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/web/VueWeb.h"
 #include "settings/PrefsEnMemoire.h"
@@ -65,6 +66,7 @@ protected:
     void SetUp() override
     {
         plat::net::CacheURL::Partage().Vide();
+        plat::net::MagasinCookies::Partage().Vide();
         ASSERT_GE(encyclopedie_essai::Ecoute(), 0);
         serveur =
             std::make_unique<essai::ServeurHTTPEssai>(encyclopedie_essai::PagesEssai(), 40, std::chrono::seconds(30),
@@ -163,6 +165,59 @@ TEST_F(ProtocolWikipediaTest, CodagesDeLaReponse)
               "a\uFFFD"
               "b");
     EXPECT_EQ(DecodeTexteWeb("", "nimporte"), "");
+}
+
+// Well-formed UTF-8 crosses as it is and any other is repaired, wherever a
+// character falls against the sixteen-byte blocks the check reads.
+TEST(TexteWeb, UTF8BienFormeOuRepareAToutePosition)
+{
+    struct Cas {
+        const char* octets;
+        bool bienForme;
+    };
+    const Cas cas[] = {
+        {"\xC3\xA9", true},          // é
+        {"\xE2\x80\x99", true},      // ’
+        {"\xEF\xBF\xBD", true},      // U+FFFD
+        {"\xE0\xA0\x80", true},      // U+0800, the first of three bytes
+        {"\xED\x9F\xBF", true},      // U+D7FF, before the surrogates
+        {"\xF0\x9D\x84\x9E", true},  // U+1D11E
+        {"\xF4\x8F\xBF\xBF", true},  // U+10FFFF
+        {"\xC3\xA9\xE2\x80\x99\xC2\xB0", true},
+        {"\xC0\x80", false},          // overlong
+        {"\xC1\xBF", false},          // overlong
+        {"\xE0\x9F\xBF", false},      // overlong
+        {"\xF0\x8F\xBF\xBF", false},  // overlong
+        {"\xED\xA0\x80", false},      // surrogate
+        {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+        {"\xF5\x80\x80\x80", false},
+        {"\xFF", false},
+        {"\xA9", false},          // a continuation alone
+        {"\xC3", false},          // cut short
+        {"\xE2\x80", false},      // cut short
+        {"\xC3\xA9\xA9", false},  // one continuation too many
+        {"\xE2\xC3\xA9", false},  // a leading byte where a continuation goes
+        {"\xC3"
+         "a",
+         false},
+    };
+    for (const Cas& c : cas) {
+        for (size_t avant = 0; avant <= 20; ++avant) {
+            for (const size_t apres : {size_t{0}, size_t{1}, size_t{13}, size_t{40}}) {
+                const std::string texte = std::string(avant, 'a') + c.octets + std::string(apres, 'z');
+                const std::string lu = DecodeTexteWeb(texte, "UTF-8");
+                if (c.bienForme)
+                    EXPECT_EQ(lu, texte) << "offset " << avant << " + " << apres;
+                else
+                    EXPECT_NE(lu.find("\uFFFD"), std::string::npos) << "offset " << avant << " + " << apres;
+            }
+        }
+    }
+    // A long text of French characters, then the same spoiled at its end.
+    std::string long_;
+    for (int i = 0; i < 200; ++i) long_ += "destinée à l’habitation n° ";
+    EXPECT_EQ(DecodeTexteWeb(long_, "UTF-8"), long_);
+    EXPECT_NE(DecodeTexteWeb(long_ + "\xE2\x80", "UTF-8").find("\uFFFD"), std::string::npos);
 }
 
 TEST_F(ProtocolWikipediaTest, LeGardienSeDesarmeALaReponse)
@@ -380,6 +435,31 @@ TEST_F(ProtocolWikipediaTest, VueWebChargeLaPageParLeProtocole)
     EXPECT_FALSE(vue.EstEnChargement());
     Attends([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_EQ(evenements.back(), "commence") << "a stopped page is not shown";
+}
+
+// A headless view browsing privately: its pages leave nothing in the shared
+// cache or cookies; browsing normally, they are kept.
+TEST_F(ProtocolWikipediaTest, VueWebPriveeNeGardeNiPageNiCookie)
+{
+    ProtocolWikipedia::registerProtocol();
+    const std::string url = "wikipedia:" + H + "/wiki/Gateau";
+    const std::string http = "http://" + H + "/wiki/Gateau";
+    ctrl->ChangeAdresse(U(url));
+    for (const bool privee : {true, false}) {
+        SCOPED_TRACE(privee ? "private" : "not private");
+        plat::net::CacheURL::Partage().Vide();
+        plat::net::MagasinCookies::Partage().Vide();
+        plat::web::VueWeb vue;
+        vue.MetsProprieteRequetes(ProtocolWikipedia::ctrlWikipediaKey(), ctrl.get());
+        vue.MetsNavigationPrivee(privee);
+        EXPECT_EQ(vue.NavigationPrivee(), privee);
+        vue.ChargeURL(url);
+        ASSERT_TRUE(Attends([&] { return !vue.EstEnChargement(); }));
+        ASSERT_TRUE(vue.DerniereErreur().domaine.empty()) << vue.DerniereErreur().message;
+        EXPECT_EQ(vue.TitrePage(), "Gâteau");
+        EXPECT_EQ(plat::net::CacheURL::Partage().Cherche(http).has_value(), !privee);
+        EXPECT_EQ(plat::net::MagasinCookies::Partage().NbCookies(), privee ? 0u : 1u);
+    }
 }
 
 }  // namespace

@@ -104,6 +104,9 @@ essai::ServeurHTTPEssai::Pages PagesEssai()
         Html("<html><head></head><body>\xC9t\xE9 \xE0 la maison</body></html>", "text/html; charset=ISO-8859-1");
     pages["/wiki/Abimee"] = Html("<html><head></head><body>caf\xC3 \xED\xA0\x80 cr\xC3\xA8me</body></html>");
     pages["/wiki/Inconnu"] = Html("<html><head></head><body>Été</body></html>", "text/html; charset=x-inconnu-99");
+    essai::PageEssai gateau = Html("<html><head><title>Gâteau</title></head><body>Un gâteau.</body></html>");
+    gateau.entetes = {"Set-Cookie: visite=1; Path=/"};
+    pages["/wiki/Gateau"] = gateau;
     essai::PageEssai coupee = Html("<html><head></head><body>debut");
     coupee.tronque = true;
     pages["/wiki/Coupee"] = coupee;

@@ -30,8 +30,8 @@ std::string PointPNG();
 // "/wiki/Securisee" (a redirect to the HTTPS form of the host), "/wiki/Lente" (answers after 3 s), "/wiki/Latin1"
 // (an ISO-8859-1 page), "/wiki/Inconnu" (an unknown charset), "/wiki/Abimee" (bytes that are not UTF-8 in a
 // UTF-8 page),
-// "/wiki/Coupee" (a body cut short), "/images/point.png" (the image of Maison, by its wikipedia: address);
-// anything else is a 404.
+// "/wiki/Gateau" (sets a cookie), "/wiki/Coupee" (a body cut short), "/images/point.png" (the image of Maison, by its
+// wikipedia: address); anything else is a 404.
 essai::ServeurHTTPEssai::Pages PagesEssai();
 
 }  // namespace encyclopedie_essai

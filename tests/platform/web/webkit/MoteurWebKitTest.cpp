@@ -1,12 +1,15 @@
 // The WebKit engine behind the web-view model, in a window on a virtual
 // display: a page's title read by script, a link followed (by the model's
 // click and by a real click in the page) and Back returning, the page's
-// messages to a named object, a failed load, the text-only zoom.
+// messages to a named object, a failed load, the text-only zoom; a request
+// of a scheme of ours that WebKit cancels stops its load; private browsing
+// puts the page in an ephemeral session, keeping what was set on the view.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +56,61 @@ struct FenetreWeb {
     VueWeb* vue;
     std::vector<std::pair<EvenementChargement, std::string>> evenements;
 };
+
+// Loads of a scheme of ours that answer only when the test says: their
+// starts and stops counted, the client of the last one started kept.
+struct Retenues {
+    int commences = 0;
+    int arretes = 0;
+    plat::web::ClientSchema* client = nullptr;
+};
+
+struct ChargeurRetenu final : plat::web::ChargeurSchema {
+    ChargeurRetenu(Retenues& r, plat::web::ClientSchema& c) : retenues(r), client(c) {}
+    void Commence() override
+    {
+        ++retenues.commences;
+        retenues.client = &client;
+    }
+    void Arrete() override
+    {
+        ++retenues.arretes;
+        if (retenues.client == &client) retenues.client = nullptr;
+    }
+    Retenues& retenues;
+    plat::web::ClientSchema& client;
+};
+
+void EnregistreRetenu(VueWeb& vue, MoteurWebKit& moteur, Retenues& r)
+{
+    vue.EnregistreSchemaAsynchrone("retenu", [&r](const plat::web::RequeteSchema&, plat::web::ClientSchema& c) {
+        return std::unique_ptr<plat::web::ChargeurSchema>(new ChargeurRetenu(r, c));
+    });
+    moteur.PrepareSchemaAsynchrone("retenu");
+}
+
+// The page asks for an image of the scheme "retenu".
+void DemandeImage(VueWeb& vue, const std::string& nom)
+{
+    vue.EvalueScript("var i = new Image(); i.id = '" + nom + "'; i.src = 'retenu:" + nom +
+                     ".png'; document.body.appendChild(i); 'ok'");
+}
+
+bool Ephemere(WebKitWebView* v)
+{
+    return webkit_network_session_is_ephemeral(webkit_web_view_get_network_session(v));
+}
+
+// A PNG of one pixel.
+std::string PixelPNG()
+{
+    gsize n = 0;
+    guchar* octets = g_base64_decode(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=", &n);
+    std::string png(reinterpret_cast<const char*>(octets), n);
+    g_free(octets);
+    return png;
+}
 
 class WebKitEssai : public ::testing::Test {
 protected:
@@ -144,5 +202,104 @@ TEST_F(WebKitEssai, LesMessagesDeLaPageVontALObjetNommeEtUnEchecDonneSonEvenemen
     f.vue->MetsMultiplicateurTexte(1.5);
     EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(f.Moteur().Vue()), 1.5);
     EXPECT_TRUE(webkit_settings_get_zoom_text_only(webkit_web_view_get_settings(f.Moteur().Vue())));
+    f.fenetre.Ferme();
+}
+
+TEST_F(WebKitEssai, UneRequeteDuSchemaQueWebKitAnnuleArreteSonChargement)
+{
+    FenetreWeb f;
+    Retenues r;
+    EnregistreRetenu(*f.vue, f.Moteur(), r);
+    ASSERT_TRUE(
+        f.vue->Moteur().ChargeHTML("<html><head><title>Attente</title></head><body></body></html>", "retenu:page"));
+    // Answered, the image is shown.
+    DemandeImage(*f.vue, "premiere");
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return r.commences == 1; }));
+    EXPECT_EQ(f.vue->NbRequetesEnCours(), 1u);
+    const std::string png = PixelPNG();
+    plat::web::ClientSchema* client = r.client;
+    ASSERT_NE(client, nullptr);
+    client->Reponse(plat::web::ReponseSchema{"retenu:premiere.png", "image/png", "", 0, false});
+    client->Donnees(png.data(), png.size());
+    client->Fin();
+    EXPECT_TRUE(essai_ecran::AttendsQue(
+        [&] { return f.vue->EvalueScript("String(document.getElementById('premiere').naturalWidth)") == "1"; }));
+    EXPECT_EQ(r.arretes, 0);
+
+    // Left waiting, it is cancelled by WebKit when the page goes: its load
+    // is stopped.
+    DemandeImage(*f.vue, "seconde");
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return r.commences == 2; }));
+    EXPECT_EQ(f.vue->NbRequetesEnCours(), 1u);
+    f.vue->ChargeHTML("<html><head><title>Suite</title></head><body></body></html>", "file:///tmp/");
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return r.arretes == 1; }));
+    EXPECT_EQ(f.vue->NbRequetesEnCours(), 0u);
+    EXPECT_EQ(r.client, nullptr);
+
+    // Let go while the view starts its load (the page goes from inside the
+    // view's own event of the request): the load is stopped once started.
+    ASSERT_TRUE(
+        f.vue->Moteur().ChargeHTML("<html><head><title>Encore</title></head><body></body></html>", "retenu:page"));
+    plat::web::VueWeb::EcouteurRessources ecoute;
+    ecoute.identifiant = [&](std::uint64_t, const plat::web::RequeteSchema& requete) {
+        if (requete.url == "retenu:lachee.png")
+            f.vue->ChargeHTML("<html><head><title>Partie</title></head><body></body></html>", "file:///tmp/");
+    };
+    f.vue->MetsEcouteurRessources(ecoute);
+    DemandeImage(*f.vue, "lachee");
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return r.commences == 3 && r.arretes == 2; }));
+    EXPECT_EQ(f.vue->NbRequetesEnCours(), 0u);
+    EXPECT_EQ(f.vue->EvalueScript("document.title"), "Partie");
+    f.fenetre.Ferme();
+}
+
+TEST_F(WebKitEssai, LaNavigationPriveeMetLaPageDansUneSessionEphemereEnGardantCeQuiEtaitMis)
+{
+    FenetreWeb f;
+    std::vector<std::string> recus;
+    f.Moteur().EnregistreObjet("carnet", [&](const std::string& m) { recus.push_back(m); });
+    f.vue->MetsMultiplicateurTexte(1.25);
+    Retenues r;
+    EnregistreRetenu(*f.vue, f.Moteur(), r);
+    const std::string page = "<html><head><title>Privée</title></head><body></body></html>";
+    f.vue->ChargeHTML(page, "http://essai.invalid/");
+    WebKitWebView* avant = f.Moteur().Vue();
+    EXPECT_FALSE(Ephemere(avant));
+    DemandeImage(*f.vue, "attente");
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return r.commences == 1; }));
+
+    f.vue->MetsNavigationPrivee(true);
+    EXPECT_EQ(r.arretes, 1) << "the old view's request is stopped";
+    EXPECT_EQ(f.vue->NbRequetesEnCours(), 0u);
+    WebKitWebView* privee = f.Moteur().Vue();
+    EXPECT_NE(privee, avant);
+    EXPECT_TRUE(Ephemere(privee));
+    EXPECT_TRUE(f.Moteur().NavigationPrivee());
+    // What was set on the view is kept, the page loaded again, the new view
+    // in the window.
+    EXPECT_EQ(f.vue->EvalueScript("document.title"), "Privée");
+    EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(privee), 1.25);
+    EXPECT_TRUE(webkit_settings_get_zoom_text_only(webkit_web_view_get_settings(privee)));
+    f.vue->EvalueScript("window.webkit.messageHandlers.carnet.postMessage('en privé')");
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return !recus.empty(); }));
+    EXPECT_EQ(recus, std::vector<std::string>{"en privé"});
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return gtk_widget_get_parent(GTK_WIDGET(privee)) != nullptr; }));
+    EXPECT_TRUE(f.Moteur().DessineLaPage());
+    // The schemes of ours reach the view's loads from the new view too.
+    DemandeImage(*f.vue, "privee");
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return r.commences == 2; }));
+    EXPECT_EQ(f.vue->NbRequetesEnCours(), 1u);
+
+    // A cookie of the private page lives in that session only.
+    f.vue->EvalueScript("document.cookie = 'gout=beurre'; 'ok'");
+    EXPECT_EQ(f.vue->EvalueScript("document.cookie"), "gout=beurre");
+    f.vue->MetsNavigationPrivee(false);
+    EXPECT_EQ(r.arretes, 2) << "the private view's request is stopped in turn";
+    EXPECT_FALSE(Ephemere(f.Moteur().Vue()));
+    EXPECT_FALSE(f.Moteur().NavigationPrivee());
+    EXPECT_EQ(f.vue->EvalueScript("document.title"), "Privée");
+    EXPECT_EQ(f.vue->EvalueScript("document.cookie"), "");
+    f.vue->MetsNavigationPrivee(true);
+    EXPECT_EQ(f.vue->EvalueScript("document.cookie"), "") << "a new private session starts empty";
     f.fenetre.Ferme();
 }

@@ -3,6 +3,7 @@
 // with the work's controller attached; the page shown carries the page
 // builder's head block, and its image, under the same scheme, loads through
 // the protocol without the builder. The picture goes to the test's folder.
+// An image request WebKit cancels stops the protocol's load.
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,24 @@ TEST_F(PageEncyclopedie, LArticleAvecLeBlocDEnTeteEtSonImageParLeProtocole)
     essai_ecran::Laisse(std::chrono::milliseconds(500));
     const std::string png = std::string(ELVORIN_DOSSIER_ESSAI) + "/encyclopedie-page.png";
     EXPECT_TRUE(essai_ecran::Capture(fenetre, png));
+
+    // An image of the page still loading when the page goes: WebKit cancels
+    // its request, and the protocol's connection is cancelled with it; its
+    // load tells nothing more.
+    vue.EvalueScript("var i = new Image(); i.src = 'wikipedia:" + encyclopedie_essai::Hote() +
+                     "/wiki/Lente'; document.body.appendChild(i); 'ok'");
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return serveur.NbRequetes("/wiki/Lente") == 1; },
+                                                      std::chrono::seconds(5)));
+    EXPECT_EQ(vue.NbRequetesEnCours(), 1u);
+    const size_t avant = ressources.size();
+    vue.ChargeHTML("<html><head><title>Ailleurs</title></head><body>ailleurs</body></html>", "file:///tmp/");
+    EXPECT_TRUE(
+        plat::Boucle::Courante().TourneJusqua([&] { return vue.NbRequetesEnCours() == 0; }, std::chrono::seconds(2)));
+    // Past the slow page's delay: had its connection lived, it would have
+    // answered by now.
+    essai_ecran::Laisse(std::chrono::milliseconds(3500));
+    EXPECT_EQ(ressources.size(), avant);
+    EXPECT_EQ(vue.EvalueScript("document.title"), "Ailleurs");
 }
 
 }  // namespace
