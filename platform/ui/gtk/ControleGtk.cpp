@@ -11,18 +11,18 @@
 #include "platform/ui/ControleSegmente.h"
 #include "platform/ui/NatureControle.h"
 #include "platform/ui/gtk/PairGtk.h"
+#include "platform/ui/gtk/RegistreNatifs.h"
 
 namespace plat::ui::gtk {
 
 namespace {
 
-std::map<const Vue*, std::unique_ptr<ControleGtk>>& Tous()
-{
-    static std::map<const Vue*, std::unique_ptr<ControleGtk>> t;
-    return t;
-}
+using Registre = RegistreNatifs<ControleGtk>;
 
-bool gSynchronisationPrevue = false;
+auto& Tous()
+{
+    return Registre::Tous();
+}
 
 // The model's small controls keep their frames: the toolkit's widgets are
 // made as compact as they go.
@@ -202,8 +202,7 @@ ControleGtk::~ControleGtk()
 
 ControleGtk* ControleGtk::De(const Vue& vue)
 {
-    auto it = Tous().find(&vue);
-    return it == Tous().end() ? nullptr : it->second.get();
+    return Registre::De(vue);
 }
 
 void ControleGtk::AssurePour(Vue& racine)
@@ -220,26 +219,12 @@ void ControleGtk::AssurePour(Vue& racine)
 
 void ControleGtk::Oublie(const ObjetUI* objet)
 {
-    auto& t = Tous();
-    for (auto it = t.begin(); it != t.end(); ++it) {
-        if (static_cast<const ObjetUI*>(it->first) == objet) {
-            t.erase(it);
-            return;
-        }
-    }
+    Registre::Oublie(objet);
 }
 
 void ControleGtk::SynchroniseBientot()
 {
-    if (gSynchronisationPrevue || Tous().empty()) return;
-    gSynchronisationPrevue = true;
-    AuProchainTour(
-        [](void*) {
-            gSynchronisationPrevue = false;
-            for (auto& [vue, c] : Tous())
-                if (c) c->Synchronise();
-        },
-        nullptr);
+    Registre::SynchroniseBientot();
 }
 
 void ControleGtk::Synchronise()
@@ -340,6 +325,13 @@ void ControleGtk::Synchronise()
     miroir_ = false;
 }
 
+void ControleGtk::MontreLeModele()
+{
+    Synchronise();
+    SynchroniseBientot();
+    PairGtk::RedessineToutes();
+}
+
 void ControleGtk::SegmentBascule(GtkToggleButton* b, gpointer moi)
 {
     auto* c = static_cast<ControleGtk*>(moi);
@@ -348,9 +340,7 @@ void ControleGtk::SegmentBascule(GtkToggleButton* b, gpointer moi)
     if (gtk_toggle_button_get_active(b))
         static_cast<ControleSegmente&>(c->controle_)
             .CliqueSegment(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(b), "segment")));
-    c->Synchronise();
-    SynchroniseBientot();
-    PairGtk::RedessineToutes();
+    c->MontreLeModele();
 }
 
 void ControleGtk::EntreeValidee(GtkEntry* e, gpointer moi)
@@ -358,9 +348,7 @@ void ControleGtk::EntreeValidee(GtkEntry* e, gpointer moi)
     auto* c = static_cast<ControleGtk*>(moi);
     if (c->miroir_) return;
     static_cast<ChampCombine&>(c->controle_).ValideTexte(gtk_editable_get_text(GTK_EDITABLE(e)));
-    c->Synchronise();
-    SynchroniseBientot();
-    PairGtk::RedessineToutes();
+    c->MontreLeModele();
 }
 
 void ControleGtk::LigneActivee(GtkListBox*, GtkListBoxRow* r, gpointer moi)
@@ -369,9 +357,7 @@ void ControleGtk::LigneActivee(GtkListBox*, GtkListBoxRow* r, gpointer moi)
     if (c->miroir_ || r == nullptr) return;
     gtk_menu_button_popdown(GTK_MENU_BUTTON(c->boutonListe_));
     static_cast<ChampCombine&>(c->controle_).ChoisisElement(gtk_list_box_row_get_index(r));
-    c->Synchronise();
-    SynchroniseBientot();
-    PairGtk::RedessineToutes();
+    c->MontreLeModele();
 }
 
 void ControleGtk::Bascule(GtkCheckButton* b, gpointer moi)

@@ -67,6 +67,9 @@ private:
     static void Bascule(GtkCheckButton* b, gpointer moi);
     static void ValeurChangee(GtkWidget* w, gpointer moi);
     static void Active(GtkSearchEntry* e, gpointer moi);
+    // After the person's input: this widget, the other controls and the
+    // windows show what the model made of it.
+    void MontreLeModele();
     static void SegmentBascule(GtkToggleButton* b, gpointer moi);
     static void EntreeValidee(GtkEntry* e, gpointer moi);
     static void LigneActivee(GtkListBox* l, GtkListBoxRow* r, gpointer moi);

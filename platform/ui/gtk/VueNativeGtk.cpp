@@ -7,18 +7,18 @@
 #include "platform/ui/VueOnglets.h"
 #include "platform/ui/VueScindee.h"
 #include "platform/ui/gtk/PairGtk.h"
+#include "platform/ui/gtk/RegistreNatifs.h"
 
 namespace plat::ui::gtk {
 
 namespace {
 
-std::map<const Vue*, std::unique_ptr<VueNativeGtk>>& Tous()
-{
-    static std::map<const Vue*, std::unique_ptr<VueNativeGtk>> t;
-    return t;
-}
+using Registre = RegistreNatifs<VueNativeGtk>;
 
-bool gSynchronisationPrevue = false;
+auto& Tous()
+{
+    return Registre::Tous();
+}
 
 // A container that is never the target of the pointer itself: a point
 // outside its dividers, handles or tabs goes to what lies under it. The
@@ -148,8 +148,7 @@ VueNativeGtk::~VueNativeGtk()
 
 VueNativeGtk* VueNativeGtk::De(const Vue& vue)
 {
-    auto it = Tous().find(&vue);
-    return it == Tous().end() ? nullptr : it->second.get();
+    return Registre::De(vue);
 }
 
 void VueNativeGtk::AssurePour(Vue& racine)
@@ -172,26 +171,12 @@ void VueNativeGtk::AssurePour(Vue& racine)
 
 void VueNativeGtk::Oublie(const ObjetUI* objet)
 {
-    auto& t = Tous();
-    for (auto it = t.begin(); it != t.end(); ++it) {
-        if (static_cast<const ObjetUI*>(it->first) == objet) {
-            t.erase(it);
-            return;
-        }
-    }
+    Registre::Oublie(objet);
 }
 
 void VueNativeGtk::SynchroniseBientot()
 {
-    if (gSynchronisationPrevue || Tous().empty()) return;
-    gSynchronisationPrevue = true;
-    AuProchainTour(
-        [](void*) {
-            gSynchronisationPrevue = false;
-            for (auto& [vue, v] : Tous())
-                if (v) v->Synchronise();
-        },
-        nullptr);
+    Registre::SynchroniseBientot();
 }
 
 void VueNativeGtk::Synchronise()
