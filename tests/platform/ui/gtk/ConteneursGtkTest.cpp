@@ -197,3 +197,41 @@ TEST_F(ConteneursGtk, CeQueFaitLaPersonneVaAuxOperationsDuModele)
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !gtk_widget_get_sensitive(g->Segments()[1]); }));
     e.fenetre.Ferme();
 }
+
+TEST_F(ConteneursGtk, LeSeparateurTireALaSourisDeplaceCeluiDuModele)
+{
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    FenetreConteneurs e;
+    e.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(e.fenetre));
+    essai_ecran::Laisse(200ms);
+    // Pressed on the divider, moved 60 points right in steps, released.
+    const Rect r = e.scindee->VersFenetre(e.scindee->RectSeparateur(0));
+    int x = 0, y = 0;
+    ASSERT_TRUE(plat::ui::gtk::PointEcran(e.fenetre, {r.x + r.largeur / 2, r.y + 120}, x, y));
+    XTestFakeMotionEvent(d, -1, x, y, 0);
+    XFlush(d);
+    essai_ecran::Laisse(50ms);
+    XTestFakeButtonEvent(d, 1, True, 0);
+    XFlush(d);
+    essai_ecran::Laisse(50ms);
+    for (int pas = 1; pas <= 6; ++pas) {
+        XTestFakeMotionEvent(d, -1, x + 10 * pas, y, 0);
+        XFlush(d);
+        essai_ecran::Laisse(30ms);
+    }
+    XTestFakeButtonEvent(d, 1, False, 0);
+    XFlush(d);
+    // The toolkit's drag starts past its threshold of a few points: the
+    // divider ends near 200, never past it.
+    const auto pres = [&] {
+        const double p = e.scindee->PositionSeparateur(0);
+        return p >= 185 && p <= 201;
+    };
+    EXPECT_TRUE(essai_ecran::AttendsQue(pres)) << e.scindee->PositionSeparateur(0);
+    EXPECT_EQ(e.onglets->Cadre().x, e.scindee->PositionSeparateur(0) + 1) << "the tabs follow the divider";
+    EXPECT_TRUE(e.actions.empty()) << "a drag clicks nothing";
+    XCloseDisplay(d);
+    e.fenetre.Ferme();
+}
