@@ -21,6 +21,8 @@ const char* RoleDe(GenreControle g)
 
 Controle::Controle(GenreControle genre, Rect cadre) : Vue(cadre, RoleDe(genre)), genre_(genre) {}
 
+Controle::Controle(GenreControle genre, Rect cadre, std::string role) : Vue(cadre, std::move(role)), genre_(genre) {}
+
 void Controle::MetsEtat(EtatControle e)
 {
     if (e == etat_) return;

@@ -66,6 +66,10 @@ public:
     std::string ValeurArbre() const override;
     bool ActifArbre() const override { return actif_; }
 
+protected:
+    // A control of a kind of its own, under its own role in the tree dump.
+    Controle(GenreControle genre, Rect cadre, std::string role);
+
 private:
     GenreControle genre_;
     long tag_ = 0;

@@ -6,21 +6,23 @@
 #include <memory>
 
 #include "platform/ui/BoutonDeroulant.h"
+#include "platform/ui/ChampCombine.h"
 #include "platform/ui/Controle.h"
+#include "platform/ui/ControleSegmente.h"
 #include "platform/ui/NatureControle.h"
 #include "platform/ui/gtk/PairGtk.h"
+#include "platform/ui/gtk/RegistreNatifs.h"
 
 namespace plat::ui::gtk {
 
 namespace {
 
-std::map<const Vue*, std::unique_ptr<ControleGtk>>& Tous()
-{
-    static std::map<const Vue*, std::unique_ptr<ControleGtk>> t;
-    return t;
-}
+using Registre = RegistreNatifs<ControleGtk>;
 
-bool gSynchronisationPrevue = false;
+auto& Tous()
+{
+    return Registre::Tous();
+}
 
 // The model's small controls keep their frames: the toolkit's widgets are
 // made as compact as they go.
@@ -37,7 +39,9 @@ void InstalleStyle()
         " checkbutton.elvorin check, checkbutton.elvorin radio {"
         " min-width: 12px; min-height: 12px; margin: 0 4px 0 0; padding: 0; }"
         " spinbutton.elvorin, entry.elvorin { min-height: 0; font-size: 11px; }"
-        " dropdown.elvorin > button { min-height: 0; padding: 0 2px; font-size: 11px; }",
+        " dropdown.elvorin > button { min-height: 0; padding: 0 2px; font-size: 11px; }"
+        " box.elvorin > button, box.elvorin > menubutton > button { min-height: 0; padding: 0 4px; font-size: 11px; }"
+        " box.elvorin > entry { min-height: 0; font-size: 11px; }",
         -1);
     gtk_style_context_add_provider_for_display(d, GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(css);
@@ -59,6 +63,14 @@ bool ControleGtk::SorteDe(const Vue& vue, Sorte& sorte)
     if (c == nullptr) return false;
     if (dynamic_cast<const BoutonDeroulant*>(c) != nullptr) {
         sorte = Sorte::Deroulant;
+        return true;
+    }
+    if (dynamic_cast<const ControleSegmente*>(c) != nullptr) {
+        sorte = Sorte::Segmente;
+        return true;
+    }
+    if (dynamic_cast<const ChampCombine*>(c) != nullptr) {
+        sorte = Sorte::Combine;
         return true;
     }
     if (const auto* n = dynamic_cast<const NatureControle*>(c)) {
@@ -144,6 +156,30 @@ ControleGtk::ControleGtk(Controle& controle, Sorte sorte)
                              }),
                              this);
             break;
+        case Sorte::Segmente:
+            // The buttons are made by Synchronise, one per segment.
+            w = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+            gtk_widget_add_css_class(w, "linked");
+            gtk_box_set_homogeneous(GTK_BOX(w), TRUE);
+            break;
+        case Sorte::Combine: {
+            w = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+            gtk_widget_add_css_class(w, "linked");
+            entree_ = gtk_entry_new();
+            gtk_widget_set_hexpand(entree_, TRUE);
+            g_signal_connect(entree_, "activate", G_CALLBACK(&ControleGtk::EntreeValidee), this);
+            liste_ = gtk_list_box_new();
+            gtk_list_box_set_activate_on_single_click(GTK_LIST_BOX(liste_), TRUE);
+            g_signal_connect(liste_, "row-activated", G_CALLBACK(&ControleGtk::LigneActivee), this);
+            GtkWidget* popover = gtk_popover_new();
+            gtk_popover_set_child(GTK_POPOVER(popover), liste_);
+            gtk_popover_set_has_arrow(GTK_POPOVER(popover), FALSE);
+            boutonListe_ = gtk_menu_button_new();
+            gtk_menu_button_set_popover(GTK_MENU_BUTTON(boutonListe_), popover);
+            gtk_box_append(GTK_BOX(w), entree_);
+            gtk_box_append(GTK_BOX(w), boutonListe_);
+            break;
+        }
     }
     gtk_widget_add_css_class(w, "elvorin");
     gtk_accessible_update_property(
@@ -157,14 +193,16 @@ ControleGtk::ControleGtk(Controle& controle, Sorte sorte)
 ControleGtk::~ControleGtk()
 {
     g_signal_handlers_disconnect_by_data(widget_.get(), this);
+    for (GtkWidget* b : segments_) g_signal_handlers_disconnect_by_data(b, this);
+    if (entree_ != nullptr) g_signal_handlers_disconnect_by_data(entree_, this);
+    if (liste_ != nullptr) g_signal_handlers_disconnect_by_data(liste_, this);
     if (sorte_ == Sorte::Radio) gtk_check_button_set_group(GTK_CHECK_BUTTON(widget_.get()), nullptr);
     PairGtk::RetireWidgetNatif(controle_);
 }
 
 ControleGtk* ControleGtk::De(const Vue& vue)
 {
-    auto it = Tous().find(&vue);
-    return it == Tous().end() ? nullptr : it->second.get();
+    return Registre::De(vue);
 }
 
 void ControleGtk::AssurePour(Vue& racine)
@@ -181,26 +219,12 @@ void ControleGtk::AssurePour(Vue& racine)
 
 void ControleGtk::Oublie(const ObjetUI* objet)
 {
-    auto& t = Tous();
-    for (auto it = t.begin(); it != t.end(); ++it) {
-        if (static_cast<const ObjetUI*>(it->first) == objet) {
-            t.erase(it);
-            return;
-        }
-    }
+    Registre::Oublie(objet);
 }
 
 void ControleGtk::SynchroniseBientot()
 {
-    if (gSynchronisationPrevue || Tous().empty()) return;
-    gSynchronisationPrevue = true;
-    AuProchainTour(
-        [](void*) {
-            gSynchronisationPrevue = false;
-            for (auto& [vue, c] : Tous())
-                if (c) c->Synchronise();
-        },
-        nullptr);
+    Registre::SynchroniseBientot();
 }
 
 void ControleGtk::Synchronise()
@@ -258,8 +282,82 @@ void ControleGtk::Synchronise()
             if (gtk_drop_down_get_selected(GTK_DROP_DOWN(w)) != i) gtk_drop_down_set_selected(GTK_DROP_DOWN(w), i);
             break;
         }
+        case Sorte::Segmente: {
+            const auto& s = static_cast<const ControleSegmente&>(controle_);
+            std::vector<std::string> libelles;
+            for (const auto& g : s.Segments()) libelles.push_back(g.libelle);
+            if (libelles != elementsMontres_) {
+                for (GtkWidget* b : segments_) gtk_box_remove(GTK_BOX(w), b);
+                segments_.clear();
+                for (size_t k = 0; k < libelles.size(); ++k) {
+                    GtkWidget* b = gtk_toggle_button_new_with_label(libelles[k].c_str());
+                    if (!segments_.empty())
+                        gtk_toggle_button_set_group(GTK_TOGGLE_BUTTON(b), GTK_TOGGLE_BUTTON(segments_.front()));
+                    g_object_set_data(G_OBJECT(b), "segment", GINT_TO_POINTER(static_cast<int>(k)));
+                    g_signal_connect(b, "toggled", G_CALLBACK(&ControleGtk::SegmentBascule), this);
+                    gtk_box_append(GTK_BOX(w), b);
+                    segments_.push_back(b);
+                }
+                elementsMontres_ = std::move(libelles);
+            }
+            for (size_t k = 0; k < segments_.size(); ++k) {
+                const int i = static_cast<int>(k);
+                gtk_widget_set_sensitive(segments_[k], s.SegmentActif(i));
+                const bool choisi = s.SegmentChoisi() == i;
+                if (gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(segments_[k])) != choisi)
+                    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(segments_[k]), choisi);
+            }
+            break;
+        }
+        case Sorte::Combine: {
+            const auto& c = static_cast<const ChampCombine&>(controle_);
+            if (c.Texte() != gtk_editable_get_text(GTK_EDITABLE(entree_)))
+                gtk_editable_set_text(GTK_EDITABLE(entree_), c.Texte().c_str());
+            if (c.Elements() != elementsMontres_) {
+                while (GtkWidget* l = gtk_widget_get_first_child(liste_)) gtk_list_box_remove(GTK_LIST_BOX(liste_), l);
+                for (const auto& e : c.Elements()) gtk_list_box_append(GTK_LIST_BOX(liste_), gtk_label_new(e.c_str()));
+                elementsMontres_ = c.Elements();
+            }
+            gtk_widget_set_sensitive(boutonListe_, c.NombreElements() > 0 && c.EstActif());
+            break;
+        }
     }
     miroir_ = false;
+}
+
+void ControleGtk::MontreLeModele()
+{
+    Synchronise();
+    SynchroniseBientot();
+    PairGtk::RedessineToutes();
+}
+
+void ControleGtk::SegmentBascule(GtkToggleButton* b, gpointer moi)
+{
+    auto* c = static_cast<ControleGtk*>(moi);
+    if (c->miroir_) return;
+    // The one its group switched off follows the one turned on.
+    if (gtk_toggle_button_get_active(b))
+        static_cast<ControleSegmente&>(c->controle_)
+            .CliqueSegment(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(b), "segment")));
+    c->MontreLeModele();
+}
+
+void ControleGtk::EntreeValidee(GtkEntry* e, gpointer moi)
+{
+    auto* c = static_cast<ControleGtk*>(moi);
+    if (c->miroir_) return;
+    static_cast<ChampCombine&>(c->controle_).ValideTexte(gtk_editable_get_text(GTK_EDITABLE(e)));
+    c->MontreLeModele();
+}
+
+void ControleGtk::LigneActivee(GtkListBox*, GtkListBoxRow* r, gpointer moi)
+{
+    auto* c = static_cast<ControleGtk*>(moi);
+    if (c->miroir_ || r == nullptr) return;
+    gtk_menu_button_popdown(GTK_MENU_BUTTON(c->boutonListe_));
+    static_cast<ChampCombine&>(c->controle_).ChoisisElement(gtk_list_box_row_get_index(r));
+    c->MontreLeModele();
 }
 
 void ControleGtk::Bascule(GtkCheckButton* b, gpointer moi)

@@ -6,12 +6,15 @@
 // stepper as a GtkSpinButton, a search field as a GtkSearchEntry
 // (`NatureControle` says which a control is beyond its genre, a slider's
 // tick marks and a stepper's wrapping) and a pop-up button as a GtkDropDown
-// of its items. The model stays the truth: the widget shows its title,
+// of its items, a segmented control as linked toggle buttons of one group
+// and an editable combo box as an entry beside a button that drops down
+// the list of its items. The model stays the truth: the widget shows its title,
 // state, value, text and whether it is enabled, and what the person does is
 // the model's click (a check box's switch, a radio button's choice), or its
 // value then its click (a slider, at a tick mark when it takes only theirs;
 // a stepper), a slider's double click, its text then its click (a search
-// field submitted), or the pop-up's choice of an item; the widget then
+// field submitted), the pop-up's choice of an item, a segment's click, or
+// the combo box's typed text submitted or item picked; the widget then
 // shows what the model made of it. Made by the window's peer for each such
 // control of a window it shows; main thread only.
 
@@ -33,7 +36,7 @@ namespace plat::ui::gtk {
 
 class ControleGtk {
 public:
-    enum class Sorte { Case, Radio, Curseur, PasAPas, Recherche, Deroulant };
+    enum class Sorte { Case, Radio, Curseur, PasAPas, Recherche, Deroulant, Segmente, Combine };
 
     ControleGtk(Controle& controle, Sorte sorte);
     ~ControleGtk();
@@ -42,6 +45,12 @@ public:
 
     GtkWidget* Widget() const { return widget_.get(); }
     Sorte SorteGtk() const { return sorte_; }
+    // A segmented control's buttons; a combo box's entry, the button that
+    // drops its list down and the list.
+    const std::vector<GtkWidget*>& Segments() const { return segments_; }
+    GtkWidget* Entree() const { return entree_; }
+    GtkWidget* BoutonListe() const { return boutonListe_; }
+    GtkWidget* Liste() const { return liste_; }
     // The widget made the model's again.
     void Synchronise();
 
@@ -58,6 +67,12 @@ private:
     static void Bascule(GtkCheckButton* b, gpointer moi);
     static void ValeurChangee(GtkWidget* w, gpointer moi);
     static void Active(GtkSearchEntry* e, gpointer moi);
+    // After the person's input: this widget, the other controls and the
+    // windows show what the model made of it.
+    void MontreLeModele();
+    static void SegmentBascule(GtkToggleButton* b, gpointer moi);
+    static void EntreeValidee(GtkEntry* e, gpointer moi);
+    static void LigneActivee(GtkListBox* l, GtkListBoxRow* r, gpointer moi);
     static gboolean Evenement(GtkEventControllerLegacy* c, GdkEvent* e, gpointer moi);
 
     Controle& controle_;
@@ -71,6 +86,10 @@ private:
     guint32 instantClic_ = 0;
     double xClic_ = 0, yClic_ = 0;
     std::vector<std::string> elementsMontres_;
+    std::vector<GtkWidget*> segments_;  // owned by the widget
+    GtkWidget* entree_ = nullptr;       // owned by the widget
+    GtkWidget* boutonListe_ = nullptr;  // owned by the widget
+    GtkWidget* liste_ = nullptr;        // owned by the popover
 };
 
 }  // namespace plat::ui::gtk

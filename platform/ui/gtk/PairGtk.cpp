@@ -27,6 +27,7 @@
 #include "platform/ui/gtk/PileGtk.h"
 #include "platform/ui/gtk/ToucheGtk.h"
 #include "platform/ui/gtk/VueListeGtk.h"
+#include "platform/ui/gtk/VueNativeGtk.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
 
 namespace plat::ui::gtk {
@@ -186,6 +187,7 @@ PairGtk::~PairGtk()
     VueTexteGtk::Oublie(objet_);
     VueListeGtk::Oublie(objet_);
     PileGtk::Oublie(objet_);
+    VueNativeGtk::Oublie(objet_);
     ControleGtk::Oublie(objet_);
     if (popover_ != nullptr) gtk_widget_unparent(popover_);
     if (fenetre_) {
@@ -244,10 +246,11 @@ void PairGtk::PlaceNatifs()
     } garde;
     // The text views of the window get their toolkit view.
     VueTexteGtk::AssurePour(modele_->VueContenu());
-    // The containers of sliding panels as stacks, then the tables and
-    // outlines as column views and the controls the toolkit has (above the
-    // stacks).
+    // The containers of sliding panels as stacks, the split and tab views
+    // and the spinners, then the tables and outlines as column views and
+    // the controls the toolkit has (above the stacks and the dividers).
     PileGtk::AssurePour(modele_->VueContenu());
+    VueNativeGtk::AssurePour(modele_->VueContenu());
     VueListeGtk::AssurePour(modele_->VueContenu());
     ControleGtk::AssurePour(modele_->VueContenu());
     for (Natif& n : Natifs()) {
@@ -565,6 +568,7 @@ void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)
             PileGtk::Note(objet, e);
             PileGtk::SynchroniseBientot();
             VueListeGtk::SynchroniseBientot();
+            VueNativeGtk::SynchroniseBientot();
             ControleGtk::SynchroniseBientot();
             RedessineToutes();
             return;
