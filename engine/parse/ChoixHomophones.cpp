@@ -368,6 +368,39 @@ bool SujetCliticAvant(Liste* const* debuts, int nbJetons, int debut, const Mot* 
            (lecture->DonnePersonnes() & 4) != 0;
 }
 
+// A form of «avoir» right before the word at `debut`, past one word of the
+// negation («vous n’avez pas a attendre»): «avoir» is never followed by
+// its own finite form, so «a» there is the preposition («j’ai a faire»,
+// «sans avoir a tout refaire», «il y avait a manger»). Not «a» itself (a doubled word, «il a a»), nor the noun «avoir»
+// after a determiner («l’avoir a été remboursé»).
+bool AvoirAvant(Liste* const* debuts, int nbJetons, int debut)
+{
+    static const char* const kFormes[] = {
+        "avoir", "ai",    "as",   "avons",  "avez",  "ont",    "avais",  "avait",  "avions",  "aviez",  "avaient",
+        "aurai", "auras", "aura", "aurons", "aurez", "auront", "aurais", "aurait", "aurions", "auriez", "auraient",
+        "ayant", "eu",    "eue",  "eus",    "eues",  "aie",    "aies",   "ait",    "ayons",   "ayez",   "aient"};
+    static const char* const kNegation[] = {"pas", "plus", "jamais", "rien", "gu\x8fre"};
+    int debutMot = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutMot < 0) return false;
+    std::string mot = FormeEcrite(debuts, nbJetons, debutMot, debut);
+    for (const char* n : kNegation)
+        if (mot == n) {
+            const int avant = DebutMotAvant(debuts, nbJetons, debutMot);
+            if (avant < 0) return false;
+            mot = FormeEcrite(debuts, nbJetons, avant, debutMot);
+            debutMot = avant;
+            break;
+        }
+    bool forme = false;
+    for (const char* f : kFormes) forme = forme || mot == f;
+    if (!forme) return false;
+    if (mot != "avoir") return true;
+    bool determinant = false;
+    PourLecturesEcritesAvant(debuts, nbJetons, debutMot,
+                             [&](const Mot* m) { determinant = determinant || m->DonneCategorie() == kDeterminant; });
+    return !determinant;
+}
+
 // The word after «et» opens a second subject or clause: a subject pronoun,
 // a stressed one, «que» or «quoi» («ce qu’il et elle pensent», «quoiqu’il
 // et quoi qu’il»). The verb «est» takes an attribute, never one of these,
@@ -512,6 +545,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // actuelle»): the verb has no subject there. «mise a jour» is the
     // noun's set phrase.
     if (texte == "a" && categorie >= 4 && categorie <= 9) {
+        if (AvoirAvant(debuts, nbJetons, debut)) return true;
         if (SujetPronomAvant(debuts, nbJetons, debut) || QuiAvant(debuts, nbJetons, debut) ||
             NomSujetAvant(debuts, nbJetons, debut) || motAvant == "cela" ||
             motAvant ==

@@ -173,7 +173,10 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 // - the preposition «à» for «a» before an infinitive (past two clitics)
 //   where no subject pronoun, «qui», «cela», «ça», «ce» nor «y» stands
 //   before it, after «mise» before «jour» or «niveau», or opening the
-//   sentence before a determiner;
+//   sentence before a determiner; and right after a form of «avoir»,
+//   past one word of the negation, whatever follows («j’ai a faire»,
+//   «vous n’avez pas a attendre»: «avoir» never takes its own
+//   finite form next), not after «a» nor the noun «avoir»;
 // - «ou» for «où» after «plus» before «moins», before «non» ending the
 //   clause, or between two words that are only nouns or adjectives (the
 //   relative opens a clause: a subject or a verb follows it);
