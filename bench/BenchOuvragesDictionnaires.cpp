@@ -6,7 +6,9 @@
 //     1.2: the controller adds little);
 //   - the definitions work of a 30-sense entry of our own (goal: at most
 //     1 ms), beside the query interface's definitions article of it;
-//   - the anagrams of «chien» listed (goal: at most 5 ms).
+//   - the anagrams of «chien» listed (goal: at most 5 ms);
+//   - the conjugation work of «prendre» (its 40 calls; goal: at most 3 ms),
+//     beside the conjugation table article of the same verb.
 // Without the compiled lexicon the benchmarks of the real data are skipped.
 
 #include <benchmark/benchmark.h>
@@ -15,14 +17,17 @@
 #include <memory>
 #include <string>
 
+#include "app/framework/XMLGenerateurConjugaisons.h"
 #include "bench/LexiqueBanc.h"
 #include "bench/RapportRatio.h"
 #include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/ServicesArticlesDico.h"
 #include "dictionaries/articles/ServicesArticlesInterface.h"
+#include "dictionaries/articles/XMLConvertisseurOuvrage.h"
 #include "dictionaries/articles/XMLGenerateurDefinitions.h"
 #include "dictionaries/window/CtrlAnagrammes.h"
+#include "dictionaries/window/CtrlConjugaison.h"
 #include "dictionaries/window/CtrlDefinitionsLocutions.h"
 #include "dictionaries/window/CtrlSynonymes.h"
 
@@ -179,6 +184,40 @@ void BM_AnagrammesChien(benchmark::State& etat)
 }
 BENCHMARK(BM_AnagrammesChien)->Unit(benchmark::kMicrosecond);
 
+void BM_ConjugaisonPrendreOuvrage(benchmark::State& etat)
+{
+    Banc& b = LeBanc();
+    if (!b.pret) {
+        etat.SkipWithError("no compiled lexicon");
+        return;
+    }
+    CtrlConjugaison ctrl(nullptr);
+    ctrl.ChangeMot(b.prendre.get(), UniChaine());
+    for (auto _ : etat) {
+        ctrl.MetsCalculRequis();
+        benchmark::DoNotOptimize(ctrl.CalculeResultats());
+    }
+    etat.counters["formes"] = static_cast<double>(ctrl.DonneConjugaison(0, 0, 1)->size());
+}
+BENCHMARK(BM_ConjugaisonPrendreOuvrage)->Unit(benchmark::kMicrosecond);
+
+void BM_ConjugaisonPrendreArticle(benchmark::State& etat)
+{
+    Banc& b = LeBanc();
+    if (!b.pret) {
+        etat.SkipWithError("no compiled lexicon");
+        return;
+    }
+    XMLConvertisseurOuvrage convertisseur;
+    InterfaceAnalex::MotResultat fiche = *b.prendre;
+    for (auto _ : etat) {
+        auto generateur =
+            convertisseur.CreeGenerateurConjugaisons(fiche, U("prendre"), b.interface, false, false, 0, 0, 2, 2);
+        benchmark::DoNotOptimize(generateur ? generateur->GenereTableau(5).Longueur() : 0);
+    }
+}
+BENCHMARK(BM_ConjugaisonPrendreArticle)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -201,5 +240,12 @@ int main(int argc, char** argv)
             *defOuvrage / 1000.0, *defInterface / 1000.0, *defOuvrage / *defInterface);
     if (const auto a = rapporteur.TempsFonction("BM_AnagrammesChien"))
         std::printf("anagrams of «chien» listed: %.3f ms (goal: at most 5 ms)\n", *a / 1000.0);
+    const auto conjOuvrage = rapporteur.TempsFonction("BM_ConjugaisonPrendreOuvrage");
+    const auto conjArticle = rapporteur.TempsFonction("BM_ConjugaisonPrendreArticle");
+    if (conjOuvrage && conjArticle && *conjArticle > 0)
+        std::printf(
+            "conjugation work of «prendre»: %.3f ms (goal: at most 3 ms); conjugation table article %.3f ms, "
+            "ratio %.2f\n",
+            *conjOuvrage / 1000.0, *conjArticle / 1000.0, *conjOuvrage / *conjArticle);
     return 0;
 }

@@ -58,6 +58,7 @@ class RechercheDicoZaduzodu;
 class TableHasard;
 }  // namespace bdx
 class XMLGenerateurDefinitions;
+class XMLGenerateurHistorique;
 class XMLGenerateurSynonymes;
 
 // A frequency range of the random draws, each bound -1 when open.
@@ -363,6 +364,12 @@ public:
     void DonneNombresHistoire(MotResultat& resultat, unsigned* total, unsigned* historique, int* etymologie,
                               DicoDiacro& etymologies, DicoHistorique& histoire);
     void DonneNombresHistoire(MotResultat& resultat, unsigned* total, unsigned* historique, int* etymologie);
+    // The history work's calls: the number of entries of the record's
+    // history (the total of DonneNombresHistoire over the process's data),
+    // and its article's generator through the installed article services (a
+    // new object the caller owns; null without services or word).
+    unsigned DonneNbHistorique(MotResultat& resultat);
+    XMLGenerateurHistorique* CreeGenerateurHistorique(MotResultat& resultat);
     // The etymologies of the record's lexeme in `etymologies` (the
     // process's data in the second form), appended to `sortie`; nothing
     // without a reading or data.
@@ -580,6 +587,44 @@ public:
     bool OptionAccordObjet(MotResultat& resultat);
     // Trait 2681 whose value is the no-value code 2930 or lacks bit 4.
     bool OptionTrait2681(MotResultat& resultat);
+
+    // ---- The conjugation work's calls, over the operations above.
+
+    // One tense of the record's verb into `lignes` (ConjugueVerbe): the
+    // agreement bits, the voice, then the subject agreement and the direct
+    // object's position (0 before, 1 after, 2 none), which the compiled
+    // lexicon's forms do not depend on.
+    int Conjugue(MotResultat& resultat, int auxiliaire, int mode, int temps, int optionsAccord,
+                 ListeConjugaison& lignes, int* nbFormes, bool pronominal, bool accordSujet, int positionCOD)
+    {
+        return ConjugueVerbe(resultat, auxiliaire, mode, temps, optionsAccord, lignes, nbFormes, pronominal,
+                             accordSujet, positionCOD);
+    }
+    int DonneNbFormesConjuguees(MotResultat& resultat) { return CompteFormes(resultat); }
+    // The verb's conjugation note (DonneNoteConjugaison), empty without one.
+    void DonneNotesConjugaison(MotResultat& resultat, UniChaine& notes)
+    {
+        int numero = 0;
+        DonneNoteConjugaison(resultat, notes, numero);
+    }
+    // The spelling options the engine makes the forms of the record's verb
+    // reading with (those ConjugueVerbe passes): bit 0x40, the rectified
+    // spelling, writes the inverted first person with a grave accent
+    // («aimè-je»); 0 without a verb reading or when the reading asks for no
+    // variant.
+    int DonneDrapeauxConjugaison(MotResultat& resultat);
+    bool EstPronominalTrait2026(MotResultat& resultat) { return VerbeATrait2026(resultat); }
+    bool EstPronominalTrait2671(MotResultat& resultat) { return VerbeATrait2671(resultat); }
+    // The participle tests of the agreement options: 1 the participle is
+    // invariable, 2 that or trait 2067 or 2082, 3 trait 2112 or invariable in
+    // the strict sense, 4 agreement with the subject (2110, 2111), 5 with the
+    // object (2068, 2069, 2074, 2110, 2111), 6 the «avoir» option (2681).
+    bool VerbeTestAccord1(MotResultat& resultat) { return EstParticipeInvariable(resultat); }
+    bool VerbeTestAccord2(MotResultat& resultat) { return OptionPPInvariable(resultat); }
+    bool VerbeTestAccord3(MotResultat& resultat) { return OptionPPInvariableStricte(resultat); }
+    bool VerbeTestAccord4(MotResultat& resultat) { return OptionAccordSujet(resultat); }
+    bool VerbeTestAccord5(MotResultat& resultat) { return OptionAccordObjet(resultat); }
+    bool VerbeTestAccord6(MotResultat& resultat) { return OptionTrait2681(resultat); }
 
     // Conjugation queries.
     int DonneConjugaison(MotResultat& resultat, int auxiliaire, int mode, int temps, int options,

@@ -569,6 +569,12 @@ bool InterfaceAnalex::OptionTrait2681(MotResultat& resultat)
     return valeur == 2930 || (valeur & 16) == 0;
 }
 
+int InterfaceAnalex::DonneDrapeauxConjugaison(MotResultat& resultat)
+{
+    const Mot_Verbe* verbe = DonneVerbe(resultat);
+    return verbe != nullptr ? DonneOptionsFormes(verbe) : 0;
+}
+
 // --- The answers of RequetesConjugaison ---
 
 int InterfaceAnalex::DonneConjugaison(MotResultat& resultat, int auxiliaire, int mode, int temps, int options,

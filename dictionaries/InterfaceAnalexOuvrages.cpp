@@ -149,3 +149,17 @@ void InterfaceAnalex::DonneAnalogies(IndexAnalogies* donnees, std::int32_t noMot
     for (IndexAnalogies::GroupeAnalogie& g : groupes)
         if (g.mot != nullptr) sortie.emplace_back(g.mot.release(), std::move(g.codes));
 }
+
+unsigned InterfaceAnalex::DonneNbHistorique(MotResultat& resultat)
+{
+    unsigned total = 0;
+    DonneNombresHistoire(resultat, &total, nullptr, nullptr);
+    return total;
+}
+
+XMLGenerateurHistorique* InterfaceAnalex::CreeGenerateurHistorique(MotResultat& resultat)
+{
+    ServicesArticlesDico* services = ServicesArticlesDico::DonneInstalles();
+    if (services == nullptr || !resultat.EstRempli()) return nullptr;
+    return services->CreeGenerateurHistorique(*this, resultat);
+}

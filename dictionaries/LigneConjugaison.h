@@ -23,6 +23,10 @@ struct LigneConjugaison {
     // For the forms before an inverted subject: 1 present indicative, 2
     // present subjunctive, 3 imperfect subjunctive; 0 otherwise.
     unsigned char monGenreInversion = 0;
+    // The euphonic form that goes with this one (0: none; the compiled
+    // lexicon records none, the conjugation work carries it from the forms
+    // before an inverted subject to the first form of their tense).
+    int monNoFormeEuphonique = 0;
 };
 
 // The rows of one tense, in the order of the persons.

@@ -16,6 +16,7 @@
 class InterfaceAnalex;
 class XMLGenerateurDefinitions;
 class XMLGenerateurSynonymes;
+class XMLGenerateurHistorique;
 
 class ServicesArticlesDico {
 public:
@@ -58,6 +59,9 @@ public:
                                                XMLGenerateurDefinitions* generateur) = 0;
     virtual XMLGenerateurSynonymes* CreeGenerateurSynonymes(InterfaceAnalex& interface, MotResultat& resultat,
                                                             bool synonymes) = 0;
+    // The history article's generator of a record that holds a word (a new
+    // object the caller owns), null for an empty record.
+    virtual XMLGenerateurHistorique* CreeGenerateurHistorique(InterfaceAnalex& interface, MotResultat& resultat) = 0;
     // The number of expressions of the multi-word article of `texte` (its
     // results that bring query words together), asked of `interface`.
     virtual int CompteExpressionsMultiMots(InterfaceAnalex& interface, const UniChaine& texte, std::uint8_t option) = 0;

@@ -23,6 +23,7 @@
 #include "engine/rules/BaseRegles.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/words/Analex.h"
+#include "engine/words/ServicesMotsDefinitionsMot.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "guides/GuidesRegles.h"
 #include "platform/sys/Journal.h"
@@ -87,6 +88,9 @@ bool DemarreMoteur(const std::string& dossierDonnees, bool baseRegles)
         Analex::InstalleConstructeurMotsEternelsDepuisTable();
         InstallePredicats();
         InstalleDiagnosticsMot();
+        // The definitions file read through the analysers' word readings:
+        // the coded definitions, their forms and the entries' lists.
+        InstalleServicesMotsDefinitionsMot();
         // The glosses of the lexemes' relations and their usage marks.
         InstalleServicesArticles(DonneServicesArticlesGloses());
         // The combinations engine's quotations and examples articles.

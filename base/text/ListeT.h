@@ -11,6 +11,7 @@
 #include "base/threads/DFil.h"
 
 #include <climits>
+#include <cstddef>
 #include <limits>
 #include <new>
 #include <utility>
@@ -55,6 +56,7 @@ public:
     // Frees the array and allocates a new one of n elements, empty.
     void Alloue(Taille n)
     {
+        if (n > static_cast<Taille>(std::numeric_limits<std::ptrdiff_t>::max() / sizeof(T))) throw std::bad_alloc();
         T* nouvelle = new T[n];
         delete[] maListe;
         maListe = nouvelle;
@@ -73,6 +75,9 @@ public:
                 throw std::bad_alloc();
             capacite = maCapacite + static_cast<Taille>(kIncrement);
         }
+        // No array is larger than the address space's half.
+        if (capacite > static_cast<Taille>(std::numeric_limits<std::ptrdiff_t>::max() / sizeof(T)))
+            throw std::bad_alloc();
         T* nouvelle = new T[capacite];
         for (Taille i = 0; i < maTaille; ++i) nouvelle[i] = std::move(maListe[i]);
         delete[] maListe;

@@ -188,6 +188,15 @@ UniChaine ServicesArticlesInterface::EcrisHistorique(InterfaceAnalex& interface,
     return article;
 }
 
+XMLGenerateurHistorique* ServicesArticlesInterface::CreeGenerateurHistorique(InterfaceAnalex& interface,
+                                                                             MotResultat& resultat)
+{
+    if (!resultat.EstRempli()) return nullptr;
+    return DonneArticleHistorique(interface, resultat, UniChaine(), InterfaceAnalex::DonneDicoDiacro(),
+                                  InterfaceAnalex::DonneDicoHistorique())
+        .release();
+}
+
 bool ServicesArticlesInterface::DecodeLienHomographe(const UniChaine& lien, int* numero, UniChaine& mot)
 {
     const UniChaine l = SansSchema(lien);

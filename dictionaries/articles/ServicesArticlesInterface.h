@@ -39,6 +39,8 @@ public:
     // rendered whole.
     UniChaine EcrisHistorique(InterfaceAnalex& interface, MotResultat& resultat, const UniChaine& texte,
                               int* nb) override;
+    // DonneArticleHistorique over the process's data, for the history work.
+    XMLGenerateurHistorique* CreeGenerateurHistorique(InterfaceAnalex& interface, MotResultat& resultat) override;
     // The history article of a record (validated first): the etymologies of its
     // lexeme and its etymological remark (the paragraphs) from `etymologie`,
     // and, when it has etymologies and `histoire` holds the history of its

@@ -320,14 +320,7 @@ bool CtrlDefinitionsLocutions::TraiteLien(const UniChaine& lien)
     IAppliDictionnaires* appli = IAppliDictionnaires::DonneInstance();
     switch (G::DonneTypeLienDefinitions(lien)) {
         case G::kLienFleche: return false;
-        case G::kLienDicoPerso: {
-            const UniChaine mot = G::DonneMotDicoPerso(lien);
-            if (mot.EstVide()) return false;
-            char octets[Fiche::kTailleTexte] = {};
-            mot.PreteCString(UniChaine::kCodageMacRoman, sizeof octets, octets);
-            if (appli != nullptr) appli->AjouteMotAuDicoPerso(octets, 4, -G::DonneNoDicoPerso(lien), 0, 0, 0, 0);
-            return true;
-        }
+        case G::kLienDicoPerso: return AjouteMotDicoPersoDuLien(lien);
         case G::kLienVoirMot: {
             // "<section>_<number>_<word>", or "<number>_<word>" for the
             // section "reste" (a section is never a number, so that a word

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/constants/VocabulaireArticles.h"
+#include "dictionaries/articles/XMLGenerateurDefinitions.h"
 #include "dictionaries/articles/XMLGenerateurOuvrage.h"
 #include "dictionaries/window/CtrlOuvrages.h"
 #include "dictionaries/window/IAppliDictionnaires.h"
@@ -324,4 +325,39 @@ bool CtrlDictionnaires::TraiteLien(const UniChaine& lien)
 void CompleteMotResultatSiRempli(CtrlDictionnaires& ctrl, InterfaceAnalexAbs::MotResultat& resultat)
 {
     if (resultat.EstRempli()) ctrl.DonneInterfaceAnalex().CompleteAvecMot(resultat);
+}
+
+bool CtrlDictionnaires::AjouteMotDicoPersoDuLien(const UniChaine& lien)
+{
+    using G = XMLGenerateurDefinitions;
+    if (G::DonneTypeLienDefinitions(lien) != G::kLienDicoPerso) return false;
+    const UniChaine mot = G::DonneMotDicoPerso(lien);
+    if (mot.EstVide()) return false;
+    char octets[Fiche::kTailleTexte] = {};
+    mot.PreteCString(UniChaine::kCodageMacRoman, sizeof octets, octets);
+    if (IAppliDictionnaires* appli = IAppliDictionnaires::DonneInstance(); appli != nullptr)
+        appli->AjouteMotAuDicoPerso(octets, 4, -G::DonneNoDicoPerso(lien), 0, 0, 0, 0);
+    return true;
+}
+
+UniChaine CtrlDictionnaires::DonneMotMontre(const UniChaine& mot, bool gras, std::int32_t& nb)
+{
+    if (!mot.EstVide()) {
+        nb = -1;
+        return mot;
+    }
+    nb = DonneNbResultats();
+    return DonneTexteLigneResultat(gras);
+}
+
+UniChaine CtrlDictionnaires::DonneEnTete(const UniChaine& mot, bool gras, const char* liaison,
+                                         const char* liaisonSansResultat)
+{
+    std::int32_t nb = -1;
+    const UniChaine montre = DonneMotMontre(mot, gras, nb);
+    UniChaine texte = DonneTitreResultats(nb);
+    if (montre.EstVide()) return texte;
+    texte += UniChaine(nb != 0 ? liaison : liaisonSansResultat, UniChaine::kCodageUTF8);
+    texte += montre;
+    return texte;
 }

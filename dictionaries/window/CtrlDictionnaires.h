@@ -159,6 +159,17 @@ protected:
     // The side-pane definitions show the line's record when it holds a word,
     // else the consulted word; computed at once when this work is active.
     void MontreDansPanneau(const Fiche* ligne);
+    // The word a heading shows: without a given word, the consulted word's
+    // line (bold when asked) and nb the work's count; else the given word
+    // and nb -1.
+    UniChaine DonneMotMontre(const UniChaine& mot, bool gras, std::int32_t& nb);
+    // The heading of that word: the noun of its count, then, when a word is
+    // shown, `liaison` (`liaisonSansResultat` for a count of 0) and the word.
+    UniChaine DonneEnTete(const UniChaine& mot, bool gras, const char* liaison, const char* liaisonSansResultat);
+    // A personal-dictionary link of the definitions article ("dicoperso_"
+    // number "_" word) asks the application to add its word, the number
+    // negated: true for such a link with a word, false for any other.
+    static bool AjouteMotDicoPersoDuLien(const UniChaine& lien);
     // Deletes the lines and empties the list.
     static void VideListe(ListeResultats& liste);
 

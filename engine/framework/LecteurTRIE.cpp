@@ -1,11 +1,19 @@
 #include "engine/framework/LecteurTRIE.h"
 
+#include <cstdint>
 #include <cstring>
 #include <map>
+#include <unordered_set>
 
 struct LecteurTRIE::Trouve {
     // (terminal entry, end in the text) -> fewest differences and the word.
     std::map<std::pair<uint32_t, int>, std::pair<int, std::string>> mots;
+    // The places walked: (node, position in the text, differences). A place
+    // reached again (by another order of the same edits, or, in a damaged
+    // tree, through a node two parents share) finds nothing the first walk
+    // did not: in a tree a node has one path, so the same words with the
+    // same differences, and a tie keeps the word found first.
+    std::unordered_set<std::uint64_t> vus;
 };
 
 namespace {
@@ -100,7 +108,11 @@ void LecteurTRIE::ChercheApproximatif(const char* texte, int longueur)
 
 void LecteurTRIE::MarcheTolerante(uint32_t noeud, int position, int differences)
 {
-    auto& mots = static_cast<Trouve*>(mesTrouves)->mots;
+    auto* trouve = static_cast<Trouve*>(mesTrouves);
+    const std::uint64_t place = (std::uint64_t{noeud} << 32) | (static_cast<std::uint64_t>(position) << 8) |
+                                static_cast<std::uint64_t>(differences & 0xFF);
+    if (!trouve->vus.insert(place).second) return;
+    auto& mots = trouve->mots;
     const int suivant = position < maLongueur ? static_cast<unsigned char>(monTexte[position]) : -1;
     const bool tolere = differences < kMaxDifferences;
     const bool plusLong = static_cast<int>(monMot.size()) < kLongueurMaxMot;

@@ -314,7 +314,7 @@ std::string Redacteur::EcrisDeterminant(NoeudCombi& n, const std::string& suivan
     else if (n.monPredeterminant == 2)
         t = Joins("de", t);
     if (contracte) {
-        liaison.resize(liaison.size() - (apresDe ? 2 : 1));
+        liaison.erase(liaison.size() - std::min<std::size_t>(liaison.size(), apresDe ? 2 : 1));
         while (!liaison.empty() && liaison.back() == ' ') liaison.pop_back();
     } else if (!liaison.empty() && k == 0 && n.monPredeterminant == 0 && t.empty()) {
         const bool voyelleSuivant = CommenceParVoyelle(suivant, true);

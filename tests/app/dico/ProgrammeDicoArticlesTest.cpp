@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dico/ProgrammeDico.h"
@@ -50,6 +52,35 @@ TEST(ProgrammeDicoArticles, HeaderAndDefinitions)
     EXPECT_NE(s.lignes.find("\nentrées\t0\n"), std::string::npos) << s.lignes;
 }
 
+// The first sense line and its example under an entry line of a source
+// file of our definitions (UTF-8, as the program prints); empty when absent.
+std::pair<std::string, std::string> PremierSens(const std::string& chemin, const std::string& entree)
+{
+    std::ifstream f(chemin);
+    std::string ligne;
+    while (std::getline(f, ligne))
+        if (ligne == entree) break;
+    std::string sens, exemple;
+    if (std::getline(f, ligne) && ligne.rfind("1 ", 0) == 0) sens = ligne.substr(2);
+    if (std::getline(f, ligne) && ligne.rfind("> ", 0) == 0) exemple = ligne.substr(2);
+    return {sens, exemple};
+}
+
+// «maison» has definitions of ours: the article holds its first sense and
+// example, and counts its senses.
+TEST(ProgrammeDicoArticles, DefinitionsOfMaison)
+{
+    const auto [sens, exemple] = PremierSens(ELVORIN_DEFINITIONS_LOT1, "= maison 45");
+    ASSERT_FALSE(sens.empty());
+    ASSERT_FALSE(exemple.empty());
+    const Sortie s = Lance({"article", "maison", "--definitions"});
+    ASSERT_EQ(s.code, 0) << s.erreurs;
+    EXPECT_NE(s.lignes.find("<atome>" + sens + "</atome>"), std::string::npos) << s.lignes;
+    EXPECT_NE(s.lignes.find("<exemple>" + exemple + "</exemple>"), std::string::npos) << s.lignes;
+    EXPECT_EQ(s.lignes.find("\nentrées\t0\n"), std::string::npos) << s.lignes;
+    EXPECT_NE(s.lignes.find("<definition>"), std::string::npos) << s.lignes;
+}
+
 // The data folder holds no etymology nor history data: the history article
 // of the word alone, count 0.
 TEST(ProgrammeDicoArticles, HistoryArticle)
@@ -62,8 +93,7 @@ TEST(ProgrammeDicoArticles, HistoryArticle)
     EXPECT_NE(s.lignes.find("\nentrées\t0\n"), std::string::npos) << s.lignes;
 }
 
-// The installed definitions file holds no family (and the word services
-// its reader asks for are not installed): nothing found.
+// The installed definitions file holds no family: nothing found.
 TEST(ProgrammeDicoArticles, FamilyOfAWord)
 {
     for (const char* sorte : {"0", "1", "2"}) {

@@ -17,6 +17,7 @@
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
+#include "engine/words/ServicesMotsDefinitionsMot.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/dictionaries/articles/ArticleEssai.h"
 
@@ -30,14 +31,16 @@ inline std::string Donnees()
 }
 
 // Installs the compiled lexicon for every analyser the test creates next:
-// its folder, the decoding tables, the known lexemes and the words built
-// from them once for the process.
+// its folder, the decoding tables, the known lexemes, the words built from
+// them once for the process and the word services the definitions file is
+// read through, as the engine's start-up does.
 inline void InstalleLexique()
 {
     MetsDossierLexique(Donnees());
     InitialiseTablesHuff();
     ChargeTableLexiesConnuesInstallee();
     Analex::InstalleConstructeurMotsEternelsDepuisTable();
+    InstalleServicesMotsDefinitionsMot();
 }
 
 // The conversions and the XML check of the article tests.

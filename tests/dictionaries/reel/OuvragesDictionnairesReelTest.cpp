@@ -119,7 +119,7 @@ TEST_F(OuvragesReel, TheSynonymsOfMaisonAndTheSenseWordOfCabane)
 
 // The word is the first of a few common ones that the compiled file defines
 // nothing for, as the query interface's own article counts it («maison»
-// while the file holds no definitions).
+// has definitions of ours: a word outside the list is taken).
 TEST_F(OuvragesReel, TheDefinitionsOfAWordTheFileDefinesNothingFor)
 {
     std::unique_ptr<MotResultat> mot;

@@ -11,6 +11,7 @@
 #include "dictionaries/ServicesArticlesDico.h"
 #include "dictionaries/articles/ServicesArticlesInterface.h"
 #include "dictionaries/articles/XMLGenerateurDefinitions.h"
+#include "dictionaries/articles/XMLGenerateurHistorique.h"
 #include "dictionaries/articles/XMLGenerateurSynonymes.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
 
@@ -102,7 +103,21 @@ public:
         return g;
     }
 
+    // A hand-built history of a fixture word (its one paragraph), null for
+    // another.
+    XMLGenerateurHistorique* CreeGenerateurHistorique(InterfaceAnalex&, MotResultat& resultat) override
+    {
+        const auto it = historiques.find(resultat.mot);
+        if (it == historiques.end()) return nullptr;
+        ++nbHistoriques;
+        const UniChaine vedette(resultat.mot, UniChaine::kCodageMacRoman);
+        return new XMLGenerateurHistorique(vedette, UniChaine(), UniChaine(), DicoHistorique::Historique(), {},
+                                           {UniChaine(it->second, UniChaine::kCodageUTF8)});
+    }
+
     std::map<std::string, EntreeEssai> entrees;
+    std::map<std::string, std::string> historiques;
+    int nbHistoriques = 0;
     int nbCrees = 0;
     int nbDetruits = 0;
     int nbCompletes = 0;

@@ -132,7 +132,9 @@ TEST_F(FormesGouverneesReel, ParticipleAfterAvoirInfinitiveAfterPrepositionOrMod
         {"Pour configur\x8E le serveur, lisez la page.", 1, 16},
         {"Vous pourrez utilis\x8E ce document.", 2, 16},
         // «à» after a participle, with the object of a verb after.
-        {"Il est autoris\x8E \x88 effectu\x8E les t\x89" "ches.", 4, 16},
+        {"Il est autoris\x8E \x88 effectu\x8E les t\x89"
+         "ches.",
+         4, 16},
         // «vous» the object pronoun of the infinitive, after a modal.
         {"Ce programme peut vous aid\x8E.", 4, 16},
         // «de» after a word that also reads as a noun, with the object of
