@@ -197,6 +197,7 @@ bool QuiAvant(Liste* const* debuts, int nbJetons, int debut)
     return qui;
 }
 
+constexpr uint16_t kConjonctionEt = 157;
 constexpr uint16_t kConjonctionOu = 164;
 constexpr uint16_t kPronomRelatifOu = 143;
 constexpr uint16_t kModeInfinitif = 16;
@@ -579,6 +580,28 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         const int debutVerbe = DebutMotAvant(debuts, nbJetons, debutAvant);
         const std::string verbe = debutVerbe >= 0 ? FormeEcrite(debuts, nbJetons, debutVerbe, debutAvant) : "";
         return !verbe.empty() && (verbe.back() == '-' || motAvant[0] == '-');
+    }
+    // «est» before a word that is only a verb in a finite mood or the
+    // infinitive, never a participle: «être» takes an attribute or a
+    // participle, the conjunction a second verb («il consomme peu et
+    // fonctionne vite», «parcourez les dossiers et jetez un œil», «fermez et
+    // redémarrer»). Not opening the sentence, nor after a subject pronoun,
+    // «c’», «ce», «cela», «ça», «ceci» or «qui», where «est» opens the
+    // clause and an infinitive may be its attribute («le mieux, c’est
+    // attendre»).
+    if (texte == "est" && categorie == kConjonctionEt && debutAvant >= 0 &&
+        !SujetPronomAvant(debuts, nbJetons, debut) && !QuiAvant(debuts, nbJetons, debut)) {
+        static const char* const kOuvrants[] = {"c'",
+                                                "c\xD5",
+                                                "ce",
+                                                "cela",
+                                                "\x8d"
+                                                "a",
+                                                "ceci"};
+        for (const char* o : kOuvrants)
+            if (motAvant == o) return false;
+        return seulementApres(
+            [](const Mot* m) { return (EstVerbeFini(m) || EstInfinitif(m)) && !EstParticipePasse(m); });
     }
     // «ont» before a word that is only a finite verb, or before «ne»: the
     // auxiliary takes a participle, the subject «on» its verb («ont ne

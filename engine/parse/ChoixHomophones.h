@@ -181,7 +181,11 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   clause, or between two words that are only nouns or adjectives (the
 //   relative opens a clause: a subject or a verb follows it);
 // - «où» for «ou» after an imperative and its pronoun («dis-moi») before
-//   a subject pronoun.
+//   a subject pronoun;
+// - «et» for «est» before a word that is only a finite verb or an
+//   infinitive, no participle («… de mémoire est fonctionne vite»), not
+//   opening the sentence nor after a subject pronoun, «c’», «ce», «cela»,
+//   «ça», «ceci» or «qui» («le mieux, c’est attendre»).
 // The detection then rests on those words, not on a piece of the cover (the
 // reading is marked as a form its neighbours vouch for, Mot::
 // MetsFormeGouvernee), and must still pass the evidence test of partial

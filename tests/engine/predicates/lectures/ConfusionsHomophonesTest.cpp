@@ -161,6 +161,27 @@ TEST_F(ConfusionsHomophones, EtBeforeAnAttribute)
     }
 }
 
+// «… de mémoire est fonctionne vite.»: «est» before a verb may stand for
+// «et»; before an adjective («est noir»), or another form of «être» before
+// a verb, it may not.
+TEST_F(ConfusionsHomophones, EstBeforeAVerb)
+{
+    struct Cas {
+        const char* forme;
+        uint16_t categorie;
+        const char* suivant;
+        bool attendu;
+    };
+    for (const Cas& c : {Cas{"est", 151, "fonctionne", true}, Cas{"est", 51, "noir", false},
+                         Cas{"sont", 151, "fonctionnent", false}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 151, .forme = c.forme, .lexie = 185},
+            {.debut = 1, .categorie = c.categorie, .forme = c.suivant},
+        });
+        EXPECT_EQ(TesteMotEstAvantVerbe(p[0]), c.attendu) << c.suivant;
+    }
+}
+
 // «Ces un bon film.»: a singular determiner follows; «Ces livres»: a plural
 // noun follows.
 TEST_F(ConfusionsHomophones, PluralDeterminerBeforeASingularOne)
