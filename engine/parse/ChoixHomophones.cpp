@@ -350,6 +350,38 @@ bool GroupeSujetEnTete(Liste* const* debuts, int nbJetons, int fin)
     return point == "." || point == "!";
 }
 
+// The sentence opens with a noun group that ends at `fin` and a final
+// point closes it: GroupeSujetEnTete, or a determiner, then at most five
+// words each read as a noun, an adjective, a participle, a determiner or
+// «de» («Le premier compte d’utilisateur», «Ce type d’enregistrement»),
+// the last one a noun.
+bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin)
+{
+    if (GroupeSujetEnTete(debuts, nbJetons, fin)) return true;
+    const std::string point = FormeEcrite(debuts, nbJetons, nbJetons - 1, nbJetons);
+    if (point != "." && point != "!") return false;
+    int debut = 0;
+    int mots = 0;
+    bool nom = false;
+    while (debut < fin) {
+        const int finMot = FinMotApres(debuts, nbJetons, debut);
+        if (finMot <= debut || finMot > fin || ++mots > 6) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, debut, finMot);
+        bool determinant = false;
+        bool groupe = false;
+        nom = false;
+        PourLecturesEcrites(debuts, nbJetons, debut, finMot, [&](const Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            determinant = determinant || c == kDeterminant;
+            nom = nom || c == kNom;
+            groupe = groupe || c == kDeterminant || EstNomOuAdjectif(m) || EstParticipePasse(m);
+        });
+        if (mots == 1 ? !determinant : !(groupe || mot == "de" || mot == "d'" || mot == "d\xD5")) return false;
+        debut = finMot;
+    }
+    return mots >= 2 && nom;
+}
+
 // The other reading is a finite verb and the word before (past the clitics)
 // is «il», «ils» or «on», which are subjects and nothing else: a subject
 // clitic is followed by its verb, a clitic or the negation, never by «à»,
@@ -467,13 +499,28 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // join to the noun before: after «et», an adjective or participle,
         // the noun before no adjective («le chat noir et blanc»); after
         // «à», a partitive article («du», «de la», «des»).
-        if ((avoir || etre) && GroupeSujetEnTete(debuts, nbJetons, debut) &&
+        // For «et», the group may run longer («Le premier compte
+        // d’utilisateur et créé»), and an adverb in «-ment» may stand
+        // between it and the attribute («et normalement créé»).
+        if ((avoir || etre) &&
+            (texte == "et" ? GroupeNominalEnTete(debuts, nbJetons, debut)
+                           : GroupeSujetEnTete(debuts, nbJetons, debut)) &&
             SansVerbeFiniApres(debuts, nbJetons, fin)) {
-            if (etre && texte == "et" &&
-                apres([](const Mot* m) { return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif; }) &&
+            int finAdverbe = fin;
+            if (texte == "et" && motApres.size() > 4 && motApres.compare(motApres.size() - 4, 4, "ment") == 0 &&
                 seulementApres([](const Mot* m) {
-                    return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif || m->DonneCategorie() == kNom;
-                }) &&
+                    return !EstNomOuAdjectif(m) && !EstParticipePasse(m) && !EstVerbeFini(m) && !EstInfinitif(m) &&
+                           m->DonneCategorie() != kDeterminant;
+                }))
+                finAdverbe = finApres;
+            if (etre && texte == "et" &&
+                UneLectureA(debuts, nbJetons, finAdverbe,
+                            [](const Mot* m) { return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif; }) &&
+                ToutesLecturesA(debuts, nbJetons, finAdverbe,
+                                [](const Mot* m) {
+                                    return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif ||
+                                           m->DonneCategorie() == kNom;
+                                }) &&
                 !UneLectureA(debuts, nbJetons, debutAvant,
                              [](const Mot* m) { return m->DonneCategorie() == kAdjectif; }))
                 return true;

@@ -158,7 +158,10 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   sentence opens with a determiner and a noun, the confused word, no
 //   finite verb after it, a final point; «être» for «et» before an
 //   adjective or participle alone, the noun before no adjective («Le
-//   repas et prêt.», not «Le chat noir et blanc.»), «avoir» for «à»
+//   repas et prêt.», not «Le chat noir et blanc.»), past an adverb in
+//   «-ment» and after a longer noun group (a determiner, then nouns,
+//   adjectives, participles, determiners or «de», a noun last: «Ce type
+//   d’enregistrement et normalement créé.»), «avoir» for «à»
 //   before «du» or «des» («Le bus à du retard.»);
 // - «se» for «ce» before a word that is only an infinitive, «faire» aside
 //   («de ce connecter», not «pour ce faire»); «ce» for «se» before «qui»,

@@ -159,6 +159,16 @@ TEST_F(ConfusionsHomophones, EtBeforeAnAttribute)
         });
         EXPECT_EQ(TesteMotEtAvantAttribut(p[0]), c.attendu) << c.forme;
     }
+    // «et normalement créé»: an adverb between; «et souvent le»: not
+    // before an attribute.
+    for (const Cas& c : {Cas{205, "cr\x8E\x8E", true}, Cas{53, "le", false}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 157, .forme = "et", .lexie = 183},
+            {.debut = 1, .categorie = 35, .forme = "souvent"},
+            {.debut = 2, .categorie = c.categorie, .forme = c.forme},
+        });
+        EXPECT_EQ(TesteMotEtAvantAttribut(p[0]), c.attendu) << c.forme;
+    }
 }
 
 // «… de mémoire est fonctionne vite.»: «est» before a verb may stand for
