@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include "base/containers/Cellule.h"
@@ -382,6 +383,35 @@ bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin)
     return mots >= 2 && nom;
 }
 
+// The words from `debut` open a phrase that only the preposition «à»
+// comes before, never a form of «avoir»: «laquelle», «lequel»,
+// «lesquels», «lesquelles» (the relative after its preposition), «moins
+// que», and «l’aide», «l’exception», «l’instar», «l’insu», «l’égard»,
+// «l’issue» followed by «de» («à l’aide de»). `nom` adds «l’avance» and
+// «l’origine», which «avoir» takes after no subject only.
+bool LocutionDeAApres(Liste* const* debuts, int nbJetons, int debut, bool nom)
+{
+    std::string mots[3];
+    int d = debut;
+    for (std::string& mot : mots) {
+        const int f = d >= 0 && d < nbJetons ? FinMotApres(debuts, nbJetons, d) : -1;
+        if (f <= d) break;
+        mot = FormeEcrite(debuts, nbJetons, d, f);
+        d = f;
+    }
+    const auto parmi = [](const std::string& mot, std::initializer_list<const char*> liste) {
+        for (const char* m : liste)
+            if (mot == m) return true;
+        return false;
+    };
+    if (parmi(mots[0], {"laquelle", "lequel", "lesquels", "lesquelles"})) return true;
+    if (mots[0] == "moins") return parmi(mots[1], {"que", "qu'", "qu\xD5"});
+    if (!parmi(mots[0], {"l'", "l\xD5"})) return false;
+    if (parmi(mots[1], {"aide", "exception", "instar", "insu", "\x8egard", "issue"}))
+        return parmi(mots[2], {"de", "d'", "d\xD5", "du", "des"});
+    return nom && parmi(mots[1], {"avance", "origine"});
+}
+
 // The other reading is a finite verb and the word before (past the clitics)
 // is «il», «ils» or «on», which are subjects and nothing else: a subject
 // clitic is followed by its verb, a clitic or the negation, never by «à»,
@@ -594,6 +624,9 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // noun's set phrase.
     if (texte == "a" && categorie >= 4 && categorie <= 9) {
         if (AvoirAvant(debuts, nbJetons, debut)) return true;
+        if (!SujetPronomAvant(debuts, nbJetons, debut) && !QuiAvant(debuts, nbJetons, debut) &&
+            LocutionDeAApres(debuts, nbJetons, fin, false))
+            return true;
         if (SujetPronomAvant(debuts, nbJetons, debut) || QuiAvant(debuts, nbJetons, debut) ||
             NomSujetAvant(debuts, nbJetons, debut) || motAvant == "cela" ||
             motAvant ==
@@ -601,7 +634,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                 "a" ||
             motAvant == "ce" || motAvant == "y")
             return false;
-        if (InfinitifApres(debuts, nbJetons, fin)) return true;
+        if (InfinitifApres(debuts, nbJetons, fin) || LocutionDeAApres(debuts, nbJetons, fin, true)) return true;
         if ((motAvant == "mise" || motAvant == "mises") && (motApres == "jour" || motApres == "niveau")) return true;
         return debutAvant < 0 && apres([](const Mot* m) { return m->DonneCategorie() == kDeterminant; });
     }

@@ -180,6 +180,10 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   past one word of the negation, whatever follows («j’ai a faire»,
 //   «vous n’avez pas a attendre»: «avoir» never takes its own
 //   finite form next), not after «a» nor the noun «avoir»;
+//   and before «laquelle», «lequel», «lesquels», «lesquelles», «moins
+//   que», «l’aide de» and like phrases that «avoir» never opens, after
+//   no subject pronoun nor «qui», or before «l’avance» or «l’origine»
+//   after no subject at all;
 // - «ou» for «où» after «plus» before «moins», before «non» ending the
 //   clause, or between two words that are only nouns or adjectives (the
 //   relative opens a clause: a subject or a verb follows it);
