@@ -651,15 +651,28 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         const auto nomSeul = [](const Mot* m) { return EstNomOuAdjectif(m); };
         return debutAvant >= 0 && seulementApres(nomSeul) && ToutesLecturesA(debuts, nbJetons, debutAvant, nomSeul);
     }
-    // «ou» after an imperative and its pronoun («dis-moi», «dites-nous»)
-    // before a subject pronoun: the question it asks is where.
+    // «ou» after the imperative of a verb that asks or tells and its
+    // pronoun («dis-moi», «dites-nous», «montre-lui») before a subject
+    // pronoun: the question it asks is where. Another imperative may
+    // take the conjunction there («aide-moi ou tu le regretteras»).
     if (texte == "ou" && categorie == kPronomRelatifOu && debutAvant > 0 &&
         (motAvant == "-moi" || motAvant == "-nous" || motAvant == "-lui" || motAvant == "-leur" || motAvant == "moi" ||
-         motAvant == "nous") &&
+         motAvant == "nous" || motAvant == "lui" || motAvant == "leur") &&
         apres([](const Mot* m) { return m->DonneCategorie() == kPronomSujet; })) {
-        const int debutVerbe = DebutMotAvant(debuts, nbJetons, debutAvant);
-        const std::string verbe = debutVerbe >= 0 ? FormeEcrite(debuts, nbJetons, debutVerbe, debutAvant) : "";
-        return !verbe.empty() && (verbe.back() == '-' || motAvant[0] == '-');
+        int debutVerbe = DebutMotAvant(debuts, nbJetons, debutAvant);
+        std::string verbe = debutVerbe >= 0 ? FormeEcrite(debuts, nbJetons, debutVerbe, debutAvant) : "";
+        const bool trait = !verbe.empty() && (verbe.back() == '-' || motAvant[0] == '-');
+        if (verbe == "-") {
+            const int avantTrait = DebutMotAvant(debuts, nbJetons, debutVerbe);
+            verbe = avantTrait >= 0 ? FormeEcrite(debuts, nbJetons, avantTrait, debutVerbe) : "";
+        }
+        if (!verbe.empty() && verbe.back() == '-') verbe.pop_back();
+        static const char* const kVerbes[] = {"dis",      "dites",     "demande",  "demandez", "montre",  "montrez",
+                                              "explique", "expliquez", "indique",  "indiquez", "raconte", "racontez",
+                                              "sais",     "sachez",    "rappelle", "rappelez"};
+        bool question = false;
+        for (const char* v : kVerbes) question = question || verbe == v;
+        return trait && question;
     }
     // «est» before a word that is only a verb in a finite mood or the
     // infinitive, never a participle: «être» takes an attribute or a

@@ -187,8 +187,10 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 // - «ou» for «où» after «plus» before «moins», before «non» ending the
 //   clause, or between two words that are only nouns or adjectives (the
 //   relative opens a clause: a subject or a verb follows it);
-// - «où» for «ou» after an imperative and its pronoun («dis-moi») before
-//   a subject pronoun;
+// - «où» for «ou» after the imperative of a verb that asks or tells
+//   («dis», «demandez», «montre»…) and its pronoun («dis-moi») before a
+//   subject pronoun, not after another imperative («aide-moi ou tu le
+//   regretteras»);
 // - «et» for «est» before a word that is only a finite verb or an
 //   infinitive, no participle («… de mémoire est fonctionne vite»), not
 //   opening the sentence nor after a subject pronoun, «c’», «ce», «cela»,
