@@ -589,6 +589,20 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                    (m->DonneNombre() & kNombreSingulier) != 0;
         }))
         return true;
+    // «sont» right after a preposition before a singular noun, masculine
+    // or opening with a vowel: a preposition takes a noun group, never a
+    // finite verb next («avec sont système», «dans sont répertoire», «de
+    // sont apprentissage»). Not after a word that is also a verb or a
+    // pronoun («entre», «contre»).
+    if (texte == "sont" && categorie == kDeterminant && debutAvant >= 0 &&
+        UneLectureA(debuts, nbJetons, debutAvant, EstPreposition) &&
+        !UneLectureA(debuts, nbJetons, debutAvant,
+                     [](const Mot* m) { return m->EstVerbe() || EstPronomPersonnel(m) || EstNomOuAdjectif(m); }) &&
+        apres([](const Mot* m) { return m->DonneCategorie() == kNom; }) && seulementApres([&](const Mot* m) {
+            return EstNomOuAdjectif(m) && (m->DonneNombre() & kNombreSingulier) != 0 &&
+                   ((m->DonneGenre() & kGenreMasculin) != 0 || CommenceParVoyelle(motApres.c_str()));
+        }))
+        return true;
     // «là» before a word that is only a feminine singular noun or
     // adjective, starting with a consonant: the adverb stands before a
     // verb, an adverb, a preposition or a relative («là où», «là

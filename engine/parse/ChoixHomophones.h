@@ -173,6 +173,9 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   preposition other than «de» and «par» (which open inverted clauses:
 //   «de là vient le problème») and before no determiner, subject pronoun
 //   nor proper noun;
+// - the determiner «son» for «sont» right after a word that is only a
+//   preposition, before a singular noun, masculine or opening with a
+//   vowel («avec sont frère»; not «entre eux sont nés»);
 // - the preposition «à» for «a» before an infinitive (past two clitics)
 //   where no subject pronoun, «qui», «cela», «ça», «ce» nor «y» stands
 //   before it, after «mise» before «jour» or «niveau», or opening the
