@@ -499,6 +499,10 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         if ((texte == "\x88" || texte == "et" || texte == "son" || texte == "peu" || texte == "on") &&
             !(texte == "et" && CoordinationApres(motApres)) && SujetCliticAvant(debuts, nbJetons, debut, lecture))
             return true;
+        // Right after «ne»: the negation takes a verb or a clitic next,
+        // never a determiner nor an adverb («ils ne son pas prêts», «cela
+        // ne peu pas attendre»).
+        if ((texte == "son" || texte == "peu") && motAvant == "ne" && debutAvant > 0) return true;
         bool y = false;
         if (SujetPronomAvant(debuts, nbJetons, DebutAvantClitiques(debuts, nbJetons, debut, &y)))
             return (avoir && y) || apres([avoir](const Mot* m) {

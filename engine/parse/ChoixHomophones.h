@@ -148,6 +148,9 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   way to a finite verb of their number in the third person whatever
 //   follows («il et même possible»), past the clitics, not inverted nor
 //   after a preposition as above;
+// - «être» for «son», «pouvoir» for «peu» right after «ne» past the
+//   sentence's first word: the negation takes a verb or a clitic next
+//   («ils ne son pas prêts», «cela ne peu pas attendre»);
 // - «avoir» for «on» before «été» or a determiner that is never a clitic
 //   («les données on un volume»); «on» for «ont» before «ne» or a word
 //   that is only a finite verb («ont sait»);
