@@ -476,9 +476,14 @@ const LigneHomophone* LigneDeLectureHomophone(const Mot* m)
         const auto* r = static_cast<const Mot*>(c->donnee);
         if (r == nullptr || r == m || r->DonneEcart() != 0 || EstPropositionDeLecture(r) || !r->ATrait(1425)) continue;
         // The rows of the text's word, and a detection of one of them on the
-        // reading laid over it.
+        // reading laid over it. Rows of one word may share a detection
+        // («peu» before «être» read as «peut-être», «peu» read as «peut»):
+        // a row that takes the next word in and reads both as one lays a
+        // reading that ends past the text's word, so a reading that does not
+        // is another row's.
         for (const LigneHomophone& ligne : lignes) {
             if (connues[ligne.lexieConnue] != r->DonneNoLexie()) continue;
+            if (ligne.categorieSuivant != 0 && ligne.secondEnsemble == 0 && m->DonneFin() <= r->DonneFin()) continue;
             for (const Cellule* d = detections->Debut; d != nullptr; d = d->suivant) {
                 const auto* det = static_cast<const typDetection*>(d->donnee);
                 if (det != nullptr && det->monNoDetection == ligne.noDetection) return &ligne;

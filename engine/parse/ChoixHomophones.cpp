@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include "base/containers/Cellule.h"
@@ -197,6 +198,7 @@ bool QuiAvant(Liste* const* debuts, int nbJetons, int debut)
     return qui;
 }
 
+constexpr uint16_t kConjonctionEt = 157;
 constexpr uint16_t kConjonctionOu = 164;
 constexpr uint16_t kPronomRelatifOu = 143;
 constexpr uint16_t kModeInfinitif = 16;
@@ -349,6 +351,67 @@ bool GroupeSujetEnTete(Liste* const* debuts, int nbJetons, int fin)
     return point == "." || point == "!";
 }
 
+// The sentence opens with a noun group that ends at `fin` and a final
+// point closes it: GroupeSujetEnTete, or a determiner, then at most five
+// words each read as a noun, an adjective, a participle, a determiner or
+// «de» («Le premier compte d’utilisateur», «Ce type d’enregistrement»),
+// the last one a noun.
+bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin)
+{
+    if (GroupeSujetEnTete(debuts, nbJetons, fin)) return true;
+    const std::string point = FormeEcrite(debuts, nbJetons, nbJetons - 1, nbJetons);
+    if (point != "." && point != "!") return false;
+    int debut = 0;
+    int mots = 0;
+    bool nom = false;
+    while (debut < fin) {
+        const int finMot = FinMotApres(debuts, nbJetons, debut);
+        if (finMot <= debut || finMot > fin || ++mots > 6) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, debut, finMot);
+        bool determinant = false;
+        bool groupe = false;
+        nom = false;
+        PourLecturesEcrites(debuts, nbJetons, debut, finMot, [&](const Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            determinant = determinant || c == kDeterminant;
+            nom = nom || c == kNom;
+            groupe = groupe || c == kDeterminant || EstNomOuAdjectif(m) || EstParticipePasse(m);
+        });
+        if (mots == 1 ? !determinant : !(groupe || mot == "de" || mot == "d'" || mot == "d\xD5")) return false;
+        debut = finMot;
+    }
+    return mots >= 2 && nom;
+}
+
+// The words from `debut` open a phrase that only the preposition «à»
+// comes before, never a form of «avoir»: «laquelle», «lequel»,
+// «lesquels», «lesquelles» (the relative after its preposition), «moins
+// que», and «l’aide», «l’exception», «l’instar», «l’insu», «l’égard»,
+// «l’issue» followed by «de» («à l’aide de»). `nom` adds «l’avance» and
+// «l’origine», which «avoir» takes after no subject only.
+bool LocutionDeAApres(Liste* const* debuts, int nbJetons, int debut, bool nom)
+{
+    std::string mots[3];
+    int d = debut;
+    for (std::string& mot : mots) {
+        const int f = d >= 0 && d < nbJetons ? FinMotApres(debuts, nbJetons, d) : -1;
+        if (f <= d) break;
+        mot = FormeEcrite(debuts, nbJetons, d, f);
+        d = f;
+    }
+    const auto parmi = [](const std::string& mot, std::initializer_list<const char*> liste) {
+        for (const char* m : liste)
+            if (mot == m) return true;
+        return false;
+    };
+    if (parmi(mots[0], {"laquelle", "lequel", "lesquels", "lesquelles"})) return true;
+    if (mots[0] == "moins") return parmi(mots[1], {"que", "qu'", "qu\xD5"});
+    if (!parmi(mots[0], {"l'", "l\xD5"})) return false;
+    if (parmi(mots[1], {"aide", "exception", "instar", "insu", "\x8egard", "issue"}))
+        return parmi(mots[2], {"de", "d'", "d\xD5", "du", "des"});
+    return nom && parmi(mots[1], {"avance", "origine"});
+}
+
 // The other reading is a finite verb and the word before (past the clitics)
 // is «il», «ils» or «on», which are subjects and nothing else: a subject
 // clitic is followed by its verb, a clitic or the negation, never by «à»,
@@ -366,6 +429,39 @@ bool SujetCliticAvant(Liste* const* debuts, int nbJetons, int debut, const Mot* 
     const uint16_t nombre = pronom == "ils" ? 2 : 1;
     return (pronom == "il" || pronom == "ils" || pronom == "on") && (lecture->DonneNombre() & nombre) != 0 &&
            (lecture->DonnePersonnes() & 4) != 0;
+}
+
+// A form of «avoir» right before the word at `debut`, past one word of the
+// negation («vous n’avez pas a attendre»): «avoir» is never followed by
+// its own finite form, so «a» there is the preposition («j’ai a faire»,
+// «sans avoir a tout refaire», «il y avait a manger»). Not «a» itself (a doubled word, «il a a»), nor the noun «avoir»
+// after a determiner («l’avoir a été remboursé»).
+bool AvoirAvant(Liste* const* debuts, int nbJetons, int debut)
+{
+    static const char* const kFormes[] = {
+        "avoir", "ai",    "as",   "avons",  "avez",  "ont",    "avais",  "avait",  "avions",  "aviez",  "avaient",
+        "aurai", "auras", "aura", "aurons", "aurez", "auront", "aurais", "aurait", "aurions", "auriez", "auraient",
+        "ayant", "eu",    "eue",  "eus",    "eues",  "aie",    "aies",   "ait",    "ayons",   "ayez",   "aient"};
+    static const char* const kNegation[] = {"pas", "plus", "jamais", "rien", "gu\x8fre"};
+    int debutMot = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutMot < 0) return false;
+    std::string mot = FormeEcrite(debuts, nbJetons, debutMot, debut);
+    for (const char* n : kNegation)
+        if (mot == n) {
+            const int avant = DebutMotAvant(debuts, nbJetons, debutMot);
+            if (avant < 0) return false;
+            mot = FormeEcrite(debuts, nbJetons, avant, debutMot);
+            debutMot = avant;
+            break;
+        }
+    bool forme = false;
+    for (const char* f : kFormes) forme = forme || mot == f;
+    if (!forme) return false;
+    if (mot != "avoir") return true;
+    bool determinant = false;
+    PourLecturesEcritesAvant(debuts, nbJetons, debutMot,
+                             [&](const Mot* m) { determinant = determinant || m->DonneCategorie() == kDeterminant; });
+    return !determinant;
 }
 
 // The word after «et» opens a second subject or clause: a subject pronoun,
@@ -403,6 +499,10 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         if ((texte == "\x88" || texte == "et" || texte == "son" || texte == "peu" || texte == "on") &&
             !(texte == "et" && CoordinationApres(motApres)) && SujetCliticAvant(debuts, nbJetons, debut, lecture))
             return true;
+        // Right after «ne»: the negation takes a verb or a clitic next,
+        // never a determiner nor an adverb («ils ne son pas prêts», «cela
+        // ne peu pas attendre»).
+        if ((texte == "son" || texte == "peu") && motAvant == "ne" && debutAvant > 0) return true;
         bool y = false;
         if (SujetPronomAvant(debuts, nbJetons, DebutAvantClitiques(debuts, nbJetons, debut, &y)))
             return (avoir && y) || apres([avoir](const Mot* m) {
@@ -433,13 +533,28 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // join to the noun before: after «et», an adjective or participle,
         // the noun before no adjective («le chat noir et blanc»); after
         // «à», a partitive article («du», «de la», «des»).
-        if ((avoir || etre) && GroupeSujetEnTete(debuts, nbJetons, debut) &&
+        // For «et», the group may run longer («Le premier compte
+        // d’utilisateur et créé»), and an adverb in «-ment» may stand
+        // between it and the attribute («et normalement créé»).
+        if ((avoir || etre) &&
+            (texte == "et" ? GroupeNominalEnTete(debuts, nbJetons, debut)
+                           : GroupeSujetEnTete(debuts, nbJetons, debut)) &&
             SansVerbeFiniApres(debuts, nbJetons, fin)) {
-            if (etre && texte == "et" &&
-                apres([](const Mot* m) { return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif; }) &&
+            int finAdverbe = fin;
+            if (texte == "et" && motApres.size() > 4 && motApres.compare(motApres.size() - 4, 4, "ment") == 0 &&
                 seulementApres([](const Mot* m) {
-                    return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif || m->DonneCategorie() == kNom;
-                }) &&
+                    return !EstNomOuAdjectif(m) && !EstParticipePasse(m) && !EstVerbeFini(m) && !EstInfinitif(m) &&
+                           m->DonneCategorie() != kDeterminant;
+                }))
+                finAdverbe = finApres;
+            if (etre && texte == "et" &&
+                UneLectureA(debuts, nbJetons, finAdverbe,
+                            [](const Mot* m) { return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif; }) &&
+                ToutesLecturesA(debuts, nbJetons, finAdverbe,
+                                [](const Mot* m) {
+                                    return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif ||
+                                           m->DonneCategorie() == kNom;
+                                }) &&
                 !UneLectureA(debuts, nbJetons, debutAvant,
                              [](const Mot* m) { return m->DonneCategorie() == kAdjectif; }))
                 return true;
@@ -478,6 +593,20 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                    (m->DonneNombre() & kNombreSingulier) != 0;
         }))
         return true;
+    // «sont» right after a preposition before a singular noun, masculine
+    // or opening with a vowel: a preposition takes a noun group, never a
+    // finite verb next («avec sont système», «dans sont répertoire», «de
+    // sont apprentissage»). Not after a word that is also a verb or a
+    // pronoun («entre», «contre»).
+    if (texte == "sont" && categorie == kDeterminant && debutAvant >= 0 &&
+        UneLectureA(debuts, nbJetons, debutAvant, EstPreposition) &&
+        !UneLectureA(debuts, nbJetons, debutAvant,
+                     [](const Mot* m) { return m->EstVerbe() || EstPronomPersonnel(m) || EstNomOuAdjectif(m); }) &&
+        apres([](const Mot* m) { return m->DonneCategorie() == kNom; }) && seulementApres([&](const Mot* m) {
+            return EstNomOuAdjectif(m) && (m->DonneNombre() & kNombreSingulier) != 0 &&
+                   ((m->DonneGenre() & kGenreMasculin) != 0 || CommenceParVoyelle(motApres.c_str()));
+        }))
+        return true;
     // «là» before a word that is only a feminine singular noun or
     // adjective, starting with a consonant: the adverb stands before a
     // verb, an adverb, a preposition or a relative («là où», «là
@@ -512,6 +641,10 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // actuelle»): the verb has no subject there. «mise a jour» is the
     // noun's set phrase.
     if (texte == "a" && categorie >= 4 && categorie <= 9) {
+        if (AvoirAvant(debuts, nbJetons, debut)) return true;
+        if (!SujetPronomAvant(debuts, nbJetons, debut) && !QuiAvant(debuts, nbJetons, debut) &&
+            LocutionDeAApres(debuts, nbJetons, fin, false))
+            return true;
         if (SujetPronomAvant(debuts, nbJetons, debut) || QuiAvant(debuts, nbJetons, debut) ||
             NomSujetAvant(debuts, nbJetons, debut) || motAvant == "cela" ||
             motAvant ==
@@ -519,7 +652,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                 "a" ||
             motAvant == "ce" || motAvant == "y")
             return false;
-        if (InfinitifApres(debuts, nbJetons, fin)) return true;
+        if (InfinitifApres(debuts, nbJetons, fin) || LocutionDeAApres(debuts, nbJetons, fin, true)) return true;
         if ((motAvant == "mise" || motAvant == "mises") && (motApres == "jour" || motApres == "niveau")) return true;
         return debutAvant < 0 && apres([](const Mot* m) { return m->DonneCategorie() == kDeterminant; });
     }
@@ -536,15 +669,50 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         const auto nomSeul = [](const Mot* m) { return EstNomOuAdjectif(m); };
         return debutAvant >= 0 && seulementApres(nomSeul) && ToutesLecturesA(debuts, nbJetons, debutAvant, nomSeul);
     }
-    // «ou» after an imperative and its pronoun («dis-moi», «dites-nous»)
-    // before a subject pronoun: the question it asks is where.
+    // «ou» after the imperative of a verb that asks or tells and its
+    // pronoun («dis-moi», «dites-nous», «montre-lui») before a subject
+    // pronoun: the question it asks is where. Another imperative may
+    // take the conjunction there («aide-moi ou tu le regretteras»).
     if (texte == "ou" && categorie == kPronomRelatifOu && debutAvant > 0 &&
         (motAvant == "-moi" || motAvant == "-nous" || motAvant == "-lui" || motAvant == "-leur" || motAvant == "moi" ||
-         motAvant == "nous") &&
+         motAvant == "nous" || motAvant == "lui" || motAvant == "leur") &&
         apres([](const Mot* m) { return m->DonneCategorie() == kPronomSujet; })) {
-        const int debutVerbe = DebutMotAvant(debuts, nbJetons, debutAvant);
-        const std::string verbe = debutVerbe >= 0 ? FormeEcrite(debuts, nbJetons, debutVerbe, debutAvant) : "";
-        return !verbe.empty() && (verbe.back() == '-' || motAvant[0] == '-');
+        int debutVerbe = DebutMotAvant(debuts, nbJetons, debutAvant);
+        std::string verbe = debutVerbe >= 0 ? FormeEcrite(debuts, nbJetons, debutVerbe, debutAvant) : "";
+        const bool trait = !verbe.empty() && (verbe.back() == '-' || motAvant[0] == '-');
+        if (verbe == "-") {
+            const int avantTrait = DebutMotAvant(debuts, nbJetons, debutVerbe);
+            verbe = avantTrait >= 0 ? FormeEcrite(debuts, nbJetons, avantTrait, debutVerbe) : "";
+        }
+        if (!verbe.empty() && verbe.back() == '-') verbe.pop_back();
+        static const char* const kVerbes[] = {"dis",      "dites",     "demande",  "demandez", "montre",  "montrez",
+                                              "explique", "expliquez", "indique",  "indiquez", "raconte", "racontez",
+                                              "sais",     "sachez",    "rappelle", "rappelez"};
+        bool question = false;
+        for (const char* v : kVerbes) question = question || verbe == v;
+        return trait && question;
+    }
+    // «est» before a word that is only a verb in a finite mood or the
+    // infinitive, never a participle: «être» takes an attribute or a
+    // participle, the conjunction a second verb («il consomme peu et
+    // fonctionne vite», «parcourez les dossiers et jetez un œil», «fermez et
+    // redémarrer»). Not opening the sentence, nor after a subject pronoun,
+    // «c’», «ce», «cela», «ça», «ceci» or «qui», where «est» opens the
+    // clause and an infinitive may be its attribute («le mieux, c’est
+    // attendre»).
+    if (texte == "est" && categorie == kConjonctionEt && debutAvant >= 0 &&
+        !SujetPronomAvant(debuts, nbJetons, debut) && !QuiAvant(debuts, nbJetons, debut)) {
+        static const char* const kOuvrants[] = {"c'",
+                                                "c\xD5",
+                                                "ce",
+                                                "cela",
+                                                "\x8d"
+                                                "a",
+                                                "ceci"};
+        for (const char* o : kOuvrants)
+            if (motAvant == o) return false;
+        return seulementApres(
+            [](const Mot* m) { return (EstVerbeFini(m) || EstInfinitif(m)) && !EstParticipePasse(m); });
     }
     // «ont» before a word that is only a finite verb, or before «ne»: the
     // auxiliary takes a participle, the subject «on» its verb («ont ne

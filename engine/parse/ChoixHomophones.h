@@ -148,6 +148,9 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   way to a finite verb of their number in the third person whatever
 //   follows («il et même possible»), past the clitics, not inverted nor
 //   after a preposition as above;
+// - «être» for «son», «pouvoir» for «peu» right after «ne» past the
+//   sentence's first word: the negation takes a verb or a clitic next
+//   («ils ne son pas prêts», «cela ne peu pas attendre»);
 // - «avoir» for «on» before «été» or a determiner that is never a clitic
 //   («les données on un volume»); «on» for «ont» before «ne» or a word
 //   that is only a finite verb («ont sait»);
@@ -158,7 +161,10 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   sentence opens with a determiner and a noun, the confused word, no
 //   finite verb after it, a final point; «être» for «et» before an
 //   adjective or participle alone, the noun before no adjective («Le
-//   repas et prêt.», not «Le chat noir et blanc.»), «avoir» for «à»
+//   repas et prêt.», not «Le chat noir et blanc.»), past an adverb in
+//   «-ment» and after a longer noun group (a determiner, then nouns,
+//   adjectives, participles, determiners or «de», a noun last: «Ce type
+//   d’enregistrement et normalement créé.»), «avoir» for «à»
 //   before «du» or «des» («Le bus à du retard.»);
 // - «se» for «ce» before a word that is only an infinitive, «faire» aside
 //   («de ce connecter», not «pour ce faire»); «ce» for «se» before «qui»,
@@ -170,15 +176,31 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   preposition other than «de» and «par» (which open inverted clauses:
 //   «de là vient le problème») and before no determiner, subject pronoun
 //   nor proper noun;
+// - the determiner «son» for «sont» right after a word that is only a
+//   preposition, before a singular noun, masculine or opening with a
+//   vowel («avec sont frère»; not «entre eux sont nés»);
 // - the preposition «à» for «a» before an infinitive (past two clitics)
 //   where no subject pronoun, «qui», «cela», «ça», «ce» nor «y» stands
 //   before it, after «mise» before «jour» or «niveau», or opening the
-//   sentence before a determiner;
+//   sentence before a determiner; and right after a form of «avoir»,
+//   past one word of the negation, whatever follows («j’ai a faire»,
+//   «vous n’avez pas a attendre»: «avoir» never takes its own
+//   finite form next), not after «a» nor the noun «avoir»;
+//   and before «laquelle», «lequel», «lesquels», «lesquelles», «moins
+//   que», «l’aide de» and like phrases that «avoir» never opens, after
+//   no subject pronoun nor «qui», or before «l’avance» or «l’origine»
+//   after no subject at all;
 // - «ou» for «où» after «plus» before «moins», before «non» ending the
 //   clause, or between two words that are only nouns or adjectives (the
 //   relative opens a clause: a subject or a verb follows it);
-// - «où» for «ou» after an imperative and its pronoun («dis-moi») before
-//   a subject pronoun.
+// - «où» for «ou» after the imperative of a verb that asks or tells
+//   («dis», «demandez», «montre»…) and its pronoun («dis-moi») before a
+//   subject pronoun, not after another imperative («aide-moi ou tu le
+//   regretteras»);
+// - «et» for «est» before a word that is only a finite verb or an
+//   infinitive, no participle («… de mémoire est fonctionne vite»), not
+//   opening the sentence nor after a subject pronoun, «c’», «ce», «cela»,
+//   «ça», «ceci» or «qui» («le mieux, c’est attendre»).
 // The detection then rests on those words, not on a piece of the cover (the
 // reading is marked as a form its neighbours vouch for, Mot::
 // MetsFormeGouvernee), and must still pass the evidence test of partial

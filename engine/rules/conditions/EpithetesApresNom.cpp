@@ -647,8 +647,8 @@ bool VerifieEpitheteApresNom(SArbre* n, SArbre* e)
                e->FonctionsFilsParmi(&seul, nullptr, false, 18) && MotAvant<&EstCardinal>(n)) {
         PondereCandidat(75, true);
     } else if ((NoyauEstLexie532Ou639(e) && SansMarques18F00000(e)) || NoyauAdjectifSansDependantsAvecSuite(e) ||
-               ((nom->EstLexie(1077) || AutreLecture<&MotLexie341MasculinSingulier>(n)) && n->DonneNombre() == 1 &&
-                n->EstImmediatementAvant(e) && AutreLecture<&NomMasculinOuElidable>(e))) {
+               ((nom->EstLexie(lexie::sonNom) || AutreLecture<&MotLexie341MasculinSingulier>(n)) &&
+                n->DonneNombre() == 1 && n->EstImmediatementAvant(e) && AutreLecture<&NomMasculinOuElidable>(e))) {
         PondereCandidat(75, true);
     } else if (AutreLecture<&MotLexie<885>>(n) && e->DonneCategorie() == 208 && !epithete->ATrait(1247) &&
                e->SansFilsSignificatif(false) && n->EstImmediatementAvant(e) && !NoyauATrait1223Ou1224Ou1227(e)) {

@@ -53,7 +53,7 @@ TEST(TableHomophonesTest, DataRowsHoldTheFirstRowOfThePrepositionA)
     const std::vector<LigneHomophone> lignes = TableHomophones::LignesDonnees(&refus);
     ASSERT_GE(lignes.size(), 4u);
     // Every row of the data file, or its refusal.
-    EXPECT_EQ(lignes.size() + refus.size(), 289u);
+    EXPECT_EQ(lignes.size() + refus.size(), 291u);
     const LigneHomophone& l = lignes[0];
     EXPECT_EQ(l.rang, 1);
     EXPECT_EQ(l.lexieConnue, 1);
@@ -134,6 +134,20 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
     EXPECT_EQ(a->pourcentPoids, 100);
     EXPECT_EQ(a->octetNiveau, 1);
     EXPECT_EQ(a->indicateur, 2);
+    // Row 290, of our own, numbered past the table we keep: «est» read as
+    // the conjunction «et» before a verb.
+    const LigneHomophone* est = rang(290);
+    ASSERT_NE(est, nullptr);
+    EXPECT_EQ(est->lexieConnue, 185);
+    EXPECT_EQ(est->conditionMot, "TesteMotEstAvantVerbe");
+    EXPECT_EQ(DepaqueteNumeros(est->premierEnsemble), std::vector<int>({183}));
+    EXPECT_EQ(est->noDetection, 118);
+    // Row 291: «ou» read as the relative «où» between a stressed pronoun
+    // and a subject pronoun, with the rows of its key.
+    const LigneHomophone* ouApres = rang(291);
+    ASSERT_NE(ouApres, nullptr);
+    EXPECT_EQ(ouApres->lexieConnue, 255);
+    EXPECT_EQ(DepaqueteNumeros(ouApres->premierEnsemble), std::vector<int>({256}));
     // Rows of a key are contiguous in the table read from them.
     for (std::size_t i = 1; i < lignes.size(); ++i) {
         if (lignes[i].lexieConnue == lignes[i - 1].lexieConnue) continue;

@@ -159,6 +159,37 @@ TEST_F(ConfusionsHomophones, EtBeforeAnAttribute)
         });
         EXPECT_EQ(TesteMotEtAvantAttribut(p[0]), c.attendu) << c.forme;
     }
+    // «et normalement créé»: an adverb between; «et souvent le»: not
+    // before an attribute.
+    for (const Cas& c : {Cas{205, "cr\x8E\x8E", true}, Cas{53, "le", false}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 157, .forme = "et", .lexie = 183},
+            {.debut = 1, .categorie = 35, .forme = "souvent"},
+            {.debut = 2, .categorie = c.categorie, .forme = c.forme},
+        });
+        EXPECT_EQ(TesteMotEtAvantAttribut(p[0]), c.attendu) << c.forme;
+    }
+}
+
+// «… de mémoire est fonctionne vite.»: «est» before a verb may stand for
+// «et»; before an adjective («est noir»), or another form of «être» before
+// a verb, it may not.
+TEST_F(ConfusionsHomophones, EstBeforeAVerb)
+{
+    struct Cas {
+        const char* forme;
+        uint16_t categorie;
+        const char* suivant;
+        bool attendu;
+    };
+    for (const Cas& c : {Cas{"est", 151, "fonctionne", true}, Cas{"est", 51, "noir", false},
+                         Cas{"sont", 151, "fonctionnent", false}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 151, .forme = c.forme, .lexie = 185},
+            {.debut = 1, .categorie = c.categorie, .forme = c.suivant},
+        });
+        EXPECT_EQ(TesteMotEstAvantVerbe(p[0]), c.attendu) << c.suivant;
+    }
 }
 
 // «Ces un bon film.»: a singular determiner follows; «Ces livres»: a plural
