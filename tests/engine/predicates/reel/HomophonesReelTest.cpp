@@ -60,6 +60,8 @@ TEST_F(HomophonesReel, ReadingsAddedOverTheConfusedWord)
     const std::string aVerbe = "Ne pas confondre \vGa\vg (du verbe «avoir») et \vGà\vg (préposition)."_mr;
     const std::string saCa = "Ne pas confondre \vGsa\vg (déterminant possessif) et \vGça\vg (pronom démonstratif)."_mr;
     const std::string caSa = "Ne pas confondre \vGça\vg (pronom démonstratif) et \vGsa\vg (déterminant possessif)."_mr;
+    const std::string sonSont =
+        "Ne pas confondre \vGson\vg (déterminant possessif) et \vGsont\vg (du verbe «être»)."_mr;
     const std::string sontSon =
         "Ne pas confondre \vGsont\vg (du verbe «être») et \vGson\vg (déterminant possessif)."_mr;
     const struct {
@@ -74,7 +76,11 @@ TEST_F(HomophonesReel, ReadingsAddedOverTheConfusedWord)
         {"Je mange a midi.", 2, 1, 5, 120, aVerbe},
         // «sa» before a verb: rows 253 and 254.
         {"Sa va bien.", 0, 2, 119, 152, saCa},
-        {"Son chien dort.", 0, 0, 0, 0, ""},
+        // «Son» also reads as the noun «son» (a sound), whose row 255 lays
+        // the verb «sont» (the auxiliary and the verb) beside it; the choice
+        // leaves them unused and the sentence silent (the real-sentence
+        // table holds it).
+        {"Son chien dort.", 0, 2, 0, 155, sonSont},
         // «ça» before a feminine noun: row 30.
         {"\x82"
          "a maison est belle.",
@@ -92,7 +98,12 @@ TEST_F(HomophonesReel, ReadingsAddedOverTheConfusedWord)
         const std::vector<Confusion> v = Confusions(c.jeton);
         ASSERT_EQ(v.size(), c.nombre) << c.phrase;
         for (const Confusion& k : v) {
-            EXPECT_EQ(k.lecture->DonneCategorie(), c.categorie) << c.phrase;
+            // Category 0: the verb's readings, the auxiliary (206) and the
+            // verb (151).
+            if (c.categorie != 0)
+                EXPECT_EQ(k.lecture->DonneCategorie(), c.categorie) << c.phrase;
+            else
+                EXPECT_TRUE(k.lecture->DonneCategorie() == 151 || k.lecture->DonneCategorie() == 206) << c.phrase;
             EXPECT_EQ(k.lecture->DonneDebut(), c.jeton) << c.phrase;
             EXPECT_EQ(k.lecture->DonneFin(), c.jeton + 1) << c.phrase;
             EXPECT_EQ(k.detection->monNoDetection, c.numero) << c.phrase;
