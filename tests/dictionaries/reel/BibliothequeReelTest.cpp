@@ -12,17 +12,20 @@
 #include <vector>
 
 #include "base/io/TableHasard.h"
+#include "base/text/TamponMemoire.h"
 #include "base/threads/DFil.h"
 #include "dictionaries/ServicesArticlesDico.h"
 #include "dictionaries/articles/ServicesArticlesInterface.h"
 #include "dictionaries/window/CtrlBibliotheque.h"
 #include "dictionaries/window/CtrlMotInconnu.h"
 #include "dictionaries/window/EtatSynonymes.h"
+#include "engine/words/ServicesDiagnosticsMot.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Dossiers.h"
 #include "settings/PrefsEnMemoire.h"
 #include "tests/dictionaries/reel/LexiqueReel.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
+#include "tests/engine/words/DiagnosticsMotNeutres.h"
 
 namespace {
 
@@ -128,6 +131,32 @@ TEST_F(BibliothequeReel, AWordTypedIsGivenToEveryWork)
     std::unique_ptr<EtatAbstrait> apres(bibliotheque.DonneEtatCourant());
     ASSERT_NE(apres, nullptr);
     EXPECT_EQ(Utf8(apres->monMot), "chaises");
+}
+
+// Notes a reading writes (the diagnostics that write them, of the test's own):
+// the note of the chosen word counts them and holds its article.
+class NotesEssai : public DiagnosticsMotNeutres {
+public:
+    uint32_t EcrisNotesUsage(Mot*, bdx::TamponMemoire& sortie, SorteNotes sorte, const DemandeNotes&) override
+    {
+        if (sorte != SorteNotes::kErreur) return 0;
+        sortie.Ecris("Une note d\xD5usage.");
+        return 2;
+    }
+};
+
+TEST_F(BibliothequeReel, TheNoteCountsTheNotesTheReadingWrites)
+{
+    NotesEssai notes;
+    InstalleServicesDiagnosticsMot(&notes);
+    bibliotheque.LanceRechercheTexte(U("maisons"), 0);
+    ASSERT_NE(Suggeree(), nullptr);
+    bibliotheque.ChoisisMotProche(Suggeree());
+    InstalleServicesDiagnosticsMot(nullptr);
+    EXPECT_EQ(bibliotheque.DonneNote().DonneNombreNotes(), 2u);
+    const std::string note = Utf8(bibliotheque.DonneNote().DonneNote());
+    EXPECT_NE(note.find("<zonenote nb=\"2\">"), std::string::npos) << note;
+    EXPECT_NE(note.find("Une note d\u2019usage."), std::string::npos) << note;
 }
 
 TEST_F(BibliothequeReel, TheConjugationSuggestsTheVerb)
