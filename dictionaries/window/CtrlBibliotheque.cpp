@@ -167,12 +167,7 @@ void CtrlBibliotheque::LanceRechercheTexte(const UniChaine& tape, std::uint32_t 
         case TexoDefs::kConjugaison: monIndexChoisi = verbe; break;
         default: monIndexChoisi = general; break;
     }
-    const bool alerte = Prefs::DonneInstance() != nullptr && Prefs::DonneInstance()->alerteSonoreSurMotInconnu != 0;
-    for (Fiche*& f : formes) {
-        if (f == nullptr) continue;
-        mesMotsProches.push_back(new MotResultat(f, alerte));
-        f = nullptr;
-    }
+    AjouteMotsProches(formes, nullptr);
 }
 
 void CtrlBibliotheque::LanceRechercheMot(const Fiche& fiche, std::uint32_t options)
@@ -188,11 +183,16 @@ void CtrlBibliotheque::LanceRechercheMot(const Fiche& fiche, std::uint32_t optio
     Fiche copie;
     copie.RemplisMotResultat(fiche.noMot, fiche.mot, fiche.noCateg, fiche.prefixe, fiche.suffixe);
     VideMotsProches();
+    AjouteMotsProches(formes, &copie);
+}
+
+void CtrlBibliotheque::AjouteMotsProches(InterfaceAnalex::ListeMotsResultat& formes, const Fiche* suivie)
+{
     const bool alerte = Prefs::DonneInstance() != nullptr && Prefs::DonneInstance()->alerteSonoreSurMotInconnu != 0;
     for (Fiche*& f : formes) {
         if (f == nullptr) continue;
-        if (monIndexChoisi != -1 && copie.noMot != 0 && f->noMot == copie.noMot &&
-            MemeCategorie(f->noCateg, copie.noCateg))
+        if (suivie != nullptr && monIndexChoisi != -1 && suivie->noMot != 0 && f->noMot == suivie->noMot &&
+            MemeCategorie(f->noCateg, suivie->noCateg))
             monIndexChoisi = static_cast<std::int32_t>(mesMotsProches.size());
         mesMotsProches.push_back(new MotResultat(f, alerte));
         f = nullptr;

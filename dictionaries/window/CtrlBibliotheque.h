@@ -138,6 +138,9 @@ public:
 private:
     void VideMotsProches();
     void EcrisMotPrefs(const UniChaine& mot);
+    // One line per form, in order (the forms are taken); with `suivie`, the
+    // tracked line becomes the last of its word and category.
+    void AjouteMotsProches(InterfaceAnalex::ListeMotsResultat& formes, const Fiche* suivie);
     // The forms of the headword, ordered.
     InterfaceAnalex::ListeMotsResultat DonneFormesOrdonnees(std::uint32_t options, int* general, int* verbe);
 
