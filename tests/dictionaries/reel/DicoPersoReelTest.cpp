@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -331,9 +332,30 @@ class AnagrammesDicoPersoReel : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        if (const char* avant = std::getenv("XDG_DATA_HOME")) maisonAvant() = avant;
         setenv("XDG_DATA_HOME", maison().Chemin().c_str(), 1);
         lexique_reel::InstalleLexique();
         DicoUsagerDisque::Installe();
+    }
+    // The store is the process's: the suites run after this one in the same
+    // process must not find its saved words (the store opens the person's
+    // dictionary again when an interface starts), so the saved dictionary is
+    // removed and the data home given back.
+    static void TearDownTestSuite()
+    {
+        DicoUsagerDisque::DonneInstance()->FermeDicoUsager();
+        std::error_code erreur;
+        for (const auto& entree : std::filesystem::directory_iterator(maison().Chemin(), erreur))
+            std::filesystem::remove_all(entree.path(), erreur);
+        if (maisonAvant().empty())
+            unsetenv("XDG_DATA_HOME");
+        else
+            setenv("XDG_DATA_HOME", maisonAvant().c_str(), 1);
+    }
+    static std::string& maisonAvant()
+    {
+        static std::string chemin;
+        return chemin;
     }
     static outils_fichiers::DossierTemporaire& maison()
     {
