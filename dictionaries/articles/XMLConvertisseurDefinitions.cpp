@@ -194,14 +194,21 @@ std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::Convertis
     auto generateur = std::make_unique<XMLGenerateurDefinitions>();
     monGenerateur = generateur.get();
     generateur->monIndicateurCode = indicateur;
-    if (Mot* mot = lecture != nullptr ? lecture->DonneMot() : nullptr) {
+    Mot* mot = lecture != nullptr ? lecture->DonneMot() : nullptr;
+    if (mot != nullptr) {
         generateur->MetsCategorie(DonneEtiquetteCategorie(mot));
+        const char* abregee = mot->DonneEtiquetteCategorieCourte(1, 1, 1, 0);
+        generateur->MetsCategorieAbregee(abregee != nullptr ? UniChaine(abregee, UniChaine::kCodageMacRoman)
+                                                            : UniChaine());
         generateur->monSansLienConjugueur = mot->ATrait(1280);
         generateur->monVerbe = mot->EstFormeVerbale();
     }
     mesFormesMot.clear();
-    RemplisRefVedette(lecture != nullptr ? lecture->DonneMot() : nullptr, vedette);
+    RemplisRefVedette(mot, vedette);
     generateur->MetsVedette(vedette);
+    // The header's notes zone and homographs, from the reading.
+    RemplisNotes();
+    RemplisHomographes();
     monTexteCode = texteCode.substr(0, kLongueurMaxTexte);
     monIndex = 0;
     VideTampon();
