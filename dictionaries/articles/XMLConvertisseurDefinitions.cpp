@@ -722,11 +722,19 @@ void XMLConvertisseurDefinitions::TraiteCode(unsigned char code)
             monTitreEnAttente += monTampon;
             VideTampon();
             break;
-        case 'v':
+        case 'v': {
             Gen()->monVoirPP = true;
             Gen()->monNoVoirPP = 0;
             Gen()->monMotVoirPP.Vide();
+            // The participle or the verb written like the entry.
+            const std::optional<LectureAnnexes::LectureVoir> voir =
+                maLecture != nullptr ? maLecture->DonneLectureVoir() : std::nullopt;
+            if (voir && !voir->forme.EstVide()) {
+                Gen()->monNoVoirPP = voir->noMot;
+                Gen()->monMotVoirPP = voir->forme;
+            }
             break;
+        }
         case 'x':
             while (!Fin(monIndex) && Octet(monIndex) != kCode) ++monIndex;
             break;

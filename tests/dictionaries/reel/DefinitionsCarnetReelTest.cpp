@@ -17,6 +17,7 @@
 
 #include "base/containers/Liste.h"
 #include "dictionaries/InterfaceAnalex.h"
+#include "dictionaries/articles/LectureAnnexesMot.h"
 #include "dictionaries/articles/XMLConvertisseurDefinitions.h"
 #include "dictionaries/articles/XMLGenerateurDefinitions.h"
 #include "engine/lexicon/EcrivainCarnet.h"
@@ -304,6 +305,47 @@ TEST_F(HomographesReel, TheFirstLettersCaseIsFolded)
     def = Utf8(g->GenereDefinitions(2));
     EXPECT_TRUE(BienForme(def)) << def;
     EXPECT_EQ(def.find("<homographes>"), std::string::npos) << def;
+}
+
+// The readings the annexes link to: an entry by its number (an
+// abbreviation's target), and the participle of a see-also.
+TEST_F(HomographesReel, TheLinkedReadingsOfTheAnnexes)
+{
+    auto maison = Cherche("maison");
+    ASSERT_NE(maison->leMot, nullptr);
+    LectureAnnexesMot lecture(maison->leMot);
+    const auto liee = lecture.DonneMotLie(maison->noMot, 0);
+    ASSERT_TRUE(liee.has_value());
+    EXPECT_EQ(Utf8(liee->forme), "maison");
+    EXPECT_FALSE(liee->symbole);
+    EXPECT_FALSE(lecture.DonneMotLie(0, 0).has_value());
+    EXPECT_FALSE(lecture.DonneMotLie(-3, 0).has_value());
+    EXPECT_FALSE(lecture.DonneMotLie(99999999, 0).has_value());
+    // «maison» is written like no participle and no verb.
+    EXPECT_FALSE(lecture.DonneLectureVoir().has_value());
+
+    // The noun «couvert» is written like the participle of «couvrir».
+    std::unique_ptr<MotResultat> couvrir(monInterface.CreeMotResultatExact(U("couvert"), 205, -1, nullptr));
+    ASSERT_NE(couvrir, nullptr);
+    std::unique_ptr<MotResultat> couvert(monInterface.CreeMotResultatExact(U("couvert"), 45, -1, nullptr));
+    ASSERT_TRUE(couvert != nullptr && couvert->leMot != nullptr);
+    ASSERT_NE(couvert->noMot, couvrir->noMot);
+    LectureAnnexesMot nom(couvert->leMot);
+    const auto voir = nom.DonneLectureVoir();
+    ASSERT_TRUE(voir.has_value());
+    EXPECT_EQ(voir->noMot, couvrir->noMot);
+    EXPECT_FALSE(voir->forme.EstVide());
+    // In an article: the see-also link to the participle.
+    XMLConvertisseurDefinitions c(nullptr, false, false);
+    const auto g = c.ConvertisTexteCode(
+        "\x0B"
+        "1Ce qu\xd5on met sur la table pour un repas.\x0Bv",
+        U("couvert"), nom, &monInterface, nullptr, nullptr);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->monNoVoirPP, couvrir->noMot);
+    const std::string def = Utf8(g->GenereDefinitions(2));
+    EXPECT_TRUE(BienForme(def)) << def;
+    EXPECT_NE(def.find("voirpp_" + std::to_string(couvrir->noMot) + "_"), std::string::npos) << def;
 }
 
 // An entry of the compiled definitions file that holds no coded definitions
