@@ -6,11 +6,9 @@
 // article, and an entry of the compiled definitions file without coded
 // definitions.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,13 +29,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using lexique_reel::BienForme;
 using lexique_reel::U;
 using lexique_reel::Utf8;
 using MotResultat = InterfaceAnalex::MotResultat;
 
-constexpr const char* kCarnet = "Le Carnet Vobel.psi";
 constexpr int kDecodeurCategories = 2;
 constexpr int kDecodeurLettres = 6;
 // One sense, as the lexicon codes it: a level of depth 1 and its text.
@@ -111,15 +107,8 @@ protected:
         ASSERT_TRUE(e.AjouteVedette(monNoMaison, "maison", 45, 2));
         ASSERT_TRUE(e.AjouteTexte(monNoMaison, 0x40, kSensMaison));
         // The folder: the real data, this definitions file instead of its.
-        char modele[] = "/tmp/elvorin-carnet-maison-XXXXXX";
-        const char* d = ::mkdtemp(modele);
-        ASSERT_NE(d, nullptr);
-        monDossier = d;
-        for (const fs::directory_entry& f : fs::directory_iterator(lexique_reel::Donnees()))
-            if (f.path().filename() != kCarnet) fs::create_symlink(f.path(), monDossier / f.path().filename());
-        std::string erreur;
-        ASSERT_TRUE(e.EcrisFichier(monDossier.string(), &erreur)) << erreur;
-        MetsDossierLexique(monDossier.string());
+        monCarnet = std::make_unique<lexique_reel::DossierCarnet>(e.Ecris());
+        ASSERT_TRUE(monCarnet->EstPret());
         monInterface = std::make_unique<InterfaceAnalex>();
         ASSERT_NE(monInterface->DonneAnalex(), nullptr);
         ServicesArticlesDico::Installe(DonneServicesArticlesInterface());
@@ -128,8 +117,7 @@ protected:
     {
         ServicesArticlesDico::Installe(nullptr);
         monInterface.reset();
-        MetsDossierLexique(lexique_reel::Donnees());
-        if (!monDossier.empty()) fs::remove_all(monDossier);
+        monCarnet.reset();
     }
 
     std::unique_ptr<MotResultat> Cherche(const char* texte)
@@ -139,7 +127,7 @@ protected:
     }
 
     std::int32_t monNoMaison = 0;
-    fs::path monDossier;
+    std::unique_ptr<lexique_reel::DossierCarnet> monCarnet;
     std::unique_ptr<InterfaceAnalex> monInterface;
 };
 
