@@ -13,8 +13,11 @@
 // stale pointer is never followed.
 //
 // What the compiled lexicon does not record is answered as absent: no
-// spelling label, no reading marker, no sub-locution, no format bits, no
-// multi-word entry (the locution analysis gives no reading).
+// spelling label, no reading marker, no format bits, no multi-word entry
+// (the locution analysis gives no reading). A reading of a locution start
+// (Mot::EstSousLocution, as «instar» before «de») is no word of its own: the
+// text itself is listed before it, a typed word's lookup does not stop at
+// it, and the proposals leave it out unless asked.
 //
 // The conjugation queries build a verb's tables from the engine's
 // inflection of its reading (InterfaceAnalexConjugaison.cpp); the compiled
@@ -256,6 +259,13 @@ public:
     std::uint32_t DonneCategorieFavorisee();
     // The proposal of a form found by a search.
     static std::unique_ptr<bdx::Proposition> PropositionDeForme(const bdx::InfoPourFormeDico& forme);
+    // The proposals of the readings of the typed text, appended to `sortie`
+    // while it holds fewer than twelve: the records from index `sautes` on
+    // (the leading ones stand for the text), none for an unknown word, a
+    // record without a lexeme or a lexeme already in `lexies` (each one
+    // taken is added), and none for a sub-locution unless `sousLocutions`.
+    static void AjoutePropositionsLectures(const ListeMotsResultat& lectures, int sautes, bool sousLocutions,
+                                           std::set<int>& lexies, bdx::ListePropositions& sortie);
     // A chosen proposal as a record (no reading: the caller completes it).
     static MotResultat* PropositionVersMotResultat(const bdx::Proposition& proposition);
 
@@ -284,8 +294,9 @@ public:
     // The readings of the text without the record of the text itself.
     void DonneFormesCompletes(const UniChaine& texte, ListeMotsResultat& sortie, bool complete);
     // The first reading of a text, or null (empty text, or a text of several
-    // words that the lexicon does not know as a whole).
-    MotResultat* DonnePremierMotResultat(const UniChaine& texte);
+    // words that the lexicon does not know as a whole). With `unMot`, the
+    // first of its readings that is not a sub-locution when it has one.
+    MotResultat* DonnePremierMotResultat(const UniChaine& texte, bool unMot = false);
     // A record of a lexeme number and category: its text is the lexicon's
     // text of the entry.
     MotResultat* CreeMotResultat(std::int32_t noMot, int categorie, Tas* tas, int option);

@@ -195,9 +195,11 @@ void InterfaceAnalex::ConvertisLectures(Liste** lectures, ListeMotsResultat& sor
         for (Cellule* c = (*lectures)->Debut; c != nullptr; c = c->suivant)
             if (auto* m = static_cast<Mot*>(c->donnee); m != nullptr && m->EstRetenu()) retenues.push_back(m);
     const std::size_t debut = sortie.size();
-    // No reading marker and no sub-locution in the compiled lexicon: the text
-    // itself comes first only when the lexicon has no reading of it.
-    if (source != nullptr && retenues.empty()) {
+    // No reading marker in the compiled lexicon: the text itself comes first
+    // when the lexicon has no reading of it or its first reading is a
+    // sub-locution (counted then among the skipped records).
+    const bool texteDevant = retenues.empty() || retenues.front()->EstSousLocution();
+    if (source != nullptr && texteDevant) {
         auto* r = new MotResultat;
         const int n = static_cast<int>(std::strlen(source));
         Copie(r->mot, source, n, n >= 101 ? 99 : 100);
@@ -207,6 +209,7 @@ void InterfaceAnalex::ConvertisLectures(Liste** lectures, ListeMotsResultat& sor
         Copie(r->categorieMotPourTri, "?");
         r->masqueFormat = kMasqueTexte;
         sortie.push_back(r);
+        if (!retenues.empty()) nbSautes = conjugable = 1;
     }
     const std::uint16_t options = retenues.empty() ? 0 : DonneOptionsFormes(retenues.front());
     bool conjugableVu = false;
@@ -219,7 +222,7 @@ void InterfaceAnalex::ConvertisLectures(Liste** lectures, ListeMotsResultat& sor
             ApostrophesTypographiques(r->mot);
             ApostrophesTypographiques(r->fCanon);
         }
-        r->masqueFormat = kMasqueLectureSimple;
+        r->masqueFormat = m->EstSousLocution() ? 0 : kMasqueLectureSimple;
         r->noInsertion = static_cast<std::int32_t>(i);
         r->noMot = m->DonneNoLexie();
         r->noCateg = m->DonneCategorie();
@@ -272,7 +275,7 @@ InterfaceAnalex::ListeMotsResultat InterfaceAnalex::DonneListeFormes(const UniCh
     return sortie;
 }
 
-InterfaceAnalex::MotResultat* InterfaceAnalex::DonnePremierMotResultat(const UniChaine& texte)
+InterfaceAnalex::MotResultat* InterfaceAnalex::DonnePremierMotResultat(const UniChaine& texte, bool unMot)
 {
     if (texte.EstVide()) return nullptr;
     ListeMotsResultat liste;
@@ -286,8 +289,15 @@ InterfaceAnalex::MotResultat* InterfaceAnalex::DonnePremierMotResultat(const Uni
     // its words.
     const bool plusieursMots = texte.Vue().find(u' ') != std::u16string_view::npos;
     if (!liste.empty() && !(plusieursMots && sautes > 0)) {
-        const std::size_t i =
+        std::size_t i =
             sautes >= 0 && static_cast<std::size_t>(sautes) < liste.size() ? static_cast<std::size_t>(sautes) : 0;
+        // A word of its own rather than a sub-locution before it («grâce»
+        // the noun, not the start of «grâce à»).
+        for (std::size_t j = i; unMot && j < liste.size(); ++j)
+            if (liste[j]->leMot != nullptr && !liste[j]->leMot->EstSousLocution()) {
+                i = j;
+                break;
+            }
         choisi = liste[i];
         liste[i] = nullptr;
     }
@@ -321,11 +331,11 @@ InterfaceAnalex::MotResultat* InterfaceAnalex::ChercheMotResultat(UniChaine& tex
 {
     texte.ConvertisCarsTypographiques(UniChaine::kCodageMacRoman);
     NormaliseMotTape(texte);
-    MotResultat* r = DonnePremierMotResultat(texte);
+    MotResultat* r = DonnePremierMotResultat(texte, retrait);
     if (retrait) {
         while (!texte.EstVide()) {
-            // No sub-locution in the compiled lexicon: any reading will do.
-            if (r != nullptr && r->leMot != nullptr) {
+            // A sub-locution is no word of its own: its leading word goes.
+            if (r != nullptr && r->leMot != nullptr && !r->leMot->EstSousLocution()) {
                 ValideMotResultat(*r);
                 return r;
             }
@@ -338,7 +348,7 @@ InterfaceAnalex::MotResultat* InterfaceAnalex::ChercheMotResultat(UniChaine& tex
             while (i < n && texte.AUnSeparateurDeMot(i)) ++i;
             texte.EnleveDebut(static_cast<unsigned>(i));
             texte.NettoieBlancs();
-            r = DonnePremierMotResultat(texte);
+            r = DonnePremierMotResultat(texte, true);
         }
     }
     if (r == nullptr) return new MotResultat;

@@ -175,30 +175,7 @@ bool InterfaceAnalex::TerminePropositions(const bdx::EnvoieMessageReceveurDonneP
         ListeMotsResultat lectures;
         int sautes = 0;
         DonneFormes(motif, lectures, &sautes, nullptr, true, false, true, false);
-        for (std::size_t i = sautes > 0 ? static_cast<std::size_t>(sautes) : 0; i < lectures.size(); ++i) {
-            const MotResultat& r = *lectures[i];
-            // No sub-locution in the compiled lexicon: the option keeps
-            // nothing more.
-            if (sortie.size() >= kNbPropositions || (r.masqueFormat & 0x4) != 0 || r.noMot == 0 ||
-                lexies.count(r.noMot) != 0)
-                continue;
-            auto p = std::make_unique<Proposition>();
-            const UniChaine prefixe = Texte(r.prefixe);
-            const UniChaine suffixe = Texte(r.suffixe);
-            p->maForme = prefixe;
-            p->maForme += Texte(r.mot);
-            p->maForme += suffixe;
-            p->maCategorie = Texte(r.categorieMot);
-            p->maCategorieTri = Texte(r.categorieMotPourTri);
-            p->monNoCateg = r.noCateg;
-            p->maLgPrefixe = prefixe.Longueur();
-            p->maLgSuffixe = suffixe.Longueur();
-            p->monMasque = 0;  // the compiled lexicon records no format bits
-            p->maFreq = r.leMot != nullptr ? r.leMot->DonneClasseLexie(true) : 0;
-            p->monNoMot = r.noMot;
-            lexies.insert(r.noMot);
-            sortie.push_back(std::move(p));
-        }
+        AjoutePropositionsLectures(lectures, sautes, attente.donneAussiLesSousLoc, lexies, sortie);
         for (MotResultat* r : lectures) delete r;
     }
     if (!exact) {
@@ -207,6 +184,34 @@ bool InterfaceAnalex::TerminePropositions(const bdx::EnvoieMessageReceveurDonneP
         sortie.push_back(std::move(p));
     }
     return true;
+}
+
+void InterfaceAnalex::AjoutePropositionsLectures(const ListeMotsResultat& lectures, int sautes, bool sousLocutions,
+                                                 std::set<int>& lexies, ListePropositions& sortie)
+{
+    for (std::size_t i = sautes > 0 ? static_cast<std::size_t>(sautes) : 0; i < lectures.size(); ++i) {
+        const MotResultat& r = *lectures[i];
+        if (sortie.size() >= kNbPropositions || (r.masqueFormat & 0x4) != 0 || r.noMot == 0 ||
+            lexies.count(r.noMot) != 0)
+            continue;
+        if (!sousLocutions && r.leMot != nullptr && r.leMot->EstSousLocution()) continue;
+        auto p = std::make_unique<Proposition>();
+        const UniChaine prefixe = Texte(r.prefixe);
+        const UniChaine suffixe = Texte(r.suffixe);
+        p->maForme = prefixe;
+        p->maForme += Texte(r.mot);
+        p->maForme += suffixe;
+        p->maCategorie = Texte(r.categorieMot);
+        p->maCategorieTri = Texte(r.categorieMotPourTri);
+        p->monNoCateg = r.noCateg;
+        p->maLgPrefixe = prefixe.Longueur();
+        p->maLgSuffixe = suffixe.Longueur();
+        p->monMasque = 0;  // the compiled lexicon records no format bits
+        p->maFreq = r.leMot != nullptr ? r.leMot->DonneClasseLexie(true) : 0;
+        p->monNoMot = r.noMot;
+        lexies.insert(r.noMot);
+        sortie.push_back(std::move(p));
+    }
 }
 
 std::uint32_t InterfaceAnalex::DonneCategorieFavorisee()

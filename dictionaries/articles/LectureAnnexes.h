@@ -79,6 +79,14 @@ public:
     // The reading of definition number `numero` (the entry of that number,
     // read with that lexeme number); none when the lexicon has no such one.
     virtual std::optional<LectureLiee> DonneMotLie(int32_t numero, int option) = 0;
+    // The reading an entry's see-also points to: the reading's written form
+    // read as a past participle (category 205), else as a verb (151); its
+    // lexeme number and displayed form. None when the lexicon has neither.
+    struct LectureVoir {
+        int32_t noMot = 0;
+        UniChaine forme;
+    };
+    virtual std::optional<LectureVoir> DonneLectureVoir() = 0;
     // The values of the conditions of a valued trait (a condition list of
     // kind 5), in order; none without the trait.
     virtual std::vector<int32_t> DonneValeursConditions(uint16_t trait) = 0;

@@ -1,5 +1,7 @@
 #include "dictionaries/articles/LectureAnnexesMot.h"
 
+#include <cstring>
+
 #include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/IterAlertes.h"
 #include "engine/lexicon/Lexie.h"
@@ -134,8 +136,47 @@ std::vector<std::pair<uint16_t, int32_t>> LectureAnnexesMot::DonneAbreviations()
     return {};
 }
 
-std::optional<LectureAnnexes::LectureLiee> LectureAnnexesMot::DonneMotLie(int32_t /*numero*/, int /*option*/)
+std::optional<LectureAnnexes::LectureLiee> LectureAnnexesMot::DonneMotLie(int32_t numero, int option)
 {
+    // The lexicon's text of entry `numero`, read as the lexeme of that
+    // number (criterion 1) in the analyser's form pool.
+    Analex* analex = DonneAnalex();
+    if (analex == nullptr || numero <= 0) return std::nullopt;
+    int longueur = 0;
+    const char* texte = analex->DonneDefinition(numero, &longueur);
+    if (texte == nullptr || longueur <= 0 || longueur >= kTailleTampon) return std::nullopt;
+    // A copy: the entry's text lives in a buffer the lookup may reuse.
+    const std::string entree(texte, static_cast<std::size_t>(longueur));
+    Analex::ArgumentDonneMot argument;
+    argument.noLexie = numero;
+    argument.aNoLexie = true;
+    Mot* lue = analex->DonneMot(entree.c_str(), longueur, 1, &argument, 3, nullptr);
+    if (lue == nullptr || lue->DonneNoLexie() != numero) return std::nullopt;
+    char forme[kTailleTampon] = {};
+    const char* f = lue->DonneFormeCanonique(static_cast<uint16_t>(option), forme);
+    LectureLiee liee;
+    liee.forme = f != nullptr ? UniChaine(f, UniChaine::kCodageMacRoman) : UniChaine();
+    liee.symbole = lue->ATrait(1302) || lue->ATraitSemantique(1703);
+    return liee;
+}
+
+std::optional<LectureAnnexes::LectureVoir> LectureAnnexesMot::DonneLectureVoir()
+{
+    Analex* analex = DonneAnalex();
+    const char* ecrite = monMot->DonneForme();
+    const int longueur = ecrite != nullptr ? static_cast<int>(std::strlen(ecrite)) : 0;
+    if (analex == nullptr || longueur <= 0 || longueur >= kTailleTampon) return std::nullopt;
+    const std::string forme(ecrite, static_cast<std::size_t>(longueur));
+    for (const uint16_t categorie : {uint16_t{205}, uint16_t{151}}) {
+        Analex::ArgumentDonneMot argument;
+        argument.categorie = categorie;
+        Mot* lue = analex->DonneMot(forme.c_str(), longueur, 5, &argument, 3, nullptr);
+        if (lue == nullptr || lue->DonneNoLexie() <= 0 || lue->DonneNoLexie() == monMot->DonneNoLexie()) continue;
+        char tampon[kTailleTampon] = {};
+        const char* affichee = lue->DonneFormeCanonique(0, tampon);
+        return LectureVoir{lue->DonneNoLexie(),
+                           affichee != nullptr ? UniChaine(affichee, UniChaine::kCodageMacRoman) : UniChaine()};
+    }
     return std::nullopt;
 }
 

@@ -38,6 +38,7 @@ public:
     std::string EcrisNotesProscrites(bool indicateurCode) override;
     std::vector<std::pair<uint16_t, int32_t>> DonneAbreviations() override;
     std::optional<LectureLiee> DonneMotLie(int32_t numero, int option) override;
+    std::optional<LectureVoir> DonneLectureVoir() override;
     std::vector<int32_t> DonneValeursConditions(uint16_t trait) override;
     std::vector<int> DonneReglesGuides() override;
     std::optional<UniChaine> DonneArticleGuide(int regle) override;

@@ -194,14 +194,21 @@ std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::Convertis
     auto generateur = std::make_unique<XMLGenerateurDefinitions>();
     monGenerateur = generateur.get();
     generateur->monIndicateurCode = indicateur;
-    if (Mot* mot = lecture != nullptr ? lecture->DonneMot() : nullptr) {
+    Mot* mot = lecture != nullptr ? lecture->DonneMot() : nullptr;
+    if (mot != nullptr) {
         generateur->MetsCategorie(DonneEtiquetteCategorie(mot));
+        const char* abregee = mot->DonneEtiquetteCategorieCourte(1, 1, 1, 0);
+        generateur->MetsCategorieAbregee(abregee != nullptr ? UniChaine(abregee, UniChaine::kCodageMacRoman)
+                                                            : UniChaine());
         generateur->monSansLienConjugueur = mot->ATrait(1280);
         generateur->monVerbe = mot->EstFormeVerbale();
     }
     mesFormesMot.clear();
-    RemplisRefVedette(lecture != nullptr ? lecture->DonneMot() : nullptr, vedette);
+    RemplisRefVedette(mot, vedette);
     generateur->MetsVedette(vedette);
+    // The header's notes zone and homographs, from the reading.
+    RemplisNotes();
+    RemplisHomographes();
     monTexteCode = texteCode.substr(0, kLongueurMaxTexte);
     monIndex = 0;
     VideTampon();
@@ -715,11 +722,19 @@ void XMLConvertisseurDefinitions::TraiteCode(unsigned char code)
             monTitreEnAttente += monTampon;
             VideTampon();
             break;
-        case 'v':
+        case 'v': {
             Gen()->monVoirPP = true;
             Gen()->monNoVoirPP = 0;
             Gen()->monMotVoirPP.Vide();
+            // The participle or the verb written like the entry.
+            const std::optional<LectureAnnexes::LectureVoir> voir =
+                maLecture != nullptr ? maLecture->DonneLectureVoir() : std::nullopt;
+            if (voir && !voir->forme.EstVide()) {
+                Gen()->monNoVoirPP = voir->noMot;
+                Gen()->monMotVoirPP = voir->forme;
+            }
             break;
+        }
         case 'x':
             while (!Fin(monIndex) && Octet(monIndex) != kCode) ++monIndex;
             break;

@@ -12,8 +12,8 @@
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/articles/RefEntree.h"
 #include "dictionaries/articles/XMLGenerateurOuvrage.h"
+#include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
-#include "engine/words/ServicesAnalexMot.h"
 
 XMLConvertisseurOuvrage::~XMLConvertisseurOuvrage() = default;
 
@@ -60,22 +60,23 @@ void XMLConvertisseurOuvrage::RemplisRefVedette(Mot* mot, const UniChaine& texte
 void XMLConvertisseurOuvrage::RemplisHomographes()
 {
     if (monMot == nullptr || monGenerateur == nullptr) return;
-    ServicesAnalexMot* analex = DonneServicesAnalexMot(monMot->DonneLexieLecture());
+    auto* analex = dynamic_cast<Analex*>(monMot->DonneAnalex());
     const char* forme = monMot->DonneForme();
     if (analex == nullptr || forme == nullptr || *forme == 0) return;
     Tas* tas = monMot->DonneTasMot();
-    Liste* lectures = analex->DonneLecturesForme(forme, static_cast<int>(std::strlen(forme)), tas);
-    if (lectures == nullptr) return;
-    const int32_t propre = monMot->DonneNoLexie();
+    if (tas == nullptr) return;
+    Liste homographes(tas);
+    analex->ChercheHomographes(monMot, tas, &homographes);
     const UniChaine mot(forme, UniChaine::kCodageMacRoman);
     std::vector<int32_t> vus;
-    IterListe it(lectures);
+    IterListe it(&homographes);
     void* valeur = nullptr;
     while (it.Suivant(&valeur)) {
         auto* lecture = static_cast<Mot*>(valeur);
         if (lecture == nullptr) continue;
+        // A lexeme once, under its first category.
         const int32_t no = lecture->DonneNoLexie();
-        if (no == propre || std::find(vus.begin(), vus.end(), no) != vus.end()) continue;
+        if (std::find(vus.begin(), vus.end(), no) != vus.end()) continue;
         vus.push_back(no);
         RefEntree ref;
         ref.noMot = no;

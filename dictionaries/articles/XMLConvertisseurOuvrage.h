@@ -30,11 +30,12 @@ public:
     // word text.
     void RemplisRefVedette(Mot* mot, const UniChaine& texte);
 
-    // The current generator's homographs: the readings of the current
-    // reading's written form (its analyser's exact readings) that belong to
-    // other lexemes, once each, in the analyser's order, each with its
-    // number, category and labels, and the written form of the current
-    // reading. Nothing without a reading or an analyser.
+    // The current generator's homographs: the homographs the current
+    // reading's analyser finds for it (Analex::ChercheHomographes, in the
+    // reading's pool: other lexemes written alike, the first letter's case
+    // aside), each lexeme once, in the analyser's order, with its number,
+    // category and labels, and the written form of the current reading.
+    // Nothing without a reading or an analyser.
     void RemplisHomographes();
     // The current generator's notes zone: the usage notes the current
     // reading writes (error, usage, gender and number, sense: the

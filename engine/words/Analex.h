@@ -410,6 +410,12 @@ public:
     // Appends the readings of other lexemes whose form differs from the
     // reading's only by the case of its first letter.
     void DonneHomographes(Mot* lecture, Tas* tas, Liste* sortie);
+    // The homographs an article lists for a reading: those of
+    // DonneHomographes (other lexemes, in dictionary order; readings with a
+    // gap, with trait 59 or flagged as variants left out; a form that differs
+    // only by its first letter's case kept), made in `tas`, or in the
+    // analyser's word pool when null.
+    void ChercheHomographes(Mot* lecture, Tas* tas, Liste* sortie);
     // The lexicon reading that fixed reading n copies, in the pool; null when
     // the lexicon gives none of its category and known lexeme.
     Mot* CreeMotEternelDepuisTable(int n, Tas* tas);

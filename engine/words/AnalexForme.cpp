@@ -1235,6 +1235,11 @@ void Analex::DonneHomographes(Mot* lecture, Tas* tas, Liste* sortie)
     if (capitale[0] != forme[0]) cherche(capitale);
 }
 
+void Analex::ChercheHomographes(Mot* lecture, Tas* tas, Liste* sortie)
+{
+    DonneHomographes(lecture, tas != nullptr ? tas : DonneTasMots(), sortie);
+}
+
 // --- Fixed readings from their source list ---
 
 Mot* Analex::CreeMotEternelDepuisTable(int n, Tas* tas)

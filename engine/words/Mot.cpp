@@ -17,6 +17,7 @@
 #include "base/text/TamponMemoire.h"
 #include "engine/lexicon/Lexie.h"
 #include "engine/lexicon/ServicesAnalexLexie.h"
+#include "engine/words/AnalexComparaisons.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot_AvecMorpho.h"
 #include "engine/words/Mot_Verbe.h"
@@ -634,6 +635,11 @@ uint8_t Mot::DonneCasseEtendue() const
 uint16_t Mot::DonneCategorieLexie() const
 {
     return maLexie != nullptr ? maLexie->DonneCategorie() : 0;
+}
+
+bool Mot::EstSousLocution() const
+{
+    return maLexie != nullptr && EstDebutLocution(maLexie->DonneCategorie());
 }
 
 const char* Mot::DonneEtiquetteCategorieMot(int a, int b, int c, int d)

@@ -1078,6 +1078,13 @@ public:
     int32_t DonneClasseConjugaison() const { return 0; }
     int32_t DonneCode243() const { return 0; }
     bool EstIndefiniOuLocution() const { return false; }
+    // Whether the reading's lexeme is a piece of a locution rather than a
+    // word of its own: its category in the lexicon is one of the locution
+    // starts the analyser joins with what follows («déb. de la loc.»:
+    // categories 10, 12 to 17, 54 to 59, as «instar» before «de»). The
+    // dictionaries propose such readings only when asked, and do not stop
+    // at one when they look up a typed word.
+    bool EstSousLocution() const;
     // Whether the verb's constructions hold the pair (relation, code): its
     // lexeme's cooccurrence list, else the construction tags of its header
     // (Mot_Verbe); false for any other reading.

@@ -31,6 +31,7 @@ struct LectureEssai : LectureAnnexes {
     std::string notesEntree, notesFlexion, notesProscrites;
     std::vector<std::pair<uint16_t, int32_t>> abreviations;
     std::map<int32_t, LectureLiee> liees;
+    std::optional<LectureVoir> voir;
     std::map<uint16_t, std::vector<int32_t>> conditions;
     std::vector<int> regles;
     std::map<int, UniChaine> guides;
@@ -71,6 +72,7 @@ struct LectureEssai : LectureAnnexes {
         if (l == liees.end()) return std::nullopt;
         return l->second;
     }
+    std::optional<LectureVoir> DonneLectureVoir() override { return voir; }
     std::vector<int32_t> DonneValeursConditions(uint16_t trait) override { return conditions[trait]; }
     std::vector<int> DonneReglesGuides() override { return regles; }
     std::optional<UniChaine> DonneArticleGuide(int regle) override

@@ -330,6 +330,34 @@ TEST(XMLConvertisseurAnnexes, ConversionWithAReading)
     EXPECT_FALSE(g->monAnnexeTrouvee);
 }
 
+// The see-also code points to the participle or verb the reading gives;
+// without one, or without a reading, the bare element.
+TEST(XMLConvertisseurAnnexes, SeeAlsoPointsToTheReadingsParticiple)
+{
+    const std::string texte =
+        "\x0B"
+        "1Qui est clos.\x0Bv";
+    LectureEssai l;
+    l.voir = LectureAnnexes::LectureVoir{77, U("fermer")};
+    XMLConvertisseurDefinitions c(nullptr, false, false);
+    auto g = c.ConvertisTexteCode(texte, U("ferm\xc3\xa9"), l, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(g->monVoirPP);
+    EXPECT_EQ(g->monNoVoirPP, 77);
+    EXPECT_EQ(Utf8(g->monMotVoirPP), "fermer");
+    std::string def = Utf8(g->GenereDefinitions(2));
+    EXPECT_TRUE(BienForme(def)) << def;
+    EXPECT_NE(def.find("<voirpp><mot id=\"texodico:voirpp_77_ferm%C3%A9\">"), std::string::npos) << def;
+    l.voir.reset();
+    g = c.ConvertisTexteCode(texte, U("ferm\xc3\xa9"), l, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(g->monVoirPP);
+    EXPECT_EQ(g->monNoVoirPP, 0);
+    def = Utf8(g->GenereDefinitions(2));
+    EXPECT_NE(def.find("<voirpp/>"), std::string::npos) << def;
+    g = c.ConvertisTexteCode(texte, U("ferm\xc3\xa9"));
+    EXPECT_EQ(g->monNoVoirPP, 0);
+    EXPECT_TRUE(g->monMotVoirPP.EstVide());
+}
+
 // ---- Faulty locutions.
 
 std::string G(const char* expression)

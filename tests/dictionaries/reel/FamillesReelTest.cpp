@@ -3,11 +3,8 @@
 // test's own, written with the lexicon's decoders, stands beside the real
 // lexicon in a folder of its own, read through the product's word services.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,12 +21,10 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using lexique_reel::U;
 using lexique_reel::Utf8;
 using MotResultat = InterfaceAnalex::MotResultat;
 
-constexpr const char* kCarnet = "Le Carnet Vobel.psi";
 constexpr int kDecodeurCategories = 2;
 constexpr int kDecodeurLettres = 6;
 
@@ -77,18 +72,8 @@ protected:
         ASSERT_TRUE(e.AjouteRenvois(chat, 0xA0, {n(chat), n(chaton), n(chatiere), n(chatte)}));
         ASSERT_TRUE(e.AjouteRenvois(chat, 0x30, {n(maison)}));
         // The folder: the real data, this definitions file instead of its.
-        char modele[] = "/tmp/elvorin-familles-XXXXXX";
-        const char* d = ::mkdtemp(modele);
-        ASSERT_NE(d, nullptr);
-        monDossier = d;
-        for (const fs::directory_entry& f : fs::directory_iterator(lexique_reel::Donnees()))
-            if (f.path().filename() != kCarnet) fs::create_symlink(f.path(), monDossier / f.path().filename());
-        const std::vector<std::uint8_t> octets = e.Ecris();
-        std::FILE* fichier = std::fopen((monDossier / kCarnet).string().c_str(), "wb");
-        ASSERT_NE(fichier, nullptr);
-        std::fwrite(octets.data(), 1, octets.size(), fichier);
-        std::fclose(fichier);
-        MetsDossierLexique(monDossier.string());
+        monCarnet = std::make_unique<lexique_reel::DossierCarnet>(e.Ecris());
+        ASSERT_TRUE(monCarnet->EstPret());
         monInterface = std::make_unique<InterfaceAnalex>();
         ASSERT_NE(monInterface->DonneAnalex(), nullptr);
     }
@@ -96,8 +81,7 @@ protected:
     {
         InstalleServicesMotsDefinitions(nullptr);
         monInterface.reset();
-        MetsDossierLexique(lexique_reel::Donnees());
-        if (!monDossier.empty()) fs::remove_all(monDossier);
+        monCarnet.reset();
     }
 
     static std::int32_t Lexie(InterfaceAnalex& interface, const char* texte)
@@ -114,7 +98,7 @@ protected:
 
     ServicesMotsDefinitionsMot mesServices;
     std::int32_t chat = 0, chaton = 0, chatiere = 0, chatte = 0, maison = 0;
-    fs::path monDossier;
+    std::unique_ptr<lexique_reel::DossierCarnet> monCarnet;
     std::unique_ptr<InterfaceAnalex> monInterface;
 };
 

@@ -316,3 +316,48 @@ TEST_F(InterfaceAnalexReel, CompletingARecordOfAFormAlone)
 }
 
 }  // namespace
+
+namespace {
+
+// The readings of the lexicon's locution starts (a sub-locution: «instar»
+// is only found before «de»): the text itself is listed first and counted
+// among the skipped records, the reading is not a plain one, and the lookup
+// of a typed word with stripping does not stop at it.
+TEST_F(InterfaceAnalexReel, ALocutionStartIsNoWordOfItsOwn)
+{
+    int sautes = 7, conjugable = 7;
+    auto l = monInterface.DonneListeFormes(U("instar"), &sautes, &conjugable, false, false);
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l[0]->masqueFormat, 0x4u);
+    EXPECT_STREQ(l[0]->mot, "instar");
+    EXPECT_EQ(l[0]->leMot, nullptr);
+    ASSERT_NE(l[1]->leMot, nullptr);
+    EXPECT_TRUE(l[1]->leMot->EstSousLocution());
+    EXPECT_EQ(l[1]->masqueFormat, 0u);
+    EXPECT_EQ(l[1]->noInsertion, 0);
+    EXPECT_EQ(sautes, 1);
+    EXPECT_EQ(conjugable, 1);
+    Libere(l);
+    // Without stripping the reading is the record; with it, nothing is
+    // left once its word has gone.
+    auto r = Cherche("instar", false);
+    EXPECT_NE(r->noMot, 0);
+    ASSERT_NE(r->leMot, nullptr);
+    EXPECT_TRUE(r->leMot->EstSousLocution());
+    std::string reste;
+    r = Cherche("instar", true, &reste);
+    EXPECT_EQ(r->noMot, 0);
+    EXPECT_EQ(reste, "");
+    // A noun written like a locution start keeps its record first.
+    r = Cherche("grâce", true, &reste);
+    ASSERT_NE(r->leMot, nullptr);
+    EXPECT_FALSE(r->leMot->EstSousLocution());
+    EXPECT_EQ(reste, "grâce");
+    // A plain word is no sub-locution.
+    l = monInterface.DonneListeFormes(U("chat"), &sautes, &conjugable, false, false);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_FALSE(l[0]->leMot->EstSousLocution());
+    Libere(l);
+}
+
+}  // namespace

@@ -6,9 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/text/UniChaine.h"
 #include "dictionaries/InterfaceAnalex.h"
@@ -42,6 +48,45 @@ inline void InstalleLexique()
     Analex::InstalleConstructeurMotsEternelsDepuisTable();
     InstalleServicesMotsDefinitionsMot();
 }
+
+// A folder of the compiled lexicon's files in which a definitions file of
+// the test's own (its bytes) stands instead of the compiled one: the
+// lexicon folder points at it while the object lives, then at the compiled
+// lexicon's again, and the folder is removed. EstPret is false when the
+// folder could not be made.
+class DossierCarnet {
+public:
+    explicit DossierCarnet(const std::vector<std::uint8_t>& carnet)
+    {
+        namespace fs = std::filesystem;
+        const char* nom = "Le Carnet Vobel.psi";
+        char modele[] = "/tmp/elvorin-carnet-reel-XXXXXX";
+        const char* d = ::mkdtemp(modele);
+        if (d == nullptr) return;
+        monDossier = d;
+        for (const fs::directory_entry& f : fs::directory_iterator(Donnees()))
+            if (f.path().filename() != nom) fs::create_symlink(f.path(), monDossier / f.path().filename());
+        std::FILE* fichier = std::fopen((monDossier / nom).string().c_str(), "wb");
+        if (fichier == nullptr) return;
+        monPret = std::fwrite(carnet.data(), 1, carnet.size(), fichier) == carnet.size();
+        monPret = std::fclose(fichier) == 0 && monPret;
+        if (monPret) MetsDossierLexique(monDossier.string());
+    }
+    ~DossierCarnet()
+    {
+        MetsDossierLexique(Donnees());
+        std::error_code erreur;
+        if (!monDossier.empty()) std::filesystem::remove_all(monDossier, erreur);
+    }
+    DossierCarnet(const DossierCarnet&) = delete;
+    DossierCarnet& operator=(const DossierCarnet&) = delete;
+
+    bool EstPret() const { return monPret; }
+
+private:
+    std::filesystem::path monDossier;
+    bool monPret = false;
+};
 
 // The conversions and the XML check of the article tests.
 using article_essai::BienForme;
