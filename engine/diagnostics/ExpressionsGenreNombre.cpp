@@ -16,6 +16,7 @@
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/predicates/accord/NomPropreHomographe.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
@@ -251,6 +252,9 @@ void VerifiePlurielParmiEtLePlus(const typLien* lien)
     }
     if (d == nullptr || !EstDeterminantATrait1066MasculinSingulierSansBit277(d)) return;
     if (n->DonneGenre() != 2 && n->DonneNombre() != 2) return;
+    // «le Canada»: the masculine singular of the proper noun the common
+    // homograph's reading hides, not a neutral «le plus».
+    if (NomPropreHomographeAdmet(n, 1, 1)) return;
     SArbre* q = FilsGauche(n, 18);
     const char* g = FragmentDeDegre(n, q);
     if (q != nullptr)

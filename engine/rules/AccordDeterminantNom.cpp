@@ -10,6 +10,7 @@
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/predicates/accord/NomPropreHomographe.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/AccordNombreDeterminant.h"
@@ -164,7 +165,10 @@ bool AccordeNombreDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, uin
         return true;
     } else if (EstCategorie(d, 6)) {
         VerifieNombreApresDeEtAdjectif(n, d, lien);
-    } else {
+    } else if (const uint16_t nd = d->DonneNombre(), nn = n->DonneNombre();
+               nd == 3 || nn == 3 || nd == nn || !NomPropreHomographeAdmet(n, 3, nd)) {
+        // A number that only the common homograph of a proper noun refuses
+        // is no alarm (NomPropreHomographe).
         nombre_determinant::AccordeAvecLeNom(n, d, etat.determinantNombreAccorde, etat.nomNombreAccorde);
     }
     return false;
@@ -185,6 +189,10 @@ bool AccordeGenreDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, Acco
                                   feminin ? "féminin "_mr : "masculin ", D(d));
         SignaleAvecValeurs(d, kHomonymeAutreGenre, c);
     }
+    // A determiner of a marked gender that only the common homograph of a
+    // proper noun refuses is no alarm, and nothing is settled
+    // (NomPropreHomographe): «le Canada» silent, «la Japon» flagged.
+    if (g != 3 && h != 3 && h != g && NomPropreHomographeAdmet(n, g, 3)) return false;
     if (SArbre* c = nullptr; EstNoeud286Lexie839AvecFils91(n, &c)) {
         if (c != nullptr) {
             bool change = false;
