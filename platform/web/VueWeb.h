@@ -183,7 +183,8 @@ public:
     void ImprimePage(plat::ui::ContexteDessin& c, const plat::ui::Rect& page);
     void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
     std::string TitreArbre() const override { return TitrePage(); }
-    std::string ValeurArbre() const override { return url_; }
+    // The URL, then the identifier of the preferences read, when one is set.
+    std::string ValeurArbre() const override;
 
     ~VueWeb() override;
 
