@@ -1,5 +1,6 @@
 #include "platform/web/VueWeb.h"
 
+#include <cctype>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -35,6 +36,7 @@ VueWeb::VueWeb(plat::ui::Rect cadre, std::unique_ptr<MoteurWeb> moteur)
 void VueWeb::ChargeHTML(const std::string& html, const std::string& urlBase)
 {
     url_ = urlBase;
+    ancre_.clear();
     if (ecouteur_) ecouteur_(EvenementChargement::Commence, url_);
     bool lu = moteur_->ChargeHTML(html, urlBase);
     SignalePropriete("url", url_);
@@ -64,6 +66,7 @@ void VueWeb::Charge(const std::string& url, bool dansHistorique)
         position_ = historique_.size() - 1;
     }
     url_ = url;
+    ancre_.clear();
     if (ecouteur_) ecouteur_(EvenementChargement::Commence, url_);
     if (!lu || !moteur_->ChargeHTML(html, url)) {
         moteur_->ChargeHTML({}, url);
@@ -327,9 +330,32 @@ void VueWeb::ChargeURL(const std::string& url)
     Charge(url, true);
 }
 
+namespace {
+
+// Whether the text starts with a scheme and its colon ("texodico:x",
+// "https://..."): such a reference is absolute.
+bool ASchema(const std::string& href)
+{
+    if (href.empty() || !std::isalpha(static_cast<unsigned char>(href[0]))) return false;
+    for (size_t i = 1; i < href.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(href[i]);
+        if (c == ':') return true;
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return false;
+}
+
+std::string SansFragment(const std::string& url)
+{
+    return url.substr(0, url.find('#'));
+}
+
+}  // namespace
+
 std::string VueWeb::Resous(const std::string& href) const
 {
-    if (href.find("://") != std::string::npos || href.rfind("mailto:", 0) == 0) return href;
+    if (ASchema(href)) return href;
+    if (!href.empty() && href.front() == '#') return SansFragment(url_) + href;
     if (!href.empty() && href.front() == '/') return "file://" + href;
     const size_t barre = url_.rfind('/');
     return barre == std::string::npos ? href : url_.substr(0, barre + 1) + href;
@@ -359,6 +385,18 @@ void VueWeb::Navigue(const std::string& url, bool nouvelleFenetre, TypeNavigatio
     if (!Permet(action)) return;
     if (nouvelleFenetre) {
         if (nouvelleFenetre_) nouvelleFenetre_(url);
+        return;
+    }
+    // A fragment of the page shown scrolls it and loads nothing.
+    const size_t diese = url.find('#');
+    if (diese != std::string::npos && !url_.empty() && SansFragment(url) == SansFragment(url_)) {
+        ancre_ = url.substr(diese + 1);
+        std::string nom;
+        for (char c : ancre_)
+            if (c != '\'' && c != '\\') nom += c;
+        moteur_->EvalueScript("(function(){var e=document.getElementById('" + nom + "')||document.anchors['" + nom +
+                              "'];if(e)e.scrollIntoView();})()");
+        SignalePropriete("ancre", ancre_);
         return;
     }
     Charge(url, true);
@@ -454,7 +492,9 @@ ElementWeb VueWeb::ElementEnPoint(plat::ui::Point p) const
 
 void VueWeb::EvenementSourisWeb(EvenementWeb e, plat::ui::Point p)
 {
-    e.numero = prochainEvenement_++;
+    // Numbered for the process: the delegates of several views compare them.
+    static std::uint64_t prochain = 1;
+    e.numero = prochain++;
     const EvenementWeb precedent = std::exchange(evenement_, e);
     if (e.boutonGauche && (e.genre == EvenementWeb::Enfoncee || e.genre == EvenementWeb::Relachee) &&
         (e.genre == EvenementWeb::Relachee || e.nbClics == 1)) {

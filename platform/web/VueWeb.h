@@ -187,6 +187,11 @@ public:
     std::string ValeurArbre() const override;
 
     ~VueWeb() override;
+    // Expires when the view goes (for an object that may outlive it).
+    std::weak_ptr<bool> Jeton() const { return vivant_; }
+    // The fragment the page was last scrolled to by a link of its own
+    // ("#..." of the same document; empty for none).
+    const std::string& AncreCourante() const { return ancre_; }
 
     class Relais;
     class ClientPage;
@@ -228,7 +233,7 @@ private:
     PolitiqueAction politiqueAction_;
     DelegueInterfaceWeb* delegueInterface_ = nullptr;
     EvenementWeb evenement_;
-    std::uint64_t prochainEvenement_ = 1;
+    std::string ancre_;
     ObservateurSelection observateurSelection_;
     std::string idPreferences_;
     std::uint64_t observateurPreferences_ = 0;
