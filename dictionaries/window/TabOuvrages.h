@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Vue.h"
@@ -83,8 +84,8 @@ public:
     // source tree's); the sheet is compiled again at its next use.
     static void MetsDossierAffichage(const std::string& dossier);
 
-    // Makes the tab the policy and delegate of an article view (the view
-    // must outlive the tab or be detached first).
+    // Makes the tab the policy and delegate of an article view; the tab
+    // leaves the views still alive when it goes.
     void AttacheVueWeb(plat::web::VueWeb& vue);
     void DetacheVueWeb(plat::web::VueWeb& vue);
     // The navigation policy of the article views (true: the view loads).
@@ -124,7 +125,8 @@ private:
     std::string libelle_;
     std::unique_ptr<plat::ui::Vue> vuePropre_;
     plat::ui::Vue* vue_ = nullptr;
-    std::vector<plat::web::VueWeb*> vuesWeb_;
+    // The article views and their tokens (a view may go first).
+    std::vector<std::pair<plat::web::VueWeb*, std::weak_ptr<bool>>> vuesWeb_;
     bool simpleClicDejaTraite_ = false;
     bool estEncyclopedie_ = false;
 };
