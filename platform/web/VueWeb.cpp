@@ -495,14 +495,13 @@ void VueWeb::EvenementSourisWeb(EvenementWeb e, plat::ui::Point p)
     // Numbered for the process: the delegates of several views compare them.
     static std::uint64_t prochain = 1;
     e.numero = prochain++;
-    const EvenementWeb precedent = std::exchange(evenement_, e);
+    evenement_ = e;
     if (e.boutonGauche && (e.genre == EvenementWeb::Enfoncee || e.genre == EvenementWeb::Relachee) &&
         (e.genre == EvenementWeb::Relachee || e.nbClics == 1)) {
         moteur_->Clique(p, e.genre == EvenementWeb::Relachee ? e.nbClics : 1);
         MetsSelection(moteur_->SelectionDOM().texte);
     }
     SignaleElementSurvole(p);
-    evenement_ = precedent;
 }
 
 void VueWeb::SignaleElementSurvole(plat::ui::Point p)

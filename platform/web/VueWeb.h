@@ -63,7 +63,7 @@ public:
     // The user-interface delegate (not owned; null: none).
     void MetsDelegueInterface(DelegueInterfaceWeb* d) { delegueInterface_ = d; }
     DelegueInterfaceWeb* DelegueInterface() const { return delegueInterface_; }
-    // The pointer event being handled (genre Aucun outside one).
+    // The last pointer event the view handled (genre Aucun before any).
     const EvenementWeb& EvenementCourant() const { return evenement_; }
     // A pointer event at a point of the view: it becomes the current event
     // (with a new number) while the engine takes it (a left release of two

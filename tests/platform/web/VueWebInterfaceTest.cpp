@@ -139,8 +139,12 @@ TEST(VueWebInterface, LElementSurvoleEtLEvenementCourant)
     EXPECT_TRUE(d.survols[1].element.urlLien.empty());
     EXPECT_EQ(d.survols[1].element.texteSelectionne, "chat");
     EXPECT_NE(d.survols[0].evenement.numero, d.survols[1].evenement.numero);
-    // Outside an event, there is none.
-    EXPECT_EQ(v->EvenementCourant().genre, EvenementWeb::Aucun);
+    // The last event stays the current one: a second notification of it
+    // carries its number.
+    v->SignaleElementSurvole(Point{150, 10});
+    ASSERT_EQ(d.survols.size(), 3u);
+    EXPECT_EQ(d.survols[2].evenement.numero, d.survols[1].evenement.numero);
+    EXPECT_EQ(VueWeb(Rect{}).EvenementCourant().genre, EvenementWeb::Aucun);
 }
 
 TEST(VueWebInterface, LaSelectionChangeeEstSignaleeUneFois)
