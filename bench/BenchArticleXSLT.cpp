@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -24,7 +25,7 @@ UniChaine U(const std::string& s)
 // locutions.
 const std::string& Article()
 {
-    static const std::string article = [] {
+    static const std::string article = []() -> std::string {
         XMLGenerateurDefinitions g;
         g.MetsVedette(U("maison"));
         g.MetsCategorieAbregee(U("n.f."));
@@ -51,6 +52,7 @@ const std::string& Article()
 void BM_AppliqueDicosElvorinXSLT(benchmark::State& etat)
 {
     const std::string& xml = Article();
+    if (std::getenv("ELVORIN_BANC_ARTICLE") != nullptr) std::fwrite(xml.data(), 1, xml.size(), stdout);
     if (TabOuvrages::appliqueDicosElvorinXSLT(xml).empty()) {
         etat.SkipWithError("the article sheet gives no page");
         return;
@@ -66,16 +68,17 @@ void BM_Xsltproc(benchmark::State& etat)
 {
     const std::string chemin = "/tmp/elvorin-bench-article-" + std::to_string(::getpid()) + ".xml";
     std::ofstream(chemin, std::ios::binary) << Article();
-    const std::string commande = "/usr/bin/xsltproc --timing --repeat --nonet --output /dev/null '" +
-                                 TabOuvrages::dossierAffichage() + "/dicos_elvorin.xsl' '" + chemin + "' 2>&1";
+    const std::string commande = "/usr/bin/xsltproc --timing --repeat --nonet '" + TabOuvrages::dossierAffichage() +
+                                 "/dicos_elvorin.xsl' '" + chemin + "' 2>&1 >/dev/null";
     int sousResolution = 0;
     for (auto _ : etat) {
         FILE* p = ::popen(commande.c_str(), "r");
         double ms = -1;
         int fois = 0;
         char ligne[512];
+        // Every line is read (the program stops once its output is taken).
         while (p != nullptr && std::fgets(ligne, sizeof ligne, p) != nullptr)
-            if (std::sscanf(ligne, "Applying stylesheet %d times took %lf ms", &fois, &ms) == 2) break;
+            if (fois == 0) std::sscanf(ligne, "Applying stylesheet %d times took %lf ms", &fois, &ms);
         const int fin = p != nullptr ? ::pclose(p) : -1;
         if (fin != 0 || ms < 0 || fois <= 0) {
             etat.SkipWithError("xsltproc did not run (apt-get install xsltproc)");
