@@ -512,7 +512,11 @@ void VueWeb::SignaleElementSurvole(plat::ui::Point p)
 
 ElementsMenuWeb VueWeb::MenuContextuel(plat::ui::Point p)
 {
-    const ElementWeb e = ElementEnPoint(p);
+    return MenuContextuel(ElementEnPoint(p));
+}
+
+ElementsMenuWeb VueWeb::MenuContextuel(const ElementWeb& e)
+{
     ElementsMenuWeb defauts;
     if (!e.urlLien.empty()) {
         auto& lien = *defauts.emplace_back(std::make_unique<plat::ui::ElementMenu>("Ouvrir le lien", 1));

@@ -82,6 +82,8 @@ public:
     // there is a selection, open the link when on one) as the delegate
     // changes them.
     ElementsMenuWeb MenuContextuel(plat::ui::Point p);
+    // The same for an element an engine on screen found under the pointer.
+    ElementsMenuWeb MenuContextuel(const ElementWeb& e);
     // A drag of an action from a point: false, nothing put, when the
     // delegate's mask forbids it; else the dragged data on the pasteboard
     // (the link's URL and text, the image's URL, or the selected text) and
