@@ -496,7 +496,10 @@ void VueWeb::EvenementSourisWeb(EvenementWeb e, plat::ui::Point p)
     static std::uint64_t prochain = 1;
     e.numero = prochain++;
     evenement_ = e;
-    if (e.boutonGauche && (e.genre == EvenementWeb::Enfoncee || e.genre == EvenementWeb::Relachee) &&
+    // The engine's selection is read only for a view that someone watches
+    // (an engine on screen answers it by a script, waited for).
+    const bool suivie = delegueInterface_ != nullptr || observateurSelection_;
+    if (suivie && e.boutonGauche && (e.genre == EvenementWeb::Enfoncee || e.genre == EvenementWeb::Relachee) &&
         (e.genre == EvenementWeb::Relachee || e.nbClics == 1)) {
         moteur_->Clique(p, e.genre == EvenementWeb::Relachee ? e.nbClics : 1);
         MetsSelection(moteur_->SelectionDOM().texte);
