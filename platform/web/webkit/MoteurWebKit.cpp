@@ -162,16 +162,9 @@ gboolean MoteurWebKit::EvenementBrut(GtkEventControllerLegacy*, GdkEvent* evenem
     // After WebKit's own handling of the release (its selection made).
     VueWeb* vue = m->modele_;
     const std::weak_ptr<bool> vivant = m->modeleVivant_;
-    auto* travail = new std::function<void()>([vue, vivant, e, x, y] {
+    m->Differe([vue, vivant, e, x, y] {
         if (!vivant.expired()) vue->EvenementSourisWeb(e, plat::ui::Point{x, y});
     });
-    g_idle_add_full(
-        G_PRIORITY_DEFAULT,
-        [](gpointer f) {
-            (*static_cast<std::function<void()>*>(f))();
-            return G_SOURCE_REMOVE;
-        },
-        travail, [](gpointer f) { delete static_cast<std::function<void()>*>(f); });
     return FALSE;
 }
 
@@ -570,16 +563,9 @@ gboolean MoteurWebKit::DecidePolitique(WebKitWebView*, WebKitPolicyDecision* d, 
         const auto type = static_cast<TypeNavigation>(webkit_navigation_action_get_navigation_type(action));
         // After the signal: the model's load nests a wait of its own.
         const std::weak_ptr<bool> vivant = m->modeleVivant_;
-        auto* travail = new std::function<void()>([vue, vivant, uri, nouvelle, type] {
+        m->Differe([vue, vivant, uri, nouvelle, type] {
             if (!vivant.expired()) vue->Navigue(uri, nouvelle, type);
         });
-        g_idle_add_full(
-            G_PRIORITY_DEFAULT,
-            [](gpointer f) {
-                (*static_cast<std::function<void()>*>(f))();
-                return G_SOURCE_REMOVE;
-            },
-            travail, [](gpointer f) { delete static_cast<std::function<void()>*>(f); });
     }
     return TRUE;
 }
