@@ -203,7 +203,7 @@ TEST(TabOuvrages, LArticleDevientUnePageAvecSesLiensEtSesAncres)
     EXPECT_NE(html.find("<a name=\"PremierSurlignement\""), std::string::npos) << html;
     EXPECT_NE(html.find("function donne_positions_fleches"), std::string::npos);
     EXPECT_NE(html.find("dicos_elvorin.css"), std::string::npos);
-    EXPECT_NE(v.vue.Moteur().Texte().find("café adj. Une boisson ."), std::string::npos) << v.vue.Moteur().Texte();
+    EXPECT_NE(v.vue.Moteur().Texte().find("café n. adj. Une boisson ."), std::string::npos) << v.vue.Moteur().Texte();
 }
 
 TEST(TabOuvrages, UnLienHomographeArriveDecodeAuTab)
