@@ -388,3 +388,38 @@ TEST_F(WebKitEssai, LesPreferencesDeLIdentifiantDeviennentLesReglagesDeLaVue)
     EXPECT_EQ(f.vue->EvalueScript("getComputedStyle(document.body).fontSize"), "21px");
     f.fenetre.Ferme();
 }
+
+TEST_F(WebKitEssai, LeMenuContextuelEstCeluiDuModele)
+{
+    Pages pages;
+    FenetreWeb f;
+    struct Delegue final : plat::web::DelegueInterfaceWeb {
+        int demandes = 0;
+        std::string lien;
+        plat::web::ElementsMenuWeb webViewContextMenuItemsForElement(VueWeb&, const plat::web::ElementWeb& e,
+                                                                     plat::web::ElementsMenuWeb) override
+        {
+            ++demandes;
+            lien = e.urlLien;
+            plat::web::ElementsMenuWeb r;
+            r.push_back(std::make_unique<plat::ui::ElementMenu>("Consulter", 1));
+            return r;
+        }
+    } d;
+    f.vue->MetsDelegueInterface(&d);
+    f.vue->ChargeURL(pages.Url("accueil.html"));
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f.fenetre));
+    const std::string x = f.vue->EvalueScript(
+        "(() => { const r = document.getElementById('lien').getBoundingClientRect(); return r.left + 8; })()");
+    const std::string y = f.vue->EvalueScript(
+        "(() => { const r = document.getElementById('lien').getBoundingClientRect(); return r.top + r.height / 2; "
+        "})()");
+    essai_ecran::ServeurX serveur;
+    ASSERT_TRUE(serveur.Clique(f.fenetre, plat::ui::Point{10 + std::atof(x.c_str()), 10 + std::atof(y.c_str())}, 1, 3));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return d.demandes > 0; }));
+    EXPECT_EQ(d.lien, pages.Url("suite.html"));
+    serveur.Frappe(XK_Escape);
+    essai_ecran::Laisse();
+    f.vue->MetsDelegueInterface(nullptr);
+    f.fenetre.Ferme();
+}
