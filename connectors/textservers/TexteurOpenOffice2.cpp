@@ -130,7 +130,7 @@ void TexteurOpenOffice2::LisPositions(bool boites)
     }
     if (boites) {
         const UniChaine liste = maConnexion ? maConnexion->DonneListePosFinBoite() : UniChaine();
-        mesFinsBoites = LisFinsBoites(liste);
+        MetsFinsBoites(LisFinsBoites(liste));
     }
     if (monDebutSelection < 0 || monDebutSelection > maFinDocument) monDebutSelection = 0;
     if (maFinSelection < monDebutSelection || maFinSelection > maFinDocument) maFinSelection = monDebutSelection;
@@ -166,9 +166,8 @@ std::int32_t TexteurOpenOffice2::DonnePosFinBoite(std::int32_t position)
     // The list comes ascending: a binary search; otherwise the first one
     // in the order received.
     const auto plusGrande = [position](std::int32_t f) { return f > position; };
-    const auto it = std::is_sorted(mesFinsBoites.begin(), mesFinsBoites.end())
-                        ? std::upper_bound(mesFinsBoites.begin(), mesFinsBoites.end(), position)
-                        : std::find_if(mesFinsBoites.begin(), mesFinsBoites.end(), plusGrande);
+    const auto it = mesFinsTriees ? std::upper_bound(mesFinsBoites.begin(), mesFinsBoites.end(), position)
+                                  : std::find_if(mesFinsBoites.begin(), mesFinsBoites.end(), plusGrande);
     return it != mesFinsBoites.end() ? *it : mesFinsBoites.back();
 }
 
@@ -215,6 +214,8 @@ bool TexteurOpenOffice2::CorrigeDansTexteur(std::int32_t debutHote, std::int32_t
         const std::int64_t l = static_cast<std::int64_t>(ecrit.Longueur()) - finHote + debutHote;
         for (std::int32_t& f : mesFinsBoites)
             if (f >= finHote) f = static_cast<std::int32_t>(std::clamp<std::int64_t>(f + l, INT32_MIN, INT32_MAX));
+        // A shorter text may bring a moved end before one inside the range.
+        if (l < 0) mesFinsTriees = std::is_sorted(mesFinsBoites.begin(), mesFinsBoites.end());
         return maConnexion != nullptr;
     } catch (...) {
         return false;

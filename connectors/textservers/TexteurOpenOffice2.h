@@ -13,6 +13,7 @@
 // PermetsRetourDeCharriot, DonneRetourDeCharriot, DonneTexteSelectionnay
 // and TailleBlocDeTexte, which let it reach the caller. Main thread only.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -69,7 +70,11 @@ public:
     // ---- Seen by the tests
     ConnexionTexteurOo* DonneConnexion() const { return maConnexion.get(); }
     const std::vector<std::int32_t>& DonneFinsBoites() const { return mesFinsBoites; }
-    void MetsFinsBoites(std::vector<std::int32_t> fins) { mesFinsBoites = std::move(fins); }
+    void MetsFinsBoites(std::vector<std::int32_t> fins)
+    {
+        mesFinsBoites = std::move(fins);
+        mesFinsTriees = std::is_sorted(mesFinsBoites.begin(), mesFinsBoites.end());
+    }
     const plat::ProcessSerialNumber& DonnePSNX11() const { return monPSNX11; }
     plat::OSType DonneSignatureHote() const { return maSignatureHote; }
     bool DonneRetourSansActivation() const { return monRetourSansActivation; }
@@ -85,6 +90,9 @@ private:
     std::unique_ptr<ConnexionTexteurOo> maConnexion;
     plat::ProcessSerialNumber monPSNX11{0, 0};
     std::vector<std::int32_t> mesFinsBoites;
+    // Whether they are ascending (as the server sends them): then searched
+    // by halves.
+    bool mesFinsTriees = true;
     bool monRetourSansActivation = false;
     plat::OSType maSignatureHote = 0;
 };
