@@ -5,6 +5,7 @@
 
 #include "connectors/core/StAEDescriptor.h"
 #include "connectors/core/UtilAE.h"
+#include "platform/appleevents/CodesAE.h"
 #include "platform/appleevents/ProcessusAE.h"
 #include "platform/defaults/ListeProprietes.h"
 
@@ -18,6 +19,8 @@ plat::OSType SignatureParDefaut(const plat::ProcessSerialNumber& psn)
 bool ExisteParDefaut(const plat::ProcessSerialNumber& psn)
 {
     if (psn.highLongOfPSN != 0 || psn.lowLongOfPSN == 0) return false;
+    // This process (the application's own documents).
+    if (psn.lowLongOfPSN == plat::kCurrentProcess) return true;
     plat::DescriptionProcessus d;
     return plat::DecrisProcessus(static_cast<pid_t>(psn.lowLongOfPSN), d, false);
 }

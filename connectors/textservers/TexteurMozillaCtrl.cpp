@@ -86,6 +86,12 @@ void TexteurMozillaCtrl::EnregistreCorrection()
     if (monInterface) monInterface->RompsLienCorrecteur();
 }
 
+void TexteurMozillaCtrl::EnregistreCorrection(bool enregistre)
+{
+    AgentTexteur::EnregistreCorrection(enregistre);
+    EnregistreCorrection();
+}
+
 void TexteurMozillaCtrl::ReprendsPourCorrecteur()
 {
     monModeCorrecteur = true;

@@ -35,6 +35,8 @@ public:
     bool InitPourCorrecteur() override;
     void InitPourOutils() override;
     void EnregistreCorrection() override;
+    // The corrector closes: the mail message is recorded (above).
+    void EnregistreCorrection(bool enregistre) override;
     void ReprendsPourCorrecteur() override;
     void ReprendsPourOutils() override;
     void SynchronisePositions() override;
