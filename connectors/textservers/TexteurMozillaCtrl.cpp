@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "connectors/peers/ReponsePair.h"
 #include "connectors/textservers/InterfaceElvorinMozilla.h"
 #include "connectors/textservers/ProcessusHote.h"
+#include "platform/sys/Journal.h"
 
 namespace {
 
@@ -211,7 +213,14 @@ UniChaine TexteurMozillaCtrl::DonneTexteDuCourriel()
     auto* miroir = dynamic_cast<InterfaceElvorinMozilla*>(monInterface.get());
     if (miroir == nullptr || !monLienValide) return UniChaine();
     try {
-        return miroir->DonneTexteDuCourriel(miroir->DonneNomServeur());
+        // The whole reply, within the reply server's bound of a text: a
+        // longer one is refused rather than recorded cut.
+        UniChaine texte = miroir->DonneTexteDuCourriel(miroir->DonneNomServeur());
+        if (static_cast<std::size_t>(texte.Longueur()) * 2 > ReponsePair::kTailleMaxChaine) {
+            plat::JournalF("serveurs-texte", "texte de courriel de %d unités refusé", texte.Longueur());
+            return UniChaine();
+        }
+        return texte;
     } catch (...) {
         return UniChaine();
     }

@@ -152,18 +152,8 @@ public:
     }
 
 private:
-    std::u16string Chaine(const ValeurIPC& v) const
-    {
-        return v.DonneGenre() == ValeurIPC::Genre::Utf8 ? pairfactice::DeUtf8(v.EnUtf8()) : v.EnUtf16();
-    }
-    std::u16string Plage(int32_t debut, int32_t fin) const
-    {
-        const int32_t n = static_cast<int32_t>(texte.size());
-        if (debut < 0) debut = 0;
-        if (fin > n) fin = n;
-        if (fin <= debut) return {};
-        return texte.substr(debut, fin - debut);
-    }
+    std::u16string Chaine(const ValeurIPC& v) const { return pairfactice::ChaineDe(v); }
+    std::u16string Plage(int32_t debut, int32_t fin) const { return pairfactice::PlageDe(texte, debut, fin); }
     void Note(const std::string& selecteur, const std::vector<ValeurIPC>& args)
     {
         std::string ligne = selecteur;

@@ -215,6 +215,23 @@ TEST_F(MozillaCtrl, TheMailComposersIdentifierAndText)
     EXPECT_EQ(m->DonneRetourDeCharriot(), "\n");
 }
 
+TEST_F(MozillaCtrl, AMailTextBeyondTheReplyBoundIsRefused)
+{
+    RepondeurLocal r;
+    r.Repond("docEstMort", ValeurIPC::Entier32(0));
+    auto m = Agent(29, r.Nom());
+    const struct {
+        std::size_t unites;
+        bool garde;
+    } cas[] = {{512 * 1024, true}, {512 * 1024 + 1, false}, {3, true}};
+    for (const auto& c : cas) {
+        r.Repond("donneTexteDuCourriel:", ValeurIPC::Utf16(std::u16string(c.unites, u'm')));
+        EXPECT_EQ(static_cast<std::size_t>(m->DonneTexteDuCourriel().Longueur()), c.garde ? c.unites : 0u) << c.unites;
+    }
+    // The identifier asked is the server's name.
+    EXPECT_EQ(r.derniers["donneTexteDuCourriel:"].at(0).EnUtf8(), r.Nom());
+}
+
 TEST_F(MozillaCtrl, TheDestructorCutsTheLink)
 {
     DocumentLocal doc(u"texte");
