@@ -4,12 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "app/corrector/IAgentTexteur.h"
 #include "connectors/textservers/TexteurOpenOffice2.h"
+#include "platform/sys/Processus.h"
 #include "tests/connectors/textservers/ServeursTexteEssai.h"
 
 using namespace essaiserveurs;
@@ -260,12 +268,71 @@ TEST_F(OpenOffice2, ReturningToTheHostOrItsX11Server)
     EXPECT_EQ(devant, (std::vector<std::uint32_t>{777}));
 }
 
+// A process whose program lives in a bundle named «X11» without a
+// signature, in the process table for the time of the test.
+class ProcessusX11 {
+public:
+    ProcessusX11()
+    {
+        char modele[] = "/tmp/elvorin-x11-XXXXXX";
+        if (mkdtemp(modele) == nullptr) return;
+        monDossier = modele;
+        const std::filesystem::path macos = monDossier / "X11.app/Contents/MacOS";
+        std::filesystem::create_directories(macos);
+        std::ofstream(monDossier / "X11.app/Contents/Info.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+               "\t<key>CFBundleName</key>\n\t<string>X11</string>\n</dict>\n</plist>\n";
+        const std::filesystem::path programme = macos / "x11-essai";
+        std::filesystem::copy_file("/bin/sleep", programme);
+        const std::string chemin = programme.string();
+        char* argv[] = {const_cast<char*>(chemin.c_str()), const_cast<char*>("60"), nullptr};
+        if (posix_spawn(&monPid, chemin.c_str(), nullptr, nullptr, argv, environ) != 0) monPid = 0;
+        // Until the program runs from its bundle.
+        for (int i = 0; i < 200 && monPid > 0; ++i) {
+            plat::DescriptionProcessus d;
+            if (plat::DecrisProcessus(monPid, d, false) && d.cheminExecutable == chemin) break;
+            usleep(5000);
+        }
+    }
+    ~ProcessusX11()
+    {
+        if (monPid > 0) {
+            kill(monPid, SIGKILL);
+            waitpid(monPid, nullptr, 0);
+        }
+        std::error_code ec;
+        if (!monDossier.empty()) std::filesystem::remove_all(monDossier, ec);
+    }
+    pid_t Pid() const { return monPid; }
+
+private:
+    std::filesystem::path monDossier;
+    pid_t monPid = 0;
+};
+
 TEST_F(OpenOffice2, TheX11ServerIsFoundByItsBundleName)
 {
-    // The default walk: this test program is in no bundle.
     ProcessusHote::Reinitialise();
+    // This test program is in no bundle.
     EXPECT_EQ(ProcessusHote::NomPaquet(getpid()), "");
-    EXPECT_EQ(ProcessusHote::sTrouveParNomPaquet("Un nom que personne ne porte").lowLongOfPSN, 0u);
+    EXPECT_EQ(ProcessusHote::sTrouveParNomPaquet("X11").lowLongOfPSN, 0u);
+    ProcessusX11 x11;
+    ASSERT_GT(x11.Pid(), 0);
+    EXPECT_EQ(ProcessusHote::NomPaquet(x11.Pid()), "X11");
+    EXPECT_EQ(ProcessusHote::sTrouveParNomPaquet("X11").lowLongOfPSN, static_cast<std::uint32_t>(x11.Pid()));
+    EXPECT_EQ(ProcessusHote::sTrouveParNomPaquet("X12").lowLongOfPSN, 0u);
+    // A host without signature: the X11 server found, brought forward.
+    ProcessusHote::sSignature = [](const plat::ProcessSerialNumber&) { return plat::OSType{0}; };
+    ProcessusHote::sAmeneDevant = [this](const plat::ProcessSerialNumber& psn) { devant.push_back(psn.lowLongOfPSN); };
+    TexteurOpenOffice2 a(35, std::make_unique<ConnexionTexteurOo>(static_cast<const char*>(nullptr)));
+    a.Initialise(plat::ProcessSerialNumber{0, 4242}, "Rapport.odt");
+    EXPECT_EQ(a.DonnePSNX11().lowLongOfPSN, static_cast<std::uint32_t>(x11.Pid()));
+    a.RetourneAuTexteur();
+    EXPECT_EQ(devant, (std::vector<std::uint32_t>{static_cast<std::uint32_t>(x11.Pid())}));
+    // A host with a signature does not look for it.
+    ProcessusHote::sSignature = [](const plat::ProcessSerialNumber&) { return plat::CodeQuatreCar("OOo2"); };
+    a.Initialise(plat::ProcessSerialNumber{0, 4242}, "Rapport.odt");
+    EXPECT_EQ(a.DonnePSNX11().lowLongOfPSN, 0u);
 }
 
 }  // namespace
