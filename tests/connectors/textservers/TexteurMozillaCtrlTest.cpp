@@ -170,6 +170,12 @@ TEST_F(MozillaCtrl, TheMirrorKeepsOneUnitMoreThanTheRange)
     EXPECT_TRUE(doc.Lignes("donneIdDocument").empty());
     EXPECT_TRUE(doc.Lignes("tailleBlocDeTexte").empty());
     EXPECT_EQ(a->TailleBlocDeTexte(), 32700);
+    // The agent's block reader keeps only the range's 4.
+    a->maCopieTexte.assign(20, AgentTexteur::kNonLu);
+    std::int32_t fin = 0;
+    EXPECT_EQ(a->LisBloc(10, 14, fin), 4);
+    EXPECT_EQ(fin, 14);
+    EXPECT_EQ(a->maCopieTexte.substr(10, 5), std::u16string(u"abcd") + AgentTexteur::kNonLu);
 }
 
 TEST_F(MozillaCtrl, ACorrectionSendsItsDeltaAndTheWholeText)
