@@ -47,8 +47,13 @@ bool Predicat(const std::optional<ValeurIPC>& r)
     return Entier(r).value_or(0) != 0;
 }
 
+// A text answer, UTF-8 or UTF-16 (the text servers' strings).
 UniChaine Texte(const std::optional<ValeurIPC>& r)
 {
+    if (r && r->DonneGenre() == ValeurIPC::Genre::Utf16) {
+        const std::u16string& s = r->EnUtf16();
+        return UniChaine(s.data(), static_cast<int>(s.size()));
+    }
     if (!r || r->DonneGenre() != ValeurIPC::Genre::Utf8) return UniChaine();
     return UniChaine(r->EnUtf8(), UniChaine::kCodageUTF8);
 }

@@ -257,7 +257,7 @@ void ServeurRequetesExternes::PrepareTexteur(const ContexteRequete& contexte)
     if (!TrouvePreparateur(contexte.signature, entree)) return;
     monTexteurReconnu = true;
     maRequeteAcceptee = entree.regleVersion ? entree.regleVersion(contexte) : contexte.accepteeParAgent;
-    if (entree.differe) {
+    if (EstDiffere(entree, contexte)) {
         // The browser families open their link when the request is served.
         maVersionTexte = UniChaine(static_cast<int>(contexte.version));
         return;
@@ -414,7 +414,7 @@ void ServeurRequetesExternes::SersRequeteExterne()
                 }
                 Execute(monTexteur);
             }
-        } else if (aEntree && entree.differe && maRequeteAcceptee) {
+        } else if (aEntree && EstDiffere(entree, contexte) && maRequeteAcceptee) {
             // 3, 4. The browsers and the mail client: their agent now.
             AgentTexteur* agent = PrepareTexteurDiffere(entree, contexte);
             Execute(agent);

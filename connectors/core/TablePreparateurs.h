@@ -77,6 +77,9 @@ struct EntreePreparateur {
     std::function<bool(AgentTexteur*& agent, const ContexteRequete&)> avantCommande;
     // No agent while the event is handled: the deferred step builds it.
     bool differe = false;
+    // When given, decides `differe` for each request (a family sharing its
+    // signature with another whose agents are built at once).
+    std::function<bool(const ContexteRequete&)> differeSelon;
     // The display name of the host in the "document" alert.
     std::string nomAffiche;
 };
@@ -87,6 +90,12 @@ void EnregistrePreparateur(EntreePreparateur entree);
 void EnlevePreparateur(plat::OSType signature);
 // A copy of the entry of a signature; false when none.
 bool TrouvePreparateur(plat::OSType signature, EntreePreparateur& entree);
+
+// Whether the agent of this request is built in the deferred step.
+inline bool EstDiffere(const EntreePreparateur& entree, const ContexteRequete& contexte)
+{
+    return entree.differeSelon ? entree.differeSelon(contexte) : entree.differe;
+}
 
 // Version rules of the families: [debut, fin).
 inline bool VersionDans(long version, long debut, long fin)

@@ -3,7 +3,8 @@
 // answer, one per message, each to the root object of the server named
 // `nom`. Without that server, or when the call fails, nothing is sent and
 // the answer is 0, false or an empty text; `envoye`, when given, says
-// whether the message went.
+// whether the message went. They go through the same sender as the plain
+// functions of EnvoisTexoProtoTexteurOo.h.
 
 #include <cstdint>
 #include <string>

@@ -88,6 +88,22 @@ inline std::u16string DeUtf8(const std::string& s)
     return r;
 }
 
+// A string argument, UTF-8 or UTF-16.
+inline std::u16string ChaineDe(const ValeurIPC& v)
+{
+    return v.DonneGenre() == ValeurIPC::Genre::Utf8 ? DeUtf8(v.EnUtf8()) : v.EnUtf16();
+}
+
+// [debut, fin) of the text, clamped to it.
+inline std::u16string PlageDe(const std::u16string& texte, int32_t debut, int32_t fin)
+{
+    const int32_t n = static_cast<int32_t>(texte.size());
+    if (debut < 0) debut = 0;
+    if (fin > n) fin = n;
+    if (fin <= debut) return {};
+    return texte.substr(debut, fin - debut);
+}
+
 class Pair {
 public:
     std::u16string texte;
@@ -99,18 +115,8 @@ public:
     // How a late answer is put off (the run loop's timers unless set).
     std::function<void(int ms, std::function<void()>)> programme;
 
-    std::u16string Chaine(const ValeurIPC& v) const
-    {
-        return v.DonneGenre() == ValeurIPC::Genre::Utf8 ? DeUtf8(v.EnUtf8()) : v.EnUtf16();
-    }
-    std::u16string Plage(int32_t debut, int32_t fin) const
-    {
-        const int32_t n = static_cast<int32_t>(texte.size());
-        if (debut < 0) debut = 0;
-        if (fin > n) fin = n;
-        if (fin <= debut) return {};
-        return texte.substr(debut, fin - debut);
-    }
+    std::u16string Chaine(const ValeurIPC& v) const { return ChaineDe(v); }
+    std::u16string Plage(int32_t debut, int32_t fin) const { return PlageDe(texte, debut, fin); }
     void Note(const std::string& selecteur, const std::vector<ValeurIPC>& args)
     {
         std::string ligne = selecteur;

@@ -45,6 +45,7 @@
 #include "app/shell/programme/EssaisProgramme.h"
 #include "app/verifie/ProgrammeVerifie.h"
 #include "connectors/peers/TexteurGoogleChrome.h"
+#include "connectors/textservers/PreparateursServeursTexte.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/FormesMotDicoUsager.h"
 #include "dictionaries/ModelesVerbesUsager.h"
@@ -180,6 +181,9 @@ int main(int argc, char** argv)
     // The browsers' and the mail client's agents, built when their requests
     // are served.
     EnregistrePreparateursPairs();
+    // The office suite's, and the browser's and mail composer's served
+    // through text servers of their own.
+    EnregistrePreparateursServeursTexte();
     // What a test asks through the environment (nothing otherwise).
     EssaisProgramme essais;
     essais.Installe(std::cerr);

@@ -1,0 +1,3 @@
+#include "connectors/peers/InterfaceElvorinTexteur.h"
+
+InterfaceElvorinTexteur::~InterfaceElvorinTexteur() = default;
