@@ -626,23 +626,27 @@ void FenDictionnairesCocoa::trie()
         if (r >= 0 && static_cast<std::size_t>(r) < maListeResultatsModele.size())
             choisi = maListeResultatsModele[static_cast<std::size_t>(r)].objetMot;
     }
-    std::stable_sort(maListeResultatsModele.begin(), maListeResultatsModele.end(),
-                     [this](const LigneMotProche& a, const LigneMotProche& b) {
-                         for (const DescripteurTri& d : mesDescTri) {
-                             int c = 0;
-                             if (d.cle == kCleSequence)
-                                 c = a.sequence < b.sequence ? -1 : a.sequence > b.sequence ? 1 : 0;
-                             else
-                                 c = CompareSansCasse(a.Valeur(d.cle), b.Valeur(d.cle));
-                             if (c != 0) return d.ascendant ? c < 0 : c > 0;
-                         }
-                         return false;
-                     });
+    TrieSelon(maListeResultatsModele, mesDescTri);
     if (choisi != nullptr && monMotsProchesView != nullptr) {
         maSelectionParCode = true;
         selectionneLigneDeObjet(choisi);
         maSelectionParCode = false;
     }
+}
+
+void FenDictionnairesCocoa::TrieSelon(std::vector<LigneMotProche>& lignes, const std::vector<DescripteurTri>& tri)
+{
+    std::stable_sort(lignes.begin(), lignes.end(), [&tri](const LigneMotProche& a, const LigneMotProche& b) {
+        for (const DescripteurTri& d : tri) {
+            int c = 0;
+            if (d.cle == kCleSequence)
+                c = a.sequence < b.sequence ? -1 : a.sequence > b.sequence ? 1 : 0;
+            else
+                c = CompareSansCasse(a.Valeur(d.cle), b.Valeur(d.cle));
+            if (c != 0) return d.ascendant ? c < 0 : c > 0;
+        }
+        return false;
+    });
 }
 
 void FenDictionnairesCocoa::tableViewMouseDownInHeaderOfTableColumn(const std::string& colonne)

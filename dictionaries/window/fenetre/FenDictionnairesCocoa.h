@@ -140,6 +140,9 @@ public:
 
     // ---- The near words
     void trie();
+    // Sorts rows by the descriptors in turn ("Sequence" by number, the
+    // others by their text without case); equal rows keep their order.
+    static void TrieSelon(std::vector<LigneMotProche>& lignes, const std::vector<DescripteurTri>& tri);
     // Header clicks: ascending, descending, then the first order back.
     void tableViewMouseDownInHeaderOfTableColumn(const std::string& colonne);
     void tableViewDidClickTableColumn(const std::string& colonne);
