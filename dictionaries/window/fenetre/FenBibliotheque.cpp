@@ -44,11 +44,14 @@ void FenBibliotheque::Consulte(const UniChaine& mot, const InterfaceAnalexAbs::M
     TexoDefs::eTypeDictionnaire choisi = type;
     if (parAppli && type == TexoDefs::kAucunDictionnaire && Prefs::DonneInstance() != nullptr) {
         const std::int32_t sauve = Prefs::DonneInstance()->ouvrage;
-        if (sauve > 0 && sauve < TexoDefs::kNbTypesDictionnaire) choisi = static_cast<TexoDefs::eTypeDictionnaire>(sauve);
+        if (sauve > 0 && sauve < TexoDefs::kNbTypesDictionnaire)
+            choisi = static_cast<TexoDefs::eTypeDictionnaire>(sauve);
     }
     if (choisi != TexoDefs::kAucunDictionnaire) ouvrages.ActiveOuvrage(choisi);
-    if (!mot.EstVide() || resultat != nullptr) fen.lanceNouvelleRecherche(mot.PreteCString(UniChaine::kCodageUTF8), resultat);
-    if (parAppli && type == TexoDefs::kAucunDictionnaire) ouvrages.ActiveOuvrage(ouvrages.ChoisisOuvrageApresRecherche());
+    if (!mot.EstVide() || resultat != nullptr)
+        fen.lanceNouvelleRecherche(mot.PreteCString(UniChaine::kCodageUTF8), resultat);
+    if (parAppli && type == TexoDefs::kAucunDictionnaire)
+        ouvrages.ActiveOuvrage(ouvrages.ChoisisOuvrageApresRecherche());
     if (historique.MetsArchivageActif(true)) fen.ajusteFleches();
     fen.metsAffichageAuto(true);
     fen.rafraichisToi();
@@ -65,8 +68,9 @@ void FenBibliotheque::MontreMot(const UniChaine& mot, EtatAbstrait* etat, int on
         RetablisEtat(etat);
         return;
     }
-    const auto type = onglet > 0 && onglet < TexoDefs::kNbTypesDictionnaire ? static_cast<TexoDefs::eTypeDictionnaire>(onglet)
-                                                                            : TexoDefs::kAucunDictionnaire;
+    const auto type = onglet > 0 && onglet < TexoDefs::kNbTypesDictionnaire
+                          ? static_cast<TexoDefs::eTypeDictionnaire>(onglet)
+                          : TexoDefs::kAucunDictionnaire;
     Consulte(mot, nullptr, type, ouvrageSauve);
 }
 

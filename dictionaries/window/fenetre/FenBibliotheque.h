@@ -43,8 +43,8 @@ public:
     // (`ouvrageSauve`: as the application asks).
     void MontreMot(const UniChaine& mot, EtatAbstrait* etat, int onglet, bool ouvrageSauve, int passe) override;
     void RetablisEtat(EtatAbstrait* etat) override;
-    void Consulte(int type, const UniChaine& mot, const InterfaceAnalexAbs::MotResultat* resultat,
-                  int indexProposition, int drapeaux) override;
+    void Consulte(int type, const UniChaine& mot, const InterfaceAnalexAbs::MotResultat* resultat, int indexProposition,
+                  int drapeaux) override;
 
     // ---- FenModule (the thin names over the module window's)
     plat::ui::Fenetre* DonneFenetre() const override;

@@ -1,12 +1,12 @@
 #include "dictionaries/window/fenetre/FenDictionnairesCocoa.h"
 
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
 #include <algorithm>
 #include <cmath>
 #include <list>
 #include <map>
 #include <string>
-#include <unicode/uchar.h>
-#include <unicode/ustring.h>
 #include <utility>
 
 #include "app/corrector/InterfaceAnalexMotResultatObjC.h"
@@ -58,8 +58,7 @@ constexpr const char* kCleFacteur = "facteurDeAgrandissement";
 // The key a column sorts on: the words' column sorts on their plain text.
 std::string CleDeTri(const std::string& colonne)
 {
-    return colonne == FenDictionnairesCocoa::kCleMotsProches ? FenDictionnairesCocoa::kCleMotsProchesPourTri
-                                                              : colonne;
+    return colonne == FenDictionnairesCocoa::kCleMotsProches ? FenDictionnairesCocoa::kCleMotsProchesPourTri : colonne;
 }
 
 // Case-insensitive comparison of two UTF-8 texts.
@@ -99,8 +98,7 @@ std::unique_ptr<FenDictionnairesCocoa> FenDictionnairesCocoa::init()
     return std::unique_ptr<FenDictionnairesCocoa>(new FenDictionnairesCocoa(std::move(fenetre)));
 }
 
-FenDictionnairesCocoa::FenDictionnairesCocoa(std::unique_ptr<plat::ui::Fenetre> fenetre)
-    : maFenetre(std::move(fenetre))
+FenDictionnairesCocoa::FenDictionnairesCocoa(std::unique_ptr<plat::ui::Fenetre> fenetre) : maFenetre(std::move(fenetre))
 {
     maListeResultatsModele.reserve(6);
 }
@@ -197,8 +195,8 @@ void FenDictionnairesCocoa::awakeFromNib()
         monVedette->MetsAction([this](plat::ui::Controle&) { vedetteChangee(); });
         maFenProposition = std::make_unique<FenProposition>(
             *monVedette,
-            std::vector<AttributsColonneProposition>{
-                {"Forme", 0.85, 1, std::nullopt}, {"Categ", 0.15, 0, plat::ui::Police{"system", 11}}},
+            std::vector<AttributsColonneProposition>{{"Forme", 0.85, 1, std::nullopt},
+                                                     {"Categ", 0.15, 0, plat::ui::Police{"system", 11}}},
             std::nullopt);
         maFenProposition->metsDeleguay(this);
     }
@@ -259,12 +257,12 @@ void FenDictionnairesCocoa::windowDidLoad()
         changerTaille();
     }
     auto& centre = plat::CentreNotifications::ParDefaut();
-    mesObservations.push_back(
-        centre.AjouteObservateur(kNotificationArchive, nullptr, [this](const plat::Notification&) { archiveTonEtat(); }));
+    mesObservations.push_back(centre.AjouteObservateur(kNotificationArchive, nullptr,
+                                                       [this](const plat::Notification&) { archiveTonEtat(); }));
     mesObservations.push_back(centre.AjouteObservateur(kNotificationRafraichir, nullptr,
                                                        [this](const plat::Notification&) { rafraichisToi(); }));
-    mesObservations.push_back(centre.AjouteObservateur(
-        kNotificationMotsRemplacement, nullptr, [this](const plat::Notification& n) { motsRemplacement(n); }));
+    mesObservations.push_back(centre.AjouteObservateur(kNotificationMotsRemplacement, nullptr,
+                                                       [this](const plat::Notification& n) { motsRemplacement(n); }));
 }
 
 CtrlEtats* FenDictionnairesCocoa::historique() const
@@ -330,8 +328,8 @@ void FenDictionnairesCocoa::lanceNouvelleRecherche(const std::string& mot, const
                         monMotsProchesView->SelectionneLigne(static_cast<long>(r));
                         monMotsProchesView->scrollRowToVisible(static_cast<long>(r));
                     }
-            if (AlerteSonore() &&
-                (inconnue || (choisie != nullptr && (choisie->mesDrapeaux & CtrlBibliotheque::MotResultat::kAlerteSonore))))
+            if (AlerteSonore() && (inconnue || (choisie != nullptr &&
+                                                (choisie->mesDrapeaux & CtrlBibliotheque::MotResultat::kAlerteSonore))))
                 ++monNbBips;
         }
     }
@@ -403,9 +401,8 @@ void FenDictionnairesCocoa::premierRepondeurDeOnglet()
 
 void FenDictionnairesCocoa::envoieNotificationChangementVedette(const std::string& mot, const Fiche* resultat)
 {
-    plat::CentreNotifications::ParDefaut().Poste(
-        plat::Notification{kNotificationChangementVedette, this, std::map<std::string, std::any>{
-                                                                     {"Chaine", mot}, {"Mot", resultat}}});
+    plat::CentreNotifications::ParDefaut().Poste(plat::Notification{
+        kNotificationChangementVedette, this, std::map<std::string, std::any>{{"Chaine", mot}, {"Mot", resultat}}});
 }
 
 void FenDictionnairesCocoa::retablisEtat(const EtatAbstrait* etat)
@@ -477,8 +474,8 @@ void FenDictionnairesCocoa::cmdNaviguer(plat::ui::ElementMenu& element)
         for (std::size_t i = 0; i < elements.size(); ++i) {
             if (elements[i].get() != &element) continue;
             const std::int64_t k = h->DonneIndexEtatCourant();
-            const std::int64_t cible = b == monFlechesGauche ? k - static_cast<std::int64_t>(i) - 1
-                                                             : k + static_cast<std::int64_t>(i) + 1;
+            const std::int64_t cible =
+                b == monFlechesGauche ? k - static_cast<std::int64_t>(i) - 1 : k + static_cast<std::int64_t>(i) + 1;
             if (cible < 0 || cible >= static_cast<std::int64_t>(h->DonneNbEtats())) return;
             lanceEtat(monCtrlBibliotheque->VaAEtat(static_cast<std::uint32_t>(cible)));
             return;
@@ -582,9 +579,9 @@ void FenDictionnairesCocoa::motCliquePourDef(const plat::ui::ElementMenu& elemen
     } else if (const auto* s = std::any_cast<std::string>(&objet); s != nullptr) {
         maFenBibliotheque->Consulte(U(*s), nullptr, type, false);
     } else if (const auto* s16 = std::any_cast<std::u16string>(&objet); s16 != nullptr) {
-        maFenBibliotheque->Consulte(UniChaine(reinterpret_cast<const UniChar*>(s16->data()),
-                                              static_cast<int>(s16->size())),
-                                    nullptr, type, false);
+        maFenBibliotheque->Consulte(
+            UniChaine(reinterpret_cast<const UniChar*>(s16->data()), static_cast<int>(s16->size())), nullptr, type,
+            false);
     }
 }
 
@@ -704,7 +701,7 @@ long FenDictionnairesCocoa::numberOfRowsInTableView(TexoTableView&)
 }
 
 plat::ui::TexteAttribue FenDictionnairesCocoa::tableViewObjectValue(TexoTableView&, const ColonneTable& colonne,
-                                                                     long rangee)
+                                                                    long rangee)
 {
     if (rangee < 0 || static_cast<std::size_t>(rangee) >= maListeResultatsModele.size()) return {};
     const LigneMotProche& l = maListeResultatsModele[static_cast<std::size_t>(rangee)];
@@ -818,8 +815,7 @@ void FenDictionnairesCocoa::RectsCurseur(const plat::ui::VueScindee& vue, int se
 double FenDictionnairesCocoa::DureeAnimation(const plat::ui::VueScindee& vue, const plat::ui::Vue& panneau,
                                              double dimension)
 {
-    if (&vue == monListeSplit && &panneau == vue.Panneau(kPanneauMots))
-        return std::clamp(dimension * 0.002, 0.3, 0.6);
+    if (&vue == monListeSplit && &panneau == vue.Panneau(kPanneauMots)) return std::clamp(dimension * 0.002, 0.3, 0.6);
     return dimension * 0.0013333333333333335;
 }
 
@@ -945,8 +941,8 @@ bool FenDictionnairesCocoa::noResponderFor(const plat::ui::EvenementClavier& e)
     static bool renvoi = false;
     if (renvoi || maFenetre == nullptr) return false;
     if ((e.modificateurs & kModCommande) != 0 || e.caracteres == "\r" || e.caracteres == "Return") return false;
-    static const char* const kDeplacements[] = {kToucheHaut, kToucheBas, kToucheDebut, kToucheFin, "Page_Up",
-                                                "Page_Down"};
+    static const char* const kDeplacements[] = {kToucheHaut, kToucheBas, kToucheDebut,
+                                                kToucheFin,  "Page_Up",  "Page_Down"};
     for (const char* t : kDeplacements)
         if (e.caracteres == t) {
             premierRepondeurDeOnglet();

@@ -233,10 +233,9 @@ void FenListeOuvrages::willDisplayCell(ViewCell& cellule, int colonne, long lign
     }
     // Spinners of works no longer listed stop.
     for (auto& [type, ind] : mesProgressIndicators) {
-        CtrlDictionnaires* ctrl =
-            monCtrlOuvrages != nullptr
-                ? monCtrlOuvrages->TrouveOuvrage(static_cast<TexoDefs::eTypeDictionnaire>(type))
-                : nullptr;
+        CtrlDictionnaires* ctrl = monCtrlOuvrages != nullptr
+                                      ? monCtrlOuvrages->TrouveOuvrage(static_cast<TexoDefs::eTypeDictionnaire>(type))
+                                      : nullptr;
         if ((ctrl == nullptr || !monCtrlOuvrages->EstOuvrageVisible(ctrl)) && ind.vue != nullptr) {
             ind.vue->Arrete();
             ind.anime = false;

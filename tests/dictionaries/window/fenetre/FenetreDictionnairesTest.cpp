@@ -409,13 +409,12 @@ TEST_F(Fenetre, ControlAltShiftVTogglesTheVisualModuleAndControlAltVDoesNot)
 {
     const bool avant = Cocoa::ModuleVisuelAbsent();
     plat::ui::Fenetre& f = *fen->DonneFenetre();
-    EXPECT_TRUE(f.ToucheEvenement(
-        {"V", plat::ui::kModCommande | plat::ui::kModOption | plat::ui::kModMajuscule}));
+    EXPECT_TRUE(f.ToucheEvenement({"V", plat::ui::kModCommande | plat::ui::kModOption | plat::ui::kModMajuscule}));
     EXPECT_EQ(Cocoa::ModuleVisuelAbsent(), !avant);
     EXPECT_FALSE(cocoa.testeBasculeModuleVisuel({"v", plat::ui::kModCommande | plat::ui::kModOption}));
     EXPECT_EQ(Cocoa::ModuleVisuelAbsent(), !avant);
-    EXPECT_TRUE(cocoa.testeBasculeModuleVisuel(
-        {"v", plat::ui::kModCommande | plat::ui::kModOption | plat::ui::kModMajuscule}));
+    EXPECT_TRUE(
+        cocoa.testeBasculeModuleVisuel({"v", plat::ui::kModCommande | plat::ui::kModOption | plat::ui::kModMajuscule}));
     EXPECT_EQ(Cocoa::ModuleVisuelAbsent(), avant);
 }
 

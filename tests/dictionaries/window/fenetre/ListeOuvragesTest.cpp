@@ -75,7 +75,8 @@ TEST_F(ListeOuvrages, TheRowsAreTheVisibleWorksAndAnEmptyCountShowsNothing)
         const std::int32_t nb = Ouvrages().DonneNbResultatsOuvrage(type);
         EXPECT_EQ(Table().TexteCellule(l, FenListeOuvrages::kColonneNombre), nb > 0 ? std::to_string(nb) : "")
             << static_cast<int>(type);
-        EXPECT_EQ(Table().TexteCellule(l, FenListeOuvrages::kColonneOuvrages), Utf8(Ouvrages().DonneTitreOuvrage(type)));
+        EXPECT_EQ(Table().TexteCellule(l, FenListeOuvrages::kColonneOuvrages),
+                  Utf8(Ouvrages().DonneTitreOuvrage(type)));
         EXPECT_NE(Table().TexteCellule(l, FenListeOuvrages::kColonneNombre), "0");
     }
     EXPECT_EQ(liste.typeDicoAtRow(-1), TexoDefs::kAucunDictionnaire);

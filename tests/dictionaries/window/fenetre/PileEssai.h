@@ -59,9 +59,8 @@ public:
     }
     OngletOuvrage* afficheurPourTypeDico(TexoDefs::eTypeDictionnaire type) override
     {
-        static const std::map<int, int> place = {{1, 1},  {4, 1},  {8, 1},  {9, 1},  {15, 1}, {2, 2},
-                                                 {3, 2},  {6, 11}, {7, 11}, {11, 11}, {14, 11}, {5, 5},
-                                                 {10, 10}, {13, 13}};
+        static const std::map<int, int> place = {{1, 1},  {4, 1},  {8, 1},   {9, 1},   {15, 1}, {2, 2},   {3, 2},
+                                                 {6, 11}, {7, 11}, {11, 11}, {14, 11}, {5, 5},  {10, 10}, {13, 13}};
         const auto it = place.find(type);
         return it != place.end() ? onglets[it->second].get() : nullptr;
     }
