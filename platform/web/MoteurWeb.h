@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ui/Geometrie.h"
+#include "platform/web/PreferencesWeb.h"
 
 namespace plat::web {
 
@@ -81,6 +82,10 @@ public:
     // none at all, the loads of the view's schemes being told by their
     // requests.
     virtual void MetsNavigationPrivee(bool) {}
+    // Told of the preferences the view reads (PreferencesWeb): an engine
+    // that lays pages out takes their fonts, sizes and switches; the
+    // headless engine has neither fonts nor scripts to set.
+    virtual void MetsPreferences(const PreferencesWeb&) {}
     // Told of the view's text-size multiplier (only the text is scaled).
     virtual void MetsMultiplicateurTexte(double) {}
     // Told before the view loads a page of a scheme of its own answered

@@ -1,8 +1,10 @@
 #include "platform/web/VueWeb.h"
 
+#include <cctype>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "platform/runloop/Boucle.h"
@@ -34,6 +36,7 @@ VueWeb::VueWeb(plat::ui::Rect cadre, std::unique_ptr<MoteurWeb> moteur)
 void VueWeb::ChargeHTML(const std::string& html, const std::string& urlBase)
 {
     url_ = urlBase;
+    ancre_.clear();
     if (ecouteur_) ecouteur_(EvenementChargement::Commence, url_);
     bool lu = moteur_->ChargeHTML(html, urlBase);
     SignalePropriete("url", url_);
@@ -63,6 +66,7 @@ void VueWeb::Charge(const std::string& url, bool dansHistorique)
         position_ = historique_.size() - 1;
     }
     url_ = url;
+    ancre_.clear();
     if (ecouteur_) ecouteur_(EvenementChargement::Commence, url_);
     if (!lu || !moteur_->ChargeHTML(html, url)) {
         moteur_->ChargeHTML({}, url);
@@ -179,6 +183,7 @@ struct VueWeb::RequeteEnCours {
 
 VueWeb::~VueWeb()
 {
+    if (observateurPreferences_ != 0) PreferencesWeb::OublieObservateur(observateurPreferences_);
     vivant_.reset();
     for (auto& [id, r] : requetes_)
         if (!r->relais->fini_) {
@@ -325,9 +330,32 @@ void VueWeb::ChargeURL(const std::string& url)
     Charge(url, true);
 }
 
+namespace {
+
+// Whether the text starts with a scheme and its colon ("texodico:x",
+// "https://..."): such a reference is absolute.
+bool ASchema(const std::string& href)
+{
+    if (href.empty() || !std::isalpha(static_cast<unsigned char>(href[0]))) return false;
+    for (size_t i = 1; i < href.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(href[i]);
+        if (c == ':') return true;
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return false;
+}
+
+std::string SansFragment(const std::string& url)
+{
+    return url.substr(0, url.find('#'));
+}
+
+}  // namespace
+
 std::string VueWeb::Resous(const std::string& href) const
 {
-    if (href.find("://") != std::string::npos || href.rfind("mailto:", 0) == 0) return href;
+    if (ASchema(href)) return href;
+    if (!href.empty() && href.front() == '#') return SansFragment(url_) + href;
     if (!href.empty() && href.front() == '/') return "file://" + href;
     const size_t barre = url_.rfind('/');
     return barre == std::string::npos ? href : url_.substr(0, barre + 1) + href;
@@ -341,19 +369,43 @@ void VueWeb::CliqueLien(size_t index)
     Navigue(url, liens[index].cible == "_blank");
 }
 
-void VueWeb::Navigue(const std::string& url, bool nouvelleFenetre)
+bool VueWeb::Permet(const ActionNavigation& action)
 {
+    if (politiqueAction_ && !politiqueAction_(action)) return false;
+    return action.nouvelleFenetre || !politique_ || politique_(action.url);
+}
+
+void VueWeb::Navigue(const std::string& url, bool nouvelleFenetre, TypeNavigation type)
+{
+    ActionNavigation action;
+    action.type = type;
+    action.url = url;
+    action.nouvelleFenetre = nouvelleFenetre;
+    action.modificateurs = evenement_.modificateurs;
+    if (!Permet(action)) return;
     if (nouvelleFenetre) {
         if (nouvelleFenetre_) nouvelleFenetre_(url);
         return;
     }
-    if (politique_ && !politique_(url)) return;
+    // A fragment of the page shown scrolls it and loads nothing.
+    const size_t diese = url.find('#');
+    if (diese != std::string::npos && !url_.empty() && SansFragment(url) == SansFragment(url_)) {
+        ancre_ = url.substr(diese + 1);
+        std::string nom;
+        for (char c : ancre_)
+            if (c != '\'' && c != '\\') nom += c;
+        moteur_->EvalueScript("(function(){var e=document.getElementById('" + nom + "')||document.anchors['" + nom +
+                              "'];if(e)e.scrollIntoView();})()");
+        SignalePropriete("ancre", ancre_);
+        return;
+    }
     Charge(url, true);
 }
 
 void VueWeb::Recule()
 {
     if (!PeutReculer()) return;
+    if (!Permet(ActionNavigation{TypeNavigation::RetourAvant, historique_[position_ - 1], false, {}, 0})) return;
     --position_;
     Charge(historique_[position_], false);
 }
@@ -361,8 +413,179 @@ void VueWeb::Recule()
 void VueWeb::Avance()
 {
     if (!PeutAvancer()) return;
+    if (!Permet(ActionNavigation{TypeNavigation::RetourAvant, historique_[position_ + 1], false, {}, 0})) return;
     ++position_;
     Charge(historique_[position_], false);
+}
+
+void VueWeb::Recharge()
+{
+    if (url_.empty()) return;
+    if (!Permet(ActionNavigation{TypeNavigation::Rechargement, url_, false, {}, 0})) return;
+    Charge(url_, false);
+}
+
+// ---- The user interface of the page
+
+DelegueInterfaceWeb::~DelegueInterfaceWeb() = default;
+
+void DelegueInterfaceWeb::webViewMouseDidMoveOverElement(VueWeb&, const ElementWeb&, unsigned) {}
+
+ElementsMenuWeb DelegueInterfaceWeb::webViewContextMenuItemsForElement(VueWeb&, const ElementWeb&,
+                                                                       ElementsMenuWeb defauts)
+{
+    return defauts;
+}
+
+unsigned DelegueInterfaceWeb::webViewDragSourceActionMaskForPoint(VueWeb&, plat::ui::Point)
+{
+    return kGlisserTout;
+}
+
+void DelegueInterfaceWeb::webViewWillPerformDragSourceAction(VueWeb&, unsigned, plat::ui::Point,
+                                                             plat::ui::PressePapiers&)
+{}
+
+// Without a delegate that sets them, pages have neither header nor footer.
+double DelegueInterfaceWeb::webViewHeaderHeight(VueWeb&)
+{
+    return 0;
+}
+
+double DelegueInterfaceWeb::webViewFooterHeight(VueWeb&)
+{
+    return 0;
+}
+
+void DelegueInterfaceWeb::webViewDrawHeaderInRect(VueWeb&, plat::ui::ContexteDessin&, const plat::ui::Rect&) {}
+
+void DelegueInterfaceWeb::webViewDrawFooterInRect(VueWeb&, plat::ui::ContexteDessin&, const plat::ui::Rect&) {}
+
+void VueWeb::MetsSelection(std::string s)
+{
+    if (s == selection_) return;
+    selection_ = std::move(s);
+    SignalePropriete("selection", selection_);
+    if (observateurSelection_) observateurSelection_(*this);
+}
+
+ElementWeb VueWeb::ElementEnPoint(plat::ui::Point p) const
+{
+    ElementWeb e;
+    e.texteSelectionne = selection_;
+    e.estSelectionne = !selection_.empty();
+    const std::vector<NoeudDOM> noeuds = moteur_->NoeudsEnPoint(p);
+    for (const NoeudDOM& n : noeuds) {
+        if (n.nom == "a" && e.urlLien.empty() && !n.Attribut("href").empty()) {
+            e.urlLien = Resous(n.Attribut("href"));
+            for (const Lien& l : moteur_->Liens())
+                if (l.href == n.Attribut("href")) {
+                    e.texteLien = l.texte;
+                    break;
+                }
+        } else if (n.nom == "img" && e.urlImage.empty() && !n.Attribut("src").empty()) {
+            e.urlImage = Resous(n.Attribut("src"));
+        }
+    }
+    return e;
+}
+
+void VueWeb::EvenementSourisWeb(EvenementWeb e, plat::ui::Point p)
+{
+    // Numbered for the process: the delegates of several views compare them.
+    static std::uint64_t prochain = 1;
+    e.numero = prochain++;
+    evenement_ = e;
+    if (e.boutonGauche && (e.genre == EvenementWeb::Enfoncee || e.genre == EvenementWeb::Relachee) &&
+        (e.genre == EvenementWeb::Relachee || e.nbClics == 1)) {
+        moteur_->Clique(p, e.genre == EvenementWeb::Relachee ? e.nbClics : 1);
+        MetsSelection(moteur_->SelectionDOM().texte);
+    }
+    SignaleElementSurvole(p);
+}
+
+void VueWeb::SignaleElementSurvole(plat::ui::Point p)
+{
+    if (delegueInterface_ != nullptr)
+        delegueInterface_->webViewMouseDidMoveOverElement(*this, ElementEnPoint(p), evenement_.modificateurs);
+}
+
+ElementsMenuWeb VueWeb::MenuContextuel(plat::ui::Point p)
+{
+    const ElementWeb e = ElementEnPoint(p);
+    ElementsMenuWeb defauts;
+    if (!e.urlLien.empty()) {
+        auto& lien = *defauts.emplace_back(std::make_unique<plat::ui::ElementMenu>("Ouvrir le lien", 1));
+        const std::string url = e.urlLien;
+        lien.MetsAction([this, url](plat::ui::ElementMenu&) { Navigue(url, false, TypeNavigation::LienClique); });
+    }
+    if (e.estSelectionne) defauts.emplace_back(std::make_unique<plat::ui::ElementMenu>("Copier", 8));
+    if (delegueInterface_ == nullptr) return defauts;
+    return delegueInterface_->webViewContextMenuItemsForElement(*this, e, std::move(defauts));
+}
+
+bool VueWeb::CommenceGlisser(plat::ui::Point p, unsigned action, plat::ui::PressePapiers& pressePapiers)
+{
+    if (delegueInterface_ != nullptr &&
+        (delegueInterface_->webViewDragSourceActionMaskForPoint(*this, p) & action) == 0)
+        return false;
+    const ElementWeb e = ElementEnPoint(p);
+    if (action == kGlisserLien) {
+        if (e.urlLien.empty()) return false;
+        pressePapiers.MetsChaine(e.urlLien);
+    } else if (action == kGlisserImage) {
+        if (e.urlImage.empty()) return false;
+        pressePapiers.MetsChaine(e.urlImage);
+    } else {
+        if (selection_.empty()) return false;
+        pressePapiers.MetsChaine(selection_);
+    }
+    if (delegueInterface_ != nullptr)
+        delegueInterface_->webViewWillPerformDragSourceAction(*this, action, p, pressePapiers);
+    return true;
+}
+
+double VueWeb::HauteurEnTeteImpression()
+{
+    return delegueInterface_ != nullptr ? delegueInterface_->webViewHeaderHeight(*this) : 0;
+}
+
+double VueWeb::HauteurPiedImpression()
+{
+    return delegueInterface_ != nullptr ? delegueInterface_->webViewFooterHeight(*this) : 0;
+}
+
+void VueWeb::ImprimePage(plat::ui::ContexteDessin& c, const plat::ui::Rect& page)
+{
+    const double haut = HauteurEnTeteImpression(), bas = HauteurPiedImpression();
+    if (haut > 0 && delegueInterface_ != nullptr)
+        delegueInterface_->webViewDrawHeaderInRect(*this, c, plat::ui::Rect{page.x, page.y, page.largeur, haut});
+    c.Sauve();
+    c.Translate(page.x, page.y + haut);
+    Imprime(c);
+    c.Restaure();
+    if (bas > 0 && delegueInterface_ != nullptr)
+        delegueInterface_->webViewDrawFooterInRect(
+            *this, c, plat::ui::Rect{page.x, page.y + page.hauteur - bas, page.largeur, bas});
+}
+
+std::string VueWeb::ValeurArbre() const
+{
+    return idPreferences_.empty() ? url_ : url_ + " [" + idPreferences_ + "]";
+}
+
+void VueWeb::MetsIdentifiantPreferences(const std::string& identifiant)
+{
+    if (observateurPreferences_ != 0) PreferencesWeb::OublieObservateur(observateurPreferences_);
+    idPreferences_ = identifiant;
+    std::weak_ptr<bool> vivant = vivant_;
+    observateurPreferences_ = PreferencesWeb::Observe(identifiant, [this, vivant](const PreferencesWeb& p) {
+        if (vivant.expired()) return;
+        moteur_->MetsPreferences(p);
+        SignalePropriete("preferences", idPreferences_);
+    });
+    moteur_->MetsPreferences(Preferences());
+    SignalePropriete("preferences", idPreferences_);
 }
 
 void VueWeb::MetsMultiplicateurTexte(double m)
@@ -392,7 +615,7 @@ DeleguePolitiqueWeb::~DeleguePolitiqueWeb() = default;
 void VueWeb::SourisCliquee(plat::ui::Point p, int nbClics)
 {
     moteur_->Clique(p, nbClics);
-    selection_ = moteur_->SelectionDOM().texte;
+    MetsSelection(moteur_->SelectionDOM().texte);
 }
 
 // On screen the engine's widget shows the page over the view: drawing its

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "platform/ui/Vue.h"
+#include "platform/web/DelegueInterfaceWeb.h"
 #include "platform/web/MoteurWeb.h"
+#include "platform/web/PreferencesWeb.h"
 #include "platform/web/SchemaAsynchrone.h"
 
 namespace plat::web {
@@ -50,6 +52,50 @@ public:
     std::string EvalueScript(const std::string& script) { return moteur_->EvalueScript(script); }
 
     void MetsPolitiqueNavigation(PolitiqueNavigation p) { politique_ = std::move(p); }
+    // Answers whether a navigation may go on, from its action (type, URL,
+    // new window); asked before the URL policy, for the links of the page,
+    // the moves back and forward and the reloads (a program's ChargeURL and
+    // ChargeHTML are not navigations).
+    using PolitiqueAction = std::function<bool(const ActionNavigation& action)>;
+    void MetsPolitiqueAction(PolitiqueAction p) { politiqueAction_ = std::move(p); }
+    // Reloads the current URL as a navigation of type Rechargement.
+    void Recharge();
+    // The user-interface delegate (not owned; null: none).
+    void MetsDelegueInterface(DelegueInterfaceWeb* d) { delegueInterface_ = d; }
+    DelegueInterfaceWeb* DelegueInterface() const { return delegueInterface_; }
+    // The last pointer event the view handled (genre Aucun before any).
+    const EvenementWeb& EvenementCourant() const { return evenement_; }
+    // A pointer event at a point of the view: it becomes the current event
+    // (with a new number) while the engine takes it (a left release of two
+    // clicks selects the word there) and the delegate is told of the element
+    // under the point.
+    void EvenementSourisWeb(EvenementWeb e, plat::ui::Point p);
+    // The engine tells the delegate again of the element under the pointer
+    // for the current event (a second notification of the same event).
+    void SignaleElementSurvole(plat::ui::Point p);
+    // The element under a point (its link, image, selection).
+    ElementWeb ElementEnPoint(plat::ui::Point p) const;
+    // Told after every change of the selection.
+    using ObservateurSelection = std::function<void(VueWeb&)>;
+    void MetsObservateurSelection(ObservateurSelection o) { observateurSelection_ = std::move(o); }
+    // The context menu at a point: the view's default items (copy when
+    // there is a selection, open the link when on one) as the delegate
+    // changes them.
+    ElementsMenuWeb MenuContextuel(plat::ui::Point p);
+    // A drag of an action from a point: false, nothing put, when the
+    // delegate's mask forbids it; else the dragged data on the pasteboard
+    // (the link's URL and text, the image's URL, or the selected text) and
+    // the delegate told before the drag goes.
+    bool CommenceGlisser(plat::ui::Point p, unsigned action, plat::ui::PressePapiers& pressePapiers);
+    // The heights of a printed page's header and footer (0 without a
+    // delegate).
+    double HauteurEnTeteImpression();
+    double HauteurPiedImpression();
+    // The preferences of an identifier (PreferencesWeb): the view reads
+    // them and follows their changes; the engine is told.
+    void MetsIdentifiantPreferences(const std::string& identifiant);
+    const std::string& IdentifiantPreferences() const { return idPreferences_; }
+    const PreferencesWeb& Preferences() const { return PreferencesWeb::PourIdentifiant(idPreferences_); }
     // The policy delegate (not owned; null: none).
     void MetsDeleguePolitique(DeleguePolitiqueWeb* d) { deleguePolitique_ = d; }
     DeleguePolitiqueWeb* DeleguePolitique() const { return deleguePolitique_; }
@@ -112,7 +158,8 @@ public:
     // engine on screen hands the view those its page asks for): a new
     // window goes to the new-window policy, another is loaded when the
     // navigation policy allows it.
-    void Navigue(const std::string& url, bool nouvelleFenetre = false);
+    void Navigue(const std::string& url, bool nouvelleFenetre = false,
+                 TypeNavigation type = TypeNavigation::LienClique);
 
     bool PeutReculer() const { return position_ > 0; }
     bool PeutAvancer() const { return position_ + 1 < historique_.size(); }
@@ -125,16 +172,26 @@ public:
     double MultiplicateurTexte() const { return multiplicateur_; }
     void MetsMultiplicateurTexte(double m);
     const std::string& Selection() const { return selection_; }
-    void MetsSelection(std::string s) { selection_ = std::move(s); }
+    // Sets the selected text; the selection observer is told when it changed.
+    void MetsSelection(std::string s);
 
     // Draws the page's title and text into a context (what a print or
     // screen back end replays).
     void Imprime(plat::ui::ContexteDessin& c) const;
+    // Draws one printed page of the given size: the delegate's header at
+    // the top, the page's title and text between, the footer at the bottom.
+    void ImprimePage(plat::ui::ContexteDessin& c, const plat::ui::Rect& page);
     void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
     std::string TitreArbre() const override { return TitrePage(); }
-    std::string ValeurArbre() const override { return url_; }
+    // The URL, then the identifier of the preferences read, when one is set.
+    std::string ValeurArbre() const override;
 
     ~VueWeb() override;
+    // Expires when the view goes (for an object that may outlive it).
+    std::weak_ptr<bool> Jeton() const { return vivant_; }
+    // The fragment the page was last scrolled to by a link of its own
+    // ("#..." of the same document; empty for none).
+    const std::string& AncreCourante() const { return ancre_; }
 
     class Relais;
     class ClientPage;
@@ -173,6 +230,14 @@ private:
     std::string url_;
     double multiplicateur_ = 1;
     std::string selection_;
+    PolitiqueAction politiqueAction_;
+    DelegueInterfaceWeb* delegueInterface_ = nullptr;
+    EvenementWeb evenement_;
+    std::string ancre_;
+    ObservateurSelection observateurSelection_;
+    std::string idPreferences_;
+    std::uint64_t observateurPreferences_ = 0;
+    bool Permet(const ActionNavigation& action);
 };
 
 }  // namespace plat::web
