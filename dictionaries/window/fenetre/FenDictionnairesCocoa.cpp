@@ -18,8 +18,10 @@
 #include "controls/FenetreComplements.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/window/CtrlEtats.h"
+#include "dictionaries/window/TabOuvrages.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
 #include "dictionaries/window/fenetre/InterfaceDictionnaires.h"
+#include "dictionaries/window/fenetre/PileOngletsArticles.h"
 #include "dictionaries/window/fenetre/PileOuvrages.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/ui/ChampCombine.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/PressePapiers.h"
 #include "platform/ui/RegistreInterfaces.h"
+#include "platform/ui/VueOnglets.h"
 #include "platform/web/VueWeb.h"
 #include "settings/Prefs.h"
 
@@ -93,6 +96,8 @@ std::string FenDictionnairesCocoa::LigneMotProche::Valeur(const std::string& cle
 std::unique_ptr<FenDictionnairesCocoa> FenDictionnairesCocoa::init()
 {
     interface_dictionnaires::Enregistre();
+    // The note's XML passes the articles' style sheet.
+    FenNote::InstalleAfficheurXML(&TabOuvrages::afficheXMLDansWebView);
     std::unique_ptr<plat::ui::Fenetre> fenetre = plat::ui::RegistreInterfaces::Charge(interface_dictionnaires::kNom);
     if (fenetre == nullptr) return nullptr;
     return std::unique_ptr<FenDictionnairesCocoa>(new FenDictionnairesCocoa(std::move(fenetre)));
@@ -149,8 +154,8 @@ void FenDictionnairesCocoa::prendsFenBibliotheque(FenBibliotheque* fen)
 
 void FenDictionnairesCocoa::prendsPileOuvrages(PileOuvrages* pile)
 {
-    maPile = pile;
-    maListeOuvrages.prendsPileOuvrages(pile);
+    maPile = pile != nullptr ? pile : maPileArticles.get();
+    maListeOuvrages.prendsPileOuvrages(maPile);
     if (maPile != nullptr) maPile->metsFacteurTexte(monFacteurSansPile);
 }
 
@@ -172,6 +177,11 @@ void FenDictionnairesCocoa::awakeFromNib()
     monNoteView = dynamic_cast<plat::web::VueWeb*>(Trouve(contenu, "noteView"));
     monChampRemplacer = dynamic_cast<plat::ui::ChampCombine*>(Trouve(contenu, "champRemplacer"));
     monBoutonRemplacer = dynamic_cast<plat::ui::Controle*>(Trouve(contenu, "boutonRemplacer"));
+    if (maPile == nullptr)
+        if (auto* onglets = dynamic_cast<plat::ui::VueOnglets*>(Trouve(contenu, "pileOuvragesCocoa")); onglets) {
+            maPileArticles = std::make_unique<PileOngletsArticles>(onglets, monNoteView, &contenu);
+            maPile = maPileArticles.get();
+        }
 
     if (monSplit != nullptr) monSplit->MetsDelegue(this);
     if (monListeSplit != nullptr) monListeSplit->MetsDelegue(this);

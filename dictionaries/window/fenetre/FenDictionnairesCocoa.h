@@ -32,6 +32,7 @@ class DMenuBouton;
 class DSelectionTableView;
 class EtatAbstrait;
 class FenBibliotheque;
+class PileOngletsArticles;
 class PileOuvrages;
 class TexoSliderZoom;
 
@@ -99,9 +100,11 @@ public:
     // The owner and its library controller; the list of works gets the set
     // of works when it is connected.
     void prendsFenBibliotheque(FenBibliotheque* fen);
-    // The tab stack (not owned): the list of works and the zoom use it.
+    // The tab stack (not owned; null: the window's own): the list of works
+    // and the zoom use it.
     void prendsPileOuvrages(PileOuvrages* pile);
     PileOuvrages* pileOuvragesCocoa() const { return maPile; }
+    PileOngletsArticles* pileArticles() const { return maPileArticles.get(); }
     FenListeOuvrages& listeOuvragesDelegue() { return maListeOuvrages; }
     FenNote& noteDelegue() { return maNote; }
 
@@ -243,6 +246,9 @@ private:
     FenBibliotheque* maFenBibliotheque = nullptr;
     CtrlBibliotheque* monCtrlBibliotheque = nullptr;
     PileOuvrages* maPile = nullptr;
+    // The window's own stack of article tabs (the one shown unless another
+    // is given).
+    std::unique_ptr<PileOngletsArticles> maPileArticles;
     FenListeOuvrages maListeOuvrages;
     FenNote maNote;
 

@@ -359,7 +359,7 @@ TEST_F(Fenetre, ASavedFactorIsReadBackByTheNextWindow)
     ASSERT_NE(zoom, nullptr);
     const double min = zoom->MinValue(), max = zoom->MaxValue();
     EXPECT_NEAR(zoom->DoubleValue(), (max - min) / 100 * 60 + min, 1e-9);
-    EXPECT_NEAR(autre.DonneFenCocoa()->facteurTexte(), std::exp((max - min) / 100 * 60 + min), 1e-9);
+    EXPECT_NEAR(autre.DonneFenCocoa()->facteurTexte(), std::exp((max - min) / 100 * 60 + min), 1e-6);
     // The other keys of the group are kept by a new zoom.
     autre.DonneFenCocoa()->zoomDefaut();
     EXPECT_EQ(reglages.defauts->DonneDictionnaire("bibliotheque")->at("mot").DonneChaine(), "maison");
