@@ -15,7 +15,6 @@
 #include "app/shell/PreferencesAlertes.h"
 #include "app/shell/TexoSliderZoom.h"
 #include "connectors/core/AgentTexteur.h"
-#include "controls/FenetreComplements.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/window/CtrlEtats.h"
 #include "dictionaries/window/TabOuvrages.h"
@@ -227,8 +226,14 @@ void FenDictionnairesCocoa::awakeFromNib()
     monSliderZoom = TexoSliderZoom::Cree();
     if (monSliderZoom && monSliderZoom->View() != nullptr) {
         monSliderZoom->SetAction([this](TexoSliderZoom&) { changerTaille(); });
-        if (std::unique_ptr<plat::ui::Vue> vue = monSliderZoom->View()->RetireDeSuperVue())
-            placeViewDansPiedVoisin(*maFenetre, std::move(vue), 20, nullptr);
+        // In the bottom bar, 20 points from its left edge.
+        if (std::unique_ptr<plat::ui::Vue> vue = monSliderZoom->View()->RetireDeSuperVue()) {
+            plat::ui::Vue* pied = Trouve(contenu, "pied");
+            plat::ui::Rect r = vue->Cadre();
+            r.x = 20;
+            r.y = pied != nullptr ? (pied->Cadre().hauteur - r.hauteur) / 2 : r.y;
+            (pied != nullptr ? *pied : contenu).AjouteSousVue(std::move(vue)).MetsCadre(r);
+        }
     } else {
         monSliderZoom.reset();
     }

@@ -44,7 +44,7 @@ T& Panneau(plat::ui::VueScindee& split, const char* identifiant, std::unique_ptr
 
 }  // namespace
 
-// 900 × 600 (bottom-up frames): the search bar on top (the search field and
+// 900 × 600 (frames from the top): the search bar on top (the search field and
 // the two arrows), the main split under it (the left column 220 wide, the
 // list of works over the near words; the tabs over the note on the right)
 // and the bottom bar (the zoom slider, placed by the controller, the
@@ -55,13 +55,13 @@ std::unique_ptr<plat::ui::Fenetre> Construis()
     fenetre->MetsTitre(kNom);
     Vue& contenu = fenetre->VueContenu();
 
-    Vue& barre = Nomme<Vue>(contenu, "barreRecherche", Rect{0, 560, 900, 40}, "barre");
+    Vue& barre = Nomme<Vue>(contenu, "barreRecherche", Rect{0, 0, 900, 40}, "barre");
     Nomme<TexoSearchField>(barre, "vedette", Rect{10, 8, 240, 23});
     Vue& fleches = Nomme<Vue>(barre, "flechesVue", Rect{262, 6, 58, 28}, "groupe");
     Nomme<DMenuBouton>(fleches, "flechesGauche", Rect{0, 0, 28, 28}).MetsTitre("<");
     Nomme<DMenuBouton>(fleches, "flechesDroite", Rect{30, 0, 28, 28}).MetsTitre(">");
 
-    auto& split = Nomme<plat::ui::VueScindee>(contenu, "maSplitView", Rect{0, 30, 900, 530}, true);
+    auto& split = Nomme<plat::ui::VueScindee>(contenu, "maSplitView", Rect{0, 40, 900, 530}, true);
     auto& gauche = Panneau(split, "listeSplit", std::make_unique<plat::ui::VueScindee>(Rect{0, 0, 220, 530}, false));
     Vue& ouvrages = Panneau(gauche, "ouvragesSplit", std::make_unique<Vue>(Rect{0, 0, 220, 300}, "sous-vue"));
     auto& liste = Nomme<DSelectionTableView>(ouvrages, "listeOuvragesView", Rect{0, 0, 220, 300});
@@ -76,7 +76,7 @@ std::unique_ptr<plat::ui::Fenetre> Construis()
     Nomme<plat::ui::VueOnglets>(articles, "pileOuvragesCocoa", Rect{0, 0, 679, 530});
     Nomme<plat::web::VueWeb>(articles, "noteView", Rect{0, 0, 679, 0});
 
-    Vue& pied = Nomme<Vue>(contenu, "pied", Rect{0, 0, 900, 30}, "barre");
+    Vue& pied = Nomme<Vue>(contenu, "pied", Rect{0, 570, 900, 30}, "barre");
     Nomme<plat::ui::ChampCombine>(pied, "champRemplacer", Rect{480, 4, 250, 22});
     auto& remplacer =
         Nomme<plat::ui::Controle>(pied, "boutonRemplacer", plat::ui::GenreControle::Bouton, Rect{740, 4, 150, 22});
