@@ -442,3 +442,32 @@ TEST_F(Fenetre, ANegativeChosenIndexCollapsesTheListButShowsTheFirstResult)
 }
 
 }  // namespace
+
+namespace {
+
+// Open, consult, close box, reopen, then a real close (by code) deletes the
+// window; a new one opens after it.
+TEST(FenetreCycle, ARealCloseDeletesTheWindowAndANewOneOpensAfterIt)
+{
+    fenetre_essai::ReglagesEssai reglages;
+    ouvrages_essai::AppliEnregistreuse appli;
+    for (int tour = 0; tour < 2; ++tour) {
+        auto* fen = new FenBibliotheque();
+        fen->Consulte(ouvrages_essai::U("zibroulettes"), nullptr, TexoDefs::kAucunDictionnaire, true);
+        fen->Montre();
+        plat::ui::Fenetre* f = fen->DonneFenetre();
+        f->DemandeFermeture();
+        ASSERT_FALSE(f->EstVisible());
+        fen->Consulte(ouvrages_essai::U("blorpatte"), nullptr, TexoDefs::kAucunDictionnaire, true);
+        fen->Montre();
+        ASSERT_TRUE(f->EstVisible());
+        EXPECT_TRUE(fen->DonneFenCocoa()->flechesGauche()->EstActif());
+        // The window goes with its controllers and observations: a
+        // notification posted afterwards reaches none of them.
+        f->Ferme();
+        plat::CentreNotifications::ParDefaut().Poste(FenDictionnairesCocoa::kNotificationArchive);
+        plat::CentreNotifications::ParDefaut().Poste(FenDictionnairesCocoa::kNotificationRafraichir);
+    }
+}
+
+}  // namespace
