@@ -153,6 +153,20 @@ plat::ui::Fenetre* FenetreDuCorrecteur(AppliElvorin& appli, CtrlCorrecteur*& ctr
     return module != nullptr ? module->DonneFenetre() : nullptr;
 }
 
+// Writes the window's picture as SVG; false (after a message) when the
+// file cannot be written.
+bool EcrisImage(plat::ui::Fenetre& f, const std::string& chemin)
+{
+    plat::ui::ContexteDessin c;
+    f.Dessine(c);
+    std::ofstream sortie(chemin, std::ios::binary);
+    sortie << c.EcrisSVG(plat::ui::Taille{f.Cadre().largeur, f.Cadre().hauteur});
+    sortie.close();
+    if (sortie) return true;
+    std::cerr << kNom << " : impossible d’écrire « " << chemin << " »\n";
+    return false;
+}
+
 // The descriptor a signal to end writes to.
 int gFdFin = -1;
 
@@ -290,15 +304,7 @@ int main(int argc, char** argv)
                             return;
                         }
                         if (ecrit || f == nullptr || ctrl->DonneNbFinsAnalyse() == 0) return;
-                        plat::ui::ContexteDessin c;
-                        f->Dessine(c);
-                        std::ofstream sortie(arguments.svg, std::ios::binary);
-                        sortie << c.EcrisSVG(plat::ui::Taille{f->Cadre().largeur, f->Cadre().hauteur});
-                        sortie.close();
-                        if (!sortie) {
-                            std::cerr << kNom << " : impossible d’écrire « " << arguments.svg << " »\n";
-                            code = kSortieEchec;
-                        }
+                        if (!EcrisImage(*f, arguments.svg)) code = kSortieEchec;
                         ecrit = true;
                         boucle.Arrete();
                     } else if (plat::ui::Fenetre::FenetresVisibles().empty()) {
@@ -320,21 +326,13 @@ int main(int argc, char** argv)
                 std::cerr << kNom << " : les dictionnaires ne se sont pas ouverts\n";
                 code = kSortieEchec;
             } else if (!arguments.svg.empty()) {
-                // The picture once the near words' pane has ended its
-                // animation (at most 0.6 s).
-                suivi = boucle.AjouteMinuterie(
-                    std::chrono::milliseconds(700), std::chrono::milliseconds(0), [&boucle, &arguments, &code, f] {
-                        plat::ui::ContexteDessin c;
-                        f->Dessine(c);
-                        std::ofstream sortie(arguments.svg, std::ios::binary);
-                        sortie << c.EcrisSVG(plat::ui::Taille{f->Cadre().largeur, f->Cadre().hauteur});
-                        sortie.close();
-                        if (!sortie) {
-                            std::cerr << kNom << " : impossible d’écrire « " << arguments.svg << " »\n";
-                            code = kSortieEchec;
-                        }
-                        boucle.Arrete();
-                    });
+                // The picture after a turn of the loop (the delayed work of
+                // the consultation done).
+                suivi = boucle.AjouteMinuterie(std::chrono::milliseconds(100), std::chrono::milliseconds(0),
+                                               [&boucle, &arguments, &code, f] {
+                                                   if (!EcrisImage(*f, arguments.svg)) code = kSortieEchec;
+                                                   boucle.Arrete();
+                                               });
             } else {
                 // The close box hides the window: the program ends with it.
                 suivi =

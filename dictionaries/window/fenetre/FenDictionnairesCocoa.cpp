@@ -325,7 +325,10 @@ void FenDictionnairesCocoa::lanceNouvelleRecherche(const std::string& mot, const
         return u;
     }();
     trie();
-    ajusteVisibiliteMotsProchesAvecAnimation(true);
+    // Without animation: the split view's animation turns the loop until it
+    // ends, and a request or a key arriving then would consult again inside
+    // this consultation (and a quit asked then would stop only that turn).
+    ajusteVisibiliteMotsProchesAvecAnimation(false);
     mesDescTri = mesDescTriMotsProches;
     tableViewSortDescriptorsDidChange();
 
