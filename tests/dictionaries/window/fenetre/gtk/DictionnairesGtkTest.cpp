@@ -116,3 +116,41 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
 }
 
 }  // namespace
+
+#include "tests/app/shell/gtk/ProgrammeEcran.h"
+
+namespace {
+
+// The corrector on the example text opens the dictionaries on «carnet» from
+// its Dictionaries command, the word selected (with the caret alone in the
+// word the corrector gives no word, and the saved word is consulted).
+TEST(DictionnairesGtk, TheCorrectorOpensTheDictionariesOnTheWordOfTheCaret)
+{
+    const std::string dossier = Prepare();
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    FenCorrecteur::Installe();
+    FenBibliotheque::Installe();
+    const std::string texte = essai_ecran::Exemple();
+    ASSERT_FALSE(texte.empty());
+    essai_ecran::Programme p(texte);
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
+    FenCorrecteurCocoa& correcteur = *p.Cocoa();
+    const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
+    const std::u16string t(u.Vue());
+    const std::size_t carnet = t.find(u"carnet");
+    ASSERT_NE(carnet, std::u16string::npos);
+    correcteur.textView()->MetsSelection(static_cast<std::int32_t>(carnet), 6);
+    correcteur.doCmdDictionnaire(nullptr);
+    AppliElvorin* appli = p.application.DonneAppli();
+    auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+    ASSERT_NE(fen, nullptr);
+    plat::ui::Fenetre& f = *fen->DonneFenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    essai_ecran::Laisse(300ms);
+    EXPECT_EQ(fen->DonneFenCocoa()->vedette()->stringValue(), "carnet");
+    std::ofstream(dossier + "/correcteur-vers-dictionnaires.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/correcteur-vers-dictionnaires.png"));
+    fen->Ferme();
+}
+
+}  // namespace
