@@ -113,6 +113,8 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
     EXPECT_EQ(cocoa.motsProchesView()->LigneChoisie(), choisie);
     std::ofstream(dossier + "/retour.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/retour.png"));
+    // A real close deletes the window.
+    f.Ferme();
 }
 
 }  // namespace
@@ -150,7 +152,7 @@ TEST(DictionnairesGtk, TheCorrectorOpensTheDictionariesOnTheWordOfTheCaret)
     EXPECT_EQ(fen->DonneFenCocoa()->vedette()->stringValue(), "carnet");
     std::ofstream(dossier + "/correcteur-vers-dictionnaires.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/correcteur-vers-dictionnaires.png"));
-    fen->Ferme();
+    f.Ferme();
 }
 
 }  // namespace
