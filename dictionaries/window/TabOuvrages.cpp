@@ -82,6 +82,35 @@ void RecueilleMessage(void*, const char* format, ...)
     if (m.size() < 2048) m += tampon;
 }
 
+// While our parse or transformation runs, the messages of libxml2 and
+// libxslt come here; the handlers before are put back after it (other users
+// of the libraries keep theirs).
+class RecueilMessages {
+public:
+    RecueilMessages()
+        : xml_(xmlGenericError),
+          xmlCtx_(xmlGenericErrorContext),
+          xslt_(xsltGenericError),
+          xsltCtx_(xsltGenericErrorContext)
+    {
+        xmlSetGenericErrorFunc(nullptr, &RecueilleMessage);
+        xsltSetGenericErrorFunc(nullptr, &RecueilleMessage);
+    }
+    ~RecueilMessages()
+    {
+        xmlSetGenericErrorFunc(xmlCtx_, xml_);
+        xsltSetGenericErrorFunc(xsltCtx_, xslt_);
+    }
+    RecueilMessages(const RecueilMessages&) = delete;
+    RecueilMessages& operator=(const RecueilMessages&) = delete;
+
+private:
+    xmlGenericErrorFunc xml_;
+    void* xmlCtx_;
+    xmlGenericErrorFunc xslt_;
+    void* xsltCtx_;
+};
+
 void JournaliseEchec(const char* quoi)
 {
     std::string m = MessagesXSLT();
@@ -138,8 +167,6 @@ xsltStylesheetPtr Feuille()
     EtatFeuille& e = LaFeuille();
     if (e.essaye) return e.feuille;
     e.essaye = true;
-    xmlSetGenericErrorFunc(nullptr, &RecueilleMessage);
-    xsltSetGenericErrorFunc(nullptr, &RecueilleMessage);
     const std::string chemin = TabOuvrages::dossierAffichage() + "/" + kFeuille;
     std::string texte;
     if (!LisFichier(chemin, texte)) {
@@ -285,10 +312,11 @@ void TabOuvrages::MetsDossierAffichage(const std::string& dossier)
 {
     EtatFeuille& e = LaFeuille();
     std::lock_guard g(e.verrou);
-    // The sheet compiled before is kept for the process (articles being
-    // transformed may use it); the next use compiles the new one.
+    // No transformation runs (they hold the lock): the sheet compiled
+    // before goes; the next use compiles the new one.
     e.dossier = dossier.empty() ? ELVORIN_AFFICHAGE_DICTIONNAIRES : dossier;
     e.essaye = false;
+    if (e.feuille != nullptr) xsltFreeStylesheet(e.feuille);
     e.feuille = nullptr;
 }
 
@@ -296,6 +324,7 @@ std::string TabOuvrages::appliqueDicosElvorinXSLT(const std::string& xml)
 {
     EtatFeuille& etat = LaFeuille();
     std::lock_guard g(etat.verrou);
+    RecueilMessages recueil;
     xsltStylesheetPtr feuille = Feuille();
     if (feuille == nullptr || xml.empty()) return {};
     MessagesXSLT().clear();

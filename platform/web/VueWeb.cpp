@@ -496,7 +496,10 @@ void VueWeb::EvenementSourisWeb(EvenementWeb e, plat::ui::Point p)
     static std::uint64_t prochain = 1;
     e.numero = prochain++;
     evenement_ = e;
-    if (e.boutonGauche && (e.genre == EvenementWeb::Enfoncee || e.genre == EvenementWeb::Relachee) &&
+    // The engine's selection is read only for a view that someone watches
+    // (an engine on screen answers it by a script, waited for).
+    const bool suivie = delegueInterface_ != nullptr || observateurSelection_;
+    if (suivie && e.boutonGauche && (e.genre == EvenementWeb::Enfoncee || e.genre == EvenementWeb::Relachee) &&
         (e.genre == EvenementWeb::Relachee || e.nbClics == 1)) {
         moteur_->Clique(p, e.genre == EvenementWeb::Relachee ? e.nbClics : 1);
         MetsSelection(moteur_->SelectionDOM().texte);
@@ -512,7 +515,11 @@ void VueWeb::SignaleElementSurvole(plat::ui::Point p)
 
 ElementsMenuWeb VueWeb::MenuContextuel(plat::ui::Point p)
 {
-    const ElementWeb e = ElementEnPoint(p);
+    return MenuContextuel(ElementEnPoint(p));
+}
+
+ElementsMenuWeb VueWeb::MenuContextuel(const ElementWeb& e)
+{
     ElementsMenuWeb defauts;
     if (!e.urlLien.empty()) {
         auto& lien = *defauts.emplace_back(std::make_unique<plat::ui::ElementMenu>("Ouvrir le lien", 1));

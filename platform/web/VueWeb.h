@@ -66,9 +66,10 @@ public:
     // The last pointer event the view handled (genre Aucun before any).
     const EvenementWeb& EvenementCourant() const { return evenement_; }
     // A pointer event at a point of the view: it becomes the current event
-    // (with a new number) while the engine takes it (a left release of two
-    // clicks selects the word there) and the delegate is told of the element
-    // under the point.
+    // (with a new number); when a delegate or a selection observer watches
+    // the view, the engine takes it (a left release of two clicks selects
+    // the word there) and the view's selection becomes the engine's; the
+    // delegate is told of the element under the point.
     void EvenementSourisWeb(EvenementWeb e, plat::ui::Point p);
     // The engine tells the delegate again of the element under the pointer
     // for the current event (a second notification of the same event).
@@ -82,6 +83,8 @@ public:
     // there is a selection, open the link when on one) as the delegate
     // changes them.
     ElementsMenuWeb MenuContextuel(plat::ui::Point p);
+    // The same for an element an engine on screen found under the pointer.
+    ElementsMenuWeb MenuContextuel(const ElementWeb& e);
     // A drag of an action from a point: false, nothing put, when the
     // delegate's mask forbids it; else the dragged data on the pasteboard
     // (the link's URL and text, the image's URL, or the selected text) and

@@ -70,12 +70,23 @@ function centre_selection_verticalement() {
   <xsl:template match="dicos">
     <div class="dicos {@position}"><xsl:apply-templates/></div>
   </xsl:template>
-  <xsl:template match="ouvrage|entete|homographes|sens|zonenote|notes|notesflexion|notesproscrites|blocanoter|
+  <xsl:template match="ouvrage|homographes|sens|zonenote|notes|notesflexion|notesproscrites|blocanoter|
                        listeremarque|remarque|section|etymologie|info|listemorpho|locution|locution_fautive|
                        resultat_multimots|liste_multimots|serieillustration|colonneillustration|listecitations|
                        infocitation|citation|periode|siecle|separateur_remarque|note_conjugueur|nompropre|
                        supersens|definition_locution_fautive|conjugaison|source">
     <div class="{local-name()}"><xsl:apply-templates/></div>
+  </xsl:template>
+
+  <!-- The header: the headword, its category, then the rest. -->
+  <xsl:template match="entete">
+    <div class="entete {@type}">
+      <xsl:apply-templates select="formecanonique"/>
+      <xsl:if test="string(@categorie_abreg)">
+        <span class="categorie" title="{@categorie}"><xsl:value-of select="@categorie_abreg"/></span>
+      </xsl:if>
+      <xsl:apply-templates select="node()[not(self::formecanonique)]"/>
+    </div>
   </xsl:template>
 
   <!-- The headword. -->
@@ -96,7 +107,16 @@ function centre_selection_verticalement() {
 
   <!-- The parts with sub-parts fold under an arrow. -->
   <xsl:template match="niveau[niveau]|blocremarque">
-    <div class="{local-name()} {@type}">
+    <div>
+      <xsl:attribute name="class">
+        <xsl:value-of select="concat(local-name(), ' ', @type)"/>
+        <xsl:if test="self::blocremarque">
+          <xsl:choose>
+            <xsl:when test="@nb = 1"> un</xsl:when>
+            <xsl:otherwise> plusieurs</xsl:otherwise>
+          </xsl:choose>
+        </xsl:if>
+      </xsl:attribute>
       <a class="fleche ouverte" href="#_{generate-id()}" data-cible="{generate-id()}"
          onclick="return bascule_fleche(this);"></a>
       <div class="repliable" id="{generate-id()}"><xsl:apply-templates/></div>

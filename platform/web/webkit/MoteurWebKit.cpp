@@ -1,12 +1,14 @@
 #include "platform/web/webkit/MoteurWebKit.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <utility>
 
+#include "platform/ui/EvenementClavier.h"
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/web/VueWeb.h"
 
@@ -69,6 +71,171 @@ MoteurWebKit::MoteurWebKit()
     CreeVue(contenu, nullptr, false);
     g_object_unref(contenu);
     webkit_settings_set_zoom_text_only(webkit_web_view_get_settings(vue_.get()), TRUE);
+    BrancheInterface();
+}
+
+namespace {
+
+constexpr const char* kObjetSelection = "elvorinSelection";
+
+unsigned ModificateursDe(guint m)
+{
+    unsigned r = 0;
+    if ((m & GDK_SHIFT_MASK) != 0) r |= plat::ui::kModMajuscule;
+    if ((m & GDK_CONTROL_MASK) != 0) r |= plat::ui::kModControle;
+    if ((m & GDK_ALT_MASK) != 0) r |= plat::ui::kModOption;
+    if ((m & GDK_SUPER_MASK) != 0) r |= plat::ui::kModCommande;
+    return r;
+}
+
+void Lance(GSimpleAction*, GVariant*, gpointer element)
+{
+    static_cast<plat::ui::ElementMenu*>(element)->Choisis();
+}
+
+}  // namespace
+
+void MoteurWebKit::BrancheInterface()
+{
+    // The page tells each change of its selection.
+    EnregistreObjet(kObjetSelection, [this](const std::string& texte) {
+        if (modele_ != nullptr && !modeleVivant_.expired()) modele_->MetsSelection(texte);
+    });
+    WebKitUserContentManager* c = webkit_web_view_get_user_content_manager(vue_.get());
+    WebKitUserScript* script = webkit_user_script_new(
+        "document.addEventListener('selectionchange', function() {"
+        " window.webkit.messageHandlers.elvorinSelection.postMessage(String(window.getSelection())); });",
+        WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(c, script);
+    webkit_user_script_unref(script);
+}
+
+void MoteurWebKit::AppliqueMasqueGlisser()
+{
+    const unsigned masque = modele_ != nullptr && modele_->DelegueInterface() != nullptr
+                                ? modele_->DelegueInterface()->webViewDragSourceActionMaskForPoint(*modele_, {})
+                                : kGlisserTout;
+    if (masque == masqueApplique_) return;
+    masqueApplique_ = masque;
+    WebKitUserContentManager* c = webkit_web_view_get_user_content_manager(vue_.get());
+    webkit_user_content_manager_remove_all_style_sheets(c);
+    std::string regles;
+    if ((masque & kGlisserLien) == 0) regles += "a, a * { -webkit-user-drag: none; } ";
+    if ((masque & kGlisserImage) == 0) regles += "img { -webkit-user-drag: none; } ";
+    if (regles.empty()) return;
+    WebKitUserStyleSheet* feuille = webkit_user_style_sheet_new(regles.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                                                WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+    webkit_user_content_manager_add_style_sheet(c, feuille);
+    webkit_user_style_sheet_unref(feuille);
+}
+
+gboolean MoteurWebKit::EvenementBrut(GtkEventControllerLegacy*, GdkEvent* evenement, gpointer moi)
+{
+    auto* m = static_cast<MoteurWebKit*>(moi);
+    const GdkEventType type = gdk_event_get_event_type(evenement);
+    if (m->modele_ == nullptr || (type != GDK_BUTTON_PRESS && type != GDK_BUTTON_RELEASE)) return FALSE;
+    const guint bouton = gdk_button_event_get_button(evenement);
+    double x = 0, y = 0;
+    gdk_event_get_position(evenement, &x, &y);
+    if (type == GDK_BUTTON_PRESS) {
+        // A press of the same button soon enough and near enough after the
+        // last one counts one more click, as the desktop's settings say.
+        int delai = 400, distance = 5;
+        g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &delai, "gtk-double-click-distance",
+                     &distance, nullptr);
+        const guint32 t = gdk_event_get_time(evenement);
+        const bool suite = m->nbPressions_ > 0 && bouton == m->boutonPresse_ &&
+                           t - m->tempsPression_ <= static_cast<guint32>(delai) &&
+                           std::abs(x - m->xPression_) <= distance && std::abs(y - m->yPression_) <= distance;
+        m->nbPressions_ = suite ? m->nbPressions_ + 1 : 1;
+        m->boutonPresse_ = bouton;
+        m->tempsPression_ = t;
+        m->xPression_ = x;
+        m->yPression_ = y;
+        return FALSE;
+    }
+    EvenementWeb e;
+    e.genre = EvenementWeb::Relachee;
+    e.boutonGauche = bouton == GDK_BUTTON_PRIMARY;
+    e.nbClics = m->nbPressions_ > 0 ? m->nbPressions_ : 1;
+    e.modificateurs = ModificateursDe(gdk_event_get_modifier_state(evenement));
+    // After WebKit's own handling of the release (its selection made).
+    VueWeb* vue = m->modele_;
+    const std::weak_ptr<bool> vivant = m->modeleVivant_;
+    m->Differe([vue, vivant, e, x, y] {
+        if (!vivant.expired()) vue->EvenementSourisWeb(e, plat::ui::Point{x, y});
+    });
+    return FALSE;
+}
+
+namespace {
+
+ElementWeb ElementDe(WebKitHitTestResult* r, const std::string& selection)
+{
+    ElementWeb e;
+    if (webkit_hit_test_result_context_is_link(r)) {
+        if (const gchar* u = webkit_hit_test_result_get_link_uri(r)) e.urlLien = u;
+        if (const gchar* t = webkit_hit_test_result_get_link_label(r)) e.texteLien = t;
+    }
+    if (webkit_hit_test_result_context_is_image(r))
+        if (const gchar* u = webkit_hit_test_result_get_image_uri(r)) e.urlImage = u;
+    e.texteSelectionne = selection;
+    e.estSelectionne = webkit_hit_test_result_context_is_selection(r) != FALSE;
+    return e;
+}
+
+}  // namespace
+
+void MoteurWebKit::CibleSourisChangee(WebKitWebView*, WebKitHitTestResult* r, guint modificateurs, gpointer moi)
+{
+    auto* m = static_cast<MoteurWebKit*>(moi);
+    if (m->modele_ == nullptr || m->modele_->DelegueInterface() == nullptr) return;
+    m->modele_->DelegueInterface()->webViewMouseDidMoveOverElement(*m->modele_, ElementDe(r, m->modele_->Selection()),
+                                                                   ModificateursDe(modificateurs));
+}
+
+gboolean MoteurWebKit::MenuContextuel(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestResult* r, gpointer moi)
+{
+    auto* m = static_cast<MoteurWebKit*>(moi);
+    if (m->modele_ == nullptr) return FALSE;
+    m->menuCourant_ = m->modele_->MenuContextuel(ElementDe(r, m->modele_->Selection()));
+    webkit_context_menu_remove_all(menu);
+    for (const auto& element : m->menuCourant_) {
+        if (element->Titre() == "-") {
+            webkit_context_menu_append(menu, webkit_context_menu_item_new_separator());
+            continue;
+        }
+        const std::string nom = "elvorin-menu-" + std::to_string(reinterpret_cast<std::uintptr_t>(element.get()));
+        GSimpleAction* action = g_simple_action_new(nom.c_str(), nullptr);
+        g_signal_connect(action, "activate", G_CALLBACK(&Lance), element.get());
+        webkit_context_menu_append(
+            menu, webkit_context_menu_item_new_from_gaction(G_ACTION(action), element->Titre().c_str(), nullptr));
+        g_object_unref(action);
+    }
+    // An empty menu is not shown.
+    return m->menuCourant_.empty() ? TRUE : FALSE;
+}
+
+PlageDOM MoteurWebKit::SelectionDOM() const
+{
+    PlageDOM p;
+    p.texte = const_cast<MoteurWebKit*>(this)->EvalueScript("String(window.getSelection())");
+    return p;
+}
+
+void MoteurWebKit::MetsPreferences(const PreferencesWeb& p)
+{
+    WebKitSettings* r = webkit_web_view_get_settings(vue_.get());
+    webkit_settings_set_default_font_family(r, p.policeStandard.c_str());
+    webkit_settings_set_serif_font_family(r, p.policeStandard.c_str());
+    webkit_settings_set_sans_serif_font_family(r, p.policeSansEmpattement.c_str());
+    webkit_settings_set_monospace_font_family(r, p.policeChasseFixe.c_str());
+    webkit_settings_set_default_font_size(r, static_cast<guint32>(p.taillePolice));
+    webkit_settings_set_default_monospace_font_size(r, static_cast<guint32>(p.taillePoliceFixe));
+    webkit_settings_set_minimum_font_size(r, static_cast<guint32>(p.taillePoliceMinimale));
+    webkit_settings_set_enable_javascript(r, p.scriptsActifs ? TRUE : FALSE);
+    webkit_settings_set_auto_load_images(r, p.imagesChargees ? TRUE : FALSE);
+    webkit_settings_set_default_charset(r, p.encodageTexte.c_str());
 }
 
 void MoteurWebKit::CreeVue(WebKitUserContentManager* contenu, WebKitSettings* reglages, bool privee)
@@ -85,6 +252,16 @@ void MoteurWebKit::CreeVue(WebKitUserContentManager* contenu, WebKitSettings* re
     g_signal_connect(vue_.get(), "load-changed", G_CALLBACK(&MoteurWebKit::ChargementChange), this);
     g_signal_connect(vue_.get(), "load-failed", G_CALLBACK(&MoteurWebKit::ChargementEchoue), this);
     g_signal_connect(vue_.get(), "decide-policy", G_CALLBACK(&MoteurWebKit::DecidePolitique), this);
+    g_signal_connect(vue_.get(), "mouse-target-changed", G_CALLBACK(&MoteurWebKit::CibleSourisChangee), this);
+    g_signal_connect(vue_.get(), "context-menu", G_CALLBACK(&MoteurWebKit::MenuContextuel), this);
+    if (brut_ != nullptr) g_signal_handlers_disconnect_by_data(brut_, this);
+    // The presses and releases are seen raw, before WebKit's own gestures
+    // take them (the clicks are counted here).
+    GtkEventController* brut = gtk_event_controller_legacy_new();
+    gtk_event_controller_set_propagation_phase(brut, GTK_PHASE_CAPTURE);
+    g_signal_connect(brut, "event", G_CALLBACK(&MoteurWebKit::EvenementBrut), this);
+    gtk_widget_add_controller(GTK_WIDGET(vue_.get()), brut);
+    brut_ = brut;
     Moteurs()[vue_.get()] = this;
 }
 
@@ -282,6 +459,7 @@ MoteurWebKit::~MoteurWebKit()
     VueWeb* modele = std::exchange(modele_, nullptr);
     AbandonneRequetes();
     g_signal_handlers_disconnect_by_data(vue_.get(), this);
+    if (brut_ != nullptr) g_signal_handlers_disconnect_by_data(brut_, this);
     if (WebKitUserContentManager* c = webkit_web_view_get_user_content_manager(vue_.get()))
         for (auto& [nom, g] : objets_) g_signal_handlers_disconnect_by_data(c, &g);
     if (modele != nullptr) plat::ui::gtk::PairGtk::RetireWidgetNatif(*modele);
@@ -340,6 +518,7 @@ bool MoteurWebKit::ChargeHTML(const std::string& html, const std::string& urlBas
     dernierHTML_ = html;
     derniereBase_ = urlBase;
     aUnePage_ = true;
+    AppliqueMasqueGlisser();
     chargementFini_ = false;
     chargementEchoue_ = false;
     chargeLuiMeme_ = true;
@@ -380,15 +559,13 @@ gboolean MoteurWebKit::DecidePolitique(WebKitWebView*, WebKitPolicyDecision* d, 
     if (m->modele_ != nullptr) {
         VueWeb* vue = m->modele_;
         const bool nouvelle = t == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+        // WebKit's navigation types have the model's values.
+        const auto type = static_cast<TypeNavigation>(webkit_navigation_action_get_navigation_type(action));
         // After the signal: the model's load nests a wait of its own.
-        auto* travail = new std::function<void()>([vue, uri, nouvelle] { vue->Navigue(uri, nouvelle); });
-        g_idle_add_full(
-            G_PRIORITY_DEFAULT,
-            [](gpointer f) {
-                (*static_cast<std::function<void()>*>(f))();
-                return G_SOURCE_REMOVE;
-            },
-            travail, [](gpointer f) { delete static_cast<std::function<void()>*>(f); });
+        const std::weak_ptr<bool> vivant = m->modeleVivant_;
+        m->Differe([vue, vivant, uri, nouvelle, type] {
+            if (!vivant.expired()) vue->Navigue(uri, nouvelle, type);
+        });
     }
     return TRUE;
 }
@@ -461,6 +638,7 @@ std::string MoteurWebKit::Texte() const
 void MoteurWebKit::AttacheAVue(VueWeb& vue)
 {
     modele_ = &vue;
+    modeleVivant_ = vue.Jeton();
     plat::ui::gtk::PairGtk::EnregistreWidgetNatif(vue, GTK_WIDGET(vue_.get()));
 }
 

@@ -6,9 +6,13 @@
 // script-message handlers reach functions of ours by the objects' names;
 // URI schemes of ours answer HTML; a link the page follows is decided by the
 // model (its navigation policy and history), never navigated by WebKit
-// itself; the load events and failures reach the model through its own
-// load; the zoom scales only the text; printing goes to the desktop's
-// dialogue. Main thread only, after GTK has started.
+// itself, with its navigation type; the load events and failures reach the
+// model through its own load; a button released over the page is the
+// model's pointer event, the element under the pointer its delegate's, the
+// selection follows the page's and the context menu is the model's items;
+// the preferences become the view's settings; the zoom scales only the
+// text; printing goes to the desktop's dialogue (without the delegate's
+// header and footer, which the model's printing draws). Main thread only, after GTK has started.
 
 #include <webkit/webkit.h>
 
@@ -19,6 +23,7 @@
 #include <string>
 
 #include "platform/ui/gtk/RefG.h"
+#include "platform/web/DelegueInterfaceWeb.h"
 #include "platform/web/MoteurWeb.h"
 
 namespace plat::web::webkit {
@@ -48,6 +53,12 @@ public:
     void MetsNavigationPrivee(bool privee) override;
     bool NavigationPrivee() const;
     bool Imprime() override;
+    // The selected text of the page (the view's selection follows the
+    // page's changes of it through a message of the page).
+    PlageDOM SelectionDOM() const override;
+    // The fonts, sizes and switches of the preferences into the view's
+    // settings.
+    void MetsPreferences(const PreferencesWeb& p) override;
 
     // `window.webkit.messageHandlers.<nom>.postMessage(x)` in the page calls
     // the handler with x as text.
@@ -75,6 +86,16 @@ private:
     static gboolean DecidePolitique(WebKitWebView* v, WebKitPolicyDecision* d, WebKitPolicyDecisionType t,
                                     gpointer moi);
     static void MessageRecu(WebKitUserContentManager* m, JSCValue* valeur, gpointer gestionnaire);
+    // A button pressed over the page counts its click; released, it is the
+    // model's pointer event with that count, once WebKit has taken it (its
+    // selection made).
+    static gboolean EvenementBrut(GtkEventControllerLegacy* c, GdkEvent* e, gpointer moi);
+    static void CibleSourisChangee(WebKitWebView* v, WebKitHitTestResult* r, guint modificateurs, gpointer moi);
+    static gboolean MenuContextuel(WebKitWebView* v, WebKitContextMenu* menu, WebKitHitTestResult* r, gpointer moi);
+    // Connects the page's selection messages, the pointer and the menu.
+    void BrancheInterface();
+    // Links cannot be dragged when the model's delegate forbids it.
+    void AppliqueMasqueGlisser();
     // Runs GLib's context until `fini` or the wait's limit; false then.
     static bool Attends(const bool& fini);
 
@@ -102,6 +123,17 @@ private:
     std::string dernierHTML_;
     std::string derniereBase_;
     bool aUnePage_ = false;
+    // The items of the context menu shown (their actions run from it).
+    ElementsMenuWeb menuCourant_;
+    // The view's raw event controller (its handler is ours) and the presses
+    // of the click under way.
+    GtkEventController* brut_ = nullptr;
+    int nbPressions_ = 0;
+    guint boutonPresse_ = 0;
+    guint32 tempsPression_ = 0;
+    double xPression_ = 0, yPression_ = 0;
+    std::weak_ptr<bool> modeleVivant_;
+    unsigned masqueApplique_ = kGlisserTout;
 };
 
 }  // namespace plat::web::webkit

@@ -21,8 +21,8 @@
 #include "platform/ui/EvenementClavier.h"
 #include "platform/ui/InfoImpression.h"
 #include "platform/ui/PressePapiers.h"
-#include "platform/web/MoteurWebSansTete.h"
 #include "platform/web/VueWeb.h"
+#include "tests/platform/web/MoteurWebDispose.h"
 
 #include <unicode/unistr.h>
 
@@ -115,21 +115,14 @@ const char* const kArticle =
     "<listedessources id=\"fichierRessource.html#Liste des sources.html\"/>\n"
     "</ouvrage></dicos>";
 
-// The headless engine, where a double click selects the word "selection".
-class MoteurEssai final : public plat::web::MoteurWeb {
-public:
-    bool ChargeHTML(const std::string& html, const std::string& base) override { return base_.ChargeHTML(html, base); }
-    std::string Titre() const override { return base_.Titre(); }
-    std::vector<plat::web::Lien> Liens() const override { return base_.Liens(); }
-    std::string Texte() const override { return base_.Texte(); }
-    std::string EvalueScript(const std::string& s) override { return base_.EvalueScript(s); }
-    void Clique(plat::ui::Point, int n) override { choisi_ = n == 2 ? selection : ""; }
-    plat::web::PlageDOM SelectionDOM() const override { return {choisi_, {}, 0, 0}; }
-    std::string selection = "boisson";
-
-private:
-    plat::web::MoteurWebSansTete base_;
-    std::string choisi_;
+// The headless engine, where a double click selects "boisson".
+struct MoteurEssai {
+    static std::unique_ptr<essai_web::MoteurWebDispose> Cree()
+    {
+        auto m = std::make_unique<essai_web::MoteurWebDispose>();
+        m->selection = "boisson";
+        return m;
+    }
 };
 
 struct Vue {
@@ -153,7 +146,7 @@ struct Vue {
         vue.EvenementSourisWeb(EvenementWeb{EvenementWeb::Relachee, true, n, mods, 0}, plat::ui::Point{5, 5});
     }
     FenEssai fen;
-    VueWeb vue{plat::ui::Rect{0, 0, 300, 200}, std::make_unique<MoteurEssai>()};
+    VueWeb vue{plat::ui::Rect{0, 0, 300, 200}, MoteurEssai::Cree()};
     TabEssai tab;
 };
 
@@ -203,7 +196,7 @@ TEST(TabOuvrages, LArticleDevientUnePageAvecSesLiensEtSesAncres)
     EXPECT_NE(html.find("<a name=\"PremierSurlignement\""), std::string::npos) << html;
     EXPECT_NE(html.find("function donne_positions_fleches"), std::string::npos);
     EXPECT_NE(html.find("dicos_elvorin.css"), std::string::npos);
-    EXPECT_NE(v.vue.Moteur().Texte().find("café adj. Une boisson ."), std::string::npos) << v.vue.Moteur().Texte();
+    EXPECT_NE(v.vue.Moteur().Texte().find("café n. adj. Une boisson ."), std::string::npos) << v.vue.Moteur().Texte();
 }
 
 TEST(TabOuvrages, UnLienHomographeArriveDecodeAuTab)
@@ -304,7 +297,7 @@ TEST(TabOuvrages, OptionDoubleClicConsulteDansLOuvrageActif)
     EXPECT_TRUE(v.tab.mots.empty());
     EXPECT_EQ(v.fen.consultes, (std::vector<std::u16string>{u"boisson"}));
     // Without a selection, nothing.
-    static_cast<MoteurEssai&>(v.vue.Moteur()).selection.clear();
+    static_cast<essai_web::MoteurWebDispose&>(v.vue.Moteur()).selection.clear();
     v.Clic(2, plat::ui::kModOption);
     EXPECT_EQ(v.fen.consultes.size(), 1u);
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/EvenementClavier.h"
 #include "platform/web/MoteurWebSansTete.h"
 #include "platform/web/VueWeb.h"
+#include "tests/platform/web/MoteurWebDispose.h"
 
 #include <gtest/gtest.h>
 
@@ -23,30 +24,7 @@ using plat::web::EvenementWeb;
 using plat::web::TypeNavigation;
 using plat::web::VueWeb;
 
-// The headless engine with a layout of its own: a link over the left half,
-// an image at the bottom right, and a word selected by a double click.
-class MoteurDispose final : public plat::web::MoteurWeb {
-public:
-    bool ChargeHTML(const std::string& html, const std::string& base) override { return base_.ChargeHTML(html, base); }
-    std::string Titre() const override { return base_.Titre(); }
-    std::vector<plat::web::Lien> Liens() const override { return base_.Liens(); }
-    std::string Texte() const override { return base_.Texte(); }
-    std::string EvalueScript(const std::string& s) override { return base_.EvalueScript(s); }
-    std::vector<plat::web::NoeudDOM> NoeudsEnPoint(Point p) const override
-    {
-        if (p.x < 100) return {{"#text", {}}, {"a", {{"href", "suite.html"}}}, {"body", {}}};
-        if (p.y > 100) return {{"img", {{"src", "images/chat.png"}}}};
-        return {{"#text", {}}};
-    }
-    void Clique(Point, int n) override { selection_ = n == 2 ? "chat" : ""; }
-    plat::web::PlageDOM SelectionDOM() const override { return {selection_, {}, 0, 0}; }
-    void MetsPreferences(const plat::web::PreferencesWeb& p) override { tailles.push_back(p.taillePolice); }
-    std::vector<int> tailles;
-
-private:
-    plat::web::MoteurWebSansTete base_;
-    std::string selection_;
-};
+using MoteurDispose = essai_web::MoteurWebDispose;
 
 const char* const kPage =
     "<html><head><title>Article</title></head><body><p>Le <a href=\"suite.html\">chat</a> "

@@ -303,3 +303,123 @@ TEST_F(WebKitEssai, LaNavigationPriveeMetLaPageDansUneSessionEphemereEnGardantCe
     EXPECT_EQ(f.vue->EvalueScript("document.cookie"), "") << "a new private session starts empty";
     f.fenetre.Ferme();
 }
+
+namespace {
+
+// Records what the view tells its user-interface delegate.
+struct DelegueEnregistreur final : plat::web::DelegueInterfaceWeb {
+    std::vector<plat::web::EvenementWeb> relachements;
+    void webViewMouseDidMoveOverElement(VueWeb& v, const plat::web::ElementWeb&, unsigned) override
+    {
+        if (v.EvenementCourant().genre == plat::web::EvenementWeb::Relachee)
+            relachements.push_back(v.EvenementCourant());
+    }
+};
+
+}  // namespace
+
+TEST_F(WebKitEssai, UnDoubleClicEstDitAuDelegueLaSelectionSuitLaPageEtLesLiensDisentLeurType)
+{
+    Pages pages;
+    FenetreWeb f;
+    DelegueEnregistreur d;
+    f.vue->MetsDelegueInterface(&d);
+    std::vector<plat::web::TypeNavigation> types;
+    f.vue->MetsPolitiqueAction([&](const plat::web::ActionNavigation& a) {
+        types.push_back(a.type);
+        return false;
+    });
+    int selections = 0;
+    f.vue->MetsObservateurSelection([&](VueWeb&) { ++selections; });
+    f.vue->ChargeURL(pages.Url("accueil.html"));
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f.fenetre));
+    const std::string x = f.vue->EvalueScript(
+        "(() => { const r = document.getElementById('lien').getBoundingClientRect(); return r.left + 8; })()");
+    const std::string y = f.vue->EvalueScript(
+        "(() => { const r = document.getElementById('lien').getBoundingClientRect(); return r.top + r.height / 2; "
+        "})()");
+    ASSERT_FALSE(x.empty());
+    const plat::ui::Point p{10 + std::atof(x.c_str()), 10 + std::atof(y.c_str())};
+    essai_ecran::ServeurX serveur;
+    ASSERT_TRUE(serveur.Clique(f.fenetre, p));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !types.empty(); }));
+    EXPECT_EQ(types[0], plat::web::TypeNavigation::LienClique);
+    // A word of a paragraph, double-clicked.
+    f.vue->ChargeHTML("<html><body><p id='mot' style='font-size:40px'>bonjour monde</p></body></html>",
+                      pages.Url("mot.html"));
+    const std::string xm = f.vue->EvalueScript(
+        "(() => { const r = document.getElementById('mot').getBoundingClientRect(); return r.left + 20; })()");
+    const std::string ym = f.vue->EvalueScript(
+        "(() => { const r = document.getElementById('mot').getBoundingClientRect(); return r.top + r.height / 2; "
+        "})()");
+    const plat::ui::Point q{10 + std::atof(xm.c_str()), 10 + std::atof(ym.c_str())};
+    ASSERT_TRUE(serveur.Clique(f.fenetre, q, 2));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        for (const auto& e : d.relachements)
+            if (e.nbClics == 2) return true;
+        return false;
+    })) <<
+        [&] {
+            std::string n;
+            for (const auto& e : d.relachements) n += std::to_string(e.nbClics) + " ";
+            return n;
+        }();
+    // The page's selection, made by its script, reaches the view and its
+    // observer.
+    f.vue->EvalueScript("getSelection().selectAllChildren(document.getElementById('mot')); 'ok'");
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return f.vue->Selection() == "bonjour monde"; }))
+        << "[" << f.vue->Selection() << "]";
+    EXPECT_GT(selections, 0);
+    EXPECT_TRUE(d.relachements.back().boutonGauche);
+    f.vue->MetsDelegueInterface(nullptr);
+    f.fenetre.Ferme();
+}
+
+TEST_F(WebKitEssai, LesPreferencesDeLIdentifiantDeviennentLesReglagesDeLaVue)
+{
+    Pages pages;
+    FenetreWeb f;
+    auto p = plat::web::PreferencesWeb::PourIdentifiant("essai.webkit");
+    p.taillePolice = 21;
+    plat::web::PreferencesWeb::Publie(p);
+    f.vue->MetsIdentifiantPreferences("essai.webkit");
+    EXPECT_EQ(webkit_settings_get_default_font_size(webkit_web_view_get_settings(f.Moteur().Vue())), 21u);
+    f.vue->ChargeURL(pages.Url("suite.html"));
+    EXPECT_EQ(f.vue->EvalueScript("getComputedStyle(document.body).fontSize"), "21px");
+    f.fenetre.Ferme();
+}
+
+TEST_F(WebKitEssai, LeMenuContextuelEstCeluiDuModele)
+{
+    Pages pages;
+    FenetreWeb f;
+    struct Delegue final : plat::web::DelegueInterfaceWeb {
+        int demandes = 0;
+        std::string lien;
+        plat::web::ElementsMenuWeb webViewContextMenuItemsForElement(VueWeb&, const plat::web::ElementWeb& e,
+                                                                     plat::web::ElementsMenuWeb) override
+        {
+            ++demandes;
+            lien = e.urlLien;
+            plat::web::ElementsMenuWeb r;
+            r.push_back(std::make_unique<plat::ui::ElementMenu>("Consulter", 1));
+            return r;
+        }
+    } d;
+    f.vue->MetsDelegueInterface(&d);
+    f.vue->ChargeURL(pages.Url("accueil.html"));
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f.fenetre));
+    const std::string x = f.vue->EvalueScript(
+        "(() => { const r = document.getElementById('lien').getBoundingClientRect(); return r.left + 8; })()");
+    const std::string y = f.vue->EvalueScript(
+        "(() => { const r = document.getElementById('lien').getBoundingClientRect(); return r.top + r.height / 2; "
+        "})()");
+    essai_ecran::ServeurX serveur;
+    ASSERT_TRUE(serveur.Clique(f.fenetre, plat::ui::Point{10 + std::atof(x.c_str()), 10 + std::atof(y.c_str())}, 1, 3));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return d.demandes > 0; }));
+    EXPECT_EQ(d.lien, pages.Url("suite.html"));
+    serveur.Frappe(XK_Escape);
+    essai_ecran::Laisse();
+    f.vue->MetsDelegueInterface(nullptr);
+    f.fenetre.Ferme();
+}

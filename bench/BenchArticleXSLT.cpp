@@ -1,0 +1,99 @@
+// The article style sheet applied to a definitions article of 30 senses
+// (goal: 3 ms at most), beside xsltproc applying the same sheet to the same
+// article in the same run (goal: at most 1.2 times its applying time).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "base/text/UniChaine.h"
+#include "dictionaries/articles/XMLGenerateurDefinitions.h"
+#include "dictionaries/window/TabOuvrages.h"
+
+namespace {
+
+UniChaine U(const std::string& s)
+{
+    return UniChaine(s.c_str(), UniChaine::kCodageUTF8);
+}
+
+// Thirty senses, each with an example, two marks and a sub-sense, and a few
+// locutions.
+const std::string& Article()
+{
+    static const std::string article = []() -> std::string {
+        XMLGenerateurDefinitions g;
+        g.MetsVedette(U("maison"));
+        g.MetsCategorieAbregee(U("n.f."));
+        for (int i = 1; i <= 30; ++i) {
+            auto* n = new XMLGenerateurDefinitions::Niveau();
+            n->mesAtomes.push_back({{},
+                                    U("Bâtiment servant d’habitation, sens " + std::to_string(i) +
+                                      " : <i>une maison de campagne</i>, la maison familiale.")});
+            n->AjouteSousNiveau()->mesAtomes.push_back({{}, U("Par extension, le foyer et ceux qui y vivent.")});
+            g.mesNiveaux.push_back(n);
+        }
+        for (int i = 1; i <= 5; ++i) {
+            auto* n = new XMLGenerateurDefinitions::Niveau();
+            n->monTitre = U("à la maison " + std::to_string(i));
+            n->AjouteSousNiveau()->mesAtomes.push_back({{}, U("Chez soi.")});
+            g.mesLocutions.push_back(n);
+        }
+        g.CompteElements();
+        return g.GenereDefinitions(2).PreteCString(UniChaine::kCodageUTF8);
+    }();
+    return article;
+}
+
+void BM_AppliqueDicosElvorinXSLT(benchmark::State& etat)
+{
+    const std::string& xml = Article();
+    if (std::getenv("ELVORIN_BANC_ARTICLE") != nullptr) std::fwrite(xml.data(), 1, xml.size(), stdout);
+    if (TabOuvrages::appliqueDicosElvorinXSLT(xml).empty()) {
+        etat.SkipWithError("the article sheet gives no page");
+        return;
+    }
+    for (auto _ : etat) benchmark::DoNotOptimize(TabOuvrages::appliqueDicosElvorinXSLT(xml));
+    etat.counters["octets_article"] = static_cast<double>(xml.size());
+}
+BENCHMARK(BM_AppliqueDicosElvorinXSLT)->Unit(benchmark::kMicrosecond);
+
+// xsltproc's own applying time of the sheet, 20 applications per run as its
+// --timing --repeat tells it (apt-get install xsltproc).
+void BM_Xsltproc(benchmark::State& etat)
+{
+    const std::string chemin = "/tmp/elvorin-bench-article-" + std::to_string(::getpid()) + ".xml";
+    std::ofstream(chemin, std::ios::binary) << Article();
+    const std::string commande = "/usr/bin/xsltproc --timing --repeat --nonet '" + TabOuvrages::dossierAffichage() +
+                                 "/dicos_elvorin.xsl' '" + chemin + "' 2>&1 >/dev/null";
+    int sousResolution = 0;
+    for (auto _ : etat) {
+        FILE* p = ::popen(commande.c_str(), "r");
+        double ms = -1;
+        int fois = 0;
+        char ligne[512];
+        // Every line is read (the program stops once its output is taken).
+        while (p != nullptr && std::fgets(ligne, sizeof ligne, p) != nullptr)
+            if (fois == 0) std::sscanf(ligne, "Applying stylesheet %d times took %lf ms", &fois, &ms);
+        const int fin = p != nullptr ? ::pclose(p) : -1;
+        if (fin != 0 || ms < 0 || fois <= 0) {
+            etat.SkipWithError("xsltproc did not run (apt-get install xsltproc)");
+            break;
+        }
+        // Its clock counts whole milliseconds: a run shorter than one is
+        // taken as one, an upper bound (counted in "sous_resolution").
+        if (ms <= 0) ++sousResolution;
+        etat.SetIterationTime((ms > 0 ? ms : 1.0) / 1000.0 / fois);
+    }
+    etat.counters["sous_resolution"] = sousResolution;
+    std::remove(chemin.c_str());
+}
+BENCHMARK(BM_Xsltproc)->Iterations(20)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
