@@ -16,6 +16,11 @@
 // writes the corrector window's picture once every sentence is shown, its
 // text laid out as on screen when the program has the toolkit.
 //
+// `elvorin --dictionnaires [--ouvrage N] MOT` opens the dictionaries window
+// on the word (in the work N, the saved one by default); the program ends
+// when the window is closed. With `--svg SORTIE.svg` it writes the window's
+// picture headless once the word is shown.
+//
 // The lexicon is found as the check program finds its own: $ELVORIN_DATA,
 // else the one next to the program, else the build's; when none of them
 // holds one, the installed data folder.
@@ -49,6 +54,7 @@
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/FormesMotDicoUsager.h"
 #include "dictionaries/ModelesVerbesUsager.h"
+#include "dictionaries/window/fenetre/FenBibliotheque.h"
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Dossiers.h"
@@ -71,6 +77,10 @@ constexpr std::chrono::milliseconds kAttenteFenetre(10000);
 struct Arguments {
     std::string fichier;
     std::string svg;
+    // The dictionaries window on a word, in a work (0: the saved one).
+    bool dictionnaires = false;
+    std::string mot;
+    int ouvrage = 0;
 };
 
 // The arguments; false (after a message) on bad usage.
@@ -84,13 +94,27 @@ bool LisArguments(int argc, char** argv, Arguments& a)
                 return false;
             }
             a.svg = argv[++i];
+        } else if (arg == "--dictionnaires") {
+            a.dictionnaires = true;
+        } else if (arg == "--ouvrage") {
+            char* fin = nullptr;
+            const long n = i + 1 < argc ? std::strtol(argv[i + 1], &fin, 10) : -1;
+            if (i + 1 >= argc || fin == argv[i + 1] || *fin != '\0' || n < 1 || n > 15) {
+                std::cerr << kNom << " : --ouvrage demande un numéro d’ouvrage de 1 à 15\n";
+                return false;
+            }
+            a.ouvrage = static_cast<int>(n);
+            ++i;
         } else if (arg == "--help") {
             std::cout
                 << "usage : elvorin [--svg SORTIE.svg] [FICHIER]\n"
+                   "        elvorin [--svg SORTIE.svg] --dictionnaires [--ouvrage N] MOT\n"
                    "  FICHIER         le texte à corriger (UTF-8, Latin 1, RTF), ouvert comme document et corrigé ;\n"
                    "                  Ctrl-S l’enregistre\n"
                    "  --svg SORTIE    sans affichage : écrit l’image de la fenêtre du correcteur\n"
-                   "                  une fois toutes ses phrases montrées\n";
+                   "                  une fois toutes ses phrases montrées (ou celle des dictionnaires)\n"
+                   "  --dictionnaires ouvre les dictionnaires sur MOT\n"
+                   "  --ouvrage N     dans l’ouvrage N (1 définitions, 2 synonymes, 11 anagrammes, 13 conjugaison…)\n";
             std::exit(0);
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
             std::cerr << kNom << " : option inconnue « " << arg << " »\n";
@@ -102,7 +126,19 @@ bool LisArguments(int argc, char** argv, Arguments& a)
             return false;
         }
     }
-    if (!a.svg.empty() && a.fichier.empty()) {
+    if (a.dictionnaires) {
+        // The word is the lone argument.
+        a.mot = a.fichier;
+        a.fichier.clear();
+        if (a.mot.empty()) {
+            std::cerr << kNom << " : --dictionnaires demande un MOT\n";
+            return false;
+        }
+    } else if (a.ouvrage != 0) {
+        std::cerr << kNom << " : --ouvrage va avec --dictionnaires\n";
+        return false;
+    }
+    if (!a.svg.empty() && a.fichier.empty() && !a.dictionnaires) {
         std::cerr << kNom << " : --svg demande un FICHIER\n";
         return false;
     }
@@ -116,6 +152,20 @@ plat::ui::Fenetre* FenetreDuCorrecteur(AppliElvorin& appli, CtrlCorrecteur*& ctr
     if (ctrl == nullptr) return nullptr;
     auto* module = dynamic_cast<FenModule*>(ctrl->DonneFenetre());
     return module != nullptr ? module->DonneFenetre() : nullptr;
+}
+
+// Writes the window's picture as SVG; false (after a message) when the
+// file cannot be written.
+bool EcrisImage(plat::ui::Fenetre& f, const std::string& chemin)
+{
+    plat::ui::ContexteDessin c;
+    f.Dessine(c);
+    std::ofstream sortie(chemin, std::ios::binary);
+    sortie << c.EcrisSVG(plat::ui::Taille{f.Cadre().largeur, f.Cadre().hauteur});
+    sortie.close();
+    if (sortie) return true;
+    std::cerr << kNom << " : impossible d’écrire « " << chemin << " »\n";
+    return false;
 }
 
 // The descriptor a signal to end writes to.
@@ -140,7 +190,7 @@ int main(int argc, char** argv)
     if (!arguments.fichier.empty() && !LisTexteAVerifier(kNom, arguments.fichier, texte, std::cerr, &pasUtf8) &&
         !pasUtf8)
         return kSortieEchec;
-    const bool surEcran = !arguments.fichier.empty() && arguments.svg.empty();
+    const bool surEcran = (!arguments.fichier.empty() || arguments.dictionnaires) && arguments.svg.empty();
     {
         std::error_code ec;
         const std::string donnees = DossierDonneesDuProgramme(ELVORIN_DONNEES_RELATIVES);
@@ -178,6 +228,8 @@ int main(int argc, char** argv)
     InstalleModeleVerbeUsager();
     // The corrector windows the application makes.
     FenCorrecteur::Installe();
+    // The dictionaries window.
+    FenBibliotheque::Installe();
     // The browsers' and the mail client's agents, built when their requests
     // are served.
     EnregistrePreparateursPairs();
@@ -256,15 +308,7 @@ int main(int argc, char** argv)
                             return;
                         }
                         if (ecrit || f == nullptr || ctrl->DonneNbFinsAnalyse() == 0) return;
-                        plat::ui::ContexteDessin c;
-                        f->Dessine(c);
-                        std::ofstream sortie(arguments.svg, std::ios::binary);
-                        sortie << c.EcrisSVG(plat::ui::Taille{f->Cadre().largeur, f->Cadre().hauteur});
-                        sortie.close();
-                        if (!sortie) {
-                            std::cerr << kNom << " : impossible d’écrire « " << arguments.svg << " »\n";
-                            code = kSortieEchec;
-                        }
+                        if (!EcrisImage(*f, arguments.svg)) code = kSortieEchec;
                         ecrit = true;
                         boucle.Arrete();
                     } else if (plat::ui::Fenetre::FenetresVisibles().empty()) {
@@ -272,6 +316,34 @@ int main(int argc, char** argv)
                         boucle.Arrete();
                     }
                 });
+        }
+        if (arguments.dictionnaires) {
+            AppliElvorin* appli = application.DonneAppli();
+            if (appli != nullptr)
+                appli->OuvreDictionnaires(arguments.ouvrage, UniChaine(arguments.mot.c_str(), UniChaine::kCodageUTF8),
+                                          static_cast<IAgentTexteur*>(nullptr),
+                                          static_cast<const InterfaceAnalexAbs::MotResultat*>(nullptr), -1, 0);
+            auto* fen =
+                appli != nullptr ? dynamic_cast<FenModule*>(appli->DonneFenModule(FenModule::kDictionnaires)) : nullptr;
+            plat::ui::Fenetre* f = fen != nullptr ? fen->DonneFenetre() : nullptr;
+            if (f == nullptr) {
+                std::cerr << kNom << " : les dictionnaires ne se sont pas ouverts\n";
+                code = kSortieEchec;
+            } else if (!arguments.svg.empty()) {
+                // The picture after a turn of the loop (the delayed work of
+                // the consultation done).
+                suivi = boucle.AjouteMinuterie(std::chrono::milliseconds(100), std::chrono::milliseconds(0),
+                                               [&boucle, &arguments, &code, f] {
+                                                   if (!EcrisImage(*f, arguments.svg)) code = kSortieEchec;
+                                                   boucle.Arrete();
+                                               });
+            } else {
+                // The close box hides the window: the program ends with it.
+                suivi =
+                    boucle.AjouteMinuterie(std::chrono::milliseconds(100), std::chrono::milliseconds(100), [&boucle] {
+                        if (plat::ui::Fenetre::FenetresVisibles().empty()) boucle.Arrete();
+                    });
+            }
         }
         if (code == 0) {
 #ifdef ELVORIN_AVEC_GTK

@@ -208,3 +208,31 @@ TEST(ProgrammeFichier, SvgSurUnTexteQueLeCorrecteurNeRecoitPasSortAvec2)
     EXPECT_FALSE(std::filesystem::exists(sortie));
     std::filesystem::remove(vide);
 }
+
+// The dictionaries window on a word, headless: its picture holds the list
+// of works; a missing word or a work out of range is a usage error.
+TEST(ProgrammeFichier, SvgDesDictionnairesSurUnMotEtSesErreursDUsage)
+{
+    const std::string sortie = std::filesystem::temp_directory_path() / "elvorin-dictionnaires.svg";
+    std::filesystem::remove(sortie);
+    const Resultat r = Lance({"--svg", sortie, "--dictionnaires", "--ouvrage", "2", "maison"});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    const std::string svg = Lis(sortie);
+    for (const char* ouvrage : {"Définitions", "Synonymes", "Anagrammes", "Conjugaison"})
+        EXPECT_NE(svg.find(ouvrage), std::string::npos) << ouvrage;
+    std::filesystem::remove(sortie);
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cas[] = {
+        {{"--dictionnaires"}, "--dictionnaires demande un MOT"},
+        {{"--ouvrage", "3", "maison"}, "--ouvrage va avec --dictionnaires"},
+        {{"--dictionnaires", "--ouvrage", "0", "maison"}, "--ouvrage demande un numéro"},
+        {{"--dictionnaires", "--ouvrage", "2x", "maison"}, "--ouvrage demande un numéro"},
+    };
+    for (const auto& c : cas) {
+        const Resultat e = Lance(c.arguments);
+        EXPECT_EQ(e.code, 2) << c.message;
+        EXPECT_NE(e.erreurs.find(c.message), std::string::npos) << e.erreurs;
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The window's tab stack over the stack of article tabs (FenPileOuvrages):
+// each article tab is seen through one OngletOuvrage made on first use; the
+// stack's bottom follows the note's height.
+
+#include <map>
+#include <memory>
+
+#include "dictionaries/window/FenPileOuvrages.h"
+#include "dictionaries/window/fenetre/PileOuvrages.h"
+
+namespace plat::ui {
+class VueOnglets;
+}  // namespace plat::ui
+
+class PileOngletsArticles : public PileOuvrages {
+public:
+    // The stack shows its tabs in `vue`; the note's view and the window's
+    // content view (not owned, may be null) give the room left.
+    PileOngletsArticles(plat::ui::VueOnglets* vue, const plat::ui::Vue* note, plat::ui::Vue* contenu);
+    ~PileOngletsArticles() override;
+
+    FenPileOuvrages& pile() { return maPile; }
+    // The face of an article tab; null for none.
+    OngletOuvrage* ongletDe(TabOuvrages* tab);
+
+    OngletOuvrage* afficheurPourTypeDico(TexoDefs::eTypeDictionnaire type) override;
+    bool contientOnglet(const OngletOuvrage* onglet) const override;
+    void ajouteOnglet(OngletOuvrage* onglet) override;
+    void selectionneOnglet(OngletOuvrage* onglet) override;
+    OngletOuvrage* ongletChoisi() override;
+    double facteurTexte() const override { return maPile.textSizeMultiplier(); }
+    void metsFacteurTexte(double facteur) override { maPile.setTextSizeMultiplier(static_cast<float>(facteur)); }
+    void espaceDisponibleChange() override;
+
+private:
+    class Onglet;
+    TabOuvrages* tabDe(const OngletOuvrage* onglet) const;
+
+    FenPileOuvrages maPile;
+    const plat::ui::Vue* maNote;
+    plat::ui::Vue* monContenu;
+    std::map<TabOuvrages*, std::unique_ptr<Onglet>> mesOnglets;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// The tab stack of the dictionaries window as the list of works, the note
+// and the window controller call it: one tab per kind of display, the tab
+// that shows a work type, the selected tab and the text size factor. The
+// stack of article tabs implements it; the window holds it by this face
+// only.
+
+#include <string>
+
+#include "dictionaries/window/TexoDefs.h"
+
+class CtrlDictionnaires;
+class CtrlDefinitionsLocutions;
+class EtatAbstrait;
+
+namespace plat::ui {
+class Vue;
+}  // namespace plat::ui
+
+// One tab as the window drives it; what a tab does not do it answers false
+// (the caller then skips the command).
+class OngletOuvrage {
+public:
+    virtual ~OngletOuvrage() = default;
+    // The work the tab shows from now on.
+    virtual void prendsOuvrage(CtrlDictionnaires* ctrl) = 0;
+    // A change of word starts: the tab resets its options.
+    virtual void ajusteOptionsDansControleur(CtrlDictionnaires* ctrl) = 0;
+    // The work's results changed: the tab shows them.
+    virtual void afficheToi(CtrlDictionnaires* ctrl) = 0;
+    // The tab's view data of a state; false when the tab keeps none.
+    virtual bool retablisEtat(const EtatAbstrait* etat, CtrlDictionnaires* ctrl) = 0;
+    virtual bool remplisEtat(EtatAbstrait* etat, CtrlDictionnaires* ctrl) = 0;
+    // The secondary definitions and locutions controllers of the side
+    // panes (nothing for a tab without one).
+    virtual void prendsCtrlDefSecondaire(CtrlDefinitionsLocutions*) {}
+    virtual void prendsCtrlLocSecondaire(CtrlDefinitionsLocutions*) {}
+    // A page of the tab is loading (the encyclopedia's).
+    virtual bool estEnTrainDeCharger() const { return false; }
+    // The view that takes the focus when the tab is shown; null for none.
+    virtual plat::ui::Vue* initialFirstResponder() = 0;
+    // The printing of the tab: false when it cannot print.
+    virtual bool peutImprimer() const { return false; }
+    virtual bool imprime() { return false; }
+    // The disclosure of every section (definitions, synonyms, combinations);
+    // false for a tab without one. `ouvert` tells its state.
+    virtual bool devoileurActif(bool* ouvert) const
+    {
+        static_cast<void>(ouvert);
+        return false;
+    }
+    virtual bool basculeDevoileur() { return false; }
+};
+
+class PileOuvrages {
+public:
+    virtual ~PileOuvrages() = default;
+    // The tab that shows a work type; null for a type without tab.
+    virtual OngletOuvrage* afficheurPourTypeDico(TexoDefs::eTypeDictionnaire type) = 0;
+    // Whether the stack holds the tab; adds it (once).
+    virtual bool contientOnglet(const OngletOuvrage* onglet) const = 0;
+    virtual void ajouteOnglet(OngletOuvrage* onglet) = 0;
+    // Shows the tab (the current text size factor given to it).
+    virtual void selectionneOnglet(OngletOuvrage* onglet) = 0;
+    // The tab shown; null before any.
+    virtual OngletOuvrage* ongletChoisi() = 0;
+    // The text size factor (1: the normal size), given to the tab shown.
+    virtual double facteurTexte() const = 0;
+    virtual void metsFacteurTexte(double facteur) = 0;
+    // The room left under the tabs changed (the note's height).
+    virtual void espaceDisponibleChange() {}
+};
