@@ -1,0 +1,14 @@
+#include "engine/rules/admissions/AdmissionsDeLaBase.h"
+
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/RepriseMiseEnEvidence.h"
+
+const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
+{
+    static const AdmissionsEnAttente admissions = [] {
+        AdmissionsEnAttente a{};
+        a.estPronomRepriseDe = &PronomReprendElementDetache;
+        return a;
+    }();
+    return &admissions;
+}
