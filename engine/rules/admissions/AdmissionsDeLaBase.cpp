@@ -1,6 +1,7 @@
 #include "engine/rules/admissions/AdmissionsDeLaBase.h"
 
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/LecturesConcurrentes.h"
 #include "engine/rules/admissions/RepriseMiseEnEvidence.h"
 
 const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
@@ -8,6 +9,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
     static const AdmissionsEnAttente admissions = [] {
         AdmissionsEnAttente a{};
         a.estPronomRepriseDe = &PronomReprendElementDetache;
+        a.motSansAutreLectureCompatible = &MotSansLectureConcurrente;
         return a;
     }();
     return &admissions;

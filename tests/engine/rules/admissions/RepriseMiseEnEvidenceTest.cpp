@@ -7,6 +7,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/rules/admissions/AdmissionsDeLaBase.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/LecturesConcurrentes.h"
 #include "engine/rules/admissions/RepriseMiseEnEvidence.h"
 #include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
@@ -98,6 +99,7 @@ TEST(AdmissionsDeLaBase, TheRecordHoldsTheDesignedTests)
     const AdmissionsEnAttente* a = DonneAdmissionsDeLaBase();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->estPronomRepriseDe, &PronomReprendElementDetache);
+    EXPECT_EQ(a->motSansAutreLectureCompatible, &MotSansLectureConcurrente);
 }
 
 }  // namespace
