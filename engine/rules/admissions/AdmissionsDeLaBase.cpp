@@ -10,6 +10,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         AdmissionsEnAttente a{};
         a.estPronomRepriseDe = &PronomReprendElementDetache;
         a.motSansAutreLectureCompatible = &MotSansLectureConcurrente;
+        a.motEstNomSansAutreLectureCompatible = &NomSansLectureConcurrente;
         return a;
     }();
     return &admissions;

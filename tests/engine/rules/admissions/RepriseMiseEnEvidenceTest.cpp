@@ -100,6 +100,7 @@ TEST(AdmissionsDeLaBase, TheRecordHoldsTheDesignedTests)
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->estPronomRepriseDe, &PronomReprendElementDetache);
     EXPECT_EQ(a->motSansAutreLectureCompatible, &MotSansLectureConcurrente);
+    EXPECT_EQ(a->motEstNomSansAutreLectureCompatible, &NomSansLectureConcurrente);
 }
 
 }  // namespace
