@@ -11,6 +11,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.estPronomRepriseDe = &PronomReprendElementDetache;
         a.motSansAutreLectureCompatible = &MotSansLectureConcurrente;
         a.motEstNomSansAutreLectureCompatible = &NomSansLectureConcurrente;
+        a.motEstPreposition6Ou5Admise = &PrepositionSansLectureConcurrente;
         return a;
     }();
     return &admissions;

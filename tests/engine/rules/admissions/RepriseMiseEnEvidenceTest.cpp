@@ -101,6 +101,7 @@ TEST(AdmissionsDeLaBase, TheRecordHoldsTheDesignedTests)
     EXPECT_EQ(a->estPronomRepriseDe, &PronomReprendElementDetache);
     EXPECT_EQ(a->motSansAutreLectureCompatible, &MotSansLectureConcurrente);
     EXPECT_EQ(a->motEstNomSansAutreLectureCompatible, &NomSansLectureConcurrente);
+    EXPECT_EQ(a->motEstPreposition6Ou5Admise, &PrepositionSansLectureConcurrente);
 }
 
 }  // namespace
