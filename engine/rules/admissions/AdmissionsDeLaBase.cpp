@@ -3,6 +3,7 @@
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
 #include "engine/rules/admissions/RepriseMiseEnEvidence.h"
+#include "engine/rules/admissions/VerbesEnPhrase.h"
 
 const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
 {
@@ -12,6 +13,8 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.motSansAutreLectureCompatible = &MotSansLectureConcurrente;
         a.motEstNomSansAutreLectureCompatible = &NomSansLectureConcurrente;
         a.motEstPreposition6Ou5Admise = &PrepositionSansLectureConcurrente;
+        a.verbeEnBordDePhrase = &EstVerbeAuBordDeLaPhrase;
+        a.verbeConstruitAvecSujetPluriel = &EstVerbeASujetPluriel;
         return a;
     }();
     return &admissions;

@@ -9,6 +9,7 @@
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
 #include "engine/rules/admissions/RepriseMiseEnEvidence.h"
+#include "engine/rules/admissions/VerbesEnPhrase.h"
 #include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "tests/engine/predicates/PhrasesEssai.h"
@@ -102,6 +103,8 @@ TEST(AdmissionsDeLaBase, TheRecordHoldsTheDesignedTests)
     EXPECT_EQ(a->motSansAutreLectureCompatible, &MotSansLectureConcurrente);
     EXPECT_EQ(a->motEstNomSansAutreLectureCompatible, &NomSansLectureConcurrente);
     EXPECT_EQ(a->motEstPreposition6Ou5Admise, &PrepositionSansLectureConcurrente);
+    EXPECT_EQ(a->verbeEnBordDePhrase, &EstVerbeAuBordDeLaPhrase);
+    EXPECT_EQ(a->verbeConstruitAvecSujetPluriel, &EstVerbeASujetPluriel);
 }
 
 }  // namespace
