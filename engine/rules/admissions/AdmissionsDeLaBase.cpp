@@ -1,6 +1,7 @@
 #include "engine/rules/admissions/AdmissionsDeLaBase.h"
 
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/ImperatifAdmis.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
 #include "engine/rules/admissions/RepriseMiseEnEvidence.h"
 #include "engine/rules/admissions/VerbesEnPhrase.h"
@@ -15,6 +16,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.motEstPreposition6Ou5Admise = &PrepositionSansLectureConcurrente;
         a.verbeEnBordDePhrase = &EstVerbeAuBordDeLaPhrase;
         a.verbeConstruitAvecSujetPluriel = &EstVerbeASujetPluriel;
+        a.verbeImperatifAdmis = &AdmetFormeVerbaleAupres;
         return a;
     }();
     return &admissions;

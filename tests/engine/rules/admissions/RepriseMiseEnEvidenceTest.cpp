@@ -7,6 +7,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/rules/admissions/AdmissionsDeLaBase.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/ImperatifAdmis.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
 #include "engine/rules/admissions/RepriseMiseEnEvidence.h"
 #include "engine/rules/admissions/VerbesEnPhrase.h"
@@ -105,6 +106,7 @@ TEST(AdmissionsDeLaBase, TheRecordHoldsTheDesignedTests)
     EXPECT_EQ(a->motEstPreposition6Ou5Admise, &PrepositionSansLectureConcurrente);
     EXPECT_EQ(a->verbeEnBordDePhrase, &EstVerbeAuBordDeLaPhrase);
     EXPECT_EQ(a->verbeConstruitAvecSujetPluriel, &EstVerbeASujetPluriel);
+    EXPECT_EQ(a->verbeImperatifAdmis, &AdmetFormeVerbaleAupres);
 }
 
 }  // namespace
