@@ -16,6 +16,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.motEstPreposition6Ou5Admise = &PrepositionSansLectureConcurrente;
         a.verbeEnBordDePhrase = &EstVerbeAuBordDeLaPhrase;
         a.verbeConstruitAvecSujetPluriel = &EstVerbeASujetPluriel;
+        a.verbeParticipeConcordant = &EstParticipeAccordeAuSujet;
         a.verbeImperatifAdmis = &AdmetFormeVerbaleAupres;
         return a;
     }();

@@ -1,7 +1,8 @@
 #pragma once
 // The verb tests of the conjunct decisions that read where the verb stands
 // and what its subject is, installed by the rule base in AdmissionsEnAttente
-// (verbeEnBordDePhrase, verbeConstruitAvecSujetPluriel).
+// (verbeEnBordDePhrase, verbeConstruitAvecSujetPluriel,
+// verbeParticipeConcordant).
 
 class SArbre;
 
@@ -18,3 +19,10 @@ bool EstVerbeAuBordDeLaPhrase(SArbre* noeud);
 // «Paul ou Marie viendra», whose number is not plural alone). A verb
 // without a subject child (an imperative, an infinitive) is not.
 bool EstVerbeASujetPluriel(SArbre* noeud);
+
+// A verb node headed by a past participle (word category 205) that agrees
+// with its subject child: their genders, and their numbers, are equal
+// where both are definite (1 or 2) («les pages sont imprimées»; not «les
+// pages sont imprimé»). A participle without a subject child, or a node
+// headed by another word, is not.
+bool EstParticipeAccordeAuSujet(SArbre* noeud);

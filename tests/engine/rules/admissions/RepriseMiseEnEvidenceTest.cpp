@@ -107,6 +107,7 @@ TEST(AdmissionsDeLaBase, TheRecordHoldsTheDesignedTests)
     EXPECT_EQ(a->verbeEnBordDePhrase, &EstVerbeAuBordDeLaPhrase);
     EXPECT_EQ(a->verbeConstruitAvecSujetPluriel, &EstVerbeASujetPluriel);
     EXPECT_EQ(a->verbeImperatifAdmis, &AdmetFormeVerbaleAupres);
+    EXPECT_EQ(a->verbeParticipeConcordant, &EstParticipeAccordeAuSujet);
 }
 
 }  // namespace

@@ -81,4 +81,21 @@ TEST_F(VerbesEnPhrase, AVerbWithAPluralSubjectIsConstruedWithIt)
     EXPECT_FALSE(EstVerbeASujetPluriel(nullptr));
 }
 
+TEST_F(VerbesEnPhrase, AParticipleAgreesWithItsSubject)
+{
+    // «pages imprimées» against «pages imprimé», and a participle without
+    // a subject.
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 45, .forme = "pages", .genre = 2, .nombre = 2},
+        {.debut = 1, .categorie = 205, .forme = "imprimées", .genre = 2, .nombre = 2, .modes = 64},
+        {.debut = 1, .categorie = 205, .forme = "imprimé", .genre = 1, .nombre = 1, .modes = 64},
+        {.debut = 2, .categorie = 45, .forme = "page", .genre = 2, .nombre = 3},
+    });
+    EXPECT_TRUE(EstParticipeAccordeAuSujet(Reel(Noeud(p[1]), Noeud(p[0]), fonction::sujet)));
+    EXPECT_FALSE(EstParticipeAccordeAuSujet(Reel(Noeud(p[2]), Noeud(p[0]), fonction::sujet)));
+    EXPECT_FALSE(EstParticipeAccordeAuSujet(Noeud(p[1])));
+    // A noun heads no participle.
+    EXPECT_FALSE(EstParticipeAccordeAuSujet(Reel(Noeud(p[3]), Noeud(p[0]), fonction::sujet)));
+}
+
 }  // namespace
