@@ -4,6 +4,7 @@
 #include "engine/rules/admissions/ImperatifAdmis.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
 #include "engine/rules/admissions/RepriseMiseEnEvidence.h"
+#include "engine/rules/admissions/SujetInverse.h"
 #include "engine/rules/admissions/VerbesEnPhrase.h"
 
 const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
@@ -17,6 +18,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.verbeEnBordDePhrase = &EstVerbeAuBordDeLaPhrase;
         a.verbeConstruitAvecSujetPluriel = &EstVerbeASujetPluriel;
         a.verbeParticipeConcordant = &EstParticipeAccordeAuSujet;
+        a.motAdmetSujetNonExprime = &MotEstSujetInverse;
         a.verbeImperatifAdmis = &AdmetFormeVerbaleAupres;
         return a;
     }();

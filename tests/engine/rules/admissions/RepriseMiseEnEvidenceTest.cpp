@@ -10,6 +10,7 @@
 #include "engine/rules/admissions/ImperatifAdmis.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
 #include "engine/rules/admissions/RepriseMiseEnEvidence.h"
+#include "engine/rules/admissions/SujetInverse.h"
 #include "engine/rules/admissions/VerbesEnPhrase.h"
 #include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
@@ -108,6 +109,7 @@ TEST(AdmissionsDeLaBase, TheRecordHoldsTheDesignedTests)
     EXPECT_EQ(a->verbeConstruitAvecSujetPluriel, &EstVerbeASujetPluriel);
     EXPECT_EQ(a->verbeImperatifAdmis, &AdmetFormeVerbaleAupres);
     EXPECT_EQ(a->verbeParticipeConcordant, &EstParticipeAccordeAuSujet);
+    EXPECT_EQ(a->motAdmetSujetNonExprime, &MotEstSujetInverse);
 }
 
 }  // namespace
