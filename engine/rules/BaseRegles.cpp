@@ -8,6 +8,8 @@
 #include "engine/predicates/ReglesArbrePredicats.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/rules/ReglesPhrase.h"
+#include "engine/rules/admissions/AdmissionsDeLaBase.h"
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/ParticipeAdmis.h"
 #include "engine/rules/conditions/ComplementsAdverbiaux.h"
 #include "engine/rules/conditions/RefusDEmbleeConditions.h"
@@ -44,6 +46,9 @@ void InstalleBaseRegles()
     // The participle admission of the rule conditions: a verb node stands
     // as the verb its category asks for.
     InstalleEstVerbeParticipeAdmis(&AdmetVerbeParticipeSelonCategorie);
+    // The admission and attachment tests of the rule conditions whose
+    // steps are designed (the others keep their waiting answer).
+    InstalleAdmissionsEnAttente(DonneAdmissionsDeLaBase());
     // The grammar's clause-attachment test is the anteposed gate.
     InstalleRattachementProposition();
     // The word tests of the rule conditions, found by name like the others.

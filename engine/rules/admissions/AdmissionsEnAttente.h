@@ -1,9 +1,10 @@
 #pragma once
 // The admission and attachment tests of the rule conditions whose own tests
-// are not written yet. Each applies the first step that is known of it (a
-// refusal), then answers through the installed implementation, or false
+// are named but not given. Each applies the first step that is known of it
+// (a refusal), then answers through the installed implementation, or false
 // without one: no construction is admitted on a test that does not exist.
-// Tests install their own versions.
+// The rule base installs the record of the tests designed so far
+// (AdmissionsDeLaBase.h); tests install their own versions.
 
 #include <cstdint>
 

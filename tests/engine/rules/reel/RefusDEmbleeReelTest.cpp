@@ -181,8 +181,18 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
                                              "Cond40NomTrait2079Nom",
                                              "Cond36NomTrait1183Nom1185",
                                              "Cond36NomLexie583Nom1711"};
+    // The conditions of an element put in relief have no first test of
+    // their own but the refusal without a taking-up pronoun's test, which
+    // the rule base installs: with it, their first test lets every pair
+    // through (its answers are still checked above).
+    const std::set<std::string> sansRefus = {"Cond129MiseEnEvidenceProposition", "Cond129MiseEnEvidenceNom",
+                                             "Cond129MiseEnEvidenceGroupe", "Cond129MiseEnEvidence514"};
     for (const auto& [condition, essai] : essais) {
-        EXPECT_GT(comptes[condition].refus, 0) << essai.nom;
+        if (sansRefus.count(essai.nom) == 0) {
+            EXPECT_GT(comptes[condition].refus, 0) << essai.nom;
+        } else {
+            EXPECT_EQ(comptes[condition].refus, 0) << essai.nom;
+        }
         if (sansPasse.count(essai.nom) == 0) {
             EXPECT_GT(comptes[condition].passes, 0) << essai.nom;
         }

@@ -1,0 +1,26 @@
+#include "engine/rules/admissions/AdmissionsDeLaBase.h"
+
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/ImperatifAdmis.h"
+#include "engine/rules/admissions/LecturesConcurrentes.h"
+#include "engine/rules/admissions/RepriseMiseEnEvidence.h"
+#include "engine/rules/admissions/SujetInverse.h"
+#include "engine/rules/admissions/VerbesEnPhrase.h"
+
+const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
+{
+    static const AdmissionsEnAttente admissions = [] {
+        AdmissionsEnAttente a{};
+        a.estPronomRepriseDe = &PronomReprendElementDetache;
+        a.motSansAutreLectureCompatible = &MotSansLectureConcurrente;
+        a.motEstNomSansAutreLectureCompatible = &NomSansLectureConcurrente;
+        a.motEstPreposition6Ou5Admise = &PrepositionSansLectureConcurrente;
+        a.verbeEnBordDePhrase = &EstVerbeAuBordDeLaPhrase;
+        a.verbeConstruitAvecSujetPluriel = &EstVerbeASujetPluriel;
+        a.verbeParticipeConcordant = &EstParticipeAccordeAuSujet;
+        a.motAdmetSujetNonExprime = &MotEstSujetInverse;
+        a.verbeImperatifAdmis = &AdmetFormeVerbaleAupres;
+        return a;
+    }();
+    return &admissions;
+}
