@@ -464,6 +464,109 @@ bool AvoirAvant(Liste* const* debuts, int nbJetons, int debut)
     return !determinant;
 }
 
+// Whether the words of the clause before `debut` already hold its finite
+// verb, so that a finite verb right after them would have no subject: «il
+// faut le faire a la main», «ils sont configurés a l’aide de…», «vous
+// devriez confier ce travail a quelqu’un», «il ressemble a un arbre». The
+// clause runs back to the sentence's start, a punctuation mark or a
+// coordinating conjunction («il est parti et son frère a pleuré» opens a
+// clause at «et»). Its verb is a word whose readings as written are all
+// finite verbs (a noun that is also a verb, «le livre», «la marche», is no
+// evidence), before the word right before `debut` or that word itself. The
+// clause must hold no word that opens a subordinate or a relative clause
+// («ce que je veux faire a un sens», «celui qui donne des droits a tort»,
+// «le fait qu’il parte a un coût»): the finite verb seen may be that
+// clause's, and the word at `debut` the main one. The word right before
+// `debut` is no pronoun, determiner, preposition, conjunction nor
+// punctuation («il y a», «il le a» are other readings), and the clause
+// does not open with an infinitive or a «de» before one that could be its
+// subject («partir a un coût», «l’idée de partir a du sens»): a finite
+// verb stands before any infinitive the clause holds.
+bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut)
+{
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutAvant < 0) return false;
+    bool refuse = false;
+    PourLecturesEcrites(debuts, nbJetons, debutAvant, debut, [&](const Mot* m) {
+        const uint16_t c = m->DonneCategorie();
+        if (EstLectureDeConfusion(m)) return;
+        if ((c >= 108 && c <= 150) || c == kDeterminant || EstPreposition(m) || (c >= 157 && c <= 170) || c >= 180)
+            refuse = true;
+    });
+    if (refuse) return false;
+    static const char* const kOuvrants[] = {"qui",
+                                            "que",
+                                            "qu'",
+                                            "qu\xD5",
+                                            "dont",
+                                            "o\x9d",
+                                            "lequel",
+                                            "laquelle",
+                                            "lesquels",
+                                            "lesquelles",
+                                            "quoi",
+                                            "si",
+                                            "s'",
+                                            "s\xD5",
+                                            "quand",
+                                            "lorsque",
+                                            "lorsqu'",
+                                            "lorsqu\xD5",
+                                            "comme",
+                                            "puisque",
+                                            "puisqu'",
+                                            "puisqu\xD5",
+                                            "quoique",
+                                            "comment",
+                                            "pourquoi",
+                                            "combien",
+                                            "quel",
+                                            "quelle",
+                                            "quels",
+                                            "quelles",
+                                            "ce",
+                                            "c'",
+                                            "c\xD5",
+                                            "cela",
+                                            "\x8d"
+                                            "a",
+                                            "ceci"};
+    static const char* const kBornes[] = {",",    ";",  ":",  "(",  ")",    "\xD1", "\xD0", "\xC7",
+                                          "\xC8", "\"", "et", "ou", "mais", "puis", "car",  "donc",
+                                          "or",   "ni", "-",  ".",  "!",    "?"};
+    // The walk stops at the clause's start; a clause longer than it goes
+    // is left unjudged (a subordinate's opening word may lie beyond).
+    bool verbe = false;
+    bool infinitif = false;
+    for (int fin = debut, pas = 0; fin > 0; ++pas) {
+        if (pas == 24) return false;
+        const int d = DebutMotAvant(debuts, nbJetons, fin);
+        if (d < 0) break;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, fin);
+        bool borne = false;
+        for (const char* b : kBornes) borne = borne || mot == b;
+        if (borne) break;
+        for (const char* o : kOuvrants)
+            if (mot == o) return false;
+        bool une = false;
+        bool fini = true;
+        bool inf = false;
+        PourLecturesEcrites(debuts, nbJetons, d, fin, [&](const Mot* m) {
+            if (EstLectureDeConfusion(m)) return;
+            une = true;
+            fini = fini && EstVerbeFini(m);
+            inf = inf || EstInfinitif(m);
+        });
+        if (une && fini) verbe = true;
+        // Walking back: an infinitive seen with no finite verb before it
+        // (yet) may head the subject; a finite verb before it clears it.
+        if (inf) infinitif = true;
+        if (une && fini) infinitif = false;
+        fin = d;
+    }
+    return verbe && !infinitif;
+}
+
 // The word after «et» opens a second subject or clause: a subject pronoun,
 // a stressed one, «que» or «quoi» («ce qu’il et elle pensent», «quoiqu’il
 // et quoi qu’il»). The verb «est» takes an attribute, never one of these,
@@ -642,6 +745,13 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // noun's set phrase.
     if (texte == "a" && categorie >= 4 && categorie <= 9) {
         if (AvoirAvant(debuts, nbJetons, debut)) return true;
+        // After a clause that holds its verb, «a» has no subject: the
+        // preposition, unless a participle follows («le fichier a été
+        // supprimé» names a subject the walk may have missed) or a hyphen
+        // («aussi le code a-t-il…»).
+        if (VerbeDeProposition(debuts, nbJetons, debut) && !motApres.empty() && motApres[0] != '-' &&
+            !apres([](const Mot* m) { return EstParticipePasse(m); }))
+            return true;
         if (!SujetPronomAvant(debuts, nbJetons, debut) && !QuiAvant(debuts, nbJetons, debut) &&
             LocutionDeAApres(debuts, nbJetons, fin, false))
             return true;

@@ -185,7 +185,13 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   sentence before a determiner; and right after a form of «avoir»,
 //   past one word of the negation, whatever follows («j’ai a faire»,
 //   «vous n’avez pas a attendre»: «avoir» never takes its own
-//   finite form next), not after «a» nor the noun «avoir»;
+//   finite form next), not after «a» nor the noun «avoir»; and after a
+//   clause that already holds its finite verb (a word read only as one),
+//   no word opening a subordinate or relative clause, no infinitive that
+//   could head the subject, back to the sentence's start, a punctuation
+//   mark or a coordinating conjunction, before no participle nor hyphen
+//   («il faut le faire a la main», «il ressemble a un arbre»; not «ce que
+//   je veux faire a un sens», «l’idée de partir a du bon»);
 //   and before «laquelle», «lequel», «lesquels», «lesquelles», «moins
 //   que», «l’aide de» and like phrases that «avoir» never opens, after
 //   no subject pronoun nor «qui», or before «l’avance» or «l’origine»
