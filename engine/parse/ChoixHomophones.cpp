@@ -481,8 +481,10 @@ bool AvoirAvant(Liste* const* debuts, int nbJetons, int debut)
 // punctuation («il y a», «il le a» are other readings), and the clause
 // does not open with an infinitive or a «de» before one that could be its
 // subject («partir a un coût», «l’idée de partir a du sens»): a finite
-// verb stands before any infinitive the clause holds.
-bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut)
+// verb stands before any infinitive the clause holds. `ouverture`, when
+// given, receives the word or mark the clause opens after ("" at the
+// sentence's start).
+bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut, std::string* ouverture = nullptr)
 {
     const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
     if (debutAvant < 0) return false;
@@ -494,43 +496,12 @@ bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut)
             refuse = true;
     });
     if (refuse) return false;
-    static const char* const kOuvrants[] = {"qui",
-                                            "que",
-                                            "qu'",
-                                            "qu\xD5",
-                                            "dont",
-                                            "o\x9d",
-                                            "lequel",
-                                            "laquelle",
-                                            "lesquels",
-                                            "lesquelles",
-                                            "quoi",
-                                            "si",
-                                            "s'",
-                                            "s\xD5",
-                                            "quand",
-                                            "lorsque",
-                                            "lorsqu'",
-                                            "lorsqu\xD5",
-                                            "comme",
-                                            "puisque",
-                                            "puisqu'",
-                                            "puisqu\xD5",
-                                            "quoique",
-                                            "comment",
-                                            "pourquoi",
-                                            "combien",
-                                            "quel",
-                                            "quelle",
-                                            "quels",
-                                            "quelles",
-                                            "ce",
-                                            "c'",
-                                            "c\xD5",
-                                            "cela",
-                                            "\x8d"
-                                            "a",
-                                            "ceci"};
+    static const char* const kOuvrants[] = {
+        "qui",        "que",        "qu'",      "qu\xD5",     "dont",     "o\x9d",      "lequel",  "laquelle",
+        "lesquels",   "lesquelles", "quoi",     "si",         "s'",       "s\xD5",      "quand",   "lorsque",
+        "lorsqu'",    "lorsqu\xD5", "comme",    "puisque",    "puisqu'",  "puisqu\xD5", "quoique", "comment",
+        "pourquoi",   "combien",    "quel",     "quelle",     "quels",    "quelles",    "auquel",  "auxquels",
+        "auxquelles", "duquel",     "desquels", "desquelles", "quiconque"};
     static const char* const kBornes[] = {",",    ";",  ":",  "(",  ")",    "\xD1", "\xD0", "\xC7",
                                           "\xC8", "\"", "et", "ou", "mais", "puis", "car",  "donc",
                                           "or",   "ni", "-",  ".",  "!",    "?"};
@@ -545,19 +516,28 @@ bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut)
         const std::string mot = FormeEcrite(debuts, nbJetons, d, fin);
         bool borne = false;
         for (const char* b : kBornes) borne = borne || mot == b;
-        if (borne) break;
+        if (borne) {
+            if (ouverture != nullptr) *ouverture = mot;
+            break;
+        }
         for (const char* o : kOuvrants)
             if (mot == o) return false;
         bool une = false;
         bool fini = true;
         bool inf = false;
+        bool majuscule = false;
         PourLecturesEcrites(debuts, nbJetons, d, fin, [&](const Mot* m) {
             if (EstLectureDeConfusion(m)) return;
             une = true;
             fini = fini && EstVerbeFini(m);
             inf = inf || EstInfinitif(m);
+            const char* f = m->DonneFormeTexte(nullptr, 0);
+            majuscule = majuscule || (f != nullptr && f[0] >= 'A' && f[0] <= 'Z');
         });
-        if (une && fini) verbe = true;
+        // A capitalised word past the sentence's start names something (a
+        // label, a title: «l’option Conserve le format est cochée»), it is
+        // no evidence of the clause's verb.
+        if (une && fini && (!majuscule || d == 0)) verbe = true;
         // Walking back: an infinitive seen with no finite verb before it
         // (yet) may head the subject; a finite verb before it clears it.
         if (inf) infinitif = true;
@@ -821,6 +801,34 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                                                 "ceci"};
         for (const char* o : kOuvrants)
             if (motAvant == o) return false;
+        // After a clause that already holds its finite verb «est» has no
+        // subject left: the conjunction joins a second group or clause
+        // («il existe des traductions de messages est des documents», «vous
+        // devriez lire le manuel est les exemples»). A clause cited as the
+        // subject stands after
+        // a colon, a bracket or a conjunction («… : tu viendras est le
+        // futur», «(il aime et pense à ses parents est fautif»): the clause
+        // must open the sentence or follow a comma.
+        // The word after is a plural determiner or a subject pronoun that
+        // opens a clause: the conjunction takes them, «être» (singular
+        // here) an attribute that they rarely open («… le manuel est les
+        // exemples», «… est je ne vous l’encourage pas»); a bare noun
+        // («est fonction de»), a singular determiner, an adjective, a
+        // participle or an adverb is the attribute «être» would take after
+        // a subject the walk did not see.
+        static const char* const kOuvrantsGroupe[] = {"les", "des",       "ces",      "mes", "tes", "ses",   "nos",
+                                                      "vos", "plusieurs", "quelques", "je",  "j'",  "j\xD5", "tu"};
+        bool groupe = false;
+        for (const char* g : kOuvrantsGroupe) groupe = groupe || motApres == g;
+        std::string ouverture;
+        if (groupe && VerbeDeProposition(debuts, nbJetons, debut, &ouverture) &&
+            (ouverture.empty() || ouverture == ","))
+            return true;
+        // An infinitive that opens the sentence before «est» may be its
+        // subject, and an infinitive its attribute («partir est mourir un
+        // peu»).
+        if (DebutMotAvant(debuts, nbJetons, debutAvant) < 0 && UneLectureA(debuts, nbJetons, debutAvant, EstInfinitif))
+            return false;
         return seulementApres(
             [](const Mot* m) { return (EstVerbeFini(m) || EstInfinitif(m)) && !EstParticipePasse(m); });
     }

@@ -206,7 +206,15 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 // - «et» for «est» before a word that is only a finite verb or an
 //   infinitive, no participle («… de mémoire est fonctionne vite»), not
 //   opening the sentence nor after a subject pronoun, «c’», «ce», «cela»,
-//   «ça», «ceci» or «qui» («le mieux, c’est attendre»).
+//   «ça», «ceci» or «qui» («le mieux, c’est attendre») nor after an
+//   infinitive opening the sentence («partir est mourir un peu»); and before a plural
+//   determiner or «je», «tu» after a clause that already holds its finite
+//   verb, as «a» above, where that clause opens the sentence or follows a
+//   comma («il existe des traductions de messages est des documents»; not
+//   «… : tu viendras est le futur», a clause cited as the subject, nor
+//   before a bare noun, «est fonction de»); a capitalised word past the
+//   sentence's start is no evidence of the verb («l’option Conserve le
+//   format est cochée»).
 // The detection then rests on those words, not on a piece of the cover (the
 // reading is marked as a form its neighbours vouch for, Mot::
 // MetsFormeGouvernee), and must still pass the evidence test of partial
