@@ -756,6 +756,92 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         if (motApres == "non" && (finApresNon >= nbJetons || FormeEcrite(debuts, nbJetons, finApresNon, -1) == "." ||
                                   FormeEcrite(debuts, nbJetons, finApresNon, -1) == ","))
             return true;
+        // The relative and the interrogative open a clause: neither stands
+        // right after a preposition that takes a noun group («avec où
+        // sans», «sur où sous»; «d’où», «par où», «jusqu’où», «vers où»,
+        // «depuis où» are theirs), nor before «sinon», nor before «de» or
+        // «à» and an infinitive («corriger où de contourner»: the relative
+        // takes a subject or a verb, the interrogative an infinitive
+        // straight).
+        static const char* const kPrepositions[] = {"avec", "sans",  "sous",  "sur",   "dans",
+                                                    "chez", "entre", "selon", "parmi", "contre"};
+        for (const char* p : kPrepositions)
+            if (motAvant == p) return true;
+        if (motApres == "sinon") return true;
+        if ((motApres == "de" || motApres == "d'" || motApres == "d\xD5" || motApres == "\x88") &&
+            ToutesLecturesA(debuts, nbJetons, finApres, EstInfinitif))
+            return true;
+        // Between two infinitives, the second a bare one, «où» asks where
+        // only after a verb that asks, knows, tells or looks for («savoir
+        // où aller», «indiquer où enregistrer»); otherwise the two
+        // infinitives are coordinated («pour programmer où éditer»).
+        if (debutAvant >= 0 && ToutesLecturesA(debuts, nbJetons, debutAvant, EstInfinitif) &&
+            seulementApres(EstInfinitif)) {
+            static const char* const kInterrogent[] = {"savoir",
+                                                       "demander",
+                                                       "chercher",
+                                                       "rechercher",
+                                                       "trouver",
+                                                       "retrouver",
+                                                       "voir",
+                                                       "choisir",
+                                                       "d\x8e"
+                                                       "cider",
+                                                       "indiquer",
+                                                       "montrer",
+                                                       "dire",
+                                                       "expliquer",
+                                                       "ignorer",
+                                                       "comprendre",
+                                                       "deviner",
+                                                       "regarder",
+                                                       "oublier",
+                                                       "apprendre",
+                                                       "rappeler",
+                                                       "imaginer",
+                                                       "pr\x8e"
+                                                       "ciser",
+                                                       "d\x8eterminer",
+                                                       "v\x8erifier",
+                                                       "noter",
+                                                       "penser",
+                                                       "h\x8esiter",
+                                                       "situer",
+                                                       "rep\x8erer",
+                                                       "localiser",
+                                                       "d\x8e"
+                                                       "couvrir",
+                                                       "conna\x94tre",
+                                                       "d\x8e"
+                                                       "finir",
+                                                       "sp\x8e"
+                                                       "cifier",
+                                                       "s\x8electionner",
+                                                       "signaler",
+                                                       "afficher",
+                                                       "interroger",
+                                                       "r\x8e"
+                                                       "fl\x8e"
+                                                       "chir",
+                                                       "observer",
+                                                       "examiner",
+                                                       "contr\x99ler",
+                                                       "aller",
+                                                       "venir",
+                                                       "partir",
+                                                       "savoir",
+                                                       "pouvoir",
+                                                       "devoir",
+                                                       "vouloir",
+                                                       "conseiller",
+                                                       "sugg\x8erer",
+                                                       "proposer",
+                                                       "d\x8esigner",
+                                                       "pointer"};
+            for (const char* v : kInterrogent)
+                if (motAvant == v) return false;
+            return true;
+        }
         const auto nomSeul = [](const Mot* m) { return EstNomOuAdjectif(m); };
         return debutAvant >= 0 && seulementApres(nomSeul) && ToutesLecturesA(debuts, nbJetons, debutAvant, nomSeul);
     }

@@ -198,7 +198,12 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   after no subject at all;
 // - «ou» for «où» after «plus» before «moins», before «non» ending the
 //   clause, or between two words that are only nouns or adjectives (the
-//   relative opens a clause: a subject or a verb follows it);
+//   relative opens a clause: a subject or a verb follows it); right after
+//   a preposition that takes a noun group («avec où sans»; «d’où», «par
+//   où», «vers où» are the relative's), before «sinon», before «de» or «à»
+//   and an infinitive («corriger où de contourner»), and between two
+//   infinitives, the first no verb that asks, knows, tells or looks for
+//   («programmer où éditer»; not «savoir où aller»);
 // - «où» for «ou» after the imperative of a verb that asks or tells
 //   («dis», «demandez», «montre»…) and its pronoun («dis-moi») before a
 //   subject pronoun, not after another imperative («aide-moi ou tu le
