@@ -586,6 +586,38 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // never a determiner nor an adverb («ils ne son pas prêts», «cela
         // ne peu pas attendre»).
         if ((texte == "son" || texte == "peu") && motAvant == "ne" && debutAvant > 0) return true;
+        // «son» before what the determiner cannot take: a plural
+        // determiner («ce son les choix»), or, past at most one adverb, a
+        // word read only as a plural adjective or participle («les
+        // expressions son utilisées», «elles son plus faciles»): the
+        // determiner agrees with a singular noun that follows it. The word
+        // before is no preposition, determiner nor verb (the group «de son
+        // …» is a complement).
+        if (texte == "son" && etre && debutAvant >= 0 && !UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+                const uint16_t c = m->DonneCategorie();
+                return EstPreposition(m) || c == kDeterminant || m->EstVerbe();
+            })) {
+            static const char* const kPluriels[] = {"les", "des", "ces", "mes", "tes", "nos", "vos", "leurs"};
+            for (const char* d : kPluriels)
+                if (motApres == d) return true;
+            int d = fin;
+            if (finApres > fin &&
+                UneLectureA(debuts, nbJetons, fin,
+                            [](const Mot* m) {
+                                const uint16_t c = m->DonneCategorie();
+                                return c >= 35 && c <= 37;
+                            }) &&
+                ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
+                    const uint16_t c = m->DonneCategorie();
+                    return (c >= 35 && c <= 37) || EstLectureDeConfusion(m);
+                }))
+                d = finApres;
+            if (ToutesLecturesA(debuts, nbJetons, d, [](const Mot* m) {
+                    return (m->DonneCategorie() == kAdjectif || EstParticipePasse(m)) &&
+                           (m->DonneNombre() & kNombreSingulier) == 0;
+                }))
+                return true;
+        }
         bool y = false;
         if (SujetPronomAvant(debuts, nbJetons, DebutAvantClitiques(debuts, nbJetons, debut, &y)))
             return (avoir && y) || apres([avoir](const Mot* m) {
@@ -681,6 +713,16 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // finite verb next («avec sont système», «dans sont répertoire», «de
     // sont apprentissage»). Not after a word that is also a verb or a
     // pronoun («entre», «contre»).
+    // «sont» after a clause that already holds its finite verb, before a
+    // singular noun, masculine or opening with a vowel: the verb has no
+    // subject left there, the determiner opens the object («le système
+    // arrête sont action»), as for «a» and «est».
+    if (texte == "sont" && categorie == kDeterminant && VerbeDeProposition(debuts, nbJetons, debut) &&
+        apres([](const Mot* m) { return m->DonneCategorie() == kNom; }) && seulementApres([&](const Mot* m) {
+            return EstNomOuAdjectif(m) && (m->DonneNombre() & kNombreSingulier) != 0 &&
+                   ((m->DonneGenre() & kGenreMasculin) != 0 || CommenceParVoyelle(motApres.c_str()));
+        }))
+        return true;
     if (texte == "sont" && categorie == kDeterminant && debutAvant >= 0 &&
         UneLectureA(debuts, nbJetons, debutAvant, EstPreposition) &&
         !UneLectureA(debuts, nbJetons, debutAvant,

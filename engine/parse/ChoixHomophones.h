@@ -151,6 +151,11 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 // - «être» for «son», «pouvoir» for «peu» right after «ne» past the
 //   sentence's first word: the negation takes a verb or a clitic next
 //   («ils ne son pas prêts», «cela ne peu pas attendre»);
+// - «être» for «son» before a plural determiner or, past at most one
+//   adverb, a word read only as a plural adjective or participle (the
+//   determiner agrees with the singular noun it opens: «les expressions
+//   son utilisées», «elles son plus faciles»), the word before no
+//   preposition, determiner nor verb;
 // - «avoir» for «on» before «été» or a determiner that is never a clitic
 //   («les données on un volume»); «on» for «ont» before «ne» or a word
 //   that is only a finite verb («ont sait»);
@@ -177,8 +182,10 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   «de là vient le problème») and before no determiner, subject pronoun
 //   nor proper noun;
 // - the determiner «son» for «sont» right after a word that is only a
-//   preposition, before a singular noun, masculine or opening with a
-//   vowel («avec sont frère»; not «entre eux sont nés»);
+//   preposition, or after a clause that already holds its finite verb (as
+//   for «a»), before a singular noun, masculine or opening with a vowel
+//   («avec sont frère», «le système arrête sont action»; not «entre eux
+//   sont nés»);
 // - the preposition «à» for «a» before an infinitive (past two clitics)
 //   where no subject pronoun, «qui», «cela», «ça», «ce» nor «y» stands
 //   before it, after «mise» before «jour» or «niveau», or opening the
