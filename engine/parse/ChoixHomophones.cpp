@@ -464,6 +464,89 @@ bool AvoirAvant(Liste* const* debuts, int nbJetons, int debut)
     return !determinant;
 }
 
+// Whether the words of the clause before `debut` already hold its finite
+// verb, so that a finite verb right after them would have no subject: «il
+// faut le faire a la main», «ils sont configurés a l’aide de…», «vous
+// devriez confier ce travail a quelqu’un», «il ressemble a un arbre». The
+// clause runs back to the sentence's start, a punctuation mark or a
+// coordinating conjunction («il est parti et son frère a pleuré» opens a
+// clause at «et»). Its verb is a word whose readings as written are all
+// finite verbs (a noun that is also a verb, «le livre», «la marche», is no
+// evidence), before the word right before `debut` or that word itself. The
+// clause must hold no word that opens a subordinate or a relative clause
+// («ce que je veux faire a un sens», «celui qui donne des droits a tort»,
+// «le fait qu’il parte a un coût»): the finite verb seen may be that
+// clause's, and the word at `debut` the main one. The word right before
+// `debut` is no pronoun, determiner, preposition, conjunction nor
+// punctuation («il y a», «il le a» are other readings), and the clause
+// does not open with an infinitive or a «de» before one that could be its
+// subject («partir a un coût», «l’idée de partir a du sens»): a finite
+// verb stands before any infinitive the clause holds. `ouverture`, when
+// given, receives the word or mark the clause opens after ("" at the
+// sentence's start).
+bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut, std::string* ouverture = nullptr)
+{
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutAvant < 0) return false;
+    bool refuse = false;
+    PourLecturesEcrites(debuts, nbJetons, debutAvant, debut, [&](const Mot* m) {
+        const uint16_t c = m->DonneCategorie();
+        if (EstLectureDeConfusion(m)) return;
+        if ((c >= 108 && c <= 150) || c == kDeterminant || EstPreposition(m) || (c >= 157 && c <= 170) || c >= 180)
+            refuse = true;
+    });
+    if (refuse) return false;
+    static const char* const kOuvrants[] = {
+        "qui",        "que",        "qu'",      "qu\xD5",     "dont",     "o\x9d",      "lequel",  "laquelle",
+        "lesquels",   "lesquelles", "quoi",     "si",         "s'",       "s\xD5",      "quand",   "lorsque",
+        "lorsqu'",    "lorsqu\xD5", "comme",    "puisque",    "puisqu'",  "puisqu\xD5", "quoique", "comment",
+        "pourquoi",   "combien",    "quel",     "quelle",     "quels",    "quelles",    "auquel",  "auxquels",
+        "auxquelles", "duquel",     "desquels", "desquelles", "quiconque"};
+    static const char* const kBornes[] = {",",    ";",  ":",  "(",  ")",    "\xD1", "\xD0", "\xC7",
+                                          "\xC8", "\"", "et", "ou", "mais", "puis", "car",  "donc",
+                                          "or",   "ni", "-",  ".",  "!",    "?"};
+    // The walk stops at the clause's start; a clause longer than it goes
+    // is left unjudged (a subordinate's opening word may lie beyond).
+    bool verbe = false;
+    bool infinitif = false;
+    for (int fin = debut, pas = 0; fin > 0; ++pas) {
+        if (pas == 24) return false;
+        const int d = DebutMotAvant(debuts, nbJetons, fin);
+        if (d < 0) break;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, fin);
+        bool borne = false;
+        for (const char* b : kBornes) borne = borne || mot == b;
+        if (borne) {
+            if (ouverture != nullptr) *ouverture = mot;
+            break;
+        }
+        for (const char* o : kOuvrants)
+            if (mot == o) return false;
+        bool une = false;
+        bool fini = true;
+        bool inf = false;
+        bool majuscule = false;
+        PourLecturesEcrites(debuts, nbJetons, d, fin, [&](const Mot* m) {
+            if (EstLectureDeConfusion(m)) return;
+            une = true;
+            fini = fini && EstVerbeFini(m);
+            inf = inf || EstInfinitif(m);
+            const char* f = m->DonneFormeTexte(nullptr, 0);
+            majuscule = majuscule || (f != nullptr && f[0] >= 'A' && f[0] <= 'Z');
+        });
+        // A capitalised word past the sentence's start names something (a
+        // label, a title: «l’option Conserve le format est cochée»), it is
+        // no evidence of the clause's verb.
+        if (une && fini && (!majuscule || d == 0)) verbe = true;
+        // Walking back: an infinitive seen with no finite verb before it
+        // (yet) may head the subject; a finite verb before it clears it.
+        if (inf) infinitif = true;
+        if (une && fini) infinitif = false;
+        fin = d;
+    }
+    return verbe && !infinitif;
+}
+
 // The word after «et» opens a second subject or clause: a subject pronoun,
 // a stressed one, «que» or «quoi» («ce qu’il et elle pensent», «quoiqu’il
 // et quoi qu’il»). The verb «est» takes an attribute, never one of these,
@@ -503,6 +586,38 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // never a determiner nor an adverb («ils ne son pas prêts», «cela
         // ne peu pas attendre»).
         if ((texte == "son" || texte == "peu") && motAvant == "ne" && debutAvant > 0) return true;
+        // «son» before what the determiner cannot take: a plural
+        // determiner («ce son les choix»), or, past at most one adverb, a
+        // word read only as a plural adjective or participle («les
+        // expressions son utilisées», «elles son plus faciles»): the
+        // determiner agrees with a singular noun that follows it. The word
+        // before is no preposition, determiner nor verb (the group «de son
+        // …» is a complement).
+        if (texte == "son" && etre && debutAvant >= 0 && !UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+                const uint16_t c = m->DonneCategorie();
+                return EstPreposition(m) || c == kDeterminant || m->EstVerbe();
+            })) {
+            static const char* const kPluriels[] = {"les", "des", "ces", "mes", "tes", "nos", "vos", "leurs"};
+            for (const char* d : kPluriels)
+                if (motApres == d) return true;
+            int d = fin;
+            if (finApres > fin &&
+                UneLectureA(debuts, nbJetons, fin,
+                            [](const Mot* m) {
+                                const uint16_t c = m->DonneCategorie();
+                                return c >= 35 && c <= 37;
+                            }) &&
+                ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
+                    const uint16_t c = m->DonneCategorie();
+                    return (c >= 35 && c <= 37) || EstLectureDeConfusion(m);
+                }))
+                d = finApres;
+            if (ToutesLecturesA(debuts, nbJetons, d, [](const Mot* m) {
+                    return (m->DonneCategorie() == kAdjectif || EstParticipePasse(m)) &&
+                           (m->DonneNombre() & kNombreSingulier) == 0;
+                }))
+                return true;
+        }
         bool y = false;
         if (SujetPronomAvant(debuts, nbJetons, DebutAvantClitiques(debuts, nbJetons, debut, &y)))
             return (avoir && y) || apres([avoir](const Mot* m) {
@@ -598,6 +713,16 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // finite verb next («avec sont système», «dans sont répertoire», «de
     // sont apprentissage»). Not after a word that is also a verb or a
     // pronoun («entre», «contre»).
+    // «sont» after a clause that already holds its finite verb, before a
+    // singular noun, masculine or opening with a vowel: the verb has no
+    // subject left there, the determiner opens the object («le système
+    // arrête sont action»), as for «a» and «est».
+    if (texte == "sont" && categorie == kDeterminant && VerbeDeProposition(debuts, nbJetons, debut) &&
+        apres([](const Mot* m) { return m->DonneCategorie() == kNom; }) && seulementApres([&](const Mot* m) {
+            return EstNomOuAdjectif(m) && (m->DonneNombre() & kNombreSingulier) != 0 &&
+                   ((m->DonneGenre() & kGenreMasculin) != 0 || CommenceParVoyelle(motApres.c_str()));
+        }))
+        return true;
     if (texte == "sont" && categorie == kDeterminant && debutAvant >= 0 &&
         UneLectureA(debuts, nbJetons, debutAvant, EstPreposition) &&
         !UneLectureA(debuts, nbJetons, debutAvant,
@@ -642,6 +767,13 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // noun's set phrase.
     if (texte == "a" && categorie >= 4 && categorie <= 9) {
         if (AvoirAvant(debuts, nbJetons, debut)) return true;
+        // After a clause that holds its verb, «a» has no subject: the
+        // preposition, unless a participle follows («le fichier a été
+        // supprimé» names a subject the walk may have missed) or a hyphen
+        // («aussi le code a-t-il…»).
+        if (VerbeDeProposition(debuts, nbJetons, debut) && !motApres.empty() && motApres[0] != '-' &&
+            !apres([](const Mot* m) { return EstParticipePasse(m); }))
+            return true;
         if (!SujetPronomAvant(debuts, nbJetons, debut) && !QuiAvant(debuts, nbJetons, debut) &&
             LocutionDeAApres(debuts, nbJetons, fin, false))
             return true;
@@ -666,6 +798,92 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         if (motApres == "non" && (finApresNon >= nbJetons || FormeEcrite(debuts, nbJetons, finApresNon, -1) == "." ||
                                   FormeEcrite(debuts, nbJetons, finApresNon, -1) == ","))
             return true;
+        // The relative and the interrogative open a clause: neither stands
+        // right after a preposition that takes a noun group («avec où
+        // sans», «sur où sous»; «d’où», «par où», «jusqu’où», «vers où»,
+        // «depuis où» are theirs), nor before «sinon», nor before «de» or
+        // «à» and an infinitive («corriger où de contourner»: the relative
+        // takes a subject or a verb, the interrogative an infinitive
+        // straight).
+        static const char* const kPrepositions[] = {"avec", "sans",  "sous",  "sur",   "dans",
+                                                    "chez", "entre", "selon", "parmi", "contre"};
+        for (const char* p : kPrepositions)
+            if (motAvant == p) return true;
+        if (motApres == "sinon") return true;
+        if ((motApres == "de" || motApres == "d'" || motApres == "d\xD5" || motApres == "\x88") &&
+            ToutesLecturesA(debuts, nbJetons, finApres, EstInfinitif))
+            return true;
+        // Between two infinitives, the second a bare one, «où» asks where
+        // only after a verb that asks, knows, tells or looks for («savoir
+        // où aller», «indiquer où enregistrer»); otherwise the two
+        // infinitives are coordinated («pour programmer où éditer»).
+        if (debutAvant >= 0 && ToutesLecturesA(debuts, nbJetons, debutAvant, EstInfinitif) &&
+            seulementApres(EstInfinitif)) {
+            static const char* const kInterrogent[] = {"savoir",
+                                                       "demander",
+                                                       "chercher",
+                                                       "rechercher",
+                                                       "trouver",
+                                                       "retrouver",
+                                                       "voir",
+                                                       "choisir",
+                                                       "d\x8e"
+                                                       "cider",
+                                                       "indiquer",
+                                                       "montrer",
+                                                       "dire",
+                                                       "expliquer",
+                                                       "ignorer",
+                                                       "comprendre",
+                                                       "deviner",
+                                                       "regarder",
+                                                       "oublier",
+                                                       "apprendre",
+                                                       "rappeler",
+                                                       "imaginer",
+                                                       "pr\x8e"
+                                                       "ciser",
+                                                       "d\x8eterminer",
+                                                       "v\x8erifier",
+                                                       "noter",
+                                                       "penser",
+                                                       "h\x8esiter",
+                                                       "situer",
+                                                       "rep\x8erer",
+                                                       "localiser",
+                                                       "d\x8e"
+                                                       "couvrir",
+                                                       "conna\x94tre",
+                                                       "d\x8e"
+                                                       "finir",
+                                                       "sp\x8e"
+                                                       "cifier",
+                                                       "s\x8electionner",
+                                                       "signaler",
+                                                       "afficher",
+                                                       "interroger",
+                                                       "r\x8e"
+                                                       "fl\x8e"
+                                                       "chir",
+                                                       "observer",
+                                                       "examiner",
+                                                       "contr\x99ler",
+                                                       "aller",
+                                                       "venir",
+                                                       "partir",
+                                                       "savoir",
+                                                       "pouvoir",
+                                                       "devoir",
+                                                       "vouloir",
+                                                       "conseiller",
+                                                       "sugg\x8erer",
+                                                       "proposer",
+                                                       "d\x8esigner",
+                                                       "pointer"};
+            for (const char* v : kInterrogent)
+                if (motAvant == v) return false;
+            return true;
+        }
         const auto nomSeul = [](const Mot* m) { return EstNomOuAdjectif(m); };
         return debutAvant >= 0 && seulementApres(nomSeul) && ToutesLecturesA(debuts, nbJetons, debutAvant, nomSeul);
     }
@@ -711,6 +929,34 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                                                 "ceci"};
         for (const char* o : kOuvrants)
             if (motAvant == o) return false;
+        // After a clause that already holds its finite verb «est» has no
+        // subject left: the conjunction joins a second group or clause
+        // («il existe des traductions de messages est des documents», «vous
+        // devriez lire le manuel est les exemples»). A clause cited as the
+        // subject stands after
+        // a colon, a bracket or a conjunction («… : tu viendras est le
+        // futur», «(il aime et pense à ses parents est fautif»): the clause
+        // must open the sentence or follow a comma.
+        // The word after is a plural determiner or a subject pronoun that
+        // opens a clause: the conjunction takes them, «être» (singular
+        // here) an attribute that they rarely open («… le manuel est les
+        // exemples», «… est je ne vous l’encourage pas»); a bare noun
+        // («est fonction de»), a singular determiner, an adjective, a
+        // participle or an adverb is the attribute «être» would take after
+        // a subject the walk did not see.
+        static const char* const kOuvrantsGroupe[] = {"les", "des",       "ces",      "mes", "tes", "ses",   "nos",
+                                                      "vos", "plusieurs", "quelques", "je",  "j'",  "j\xD5", "tu"};
+        bool groupe = false;
+        for (const char* g : kOuvrantsGroupe) groupe = groupe || motApres == g;
+        std::string ouverture;
+        if (groupe && VerbeDeProposition(debuts, nbJetons, debut, &ouverture) &&
+            (ouverture.empty() || ouverture == ","))
+            return true;
+        // An infinitive that opens the sentence before «est» may be its
+        // subject, and an infinitive its attribute («partir est mourir un
+        // peu»).
+        if (DebutMotAvant(debuts, nbJetons, debutAvant) < 0 && UneLectureA(debuts, nbJetons, debutAvant, EstInfinitif))
+            return false;
         return seulementApres(
             [](const Mot* m) { return (EstVerbeFini(m) || EstInfinitif(m)) && !EstParticipePasse(m); });
     }

@@ -151,6 +151,11 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 // - «être» for «son», «pouvoir» for «peu» right after «ne» past the
 //   sentence's first word: the negation takes a verb or a clitic next
 //   («ils ne son pas prêts», «cela ne peu pas attendre»);
+// - «être» for «son» before a plural determiner or, past at most one
+//   adverb, a word read only as a plural adjective or participle (the
+//   determiner agrees with the singular noun it opens: «les expressions
+//   son utilisées», «elles son plus faciles»), the word before no
+//   preposition, determiner nor verb;
 // - «avoir» for «on» before «été» or a determiner that is never a clitic
 //   («les données on un volume»); «on» for «ont» before «ne» or a word
 //   that is only a finite verb («ont sait»);
@@ -177,22 +182,35 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   «de là vient le problème») and before no determiner, subject pronoun
 //   nor proper noun;
 // - the determiner «son» for «sont» right after a word that is only a
-//   preposition, before a singular noun, masculine or opening with a
-//   vowel («avec sont frère»; not «entre eux sont nés»);
+//   preposition, or after a clause that already holds its finite verb (as
+//   for «a»), before a singular noun, masculine or opening with a vowel
+//   («avec sont frère», «le système arrête sont action»; not «entre eux
+//   sont nés»);
 // - the preposition «à» for «a» before an infinitive (past two clitics)
 //   where no subject pronoun, «qui», «cela», «ça», «ce» nor «y» stands
 //   before it, after «mise» before «jour» or «niveau», or opening the
 //   sentence before a determiner; and right after a form of «avoir»,
 //   past one word of the negation, whatever follows («j’ai a faire»,
 //   «vous n’avez pas a attendre»: «avoir» never takes its own
-//   finite form next), not after «a» nor the noun «avoir»;
+//   finite form next), not after «a» nor the noun «avoir»; and after a
+//   clause that already holds its finite verb (a word read only as one),
+//   no word opening a subordinate or relative clause, no infinitive that
+//   could head the subject, back to the sentence's start, a punctuation
+//   mark or a coordinating conjunction, before no participle nor hyphen
+//   («il faut le faire a la main», «il ressemble a un arbre»; not «ce que
+//   je veux faire a un sens», «l’idée de partir a du bon»);
 //   and before «laquelle», «lequel», «lesquels», «lesquelles», «moins
 //   que», «l’aide de» and like phrases that «avoir» never opens, after
 //   no subject pronoun nor «qui», or before «l’avance» or «l’origine»
 //   after no subject at all;
 // - «ou» for «où» after «plus» before «moins», before «non» ending the
 //   clause, or between two words that are only nouns or adjectives (the
-//   relative opens a clause: a subject or a verb follows it);
+//   relative opens a clause: a subject or a verb follows it); right after
+//   a preposition that takes a noun group («avec où sans»; «d’où», «par
+//   où», «vers où» are the relative's), before «sinon», before «de» or «à»
+//   and an infinitive («corriger où de contourner»), and between two
+//   infinitives, the first no verb that asks, knows, tells or looks for
+//   («programmer où éditer»; not «savoir où aller»);
 // - «où» for «ou» after the imperative of a verb that asks or tells
 //   («dis», «demandez», «montre»…) and its pronoun («dis-moi») before a
 //   subject pronoun, not after another imperative («aide-moi ou tu le
@@ -200,7 +218,15 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 // - «et» for «est» before a word that is only a finite verb or an
 //   infinitive, no participle («… de mémoire est fonctionne vite»), not
 //   opening the sentence nor after a subject pronoun, «c’», «ce», «cela»,
-//   «ça», «ceci» or «qui» («le mieux, c’est attendre»).
+//   «ça», «ceci» or «qui» («le mieux, c’est attendre») nor after an
+//   infinitive opening the sentence («partir est mourir un peu»); and before a plural
+//   determiner or «je», «tu» after a clause that already holds its finite
+//   verb, as «a» above, where that clause opens the sentence or follows a
+//   comma («il existe des traductions de messages est des documents»; not
+//   «… : tu viendras est le futur», a clause cited as the subject, nor
+//   before a bare noun, «est fonction de»); a capitalised word past the
+//   sentence's start is no evidence of the verb («l’option Conserve le
+//   format est cochée»).
 // The detection then rests on those words, not on a piece of the cover (the
 // reading is marked as a form its neighbours vouch for, Mot::
 // MetsFormeGouvernee), and must still pass the evidence test of partial

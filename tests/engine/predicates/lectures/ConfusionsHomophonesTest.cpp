@@ -192,6 +192,34 @@ TEST_F(ConfusionsHomophones, EstBeforeAVerb)
     }
 }
 
+// «… le manuel est les exemples.»: «est» before a plural determiner or a
+// subject pronoun may stand for «et»; after a subject pronoun («il est
+// les»), before a singular determiner or a bare noun, or another form of
+// «être», it may not.
+TEST_F(ConfusionsHomophones, EstBeforeAPluralDeterminer)
+{
+    struct Cas {
+        const char* avant;
+        uint16_t categorieAvant;
+        const char* forme;
+        uint16_t categorie;
+        uint16_t nombre;
+        const char* suivant;
+        bool attendu;
+    };
+    for (const Cas& c :
+         {Cas{"manuel", 45, "est", 53, 2, "les", true}, Cas{"facultative", 51, "est", 113, 1, "je", true},
+          Cas{"il", 113, "est", 53, 2, "les", false}, Cas{"manuel", 45, "est", 53, 1, "le", false},
+          Cas{"messages", 45, "est", 45, 2, "documents", false}, Cas{"manuels", 45, "sont", 53, 2, "les", false}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = c.categorieAvant, .forme = c.avant},
+            {.debut = 1, .categorie = 151, .forme = c.forme, .lexie = 185},
+            {.debut = 2, .categorie = c.categorie, .forme = c.suivant, .nombre = c.nombre},
+        });
+        EXPECT_EQ(TesteMotEstAvantGroupe(p[1]), c.attendu) << c.avant << " " << c.suivant;
+    }
+}
+
 // «Ces un bon film.»: a singular determiner follows; «Ces livres»: a plural
 // noun follows.
 TEST_F(ConfusionsHomophones, PluralDeterminerBeforeASingularOne)
