@@ -126,11 +126,13 @@ TEST_F(ReglesCategorisees, AStatementAfterAColonIsItsSequel)
 }
 
 // Sentences of everyday prose: a complete analysis, with the links named.
-// Still partial, their rules kept without categories (docs/seams.md): «Il
-// habite près de la mer.» (the adverb after its verb, 57), «Il travaille
-// pour une petite entreprise.» (the adjective before its noun after a
-// determiner), «Demain matin, nous irons au marché.» (the noun «matin» after
-// the adverb) and «Une voiture rouge, garée devant l’école, gênait les bus.»
+// Still partial (docs/seams.md): «Il habite près de la mer.» (the adverb
+// after its verb, 57: its row takes «ici» of «Paul, viens ici !» as the
+// complement of a verb whose subject is then «Paul»), «Il travaille pour une
+// petite entreprise.»
+// (the adjective «petite», also read as a noun, is not taken before its
+// noun), «Demain matin, nous irons au marché.» (the noun «matin» after the
+// adverb) and «Une voiture rouge, garée devant l’école, gênait les bus.»
 // (the detached participle).
 TEST_F(ReglesCategorisees, EverydaySentencesGetCompleteAnalysesWithTheirLinks)
 {
@@ -151,4 +153,29 @@ TEST_F(ReglesCategorisees, EverydaySentencesGetCompleteAnalysesWithTheirLinks)
                                 [&](const std::string& n) { return n.find(k.lien) != std::string::npos; }))
             << k.phrase << " : " << k.lien;
     }
+}
+
+// The introducers (223): a preposition before an adjective or a participle
+// makes the group the verb's complements read («en minuscules»), before a
+// present participle the gerund («en mangeant», whose head must be a
+// present participle: «en mange» is no gerund).
+TEST_F(ReglesCategorisees, APrepositionIntroducesAnAdjectiveOrAGerund)
+{
+    Verifie({
+        {"Il écrit en minuscules.", "minuscules/351[en/4:223]", true},
+        {"Il lit en mangeant.", "mangeant/353[en/4:223]", true},
+        {"Il lit en mange.", "mange/353[en/4:223]", false},
+        {"Il lit en mange.", "mange/34[en/4:223]", false},
+    });
+}
+
+// The verb's adverbial complements (57): «de» and an infinitive after the
+// verb is a function-57 child of it. An adverb before the verb («Demain il
+// part») has its rows kept out (docs/seams.md): no such link is made.
+TEST_F(ReglesCategorisees, AnAdverbialComplementJoinsItsVerb)
+{
+    Verifie({
+        {"Il a commencé de travailler.", "travailler/424[de/6:227]:57", true},
+        {"Demain il part.", "Demain/35:57", false},
+    });
 }
