@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2390;
+constexpr std::size_t kNbRegles = 2389;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -55,8 +55,8 @@ TEST(ReglesBinairesGenerees, TheTableHoldsEveryRuleInNumberOrderAndEnds)
             conditions.insert(noms[i].condition);
     }
     EXPECT_EQ(sansCondition, 34u);
-    EXPECT_EQ(conditions.size(), 809u);
-    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 809u);
+    EXPECT_EQ(conditions.size(), 808u);
+    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 808u);
 }
 
 TEST(ReglesBinairesGenerees, RecordsOfTheTable)
@@ -398,7 +398,7 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
     std::size_t nb = 0;
     const RegleNommee* sans = DonneReglesSansCategories(&nb);
     ASSERT_NE(sans, nullptr);
-    ASSERT_EQ(nb, 264u);
+    ASSERT_EQ(nb, 265u);
     EXPECT_EQ(sans[nb].numero, 0);
     EXPECT_EQ(sans[nb].condition, nullptr);
     std::size_t taille = 0;
@@ -425,18 +425,19 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
             if (sans[i].numero == numero) return true;
         return false;
     };
-    for (int numero : {1183, 1189, 1431, 1437, 261, 314, 315, 1043, 1389, 1403, 1527, 1573, 1821, 11, 16})
+    for (int numero : {1183, 1189, 1431, 1437, 261, 243, 314, 315, 1043, 1389, 1403, 1527, 1573, 1821, 11, 16})
         EXPECT_TRUE(sansNumero(numero)) << numero;
     // The sequels of a punctuated statement, and the introducers and adverbial
     // complements given their categories.
-    for (int numero : {9, 10, 1047, 1049, 1931, 240, 243, 253}) EXPECT_FALSE(sansNumero(numero)) << numero;
-    // A condition may serve rows installed and rows kept out: «de» and an
-    // infinitive after the verb (243) is installed, «à» and a noun group
-    // after it (212) is not, both through AccepteComplementPostpose.
-    EXPECT_TRUE(sansNumero(212));
-    ASSERT_LT(Position(243), taille);
-    EXPECT_EQ(Condition(Position(243)), "AccepteComplementPostpose");
-    EXPECT_EQ(conditions.count("AccepteComplementPostpose"), 1u);
+    for (int numero : {9, 10, 1047, 1049, 1052, 1931, 240, 253}) EXPECT_FALSE(sansNumero(numero)) << numero;
+    // A condition may serve rows installed and rows kept out: a
+    // prepositional group before the verb without cooccurrence relation
+    // (305) is installed, the same after it (304) is not, both through
+    // AccepteComplementSansRelationCooc.
+    EXPECT_TRUE(sansNumero(304));
+    ASSERT_LT(Position(305), taille);
+    EXPECT_EQ(Condition(Position(305)), "AccepteComplementSansRelationCooc");
+    EXPECT_EQ(conditions.count("AccepteComplementSansRelationCooc"), 1u);
     // The epithet record 1524 is installed, noun and adjective, through the
     // condition that takes only a disagreeing epithet before AccepteEpithete.
     EXPECT_FALSE(sansNumero(1524));
