@@ -161,9 +161,14 @@ bool VerifieEpitheteDetacheeApresNoyau(SArbre* tete, SArbre* autre)
     return c != nullptr && c->DonneCategorie() == 405;
 }
 
+// A detached epithet is set apart from its noun by punctuation («Une
+// voiture rouge, garée devant l’école, gênait…»): an adjective or a
+// participle right after its noun without it is the plain epithet (137),
+// whose agreement the epithet rules check, so it is refused here.
 bool VerifieEpitheteDetacheeDeNom(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
+    if (!autre->EstDetache()) return false;
     if (EstNomPropre68Trait1218(tete) || EstLexie(tete, 1020) || EstCategorieArbre370PronomRelatif145(tete))
         return false;
     if (tete->DonneCategorie() == 45 && !(tete->EstEnDebutDePhrase() && autre->EstEnFinDePhrase()) &&
