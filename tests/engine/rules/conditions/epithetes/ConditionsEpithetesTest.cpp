@@ -238,6 +238,13 @@ TEST_F(ConditionsEpithetes, ADetachedEpithetIsSetApartFromItsNoun)
     participe->MetsMarques(0x100000 | 0x2000000);
     Frais();
     EXPECT_TRUE(VerifieEpitheteDetacheeDeNom(nom, participe));
+    // «voiture , garée»: a comma ends where the participle starts.
+    const std::vector<MotPhrase*> q =
+        Phrase({{.debut = 0, .categorie = 45, .forme = "voiture", .genre = 2, .nombre = 1},
+                {.debut = 1, .categorie = 184, .forme = ","},
+                {.debut = 2, .categorie = 208, .forme = "garée", .genre = 2, .nombre = 1}});
+    Frais();
+    EXPECT_TRUE(VerifieEpitheteDetacheeDeNom(Noeud(q[0], 511), Noeud(q[2])));
 }
 
 }  // namespace
