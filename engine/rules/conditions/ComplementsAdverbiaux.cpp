@@ -107,6 +107,24 @@ uint16_t RelationsPaire()
     return CooccurrencesPaire(0);
 }
 
+bool MotEstVerbeConjugable(const Mot* mot)
+{
+    return mot != nullptr && mot->EstCategorie(151, false);
+}
+bool MotEstQui(const Mot* mot)
+{
+    return mot != nullptr && mot->EstLexie(lexie::qui);
+}
+
+// A verb cited between guillemets («le « a » de avoir») is a word named, not
+// a verb of the sentence: it takes no complement.
+bool VerbeCite(SArbre* tete)
+{
+    const Mot* mot = tete != nullptr ? Noyau(tete) : nullptr;
+    return mot != nullptr && ChercheLecturePrecedente(mot, &Rappel<&MotEstGuillemetOuvrant>, true) != nullptr &&
+           ChercheLectureSuivante(mot, &Rappel<&MotEstGuillemetNonOuvrant>, true) != nullptr;
+}
+
 // The first reading after / before the node that passes the word test.
 template <bool (*F)(const Mot*)>
 Mot* Apres(SArbre* n)
@@ -598,6 +616,7 @@ bool AccepteComplementPostposeIncise(SArbre* tete, SArbre* autre)
 
 bool AccepteComplementPostpose(SArbre* tete, SArbre* autre)
 {
+    if (VerbeCite(tete)) return false;
     return VerifieComplementAdverbialPostpose(tete, autre, false);
 }
 
@@ -688,6 +707,8 @@ bool AccepteComplementAnteposeEtSujet(SArbre* tete, SArbre* autre)
 
 bool AccepteComplement62Antepose(SArbre* tete, SArbre* autre)
 {
+    if (autre == nullptr || Avant<&MotEstVerbeConjugable>(autre) != nullptr || Apres<&MotEstQui>(autre) != nullptr)
+        return false;
     return VerifieDependantDeVerbe(tete, autre, true);
 }
 

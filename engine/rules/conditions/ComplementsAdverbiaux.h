@@ -55,6 +55,8 @@ bool AccepteNegationPostposee(SArbre* tete, SArbre* autre);
 bool AccepteComplementPostposeHorsRelation40(SArbre* tete, SArbre* autre);
 bool AccepteComplementPostposeUnique(SArbre* tete, SArbre* autre);
 bool AccepteComplementPostposeIncise(SArbre* tete, SArbre* autre);
+// The postposed gate, on a verb that is not cited between guillemets («le
+// « a » de avoir»: the cited «a» takes no complement).
 bool AccepteComplementPostpose(SArbre* tete, SArbre* autre);
 bool AccepteComplement66Postpose(SArbre* tete, SArbre* autre);
 bool AccepteComplementPostposeSansIntroducteur263(SArbre* tete, SArbre* autre);
@@ -88,7 +90,10 @@ bool AccepteComplement59Postpose(SArbre* tete, SArbre* autre);
 bool AccepteComplementAnteposeEtSujet(SArbre* tete, SArbre* autre);
 // The plain anteposed complement (records 187, 211, 213, 240, 268, 313 and
 // 331); the three-argument AccepteComplementAntepose of AdmissionsTetes.h is
-// another test.
+// another test. A complement placed before its verb opens its clause: a
+// group right after a verb («Vos réglages indiquent au correcteur la
+// forme…») is that verb's, and one right before the relative «qui» («Au jour
+// qui suit…») is its antecedent's; neither is taken by the verb after it.
 bool AccepteComplement62Antepose(SArbre* tete, SArbre* autre);
 bool AccepteComplementAnteposeHorsRelation(SArbre* tete, SArbre* autre);
 bool AccepteComplementInciseAntepose(SArbre* tete, SArbre* autre);

@@ -40,6 +40,7 @@
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/EpithetesPartagees.h"
@@ -161,9 +162,26 @@ bool VerifieEpitheteDetacheeApresNoyau(SArbre* tete, SArbre* autre)
     return c != nullptr && c->DonneCategorie() == 405;
 }
 
+namespace {
+
+bool MotEstVirgule184(const Mot* mot)
+{
+    return mot != nullptr && mot->EstCategorie(184, false);
+}
+
+}  // namespace
+
+// A detached epithet is set apart from its noun by punctuation («Une
+// voiture rouge, garée devant l’école, gênait…», «Le chat, noir, dort.»):
+// the dependant is detached (its commas taken with it) or a comma ends where
+// it starts. An adjective or a participle right after its noun without it is
+// the plain epithet (137), whose agreement the epithet rules check, so it is
+// refused here.
 bool VerifieEpitheteDetacheeDeNom(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
+    if (!autre->EstDetache() && autre->ChercheMotPrecedent(&Rappel<&MotEstVirgule184>, nullptr) == nullptr)
+        return false;
     if (EstNomPropre68Trait1218(tete) || EstLexie(tete, 1020) || EstCategorieArbre370PronomRelatif145(tete))
         return false;
     if (tete->DonneCategorie() == 45 && !(tete->EstEnDebutDePhrase() && autre->EstEnFinDePhrase()) &&

@@ -158,14 +158,24 @@ bool VerifieIntroducteur(SArbre* tete, SArbre* autre)
     return true;
 }
 
+// An adjective or a past participle after a preposition («en minuscules»);
+// a past participle also read as a noun of the same words is that noun
+// («entre traits d’union»: «traits», not the participle of «traire»).
 bool VerifieIntroducteur223(SArbre* tete, SArbre* /*autre*/)
 {
+    if (tete != nullptr && EstCategorie(tete, 208) && AutreLecture<&MotEstNom45>(tete)) return false;
     return IntroduitAdjectifAdmis(tete);
 }
 
-bool VerifieIntroducteurDeParticipe(SArbre* tete, SArbre* /*autre*/)
+// A present participle is introduced by «en» alone (the gerund: «en
+// mangeant», «tout en parlant»): after another preposition («via», «voilà»)
+// a finite verb read as its participle («via convient», «voilà gardent»)
+// would be joined to it and then corrected to that participle, so the
+// introducer must be the preposition «en».
+bool VerifieIntroducteurDeParticipe(SArbre* tete, SArbre* autre)
 {
     if (tete == nullptr || tete->DonneModes() != 32) return false;
+    if (autre == nullptr || !AvecNoyau(autre) || !EstLexie(autre, lexie::enPreposition)) return false;
     uint16_t categorie = 353;
     SArbre* c = nullptr;
     if (EstLexie(tete, lexie::etre) &&

@@ -126,11 +126,13 @@ TEST_F(ReglesCategorisees, AStatementAfterAColonIsItsSequel)
 }
 
 // Sentences of everyday prose: a complete analysis, with the links named.
-// Still partial, their rules kept without categories (docs/seams.md): «Il
-// habite près de la mer.» (the adverb after its verb, 57), «Il travaille
-// pour une petite entreprise.» (the adjective before its noun after a
-// determiner), «Demain matin, nous irons au marché.» (the noun «matin» after
-// the adverb) and «Une voiture rouge, garée devant l’école, gênait les bus.»
+// Still partial (docs/seams.md): «Il habite près de la mer.» (the adverb
+// after its verb, 57: its row takes «ici» of «Paul, viens ici !» as the
+// complement of a verb whose subject is then «Paul»), «Il travaille pour une
+// petite entreprise.»
+// (the adjective «petite», also read as a noun, is not taken before its
+// noun), «Demain matin, nous irons au marché.» (the noun «matin» after the
+// adverb) and «Une voiture rouge, garée devant l’école, gênait les bus.»
 // (the detached participle).
 TEST_F(ReglesCategorisees, EverydaySentencesGetCompleteAnalysesWithTheirLinks)
 {
@@ -151,4 +153,39 @@ TEST_F(ReglesCategorisees, EverydaySentencesGetCompleteAnalysesWithTheirLinks)
                                 [&](const std::string& n) { return n.find(k.lien) != std::string::npos; }))
             << k.phrase << " : " << k.lien;
     }
+}
+
+// The introducers (223): a preposition before an adjective or a participle
+// makes the group the verb's complements read («en minuscules»), before a
+// present participle the gerund («en mangeant», whose head must be a
+// present participle: «en mange» is no gerund; and whose introducer must be
+// «en»: «via indique» is no gerund). A past participle also read as a noun
+// is the noun after its preposition («entre traits»).
+TEST_F(ReglesCategorisees, APrepositionIntroducesAnAdjectiveOrAGerund)
+{
+    Verifie({
+        {"Il écrit en minuscules.", "minuscules/351[en/4:223]", true},
+        {"Il lit en mangeant.", "mangeant/353[en/4:223]", true},
+        {"Il lit en mange.", "mange/353[en/4:223]", false},
+        {"Il lit en mange.", "mange/34[en/4:223]", false},
+        {"La préposition via indique un passage.", "indique/353[via/4:223]", false},
+        {"On place ces mots entre traits obliques.", "traits/351[entre/4:223]", false},
+    });
+}
+
+// The verb's adverbial complements (57): «à» and a noun group before the
+// verb is a function-57 child of it (240), unless the group follows another
+// verb («indiquent au programme la marche»: «la marche» read as a verb) or
+// stands before a relative «qui» («Au mois qui suit»). «De» and an
+// infinitive after the verb (243) and an adverb before the verb («Demain il
+// part») have their rows kept out (docs/seams.md): no such link is made.
+TEST_F(ReglesCategorisees, AnAdverbialComplementJoinsItsVerb)
+{
+    Verifie({
+        {"Au marché il achète du pain.", "390[Au/5:224]:57 il/113:270", true},
+        {"Ces options indiquent au programme la marche à suivre.", "programme/390[au/5:224]:57", false},
+        {"Au mois qui suit celui où l'on signe.", "mois/390[Au/5:224]:57", false},
+        {"Il a commencé de travailler.", "travailler/424[de/6:227]:57", false},
+        {"Demain il part.", "Demain/35:57", false},
+    });
 }

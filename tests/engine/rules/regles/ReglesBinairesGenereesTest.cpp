@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2378;
+constexpr std::size_t kNbRegles = 2389;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -55,8 +55,8 @@ TEST(ReglesBinairesGenerees, TheTableHoldsEveryRuleInNumberOrderAndEnds)
             conditions.insert(noms[i].condition);
     }
     EXPECT_EQ(sansCondition, 34u);
-    EXPECT_EQ(conditions.size(), 800u);
-    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 800u);
+    EXPECT_EQ(conditions.size(), 808u);
+    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 808u);
 }
 
 TEST(ReglesBinairesGenerees, RecordsOfTheTable)
@@ -398,7 +398,7 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
     std::size_t nb = 0;
     const RegleNommee* sans = DonneReglesSansCategories(&nb);
     ASSERT_NE(sans, nullptr);
-    ASSERT_EQ(nb, 276u);
+    ASSERT_EQ(nb, 265u);
     EXPECT_EQ(sans[nb].numero, 0);
     EXPECT_EQ(sans[nb].condition, nullptr);
     std::size_t taille = 0;
@@ -412,26 +412,32 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
         conditions.insert(sans[i].condition);
         EXPECT_EQ(Position(sans[i].numero), taille) << sans[i].numero << " is in the table";
     }
-    // Their 101 conditions, written; no installed rule names them.
-    EXPECT_EQ(conditions.size(), 101u);
+    // Their 97 conditions, written.
+    EXPECT_EQ(conditions.size(), 97u);
     for (const char* nom :
-         {"VerifieFinDePhrase", "VerifieIntroducteur", "VerifieIntroducteurDeParticipe",
-          "VerifieEpitheteDetacheeDeProposition", "VerifieModifieur253Detache", "AccepteComplementDeLieu",
-          "AccepteComplement62Antepose", "AccepteComplement59Postpose", "AccepteExclamatifAntepose",
-          "VerifieModifieur174", "VerifieModifieur23", "VerifieDeterminant", "VerifieComplement104", "AccepteEpithete",
-          "AccepteEpitheteDePersonne4"})
+         {"VerifieFinDePhrase", "VerifieIntroducteur", "VerifieEpitheteDetacheeDeProposition",
+          "VerifieModifieur253Detache", "AccepteComplementDeLieu", "AccepteComplement62Antepose",
+          "AccepteExclamatifAntepose", "VerifieModifieur174", "VerifieModifieur23", "VerifieDeterminant",
+          "VerifieComplement104", "AccepteEpithete", "AccepteEpitheteDePersonne4"})
         EXPECT_EQ(conditions.count(nom), 1u) << nom;
     const auto sansNumero = [&](int numero) {
         for (std::size_t i = 0; i < nb; ++i)
             if (sans[i].numero == numero) return true;
         return false;
     };
-    for (int numero :
-         {1183, 1189, 1431, 1437, 261, 300, 314, 315, 1043, 1049, 1389, 1403, 1527, 1573, 1821, 1931, 11, 16})
+    for (int numero : {1183, 1189, 1431, 1437, 261, 243, 314, 315, 1043, 1389, 1403, 1527, 1573, 1821, 11, 16})
         EXPECT_TRUE(sansNumero(numero)) << numero;
-    // The sequels of a punctuated statement given their categories.
-    for (int numero : {9, 10}) EXPECT_FALSE(sansNumero(numero)) << numero;
-    for (std::size_t i = 0; i < taille; ++i) EXPECT_EQ(conditions.count(Condition(i)), 0u) << Condition(i);
+    // The sequels of a punctuated statement, and the introducers and adverbial
+    // complements given their categories.
+    for (int numero : {9, 10, 1047, 1049, 1052, 1931, 240, 253}) EXPECT_FALSE(sansNumero(numero)) << numero;
+    // A condition may serve rows installed and rows kept out: a
+    // prepositional group before the verb without cooccurrence relation
+    // (305) is installed, the same after it (304) is not, both through
+    // AccepteComplementSansRelationCooc.
+    EXPECT_TRUE(sansNumero(304));
+    ASSERT_LT(Position(305), taille);
+    EXPECT_EQ(Condition(Position(305)), "AccepteComplementSansRelationCooc");
+    EXPECT_EQ(conditions.count("AccepteComplementSansRelationCooc"), 1u);
     // The epithet record 1524 is installed, noun and adjective, through the
     // condition that takes only a disagreeing epithet before AccepteEpithete.
     EXPECT_FALSE(sansNumero(1524));

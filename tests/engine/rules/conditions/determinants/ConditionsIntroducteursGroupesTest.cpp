@@ -113,8 +113,8 @@ TEST_F(ConditionsIntroducteursGroupes, TheParticipleAfterItsIntroducerIsNeverRef
 {
     // Mood mask 32 chooses 353; any other mood refuses.
     for (uint16_t modes : {32, 16, 33}) {
-        const Paire p =
-            Introduit({}, {.categorie = 4, .forme = "en"}, {.categorie = 151, .forme = "voyant", .modes = modes});
+        const Paire p = Introduit({}, {.categorie = 4, .forme = "en", .lexie = 166},
+                                  {.categorie = 151, .forme = "voyant", .modes = modes});
         Frais();
         EXPECT_EQ(VerifieIntroducteurDeParticipe(p.tete, p.introducteur), modes == 32) << modes;
         if (modes == 32) {
@@ -138,7 +138,7 @@ TEST_F(ConditionsIntroducteursGroupes, TheParticipleAfterItsIntroducerIsNeverRef
         LectureEcrite attribut = k.attribut;
         attribut.debut = 2;
         const std::vector<MotPhrase*> m =
-            Phrase({{.debut = 0, .categorie = 4, .forme = "en"},
+            Phrase({{.debut = 0, .categorie = 4, .forme = "en", .lexie = 166},
                     {.debut = 1, .categorie = 151, .forme = "étant", .lexie = 185, .modes = 32},
                     attribut});
         SArbre* tete = Attache(Noeud(m[1]), Noeud(m[2]), 45);
@@ -146,6 +146,35 @@ TEST_F(ConditionsIntroducteursGroupes, TheParticipleAfterItsIntroducerIsNeverRef
         EXPECT_TRUE(VerifieIntroducteurDeParticipe(tete, Noeud(m[0]))) << k.attribut.forme;
         EXPECT_EQ(Categorie(), k.categorie) << k.attribut.forme;
     }
+}
+
+TEST_F(ConditionsIntroducteursGroupes, OnlyEnIntroducesAPresentParticiple)
+{
+    // «en gardant»: the gerund, category 353; «via gardant», «voilà
+    // gardant» (a finite «gardent» read as the participle) and a
+    // participle without its introducer: refused.
+    struct Cas {
+        const char* quoi;
+        LectureEcrite introducteur;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"«en» (lexeme 166)", {.categorie = 4, .forme = "en", .lexie = 166}, true},
+        {"«via» (lexeme 1155)", {.categorie = 4, .forme = "via", .lexie = 1155}, false},
+        {"«voilà», a preposition of another lexeme", {.categorie = 4, .forme = "voilà"}, false},
+        {"«pour» (lexeme 284)", {.categorie = 4, .forme = "pour", .lexie = 284}, false},
+    };
+    for (const Cas& k : cas) {
+        const Paire p = Introduit({}, k.introducteur, {.categorie = 151, .forme = "gardant", .modes = 32});
+        Frais();
+        EXPECT_EQ(VerifieIntroducteurDeParticipe(p.tete, p.introducteur), k.attendu) << k.quoi;
+        if (k.attendu) {
+            EXPECT_EQ(Categorie(), 353) << k.quoi;
+        }
+    }
+    const Paire p = Introduit({}, {.categorie = 4, .forme = "en", .lexie = 166},
+                              {.categorie = 151, .forme = "gardant", .modes = 32});
+    EXPECT_FALSE(VerifieIntroducteurDeParticipe(p.tete, nullptr));
 }
 
 TEST_F(ConditionsIntroducteursGroupes, TheIntroducedNodeOfAnAdjectiveIsAdmittedByItsTraits)

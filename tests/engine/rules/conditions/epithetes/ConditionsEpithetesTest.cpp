@@ -219,3 +219,32 @@ TEST_F(ConditionsEpithetes, AParticipleAfterADemonstrativeWithAModifierIsAlwaysA
 }
 
 }  // namespace
+
+namespace {
+
+// A detached epithet after its noun is set apart by punctuation: «Une
+// voiture, garée devant l’école, …» (the participle marked detached, a comma
+// before it inside the sentence) is admitted; «une voiture garée» (right
+// after its noun) is the plain epithet and refused.
+TEST_F(ConditionsEpithetes, ADetachedEpithetIsSetApartFromItsNoun)
+{
+    const std::vector<MotPhrase*> p =
+        Phrase({{.debut = 0, .categorie = 45, .forme = "voiture", .genre = 2, .nombre = 1},
+                {.debut = 1, .categorie = 208, .forme = "garée", .genre = 2, .nombre = 1}});
+    SArbre* nom = Noeud(p[0], 511);
+    SArbre* participe = Noeud(p[1]);
+    Frais();
+    EXPECT_FALSE(VerifieEpitheteDetacheeDeNom(nom, participe));
+    participe->MetsMarques(0x100000 | 0x2000000);
+    Frais();
+    EXPECT_TRUE(VerifieEpitheteDetacheeDeNom(nom, participe));
+    // «voiture , garée»: a comma ends where the participle starts.
+    const std::vector<MotPhrase*> q =
+        Phrase({{.debut = 0, .categorie = 45, .forme = "voiture", .genre = 2, .nombre = 1},
+                {.debut = 1, .categorie = 184, .forme = ","},
+                {.debut = 2, .categorie = 208, .forme = "garée", .genre = 2, .nombre = 1}});
+    Frais();
+    EXPECT_TRUE(VerifieEpitheteDetacheeDeNom(Noeud(q[0], 511), Noeud(q[2])));
+}
+
+}  // namespace
