@@ -8,6 +8,7 @@
 
 #include "dictionaries/articles/LectureAnnexesMot.h"
 #include "dictionaries/articles/TableMarquesUsage.h"
+#include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 
 namespace {
@@ -139,6 +140,19 @@ XMLConvertisseurDefinitions::XMLConvertisseurDefinitions(Tas* tas, bool avecEtym
 
 XMLConvertisseurDefinitions::~XMLConvertisseurDefinitions() = default;
 
+bool XMLConvertisseurDefinitions::OffreAutresRessources(LectureAnnexes& lecture)
+{
+    // A noun or a proper noun of the lexicon: the analyser's fixed reading 97
+    // is the word that stands in for a form the lexicon does not hold, so a
+    // reading under its lexeme has nothing to look up elsewhere.
+    const uint16_t categorie = lecture.DonneCategorie();
+    if (categorie != 45 && categorie != 68) return false;
+    Analex* analex = lecture.DonneAnalex();
+    const Mot* remplacant = analex != nullptr ? analex->DonneEntreeMotEternel(97) : nullptr;
+    const char* forme = remplacant != nullptr ? remplacant->DonneFormeLexie() : nullptr;
+    return lecture.DonneFormeLexie() != (forme != nullptr ? std::string(forme) : std::string());
+}
+
 std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::ConvertisTexteCode(const std::string& texteCode,
                                                                                           const UniChaine& vedette)
 {
@@ -202,6 +216,7 @@ std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::Convertis
                                                             : UniChaine());
         generateur->monSansLienConjugueur = mot->ATrait(1280);
         generateur->monVerbe = mot->EstFormeVerbale();
+        generateur->monAutresRessources = OffreAutresRessources(*lecture);
     }
     mesFormesMot.clear();
     RemplisRefVedette(mot, vedette);

@@ -84,6 +84,11 @@ public:
     // "’".
     static bool EstPlusieursMots(const UniChaine& texte);
 
+    // Whether the entry offers the other-resources block: a noun or a proper
+    // noun (45, 68) whose lexeme is not the analyser's stand-in word (fixed
+    // reading 97).
+    static bool OffreAutresRessources(LectureAnnexes& lecture);
+
     // One record of the dictionaries a valued trait names: the offset of
     // the dictionary's records in the cooccurrence area, and its value
     // (when the record holds one).

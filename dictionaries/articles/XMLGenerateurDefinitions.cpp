@@ -559,9 +559,30 @@ void XMLGenerateurDefinitions::EcrisAnnexes()
         monTexte += UniChaine(UniChaine::kCodageUTF8, "<frequence indice=\"%d\"/>\n", monIndiceFrequence);
         FermeBlocRemarque();
     }
-    // The other-resources block is offered only where the user allows the
+    // The other-resources block is offered only where the person allows the
     // encyclopedia; with the default setting nothing is written.
+    if (monAutresRessources && EncyclopediePermise()) EcrisBlocAutresRessources(DonneMotEncyclopedie());
     FermeListeRemarques();
+}
+
+UniChaine XMLGenerateurDefinitions::DonneMotEncyclopedie() const
+{
+    // An entry whose only sense is one atom naming its subject in italics
+    // after an article («Le <i>Bonheur</i>, tableau…») is looked up under
+    // that name; any other under its headword.
+    static const UniChaine fin("</i>", UniChaine::kCodageUTF8);
+    if (mesNiveaux.size() == 1 && mesNiveaux.front()->mesAtomes.size() == 1) {
+        const UniChaine& texte = mesNiveaux.front()->mesAtomes.front().texte;
+        int finItalique = -1;
+        if (texte.Contient(fin, &finItalique)) {
+            for (const char* debut : {"Le <i>", "L\u2019<i>", "Les <i>", "La <i>"}) {
+                const UniChaine d(debut, UniChaine::kCodageUTF8);
+                if (texte.CommencePar(d) && finItalique >= d.Longueur())
+                    return texte.SousChaine(d.Longueur(), finItalique - d.Longueur());
+            }
+        }
+    }
+    return maVedette;
 }
 
 void XMLGenerateurDefinitions::EcrisListeLocutions()

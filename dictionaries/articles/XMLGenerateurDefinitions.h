@@ -241,6 +241,8 @@ private:
     void EcrisNiveaux(const std::vector<Niveau*>& niveaux);
     void EcrisNiveau(Niveau* niveau);
     void EcrisNomPropre(const std::vector<Niveau*>& niveaux);
+    // The word the encyclopedia link of the other-resources block names.
+    UniChaine DonneMotEncyclopedie() const;
     void EcrisSerie(const SerieIllustrations& serie);
     void EcrisSeries(const Niveau* niveau, uint8_t sorte, bool liens);
     void EcrisAnnexes();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/constants/VocabulaireArticles.h"
-#include "settings/Prefs.h"
 
 using multimots::Element;
 using multimots::EnsembleElements;
@@ -11,32 +10,6 @@ using multimots::ListeMultiMots;
 using multimots::ResultatMultiMots;
 
 namespace {
-
-UniChaine A(const char* utf8)
-{
-    return UniChaine(utf8, UniChaine::kCodageUTF8);
-}
-
-const UniChaine& Esperluette()
-{
-    static const UniChaine e = A("&");
-    return e;
-}
-
-// A link's text as an attribute value: percent escapes of its UTF-8 (the
-// ampersand too when asked), then what an attribute may not hold.
-UniChaine EnAttribut(const UniChaine& texte, bool echappeEsperluette)
-{
-    return XMLGenerateurOuvrage::EchappeAttribut(
-        texte.DonneChaineEchappayPourcent(UniChaine(), echappeEsperluette ? Esperluette() : UniChaine()));
-}
-
-// The encyclopedia may be offered: the user's setting allows it.
-bool EncyclopediePermise()
-{
-    const Prefs* prefs = Prefs::DonneInstance();
-    return prefs != nullptr && prefs->accesWikipedia.accesPermis != 0;
-}
 
 // The category a kind shows: fixed words for locutions, faulty locutions
 // and cooccurrences, the element's labels otherwise.
@@ -100,16 +73,12 @@ UniChaine XMLGenerateurMultiMots::GenereArticle()
     UniChaine piece;
     if (!monEstRechercheEclair && EncyclopediePermise()) {
         OuvreListeRemarques();
-        EcrisBlocRemarque(kTypeAutresRessources, kAutreRessource, kAutresRessources, kAutreRessource, kAutresRessources,
-                          1, UniChaine(), false);
-        const UniChaine graphie = EnAttribut(requete, true);
-        monTexte += piece.Format(kWikipedia, &graphie);
-        FermeBlocRemarque();
+        EcrisBlocAutresRessources(requete);
         FermeListeRemarques();
     }
     // The add-word block: its identifier holds the query, its text the
     // query escaped twice (the style sheet shows it once unescaped).
-    const UniChaine id = XMLVocMultiMots::kPrefixesId[0] + EnAttribut(requete, false);
+    const UniChaine id = XMLVocMultiMots::kPrefixesId[0] + AttributLien(requete, false);
     monTexte += piece.Format(kOuvreAjoutMot, &id);
     EcrisTexte(Echappe(requete, true), monTexte, nullptr, false, true, true);
     monTexte += kFermeAjoutMot;
@@ -156,7 +125,7 @@ void XMLGenerateurMultiMots::EcrisElementMultiMots(const Element& e)
 {
     using namespace XMLVocMultiMots;
     UniChaine piece;
-    const UniChaine id = EnAttribut(e.monId, true);
+    const UniChaine id = AttributLien(e.monId, true);
     const UniChaine& type = DonneTypeElement(e.monType);
     if (e.monSousType == 0) {
         monTexte += piece.Format(kOuvreElement, &type, &id);
@@ -195,7 +164,7 @@ void XMLGenerateurMultiMots::EcrisElementMultiMots(const Element& e)
             monTexte += kOeuvre.fermante;
         }
         if (!e.monUrl.EstVide()) {
-            const UniChaine url = EnAttribut(e.monUrl, true);
+            const UniChaine url = AttributLien(e.monUrl, true);
             monTexte += piece.Format(kUrl, &url);
         }
         monTexte += kSourceCitation.fermante;

@@ -10,6 +10,7 @@
 #include "base/constants/VocabulaireArticles.h"
 #include "base/text/UniCaractere.h"
 #include "engine/lexicon/ServicesArticles.h"
+#include "settings/Prefs.h"
 
 namespace {
 
@@ -507,6 +508,30 @@ void XMLGenerateurOuvrage::FermeListeRemarques()
 void XMLGenerateurOuvrage::FermeBlocRemarque()
 {
     monTexte += XMLVocOuvrage::kFermeBlocRemarque;
+}
+
+UniChaine XMLGenerateurOuvrage::AttributLien(const UniChaine& texte, bool echappeEsperluette)
+{
+    static const UniChaine esperluette("&", UniChaine::kCodageUTF8);
+    return EchappeAttribut(
+        texte.DonneChaineEchappayPourcent(UniChaine(), echappeEsperluette ? esperluette : UniChaine()));
+}
+
+bool XMLGenerateurOuvrage::EncyclopediePermise()
+{
+    const Prefs* prefs = Prefs::DonneInstance();
+    return prefs != nullptr && prefs->accesWikipedia.accesPermis != 0;
+}
+
+void XMLGenerateurOuvrage::EcrisBlocAutresRessources(const UniChaine& mot)
+{
+    using namespace XMLVocMultiMots;
+    EcrisBlocRemarque(kTypeAutresRessources, kAutreRessource, kAutresRessources, kAutreRessource, kAutresRessources, 1,
+                      UniChaine(), false);
+    const UniChaine graphie = AttributLien(mot, true);
+    UniChaine piece;
+    monTexte += piece.Format(kWikipedia, &graphie);
+    FermeBlocRemarque();
 }
 
 void XMLGenerateurOuvrage::OuvreSurlignage()

@@ -111,8 +111,11 @@ public:
     void OuvreListeRemarques();  // "<listeremarque>"
     void FermeListeRemarques();  // "</listeremarque>\n"
     void FermeBlocRemarque();    // "</blocremarque>\n"
-    void OuvreSurlignage();      // "<surlignay>"
-    void FermeSurlignage();      // "</surlignay>"
+    // The other-resources remark block, inside an open list of remarks: its
+    // titles, then the encyclopedia link to `mot`.
+    void EcrisBlocAutresRessources(const UniChaine& mot);
+    void OuvreSurlignage();  // "<surlignay>"
+    void FermeSurlignage();  // "</surlignay>"
     void OuvreSurlignage(UniChaine& sortie) const;
     void FermeSurlignage(UniChaine& sortie) const;
     // The marked forms become this form alone (to highlight), or none when
@@ -136,6 +139,12 @@ public:
     static UniChaine Echappe(const UniChaine& texte, bool echappeTout);
     // An attribute's value: the text escaped whole, its quotation marks too.
     static UniChaine EchappeAttribut(const UniChaine& texte);
+    // A link's text as an attribute value: percent escapes of its UTF-8 (the
+    // ampersand too when asked), then what an attribute may not hold.
+    static UniChaine AttributLien(const UniChaine& texte, bool echappeEsperluette);
+    // Whether the person allows the encyclopedia (the setting "accesPermis"
+    // of "accesWikipedia"; off without settings).
+    static bool EncyclopediePermise();
     // The length of the XML entity at `i` (a named one of the five, or a
     // character reference to a character XML admits), 0 when there is none.
     static std::size_t LongueurEntiteXML(std::u16string_view texte, std::size_t i);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dictionaries/articles/XMLGenerateurDefinitions.h"
+#include "settings/PrefsEnMemoire.h"
 #include "tests/dictionaries/InterfaceAnalexVide.h"
 #include "tests/dictionaries/articles/ArticleEssai.h"
 
@@ -282,6 +283,68 @@ TEST(XMLGenerateurDefinitions, AnnexesInflectionAttestationFrequency)
     EXPECT_NE(Utf8(g.GenereDefinitions(2)).find("<listemorpho><invariable/>\n</listemorpho>\n"), std::string::npos);
     EXPECT_EQ(Gen::DonnePositionSiecle(16), 58);
     EXPECT_EQ(Gen::DonnePositionSiecle(9), 0);
+}
+
+// The encyclopedia setting of a test, the previous settings put back.
+class Encyclopedie {
+public:
+    explicit Encyclopedie(bool permise) : monAvant(Prefs::DonneInstance())
+    {
+        mesPrefs.accesWikipedia.accesPermis = permise ? 1 : 0;
+        Prefs::MetsInstance(&mesPrefs);
+    }
+    ~Encyclopedie() { Prefs::MetsInstance(monAvant); }
+
+private:
+    PrefsEnMemoire mesPrefs;
+    Prefs* monAvant;
+};
+
+// The other-resources block: written only for an entry that offers it and a
+// person who allows the encyclopedia; its link names the headword, or the
+// subject in italics of an entry whose only sense is one such atom.
+TEST(XMLGenerateurDefinitions, OtherResourcesNameTheHeadwordOrTheItalicSubject)
+{
+    struct Cas {
+        bool offert, permis;
+        const char* sens;
+        const char* lien;  // null: no block
+    };
+    const Cas cas[] = {
+        {true, true, "Habitation.", "<wikipedia graphie=\"Ch%C3%A2teau%20%26%20parc\"/>"},
+        {true, false, "Habitation.", nullptr},
+        {false, true, "Habitation.", nullptr},
+        {true, true, "Le <i>Penseur</i>, sculpture de bronze.", "<wikipedia graphie=\"Penseur\"/>"},
+        {true, true, "L\u2019<i>Odyss\u00e9e</i>, po\u00e8me.", "<wikipedia graphie=\"Odyss%C3%A9e\"/>"},
+        // No italics, or another opening: the headword.
+        {true, true, "Le Penseur, sculpture.", "<wikipedia graphie=\"Ch%C3%A2teau%20%26%20parc\"/>"},
+        {true, true, "Une <i>sculpture</i>.", "<wikipedia graphie=\"Ch%C3%A2teau%20%26%20parc\"/>"},
+    };
+    for (const Cas& c : cas) {
+        const Encyclopedie reglage(c.permis);
+        Gen g;
+        g.MetsVedette(U("Ch\u00e2teau & parc"));
+        Sens(g, c.sens);
+        g.monAutresRessources = c.offert;
+        g.CompteElements();
+        const std::string def = Utf8(g.GenereDefinitions(2));
+        EXPECT_TRUE(BienForme(def)) << def;
+        if (c.lien == nullptr) {
+            EXPECT_EQ(def.find("autres_ressources"), std::string::npos) << c.sens;
+            continue;
+        }
+        EXPECT_NE(def.find("type=\"autres_ressources\""), std::string::npos) << def;
+        EXPECT_NE(def.find(c.lien), std::string::npos) << c.sens << "\n" << def;
+    }
+    // Two senses: the headword, whatever the first says.
+    const Encyclopedie reglage(true);
+    Gen g;
+    g.MetsVedette(U("penseur"));
+    Sens(g, "Le <i>Penseur</i>, sculpture.");
+    Sens(g, "Personne qui pense.");
+    g.monAutresRessources = true;
+    g.CompteElements();
+    EXPECT_NE(Utf8(g.GenereDefinitions(2)).find("<wikipedia graphie=\"penseur\"/>"), std::string::npos);
 }
 
 TEST(XMLGenerateurDefinitions, DomainMarksAreNumberedForTargeting)

@@ -120,4 +120,26 @@ TEST_F(AnnexesReel, AReadingWithoutCodedDefinitionsGivesTheHeaderAlone)
     EXPECT_EQ(Utf8(seul->DonneVedette()), "zibroulette");
 }
 
+// The other-resources block is offered for a noun or a proper noun of the
+// lexicon, not for a verb or an adverb.
+TEST_F(AnnexesReel, NounsAndProperNounsOfferTheOtherResources)
+{
+    struct Cas {
+        const char* texte;
+        bool offert;
+    };
+    for (const Cas& c : {Cas{"girafe", true}, Cas{"Canada", true}, Cas{"manger", false}, Cas{"rapidement", false}}) {
+        auto r = Cherche(c.texte);
+        ASSERT_NE(r, nullptr) << c.texte;
+        ASSERT_NE(r->leMot, nullptr) << c.texte;
+        LectureAnnexesMot lecture(r->leMot);
+        EXPECT_EQ(XMLConvertisseurDefinitions::OffreAutresRessources(lecture), c.offert)
+            << c.texte << " " << r->leMot->DonneCategorie();
+        XMLConvertisseurDefinitions conv(nullptr, false, false);
+        const auto g = conv.ConvertisDefinitions(r->leMot, U(c.texte), &monInterface, nullptr, nullptr);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->monAutresRessources, c.offert) << c.texte;
+    }
+}
+
 }  // namespace
