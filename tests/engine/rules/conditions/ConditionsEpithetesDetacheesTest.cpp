@@ -34,14 +34,18 @@ protected:
 TEST_F(ConditionsEpithetesDetachees, AnEpithetOfANounMarksTheNounGroup)
 {
     // « Le chat, noir, … »: the noun (node category 45) takes the second-word
-    // mark 512, unless it starts the sentence and the epithet ends it.
+    // mark 512, unless it starts the sentence and the epithet ends it. The
+    // epithets are set apart (detachment marks 0x2100000); one that is not
+    // is the plain epithet, refused here.
     Phrase(6);
     CandidatArbre* c = Frais();
-    EXPECT_TRUE(VerifieEpitheteDetacheeDeNom(N({.categorie = 45, .debut = 1}), N({.categorie = 51, .debut = 3})));
+    EXPECT_TRUE(VerifieEpitheteDetacheeDeNom(N({.categorie = 45, .debut = 1}),
+                                             N({.categorie = 51, .debut = 3, .marques = 0x2100000})));
     EXPECT_EQ(c->marquesEtatAAjouter & 512, 512u);
     Phrase(2);
     c = Frais();
-    EXPECT_TRUE(VerifieEpitheteDetacheeDeNom(N({.categorie = 45}), N({.categorie = 51, .debut = 1})));
+    EXPECT_TRUE(
+        VerifieEpitheteDetacheeDeNom(N({.categorie = 45}), N({.categorie = 51, .debut = 1, .marques = 0x2100000})));
     EXPECT_EQ(c->marquesEtatAAjouter & 512, 0u);
 
     struct Cas {
@@ -52,16 +56,20 @@ TEST_F(ConditionsEpithetesDetachees, AnEpithetOfANounMarksTheNounGroup)
     };
     Phrase(6);
     const std::vector<Cas> cas = {
-        {"head lexeme 1020", {.categorie = 45, .lexie = 1020, .debut = 1}, {.categorie = 51, .debut = 3}, false},
+        {"head lexeme 1020",
+         {.categorie = 45, .lexie = 1020, .debut = 1},
+         {.categorie = 51, .debut = 3, .marques = 0x2100000},
+         false},
         {"a proper noun of trait 1218",
          {.categorie = 68, .traits = {T(1218)}, .debut = 1},
-         {.categorie = 51, .debut = 3},
+         {.categorie = 51, .debut = 3, .marques = 0x2100000},
          false},
         {"an adjective of trait 980",
          {.categorie = 45, .debut = 1},
-         {.categorie = 51, .traits = {T(980)}, .debut = 3},
+         {.categorie = 51, .traits = {T(980)}, .debut = 3, .marques = 0x2100000},
          false},
-        {"a participle", {.categorie = 45, .debut = 1}, {.categorie = 208, .debut = 3}, true},
+        {"a participle", {.categorie = 45, .debut = 1}, {.categorie = 208, .debut = 3, .marques = 0x2100000}, true},
+        {"a participle not set apart", {.categorie = 45, .debut = 1}, {.categorie = 208, .debut = 3}, false},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.quoi);
@@ -72,7 +80,7 @@ TEST_F(ConditionsEpithetesDetachees, AnEpithetOfANounMarksTheNounGroup)
     // gender with the noun.
     for (uint16_t genre : {1, 2}) {
         Frais();
-        SArbre* autre = N({.categorie = 51, .debut = 3});
+        SArbre* autre = N({.categorie = 51, .debut = 3, .marques = 0x2100000});
         Avec(autre, N({.categorie = 108, .debut = 2, .genre = genre, .personnes = 4, .categorieArbre = 112}), 253, 1);
         EXPECT_EQ(VerifieEpitheteDetacheeDeNom(N({.categorie = 45, .debut = 1, .genre = 1}), autre), genre == 1)
             << genre;
