@@ -14,7 +14,11 @@
 #include "app/shell/DSelectionTableView.h"
 #include "app/shell/PreferencesAlertes.h"
 #include "app/shell/TexoSliderZoom.h"
+#include "app/shell/TexteAttribueDeHTML.h"
+#include "app/shell/UtilitairesImpression.h"
 #include "connectors/core/AgentTexteur.h"
+#include "controls/ChangementsAttributs.h"
+#include "controls/FonctionsExportees.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/window/CtrlEtats.h"
 #include "dictionaries/window/TabOuvrages.h"
@@ -182,8 +186,15 @@ void FenDictionnairesCocoa::awakeFromNib()
             maPile = maPileArticles.get();
         }
 
+    if (maPileArticles != nullptr) maPileArticles->metsFenetre(this);
     if (monSplit != nullptr) monSplit->MetsDelegue(this);
     if (monListeSplit != nullptr) monListeSplit->MetsDelegue(this);
+
+    // The items every article's context menu ends with: the history moves.
+    monMenuCtxlWebView = std::make_unique<plat::ui::Menu>("menuCtxlWebView");
+    for (const auto& [titre, tag] : {std::pair<const char*, long>{"Recherche précédente", kTagPrecedent},
+                                     std::pair<const char*, long>{"Recherche suivante", kTagSuivant}})
+        monMenuCtxlWebView->AjouteElement(titre, tag).MetsAction([this](plat::ui::ElementMenu& e) { cmdNaviguer(e); });
 
     // The near words: this controller is their source; a double click
     // consults the row.
@@ -603,6 +614,11 @@ void FenDictionnairesCocoa::motCliquePourDef(const plat::ui::ElementMenu& elemen
     }
 }
 
+void FenDictionnairesCocoa::motCliquePourDef(plat::ui::ElementMenu& element)
+{
+    motCliquePourDef(static_cast<const plat::ui::ElementMenu&>(element));
+}
+
 void FenDictionnairesCocoa::webViewDoubleClic(plat::web::VueWeb& vue, std::uint64_t numeroEvenement)
 {
     if (numeroEvenement == monDernierDoubleClic || maFenBibliotheque == nullptr) return;
@@ -1009,6 +1025,75 @@ bool FenDictionnairesCocoa::validateMenuItem(plat::ui::ElementMenu& element)
 bool FenDictionnairesCocoa::uneNoteEstAffichee()
 {
     return monCtrlBibliotheque != nullptr && monCtrlBibliotheque->DonneNote().DonneNombreNotes() != 0;
+}
+
+plat::ui::TexteAttribue FenDictionnairesCocoa::notePourImpression()
+{
+    if (monCtrlBibliotheque == nullptr) return {};
+    return NotePourImpression(Utf8(monCtrlBibliotheque->DonneNote().DonneNote()));
+}
+
+plat::ui::TexteAttribue FenDictionnairesCocoa::NotePourImpression(const std::string& html)
+{
+    // Searched in an ASCII-lowered copy: the offsets are the text's own.
+    std::string bas = html;
+    for (char& c : bas)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    static constexpr std::string_view kDebut = "<zonenote", kFin = "</zonenote>";
+    std::string extrait = html;
+    if (const size_t debut = bas.find(kDebut); debut != std::string::npos)
+        if (const size_t fin = bas.rfind(kFin); fin != std::string::npos && fin >= debut + kDebut.size())
+            extrait = html.substr(debut, fin + kFin.size() - debut);
+    plat::ui::TexteAttribue texte = TexteAttribueDeHTML(extrait, 0, 0);
+    changeFontFace(texte, kNomPoliceSysteme, 8);
+    return texte;
+}
+
+plat::ui::TexteAttribue FenDictionnairesCocoa::titrePourTypeDictionnaire(int type, const std::u16string& mot)
+{
+    if (monCtrlBibliotheque == nullptr) return {};
+    CtrlOuvragesDictionnaires& ouvrages = monCtrlBibliotheque->DonneOuvrages();
+    const auto t = type == 0 ? ouvrages.DonneTypeOuvrageActif() : static_cast<TexoDefs::eTypeDictionnaire>(type);
+    const UniChaine titre = ouvrages.DonneTexteResultatOuvrage(
+        t, UniChaine(reinterpret_cast<const UniChar*>(mot.data()), static_cast<int>(mot.size())));
+    return AttrStringPourHTMLMenuItemRapide(Utf8(titre), 0, 0);
+}
+
+void FenDictionnairesCocoa::ajouteItemsMenuCtxlWebView(plat::web::ElementsMenuWeb& elements, plat::web::VueWeb&)
+{
+    if (monMenuCtxlWebView == nullptr) return;
+    for (const auto& e : monMenuCtxlWebView->Elements()) {
+        auto copie = std::make_unique<plat::ui::ElementMenu>(e->Titre(), e->Tag());
+        copie->MetsEquivalentClavier(e->EquivalentClavier());
+        copie->MetsModificateursEquivalent(e->ModificateursEquivalent());
+        copie->MetsObjetRepresente(e->ObjetRepresente());
+        copie->MetsAction(e->DonneAction());
+        elements.push_back(std::move(copie));
+    }
+}
+
+void FenDictionnairesCocoa::dessineEnTeteImpression(plat::ui::ContexteDessin& c, const plat::ui::Rect& r,
+                                                    const std::string& titre)
+{
+    UtilitairesImpression::dessineEnTeteDansLeRect(c, r, titre, false);
+}
+
+void FenDictionnairesCocoa::dessineNoteImpression(plat::ui::ContexteDessin& c, const plat::ui::TexteAttribue& note,
+                                                  const plat::ui::Rect& r)
+{
+    UtilitairesImpression::dessineNote(c, note, r, false);
+}
+
+void FenDictionnairesCocoa::dessinePiedImpression(plat::ui::ContexteDessin& c, const plat::ui::Rect& r,
+                                                  bool cacheCopyright)
+{
+    UtilitairesImpression::dessinePiedDePageDansLeRect(c, r, false, cacheCopyright);
+}
+
+bool FenDictionnairesCocoa::print()
+{
+    OngletOuvrage* onglet = maPile != nullptr ? maPile->ongletChoisi() : nullptr;
+    return onglet != nullptr && onglet->imprime();
 }
 
 bool FenDictionnairesCocoa::impressionEstActive()

@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/ContratImpression.h"
 #include "app/shell/FenProposition.h"
 #include "app/shell/TexoSearchField.h"
 #include "app/shell/TexoTableView.h"
 #include "dictionaries/InterfaceAnalexAbs.h"
 #include "dictionaries/window/CtrlBibliotheque.h"
+#include "dictionaries/window/IFenDictionnaires.h"
 #include "dictionaries/window/fenetre/FenListeOuvrages.h"
 #include "dictionaries/window/fenetre/FenNote.h"
 #include "platform/foundation/CentreNotifications.h"
@@ -51,7 +53,10 @@ class FenDictionnairesCocoa : public plat::ui::DelegueFenetre,
                               public DelegueFenProposition,
                               public SourceTexoTable,
                               public plat::ui::DelegueVueScindee,
-                              public RecoitMotResultat {
+                              public RecoitMotResultat,
+                              public IFenDictionnaires,
+                              public RepondUneNoteEstAffichee,
+                              public RepondNotePourImpression {
 public:
     static constexpr const char* kNotificationArchive = "TexoDicoArchiveEtatCourantNotification";
     static constexpr const char* kNotificationRafraichir = FenListeOuvrages::kNotificationRafraichir;
@@ -132,6 +137,7 @@ public:
     // The word (a string) or record (a MotResultat*) an item carries,
     // consulted in the work of its tag.
     void motCliquePourDef(const plat::ui::ElementMenu& element);
+    void motCliquePourDef(plat::ui::ElementMenu& element) override;
     // A double click in a web view outside the tabs: its selection is
     // consulted in the definitions once per event.
     void webViewDoubleClic(plat::web::VueWeb& vue, std::uint64_t numeroEvenement);
@@ -200,7 +206,28 @@ public:
     bool filtreTouches(const plat::ui::EvenementClavier& e);
     bool validateMenuItem(plat::ui::ElementMenu& element);
     bool impressionEstActive();
-    bool uneNoteEstAffichee();
+    bool uneNoteEstAffichee() override;
+
+    // ---- What the article tabs ask of their window
+    // The heading of the work's results for the word in bold, as a menu
+    // title (type 0: the active work); empty without library.
+    plat::ui::TexteAttribue titrePourTypeDictionnaire(int type, const std::u16string& mot) override;
+    // Appends copies of the items of `menuCtxlWebView` (the history moves).
+    void ajouteItemsMenuCtxlWebView(plat::web::ElementsMenuWeb& elements, plat::web::VueWeb& vue) override;
+    plat::ui::Menu& menuCtxlWebView() { return *monMenuCtxlWebView; }
+    // The note's text from its first "<zonenote" to the end of the last
+    // "</zonenote>" (any case; the whole text when either is missing), as
+    // attributed text in the system face at 8 points.
+    plat::ui::TexteAttribue notePourImpression() override;
+    static plat::ui::TexteAttribue NotePourImpression(const std::string& html);
+    // The printed bands, drawn as every printed page of the application.
+    void dessineEnTeteImpression(plat::ui::ContexteDessin& c, const plat::ui::Rect& r,
+                                 const std::string& titre) override;
+    void dessineNoteImpression(plat::ui::ContexteDessin& c, const plat::ui::TexteAttribue& note,
+                               const plat::ui::Rect& r) override;
+    void dessinePiedImpression(plat::ui::ContexteDessin& c, const plat::ui::Rect& r, bool cacheCopyright) override;
+    // Prints the selected tab when it prints; false when it does not.
+    bool print();
     void cmdChangeOuvrage(long tag) { maListeOuvrages.cmdChangeOuvrage(tag); }
     void rafraichisToi();
     void metsTitre(const std::string& titre);
@@ -265,6 +292,7 @@ private:
     plat::ui::Controle* monBoutonRemplacer = nullptr;
     std::unique_ptr<TexoSliderZoom> monSliderZoom;
     std::unique_ptr<FenProposition> maFenProposition;
+    std::unique_ptr<plat::ui::Menu> monMenuCtxlWebView;
 
     std::vector<LigneMotProche> maListeResultatsModele;
     std::string monTitreMotsProches = "Mots proches";

@@ -26,6 +26,14 @@ public:
     }
     bool estEnTrainDeCharger() const override { return monTab->estEnTrainDeCharger(); }
     plat::ui::Vue* initialFirstResponder() override { return monTab->view(); }
+    bool peutImprimer() const override { return dynamic_cast<RepondImpression*>(monTab) != nullptr; }
+    bool imprime() override
+    {
+        auto* r = dynamic_cast<RepondImpression*>(monTab);
+        if (r == nullptr) return false;
+        r->print();
+        return true;
+    }
 
     TabOuvrages* monTab;
 };
@@ -42,9 +50,19 @@ PileOngletsArticles::~PileOngletsArticles() = default;
 OngletOuvrage* PileOngletsArticles::ongletDe(TabOuvrages* tab)
 {
     if (tab == nullptr) return nullptr;
+    if (maFenetre != nullptr) tab->ctrlFen = maFenetre;
     std::unique_ptr<Onglet>& o = mesOnglets[tab];
     if (o == nullptr) o = std::make_unique<Onglet>(tab);
     return o.get();
+}
+
+void PileOngletsArticles::metsFenetre(IFenDictionnaires* fenetre)
+{
+    maFenetre = fenetre;
+    for (TabOuvrages* tab : {maPile.tabDefs(), maPile.tabSyns(), maPile.tabAnag(), maPile.tabConj(), maPile.tabCombi(),
+                             maPile.tabIllus(), maPile.tabWikipedia()})
+        if (tab != nullptr) tab->ctrlFen = fenetre;
+    for (const auto& entree : mesOnglets) entree.first->ctrlFen = fenetre;
 }
 
 TabOuvrages* PileOngletsArticles::tabDe(const OngletOuvrage* onglet) const
