@@ -27,6 +27,7 @@
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
 #include "dictionaries/window/fenetre/PileOuvrages.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
+#include "platform/ui/BarreOutils.h"
 #include "platform/ui/ChampCombine.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/ElementMenu.h"
@@ -177,6 +178,7 @@ void FenDictionnairesCocoa::awakeFromNib()
     monListeOuvragesView = dynamic_cast<DSelectionTableView*>(Trouve(contenu, "listeOuvragesView"));
     monFlechesGauche = dynamic_cast<DMenuBouton*>(Trouve(contenu, "flechesGauche"));
     monFlechesDroite = dynamic_cast<DMenuBouton*>(Trouve(contenu, "flechesDroite"));
+    monJoker = dynamic_cast<DMenuBouton*>(Trouve(contenu, "joker"));
     monNoteView = dynamic_cast<plat::web::VueWeb*>(Trouve(contenu, "noteView"));
     monChampRemplacer = dynamic_cast<plat::ui::ChampCombine*>(Trouve(contenu, "champRemplacer"));
     monBoutonRemplacer = dynamic_cast<plat::ui::Controle*>(Trouve(contenu, "boutonRemplacer"));
@@ -250,6 +252,9 @@ void FenDictionnairesCocoa::awakeFromNib()
     }
     if (monBoutonRemplacer != nullptr)
         monBoutonRemplacer->MetsAction([this](plat::ui::Controle&) { remplaceDansTexteur(); });
+
+    creeMenus();
+    creeBarreOutils();
 
     maFenetre->MetsDelegue(this);
     maFenetre->MetsPeutFermer([this] { return windowShouldClose(); });

@@ -39,7 +39,9 @@ class PileOuvrages;
 class TexoSliderZoom;
 
 namespace plat::ui {
+class BarreOutils;
 class ChampCombine;
+class ElementBarreOutils;
 class Controle;
 class ElementMenu;
 class Menu;
@@ -228,6 +230,32 @@ public:
     void dessinePiedImpression(plat::ui::ContexteDessin& c, const plat::ui::Rect& r, bool cacheCopyright) override;
     // Prints the selected tab when it prints; false when it does not.
     bool print();
+
+    // ---- The toolbar "dictionnaires" and the menus made in code
+    static constexpr const char* kIdBarreOutils = "dictionnaires";
+    static const std::vector<std::string>& toolbarDefaultItemIdentifiers();
+    static const std::vector<std::string>& toolbarAllowedItemIdentifiers();
+    // The item of an identifier (null for an unknown one, or for a view item
+    // whose view is missing); `pourInsertion`: into the toolbar, else for
+    // the customisation palette.
+    std::unique_ptr<plat::ui::ElementBarreOutils> toolbarItemForItemIdentifier(const std::string& identifiant,
+                                                                               bool pourInsertion);
+    // "Impr" once the window is loaded: the selected tab's answer when it
+    // prints, else whether printing is active; every other item: enabled.
+    bool validateToolbarItem(const plat::ui::ElementBarreOutils& element);
+    plat::ui::BarreOutils* barreOutils() const { return maBarre.get(); }
+    // The variables pop-up: each item after the first carries the wildcard
+    // it inserts (the first character of its title).
+    DMenuBouton* joker() const { return monJoker; }
+    // Inserts the item's wildcard into the search field in place of its
+    // selection; a field not being edited takes the focus first with the
+    // caret at its end, so the wildcard completes the typed word.
+    void ajouteJoker(const plat::ui::ElementMenu& element);
+    plat::ui::Menu* menuNaviguer() const { return sMenuNaviguer.get(); }
+    plat::ui::Menu* menuHasard() const { return sMenuHasard.get(); }
+    plat::ui::Menu* menuRecherche() const { return monMenuRecherche.get(); }
+    DMenuBouton* boutonHasard() const { return monBoutonHasard.get(); }
+    DMenuBouton* boutonGram() const { return monBoutonGram.get(); }
     void cmdChangeOuvrage(long tag) { maListeOuvrages.cmdChangeOuvrage(tag); }
     void rafraichisToi();
     void metsTitre(const std::string& titre);
@@ -267,6 +295,9 @@ private:
     void montreAlerteTropVariable();
     void premierRepondeurDeOnglet();
     void enregistreFacteur(double valeurCurseur);
+    // The menus and buttons made in code, then the toolbar over them.
+    void creeMenus();
+    void creeBarreOutils();
 
     std::unique_ptr<plat::ui::Fenetre> maFenetre;
     bool estChargee = false;
@@ -284,6 +315,7 @@ private:
     DSelectionTableView* monListeOuvragesView = nullptr;
     DMenuBouton* monFlechesGauche = nullptr;
     DMenuBouton* monFlechesDroite = nullptr;
+    DMenuBouton* monJoker = nullptr;
     plat::ui::VueScindee* monSplit = nullptr;
     plat::ui::VueScindee* monListeSplit = nullptr;
     plat::ui::Vue* monDragView = nullptr;
@@ -293,6 +325,12 @@ private:
     std::unique_ptr<TexoSliderZoom> monSliderZoom;
     std::unique_ptr<FenProposition> maFenProposition;
     std::unique_ptr<plat::ui::Menu> monMenuCtxlWebView;
+    std::unique_ptr<plat::ui::Menu> monMenuRecherche;
+    std::unique_ptr<plat::ui::Menu> sMenuNaviguer;
+    std::unique_ptr<plat::ui::Menu> sMenuHasard;
+    std::shared_ptr<DMenuBouton> monBoutonHasard;
+    std::shared_ptr<DMenuBouton> monBoutonGram;
+    std::unique_ptr<plat::ui::BarreOutils> maBarre;
 
     std::vector<LigneMotProche> maListeResultatsModele;
     std::string monTitreMotsProches = "Mots proches";

@@ -34,6 +34,12 @@ public:
         r->print();
         return true;
     }
+    std::optional<bool> valideImpression(const plat::ui::ElementMenu* element, const std::string& outil) override
+    {
+        auto* r = dynamic_cast<RepondImpression*>(monTab);
+        if (r == nullptr) return std::nullopt;
+        return element != nullptr ? r->validateMenuItem(*element) : r->validateToolbarItem(outil);
+    }
 
     TabOuvrages* monTab;
 };
