@@ -31,7 +31,9 @@
 #include "platform/ui/ChampCombine.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/ElementMenu.h"
+#include "platform/ui/InfoImpression.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/PanneauMiseEnPage.h"
 #include "platform/ui/PressePapiers.h"
 #include "platform/ui/RegistreInterfaces.h"
 #include "platform/ui/VueOnglets.h"
@@ -264,6 +266,7 @@ void FenDictionnairesCocoa::awakeFromNib()
     if (monCtrlBibliotheque != nullptr) metsTitre(Utf8(monCtrlBibliotheque->DonneTitreFenetre()));
 
     maListeOuvrages.awakeFromNib(monListeOuvragesView);
+    if (monNoteView != nullptr) monNoteView->MetsIdentifiantPreferences(kPreferencesNote);
     maNote.awakeFromNib(monNoteView);
     maNote.metsQuandHauteurChange([this] {
         if (maPile != nullptr) maPile->espaceDisponibleChange();
@@ -294,6 +297,7 @@ void FenDictionnairesCocoa::windowDidLoad()
                                                        [this](const plat::Notification&) { rafraichisToi(); }));
     mesObservations.push_back(centre.AjouteObservateur(kNotificationMotsRemplacement, nullptr,
                                                        [this](const plat::Notification& n) { motsRemplacement(n); }));
+    ajustePoliceCaracteresDictionnaires();
 }
 
 CtrlEtats* FenDictionnairesCocoa::historique() const
@@ -1093,6 +1097,27 @@ void FenDictionnairesCocoa::dessinePiedImpression(plat::ui::ContexteDessin& c, c
                                                   bool cacheCopyright)
 {
     UtilitairesImpression::dessinePiedDePageDansLeRect(c, r, false, cacheCopyright);
+}
+
+void FenDictionnairesCocoa::runPageLayout()
+{
+    plat::ui::PanneauMiseEnPage::Montre(plat::ui::InfoImpression::Partagee(), maFenetre.get());
+}
+
+void FenDictionnairesCocoa::ajustePoliceCaracteresDictionnaires()
+{
+    Prefs* prefs = Prefs::DonneInstance();
+    if (prefs == nullptr) return;
+    const std::string nom = Utf8(prefs->DonneNomPoliceDictionnaires());
+    const int taille = prefs->DonneTaillePolice(0);
+    plat::web::PreferencesWeb& defs = plat::web::PreferencesWeb::PourIdentifiant(kPreferencesDefinitions);
+    if (!nom.empty()) defs.policeStandard = nom;
+    defs.policeSansEmpattement = "Lucida Grande";
+    if (taille > 0) defs.taillePolice = taille * 4 / 3;
+    plat::web::PreferencesWeb::Publie(defs);
+    plat::web::PreferencesWeb& note = plat::web::PreferencesWeb::PourIdentifiant(kPreferencesNote);
+    note.policeSansEmpattement = "Lucida Grande";
+    plat::web::PreferencesWeb::Publie(note);
 }
 
 bool FenDictionnairesCocoa::print()

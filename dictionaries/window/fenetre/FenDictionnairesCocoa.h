@@ -230,6 +230,16 @@ public:
     void dessinePiedImpression(plat::ui::ContexteDessin& c, const plat::ui::Rect& r, bool cacheCopyright) override;
     // Prints the selected tab when it prints; false when it does not.
     bool print();
+    // The page-layout panel over the window, on the shared print
+    // information.
+    void runPageLayout();
+    // The preferences of the article views ("Elvorin.definitions": the
+    // dictionaries' font of the settings, its size × 4 ÷ 3 in whole pixels,
+    // "Lucida Grande" as sans-serif) and of the note ("Elvorin.note": the
+    // same sans-serif); nothing without settings.
+    void ajustePoliceCaracteresDictionnaires();
+    static constexpr const char* kPreferencesDefinitions = "Elvorin.definitions";
+    static constexpr const char* kPreferencesNote = "Elvorin.note";
 
     // ---- The toolbar "dictionnaires" and the menus made in code
     static constexpr const char* kIdBarreOutils = "dictionnaires";

@@ -18,7 +18,9 @@
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/PanneauMiseEnPage.h"
 #include "platform/ui/VueOnglets.h"
+#include "platform/web/PreferencesWeb.h"
 #include "platform/web/VueWeb.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
 #include "tests/dictionaries/window/fenetre/PileEssai.h"
@@ -175,6 +177,37 @@ TEST_F(Onglets, PrintGoesToTheSelectedTabWhenItPrints)
     Pile().selectionneOnglet(Pile().afficheurPourTypeDico(TexoDefs::kAnagrammes));
     EXPECT_FALSE(cocoa.print());
     EXPECT_EQ(defs->impressions, 1);
+}
+
+TEST_F(Onglets, PageLayoutRunsOverTheWindow)
+{
+    const int avant = plat::ui::PanneauMiseEnPage::NombreDemandes();
+    cocoa.runPageLayout();
+    EXPECT_EQ(plat::ui::PanneauMiseEnPage::NombreDemandes(), avant + 1);
+    EXPECT_EQ(plat::ui::PanneauMiseEnPage::DerniereFenetre(), fen->DonneFenetre());
+}
+
+TEST_F(Onglets, TheArticlesTakeTheDictionariesFontOfTheSettings)
+{
+    using plat::web::PreferencesWeb;
+    PreferencesWeb& defs = PreferencesWeb::PourIdentifiant(Cocoa::kPreferencesDefinitions);
+    PreferencesWeb& note = PreferencesWeb::PourIdentifiant(Cocoa::kPreferencesNote);
+    // Shown: the settings' font of the dictionaries (in memory: Cochin at
+    // 12 points, 16 pixels).
+    EXPECT_EQ(defs.policeStandard, "Cochin");
+    EXPECT_EQ(defs.taillePolice, 16);
+    EXPECT_EQ(defs.policeSansEmpattement, "Lucida Grande");
+    EXPECT_EQ(note.policeSansEmpattement, "Lucida Grande");
+    EXPECT_EQ(cocoa.noteView()->IdentifiantPreferences(), Cocoa::kPreferencesNote);
+    // A change of settings applies again; without settings nothing changes.
+    defs.policeStandard = "Times";
+    fen->AppliqueReglages();
+    EXPECT_EQ(defs.policeStandard, "Cochin");
+    defs.policeStandard = "Times";
+    Prefs::MetsInstance(nullptr);
+    cocoa.ajustePoliceCaracteresDictionnaires();
+    EXPECT_EQ(defs.policeStandard, "Times");
+    Prefs::MetsInstance(&reglages.prefs);
 }
 
 }  // namespace
