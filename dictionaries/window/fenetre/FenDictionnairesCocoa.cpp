@@ -10,7 +10,9 @@
 #include <utility>
 
 #include "app/corrector/InterfaceAnalexMotResultatObjC.h"
+#include "app/shell/ClientRechercheWeb.h"
 #include "app/shell/DMenuBouton.h"
+#include "app/shell/DPanneauRecherche.h"
 #include "app/shell/DSelectionTableView.h"
 #include "app/shell/PreferencesAlertes.h"
 #include "app/shell/TexoSliderZoom.h"
@@ -116,6 +118,10 @@ FenDictionnairesCocoa::FenDictionnairesCocoa(std::unique_ptr<plat::ui::Fenetre> 
 
 FenDictionnairesCocoa::~FenDictionnairesCocoa()
 {
+    // The find panel outlives the window: it forgets the client made here.
+    if (monClientRecherche != nullptr &&
+        DPanneauRecherche::panneauRecherche().DonneClient() == monClientRecherche.get())
+        DPanneauRecherche::panneauRecherche().initialisePourClient(nullptr);
     for (auto id : mesObservations) plat::CentreNotifications::ParDefaut().RetireObservateur(id);
     if (monCtrlBibliotheque != nullptr) monCtrlBibliotheque->MetsReceveurPropositions(nullptr);
     maFenProposition.reset();
@@ -297,6 +303,8 @@ void FenDictionnairesCocoa::windowDidLoad()
                                                        [this](const plat::Notification&) { rafraichisToi(); }));
     mesObservations.push_back(centre.AjouteObservateur(kNotificationMotsRemplacement, nullptr,
                                                        [this](const plat::Notification& n) { motsRemplacement(n); }));
+    mesObservations.push_back(centre.AjouteObservateur(plat::ui::Fenetre::kNotificationDevientCle, maFenetre.get(),
+                                                       [this](const plat::Notification&) { windowDidBecomeKey(); }));
     ajustePoliceCaracteresDictionnaires();
 }
 
@@ -1097,6 +1105,38 @@ void FenDictionnairesCocoa::dessinePiedImpression(plat::ui::ContexteDessin& c, c
                                                   bool cacheCopyright)
 {
     UtilitairesImpression::dessinePiedDePageDansLeRect(c, r, false, cacheCopyright);
+}
+
+void FenDictionnairesCocoa::reinitialisePanneauRecherche(OngletOuvrage* onglet)
+{
+    monItemPourRecherche = onglet;
+    auto* vue = dynamic_cast<plat::web::VueWeb*>(onglet != nullptr ? onglet->clientRecherche() : nullptr);
+    DPanneauRecherche& panneau = DPanneauRecherche::panneauRecherche();
+    if (vue == nullptr) {
+        if (monClientRecherche != nullptr && panneau.DonneClient() == monClientRecherche.get())
+            panneau.initialisePourClient(nullptr);
+        monClientRecherche.reset();
+        return;
+    }
+    auto client = std::make_unique<ClientRechercheWeb>(*vue);
+    panneau.initialisePourClient(client.get());
+    monClientRecherche = std::move(client);
+}
+
+void FenDictionnairesCocoa::actionPanneauRecherche(long tag)
+{
+    reinitialisePanneauRecherche(maPile != nullptr ? maPile->ongletChoisi() : nullptr);
+    DPanneauRecherche::panneauRecherche().actionPanneauRecherche(DPanneauRecherche::Expediteur{tag, false, false});
+}
+
+bool FenDictionnairesCocoa::peutChercher()
+{
+    return monItemPourRecherche != nullptr && monItemPourRecherche->clientRecherche() != nullptr;
+}
+
+void FenDictionnairesCocoa::windowDidBecomeKey()
+{
+    reinitialisePanneauRecherche(maPile != nullptr ? maPile->ongletChoisi() : nullptr);
 }
 
 void FenDictionnairesCocoa::runPageLayout()

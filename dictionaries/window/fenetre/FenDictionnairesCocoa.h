@@ -30,7 +30,9 @@
 #include "platform/ui/TexteAttribue.h"
 #include "platform/ui/VueScindee.h"
 
+class ClientRecherche;
 class DMenuBouton;
+class OngletOuvrage;
 class DSelectionTableView;
 class EtatAbstrait;
 class FenBibliotheque;
@@ -238,6 +240,19 @@ public:
     // "Lucida Grande" as sans-serif) and of the note ("Elvorin.note": the
     // same sans-serif); nothing without settings.
     void ajustePoliceCaracteresDictionnaires();
+    // ---- The find panel
+    // Remembers the tab the panel serves; when it has a web view to search,
+    // the application's find panel is set up for it (otherwise the panel
+    // forgets a client of this window).
+    void reinitialisePanneauRecherche(OngletOuvrage* onglet);
+    // The panel's command, for the selected tab.
+    void actionPanneauRecherche(long tag);
+    // Whether the remembered tab has a view to search.
+    bool peutChercher();
+    ClientRecherche* clientRecherche() const { return monClientRecherche.get(); }
+    // The window became key: the panel serves the selected tab.
+    void windowDidBecomeKey();
+
     static constexpr const char* kPreferencesDefinitions = "Elvorin.definitions";
     static constexpr const char* kPreferencesNote = "Elvorin.note";
 
@@ -341,6 +356,8 @@ private:
     std::shared_ptr<DMenuBouton> monBoutonHasard;
     std::shared_ptr<DMenuBouton> monBoutonGram;
     std::unique_ptr<plat::ui::BarreOutils> maBarre;
+    OngletOuvrage* monItemPourRecherche = nullptr;
+    std::unique_ptr<ClientRecherche> monClientRecherche;
 
     std::vector<LigneMotProche> maListeResultatsModele;
     std::string monTitreMotsProches = "Mots proches";

@@ -34,6 +34,11 @@ public:
         r->print();
         return true;
     }
+    plat::ui::Vue* clientRecherche() override
+    {
+        auto* r = dynamic_cast<RepondClientRecherche*>(monTab);
+        return r != nullptr ? r->clientRecherche() : nullptr;
+    }
     std::optional<bool> valideImpression(const plat::ui::ElementMenu* element, const std::string& outil) override
     {
         auto* r = dynamic_cast<RepondImpression*>(monTab);

@@ -61,6 +61,9 @@ public:
         return false;
     }
     virtual bool basculeDevoileur() { return false; }
+    // The view the find panel searches in the tab; null when the tab has
+    // none.
+    virtual plat::ui::Vue* clientRecherche() { return nullptr; }
 };
 
 class PileOuvrages {

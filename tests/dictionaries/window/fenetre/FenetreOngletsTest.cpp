@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/DPanneauRecherche.h"
 #include "app/shell/UtilitairesImpression.h"
 #include "dictionaries/window/CtrlBibliotheque.h"
 #include "dictionaries/window/CtrlEtats.h"
@@ -42,6 +43,12 @@ public:
     bool validateMenuItem(const plat::ui::ElementMenu&) override { return true; }
     bool validateToolbarItem(const std::string&) override { return true; }
     int impressions = 0;
+};
+
+class TabCherchable : public TabSimple, public RepondClientRecherche {
+public:
+    plat::ui::Vue* clientRecherche() override { return &page; }
+    plat::web::VueWeb page;
 };
 
 class Onglets : public ::testing::Test {
@@ -208,6 +215,38 @@ TEST_F(Onglets, TheArticlesTakeTheDictionariesFontOfTheSettings)
     cocoa.ajustePoliceCaracteresDictionnaires();
     EXPECT_EQ(defs.policeStandard, "Times");
     Prefs::MetsInstance(&reglages.prefs);
+}
+
+TEST_F(Onglets, TheFindPanelServesTheSelectedTabWithAPage)
+{
+    DPanneauRecherche& panneau = DPanneauRecherche::panneauRecherche();
+    auto tab = std::make_unique<TabCherchable>();
+    Pile().pile().prendsTab(FenPileOuvrages::kTabDefs, std::move(tab));
+    Pile().pile().prendsTab(FenPileOuvrages::kTabAnag, std::make_unique<TabSimple>());
+    OngletOuvrage* defs = Pile().afficheurPourTypeDico(TexoDefs::kDefinitions);
+    OngletOuvrage* anag = Pile().afficheurPourTypeDico(TexoDefs::kAnagrammes);
+    cocoa.reinitialisePanneauRecherche(defs);
+    EXPECT_TRUE(cocoa.peutChercher());
+    ASSERT_NE(cocoa.clientRecherche(), nullptr);
+    EXPECT_EQ(panneau.DonneClient(), cocoa.clientRecherche());
+    // A tab without a page: the panel forgets this window's client.
+    cocoa.reinitialisePanneauRecherche(anag);
+    EXPECT_FALSE(cocoa.peutChercher());
+    EXPECT_EQ(panneau.DonneClient(), nullptr);
+    // The command serves the selected tab; the window becoming key too.
+    Pile().selectionneOnglet(defs);
+    cocoa.actionPanneauRecherche(DPanneauRecherche::kMontre);
+    EXPECT_TRUE(cocoa.peutChercher());
+    EXPECT_EQ(panneau.DonneClient(), cocoa.clientRecherche());
+    Pile().selectionneOnglet(anag);
+    fen->DonneFenetre()->DevientCle();
+    EXPECT_FALSE(cocoa.peutChercher());
+    // The window going forgets its client in the panel.
+    Pile().selectionneOnglet(defs);
+    cocoa.windowDidBecomeKey();
+    ASSERT_NE(panneau.DonneClient(), nullptr);
+    fen.reset();
+    EXPECT_EQ(panneau.DonneClient(), nullptr);
 }
 
 }  // namespace
