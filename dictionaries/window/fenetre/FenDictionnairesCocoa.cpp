@@ -11,6 +11,7 @@
 
 #include "app/corrector/InterfaceAnalexMotResultatObjC.h"
 #include "app/shell/ClientRechercheWeb.h"
+#include "app/shell/CopieMenu.h"
 #include "app/shell/DMenuBouton.h"
 #include "app/shell/DPanneauRecherche.h"
 #include "app/shell/DSelectionTableView.h"
@@ -646,7 +647,10 @@ void FenDictionnairesCocoa::webViewDoubleClic(plat::web::VueWeb& vue, std::uint6
 
 void FenDictionnairesCocoa::choisirMotHasard(long tag)
 {
-    if (tag >= 0) monTypeMotHasard = static_cast<std::uint8_t>(tag);
+    if (tag >= 0) {
+        monTypeMotHasard = static_cast<std::uint8_t>(tag);
+        cocheMenuHasard();
+    }
     if (monCtrlBibliotheque == nullptr || maFenBibliotheque == nullptr) return;
     std::unique_ptr<Fiche> fiche(monCtrlBibliotheque->ChoisisMotHasard(monTypeMotHasard));
     if (fiche == nullptr) return;
@@ -1080,11 +1084,8 @@ void FenDictionnairesCocoa::ajouteItemsMenuCtxlWebView(plat::web::ElementsMenuWe
 {
     if (monMenuCtxlWebView == nullptr) return;
     for (const auto& e : monMenuCtxlWebView->Elements()) {
-        auto copie = std::make_unique<plat::ui::ElementMenu>(e->Titre(), e->Tag());
-        copie->MetsEquivalentClavier(e->EquivalentClavier());
-        copie->MetsModificateursEquivalent(e->ModificateursEquivalent());
-        copie->MetsObjetRepresente(e->ObjetRepresente());
-        copie->MetsAction(e->DonneAction());
+        auto copie = std::make_unique<plat::ui::ElementMenu>();
+        CopieElementMenu(*e, *copie);
         elements.push_back(std::move(copie));
     }
 }

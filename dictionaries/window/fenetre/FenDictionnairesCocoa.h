@@ -323,6 +323,8 @@ private:
     // The menus and buttons made in code, then the toolbar over them.
     void creeMenus();
     void creeBarreOutils();
+    // The random-word menus check the kind drawn.
+    void cocheMenuHasard();
 
     std::unique_ptr<plat::ui::Fenetre> maFenetre;
     bool estChargee = false;

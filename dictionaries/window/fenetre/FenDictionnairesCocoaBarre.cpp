@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/shell/CopieMenu.h"
 #include "app/shell/DMenuBouton.h"
 #include "app/shell/TexoSearchField.h"
 #include "app/shell/TexoToolbarItem.h"
@@ -49,14 +50,7 @@ std::shared_ptr<DMenuBouton> BoutonImage(const std::string& image, const Menu* m
     if (t.largeur <= 0 || t.hauteur <= 0) t = {32, 32};
     auto bouton = std::make_shared<DMenuBouton>(plat::ui::Rect{0, 0, t.largeur, t.hauteur});
     bouton->MetsImage(ImageBouton{image, t});
-    if (menu != nullptr) {
-        auto copie = std::make_unique<Menu>(menu->Titre());
-        for (const auto& e : menu->Elements()) {
-            auto& c = copie->AjouteElement(e->Titre(), e->Tag());
-            c.MetsAction(e->DonneAction());
-        }
-        bouton->MetsMenu(std::move(copie));
-    }
+    if (menu != nullptr) bouton->MetsMenu(CopieMenu(*menu));
     return bouton;
 }
 
@@ -122,6 +116,14 @@ void FenDictionnairesCocoa::creeMenus()
     // The guides' menu copies the application's; without it the button has
     // none.
     monBoutonGram = BoutonImage("IconeGuide", nullptr);
+    cocheMenuHasard();
+}
+
+void FenDictionnairesCocoa::cocheMenuHasard()
+{
+    for (Menu* m : {sMenuHasard.get(), monBoutonHasard ? monBoutonHasard->MenuBouton() : nullptr})
+        if (m != nullptr)
+            for (const auto& e : m->Elements()) e->MetsCoche(e->Tag() >= 0 && e->Tag() == monTypeMotHasard);
 }
 
 const std::vector<std::string>& FenDictionnairesCocoa::toolbarDefaultItemIdentifiers()
@@ -151,17 +153,7 @@ std::unique_ptr<ElementBarreOutils> FenDictionnairesCocoa::toolbarItemForItemIde
     auto valide = [this](const ElementBarreOutils& e) { return validateToolbarItem(e); };
     // The views stay the window's: an item only refers to them.
     auto vueDe = [](plat::ui::Vue* v) { return std::shared_ptr<plat::ui::Vue>(std::shared_ptr<plat::ui::Vue>(), v); };
-    auto copie = [](const Menu* m) -> std::unique_ptr<Menu> {
-        if (m == nullptr) return nullptr;
-        auto c = std::make_unique<Menu>(m->Titre());
-        for (const auto& e : m->Elements()) {
-            auto& n = c->AjouteElement(e->Titre(), e->Tag());
-            n.MetsEquivalentClavier(e->EquivalentClavier());
-            n.MetsModificateursEquivalent(e->ModificateursEquivalent());
-            n.MetsAction(e->DonneAction());
-        }
-        return c;
-    };
+    auto copie = [](const Menu* m) { return m != nullptr ? CopieMenu(*m) : nullptr; };
     plat::ui::Vue* contenu = maFenetre != nullptr ? &maFenetre->VueContenu() : nullptr;
     if (identifiant == "Vedette" && monVedette != nullptr)
         return MakeToolbarItem(

@@ -140,8 +140,13 @@ TEST_F(Barre, TheMenusMadeInCode)
     // kind for the next draw.
     ASSERT_NE(cocoa.boutonHasard(), nullptr);
     ASSERT_NE(cocoa.boutonHasard()->MenuBouton(), nullptr);
+    EXPECT_TRUE(cocoa.menuHasard()->ElementDeTag(0)->EstCoche());
     cocoa.boutonHasard()->MenuBouton()->ElementDeTag(3)->Choisis();
     EXPECT_EQ(cocoa.typeMotHasard(), 3);
+    // The kind drawn is checked, in both menus.
+    EXPECT_TRUE(cocoa.menuHasard()->ElementDeTag(3)->EstCoche());
+    EXPECT_TRUE(cocoa.boutonHasard()->MenuBouton()->ElementDeTag(3)->EstCoche());
+    EXPECT_FALSE(cocoa.menuHasard()->ElementDeTag(0)->EstCoche());
     cocoa.menuHasard()->ElementDeTag(0)->Choisis();
     EXPECT_EQ(cocoa.typeMotHasard(), 0);
 }
