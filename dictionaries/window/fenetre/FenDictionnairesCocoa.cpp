@@ -1043,6 +1043,34 @@ bool FenDictionnairesCocoa::validateMenuItem(plat::ui::ElementMenu& element)
     }
 }
 
+bool FenDictionnairesCocoa::validateMenuItem(const std::string& action, plat::ui::ElementMenu& element)
+{
+    OngletOuvrage* onglet = maPile != nullptr ? maPile->ongletChoisi() : nullptr;
+    if (action == "print:" || action == "runPageLayout:") {
+        if (onglet != nullptr)
+            if (std::optional<bool> r = onglet->valideImpression(&element, {})) return *r;
+        return impressionEstActive();
+    }
+    if (action == "actionPanneauRecherche:") return peutChercher();
+    if (action == "choisirMotHasard:") {
+        element.MetsCoche(element.Tag() == monTypeMotHasard);
+        return true;
+    }
+    if (action == "masquerOuDevoilerTout:") {
+        bool ouvert = false;
+        if (onglet == nullptr || !onglet->devoileurActif(&ouvert)) return false;
+        element.MetsTitre(ouvert ? "Masquer tout" : "Dévoiler tout");
+        return true;
+    }
+    return validateMenuItem(element);
+}
+
+bool FenDictionnairesCocoa::masquerOuDevoilerTout()
+{
+    OngletOuvrage* onglet = maPile != nullptr ? maPile->ongletChoisi() : nullptr;
+    return onglet != nullptr && onglet->basculeDevoileur();
+}
+
 bool FenDictionnairesCocoa::uneNoteEstAffichee()
 {
     return monCtrlBibliotheque != nullptr && monCtrlBibliotheque->DonneNote().DonneNombreNotes() != 0;

@@ -209,6 +209,16 @@ public:
     // Every key of the window before its views: the history moves.
     bool filtreTouches(const plat::ui::EvenementClavier& e);
     bool validateMenuItem(plat::ui::ElementMenu& element);
+    // The validation of a command by its action name: "print:" and
+    // "runPageLayout:" (the selected tab's answer when it prints, else
+    // whether printing is active), "actionPanneauRecherche:",
+    // "choisirMotHasard:" (checked for the kind drawn),
+    // "masquerOuDevoilerTout:" (only with an active disclosure, titled by
+    // its state); any other by its tag.
+    bool validateMenuItem(const std::string& action, plat::ui::ElementMenu& element);
+    // Opens or closes every section of the selected tab; false when the tab
+    // has no disclosure.
+    bool masquerOuDevoilerTout();
     bool impressionEstActive();
     bool uneNoteEstAffichee() override;
 

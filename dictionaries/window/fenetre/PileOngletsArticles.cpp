@@ -34,6 +34,20 @@ public:
         r->print();
         return true;
     }
+    bool devoileurActif(bool* ouvert) const override
+    {
+        auto* r = dynamic_cast<RepondDevoileur*>(monTab);
+        if (r == nullptr || !r->devoileurActif()) return false;
+        if (ouvert != nullptr) *ouvert = r->devoileurOuvert();
+        return true;
+    }
+    bool basculeDevoileur() override
+    {
+        auto* r = dynamic_cast<RepondDevoileur*>(monTab);
+        if (r == nullptr) return false;
+        r->basculeDevoileur();
+        return true;
+    }
     plat::ui::Vue* clientRecherche() override
     {
         auto* r = dynamic_cast<RepondClientRecherche*>(monTab);

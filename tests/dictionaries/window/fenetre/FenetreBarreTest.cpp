@@ -36,6 +36,17 @@ public:
     bool reponse = false;
 };
 
+class TabDevoileur : public TabOuvrages, public RepondDevoileur {
+public:
+    TabDevoileur() : TabOuvrages("syns", "Synonymes", std::make_unique<plat::ui::Vue>()) {}
+    void prendsOuvrage(CtrlDictionnaires*) override {}
+    bool devoileurOuvert() override { return ouvert; }
+    bool devoileurActif() override { return actif; }
+    void basculeDevoileur() override { ouvert = !ouvert; }
+    bool ouvert = false;
+    bool actif = true;
+};
+
 class Barre : public ::testing::Test {
 protected:
     Barre() : fen(std::make_unique<FenBibliotheque>()), cocoa(*fen->DonneFenCocoa()) {}
@@ -173,6 +184,52 @@ TEST_F(Barre, AWildcardOfTheVariablesPopUpGoesIntoTheSearchField)
     plat::ui::ElementMenu vide("rien");
     cocoa.ajouteJoker(vide);
     EXPECT_EQ(cocoa.vedette()->stringValue(), "*?");
+}
+
+TEST_F(Barre, TheMenuCommandsAreValidatedByTheirAction)
+{
+    PileOngletsArticles& pile = *cocoa.pileArticles();
+    auto imprimante = std::make_unique<TabImprimante>();
+    TabImprimante* defs = imprimante.get();
+    pile.pile().prendsTab(FenPileOuvrages::kTabDefs, std::move(imprimante));
+    auto devoileur = std::make_unique<TabDevoileur>();
+    TabDevoileur* syns = devoileur.get();
+    pile.pile().prendsTab(FenPileOuvrages::kTabSyns, std::move(devoileur));
+    plat::ui::ElementMenu element("Imprimer…");
+    // A tab that prints answers for both print commands.
+    pile.selectionneOnglet(pile.afficheurPourTypeDico(TexoDefs::kDefinitions));
+    EXPECT_FALSE(cocoa.validateMenuItem("print:", element));
+    defs->reponse = true;
+    EXPECT_TRUE(cocoa.validateMenuItem("print:", element));
+    EXPECT_TRUE(cocoa.validateMenuItem("runPageLayout:", element));
+    // The printing tab has no disclosure.
+    plat::ui::ElementMenu tout("Masquer tout");
+    EXPECT_FALSE(cocoa.validateMenuItem("masquerOuDevoilerTout:", tout));
+    EXPECT_FALSE(cocoa.masquerOuDevoilerTout());
+    // The synonyms' tab: not printing, nothing to print yet; its disclosure
+    // titles the item by its state and switches.
+    pile.selectionneOnglet(pile.afficheurPourTypeDico(TexoDefs::kSynonymes));
+    EXPECT_FALSE(cocoa.validateMenuItem("print:", element));
+    EXPECT_TRUE(cocoa.validateMenuItem("masquerOuDevoilerTout:", tout));
+    EXPECT_EQ(tout.Titre(), "Dévoiler tout");
+    EXPECT_TRUE(cocoa.masquerOuDevoilerTout());
+    EXPECT_TRUE(syns->ouvert);
+    EXPECT_TRUE(cocoa.validateMenuItem("masquerOuDevoilerTout:", tout));
+    EXPECT_EQ(tout.Titre(), "Masquer tout");
+    syns->actif = false;
+    EXPECT_FALSE(cocoa.validateMenuItem("masquerOuDevoilerTout:", tout));
+    // The random-word kinds: checked for the kind drawn.
+    plat::ui::ElementMenu pays("Un pays", 3), rare("Un mot rare", 4);
+    cocoa.choisirMotHasard(3);
+    EXPECT_TRUE(cocoa.validateMenuItem("choisirMotHasard:", pays));
+    EXPECT_TRUE(pays.EstCoche());
+    EXPECT_TRUE(cocoa.validateMenuItem("choisirMotHasard:", rare));
+    EXPECT_FALSE(rare.EstCoche());
+    // No tab with a page: nothing to search.
+    EXPECT_FALSE(cocoa.validateMenuItem("actionPanneauRecherche:", element));
+    // Another action goes by its tag.
+    plat::ui::ElementMenu precedent("Recherche précédente", Cocoa::kTagPrecedent);
+    EXPECT_FALSE(cocoa.validateMenuItem("cmdNaviguer:", precedent));
 }
 
 }  // namespace
