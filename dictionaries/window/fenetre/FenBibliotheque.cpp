@@ -114,6 +114,7 @@ bool FenBibliotheque::EstPrincipale()
 void FenBibliotheque::ReglagesChanges()
 {
     monCtrlBibliotheque->DonneOuvrages().RecalculeTout();
+    maFenCocoa->ajustePoliceCaracteresDictionnaires();
     maFenCocoa->rafraichisToi();
 }
 

@@ -10,11 +10,18 @@
 #include <utility>
 
 #include "app/corrector/InterfaceAnalexMotResultatObjC.h"
+#include "app/shell/ClientRechercheWeb.h"
+#include "app/shell/CopieMenu.h"
 #include "app/shell/DMenuBouton.h"
+#include "app/shell/DPanneauRecherche.h"
 #include "app/shell/DSelectionTableView.h"
 #include "app/shell/PreferencesAlertes.h"
 #include "app/shell/TexoSliderZoom.h"
+#include "app/shell/TexteAttribueDeHTML.h"
+#include "app/shell/UtilitairesImpression.h"
 #include "connectors/core/AgentTexteur.h"
+#include "controls/ChangementsAttributs.h"
+#include "controls/FonctionsExportees.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/window/CtrlEtats.h"
 #include "dictionaries/window/TabOuvrages.h"
@@ -23,10 +30,13 @@
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
 #include "dictionaries/window/fenetre/PileOuvrages.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
+#include "platform/ui/BarreOutils.h"
 #include "platform/ui/ChampCombine.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/ElementMenu.h"
+#include "platform/ui/InfoImpression.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/PanneauMiseEnPage.h"
 #include "platform/ui/PressePapiers.h"
 #include "platform/ui/RegistreInterfaces.h"
 #include "platform/ui/VueOnglets.h"
@@ -109,6 +119,10 @@ FenDictionnairesCocoa::FenDictionnairesCocoa(std::unique_ptr<plat::ui::Fenetre> 
 
 FenDictionnairesCocoa::~FenDictionnairesCocoa()
 {
+    // The find panel outlives the window: it forgets the client made here.
+    if (monClientRecherche != nullptr &&
+        DPanneauRecherche::panneauRecherche().DonneClient() == monClientRecherche.get())
+        DPanneauRecherche::panneauRecherche().initialisePourClient(nullptr);
     for (auto id : mesObservations) plat::CentreNotifications::ParDefaut().RetireObservateur(id);
     if (monCtrlBibliotheque != nullptr) monCtrlBibliotheque->MetsReceveurPropositions(nullptr);
     maFenProposition.reset();
@@ -173,6 +187,7 @@ void FenDictionnairesCocoa::awakeFromNib()
     monListeOuvragesView = dynamic_cast<DSelectionTableView*>(Trouve(contenu, "listeOuvragesView"));
     monFlechesGauche = dynamic_cast<DMenuBouton*>(Trouve(contenu, "flechesGauche"));
     monFlechesDroite = dynamic_cast<DMenuBouton*>(Trouve(contenu, "flechesDroite"));
+    monJoker = dynamic_cast<DMenuBouton*>(Trouve(contenu, "joker"));
     monNoteView = dynamic_cast<plat::web::VueWeb*>(Trouve(contenu, "noteView"));
     monChampRemplacer = dynamic_cast<plat::ui::ChampCombine*>(Trouve(contenu, "champRemplacer"));
     monBoutonRemplacer = dynamic_cast<plat::ui::Controle*>(Trouve(contenu, "boutonRemplacer"));
@@ -182,8 +197,15 @@ void FenDictionnairesCocoa::awakeFromNib()
             maPile = maPileArticles.get();
         }
 
+    if (maPileArticles != nullptr) maPileArticles->metsFenetre(this);
     if (monSplit != nullptr) monSplit->MetsDelegue(this);
     if (monListeSplit != nullptr) monListeSplit->MetsDelegue(this);
+
+    // The items every article's context menu ends with: the history moves.
+    monMenuCtxlWebView = std::make_unique<plat::ui::Menu>("menuCtxlWebView");
+    for (const auto& [titre, tag] : {std::pair<const char*, long>{"Recherche précédente", kTagPrecedent},
+                                     std::pair<const char*, long>{"Recherche suivante", kTagSuivant}})
+        monMenuCtxlWebView->AjouteElement(titre, tag).MetsAction([this](plat::ui::ElementMenu& e) { cmdNaviguer(e); });
 
     // The near words: this controller is their source; a double click
     // consults the row.
@@ -240,6 +262,9 @@ void FenDictionnairesCocoa::awakeFromNib()
     if (monBoutonRemplacer != nullptr)
         monBoutonRemplacer->MetsAction([this](plat::ui::Controle&) { remplaceDansTexteur(); });
 
+    creeMenus();
+    creeBarreOutils();
+
     maFenetre->MetsDelegue(this);
     maFenetre->MetsPeutFermer([this] { return windowShouldClose(); });
     maFenetre->MetsQuandFerme([this] { windowWillClose(); });
@@ -248,6 +273,7 @@ void FenDictionnairesCocoa::awakeFromNib()
     if (monCtrlBibliotheque != nullptr) metsTitre(Utf8(monCtrlBibliotheque->DonneTitreFenetre()));
 
     maListeOuvrages.awakeFromNib(monListeOuvragesView);
+    if (monNoteView != nullptr) monNoteView->MetsIdentifiantPreferences(kPreferencesNote);
     maNote.awakeFromNib(monNoteView);
     maNote.metsQuandHauteurChange([this] {
         if (maPile != nullptr) maPile->espaceDisponibleChange();
@@ -278,6 +304,9 @@ void FenDictionnairesCocoa::windowDidLoad()
                                                        [this](const plat::Notification&) { rafraichisToi(); }));
     mesObservations.push_back(centre.AjouteObservateur(kNotificationMotsRemplacement, nullptr,
                                                        [this](const plat::Notification& n) { motsRemplacement(n); }));
+    mesObservations.push_back(centre.AjouteObservateur(plat::ui::Fenetre::kNotificationDevientCle, maFenetre.get(),
+                                                       [this](const plat::Notification&) { windowDidBecomeKey(); }));
+    ajustePoliceCaracteresDictionnaires();
 }
 
 CtrlEtats* FenDictionnairesCocoa::historique() const
@@ -603,6 +632,11 @@ void FenDictionnairesCocoa::motCliquePourDef(const plat::ui::ElementMenu& elemen
     }
 }
 
+void FenDictionnairesCocoa::motCliquePourDef(plat::ui::ElementMenu& element)
+{
+    motCliquePourDef(static_cast<const plat::ui::ElementMenu&>(element));
+}
+
 void FenDictionnairesCocoa::webViewDoubleClic(plat::web::VueWeb& vue, std::uint64_t numeroEvenement)
 {
     if (numeroEvenement == monDernierDoubleClic || maFenBibliotheque == nullptr) return;
@@ -613,7 +647,10 @@ void FenDictionnairesCocoa::webViewDoubleClic(plat::web::VueWeb& vue, std::uint6
 
 void FenDictionnairesCocoa::choisirMotHasard(long tag)
 {
-    if (tag >= 0) monTypeMotHasard = static_cast<std::uint8_t>(tag);
+    if (tag >= 0) {
+        monTypeMotHasard = static_cast<std::uint8_t>(tag);
+        cocheMenuHasard();
+    }
     if (monCtrlBibliotheque == nullptr || maFenBibliotheque == nullptr) return;
     std::unique_ptr<Fiche> fiche(monCtrlBibliotheque->ChoisisMotHasard(monTypeMotHasard));
     if (fiche == nullptr) return;
@@ -1006,9 +1043,156 @@ bool FenDictionnairesCocoa::validateMenuItem(plat::ui::ElementMenu& element)
     }
 }
 
+bool FenDictionnairesCocoa::validateMenuItem(const std::string& action, plat::ui::ElementMenu& element)
+{
+    OngletOuvrage* onglet = maPile != nullptr ? maPile->ongletChoisi() : nullptr;
+    if (action == "print:" || action == "runPageLayout:") {
+        if (onglet != nullptr)
+            if (std::optional<bool> r = onglet->valideImpression(&element, {})) return *r;
+        return impressionEstActive();
+    }
+    if (action == "actionPanneauRecherche:") return peutChercher();
+    if (action == "choisirMotHasard:") {
+        element.MetsCoche(element.Tag() == monTypeMotHasard);
+        return true;
+    }
+    if (action == "masquerOuDevoilerTout:") {
+        bool ouvert = false;
+        if (onglet == nullptr || !onglet->devoileurActif(&ouvert)) return false;
+        element.MetsTitre(ouvert ? "Masquer tout" : "Dévoiler tout");
+        return true;
+    }
+    return validateMenuItem(element);
+}
+
+bool FenDictionnairesCocoa::masquerOuDevoilerTout()
+{
+    OngletOuvrage* onglet = maPile != nullptr ? maPile->ongletChoisi() : nullptr;
+    return onglet != nullptr && onglet->basculeDevoileur();
+}
+
 bool FenDictionnairesCocoa::uneNoteEstAffichee()
 {
     return monCtrlBibliotheque != nullptr && monCtrlBibliotheque->DonneNote().DonneNombreNotes() != 0;
+}
+
+plat::ui::TexteAttribue FenDictionnairesCocoa::notePourImpression()
+{
+    if (monCtrlBibliotheque == nullptr) return {};
+    return NotePourImpression(Utf8(monCtrlBibliotheque->DonneNote().DonneNote()));
+}
+
+plat::ui::TexteAttribue FenDictionnairesCocoa::NotePourImpression(const std::string& html)
+{
+    // Searched in an ASCII-lowered copy: the offsets are the text's own.
+    std::string bas = html;
+    for (char& c : bas)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    static constexpr std::string_view kDebut = "<zonenote", kFin = "</zonenote>";
+    std::string extrait = html;
+    if (const size_t debut = bas.find(kDebut); debut != std::string::npos)
+        if (const size_t fin = bas.rfind(kFin); fin != std::string::npos && fin >= debut + kDebut.size())
+            extrait = html.substr(debut, fin + kFin.size() - debut);
+    plat::ui::TexteAttribue texte = TexteAttribueDeHTML(extrait, 0, 0);
+    changeFontFace(texte, kNomPoliceSysteme, 8);
+    return texte;
+}
+
+plat::ui::TexteAttribue FenDictionnairesCocoa::titrePourTypeDictionnaire(int type, const std::u16string& mot)
+{
+    if (monCtrlBibliotheque == nullptr) return {};
+    CtrlOuvragesDictionnaires& ouvrages = monCtrlBibliotheque->DonneOuvrages();
+    const auto t = type == 0 ? ouvrages.DonneTypeOuvrageActif() : static_cast<TexoDefs::eTypeDictionnaire>(type);
+    const UniChaine titre = ouvrages.DonneTexteResultatOuvrage(
+        t, UniChaine(reinterpret_cast<const UniChar*>(mot.data()), static_cast<int>(mot.size())));
+    return AttrStringPourHTMLMenuItemRapide(Utf8(titre), 0, 0);
+}
+
+void FenDictionnairesCocoa::ajouteItemsMenuCtxlWebView(plat::web::ElementsMenuWeb& elements, plat::web::VueWeb&)
+{
+    if (monMenuCtxlWebView == nullptr) return;
+    for (const auto& e : monMenuCtxlWebView->Elements()) {
+        auto copie = std::make_unique<plat::ui::ElementMenu>();
+        CopieElementMenu(*e, *copie);
+        elements.push_back(std::move(copie));
+    }
+}
+
+void FenDictionnairesCocoa::dessineEnTeteImpression(plat::ui::ContexteDessin& c, const plat::ui::Rect& r,
+                                                    const std::string& titre)
+{
+    UtilitairesImpression::dessineEnTeteDansLeRect(c, r, titre, false);
+}
+
+void FenDictionnairesCocoa::dessineNoteImpression(plat::ui::ContexteDessin& c, const plat::ui::TexteAttribue& note,
+                                                  const plat::ui::Rect& r)
+{
+    UtilitairesImpression::dessineNote(c, note, r, false);
+}
+
+void FenDictionnairesCocoa::dessinePiedImpression(plat::ui::ContexteDessin& c, const plat::ui::Rect& r,
+                                                  bool cacheCopyright)
+{
+    UtilitairesImpression::dessinePiedDePageDansLeRect(c, r, false, cacheCopyright);
+}
+
+void FenDictionnairesCocoa::reinitialisePanneauRecherche(OngletOuvrage* onglet)
+{
+    monItemPourRecherche = onglet;
+    auto* vue = dynamic_cast<plat::web::VueWeb*>(onglet != nullptr ? onglet->clientRecherche() : nullptr);
+    DPanneauRecherche& panneau = DPanneauRecherche::panneauRecherche();
+    if (vue == nullptr) {
+        if (monClientRecherche != nullptr && panneau.DonneClient() == monClientRecherche.get())
+            panneau.initialisePourClient(nullptr);
+        monClientRecherche.reset();
+        return;
+    }
+    auto client = std::make_unique<ClientRechercheWeb>(*vue);
+    panneau.initialisePourClient(client.get());
+    monClientRecherche = std::move(client);
+}
+
+void FenDictionnairesCocoa::actionPanneauRecherche(long tag)
+{
+    reinitialisePanneauRecherche(maPile != nullptr ? maPile->ongletChoisi() : nullptr);
+    DPanneauRecherche::panneauRecherche().actionPanneauRecherche(DPanneauRecherche::Expediteur{tag, false, false});
+}
+
+bool FenDictionnairesCocoa::peutChercher()
+{
+    return monItemPourRecherche != nullptr && monItemPourRecherche->clientRecherche() != nullptr;
+}
+
+void FenDictionnairesCocoa::windowDidBecomeKey()
+{
+    reinitialisePanneauRecherche(maPile != nullptr ? maPile->ongletChoisi() : nullptr);
+}
+
+void FenDictionnairesCocoa::runPageLayout()
+{
+    plat::ui::PanneauMiseEnPage::Montre(plat::ui::InfoImpression::Partagee(), maFenetre.get());
+}
+
+void FenDictionnairesCocoa::ajustePoliceCaracteresDictionnaires()
+{
+    Prefs* prefs = Prefs::DonneInstance();
+    if (prefs == nullptr) return;
+    const std::string nom = Utf8(prefs->DonneNomPoliceDictionnaires());
+    const int taille = prefs->DonneTaillePolice(0);
+    plat::web::PreferencesWeb& defs = plat::web::PreferencesWeb::PourIdentifiant(kPreferencesDefinitions);
+    if (!nom.empty()) defs.policeStandard = nom;
+    defs.policeSansEmpattement = "Lucida Grande";
+    if (taille > 0) defs.taillePolice = taille * 4 / 3;
+    plat::web::PreferencesWeb::Publie(defs);
+    plat::web::PreferencesWeb& note = plat::web::PreferencesWeb::PourIdentifiant(kPreferencesNote);
+    note.policeSansEmpattement = "Lucida Grande";
+    plat::web::PreferencesWeb::Publie(note);
+}
+
+bool FenDictionnairesCocoa::print()
+{
+    OngletOuvrage* onglet = maPile != nullptr ? maPile->ongletChoisi() : nullptr;
+    return onglet != nullptr && onglet->imprime();
 }
 
 bool FenDictionnairesCocoa::impressionEstActive()

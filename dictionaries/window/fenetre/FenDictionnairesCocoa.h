@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/ContratImpression.h"
 #include "app/shell/FenProposition.h"
 #include "app/shell/TexoSearchField.h"
 #include "app/shell/TexoTableView.h"
 #include "dictionaries/InterfaceAnalexAbs.h"
 #include "dictionaries/window/CtrlBibliotheque.h"
+#include "dictionaries/window/IFenDictionnaires.h"
 #include "dictionaries/window/fenetre/FenListeOuvrages.h"
 #include "dictionaries/window/fenetre/FenNote.h"
 #include "platform/foundation/CentreNotifications.h"
@@ -28,7 +30,9 @@
 #include "platform/ui/TexteAttribue.h"
 #include "platform/ui/VueScindee.h"
 
+class ClientRecherche;
 class DMenuBouton;
+class OngletOuvrage;
 class DSelectionTableView;
 class EtatAbstrait;
 class FenBibliotheque;
@@ -37,7 +41,9 @@ class PileOuvrages;
 class TexoSliderZoom;
 
 namespace plat::ui {
+class BarreOutils;
 class ChampCombine;
+class ElementBarreOutils;
 class Controle;
 class ElementMenu;
 class Menu;
@@ -51,7 +57,10 @@ class FenDictionnairesCocoa : public plat::ui::DelegueFenetre,
                               public DelegueFenProposition,
                               public SourceTexoTable,
                               public plat::ui::DelegueVueScindee,
-                              public RecoitMotResultat {
+                              public RecoitMotResultat,
+                              public IFenDictionnaires,
+                              public RepondUneNoteEstAffichee,
+                              public RepondNotePourImpression {
 public:
     static constexpr const char* kNotificationArchive = "TexoDicoArchiveEtatCourantNotification";
     static constexpr const char* kNotificationRafraichir = FenListeOuvrages::kNotificationRafraichir;
@@ -132,6 +141,7 @@ public:
     // The word (a string) or record (a MotResultat*) an item carries,
     // consulted in the work of its tag.
     void motCliquePourDef(const plat::ui::ElementMenu& element);
+    void motCliquePourDef(plat::ui::ElementMenu& element) override;
     // A double click in a web view outside the tabs: its selection is
     // consulted in the definitions once per event.
     void webViewDoubleClic(plat::web::VueWeb& vue, std::uint64_t numeroEvenement);
@@ -199,8 +209,88 @@ public:
     // Every key of the window before its views: the history moves.
     bool filtreTouches(const plat::ui::EvenementClavier& e);
     bool validateMenuItem(plat::ui::ElementMenu& element);
+    // The validation of a command by its action name: "print:" and
+    // "runPageLayout:" (the selected tab's answer when it prints, else
+    // whether printing is active), "actionPanneauRecherche:",
+    // "choisirMotHasard:" (checked for the kind drawn),
+    // "masquerOuDevoilerTout:" (only with an active disclosure, titled by
+    // its state); any other by its tag.
+    bool validateMenuItem(const std::string& action, plat::ui::ElementMenu& element);
+    // Opens or closes every section of the selected tab; false when the tab
+    // has no disclosure.
+    bool masquerOuDevoilerTout();
     bool impressionEstActive();
-    bool uneNoteEstAffichee();
+    bool uneNoteEstAffichee() override;
+
+    // ---- What the article tabs ask of their window
+    // The heading of the work's results for the word in bold, as a menu
+    // title (type 0: the active work); empty without library.
+    plat::ui::TexteAttribue titrePourTypeDictionnaire(int type, const std::u16string& mot) override;
+    // Appends copies of the items of `menuCtxlWebView` (the history moves).
+    void ajouteItemsMenuCtxlWebView(plat::web::ElementsMenuWeb& elements, plat::web::VueWeb& vue) override;
+    plat::ui::Menu& menuCtxlWebView() { return *monMenuCtxlWebView; }
+    // The note's text from its first "<zonenote" to the end of the last
+    // "</zonenote>" (any case; the whole text when either is missing), as
+    // attributed text in the system face at 8 points.
+    plat::ui::TexteAttribue notePourImpression() override;
+    static plat::ui::TexteAttribue NotePourImpression(const std::string& html);
+    // The printed bands, drawn as every printed page of the application.
+    void dessineEnTeteImpression(plat::ui::ContexteDessin& c, const plat::ui::Rect& r,
+                                 const std::string& titre) override;
+    void dessineNoteImpression(plat::ui::ContexteDessin& c, const plat::ui::TexteAttribue& note,
+                               const plat::ui::Rect& r) override;
+    void dessinePiedImpression(plat::ui::ContexteDessin& c, const plat::ui::Rect& r, bool cacheCopyright) override;
+    // Prints the selected tab when it prints; false when it does not.
+    bool print();
+    // The page-layout panel over the window, on the shared print
+    // information.
+    void runPageLayout();
+    // The preferences of the article views ("Elvorin.definitions": the
+    // dictionaries' font of the settings, its size × 4 ÷ 3 in whole pixels,
+    // "Lucida Grande" as sans-serif) and of the note ("Elvorin.note": the
+    // same sans-serif); nothing without settings.
+    void ajustePoliceCaracteresDictionnaires();
+    // ---- The find panel
+    // Remembers the tab the panel serves; when it has a web view to search,
+    // the application's find panel is set up for it (otherwise the panel
+    // forgets a client of this window).
+    void reinitialisePanneauRecherche(OngletOuvrage* onglet);
+    // The panel's command, for the selected tab.
+    void actionPanneauRecherche(long tag);
+    // Whether the remembered tab has a view to search.
+    bool peutChercher();
+    ClientRecherche* clientRecherche() const { return monClientRecherche.get(); }
+    // The window became key: the panel serves the selected tab.
+    void windowDidBecomeKey();
+
+    static constexpr const char* kPreferencesDefinitions = "Elvorin.definitions";
+    static constexpr const char* kPreferencesNote = "Elvorin.note";
+
+    // ---- The toolbar "dictionnaires" and the menus made in code
+    static constexpr const char* kIdBarreOutils = "dictionnaires";
+    static const std::vector<std::string>& toolbarDefaultItemIdentifiers();
+    static const std::vector<std::string>& toolbarAllowedItemIdentifiers();
+    // The item of an identifier (null for an unknown one, or for a view item
+    // whose view is missing); `pourInsertion`: into the toolbar, else for
+    // the customisation palette.
+    std::unique_ptr<plat::ui::ElementBarreOutils> toolbarItemForItemIdentifier(const std::string& identifiant,
+                                                                               bool pourInsertion);
+    // "Impr" once the window is loaded: the selected tab's answer when it
+    // prints, else whether printing is active; every other item: enabled.
+    bool validateToolbarItem(const plat::ui::ElementBarreOutils& element);
+    plat::ui::BarreOutils* barreOutils() const { return maBarre.get(); }
+    // The variables pop-up: each item after the first carries the wildcard
+    // it inserts (the first character of its title).
+    DMenuBouton* joker() const { return monJoker; }
+    // Inserts the item's wildcard into the search field in place of its
+    // selection; a field not being edited takes the focus first with the
+    // caret at its end, so the wildcard completes the typed word.
+    void ajouteJoker(const plat::ui::ElementMenu& element);
+    plat::ui::Menu* menuNaviguer() const { return sMenuNaviguer.get(); }
+    plat::ui::Menu* menuHasard() const { return sMenuHasard.get(); }
+    plat::ui::Menu* menuRecherche() const { return monMenuRecherche.get(); }
+    DMenuBouton* boutonHasard() const { return monBoutonHasard.get(); }
+    DMenuBouton* boutonGram() const { return monBoutonGram.get(); }
     void cmdChangeOuvrage(long tag) { maListeOuvrages.cmdChangeOuvrage(tag); }
     void rafraichisToi();
     void metsTitre(const std::string& titre);
@@ -240,6 +330,11 @@ private:
     void montreAlerteTropVariable();
     void premierRepondeurDeOnglet();
     void enregistreFacteur(double valeurCurseur);
+    // The menus and buttons made in code, then the toolbar over them.
+    void creeMenus();
+    void creeBarreOutils();
+    // The random-word menus check the kind drawn.
+    void cocheMenuHasard();
 
     std::unique_ptr<plat::ui::Fenetre> maFenetre;
     bool estChargee = false;
@@ -257,6 +352,7 @@ private:
     DSelectionTableView* monListeOuvragesView = nullptr;
     DMenuBouton* monFlechesGauche = nullptr;
     DMenuBouton* monFlechesDroite = nullptr;
+    DMenuBouton* monJoker = nullptr;
     plat::ui::VueScindee* monSplit = nullptr;
     plat::ui::VueScindee* monListeSplit = nullptr;
     plat::ui::Vue* monDragView = nullptr;
@@ -265,6 +361,15 @@ private:
     plat::ui::Controle* monBoutonRemplacer = nullptr;
     std::unique_ptr<TexoSliderZoom> monSliderZoom;
     std::unique_ptr<FenProposition> maFenProposition;
+    std::unique_ptr<plat::ui::Menu> monMenuCtxlWebView;
+    std::unique_ptr<plat::ui::Menu> monMenuRecherche;
+    std::unique_ptr<plat::ui::Menu> sMenuNaviguer;
+    std::unique_ptr<plat::ui::Menu> sMenuHasard;
+    std::shared_ptr<DMenuBouton> monBoutonHasard;
+    std::shared_ptr<DMenuBouton> monBoutonGram;
+    std::unique_ptr<plat::ui::BarreOutils> maBarre;
+    OngletOuvrage* monItemPourRecherche = nullptr;
+    std::unique_ptr<ClientRecherche> monClientRecherche;
 
     std::vector<LigneMotProche> maListeResultatsModele;
     std::string monTitreMotsProches = "Mots proches";

@@ -10,6 +10,7 @@
 #include "platform/ui/ChampCombine.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/RegistreInterfaces.h"
 #include "platform/ui/VueOnglets.h"
 #include "platform/ui/VueScindee.h"
@@ -60,6 +61,15 @@ std::unique_ptr<plat::ui::Fenetre> Construis()
     Vue& fleches = Nomme<Vue>(barre, "flechesVue", Rect{262, 6, 58, 28}, "groupe");
     Nomme<DMenuBouton>(fleches, "flechesGauche", Rect{0, 0, 28, 28}).MetsTitre("<");
     Nomme<DMenuBouton>(fleches, "flechesDroite", Rect{30, 0, 28, 28}).MetsTitre(">");
+    // The variables pop-up: its face, then one item per wildcard, titled by
+    // the wildcard and what it stands for.
+    auto& joker = Nomme<DMenuBouton>(barre, "joker", Rect{326, 6, 36, 28});
+    joker.MetsTitre("?*");
+    auto jokers = std::make_unique<plat::ui::Menu>("Variables");
+    jokers->AjouteElement("Variables");
+    jokers->AjouteElement("? une lettre quelconque");
+    jokers->AjouteElement("* une suite de lettres quelconque");
+    joker.MetsMenu(std::move(jokers));
 
     auto& split = Nomme<plat::ui::VueScindee>(contenu, "maSplitView", Rect{0, 40, 900, 530}, true);
     auto& gauche = Panneau(split, "listeSplit", std::make_unique<plat::ui::VueScindee>(Rect{0, 0, 220, 530}, false));

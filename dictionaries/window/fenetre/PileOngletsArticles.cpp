@@ -26,6 +26,39 @@ public:
     }
     bool estEnTrainDeCharger() const override { return monTab->estEnTrainDeCharger(); }
     plat::ui::Vue* initialFirstResponder() override { return monTab->view(); }
+    bool peutImprimer() const override { return dynamic_cast<RepondImpression*>(monTab) != nullptr; }
+    bool imprime() override
+    {
+        auto* r = dynamic_cast<RepondImpression*>(monTab);
+        if (r == nullptr) return false;
+        r->print();
+        return true;
+    }
+    bool devoileurActif(bool* ouvert) const override
+    {
+        auto* r = dynamic_cast<RepondDevoileur*>(monTab);
+        if (r == nullptr || !r->devoileurActif()) return false;
+        if (ouvert != nullptr) *ouvert = r->devoileurOuvert();
+        return true;
+    }
+    bool basculeDevoileur() override
+    {
+        auto* r = dynamic_cast<RepondDevoileur*>(monTab);
+        if (r == nullptr) return false;
+        r->basculeDevoileur();
+        return true;
+    }
+    plat::ui::Vue* clientRecherche() override
+    {
+        auto* r = dynamic_cast<RepondClientRecherche*>(monTab);
+        return r != nullptr ? r->clientRecherche() : nullptr;
+    }
+    std::optional<bool> valideImpression(const plat::ui::ElementMenu* element, const std::string& outil) override
+    {
+        auto* r = dynamic_cast<RepondImpression*>(monTab);
+        if (r == nullptr) return std::nullopt;
+        return element != nullptr ? r->validateMenuItem(*element) : r->validateToolbarItem(outil);
+    }
 
     TabOuvrages* monTab;
 };
@@ -42,9 +75,19 @@ PileOngletsArticles::~PileOngletsArticles() = default;
 OngletOuvrage* PileOngletsArticles::ongletDe(TabOuvrages* tab)
 {
     if (tab == nullptr) return nullptr;
+    if (maFenetre != nullptr) tab->ctrlFen = maFenetre;
     std::unique_ptr<Onglet>& o = mesOnglets[tab];
     if (o == nullptr) o = std::make_unique<Onglet>(tab);
     return o.get();
+}
+
+void PileOngletsArticles::metsFenetre(IFenDictionnaires* fenetre)
+{
+    maFenetre = fenetre;
+    for (TabOuvrages* tab : {maPile.tabDefs(), maPile.tabSyns(), maPile.tabAnag(), maPile.tabConj(), maPile.tabCombi(),
+                             maPile.tabIllus(), maPile.tabWikipedia()})
+        if (tab != nullptr) tab->ctrlFen = fenetre;
+    for (const auto& entree : mesOnglets) entree.first->ctrlFen = fenetre;
 }
 
 TabOuvrages* PileOngletsArticles::tabDe(const OngletOuvrage* onglet) const

@@ -13,6 +13,8 @@ namespace plat::ui {
 class VueOnglets;
 }  // namespace plat::ui
 
+class IFenDictionnaires;
+
 class PileOngletsArticles : public PileOuvrages {
 public:
     // The stack shows its tabs in `vue`; the note's view and the window's
@@ -21,6 +23,9 @@ public:
     ~PileOngletsArticles() override;
 
     FenPileOuvrages& pile() { return maPile; }
+    // The window the tabs reach (not owned; null: none): every tab held now
+    // and every tab seen later gets it.
+    void metsFenetre(IFenDictionnaires* fenetre);
     // The face of an article tab; null for none.
     OngletOuvrage* ongletDe(TabOuvrages* tab);
 
@@ -38,6 +43,7 @@ private:
     TabOuvrages* tabDe(const OngletOuvrage* onglet) const;
 
     FenPileOuvrages maPile;
+    IFenDictionnaires* maFenetre = nullptr;
     const plat::ui::Vue* maNote;
     plat::ui::Vue* monContenu;
     std::map<TabOuvrages*, std::unique_ptr<Onglet>> mesOnglets;

@@ -5,6 +5,7 @@
 // stack of article tabs implements it; the window holds it by this face
 // only.
 
+#include <optional>
 #include <string>
 
 #include "dictionaries/window/TexoDefs.h"
@@ -14,6 +15,7 @@ class CtrlDefinitionsLocutions;
 class EtatAbstrait;
 
 namespace plat::ui {
+class ElementMenu;
 class Vue;
 }  // namespace plat::ui
 
@@ -42,6 +44,15 @@ public:
     // The printing of the tab: false when it cannot print.
     virtual bool peutImprimer() const { return false; }
     virtual bool imprime() { return false; }
+    // The tab's own answer to a print command's validation (the menu item,
+    // or null and the toolbar item's identifier); none when it does not
+    // print.
+    virtual std::optional<bool> valideImpression(const plat::ui::ElementMenu* element, const std::string& outil)
+    {
+        static_cast<void>(element);
+        static_cast<void>(outil);
+        return std::nullopt;
+    }
     // The disclosure of every section (definitions, synonyms, combinations);
     // false for a tab without one. `ouvert` tells its state.
     virtual bool devoileurActif(bool* ouvert) const
@@ -50,6 +61,9 @@ public:
         return false;
     }
     virtual bool basculeDevoileur() { return false; }
+    // The view the find panel searches in the tab; null when the tab has
+    // none.
+    virtual plat::ui::Vue* clientRecherche() { return nullptr; }
 };
 
 class PileOuvrages {
