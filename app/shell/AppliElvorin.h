@@ -131,6 +131,10 @@ public:
     // From a module window's destructor: it leaves the list (a window other
     // than a corrector window releases its host first).
     void EnregistreFenModule(FenModule* fenetre);
+    // The module windows the application made (dictionaries, guides)
+    // deleted, each out of the list first; corrector windows, their
+    // controllers', only leave the list. At the end of the application.
+    void DetruisFenModules();
     void OuvreDictionnaires(int onglet, const UniChaine& mot, AgentTexteur* agent, EtatAbstrait* etat, int a = 0,
                             int b = 0);
     void RetablisEtatDictionnaires(EtatAbstrait* etat);

@@ -885,6 +885,34 @@ TEST_F(AppliTest, TeardownRunsItsStepsInOrder)
     appli.reset();
 }
 
+TEST_F(AppliTest, TheModuleWindowsLeftOpenGoAtTheEndWhileWhatTheyObserveIsThere)
+{
+    for (bool parTermine : {true, false}) {
+        SCOPED_TRACE(parTermine ? "Termine" : "the destructor alone");
+        Cree();
+        ASSERT_TRUE(appli->InitialiseApresLancement());
+        Hote a(kTexte);
+        TexteurPlugin* agent = a.NouvelAgent("A");
+        Commande(agent, FenModule::kDictionnaires, 1);
+        Commande(nullptr, FenModule::kGuides, 3, "accord");
+        ASSERT_EQ(appli->DonneNbFenModules(), 2);
+        ASSERT_EQ(appli->DonneFenModule(FenModule::kDictionnaires)->DonneTexteur(), agent);
+        if (parTermine) {
+            appli->Termine();
+            EXPECT_EQ(appli->DonneNbFenModules(), 0);
+            EXPECT_EQ(appli->DonneNbTexteurs(), 0);
+        }
+        appli.reset();
+        for (const auto& e : {dictionnaires, guides}) {
+            EXPECT_TRUE(e->detruite) << "the application deletes the windows it made";
+            EXPECT_TRUE(e->appliALaFin);
+            EXPECT_TRUE(e->reglagesALaFin) << "before the settings go";
+        }
+        dictionnaires = std::make_shared<EtatModule>();
+        guides = std::make_shared<EtatModule>();
+    }
+}
+
 TEST_F(AppliTest, TheLaunchMakesTheBridgeOnceAndTheProfileOnce)
 {
     Cree();
