@@ -501,7 +501,7 @@ UniChaine AppliElvorin::DonneNomCommande(int index) const
 
 UniChaine AppliElvorin::DonneNomApplication() const
 {
-    return ::DonneNomApplication();
+    return ::DonneNomApplication(kNomAffiche);
 }
 
 void AppliElvorin::OuvreDictionnairesSurMot(int dictionnaire, const UniChaine& mot, IAgentTexteur* agent,
@@ -801,7 +801,7 @@ CtrlCorrecteur* AppliElvorin::CreeCorrecteur()
         MessageAlerte(TypesDialogue::kNiveauInformation, 43, 46);
         return nullptr;
     }
-    ctrl->MetsNomApplication(DonneNomCourtApplication());
+    ctrl->MetsNomApplication(DonneNomCourtApplication(kNomAffiche));
     mesCorrecteurs.AjouteFin(ctrl);
     FenModule* fenetre = nullptr;
     try {

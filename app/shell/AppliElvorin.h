@@ -148,6 +148,9 @@ public:
     void AfficheEtatDictionnaires(EtatAbstrait* etat) override;
     // The help text of the entry of the application's table.
     UniChaine DonneNomCommande(int index) const override;
+    // The name the windows' titles show: the bundle's, else the
+    // application's own (not the process's, a command's file name).
+    static constexpr const char* kNomAffiche = "Elvorin";
     UniChaine DonneNomApplication() const override;
     // The corrector's request: the agent's own kind; without a word, the
     // record's written form.
