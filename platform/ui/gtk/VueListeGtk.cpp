@@ -371,14 +371,18 @@ void VueListeGtk::MetsDeroulante(GtkWidget* zone, long ligne)
     std::vector<std::string> choix;
     int choisi = -1;
     Rect cadre;
-    // In the column where the pop-up cell begins.
+    // In the column where the pop-up cell begins (the table not asked when
+    // no row is: an unbound cell, or the table going).
     const int colonne = ColonneDe(zone);
-    const double debut = DebutColonne(colonne);
-    const bool derniere = static_cast<size_t>(colonne) + 1 >= largeurs_.size();
-    const bool avec = choix_ != nullptr && ligne >= 0 && ligne < table_.NombreLignes() &&
-                      choix_->ChoixDeRangee(ligne, choix, choisi, cadre) && !choix.empty() &&
-                      (colonne == 0 || cadre.x >= debut) &&
-                      (derniere || cadre.x < debut + largeurs_[static_cast<size_t>(colonne)]);
+    double debut = 0;
+    bool avec = choix_ != nullptr && ligne >= 0 && ligne < table_.NombreLignes() &&
+                choix_->ChoixDeRangee(ligne, choix, choisi, cadre) && !choix.empty();
+    if (avec) {
+        debut = DebutColonne(colonne);
+        const bool derniere = static_cast<size_t>(colonne) + 1 >= largeurs_.size();
+        avec = (colonne == 0 || cadre.x >= debut) &&
+               (derniere || cadre.x < debut + largeurs_[static_cast<size_t>(colonne)]);
+    }
     if (!avec) {
         if (d != nullptr) gtk_widget_set_visible(d, FALSE);
         return;
