@@ -1,5 +1,6 @@
 #include "app/shell/AppliElvorin.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -187,6 +188,7 @@ void AppliElvorin::Construis()
 AppliElvorin::~AppliElvorin()
 {
     AgentTexteur::MetsSuspensionGenerale(nullptr);
+    DetruisFenModules();
     mesCorrecteurs.Vide();
     mesTexteurs.Vide();
     mesFenModules.Vide();
@@ -221,6 +223,8 @@ bool AppliElvorin::InitialiseApresLancement()
 void AppliElvorin::Termine()
 {
     FermeCorrecteurs();
+    // The module windows go while what they observe is still there.
+    DetruisFenModules();
     // The agents left (of module windows, or whose host went) go with the
     // tools: nothing outlives the application's teardown.
     for (AgentTexteur* agent : Texteurs()) DetruisTexteur(agent);
@@ -417,6 +421,22 @@ void AppliElvorin::AjouteFenModule(FenModule* fenetre)
     mesFenModules.AjouteFin(fenetre);
 }
 
+void AppliElvorin::DetruisFenModules()
+{
+    // The first of the list each time: a window's destructor takes it out
+    // of the list (and releases its host), which may change the rest. A
+    // corrector window is its controller's, only forgotten here.
+    while (mesFenModules.Grandeur != 0) {
+        auto* f = static_cast<FenModule*>(mesFenModules.Debut->donnee);
+        while (!EstSansValeur(mesFenModules.Enleve(f))) {
+        }
+        const bool aMoi = f != nullptr && f->DonneSorte() != FenModule::kCorrecteur &&
+                          std::none_of(mesFenCorrecteurs.begin(), mesFenCorrecteurs.end(),
+                                       [f](const auto& c) { return c.second == f; });
+        if (aMoi) delete f;
+    }
+}
+
 void AppliElvorin::EnregistreFenModule(FenModule* fenetre)
 {
     if (fenetre == nullptr) return;
@@ -481,7 +501,7 @@ UniChaine AppliElvorin::DonneNomCommande(int index) const
 
 UniChaine AppliElvorin::DonneNomApplication() const
 {
-    return ::DonneNomApplication();
+    return ::DonneNomApplication(kNomAffiche);
 }
 
 void AppliElvorin::OuvreDictionnairesSurMot(int dictionnaire, const UniChaine& mot, IAgentTexteur* agent,
@@ -781,7 +801,7 @@ CtrlCorrecteur* AppliElvorin::CreeCorrecteur()
         MessageAlerte(TypesDialogue::kNiveauInformation, 43, 46);
         return nullptr;
     }
-    ctrl->MetsNomApplication(DonneNomCourtApplication());
+    ctrl->MetsNomApplication(DonneNomCourtApplication(kNomAffiche));
     mesCorrecteurs.AjouteFin(ctrl);
     FenModule* fenetre = nullptr;
     try {

@@ -131,6 +131,10 @@ public:
     // From a module window's destructor: it leaves the list (a window other
     // than a corrector window releases its host first).
     void EnregistreFenModule(FenModule* fenetre);
+    // The module windows the application made (dictionaries, guides)
+    // deleted, each out of the list first; corrector windows, their
+    // controllers', only leave the list. At the end of the application.
+    void DetruisFenModules();
     void OuvreDictionnaires(int onglet, const UniChaine& mot, AgentTexteur* agent, EtatAbstrait* etat, int a = 0,
                             int b = 0);
     void RetablisEtatDictionnaires(EtatAbstrait* etat);
@@ -144,6 +148,9 @@ public:
     void AfficheEtatDictionnaires(EtatAbstrait* etat) override;
     // The help text of the entry of the application's table.
     UniChaine DonneNomCommande(int index) const override;
+    // The name the windows' titles show: the bundle's, else the
+    // application's own (not the process's, a command's file name).
+    static constexpr const char* kNomAffiche = "Elvorin";
     UniChaine DonneNomApplication() const override;
     // The corrector's request: the agent's own kind; without a word, the
     // record's written form.

@@ -52,6 +52,11 @@ bool DSelectionTableView::ToucheEnfoncee(const EvenementClavier& e)
     return true;
 }
 
+std::vector<double> DSelectionTableView::LargeursColonnes() const
+{
+    return largeurs_.empty() ? VueTable::LargeursColonnes() : largeurs_;
+}
+
 void DSelectionTableView::Dessine(ContexteDessin& c, const Rect& rect)
 {
     highlightSelectionInClipRect(c, rect);
@@ -59,6 +64,21 @@ void DSelectionTableView::Dessine(ContexteDessin& c, const Rect& rect)
         CelluleTable cellule;
         cellule.valeur = TexteAttribue(TexteCellule(l, 0));
         if (delegue_ != nullptr) delegue_->tableViewWillDisplayCell(*this, cellule, l);
-        DessineTexteAttribue(c, cellule.valeur, RectDeLigne(l));
+        const Rect ligne = RectDeLigne(l);
+        if (largeurs_.empty()) {
+            DessineTexteAttribue(c, cellule.valeur, ligne);
+            continue;
+        }
+        double x = ligne.x;
+        for (size_t k = 0; k < largeurs_.size(); ++k) {
+            const Rect r{x, ligne.y, largeurs_[k], ligne.hauteur};
+            x += largeurs_[k];
+            if (k == 0) {
+                DessineTexteAttribue(c, cellule.valeur, r);
+                continue;
+            }
+            const std::string texte = TexteCellule(l, static_cast<int>(k));
+            if (!texte.empty()) DessineTexteAttribue(c, TexteAttribue(texte), r);
+        }
     }
 }

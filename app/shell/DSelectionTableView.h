@@ -4,6 +4,8 @@
 // the rows its delegate refuses.
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/shell/ColonneTable.h"
 #include "platform/ui/Couleur.h"
@@ -34,10 +36,17 @@ public:
     void _drawDropHighlightOnRow(plat::ui::ContexteDessin& c, long ligne) const;
     void ajusteCellule(CelluleTable& cellule, const ColonneTable* colonne, long ligne) const;
 
+    // The columns, by their widths from the left (none given: one column
+    // as wide as the table). Each is drawn at its place; the first goes
+    // through the delegate's tableViewWillDisplayCell.
+    void MetsLargeursColonnes(std::vector<double> largeurs) { largeurs_ = std::move(largeurs); }
+    std::vector<double> LargeursColonnes() const override;
+
     bool ToucheEnfoncee(const plat::ui::EvenementClavier& e) override;
     void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
 
 private:
     DelegueDSelectionTable* delegue_ = nullptr;
     std::optional<plat::ui::Couleur> maCouleurDragOver_;
+    std::vector<double> largeurs_;
 };

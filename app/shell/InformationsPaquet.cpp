@@ -17,9 +17,12 @@ std::string Info(const char* cle)
     return plat::Paquet::Principal().ChaineInfo(cle).value_or(std::string());
 }
 
-std::string NomApplication()
+// The bundle's name; without one, `sansPaquet` when given, else the
+// process's name.
+std::string NomApplication(const char* sansPaquet = nullptr)
 {
     if (auto nom = plat::Paquet::Principal().ChaineInfo("CFBundleName")) return *nom;
+    if (sansPaquet != nullptr) return sansPaquet;
     plat::DescriptionProcessus d;
     if (plat::DecrisProcessus(getpid(), d, false)) return d.nom;
     return {};
@@ -44,9 +47,20 @@ UniChaine DonneNomApplication()
     return U(NomApplication());
 }
 
+UniChaine DonneNomApplication(const char* sansPaquet)
+{
+    return U(NomApplication(sansPaquet));
+}
+
 UniChaine DonneNomCourtApplication()
 {
     const std::string nom = NomApplication();
+    return U(nom.substr(0, nom.find(' ')));
+}
+
+UniChaine DonneNomCourtApplication(const char* sansPaquet)
+{
+    const std::string nom = NomApplication(sansPaquet);
     return U(nom.substr(0, nom.find(' ')));
 }
 

@@ -12,8 +12,12 @@ UniChaine DonneVersionAffichee();
 UniChaine DonneVersionInterne();
 // "CFBundleName", else the process name.
 UniChaine DonneNomApplication();
-// The application name up to its first space.
+// "CFBundleName", else the name given (a program's own name for itself
+// where no bundle says it).
+UniChaine DonneNomApplication(const char* sansPaquet);
+// The application name up to its first space (the same two ways).
 UniChaine DonneNomCourtApplication();
+UniChaine DonneNomCourtApplication(const char* sansPaquet);
 // "NSHumanReadableCopyright" up to its first ",".
 UniChaine DonneMentionDroits();
 // "NSHumanReadableCopyright" after its first ", " (the whole value without

@@ -75,6 +75,15 @@ ColonneTable& TexoTableView::ajouteColonne(ColonneTable colonne)
     return colonnes_.back();
 }
 
+std::vector<double> TexoTableView::LargeursColonnes() const
+{
+    if (colonnes_.empty()) return VueTable::LargeursColonnes();
+    std::vector<double> l;
+    l.reserve(colonnes_.size());
+    for (const auto& c : colonnes_) l.push_back(c.largeur);
+    return l;
+}
+
 void TexoTableView::reloadData()
 {
     Recharge();

@@ -82,6 +82,8 @@ public:
     DelegueTexoTable* delegate() const { return delegue_; }
     ColonneTable& ajouteColonne(ColonneTable colonne);
     const std::vector<ColonneTable>& colonnes() const { return colonnes_; }
+    // The columns' own widths (the bounds' width when it has none).
+    std::vector<double> LargeursColonnes() const override;
     void setMenu(plat::ui::Menu* menu) { menu_ = menu; }
     plat::ui::Menu* menu() const { return menu_; }
     // Reads the rows again and sizes the table to them.

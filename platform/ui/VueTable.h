@@ -26,6 +26,11 @@ public:
     void Recharge();
     long NombreLignes() const { return nbLignes_; }
     std::string TexteCellule(long ligne, int colonne) const;
+    // The widths of the table's columns, left to right from the bounds' x:
+    // a plain table has one column as wide as its bounds; a table of
+    // several columns answers theirs (a toolkit shows each as a column of
+    // its own, with the cells' texts).
+    virtual std::vector<double> LargeursColonnes() const { return {Limites().largeur}; }
     double HauteurLigne() const { return hauteurLigne_; }
     void MetsHauteurLigne(double h)
     {

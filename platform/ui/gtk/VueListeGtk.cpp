@@ -124,6 +124,19 @@ long LigneDe(GtkWidget* cellule)
     return static_cast<long>(GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(cellule), "ligne"))) - 1;
 }
 
+int ColonneDe(GtkWidget* cellule)
+{
+    return static_cast<int>(GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(cellule), "colonne")));
+}
+
+// The cell's text as it names the cell: for the readers of the screen and
+// for whoever reads the widgets back.
+void NommeCellule(GtkWidget* cellule, const std::string& texte)
+{
+    g_object_set_data_full(G_OBJECT(cellule), "texte", g_strdup(texte.c_str()), g_free);
+    gtk_accessible_update_property(GTK_ACCESSIBLE(cellule), GTK_ACCESSIBLE_PROPERTY_LABEL, texte.c_str(), -1);
+}
+
 // The operations of the model a drag's actions allow.
 unsigned MasqueDe(GdkDragAction a)
 {
@@ -162,17 +175,10 @@ VueListeGtk::VueListeGtk(VueTable& table)
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(defilement_), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
     gtk_widget_set_valign(defilement_, GTK_ALIGN_START);
     gtk_box_append(GTK_BOX(cadre_.get()), defilement_);
-    GtkListItemFactory* fabrique = gtk_signal_list_item_factory_new();
-    g_signal_connect(fabrique, "setup", G_CALLBACK(&VueListeGtk::Prepare), this);
-    g_signal_connect(fabrique, "bind", G_CALLBACK(&VueListeGtk::Lie), this);
-    g_signal_connect(fabrique, "unbind", G_CALLBACK(&VueListeGtk::Delie), this);
     colonnes_ = gtk_column_view_new(nullptr);
     gtk_widget_add_css_class(colonnes_, "elvorin");
-    GtkColumnViewColumn* colonne = gtk_column_view_column_new(nullptr, fabrique);
-    gtk_column_view_column_set_expand(colonne, TRUE);
-    gtk_column_view_append_column(Colonnes(), colonne);
-    g_object_unref(colonne);
-    // The header of the column is the model's to draw (it has none here).
+    MetsColonnes();
+    // The header of the columns is the model's to draw (it has none here).
     if (GtkWidget* entete = gtk_widget_get_first_child(colonnes_)) gtk_widget_set_visible(entete, FALSE);
     gtk_accessible_update_property(GTK_ACCESSIBLE(colonnes_), GTK_ACCESSIBLE_PROPERTY_LABEL,
                                    table.Identifiant().empty() ? table.Role().c_str() : table.Identifiant().c_str(),
@@ -254,8 +260,61 @@ void VueListeGtk::SynchroniseBientot()
         nullptr);
 }
 
+void VueListeGtk::MetsColonnes()
+{
+    std::vector<double> voulues = table_.LargeursColonnes();
+    if (voulues.empty()) voulues.push_back(table_.Limites().largeur);
+    GListModel* actuelles = gtk_column_view_get_columns(Colonnes());
+    if (voulues == largeurs_ && g_list_model_get_n_items(actuelles) == voulues.size()) return;
+    while (g_list_model_get_n_items(actuelles) > 0) {
+        auto* c = static_cast<GtkColumnViewColumn*>(g_list_model_get_item(actuelles, 0));
+        gtk_column_view_remove_column(Colonnes(), c);
+        g_object_unref(c);
+    }
+    largeurs_ = std::move(voulues);
+    for (size_t i = 0; i < largeurs_.size(); ++i) {
+        GtkListItemFactory* fabrique = gtk_signal_list_item_factory_new();
+        g_object_set_data(G_OBJECT(fabrique), "colonne", GSIZE_TO_POINTER(i));
+        g_signal_connect(fabrique, "setup", G_CALLBACK(&VueListeGtk::Prepare), this);
+        g_signal_connect(fabrique, "bind", G_CALLBACK(&VueListeGtk::Lie), this);
+        g_signal_connect(fabrique, "unbind", G_CALLBACK(&VueListeGtk::Delie), this);
+        GtkColumnViewColumn* colonne = gtk_column_view_column_new(nullptr, fabrique);
+        // The last column takes the width the model's columns leave.
+        if (i + 1 == largeurs_.size())
+            gtk_column_view_column_set_expand(colonne, TRUE);
+        else
+            gtk_column_view_column_set_fixed_width(colonne, std::max(1, static_cast<int>(largeurs_[i])));
+        gtk_column_view_append_column(Colonnes(), colonne);
+        g_object_unref(colonne);
+    }
+}
+
+double VueListeGtk::DebutColonne(int colonne) const
+{
+    double x = table_.Limites().x;
+    for (int i = 0; i < colonne && static_cast<size_t>(i) < largeurs_.size(); ++i)
+        x += largeurs_[static_cast<size_t>(i)];
+    return x;
+}
+
+int VueListeGtk::NombreColonnes() const
+{
+    return static_cast<int>(g_list_model_get_n_items(gtk_column_view_get_columns(Colonnes())));
+}
+
+std::optional<std::string> VueListeGtk::TexteAffiche(long ligne, int colonne) const
+{
+    for (GtkWidget* c : cellules_) {
+        if (LigneDe(c) != ligne || ColonneDe(c) != colonne) continue;
+        const auto* t = static_cast<const char*>(g_object_get_data(G_OBJECT(c), "texte"));
+        return std::string(t != nullptr ? t : "");
+    }
+    return std::nullopt;
+}
+
 void VueListeGtk::Synchronise()
 {
+    MetsColonnes();
     if (arbre_ != nullptr) {
         std::vector<std::pair<const void*, int>> s;
         s.reserve(static_cast<size_t>(arbre_->NombreLignes()));
@@ -283,8 +342,10 @@ void VueListeGtk::Synchronise()
     AjusteHauteur();
     for (GtkWidget* c : cellules_) {
         const long l = LigneDe(c);
-        if (l >= 0 && l < table_.NombreLignes())
+        if (l >= 0 && l < table_.NombreLignes()) {
             gtk_widget_set_size_request(c, -1, static_cast<int>(table_.RectDeLigne(l).hauteur));
+            NommeCellule(c, table_.TexteCellule(l, ColonneDe(c)));
+        }
         MetsDeroulante(c, l);
         gtk_widget_queue_draw(c);
     }
@@ -310,8 +371,18 @@ void VueListeGtk::MetsDeroulante(GtkWidget* zone, long ligne)
     std::vector<std::string> choix;
     int choisi = -1;
     Rect cadre;
-    const bool avec = choix_ != nullptr && ligne >= 0 && ligne < table_.NombreLignes() &&
-                      choix_->ChoixDeRangee(ligne, choix, choisi, cadre) && !choix.empty();
+    // In the column where the pop-up cell begins (the table not asked when
+    // no row is: an unbound cell, or the table going).
+    const int colonne = ColonneDe(zone);
+    double debut = 0;
+    bool avec = choix_ != nullptr && ligne >= 0 && ligne < table_.NombreLignes() &&
+                choix_->ChoixDeRangee(ligne, choix, choisi, cadre) && !choix.empty();
+    if (avec) {
+        debut = DebutColonne(colonne);
+        const bool derniere = static_cast<size_t>(colonne) + 1 >= largeurs_.size();
+        avec = (colonne == 0 || cadre.x >= debut) &&
+               (derniere || cadre.x < debut + largeurs_[static_cast<size_t>(colonne)]);
+    }
     if (!avec) {
         if (d != nullptr) gtk_widget_set_visible(d, FALSE);
         return;
@@ -342,8 +413,7 @@ void VueListeGtk::MetsDeroulante(GtkWidget* zone, long ligne)
     const guint voulu = choisi >= 0 && static_cast<size_t>(choisi) < choix.size() ? static_cast<guint>(choisi)
                                                                                   : GTK_INVALID_LIST_POSITION;
     if (gtk_drop_down_get_selected(GTK_DROP_DOWN(d)) != voulu) gtk_drop_down_set_selected(GTK_DROP_DOWN(d), voulu);
-    const Rect lim = table_.Limites();
-    gtk_widget_set_margin_start(d, std::max(0, static_cast<int>(cadre.x - lim.x)));
+    gtk_widget_set_margin_start(d, std::max(0, static_cast<int>(cadre.x - debut)));
     gtk_widget_set_size_request(d, static_cast<int>(cadre.largeur), -1);
     gtk_widget_set_visible(d, TRUE);
     miroir_ = false;
@@ -367,7 +437,7 @@ GtkDropDown* VueListeGtk::ListeDeroulante(long ligne) const
     for (GtkWidget* c : cellules_) {
         if (LigneDe(c) != ligne) continue;
         auto* d = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(c), "deroulante"));
-        return d != nullptr && gtk_widget_get_visible(d) ? GTK_DROP_DOWN(d) : nullptr;
+        if (d != nullptr && gtk_widget_get_visible(d)) return GTK_DROP_DOWN(d);
     }
     return nullptr;
 }
@@ -435,10 +505,11 @@ bool VueListeGtk::RangeeDeveloppee(long position) const
     return oui;
 }
 
-void VueListeGtk::Prepare(GtkSignalListItemFactory*, GtkListItem* li, gpointer moi)
+void VueListeGtk::Prepare(GtkSignalListItemFactory* f, GtkListItem* li, gpointer moi)
 {
     auto* l = static_cast<VueListeGtk*>(moi);
     GtkWidget* zone = gtk_drawing_area_new();
+    g_object_set_data(G_OBJECT(zone), "colonne", g_object_get_data(G_OBJECT(f), "colonne"));
     gtk_widget_set_hexpand(zone, TRUE);
     gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(zone), &VueListeGtk::DessineCellule, zone, nullptr);
     g_object_set_data(G_OBJECT(zone), "liste", l);
@@ -468,8 +539,7 @@ void VueListeGtk::Lie(GtkSignalListItemFactory*, GtkListItem* li, gpointer moi)
     g_object_set_data(G_OBJECT(zone), "ligne", GSIZE_TO_POINTER(static_cast<gsize>(ligne + 1)));
     if (ligne < l->table_.NombreLignes()) {
         gtk_widget_set_size_request(zone, -1, static_cast<int>(l->table_.RectDeLigne(ligne).hauteur));
-        const std::string texte = l->table_.TexteCellule(ligne, 0);
-        gtk_accessible_update_property(GTK_ACCESSIBLE(zone), GTK_ACCESSIBLE_PROPERTY_LABEL, texte.c_str(), -1);
+        NommeCellule(zone, l->table_.TexteCellule(ligne, ColonneDe(zone)));
     }
     l->cellules_.push_back(zone);
     l->MetsDeroulante(zone, ligne);
@@ -497,7 +567,7 @@ void VueListeGtk::DessineCellule(GtkDrawingArea*, cairo_t* cr, int largeur, int 
     const Rect lim = l->table_.Limites();
     const Rect r = l->table_.RectDeLigne(ligne);
     ContexteDessin c;
-    c.Translate(-lim.x, -(lim.y + r.y));
+    c.Translate(-l->DebutColonne(ColonneDe(zone)), -(lim.y + r.y));
     l->table_.Dessine(c, lim);
     l->table_.DessineSurcouche(c, lim);
     cairo_rectangle(cr, 0, 0, largeur, hauteur);
@@ -515,7 +585,8 @@ void VueListeGtk::Enfonce(GtkGestureClick* g, int n, double x, double y, gpointe
     // A right click: the model's menu of the row (which it may select).
     if (gtk_gesture_single_get_current_button(GTK_GESTURE_SINGLE(g)) == GDK_BUTTON_SECONDARY) {
         const Rect lim = l->table_.Limites();
-        if (Menu* m = l->table_.MenuContextuelEnPoint(Point{lim.x + x, lim.y + l->table_.RectDeLigne(ligne).y + y}))
+        if (Menu* m = l->table_.MenuContextuelEnPoint(
+                Point{l->DebutColonne(ColonneDe(zone)) + x, lim.y + l->table_.RectDeLigne(ligne).y + y}))
             MenuGtk::MontreContextuel(*m, l->table_.FenetreDeVue(), zone, x, y);
         SynchroniseBientot();
         PairGtk::RedessineToutes();
@@ -548,7 +619,7 @@ void VueListeGtk::Relache(GtkGestureClick* g, int, double x, double y, gpointer 
     const Rect r = l->table_.RectDeLigne(ligne);
     l->ligneEnfoncee_ = -1;
     l->arbre_->CliqueRelache(
-        Point{lim.x + x, lim.y + r.y + y}, delai,
+        Point{l->DebutColonne(ColonneDe(zone)) + x, lim.y + r.y + y}, delai,
         ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))));
     SynchroniseBientot();
     PairGtk::RedessineToutes();

@@ -1,9 +1,12 @@
 #pragma once
 // A model table or outline on screen: a GtkColumnView in a scrolled window,
 // over a list of the table's rows or, for an outline, a GtkTreeListModel
-// whose rows are the outline's items, expanded as the model has them. The
-// model stays the truth: each cell replays the model's own drawing of its
-// row (its selection frames, badges and disclosure triangles), the
+// whose rows are the outline's items, expanded as the model has them. Each
+// of the model's columns is a column of the column view at the model's
+// width (the last one takes what is left), its cells named by the model's
+// texts. The model stays the truth: each cell replays the model's own
+// drawing of its row within its column (its selection frames, badges and
+// disclosure triangles), the
 // toolkit's selection is off, and clicks (an outline's once released, with
 // their delay), keys, the drag of an outline's rows (the pasteboard's types
 // as the drag's content types) and drops on its rows go to the model's
@@ -52,6 +55,11 @@ public:
     // false when the outline takes no drop there.
     bool CibleDepot(double x, double y, const void*& item, int& index) const;
 
+    // The column view's columns, and the text a bound cell of a row shows
+    // (nullopt when that cell is not bound).
+    int NombreColonnes() const;
+    std::optional<std::string> TexteAffiche(long ligne, int colonne) const;
+
     // The drop-down of a row's pop-up cell, when the row is bound and has
     // one (null otherwise).
     GtkDropDown* ListeDeroulante(long ligne) const;
@@ -64,6 +72,10 @@ public:
 
 private:
     void Reconstruis();
+    // The column view's columns made the model's again when they differ.
+    void MetsColonnes();
+    // The x of a column's left side in the bounds.
+    double DebutColonne(int colonne) const;
     // The scrolled window as tall as the rows, at most the frame.
     void AjusteHauteur();
     // The drop-down of a cell made the row's pop-up cell, or hidden.
@@ -101,6 +113,7 @@ private:
     std::vector<std::pair<const void*, int>> signature_;
     long nbLignes_ = -1;
     std::vector<GtkWidget*> cellules_;  // the bound cells
+    std::vector<double> largeurs_;      // the model's columns, as shown
     bool miroir_ = false;
     // The press of a click.
     gint64 instantEnfonce_ = 0;

@@ -139,6 +139,40 @@ TEST(DSelectionTableView, LaCelluleChoisieEstBlancheEtGrasse)
     EXPECT_FALSE(sansPolice.valeur.AttributsA(0).Attributs().premierPlan);
 }
 
+TEST(DSelectionTableView, ChaqueColonneDonneeEstDessineeASaPlace)
+{
+    Fenetre f;
+    auto& t = f.VueContenu().AjouteNouvelle<DSelectionTableView>(Rect{0, 0, 220, 60});
+    t.MetsSource([] { return 2L; },
+                 [](long l, int c) { return c == 0 ? (l == 0 ? "Synonymes" : "Citations") : (l == 0 ? "12" : ""); });
+    t.Recharge();
+    auto textes = [&] {
+        ContexteDessin c;
+        t.Dessine(c, t.Limites());
+        std::vector<std::pair<std::string, Rect>> v;
+        for (const auto& e : c.Liste())
+            if (e.genre == ElementAffichage::Texte) v.emplace_back(e.texte, e.rect);
+        return v;
+    };
+    // Without columns given: one column over the width, its texts only.
+    EXPECT_EQ(t.LargeursColonnes(), (std::vector<double>{220}));
+    auto seule = textes();
+    ASSERT_EQ(seule.size(), 2u);
+    EXPECT_EQ(seule[0].first, "Synonymes");
+    EXPECT_EQ(seule[0].second.x, 0);
+    // Two columns: the count at its column; an empty cell draws nothing.
+    t.MetsLargeursColonnes({180, 40});
+    EXPECT_EQ(t.LargeursColonnes(), (std::vector<double>{180, 40}));
+    auto deux = textes();
+    ASSERT_EQ(deux.size(), 3u);
+    EXPECT_EQ(deux[0].first, "Synonymes");
+    EXPECT_LE(deux[0].second.x + deux[0].second.largeur, 180);
+    EXPECT_EQ(deux[1].first, "12");
+    EXPECT_GE(deux[1].second.x, 180) << "in its column";
+    EXPECT_LE(deux[1].second.x + deux[1].second.largeur, 220);
+    EXPECT_EQ(deux[2].first, "Citations");
+}
+
 TEST(DSelectionTableView, LeContourDeDepot)
 {
     Fenetre f;

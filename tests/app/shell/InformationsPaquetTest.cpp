@@ -52,6 +52,8 @@ TEST_F(InformationsPaquetTest, VersionsNomsEtDroits)
     EXPECT_EQ(Utf8(DonneVersionInterne()), "1204");
     EXPECT_EQ(Utf8(DonneNomApplication()), "Elvorin Vantor");
     EXPECT_EQ(Utf8(DonneNomCourtApplication()), "Elvorin");
+    EXPECT_EQ(Utf8(DonneNomApplication("Autre")), "Elvorin Vantor") << "the bundle's name comes first";
+    EXPECT_EQ(Utf8(DonneNomCourtApplication("Autre")), "Elvorin");
     EXPECT_EQ(Utf8(DonneMentionDroits()), "A");
     EXPECT_EQ(Utf8(DonneTitulaireDroits()), "B, C");
     Info({{"NSHumanReadableCopyright", "A,B"}, {"CFBundleName", "Elvorin"}});
@@ -70,6 +72,9 @@ TEST_F(InformationsPaquetTest, DictionnaireIllisibleDonneDesChainesVides)
     // Without a bundle name: the process's name.
     EXPECT_EQ(Utf8(DonneNomApplication()).substr(0, 8), "test_app");
     EXPECT_EQ(Utf8(DonneNomCourtApplication()), Utf8(DonneNomApplication()));
+    // Or the program's own name, when it gives one.
+    EXPECT_EQ(Utf8(DonneNomApplication("Elvorin")), "Elvorin");
+    EXPECT_EQ(Utf8(DonneNomCourtApplication("Elvorin Vantor")), "Elvorin");
 }
 
 TEST_F(InformationsPaquetTest, TitresDesBoutonsLocalises)

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/shell/InformationsPaquet.h"
 #include "app/shell/TextesBulles.h"
 #include "dictionaries/window/CtrlDictionnaires.h"
 #include "dictionaries/window/EtatAbstrait.h"
@@ -36,6 +37,16 @@ TEST_F(AppliTest, LesControleursDesDictionnairesTrouventLApplication)
     Cree();
     ASSERT_TRUE(appli->InitialiseApresLancement());
     EXPECT_EQ(IAppliDictionnaires::DonneInstance(), static_cast<IAppliDictionnaires*>(appli.get()));
+}
+
+TEST_F(AppliTest, LeNomQueMontrentLesTitresEstCeluiDeLApplicationEtNonCeluiDuProcessus)
+{
+    Cree();
+    ASSERT_TRUE(appli->InitialiseApresLancement());
+    // This process is a test's, of another name, and no bundle names it.
+    ASSERT_EQ(std::string(DonneNomApplication().PreteCString(UniChaine::kCodageUTF8)).substr(0, 8), "test_app");
+    EXPECT_STREQ(IAppliDictionnaires::DonneInstance()->DonneNomApplication().PreteCString(UniChaine::kCodageUTF8),
+                 "Elvorin");
 }
 
 TEST_F(AppliTest, UnLienVersUneVedetteOuvreLesDictionnairesSurSaFiche)

@@ -885,6 +885,28 @@ TEST_F(AppliTest, TeardownRunsItsStepsInOrder)
     appli.reset();
 }
 
+TEST_F(AppliTest, TheModuleWindowsLeftOpenGoAtTheEndWhileWhatTheyObserveIsThere)
+{
+    Cree();
+    ASSERT_TRUE(appli->InitialiseApresLancement());
+    Hote a(kTexte);
+    TexteurPlugin* agent = a.NouvelAgent("A");
+    Commande(agent, FenModule::kDictionnaires, 1);
+    Commande(nullptr, FenModule::kGuides, 3, "accord");
+    ASSERT_EQ(appli->DonneNbFenModules(), 2);
+    ASSERT_EQ(appli->DonneFenModule(FenModule::kDictionnaires)->DonneTexteur(), agent);
+    // No window closed: the end of the application deletes them.
+    appli->Termine();
+    EXPECT_EQ(appli->DonneNbFenModules(), 0);
+    EXPECT_EQ(appli->DonneNbTexteurs(), 0) << "the dictionaries' host released";
+    for (const auto& e : {dictionnaires, guides}) {
+        EXPECT_TRUE(e->detruite) << "the application deletes the windows it made";
+        EXPECT_TRUE(e->appliALaFin);
+        EXPECT_TRUE(e->reglagesALaFin) << "before the settings go";
+    }
+    appli.reset();
+}
+
 TEST_F(AppliTest, TheLaunchMakesTheBridgeOnceAndTheProfileOnce)
 {
     Cree();

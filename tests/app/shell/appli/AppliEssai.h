@@ -41,13 +41,22 @@ struct EtatModule {
     int nbRafraichis = 0;
     int nbReglages = 0;
     bool detruite = false;
+    // Whether the settings and the application were still there when it
+    // went.
+    bool reglagesALaFin = false;
+    bool appliALaFin = false;
 };
 
 template <typename Base>
 class FenModuleEssaiDe : public Base {
 public:
     explicit FenModuleEssaiDe(std::shared_ptr<EtatModule> etat) : e(std::move(etat)) {}
-    ~FenModuleEssaiDe() override { e->detruite = true; }
+    ~FenModuleEssaiDe() override
+    {
+        e->detruite = true;
+        e->reglagesALaFin = Prefs::DonneInstance() != nullptr;
+        e->appliALaFin = AppliElvorin::DonneInstance() != nullptr;
+    }
     plat::ui::Fenetre* DonneFenetre() const override { return nullptr; }
     void Montre() override { ++e->nbMontre; }
     // Closing deletes the window, as a window controller does.

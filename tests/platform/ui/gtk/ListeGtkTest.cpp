@@ -384,3 +384,88 @@ TEST_F(ListesGtk, UneCelluleAChoixEstUneListeDeroulanteDontLeChoixVaALaTable)
     EXPECT_EQ(t.choix.size(), 1u);
     f.Ferme();
 }
+
+namespace {
+
+// A table of three columns (a name, a kind and a count, 90, 60 and 50
+// wide), each cell drawn at its column as the application's tables draw.
+class TableATroisColonnes final : public plat::ui::VueTable {
+public:
+    explicit TableATroisColonnes(Rect cadre) : VueTable(cadre)
+    {
+        MetsSource([] { return 3L; },
+                   [](long l, int c) {
+                       static const char* const textes[3][3] = {
+                           {"Synonymes", "liste", "12"}, {"Anagrammes", "liste", "3"}, {"Citations", "texte", ""}};
+                       return l >= 0 && l < 3 && c >= 0 && c < 3 ? std::string(textes[l][c]) : std::string();
+                   });
+        Recharge();
+    }
+    std::vector<double> LargeursColonnes() const override { return {90, 60, 50}; }
+    void Dessine(plat::ui::ContexteDessin& c, const Rect&) override
+    {
+        plat::ui::Police p;
+        const auto largeurs = LargeursColonnes();
+        for (long l = 0; l < NombreLignes(); ++l) {
+            double x = Limites().x;
+            for (int k = 0; k < 3; ++k) {
+                const Rect rl = RectDeLigne(l);
+                c.DessineTexte(TexteCellule(l, k), Rect{x, rl.y, largeurs[static_cast<size_t>(k)], rl.hauteur}, p,
+                               plat::ui::Couleur::Noir());
+                x += largeurs[static_cast<size_t>(k)];
+            }
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ListesGtk, ChaqueColonneDuModeleEstUneColonneDeLaVueAvecLesTextesDeSesCellules)
+{
+    plat::ui::Fenetre f(Rect{60, 60, 260, 100});
+    f.MetsTitre("Colonnes");
+    auto& t = f.VueContenu().AjouteNouvelle<TableATroisColonnes>(Rect{0, 0, 200, 60});
+    auto& simple = f.VueContenu().AjouteNouvelle<plat::ui::VueTable>(Rect{0, 70, 200, 30});
+    simple.MetsSource([] { return 1L; }, [](long, int c) { return "seule " + std::to_string(c); });
+    simple.Recharge();
+    f.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    auto* l = plat::ui::gtk::VueListeGtk::De(t);
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->NombreColonnes(), 3);
+    GListModel* colonnes = gtk_column_view_get_columns(l->Colonnes());
+    auto largeurFixe = [&](guint i) {
+        auto* c = static_cast<GtkColumnViewColumn*>(g_list_model_get_item(colonnes, i));
+        const int w = gtk_column_view_column_get_fixed_width(c);
+        g_object_unref(c);
+        return w;
+    };
+    EXPECT_EQ(largeurFixe(0), 90);
+    EXPECT_EQ(largeurFixe(1), 60);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return l->TexteAffiche(2, 2).has_value(); }));
+    for (long r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(l->TexteAffiche(r, c), t.TexteCellule(r, c)) << r << "," << c;
+    // The widget under each column's place in the model holds that cell.
+    essai_ecran::Laisse(200ms);
+    GtkWidget* vue = GTK_WIDGET(l->Colonnes());
+    auto texteEn = [&](double x, double y) -> std::string {
+        GtkWidget* w = gtk_widget_pick(vue, x, y, GTK_PICK_DEFAULT);
+        for (; w != nullptr && w != vue; w = gtk_widget_get_parent(w))
+            if (const auto* s = static_cast<const char*>(g_object_get_data(G_OBJECT(w), "texte"))) return s;
+        return "(rien)";
+    };
+    const double y = t.RectDeLigne(0).y + t.RectDeLigne(0).hauteur / 2;
+    EXPECT_EQ(texteEn(45, y), "Synonymes");
+    EXPECT_EQ(texteEn(120, y), "liste");
+    EXPECT_EQ(texteEn(175, y), "12") << "the count column is on screen";
+    EXPECT_EQ(texteEn(175, t.RectDeLigne(1).y + 2), "3");
+    // A plain table keeps its one column over its width.
+    auto* s = plat::ui::gtk::VueListeGtk::De(simple);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->NombreColonnes(), 1);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return s->TexteAffiche(0, 0).has_value(); }));
+    EXPECT_EQ(s->TexteAffiche(0, 0), "seule 0");
+    const std::string png = std::string(ELVORIN_DOSSIER_ESSAI) + "/colonnes.png";
+    EXPECT_TRUE(essai_ecran::Capture(f, png));
+    f.Ferme();
+}

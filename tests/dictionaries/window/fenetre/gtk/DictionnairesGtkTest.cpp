@@ -67,7 +67,7 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
     ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
     essai_ecran::Laisse(700ms);
 
-    EXPECT_NE(f.Titre().find(" - Dictionnaires"), std::string::npos) << f.Titre();
+    EXPECT_EQ(f.Titre(), "Elvorin - Dictionnaires");
     EXPECT_EQ(cocoa.vedette()->stringValue(), "maisons");
     // The form searched, its reading «maison» chosen.
     const long choisie = cocoa.motsProchesView()->LigneChoisie();
