@@ -76,6 +76,8 @@ std::unique_ptr<plat::ui::Fenetre> Construis()
     Vue& ouvrages = Panneau(gauche, "ouvragesSplit", std::make_unique<Vue>(Rect{0, 0, 220, 300}, "sous-vue"));
     auto& liste = Nomme<DSelectionTableView>(ouvrages, "listeOuvragesView", Rect{0, 0, 220, 300});
     liste.MetsHauteurLigne(20);
+    // The work's name, then its count.
+    liste.MetsLargeursColonnes({176, 44});
     Nomme<Vue>(ouvrages, "dragView", Rect{204, 0, 16, 17}, "poignee");
     Vue& mots = Panneau(gauche, "motsSplit", std::make_unique<Vue>(Rect{0, 301, 220, 229}, "sous-vue"));
     auto& proches = Nomme<TexoTableView>(mots, "motsProchesView", Rect{0, 0, 220, 229});

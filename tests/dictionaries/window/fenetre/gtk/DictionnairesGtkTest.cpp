@@ -24,15 +24,18 @@
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/gtk/VueListeGtk.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-std::string Prepare()
+// A folder of the test's own under "dictionnaires", emptied: the pictures
+// and dumps of the other tests stay.
+std::string Prepare(const char* nom)
 {
-    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/dictionnaires";
+    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/dictionnaires/" + nom;
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier + "/config");
     setenv("XDG_CONFIG_HOME", (dossier + "/config").c_str(), 1);
@@ -51,7 +54,7 @@ long LigneDe(const plat::ui::VueTable& t, const std::string& texte)
 
 TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
 {
-    const std::string dossier = Prepare();
+    const std::string dossier = Prepare("maisons");
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
     FenBibliotheque::Installe();
     CtrlApp application;
@@ -77,8 +80,17 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
     ASSERT_NE(ligne, nullptr);
     EXPECT_EQ(std::string(ligne->monCanon.PreteCString(UniChaine::kCodageUTF8)), "maison");
     const DSelectionTableView& ouvrages = *cocoa.listeOuvragesView();
-    EXPECT_GE(LigneDe(ouvrages, "Synonymes"), 0);
     EXPECT_GE(LigneDe(ouvrages, "Anagrammes"), 0);
+    const long synonymes = LigneDe(ouvrages, "Synonymes");
+    ASSERT_GE(synonymes, 0);
+    // The counts are a column of their own on screen: the thesaurus's count
+    // for «maison» is shown beside its work.
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !ouvrages.TexteCellule(synonymes, 1).empty(); }));
+    const auto* liste = plat::ui::gtk::VueListeGtk::De(ouvrages);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->NombreColonnes(), 2);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste->TexteAffiche(synonymes, 1).has_value(); }));
+    EXPECT_EQ(liste->TexteAffiche(synonymes, 1), ouvrages.TexteCellule(synonymes, 1));
     std::ofstream(dossier + "/dictionnaires-maisons.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/dictionnaires-maisons.png"));
 
@@ -128,7 +140,7 @@ namespace {
 // word the corrector gives no word, and the saved word is consulted).
 TEST(DictionnairesGtk, TheCorrectorOpensTheDictionariesOnTheWordOfTheCaret)
 {
-    const std::string dossier = Prepare();
+    const std::string dossier = Prepare("correcteur");
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
     FenCorrecteur::Installe();
     FenBibliotheque::Installe();
