@@ -14,8 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     const std::string xml(reinterpret_cast<const char*>(donnees), taille);
     const std::string html = TabOuvrages::appliqueDicosElvorinXSLT(xml);
     FUZZ_VERIFIE(html.empty() || html.find("<html") != std::string::npos);
-    // The seeds name the password file: its lines never reach a page.
-    FUZZ_VERIFIE(html.find("root:x:") == std::string::npos);
+    // The seeds name the password file: its lines never reach a page (an
+    // article that writes those bytes itself may show them).
+    if (xml.find("root:x:") == std::string::npos) FUZZ_VERIFIE(html.find("root:x:") == std::string::npos);
     return 0;
 }
 
