@@ -19,7 +19,8 @@ class ElementMenu;
 class Vue;
 }  // namespace plat::ui
 
-// One tab as the window drives it; what a tab does not do it answers false
+// One tab as the window drives it. Each tab answers for itself what it does:
+// one that does not load, print, disclose or search answers false or null
 // (the caller then skips the command).
 class OngletOuvrage {
 public:
@@ -38,12 +39,12 @@ public:
     virtual void prendsCtrlDefSecondaire(CtrlDefinitionsLocutions*) {}
     virtual void prendsCtrlLocSecondaire(CtrlDefinitionsLocutions*) {}
     // A page of the tab is loading (the encyclopedia's).
-    virtual bool estEnTrainDeCharger() const { return false; }
+    virtual bool estEnTrainDeCharger() const = 0;
     // The view that takes the focus when the tab is shown; null for none.
     virtual plat::ui::Vue* initialFirstResponder() = 0;
     // The printing of the tab: false when it cannot print.
-    virtual bool peutImprimer() const { return false; }
-    virtual bool imprime() { return false; }
+    virtual bool peutImprimer() const = 0;
+    virtual bool imprime() = 0;
     // The tab's own answer to a print command's validation (the menu item,
     // or null and the toolbar item's identifier); none when it does not
     // print.
@@ -60,10 +61,11 @@ public:
         static_cast<void>(ouvert);
         return false;
     }
-    virtual bool basculeDevoileur() { return false; }
+    // Opens or closes every section; false for a tab without disclosure.
+    virtual bool basculeDevoileur() = 0;
     // The view the find panel searches in the tab; null when the tab has
     // none.
-    virtual plat::ui::Vue* clientRecherche() { return nullptr; }
+    virtual plat::ui::Vue* clientRecherche() = 0;
 };
 
 class PileOuvrages {

@@ -36,6 +36,11 @@ public:
         return true;
     }
     bool estEnTrainDeCharger() const override { return charge; }
+    // The fixture's tabs neither print, disclose nor search.
+    bool peutImprimer() const override { return false; }
+    bool imprime() override { return false; }
+    bool basculeDevoileur() override { return false; }
+    plat::ui::Vue* clientRecherche() override { return nullptr; }
     plat::ui::Vue* initialFirstResponder() override { return premier; }
 
     static std::string Type(CtrlDictionnaires* ctrl)
