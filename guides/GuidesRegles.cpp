@@ -31,6 +31,11 @@ std::string GuidesRegles::DonneTitreArticlePourRegle(int regle)
     return mesTitres != nullptr ? mesTitres(regle) : std::string();
 }
 
+bool GuidesRegles::AArticlePourRegle(int regle)
+{
+    return mesArticles != nullptr && mesArticles(regle);
+}
+
 void InstalleGuidesRegles(GuidesRegles* guides)
 {
     InstalleServicesGuides(guides);
@@ -45,7 +50,8 @@ GuidesRegles& DonneGuidesTable()
             const CleArticleGuide& article = DonneCleArticle(DonneEntreeGuide(n));
             prismes[static_cast<std::size_t>(n)] = {article.maCategorieFiltre, article.maCategorieFiltreAutre};
         }
-        return GuidesRegles(std::move(identifiants), std::move(prismes), TitreArticleGuidePourRegle);
+        return GuidesRegles(std::move(identifiants), std::move(prismes), TitreArticleGuidePourRegle,
+                            [](int noRegle) { return ArticleExistePourRegle(DonneGuides(), noRegle); });
     }();
     return guides;
 }

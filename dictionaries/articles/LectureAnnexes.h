@@ -90,7 +90,12 @@ public:
     // The values of the conditions of a valued trait (a condition list of
     // kind 5), in order; none without the trait.
     virtual std::vector<int32_t> DonneValeursConditions(uint16_t trait) = 0;
-    virtual std::vector<int> DonneReglesGuides() = 0;
+    // The guide entries the reading points to (the entries the word implies
+    // by itself and those stored with its lexeme), as the query interface
+    // asks them: a verb reading's kind (1, 2; 0 none) and flag choose among
+    // its construction's entries. May hold the no-entry number of a rule the
+    // guides do not list.
+    virtual std::vector<int> DonneReglesGuides(uint8_t sorteVerbe, bool drapeau) = 0;
     // The title of the language guides' article of a rule; none when the
     // guides have none.
     virtual std::optional<UniChaine> DonneArticleGuide(int regle) = 0;

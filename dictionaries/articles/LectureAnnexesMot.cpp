@@ -6,6 +6,7 @@
 #include "engine/lexicon/IterAlertes.h"
 #include "engine/lexicon/Lexie.h"
 #include "engine/lexicon/LstAlertes.h"
+#include "engine/lexicon/ServicesArticles.h"
 #include "engine/lexicon/TablesCooc.h"
 #include "engine/lexicon/typAlerte.h"
 #include "engine/words/Analex.h"
@@ -16,6 +17,9 @@ namespace {
 
 // The readings' text buffers (those without a stated capacity expect this one).
 constexpr int kTailleTampon = Mot::kTailleTamponTexte;
+// Room for every guide entry a reading can give: the entry table's 957
+// numbers and the no-entry number.
+constexpr int32_t kMaxEntreesGuide = 1024;
 
 std::string Octets(const char* texte)
 {
@@ -185,14 +189,23 @@ std::vector<int32_t> LectureAnnexesMot::DonneValeursConditions(uint16_t /*trait*
     return {};
 }
 
-std::vector<int> LectureAnnexesMot::DonneReglesGuides()
+std::vector<int> LectureAnnexesMot::DonneReglesGuides(uint8_t sorteVerbe, bool drapeau)
 {
-    return {};
+    // Mode 2 is the dictionaries': a verb reading gives the entries of its
+    // construction by the caller's kind and flag rather than by a sentence.
+    constexpr uint8_t kModeDictionnaires = 2;
+    uint16_t entrees[kMaxEntreesGuide];
+    const int32_t n = monMot->DonneEntreesGuide(entrees, kMaxEntreesGuide, kModeDictionnaires, sorteVerbe, drapeau);
+    if (n <= 0) return {};
+    return std::vector<int>(entrees, entrees + n);
 }
 
-std::optional<UniChaine> LectureAnnexesMot::DonneArticleGuide(int /*regle*/)
+std::optional<UniChaine> LectureAnnexesMot::DonneArticleGuide(int regle)
 {
-    return std::nullopt;
+    ServicesGuides* guides = DonneServicesGuides();
+    if (guides == nullptr || !guides->AArticlePourRegle(regle)) return std::nullopt;
+    const std::string titre = guides->DonneTitreArticlePourRegle(regle);
+    return UniChaine(titre.c_str(), UniChaine::kCodageUTF8);
 }
 
 int LectureAnnexesMot::DonneIndiceFrequence()

@@ -40,7 +40,10 @@ public:
     std::optional<LectureLiee> DonneMotLie(int32_t numero, int option) override;
     std::optional<LectureVoir> DonneLectureVoir() override;
     std::vector<int32_t> DonneValeursConditions(uint16_t trait) override;
-    std::vector<int> DonneReglesGuides() override;
+    // The reading's guide entries, asked in the dictionaries' mode.
+    std::vector<int> DonneReglesGuides(uint8_t sorteVerbe, bool drapeau) override;
+    // The title of the installed guides' article of the entry; none when the
+    // guides hold no article for it (or none are installed).
     std::optional<UniChaine> DonneArticleGuide(int regle) override;
     // The lexeme's class (the query interface's frequency); -1 without a
     // lexeme.

@@ -272,7 +272,7 @@ XMLGenerateurMultiMots* ServicesArticlesInterface::CreeGenerateurMultiMots(Inter
 int ServicesArticlesInterface::EcrisArticlesGuides(LectureAnnexes& lecture, bool a, bool b, UniChaine& sortie)
 {
     std::set<int> codes;
-    for (int code : lecture.DonneReglesGuides()) codes.insert(code);
+    for (int code : lecture.DonneReglesGuides(a ? 1 : 0, b)) codes.insert(code);
     if (b || !a)
         for (int code : {414, 457, 458, 459, 461, 462, 463}) codes.erase(code);
     for (int code : codes) sortie += XMLGenerateurOuvrage::DonneArticleGuide(code, UniChaine());

@@ -253,7 +253,9 @@ void XMLConvertisseurDefinitions::RemplisAnnexes(bool indicateurCode)
     AjouteAffixes("Préfixe", 63, 2216);
     AjouteAffixes("Suffixe", 64, 2217);
     // 4. The guides, in increasing order of their rules.
-    std::vector<int> regles = l.DonneReglesGuides();
+    // The entry's own guides: a headword is no verb of a sentence, so no
+    // construction kind chooses among a verb's entries.
+    std::vector<int> regles = l.DonneReglesGuides(0, false);
     std::sort(regles.begin(), regles.end());
     bool guide = false;
     for (const int regle : regles) {

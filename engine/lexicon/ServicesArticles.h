@@ -50,6 +50,9 @@ public:
         static_cast<void>(regle);
         return {};
     }
+    // Whether the guides hold an article of their own for a rule number
+    // (not the default article every number without one falls back to).
+    virtual bool AArticlePourRegle(int regle) = 0;
 };
 
 // The process-wide services (null: none). Installing is atomic; the object

@@ -310,6 +310,7 @@ TEST_F(DicoDiacroTest, LIndexDeGuideDUneLangue)
 {
     struct Guides : ServicesGuides {
         int DonneIndexGuidePourRegle(int regle) override { return regle == 77 ? 12 : 0xFFFF; }
+        bool AArticlePourRegle(int regle) override { return regle != 0xFFFF; }
     } guides;
     EcrivainDicoDiacro e;
     e.guides[4] = 77;

@@ -119,6 +119,7 @@ public:
 class GuidesTitres : public ServicesGuides {
 public:
     int DonneIndexGuidePourRegle(int regle) override { return regle == 12 ? 420 : 0xFFFF; }
+    bool AArticlePourRegle(int regle) override { return !DonneTitreArticlePourRegle(regle).empty(); }
     std::string DonneTitreArticlePourRegle(int regle) override { return regle == 317 ? "Le trait d’union" : ""; }
 };
 

@@ -283,6 +283,7 @@ TEST(CadreArticle, GuideArticleTakesTheInstalledTitle)
               "<article id=\"texodico:guides_646\"></article>\n");
     struct Guides : ServicesGuides {
         int DonneIndexGuidePourRegle(int regle) override { return regle; }
+        bool AArticlePourRegle(int regle) override { return !DonneTitreArticlePourRegle(regle).empty(); }
         std::string DonneTitreArticlePourRegle(int regle) override
         {
             return regle == 646 ? "Registre familier & populaire" : "";

@@ -35,6 +35,8 @@ struct LectureEssai : LectureAnnexes {
     std::map<uint16_t, std::vector<int32_t>> conditions;
     std::vector<int> regles;
     std::map<int, UniChaine> guides;
+    // The verb kind and flag the last request of guide entries gave.
+    std::pair<uint8_t, bool> guidesDemandes{0xFF, false};
     int frequence = -1;
     CoocDico* dico = nullptr;
     std::vector<uint8_t> zone;
@@ -74,7 +76,11 @@ struct LectureEssai : LectureAnnexes {
     }
     std::optional<LectureVoir> DonneLectureVoir() override { return voir; }
     std::vector<int32_t> DonneValeursConditions(uint16_t trait) override { return conditions[trait]; }
-    std::vector<int> DonneReglesGuides() override { return regles; }
+    std::vector<int> DonneReglesGuides(uint8_t sorteVerbe, bool drapeau) override
+    {
+        guidesDemandes = {sorteVerbe, drapeau};
+        return regles;
+    }
     std::optional<UniChaine> DonneArticleGuide(int regle) override
     {
         const auto g = guides.find(regle);

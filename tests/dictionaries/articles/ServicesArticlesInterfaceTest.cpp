@@ -113,6 +113,8 @@ TEST(ServicesArticlesInterface, GuideArticlesOnceInOrderFiltered)
         EXPECT_EQ(Codes(texte), c.attendus) << c.a << c.b;
         EXPECT_EQ(n, static_cast<int>(c.attendus.size()));
         EXPECT_NE(texte.find("<article id=\"texodico:guides_5\">"), std::string::npos) << texte;
+        // The reading is asked its entries with the caller's verb kind and flag.
+        EXPECT_EQ(lecture.guidesDemandes, std::make_pair(static_cast<uint8_t>(c.a ? 1 : 0), c.b));
     }
     lecture.regles.clear();
     UniChaine vide;

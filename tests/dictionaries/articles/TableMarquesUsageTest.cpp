@@ -106,6 +106,7 @@ TEST(TableMarquesUsage, TheGuideTitleComesFromTheInstalledGuides)
 {
     struct Guides : ServicesGuides {
         int DonneIndexGuidePourRegle(int regle) override { return regle; }
+        bool AArticlePourRegle(int regle) override { return !DonneTitreArticlePourRegle(regle).empty(); }
         std::string DonneTitreArticlePourRegle(int regle) override
         {
             return regle == 646 ? "Le registre familier" : "";

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,12 @@
 #include "dictionaries/articles/LectureAnnexesMot.h"
 #include "dictionaries/articles/XMLConvertisseurDefinitions.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/ServicesArticles.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "guides/GuidesRegles.h"
 #include "tests/dictionaries/reel/LexiqueReel.h"
 
 namespace {
@@ -143,3 +147,40 @@ TEST_F(AnnexesReel, NounsAndProperNounsOfferTheOtherResources)
 }
 
 }  // namespace
+
+// The guides block of an entry: «faire» points to the guides' article on
+// «faire» before an infinitive (an entry the verb gives by its lexeme), with
+// the title the installed guides hold; an entry without an article of its
+// own is left out.
+TEST_F(AnnexesReel, AVerbListsTheGuideArticlesOfItsLexeme)
+{
+    InstalleGuidesTable();
+    auto faire = Cherche("faire");
+    ASSERT_NE(faire, nullptr);
+    ASSERT_NE(faire->leMot, nullptr);
+    LectureAnnexesMot lecture(faire->leMot);
+    const std::vector<int> entrees = lecture.DonneReglesGuides(0, false);
+    EXPECT_NE(std::find(entrees.begin(), entrees.end(), 478), entrees.end());
+    const std::optional<UniChaine> titre = lecture.DonneArticleGuide(478);
+    ASSERT_TRUE(titre.has_value());
+    EXPECT_FALSE(titre->EstVide());
+    EXPECT_FALSE(lecture.DonneArticleGuide(kAucuneEntreeGuide).has_value());
+
+    XMLGenerateurDefinitions g;
+    g.mesAnnexesEnAttente = true;
+    XMLConvertisseurDefinitions c(nullptr, false, false);
+    c.ConvertisAnnexes(faire->leMot, U("faire"), &monInterface, nullptr, nullptr, &g);
+    std::vector<int> listes;
+    for (const auto& guide : g.mesGuides) {
+        listes.push_back(guide.first);
+        EXPECT_TRUE(lecture.DonneArticleGuide(guide.first).has_value()) << guide.first;
+    }
+    EXPECT_NE(std::find(listes.begin(), listes.end(), 478), listes.end());
+    EXPECT_EQ(Utf8(g.mesGuides[static_cast<std::size_t>(std::find(listes.begin(), listes.end(), 478) - listes.begin())]
+                       .second),
+              Utf8(*titre));
+    EXPECT_TRUE(g.monAnnexeTrouvee);
+    InstalleServicesGuides(nullptr);
+    // Without guides installed no article is known.
+    EXPECT_FALSE(lecture.DonneArticleGuide(478).has_value());
+}

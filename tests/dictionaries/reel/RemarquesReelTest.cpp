@@ -9,7 +9,10 @@
 
 #include "base/text/TamponMemoire.h"
 #include "engine/diagnostics/DiagnosticsMot.h"
+#include "engine/lexicon/ServicesArticles.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
+#include "guides/DonneesGuides.h"
+#include "guides/GuidesRegles.h"
 #include "tests/dictionaries/reel/LexiqueReel.h"
 #include "tests/engine/words/DiagnosticsMotNeutres.h"
 
@@ -54,18 +57,23 @@ TEST_F(RemarquesReel, AVerbsNotesAsAVerbArticleShowsThem)
 
 TEST_F(RemarquesReel, TheGuideArticlesOfAVerbFormHoldItsCompactNotes)
 {
+    InstalleGuidesTable();
     for (const char* forme : {"mange", "manger"}) {
         auto r = Cherche(forme);
         UniChaine s = U("avant");
         int nb = -1;
-        // With «avoir» (option a), the participle's agreement.
+        // With «avoir» (option a), the participle's agreement, then the link
+        // to the guides' article on the verbs conjugated with «avoir».
         monInterface.DonneArticlesGuides(*r, s, &nb, true, false, true);
         EXPECT_EQ(Utf8(s),
                   "<texte>Le participe passé conjugué avec «\u00a0avoir\u00a0» s’accorde avec le COD "
-                  "placé à gauche.</texte>")
+                  "placé à gauche.</texte><article id=\"texodico:guides_466\">" +
+                      TitreArticleGuidePourRegle(466) + "</article>\n")
             << forme;
+        EXPECT_FALSE(TitreArticleGuidePourRegle(466).empty());
         EXPECT_EQ(nb, 1) << forme;
     }
+    InstalleServicesGuides(nullptr);
     // Not a verb form, or no reading: nothing.
     for (const char* texte : {"chat", "zibroulette"}) {
         auto r = Cherche(texte);

@@ -240,6 +240,7 @@ TEST(CtrlDictionnaires, OuvreOuvrageEtConsulteMot)
 // The guides' table of a test: rule r has entry r + 1000.
 struct GuidesEssai : ServicesGuides {
     int DonneIndexGuidePourRegle(int regle) override { return regle + 1000; }
+    bool AArticlePourRegle(int regle) override { return regle != 0xFFFF; }
 };
 
 TEST(CtrlDictionnaires, TraiteLienSelonSonGenre)

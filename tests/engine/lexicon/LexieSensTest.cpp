@@ -223,6 +223,7 @@ TEST_F(LexieSens, GuideArticleOfARule)
 {
     struct Guides : ServicesGuides {
         int DonneIndexGuidePourRegle(int regle) override { return regle * 2; }
+        bool AArticlePourRegle(int regle) override { return regle % 2 == 0; }
     } guides;
     InstalleServicesGuides(&guides);
     LexieFixe l({T(443, 3021)});

@@ -554,6 +554,7 @@ TEST_F(MotQuestions, ComparisonsOfCanonicalForms)
 class GuidesEssai : public ServicesGuides {
 public:
     int DonneIndexGuidePourRegle(int regle) override { return regle == 5 ? 0xFFFF : 1000 + regle; }
+    bool AArticlePourRegle(int regle) override { return regle != 0xFFFF; }
 };
 
 TEST_F(MotQuestions, GuideEntriesOfTheLexeme)
