@@ -91,6 +91,9 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
     EXPECT_EQ(liste->NombreColonnes(), 2);
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste->TexteAffiche(synonymes, 1).has_value(); }));
     EXPECT_EQ(liste->TexteAffiche(synonymes, 1), ouvrages.TexteCellule(synonymes, 1));
+    // «maisons» is only its own anagram: its anagrams' count is empty.
+    const long anagrammes = LigneDe(ouvrages, "Anagrammes");
+    EXPECT_EQ(ouvrages.TexteCellule(anagrammes, 1), "");
     std::ofstream(dossier + "/dictionnaires-maisons.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/dictionnaires-maisons.png"));
 
@@ -125,6 +128,15 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
     EXPECT_EQ(cocoa.motsProchesView()->LigneChoisie(), choisie);
     std::ofstream(dossier + "/retour.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/retour.png"));
+
+    // «maison» consulted: its anagrams «aimons», «amnios» and itself are
+    // counted on screen.
+    cocoa.lanceNouvelleRecherche("maison", nullptr);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste->TexteAffiche(anagrammes, 1) == std::string("3"); }))
+        << liste->TexteAffiche(anagrammes, 1).value_or("(rien)");
+    EXPECT_EQ(ouvrages.TexteCellule(anagrammes, 1), "3");
+    std::ofstream(dossier + "/maison.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/maison.png"));
     // A real close deletes the window.
     f.Ferme();
 }
