@@ -128,6 +128,7 @@ FenDictionnairesCocoa::~FenDictionnairesCocoa()
     maFenProposition.reset();
     if (monSliderZoom) monSliderZoom->SetAction({});
     if (maFenetre != nullptr) {
+        if (maFenetre->BarreOutilsFenetre() == maBarre.get()) maFenetre->MetsBarreOutils(nullptr);
         maFenetre->MetsFiltreTouches(nullptr);
         maFenetre->MetsDelegue(nullptr);
         maFenetre->MetsPeutFermer(nullptr);
@@ -264,6 +265,10 @@ void FenDictionnairesCocoa::awakeFromNib()
 
     creeMenus();
     creeBarreOutils();
+    // The toolbar is the window's from now on: the back end shows it above
+    // the content, its items validated as the window's state changes.
+    maFenetre->MetsBarreOutils(maBarre.get());
+    maBarre->ValideElements();
 
     maFenetre->MetsDelegue(this);
     maFenetre->MetsPeutFermer([this] { return windowShouldClose(); });
@@ -542,6 +547,8 @@ void FenDictionnairesCocoa::ajusteFleches()
     if (h == nullptr) return;
     if (monFlechesGauche != nullptr) monFlechesGauche->MetsActif(h->PeutReculer());
     if (monFlechesDroite != nullptr) monFlechesDroite->MetsActif(h->DonneIndexEtatCourant() + 1 < h->DonneNbEtats());
+    // Each display change may make the page printable or not.
+    if (maBarre != nullptr) maBarre->ValideElements();
 }
 
 void FenDictionnairesCocoa::menuNeedsUpdate(plat::ui::Menu& menu)

@@ -21,9 +21,11 @@
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
 #include "dictionaries/window/fenetre/FenDictionnairesCocoa.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/ui/BarreOutils.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/gtk/FabriquePairsGtk.h"
 #include "platform/ui/gtk/VueListeGtk.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
@@ -50,6 +52,17 @@ long LigneDe(const plat::ui::VueTable& t, const std::string& texte)
     for (long i = 0; i < t.NombreLignes(); ++i)
         if (t.TexteCellule(i, 0) == texte) return i;
     return -1;
+}
+
+// The title bar's button of a toolbar item; null.
+GtkWidget* BoutonOutil(GtkWidget* w, const std::string& id)
+{
+    if (w == nullptr) return nullptr;
+    const auto* e = static_cast<const char*>(g_object_get_data(G_OBJECT(w), "elvorin-element"));
+    if (e != nullptr && id == e) return w;
+    for (GtkWidget* c = gtk_widget_get_first_child(w); c != nullptr; c = gtk_widget_get_next_sibling(c))
+        if (GtkWidget* b = BoutonOutil(c, id)) return b;
+    return nullptr;
 }
 
 TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
@@ -91,6 +104,17 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
     EXPECT_EQ(liste->NombreColonnes(), 2);
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste->TexteAffiche(synonymes, 1).has_value(); }));
     EXPECT_EQ(liste->TexteAffiche(synonymes, 1), ouvrages.TexteCellule(synonymes, 1));
+    // The toolbar «dictionnaires» over the window: its items' buttons in
+    // the title bar, each enabled as the item is.
+    auto* w = static_cast<GtkWindow*>(plat::ui::gtk::FenetreGtkDe(f));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(f.BarreOutilsFenetre(), cocoa.barreOutils());
+    for (const char* id : {"Vedette", "Navigation", "MotHasard", "Impr", "Gram"}) {
+        SCOPED_TRACE(id);
+        GtkWidget* b = BoutonOutil(gtk_window_get_titlebar(w), id);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(gtk_widget_get_sensitive(b) != FALSE, cocoa.barreOutils()->ElementDIdentifiant(id)->EstActif());
+    }
     // «maisons» is only its own anagram: its anagrams' count is empty.
     const long anagrammes = LigneDe(ouvrages, "Anagrammes");
     EXPECT_EQ(ouvrages.TexteCellule(anagrammes, 1), "");
