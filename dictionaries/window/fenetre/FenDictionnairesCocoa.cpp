@@ -127,6 +127,8 @@ FenDictionnairesCocoa::~FenDictionnairesCocoa()
     if (monCtrlBibliotheque != nullptr) monCtrlBibliotheque->MetsReceveurPropositions(nullptr);
     maFenProposition.reset();
     if (monSliderZoom) monSliderZoom->SetAction({});
+    // The sheet goes with its controls' actions: off the window first.
+    if (feuilletEstOuvert()) monFeuilletRecherche->TermineFeuille(0);
     if (maFenetre != nullptr) {
         if (maFenetre->BarreOutilsFenetre() == maBarre.get()) maFenetre->MetsBarreOutils(nullptr);
         maFenetre->MetsFiltreTouches(nullptr);
@@ -269,6 +271,15 @@ void FenDictionnairesCocoa::awakeFromNib()
     // the content, its items validated as the window's state changes.
     maFenetre->MetsBarreOutils(maBarre.get());
     maBarre->ValideElements();
+    monFeuilletRecherche = interface_dictionnaires::ConstruisFeuilletRecherche();
+    plat::ui::Vue& feuillet = monFeuilletRecherche->VueContenu();
+    monVedetteFeuillet = dynamic_cast<TexoSearchField*>(interface_dictionnaires::Trouve(feuillet, "vedetteFeuillet"));
+    if (auto* fin = dynamic_cast<plat::ui::Controle*>(interface_dictionnaires::Trouve(feuillet, "finFeuillet")))
+        fin->MetsAction([this](plat::ui::Controle&) { finFeuillet(); });
+    if (auto* annule = dynamic_cast<plat::ui::Controle*>(interface_dictionnaires::Trouve(feuillet, "annuleFeuillet")))
+        annule->MetsAction([this](plat::ui::Controle&) { annuleFeuillet(); });
+    // Return in the sheet's field searches as its button does.
+    if (monVedetteFeuillet != nullptr) monVedetteFeuillet->MetsAction([this](plat::ui::Controle&) { finFeuillet(); });
 
     maFenetre->MetsDelegue(this);
     maFenetre->MetsPeutFermer([this] { return windowShouldClose(); });
@@ -581,6 +592,50 @@ void FenDictionnairesCocoa::vedetteChangee()
 {
     if (monVedette == nullptr) return;
     lanceNouvelleRecherche(monVedette->stringValue(), nullptr);
+}
+
+void FenDictionnairesCocoa::vedetteChangeeDepuisBarre()
+{
+    commenceFeuilletRecherche();
+}
+
+bool FenDictionnairesCocoa::feuilletEstOuvert() const
+{
+    return maFenetre != nullptr && monFeuilletRecherche != nullptr &&
+           maFenetre->FeuilleAttachee() == monFeuilletRecherche.get();
+}
+
+bool FenDictionnairesCocoa::barreTexteSeul() const
+{
+    return maBarre != nullptr && maFenetre != nullptr && maFenetre->BarreOutilsFenetre() == maBarre.get() &&
+           maBarre->ModeAffichage() == plat::ui::ModeAffichageBarre::TexteSeul;
+}
+
+bool FenDictionnairesCocoa::commenceFeuilletRecherche()
+{
+    if (maFenetre == nullptr || monFeuilletRecherche == nullptr || monVedetteFeuillet == nullptr) return false;
+    if (feuilletEstOuvert()) return true;
+    // Another sheet (an alert) is on the window: it is answered first.
+    if (maFenetre->FeuilleAttachee() != nullptr) return false;
+    const std::string texte = monVedette != nullptr ? monVedette->stringValue() : std::string();
+    monVedetteFeuillet->setStringValue(texte);
+    monVedetteFeuillet->setSelection(PlageTexte{0, texte.size()});
+    monFeuilletRecherche->CommenceFeuille(*maFenetre, [](long) {});
+    monFeuilletRecherche->PrendsPremierRepondeur(monVedetteFeuillet);
+    return true;
+}
+
+void FenDictionnairesCocoa::finFeuillet()
+{
+    if (!feuilletEstOuvert()) return;
+    const std::string texte = monVedetteFeuillet != nullptr ? monVedetteFeuillet->stringValue() : std::string();
+    monFeuilletRecherche->TermineFeuille(1);
+    lanceNouvelleRecherche(texte, nullptr);
+}
+
+void FenDictionnairesCocoa::annuleFeuillet()
+{
+    if (feuilletEstOuvert()) monFeuilletRecherche->TermineFeuille(0);
 }
 
 void FenDictionnairesCocoa::vedetteRecoitMotResultat(InterfaceAnalexMotResultatObjC& mot)
@@ -1015,11 +1070,19 @@ bool FenDictionnairesCocoa::noResponderFor(const plat::ui::EvenementClavier& e)
             renvoi = false;
             return pris;
         }
+    const bool imprimable =
+        !e.caracteres.empty() && static_cast<unsigned char>(e.caracteres[0]) >= 0x20 && e.caracteres.size() <= 4;
+    // A toolbar of labels only shows no search field: the sheet takes the
+    // key.
+    if (barreTexteSeul()) {
+        if (!commenceFeuilletRecherche()) return false;
+        if (imprimable) monVedetteFeuillet->insereTexte(e.caracteres);
+        return true;
+    }
     if (monVedette == nullptr) return false;
     maFenetre->PrendsPremierRepondeur(monVedette);
     // A printable key types into the search field.
-    if (!e.caracteres.empty() && static_cast<unsigned char>(e.caracteres[0]) >= 0x20 && e.caracteres.size() <= 4)
-        monVedette->insereTexte(e.caracteres);
+    if (imprimable) monVedette->insereTexte(e.caracteres);
     return true;
 }
 

@@ -133,6 +133,21 @@ public:
     void menuNeedsUpdate(plat::ui::Menu& menu);
     // The search field's action.
     void vedetteChangee();
+    // The search item of the toolbar chosen, not its field (the item shows
+    // its label, not the field): the search sheet begins on the window with
+    // the search field's text, selected.
+    void vedetteChangeeDepuisBarre();
+    // The search sheet: "Chercher" (Return) closes it and searches its
+    // field's text, "Annuler" (Escape) closes it. Both do nothing when the
+    // sheet is not on the window.
+    void finFeuillet();
+    void annuleFeuillet();
+    plat::ui::Fenetre* feuilletRecherche() const { return monFeuilletRecherche.get(); }
+    TexoSearchField* vedetteFeuillet() const { return monVedetteFeuillet; }
+    bool feuilletEstOuvert() const;
+    // Whether the toolbar shows its items' labels only (the search then goes
+    // through the sheet).
+    bool barreTexteSeul() const;
     void vedetteRecoitMotResultat(InterfaceAnalexMotResultatObjC& mot) override;
     void collerDansVedette();
     // A close word chosen.
@@ -328,6 +343,9 @@ private:
     void selectionneLigneDeObjet(const CtrlBibliotheque::MotResultat* ligne);
     void lanceEtat(const EtatAbstrait* etat);
     void montreAlerteTropVariable();
+    // Begins the search sheet with the search field's text selected, unless
+    // it is already on the window; false without a window or sheet.
+    bool commenceFeuilletRecherche();
     void premierRepondeurDeOnglet();
     void enregistreFacteur(double valeurCurseur);
     // The menus and buttons made in code, then the toolbar over them.
@@ -368,6 +386,8 @@ private:
     std::shared_ptr<DMenuBouton> monBoutonHasard;
     std::shared_ptr<DMenuBouton> monBoutonGram;
     std::unique_ptr<plat::ui::BarreOutils> maBarre;
+    std::unique_ptr<plat::ui::Fenetre> monFeuilletRecherche;
+    TexoSearchField* monVedetteFeuillet = nullptr;
     OngletOuvrage* monItemPourRecherche = nullptr;
     std::unique_ptr<ClientRecherche> monClientRecherche;
 

@@ -60,6 +60,11 @@ void FenDictionnairesCocoa::ajouteJoker(const plat::ui::ElementMenu& element)
 {
     const auto* joker = std::any_cast<std::string>(&element.ObjetRepresente());
     if (joker == nullptr || joker->empty() || monVedette == nullptr || maFenetre == nullptr) return;
+    // With a toolbar of labels only, the wildcard goes to the search sheet.
+    if (barreTexteSeul()) {
+        if (commenceFeuilletRecherche()) monVedetteFeuillet->insereTexte(*joker);
+        return;
+    }
     if (maFenetre->PremierRepondeur() != monVedette) {
         maFenetre->PrendsPremierRepondeur(monVedette);
         monVedette->setSelection(PlageTexte{monVedette->stringValue().size(), 0});
@@ -158,7 +163,7 @@ std::unique_ptr<ElementBarreOutils> FenDictionnairesCocoa::toolbarItemForItemIde
     if (identifiant == "Vedette" && monVedette != nullptr)
         return MakeToolbarItem(
             pourInsertion, {}, identifiant, "Recherche", "Recherche", Bulle(kBulleVedette), valide,
-            [this](ElementBarreOutils&) { vedetteChangee(); }, SetterContenu::MetsVue,
+            [this](ElementBarreOutils&) { vedetteChangeeDepuisBarre(); }, SetterContenu::MetsVue,
             ContenuElement{vueDe(monVedette), {}}, {}, nullptr);
     if (identifiant == "Joker") {
         plat::ui::Vue* joker = monJoker;

@@ -1,0 +1,154 @@
+// The dictionaries window's search sheet: begun by the toolbar's search item
+// with the search field's text selected, «Chercher» searching its text,
+// «Annuler» leaving the consultation as it was; with a toolbar of labels
+// only, the keys typed and the wildcards go to it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/shell/DMenuBouton.h"
+#include "app/shell/TexoSearchField.h"
+#include "dictionaries/window/CtrlBibliotheque.h"
+#include "dictionaries/window/CtrlEtats.h"
+#include "dictionaries/window/fenetre/FenBibliotheque.h"
+#include "dictionaries/window/fenetre/FenDictionnairesCocoa.h"
+#include "dictionaries/window/fenetre/InterfaceDictionnaires.h"
+#include "platform/ui/BarreOutils.h"
+#include "platform/ui/Controle.h"
+#include "platform/ui/ElementBarreOutils.h"
+#include "platform/ui/ElementMenu.h"
+#include "platform/ui/Fenetre.h"
+#include "platform/ui/Menu.h"
+#include "platform/web/VueWeb.h"
+#include "tests/dictionaries/window/EssaiOuvrages.h"
+#include "tests/dictionaries/window/fenetre/PileEssai.h"
+
+namespace {
+
+using namespace ouvrages_essai;
+using namespace fenetre_essai;
+
+class Feuillet : public ::testing::Test {
+protected:
+    Feuillet() : fen(std::make_unique<FenBibliotheque>()), cocoa(*fen->DonneFenCocoa()), f(*fen->DonneFenetre())
+    {
+        cocoa.prendsPileOuvrages(&pile);
+    }
+    ~Feuillet() override
+    {
+        if (fen) cocoa.prendsPileOuvrages(nullptr);
+    }
+    CtrlEtats& Historique() { return fen->DonneCtrlBibliotheque()->DonneOuvrages().DonneCtrlEtats(); }
+    plat::ui::Controle& Bouton(const char* id)
+    {
+        auto* c = dynamic_cast<plat::ui::Controle*>(
+            interface_dictionnaires::Trouve(cocoa.feuilletRecherche()->VueContenu(), id));
+        EXPECT_NE(c, nullptr) << id;
+        return *c;
+    }
+    void ChoisisRecherche() { cocoa.barreOutils()->ElementDIdentifiant("Vedette")->Choisis(); }
+
+    ReglagesEssai reglages;
+    AppliEnregistreuse appli;
+    PileEssai pile;
+    std::unique_ptr<FenBibliotheque> fen;
+    FenDictionnairesCocoa& cocoa;
+    plat::ui::Fenetre& f;
+};
+
+TEST_F(Feuillet, TheSearchItemBeginsTheSheetWithTheFieldsTextSelectedAndChercherSearchesIt)
+{
+    ASSERT_NE(cocoa.feuilletRecherche(), nullptr);
+    ASSERT_NE(cocoa.vedetteFeuillet(), nullptr);
+    EXPECT_FALSE(cocoa.feuilletEstOuvert());
+    cocoa.vedette()->setStringValue("zibrou");
+    ChoisisRecherche();
+    ASSERT_TRUE(cocoa.feuilletEstOuvert());
+    EXPECT_EQ(f.FeuilleAttachee(), cocoa.feuilletRecherche());
+    EXPECT_EQ(cocoa.vedetteFeuillet()->stringValue(), "zibrou");
+    EXPECT_EQ(cocoa.vedetteFeuillet()->selection(), (PlageTexte{0, 6}));
+    EXPECT_EQ(cocoa.feuilletRecherche()->PremierRepondeur(), cocoa.vedetteFeuillet());
+    // Typing replaces the selected text; nothing is consulted yet.
+    cocoa.vedetteFeuillet()->insereTexte("zibroulettes");
+    EXPECT_EQ(Historique().DonneNbEtats(), 0u);
+    // The item chosen again leaves the sheet as it is.
+    ChoisisRecherche();
+    EXPECT_EQ(cocoa.vedetteFeuillet()->stringValue(), "zibroulettes");
+    Bouton("finFeuillet").Clique();
+    EXPECT_FALSE(cocoa.feuilletEstOuvert());
+    EXPECT_EQ(f.FeuilleAttachee(), nullptr);
+    EXPECT_EQ(cocoa.vedette()->stringValue(), "zibroulettes");
+    EXPECT_FALSE(cocoa.listeResultatsModele().empty());
+}
+
+TEST_F(Feuillet, AnnulerClosesTheSheetAndConsultsNothing)
+{
+    EXPECT_EQ(Bouton("annuleFeuillet").Titre(), "Annuler");
+    EXPECT_EQ(Bouton("finFeuillet").Titre(), "Chercher");
+    cocoa.vedette()->setStringValue("maison");
+    ChoisisRecherche();
+    cocoa.vedetteFeuillet()->insereTexte("zibroulettes");
+    Bouton("annuleFeuillet").Clique();
+    EXPECT_FALSE(cocoa.feuilletEstOuvert());
+    EXPECT_EQ(cocoa.vedette()->stringValue(), "maison");
+    EXPECT_EQ(Historique().DonneNbEtats(), 0u);
+    // Without the sheet on the window, its commands do nothing.
+    cocoa.finFeuillet();
+    cocoa.annuleFeuillet();
+    EXPECT_EQ(Historique().DonneNbEtats(), 0u);
+}
+
+TEST_F(Feuillet, AnotherSheetOnTheWindowIsAnsweredFirst)
+{
+    plat::ui::Fenetre alerte(plat::ui::Rect{0, 0, 200, 80}, "alerte");
+    alerte.CommenceFeuille(f, [](long) {});
+    ChoisisRecherche();
+    EXPECT_FALSE(cocoa.feuilletEstOuvert());
+    EXPECT_EQ(f.FeuilleAttachee(), &alerte);
+    alerte.TermineFeuille(0);
+    ChoisisRecherche();
+    EXPECT_TRUE(cocoa.feuilletEstOuvert());
+}
+
+TEST_F(Feuillet, WithLabelsOnlyAKeyTypedInAnArticleAndAWildcardGoToTheSheet)
+{
+    plat::web::VueWeb& article = *cocoa.noteView();
+    pile.Onglet(1)->premier = &article;
+    pile.selectionneOnglet(pile.Onglet(1));
+    // Icons and labels: the search field takes the key, no sheet.
+    EXPECT_FALSE(cocoa.barreTexteSeul());
+    f.PrendsPremierRepondeur(&article);
+    cocoa.vedette()->setStringValue("");
+    EXPECT_TRUE(f.ToucheEvenement({"m", 0}));
+    EXPECT_FALSE(cocoa.feuilletEstOuvert());
+    EXPECT_EQ(cocoa.vedette()->stringValue(), "m");
+
+    cocoa.barreOutils()->MetsModeAffichage(plat::ui::ModeAffichageBarre::TexteSeul);
+    EXPECT_TRUE(cocoa.barreTexteSeul());
+    f.PrendsPremierRepondeur(&article);
+    EXPECT_TRUE(f.ToucheEvenement({"a", 0}));
+    ASSERT_TRUE(cocoa.feuilletEstOuvert());
+    // The field's text was selected: the key replaced it.
+    EXPECT_EQ(cocoa.vedetteFeuillet()->stringValue(), "a");
+    EXPECT_EQ(cocoa.vedette()->stringValue(), "m");
+    plat::ui::Menu* jokers = cocoa.joker()->MenuBouton();
+    ASSERT_NE(jokers, nullptr);
+    ASSERT_GE(jokers->Elements().size(), 2u);
+    jokers->Elements()[1]->Choisis();
+    EXPECT_EQ(cocoa.vedetteFeuillet()->stringValue(), "a?");
+    EXPECT_EQ(cocoa.vedette()->stringValue(), "m");
+}
+
+TEST_F(Feuillet, TheSheetOnTheWindowGoesWithTheWindow)
+{
+    ChoisisRecherche();
+    ASSERT_TRUE(cocoa.feuilletEstOuvert());
+    // A real close deletes the module window (and its controller): the
+    // sheet is taken off the window before both go.
+    f.Ferme();
+    (void)fen.release();
+    SUCCEED();
+}
+
+}  // namespace
