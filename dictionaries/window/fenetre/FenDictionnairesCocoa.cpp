@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <list>
 #include <map>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "app/corrector/InterfaceAnalexMotResultatObjC.h"
+#include "app/shell/AppliElvorin.h"
 #include "app/shell/ClientRechercheWeb.h"
 #include "app/shell/CopieMenu.h"
 #include "app/shell/DMenuBouton.h"
@@ -30,6 +32,7 @@
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
 #include "dictionaries/window/fenetre/PileOuvrages.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
+#include "platform/ui/BarreMenus.h"
 #include "platform/ui/BarreOutils.h"
 #include "platform/ui/ChampCombine.h"
 #include "platform/ui/Controle.h"
@@ -322,6 +325,8 @@ void FenDictionnairesCocoa::windowDidLoad()
                                                        [this](const plat::Notification& n) { motsRemplacement(n); }));
     mesObservations.push_back(centre.AjouteObservateur(plat::ui::Fenetre::kNotificationDevientCle, maFenetre.get(),
                                                        [this](const plat::Notification&) { windowDidBecomeKey(); }));
+    mesObservations.push_back(centre.AjouteObservateur(plat::ui::Fenetre::kNotificationQuitteCle, maFenetre.get(),
+                                                       [this](const plat::Notification&) { windowDidResignKey(); }));
     ajustePoliceCaracteresDictionnaires();
 }
 
@@ -1233,9 +1238,36 @@ bool FenDictionnairesCocoa::peutChercher()
     return monItemPourRecherche != nullptr && monItemPourRecherche->clientRecherche() != nullptr;
 }
 
+plat::ui::Menu* FenDictionnairesCocoa::menuOuvrages()
+{
+    for (const auto& m : plat::ui::BarreMenus::Principale().Menus())
+        if (m != nullptr && m->Titre() == "Ouvrages") return m.get();
+    return nullptr;
+}
+
 void FenDictionnairesCocoa::windowDidBecomeKey()
 {
+    if (AppliElvorin* appli = AppliElvorin::DonneInstance(); appli != nullptr && maFenBibliotheque != nullptr)
+        appli->ReprendsTexteurDuModule(maFenBibliotheque);
     reinitialisePanneauRecherche(maPile != nullptr ? maPile->ongletChoisi() : nullptr);
+    if (plat::ui::Menu* ouvrages = menuOuvrages(); ouvrages != nullptr)
+        for (const auto& e : ouvrages->Elements()) {
+            const auto* action = std::any_cast<std::string>(&e->ObjetRepresente());
+            if (action == nullptr || *action != "cmdNaviguer:") continue;
+            e->MetsEquivalentClavier(e->Tag() == kTagPrecedent ? plat::ui::kToucheGauche : plat::ui::kToucheDroite);
+            e->MetsModificateursEquivalent(plat::ui::kModOption);
+        }
+}
+
+void FenDictionnairesCocoa::windowDidResignKey()
+{
+    if (plat::ui::Menu* ouvrages = menuOuvrages(); ouvrages != nullptr)
+        for (const auto& e : ouvrages->Elements())
+            if (e->EquivalentClavier() == plat::ui::kToucheGauche ||
+                e->EquivalentClavier() == plat::ui::kToucheDroite) {
+                e->MetsEquivalentClavier("");
+                e->MetsModificateursEquivalent(0);
+            }
 }
 
 void FenDictionnairesCocoa::runPageLayout()

@@ -275,8 +275,16 @@ public:
     // Whether the remembered tab has a view to search.
     bool peutChercher();
     ClientRecherche* clientRecherche() const { return monClientRecherche.get(); }
-    // The window became key: the panel serves the selected tab.
+    // The window became key: the application resumes the window's host
+    // agent, the panel serves the selected tab, and the items of the
+    // application's menu "Ouvrages" whose action is "cmdNaviguer:" take the
+    // history keys (Alt+Left for tag 101, Alt+Right for the others).
     void windowDidBecomeKey();
+    // The window is no longer key: every key equivalent of that menu on the
+    // left or right arrow goes, so other windows do not receive them.
+    void windowDidResignKey();
+    // The submenu of the main menu bar's "Ouvrages"; null.
+    static plat::ui::Menu* menuOuvrages();
 
     static constexpr const char* kPreferencesDefinitions = "Elvorin.definitions";
     static constexpr const char* kPreferencesNote = "Elvorin.note";

@@ -1,19 +1,24 @@
 // The dictionaries window's search sheet: begun by the toolbar's search item
 // with the search field's text selected, «Chercher» searching its text,
 // «Annuler» leaving the consultation as it was; with a toolbar of labels
-// only, the keys typed and the wildcards go to it.
+// only, the keys typed and the wildcards go to it. The window becoming key:
+// its host agent resumed, the history keys given to the menu «Ouvrages» and
+// taken back when another window becomes key.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "app/shell/AppliElvorin.h"
 #include "app/shell/DMenuBouton.h"
 #include "app/shell/TexoSearchField.h"
+#include "connectors/core/AgentTexteur.h"
 #include "dictionaries/window/CtrlBibliotheque.h"
 #include "dictionaries/window/CtrlEtats.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
 #include "dictionaries/window/fenetre/FenDictionnairesCocoa.h"
 #include "dictionaries/window/fenetre/InterfaceDictionnaires.h"
+#include "platform/ui/BarreMenus.h"
 #include "platform/ui/BarreOutils.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/ElementBarreOutils.h"
@@ -149,6 +154,85 @@ TEST_F(Feuillet, TheSheetOnTheWindowGoesWithTheWindow)
     f.Ferme();
     (void)fen.release();
     SUCCEED();
+}
+
+}  // namespace
+
+// ---- The window becoming key and ceasing to be
+
+namespace {
+
+// A host agent that counts its resumptions for the tools.
+class AgentCompteur : public AgentTexteur {
+public:
+    AgentCompteur() : AgentTexteur(2) {}
+    TexoProtoTexteur* DonneHote() override { return nullptr; }
+    bool DocEstMort() override { return false; }
+    void ReprendsPourOutils() override { ++reprises; }
+    int reprises = 0;
+};
+
+class Cle : public ::testing::Test {
+protected:
+    Cle() : fen(std::make_unique<FenBibliotheque>()), cocoa(*fen->DonneFenCocoa()), f(*fen->DonneFenetre())
+    {
+        mesAnciensMenus = plat::ui::BarreMenus::Principale().Menus();
+        auto ouvrages = std::make_shared<plat::ui::Menu>("Ouvrages");
+        ouvrages->AjouteElement("Recherche précédente", 101).MetsObjetRepresente(std::string("cmdNaviguer:"));
+        ouvrages->AjouteElement("Recherche suivante", 102).MetsObjetRepresente(std::string("cmdNaviguer:"));
+        ouvrages->AjouteElement("Guides", 0).MetsObjetRepresente(std::string("doCmdGuides:"));
+        plat::ui::BarreMenus::Principale().MetsMenus({ouvrages});
+    }
+    ~Cle() override { plat::ui::BarreMenus::Principale().MetsMenus(mesAnciensMenus); }
+    std::string Touches(std::size_t i)
+    {
+        const plat::ui::ElementMenu& e = *FenDictionnairesCocoa::menuOuvrages()->Elements()[i];
+        return e.EquivalentClavier() + "/" + std::to_string(e.ModificateursEquivalent());
+    }
+
+    ReglagesEssai reglages;
+    AppliEnregistreuse appliDicos;
+    std::vector<std::shared_ptr<plat::ui::Menu>> mesAnciensMenus;
+    std::unique_ptr<FenBibliotheque> fen;
+    FenDictionnairesCocoa& cocoa;
+    plat::ui::Fenetre& f;
+};
+
+TEST_F(Cle, WhileKeyTheWorksMenuHistoryItemsTakeAltLeftAndAltRight)
+{
+    ASSERT_NE(FenDictionnairesCocoa::menuOuvrages(), nullptr);
+    const std::string alt = std::to_string(static_cast<unsigned>(plat::ui::kModOption));
+    // On screen, front.
+    f.OrdonneDevant();
+    f.DevientCle();
+    EXPECT_EQ(Touches(0), std::string(plat::ui::kToucheGauche) + "/" + alt);
+    EXPECT_EQ(Touches(1), std::string(plat::ui::kToucheDroite) + "/" + alt);
+    // An item of another action keeps its keys.
+    EXPECT_EQ(Touches(2), "/0");
+    // Another window becomes key: the arrows go from the menu.
+    plat::ui::Fenetre autre(plat::ui::Rect{0, 0, 200, 100});
+    autre.OrdonneDevant();
+    autre.DevientCle();
+    EXPECT_EQ(Touches(0), "/0");
+    EXPECT_EQ(Touches(1), "/0");
+}
+
+TEST_F(Cle, BecomingKeyResumesTheWindowsHostAgent)
+{
+    AppliElvorin appli;
+    AgentCompteur agent;
+    fen->AttacheTexteur(&agent);
+    agent.jeSuisSuspendu = true;
+    f.DevientCle();
+    EXPECT_EQ(agent.reprises, 1);
+    EXPECT_FALSE(agent.jeSuisSuspendu);
+    // Without an agent, becoming key again resumes nothing.
+    fen->AttacheTexteur(nullptr);
+    plat::ui::Fenetre autre(plat::ui::Rect{0, 0, 200, 100});
+    autre.OrdonneDevant();
+    autre.DevientCle();
+    f.DevientCle();
+    EXPECT_EQ(agent.reprises, 1);
 }
 
 }  // namespace
