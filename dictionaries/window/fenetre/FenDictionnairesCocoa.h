@@ -305,6 +305,16 @@ public:
     // The variables pop-up: each item after the first carries the wildcard
     // it inserts (the first character of its title).
     DMenuBouton* joker() const { return monJoker; }
+    // The guides on the replacement word (the replacement field's chosen
+    // word, else its first, else none: the guides' own saved text), at the
+    // guide the item's tag names (modulo 100, through the application's
+    // table of commands); without an item, or with a tag the table does not
+    // hold, the guides' default one. Nothing without the application.
+    void doCmdGuides(const plat::ui::ElementMenu* element);
+    // The guides button: the guides' icon, its menu a copy of the guides'
+    // submenu of the application's works menu (none without it), each item
+    // opening its guide.
+    DMenuBouton* boutonGuides() const { return monBoutonGram.get(); }
     // Inserts the item's wildcard into the search field in place of its
     // selection; a field not being edited takes the focus first with the
     // caret at its end, so the wildcard completes the typed word.
@@ -361,6 +371,9 @@ private:
     void creeBarreOutils();
     // The random-word menus check the kind drawn.
     void cocheMenuHasard();
+    // The items of the guides' menu (and its submenus) whose action is
+    // "doCmdGuides:" open their guide.
+    void brancheGuides(plat::ui::Menu& menu);
 
     std::unique_ptr<plat::ui::Fenetre> maFenetre;
     bool estChargee = false;

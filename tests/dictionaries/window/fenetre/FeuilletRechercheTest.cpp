@@ -3,7 +3,8 @@
 // «Annuler» leaving the consultation as it was; with a toolbar of labels
 // only, the keys typed and the wildcards go to it. The window becoming key:
 // its host agent resumed, the history keys given to the menu «Ouvrages» and
-// taken back when another window becomes key.
+// taken back when another window becomes key. The guides button and command:
+// the guides on the replacement word at the guide an item names.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +12,8 @@
 
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/DMenuBouton.h"
+#include "app/shell/FabriquesAppli.h"
+#include "app/shell/FenModule.h"
 #include "app/shell/TexoSearchField.h"
 #include "connectors/core/AgentTexteur.h"
 #include "dictionaries/window/CtrlBibliotheque.h"
@@ -20,6 +23,7 @@
 #include "dictionaries/window/fenetre/InterfaceDictionnaires.h"
 #include "platform/ui/BarreMenus.h"
 #include "platform/ui/BarreOutils.h"
+#include "platform/ui/ChampCombine.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/ElementBarreOutils.h"
 #include "platform/ui/ElementMenu.h"
@@ -233,6 +237,87 @@ TEST_F(Cle, BecomingKeyResumesTheWindowsHostAgent)
     autre.DevientCle();
     f.DevientCle();
     EXPECT_EQ(agent.reprises, 1);
+}
+
+}  // namespace
+
+// ---- The guides button
+
+namespace {
+
+// The guides window of the application, recording what it is asked.
+class GuidesEnregistres : public FenModuleGuides {
+public:
+    explicit GuidesEnregistres(std::vector<std::string>& journal) : monJournal(journal) {}
+    plat::ui::Fenetre* DonneFenetre() const override { return nullptr; }
+    // The application shows the window when it makes it and after each
+    // request: only the requests are recorded.
+    void Montre() override {}
+    void Ferme() override { delete this; }
+    bool EstPrincipale() override { return false; }
+    void MetsTexteRecherche(const UniChaine& texte) override { monJournal.push_back("Recherche " + Utf8(texte)); }
+    void MontreGuide(int guide, const UniChaine& texte) override
+    {
+        monJournal.push_back("Guide " + std::to_string(guide) + " " + Utf8(texte));
+    }
+    void MontreArticle(int article, const UniChaine&) override
+    {
+        monJournal.push_back("Article " + std::to_string(article));
+    }
+
+private:
+    std::vector<std::string>& monJournal;
+};
+
+class Guides : public ::testing::Test {
+protected:
+    Guides() : fen(std::make_unique<FenBibliotheque>()), cocoa(*fen->DonneFenCocoa()) {}
+
+    ReglagesEssai reglages;
+    AppliEnregistreuse appliDicos;
+    std::unique_ptr<FenBibliotheque> fen;
+    FenDictionnairesCocoa& cocoa;
+    std::vector<std::string> journal;
+};
+
+TEST_F(Guides, TheGuidesOpenOnTheReplacementWordAtTheGuideOfTheItemsTag)
+{
+    FabriquesAppli fabriques;
+    fabriques.chargeMoteur = [] { return true; };
+    fabriques.fenGuides = [this] { return new GuidesEnregistres(journal); };
+    AppliElvorin appli(fabriques);
+    plat::ui::ChampCombine& remplacer = *cocoa.champRemplacer();
+    remplacer.AjouteElement("logis");
+    remplacer.AjouteElement("demeure");
+    // No word chosen in the field: its first word.
+    remplacer.MetsTexte("");
+    // Tag 4 names guide 2 in the table of commands (and 104 too, modulo
+    // 100).
+    plat::ui::ElementMenu quatre("Guide", 104);
+    cocoa.doCmdGuides(&quatre);
+    ASSERT_EQ(journal, (std::vector<std::string>{"Guide 2 logis"}));
+    // The chosen word; the toolbar's item names no guide.
+    journal.clear();
+    remplacer.ChoisisElement(1);
+    cocoa.barreOutils()->ElementDIdentifiant("Gram")->Choisis();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Recherche demeure"}));
+    // The guides button itself does the same; a tag the table does not hold
+    // names no guide either.
+    journal.clear();
+    ASSERT_NE(cocoa.boutonGuides(), nullptr);
+    cocoa.boutonGuides()->Clique();
+    plat::ui::ElementMenu autre("Autre", 99);
+    cocoa.doCmdGuides(&autre);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Recherche demeure", "Recherche demeure"}));
+}
+
+TEST_F(Guides, WithoutTheApplicationNothingOpensAndWithoutItsMenuTheButtonHasNone)
+{
+    cocoa.doCmdGuides(nullptr);
+    EXPECT_TRUE(journal.empty());
+    // No works menu in this process: the button has no menu.
+    ASSERT_NE(cocoa.boutonGuides(), nullptr);
+    EXPECT_EQ(cocoa.boutonGuides()->MenuBouton(), nullptr);
 }
 
 }  // namespace
