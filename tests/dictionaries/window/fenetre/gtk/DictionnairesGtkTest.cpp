@@ -11,6 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <utility>
+
+#include <unistd.h>
 
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/CtrlApp.h"
@@ -20,6 +24,7 @@
 #include "dictionaries/window/CtrlBibliotheque.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
 #include "dictionaries/window/fenetre/FenDictionnairesCocoa.h"
+#include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/BarreOutils.h"
 #include "platform/ui/DumpArbre.h"
@@ -168,6 +173,7 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
 }  // namespace
 
 #include "tests/app/shell/gtk/ProgrammeEcran.h"
+#include "tests/app/shell/programme/LanceConnecteur.h"
 
 namespace {
 
@@ -201,6 +207,48 @@ TEST(DictionnairesGtk, TheCorrectorOpensTheDictionariesOnTheWordOfTheCaret)
     std::ofstream(dossier + "/correcteur-vers-dictionnaires.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/correcteur-vers-dictionnaires.png"));
     f.Ferme();
+}
+
+// A host's request: the test connector, a process of its own, sends a
+// 'Dico' request on «carnet» to this program; the dictionaries open on it.
+TEST(DictionnairesGtk, AHostRequestFromTheConnectorOpensTheDictionariesOnItsWord)
+{
+    const std::string dossier = Prepare("hote");
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    FenBibliotheque::Installe();
+    ASSERT_TRUE(plat::PortEvenementsAE::Ouvre(plat::Boucle::Courante()));
+    {
+        CtrlApp application;
+        application.Lance();
+        AppliElvorin* appli = application.DonneAppli();
+        ASSERT_NE(appli, nullptr);
+        // The connector waits for its reply, which this thread's loop gives.
+        std::pair<std::string, int> reponse{"", -1};
+        std::thread hote([&reponse] {
+            reponse = essai_programme::Connecteur({std::to_string(::getpid()), "Dico", "mot =carnet"});
+        });
+        // The window shows the host's word.
+        const auto vedette = [&]() -> std::string {
+            if (!appli->FenModuleExiste(FenModule::kDictionnaires)) return {};
+            auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+            return fen != nullptr ? fen->DonneFenCocoa()->vedette()->stringValue() : std::string();
+        };
+        const bool ouverte = essai_ecran::AttendsQue([&] { return vedette() == "carnet"; }, std::chrono::seconds(20));
+        // The reply reaches the connector while the loop turns.
+        essai_ecran::Laisse(500ms);
+        hote.join();
+        EXPECT_EQ(reponse.second, 0) << reponse.first;
+        ASSERT_TRUE(ouverte) << vedette();
+        auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+        ASSERT_NE(fen, nullptr);
+        plat::ui::Fenetre& f = *fen->DonneFenetre();
+        ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+        essai_ecran::Laisse(300ms);
+        std::ofstream(dossier + "/hote-vers-dictionnaires.arbre.txt") << plat::ui::DumpArbre(f);
+        EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/hote-vers-dictionnaires.png"));
+        f.Ferme();
+    }
+    plat::PortEvenementsAE::Ferme();
 }
 
 }  // namespace
