@@ -237,6 +237,9 @@ TEST_F(Cle, BecomingKeyResumesTheWindowsHostAgent)
     autre.DevientCle();
     f.DevientCle();
     EXPECT_EQ(agent.reprises, 1);
+    // The application ends as at the program's end.
+    appli.FermeTout(nullptr);
+    appli.Termine();
 }
 
 }  // namespace
@@ -309,6 +312,10 @@ TEST_F(Guides, TheGuidesOpenOnTheReplacementWordAtTheGuideOfTheItemsTag)
     plat::ui::ElementMenu autre("Autre", 99);
     cocoa.doCmdGuides(&autre);
     EXPECT_EQ(journal, (std::vector<std::string>{"Recherche demeure", "Recherche demeure"}));
+    // The application ends as at the program's end (the guides window it
+    // made goes with it).
+    appli.FermeTout(nullptr);
+    appli.Termine();
 }
 
 TEST_F(Guides, WithoutTheApplicationNothingOpensAndWithoutItsMenuTheButtonHasNone)
