@@ -16,6 +16,9 @@
 
 #include <unistd.h>
 
+#include "app/corrector/Affichage.h"
+#include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/Souligne.h"
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DMenuBouton.h"
@@ -177,9 +180,38 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
 
 namespace {
 
+// Shows the tooltip of the underlined word of the corrected text that reads
+// `mot` and follows its link `lien`; false when no such word is underlined
+// or its tooltip does not show.
+bool SuisLienDuMot(essai_ecran::Programme& p, const std::u16string& texte, const std::string& mot, std::uint16_t lien)
+{
+    CtrlCorrecteur* ctrl = p.Ctrl();
+    if (ctrl == nullptr) return false;
+    const UniChaine u(mot.c_str(), UniChaine::kCodageUTF8);
+    const std::size_t position = texte.find(std::u16string(u.Vue()));
+    if (position == std::u16string::npos) return false;
+    Affichage* phrase = ctrl->TrouveAffichage(static_cast<std::int32_t>(position));
+    if (phrase == nullptr) return false;
+    std::vector<Souligne*> soulignes;
+    phrase->CollecteSoulignes(soulignes);
+    Souligne* souligne = nullptr;
+    for (Souligne* s : soulignes) {
+        std::int32_t n = 0;
+        std::unique_ptr<char[]> lu(phrase->DonneTexteOriginalMot(s->DonneIndex(), &n));
+        if (lu != nullptr && UniChaine(lu.get(), UniChaine::kCodageMacRoman, n) == u) souligne = s;
+    }
+    if (souligne == nullptr) return false;
+    ctrl->AfficheTooltipSouligne(souligne);
+    if (!essai_ecran::AttendsQue([&] { return ctrl->EstTooltipDuSouligne(souligne); })) return false;
+    ctrl->SuisLienTooltip(lien);
+    return true;
+}
+
 // The corrector on the example text opens the dictionaries on «carnet» from
 // its Dictionaries command, the word selected (with the caret alone in the
-// word the corrector gives no word, and the saved word is consulted).
+// word the corrector gives no word, and the saved word is consulted); then
+// the dictionary link of a detection's tooltip opens them on its word in the
+// work its category names.
 TEST(DictionnairesGtk, TheCorrectorOpensTheDictionariesOnTheWordOfTheCaret)
 {
     const std::string dossier = Prepare("correcteur");
@@ -204,6 +236,49 @@ TEST(DictionnairesGtk, TheCorrectorOpensTheDictionariesOnTheWordOfTheCaret)
     ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
     essai_ecran::Laisse(300ms);
     EXPECT_EQ(fen->DonneFenCocoa()->vedette()->stringValue(), "carnet");
+    std::ofstream(dossier + "/correcteur-carnet.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/correcteur-carnet.png"));
+
+    // «zibroulettes», unknown to the lexicon, is flagged with the
+    // definitions' category: the dictionary link of its tooltip opens the
+    // dictionaries on it, in the unknown word's work as for any unknown word.
+    ASSERT_TRUE(SuisLienDuMot(p, t, "zibroulettes", 133));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        return fen->DonneFenCocoa()->vedette()->stringValue() == "zibroulettes";
+    })) << fen->DonneFenCocoa()->vedette()->stringValue();
+    EXPECT_EQ(static_cast<int>(fen->DonneCtrlBibliotheque()->DonneOuvrages().DonneTypeOuvrageActif()),
+              static_cast<int>(TexoDefs::kMotInconnu));
+    essai_ecran::Laisse(300ms);
+    std::ofstream(dossier + "/correcteur-mot-inconnu.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/correcteur-mot-inconnu.png"));
+    f.Ferme();
+}
+
+// «prit» after «a», a sentence of ours the engine flags with the
+// conjugation's category: the dictionary link of its tooltip opens the
+// dictionaries on the corrected word, «pris», in the conjugation.
+TEST(DictionnairesGtk, TheTooltipLinkOfADetectionOpensTheDictionariesInTheWorkOfItsCategory)
+{
+    const std::string dossier = Prepare("correcteur-lien");
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    FenCorrecteur::Installe();
+    FenBibliotheque::Installe();
+    const std::string texte = "Hier, il a prit le train de six heures.\n";
+    essai_ecran::Programme p(texte);
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
+    const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
+    ASSERT_TRUE(SuisLienDuMot(p, std::u16string(u.Vue()), "prit", 135)) << "«prit» is underlined";
+    AppliElvorin* appli = p.application.DonneAppli();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return appli->FenModuleExiste(FenModule::kDictionnaires); }));
+    auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+    ASSERT_NE(fen, nullptr);
+    plat::ui::Fenetre& f = *fen->DonneFenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    essai_ecran::Laisse(300ms);
+    EXPECT_EQ(static_cast<int>(fen->DonneCtrlBibliotheque()->DonneOuvrages().DonneTypeOuvrageActif()),
+              static_cast<int>(TexoDefs::kConjugaison));
+    // The word as the detection corrects it.
+    EXPECT_EQ(fen->DonneFenCocoa()->vedette()->stringValue(), "pris");
     std::ofstream(dossier + "/correcteur-vers-dictionnaires.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/correcteur-vers-dictionnaires.png"));
     f.Ferme();
