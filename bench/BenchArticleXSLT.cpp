@@ -1,6 +1,10 @@
 // The article style sheet applied to a definitions article of 30 senses
 // (goal: 3 ms at most), beside xsltproc applying the same sheet to the same
-// article in the same run (goal: at most 1.2 times its applying time).
+// article in the same run (goal: at most 1.2 times its applying time). Our
+// call also parses the article and writes the page out, which xsltproc's
+// applying time leaves out (it times them apart, in whole milliseconds):
+// the same library's applying alone, on the sheet compiled once as
+// xsltproc does, shows that share.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -9,6 +13,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+
+#include <libxml/parser.h>
+#include <libxslt/transform.h>
+#include <libxslt/xsltutils.h>
 
 #include "base/text/UniChaine.h"
 #include "dictionaries/articles/XMLGenerateurDefinitions.h"
@@ -61,6 +69,30 @@ void BM_AppliqueDicosElvorinXSLT(benchmark::State& etat)
     etat.counters["octets_article"] = static_cast<double>(xml.size());
 }
 BENCHMARK(BM_AppliqueDicosElvorinXSLT)->Unit(benchmark::kMicrosecond);
+
+// The applying alone (no parse of the article, no page written out), as
+// xsltproc times it.
+void BM_ApplicationSeule(benchmark::State& etat)
+{
+    const std::string& xml = Article();
+    const std::string chemin = TabOuvrages::dossierAffichage() + "/dicos_elvorin.xsl";
+    xsltStylesheetPtr feuille = xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>(chemin.c_str()));
+    xmlDocPtr source = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+    if (feuille == nullptr || source == nullptr) {
+        etat.SkipWithError("the article sheet or the article cannot be read");
+    } else {
+        for (auto _ : etat) {
+            xmlDocPtr page = xsltApplyStylesheet(feuille, source, nullptr);
+            benchmark::DoNotOptimize(page);
+            etat.PauseTiming();
+            xmlFreeDoc(page);
+            etat.ResumeTiming();
+        }
+    }
+    if (source != nullptr) xmlFreeDoc(source);
+    if (feuille != nullptr) xsltFreeStylesheet(feuille);
+}
+BENCHMARK(BM_ApplicationSeule)->Unit(benchmark::kMicrosecond);
 
 // xsltproc's own applying time of the sheet, 20 applications per run as its
 // --timing --repeat tells it (apt-get install xsltproc).

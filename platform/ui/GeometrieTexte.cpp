@@ -25,6 +25,23 @@ long Caracteres(const std::string& s, long debut, long fin)
     return n;
 }
 
+// The length in bytes of the line break at a byte: "\n", "\r", "\r\n",
+// the line and paragraph separators U+2028 and U+2029; 0 for none.
+long LongueurSaut(const std::string& s, long i)
+{
+    const auto n = static_cast<long>(s.size());
+    if (i >= n) return 0;
+    const char c = s[static_cast<size_t>(i)];
+    if (c == '\n') return 1;
+    if (c == '\r') return i + 1 < n && s[static_cast<size_t>(i + 1)] == '\n' ? 2 : 1;
+    if (static_cast<unsigned char>(c) == 0xE2 && i + 2 < n &&
+        static_cast<unsigned char>(s[static_cast<size_t>(i + 1)]) == 0x80) {
+        const auto d = static_cast<unsigned char>(s[static_cast<size_t>(i + 2)]);
+        if (d == 0xA8 || d == 0xA9) return 3;
+    }
+    return 0;
+}
+
 }  // namespace
 
 GeometrieTexte::~GeometrieTexte() = default;
@@ -72,7 +89,7 @@ std::vector<FragmentLigne> MetriquesFixes::FragmentsLignes(const std::string& s,
     while (debut <= n) {
         long fin = debut;
         long dernierEspace = -1;
-        while (fin < n && s[static_cast<size_t>(fin)] != '\n') {
+        while (fin < n && LongueurSaut(s, fin) == 0) {
             if (s[static_cast<size_t>(fin)] == ' ' && (!peutCouperAvant || peutCouperAvant(fin + 1)))
                 dernierEspace = fin;
             long suivant = fin + 1;
@@ -85,8 +102,9 @@ std::vector<FragmentLigne> MetriquesFixes::FragmentsLignes(const std::string& s,
         }
         ajoute(debut, fin);
         if (fin >= n) break;
-        debut = fin + 1;  // the space or the line break
-        if (debut == n && s[static_cast<size_t>(fin)] != '\n') break;
+        const long saut = LongueurSaut(s, fin);
+        debut = fin + (saut > 0 ? saut : 1);  // the line break or the space
+        if (debut == n && saut == 0) break;
     }
     return lignes;
 }

@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <list>
 #include <map>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "app/corrector/InterfaceAnalexMotResultatObjC.h"
+#include "app/shell/AppliElvorin.h"
 #include "app/shell/ClientRechercheWeb.h"
 #include "app/shell/CopieMenu.h"
 #include "app/shell/DMenuBouton.h"
@@ -30,6 +32,7 @@
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
 #include "dictionaries/window/fenetre/PileOuvrages.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
+#include "platform/ui/BarreMenus.h"
 #include "platform/ui/BarreOutils.h"
 #include "platform/ui/ChampCombine.h"
 #include "platform/ui/Controle.h"
@@ -127,7 +130,10 @@ FenDictionnairesCocoa::~FenDictionnairesCocoa()
     if (monCtrlBibliotheque != nullptr) monCtrlBibliotheque->MetsReceveurPropositions(nullptr);
     maFenProposition.reset();
     if (monSliderZoom) monSliderZoom->SetAction({});
+    // The sheet goes with its controls' actions: off the window first.
+    if (feuilletEstOuvert()) monFeuilletRecherche->TermineFeuille(0);
     if (maFenetre != nullptr) {
+        if (maFenetre->BarreOutilsFenetre() == maBarre.get()) maFenetre->MetsBarreOutils(nullptr);
         maFenetre->MetsFiltreTouches(nullptr);
         maFenetre->MetsDelegue(nullptr);
         maFenetre->MetsPeutFermer(nullptr);
@@ -264,6 +270,19 @@ void FenDictionnairesCocoa::awakeFromNib()
 
     creeMenus();
     creeBarreOutils();
+    // The toolbar is the window's from now on: the back end shows it above
+    // the content, its items validated as the window's state changes.
+    maFenetre->MetsBarreOutils(maBarre.get());
+    maBarre->ValideElements();
+    monFeuilletRecherche = interface_dictionnaires::ConstruisFeuilletRecherche();
+    plat::ui::Vue& feuillet = monFeuilletRecherche->VueContenu();
+    monVedetteFeuillet = dynamic_cast<TexoSearchField*>(interface_dictionnaires::Trouve(feuillet, "vedetteFeuillet"));
+    if (auto* fin = dynamic_cast<plat::ui::Controle*>(interface_dictionnaires::Trouve(feuillet, "finFeuillet")))
+        fin->MetsAction([this](plat::ui::Controle&) { finFeuillet(); });
+    if (auto* annule = dynamic_cast<plat::ui::Controle*>(interface_dictionnaires::Trouve(feuillet, "annuleFeuillet")))
+        annule->MetsAction([this](plat::ui::Controle&) { annuleFeuillet(); });
+    // Return in the sheet's field searches as its button does.
+    if (monVedetteFeuillet != nullptr) monVedetteFeuillet->MetsAction([this](plat::ui::Controle&) { finFeuillet(); });
 
     maFenetre->MetsDelegue(this);
     maFenetre->MetsPeutFermer([this] { return windowShouldClose(); });
@@ -306,6 +325,8 @@ void FenDictionnairesCocoa::windowDidLoad()
                                                        [this](const plat::Notification& n) { motsRemplacement(n); }));
     mesObservations.push_back(centre.AjouteObservateur(plat::ui::Fenetre::kNotificationDevientCle, maFenetre.get(),
                                                        [this](const plat::Notification&) { windowDidBecomeKey(); }));
+    mesObservations.push_back(centre.AjouteObservateur(plat::ui::Fenetre::kNotificationQuitteCle, maFenetre.get(),
+                                                       [this](const plat::Notification&) { windowDidResignKey(); }));
     ajustePoliceCaracteresDictionnaires();
 }
 
@@ -542,6 +563,8 @@ void FenDictionnairesCocoa::ajusteFleches()
     if (h == nullptr) return;
     if (monFlechesGauche != nullptr) monFlechesGauche->MetsActif(h->PeutReculer());
     if (monFlechesDroite != nullptr) monFlechesDroite->MetsActif(h->DonneIndexEtatCourant() + 1 < h->DonneNbEtats());
+    // Each display change may make the page printable or not.
+    if (maBarre != nullptr) maBarre->ValideElements();
 }
 
 void FenDictionnairesCocoa::menuNeedsUpdate(plat::ui::Menu& menu)
@@ -574,6 +597,50 @@ void FenDictionnairesCocoa::vedetteChangee()
 {
     if (monVedette == nullptr) return;
     lanceNouvelleRecherche(monVedette->stringValue(), nullptr);
+}
+
+void FenDictionnairesCocoa::vedetteChangeeDepuisBarre()
+{
+    commenceFeuilletRecherche();
+}
+
+bool FenDictionnairesCocoa::feuilletEstOuvert() const
+{
+    return maFenetre != nullptr && monFeuilletRecherche != nullptr &&
+           maFenetre->FeuilleAttachee() == monFeuilletRecherche.get();
+}
+
+bool FenDictionnairesCocoa::barreTexteSeul() const
+{
+    return maBarre != nullptr && maFenetre != nullptr && maFenetre->BarreOutilsFenetre() == maBarre.get() &&
+           maBarre->ModeAffichage() == plat::ui::ModeAffichageBarre::TexteSeul;
+}
+
+bool FenDictionnairesCocoa::commenceFeuilletRecherche()
+{
+    if (maFenetre == nullptr || monFeuilletRecherche == nullptr || monVedetteFeuillet == nullptr) return false;
+    if (feuilletEstOuvert()) return true;
+    // Another sheet (an alert) is on the window: it is answered first.
+    if (maFenetre->FeuilleAttachee() != nullptr) return false;
+    const std::string texte = monVedette != nullptr ? monVedette->stringValue() : std::string();
+    monVedetteFeuillet->setStringValue(texte);
+    monVedetteFeuillet->setSelection(PlageTexte{0, texte.size()});
+    monFeuilletRecherche->CommenceFeuille(*maFenetre, [](long) {});
+    monFeuilletRecherche->PrendsPremierRepondeur(monVedetteFeuillet);
+    return true;
+}
+
+void FenDictionnairesCocoa::finFeuillet()
+{
+    if (!feuilletEstOuvert()) return;
+    const std::string texte = monVedetteFeuillet != nullptr ? monVedetteFeuillet->stringValue() : std::string();
+    monFeuilletRecherche->TermineFeuille(1);
+    lanceNouvelleRecherche(texte, nullptr);
+}
+
+void FenDictionnairesCocoa::annuleFeuillet()
+{
+    if (feuilletEstOuvert()) monFeuilletRecherche->TermineFeuille(0);
 }
 
 void FenDictionnairesCocoa::vedetteRecoitMotResultat(InterfaceAnalexMotResultatObjC& mot)
@@ -1008,11 +1075,19 @@ bool FenDictionnairesCocoa::noResponderFor(const plat::ui::EvenementClavier& e)
             renvoi = false;
             return pris;
         }
+    const bool imprimable =
+        !e.caracteres.empty() && static_cast<unsigned char>(e.caracteres[0]) >= 0x20 && e.caracteres.size() <= 4;
+    // A toolbar of labels only shows no search field: the sheet takes the
+    // key.
+    if (barreTexteSeul()) {
+        if (!commenceFeuilletRecherche()) return false;
+        if (imprimable) monVedetteFeuillet->insereTexte(e.caracteres);
+        return true;
+    }
     if (monVedette == nullptr) return false;
     maFenetre->PrendsPremierRepondeur(monVedette);
     // A printable key types into the search field.
-    if (!e.caracteres.empty() && static_cast<unsigned char>(e.caracteres[0]) >= 0x20 && e.caracteres.size() <= 4)
-        monVedette->insereTexte(e.caracteres);
+    if (imprimable) monVedette->insereTexte(e.caracteres);
     return true;
 }
 
@@ -1163,9 +1238,36 @@ bool FenDictionnairesCocoa::peutChercher()
     return monItemPourRecherche != nullptr && monItemPourRecherche->clientRecherche() != nullptr;
 }
 
+plat::ui::Menu* FenDictionnairesCocoa::menuOuvrages()
+{
+    for (const auto& m : plat::ui::BarreMenus::Principale().Menus())
+        if (m != nullptr && m->Titre() == "Ouvrages") return m.get();
+    return nullptr;
+}
+
 void FenDictionnairesCocoa::windowDidBecomeKey()
 {
+    if (AppliElvorin* appli = AppliElvorin::DonneInstance(); appli != nullptr && maFenBibliotheque != nullptr)
+        appli->ReprendsTexteurDuModule(maFenBibliotheque);
     reinitialisePanneauRecherche(maPile != nullptr ? maPile->ongletChoisi() : nullptr);
+    if (plat::ui::Menu* ouvrages = menuOuvrages(); ouvrages != nullptr)
+        for (const auto& e : ouvrages->Elements()) {
+            const auto* action = std::any_cast<std::string>(&e->ObjetRepresente());
+            if (action == nullptr || *action != "cmdNaviguer:") continue;
+            e->MetsEquivalentClavier(e->Tag() == kTagPrecedent ? plat::ui::kToucheGauche : plat::ui::kToucheDroite);
+            e->MetsModificateursEquivalent(plat::ui::kModOption);
+        }
+}
+
+void FenDictionnairesCocoa::windowDidResignKey()
+{
+    if (plat::ui::Menu* ouvrages = menuOuvrages(); ouvrages != nullptr)
+        for (const auto& e : ouvrages->Elements())
+            if (e->EquivalentClavier() == plat::ui::kToucheGauche ||
+                e->EquivalentClavier() == plat::ui::kToucheDroite) {
+                e->MetsEquivalentClavier("");
+                e->MetsModificateursEquivalent(0);
+            }
 }
 
 void FenDictionnairesCocoa::runPageLayout()

@@ -133,6 +133,21 @@ public:
     void menuNeedsUpdate(plat::ui::Menu& menu);
     // The search field's action.
     void vedetteChangee();
+    // The search item of the toolbar chosen, not its field (the item shows
+    // its label, not the field): the search sheet begins on the window with
+    // the search field's text, selected.
+    void vedetteChangeeDepuisBarre();
+    // The search sheet: "Chercher" (Return) closes it and searches its
+    // field's text, "Annuler" (Escape) closes it. Both do nothing when the
+    // sheet is not on the window.
+    void finFeuillet();
+    void annuleFeuillet();
+    plat::ui::Fenetre* feuilletRecherche() const { return monFeuilletRecherche.get(); }
+    TexoSearchField* vedetteFeuillet() const { return monVedetteFeuillet; }
+    bool feuilletEstOuvert() const;
+    // Whether the toolbar shows its items' labels only (the search then goes
+    // through the sheet).
+    bool barreTexteSeul() const;
     void vedetteRecoitMotResultat(InterfaceAnalexMotResultatObjC& mot) override;
     void collerDansVedette();
     // A close word chosen.
@@ -260,8 +275,16 @@ public:
     // Whether the remembered tab has a view to search.
     bool peutChercher();
     ClientRecherche* clientRecherche() const { return monClientRecherche.get(); }
-    // The window became key: the panel serves the selected tab.
+    // The window became key: the application resumes the window's host
+    // agent, the panel serves the selected tab, and the items of the
+    // application's menu "Ouvrages" whose action is "cmdNaviguer:" take the
+    // history keys (Alt+Left for tag 101, Alt+Right for the others).
     void windowDidBecomeKey();
+    // The window is no longer key: every key equivalent of that menu on the
+    // left or right arrow goes, so other windows do not receive them.
+    void windowDidResignKey();
+    // The submenu of the main menu bar's "Ouvrages"; null.
+    static plat::ui::Menu* menuOuvrages();
 
     static constexpr const char* kPreferencesDefinitions = "Elvorin.definitions";
     static constexpr const char* kPreferencesNote = "Elvorin.note";
@@ -282,6 +305,16 @@ public:
     // The variables pop-up: each item after the first carries the wildcard
     // it inserts (the first character of its title).
     DMenuBouton* joker() const { return monJoker; }
+    // The guides on the replacement word (the replacement field's chosen
+    // word, else its first, else none: the guides' own saved text), at the
+    // guide the item's tag names (modulo 100, through the application's
+    // table of commands); without an item, or with a tag the table does not
+    // hold, the guides' default one. Nothing without the application.
+    void doCmdGuides(const plat::ui::ElementMenu* element);
+    // The guides button: the guides' icon, its menu a copy of the guides'
+    // submenu of the application's works menu (none without it), each item
+    // opening its guide.
+    DMenuBouton* boutonGuides() const { return monBoutonGram.get(); }
     // Inserts the item's wildcard into the search field in place of its
     // selection; a field not being edited takes the focus first with the
     // caret at its end, so the wildcard completes the typed word.
@@ -328,6 +361,9 @@ private:
     void selectionneLigneDeObjet(const CtrlBibliotheque::MotResultat* ligne);
     void lanceEtat(const EtatAbstrait* etat);
     void montreAlerteTropVariable();
+    // Begins the search sheet with the search field's text selected, unless
+    // it is already on the window; false without a window or sheet.
+    bool commenceFeuilletRecherche();
     void premierRepondeurDeOnglet();
     void enregistreFacteur(double valeurCurseur);
     // The menus and buttons made in code, then the toolbar over them.
@@ -335,6 +371,9 @@ private:
     void creeBarreOutils();
     // The random-word menus check the kind drawn.
     void cocheMenuHasard();
+    // The items of the guides' menu (and its submenus) whose action is
+    // "doCmdGuides:" open their guide.
+    void brancheGuides(plat::ui::Menu& menu);
 
     std::unique_ptr<plat::ui::Fenetre> maFenetre;
     bool estChargee = false;
@@ -368,6 +407,8 @@ private:
     std::shared_ptr<DMenuBouton> monBoutonHasard;
     std::shared_ptr<DMenuBouton> monBoutonGram;
     std::unique_ptr<plat::ui::BarreOutils> maBarre;
+    std::unique_ptr<plat::ui::Fenetre> monFeuilletRecherche;
+    TexoSearchField* monVedetteFeuillet = nullptr;
     OngletOuvrage* monItemPourRecherche = nullptr;
     std::unique_ptr<ClientRecherche> monClientRecherche;
 

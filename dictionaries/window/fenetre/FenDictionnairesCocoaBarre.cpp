@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/shell/AppliElvorin.h"
+#include "app/shell/BoutonsMenuBarreOutils.h"
 #include "app/shell/CopieMenu.h"
 #include "app/shell/DMenuBouton.h"
 #include "app/shell/TexoSearchField.h"
@@ -19,6 +21,7 @@
 #include "dictionaries/window/fenetre/InterfaceDictionnaires.h"
 #include "dictionaries/window/fenetre/PileOuvrages.h"
 #include "platform/ui/BarreOutils.h"
+#include "platform/ui/ChampCombine.h"
 #include "platform/ui/ElementBarreOutils.h"
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/Images.h"
@@ -60,6 +63,11 @@ void FenDictionnairesCocoa::ajouteJoker(const plat::ui::ElementMenu& element)
 {
     const auto* joker = std::any_cast<std::string>(&element.ObjetRepresente());
     if (joker == nullptr || joker->empty() || monVedette == nullptr || maFenetre == nullptr) return;
+    // With a toolbar of labels only, the wildcard goes to the search sheet.
+    if (barreTexteSeul()) {
+        if (commenceFeuilletRecherche()) monVedetteFeuillet->insereTexte(*joker);
+        return;
+    }
     if (maFenetre->PremierRepondeur() != monVedette) {
         maFenetre->PrendsPremierRepondeur(monVedette);
         monVedette->setSelection(PlageTexte{monVedette->stringValue().size(), 0});
@@ -115,8 +123,35 @@ void FenDictionnairesCocoa::creeMenus()
     monBoutonHasard->MetsAction([this](plat::ui::Controle&) { choisirMotHasard(-1); });
     // The guides' menu copies the application's; without it the button has
     // none.
-    monBoutonGram = BoutonImage("IconeGuide", nullptr);
+    monBoutonGram = std::shared_ptr<DMenuBouton>(CreeBoutonMenuGuides());
+    monBoutonGram->MetsAction([this](plat::ui::Controle&) { doCmdGuides(nullptr); });
+    if (Menu* guides = monBoutonGram->MenuBouton(); guides != nullptr) brancheGuides(*guides);
     cocheMenuHasard();
+}
+
+void FenDictionnairesCocoa::brancheGuides(Menu& menu)
+{
+    for (const auto& e : menu.Elements()) {
+        if (Menu* sous = e->SousMenu(); sous != nullptr) brancheGuides(*sous);
+        const auto* action = std::any_cast<std::string>(&e->ObjetRepresente());
+        if (action != nullptr && *action == "doCmdGuides:")
+            e->MetsAction([this](plat::ui::ElementMenu& choisi) { doCmdGuides(&choisi); });
+    }
+}
+
+void FenDictionnairesCocoa::doCmdGuides(const plat::ui::ElementMenu* element)
+{
+    AppliElvorin* appli = AppliElvorin::DonneInstance();
+    if (appli == nullptr) return;
+    const int guide = element != nullptr ? DonneCommandeDeTag(element->Tag() % 100) : 0;
+    std::string mot;
+    if (monChampRemplacer != nullptr) {
+        if (monChampRemplacer->IndexDuTexte() >= 0)
+            mot = monChampRemplacer->Texte();
+        else if (!monChampRemplacer->Elements().empty())
+            mot = monChampRemplacer->Elements().front();
+    }
+    appli->OuvreGuidesTexte(guide, UniChaine(mot.c_str(), UniChaine::kCodageUTF8));
 }
 
 void FenDictionnairesCocoa::cocheMenuHasard()
@@ -158,7 +193,7 @@ std::unique_ptr<ElementBarreOutils> FenDictionnairesCocoa::toolbarItemForItemIde
     if (identifiant == "Vedette" && monVedette != nullptr)
         return MakeToolbarItem(
             pourInsertion, {}, identifiant, "Recherche", "Recherche", Bulle(kBulleVedette), valide,
-            [this](ElementBarreOutils&) { vedetteChangee(); }, SetterContenu::MetsVue,
+            [this](ElementBarreOutils&) { vedetteChangeeDepuisBarre(); }, SetterContenu::MetsVue,
             ContenuElement{vueDe(monVedette), {}}, {}, nullptr);
     if (identifiant == "Joker") {
         plat::ui::Vue* joker = monJoker;
@@ -177,12 +212,8 @@ std::unique_ptr<ElementBarreOutils> FenDictionnairesCocoa::toolbarItemForItemIde
     if (identifiant == "Gram" && monBoutonGram)
         return MakeToolbarItem(
             pourInsertion, ClasseElementBarre<TexoToolbarItem>(), identifiant, "Guides", "Guides", Bulle(kBulleGuides),
-            valide,
-            [this](ElementBarreOutils&) {
-                if (monBoutonGram) monBoutonGram->Clique();
-            },
-            SetterContenu::MetsVue, ContenuElement{monBoutonGram, {}}, "IconeGuide",
-            copie(monBoutonGram->MenuBouton()));
+            valide, [this](ElementBarreOutils&) { doCmdGuides(nullptr); }, SetterContenu::MetsVue,
+            ContenuElement{monBoutonGram, {}}, "IconeGuide", copie(monBoutonGram->MenuBouton()));
     if (identifiant == "Impr")
         return MakeToolbarItem(
             pourInsertion, {}, identifiant, "Imprimer", "Imprimer", Bulle(kBulleImprimer), valide,

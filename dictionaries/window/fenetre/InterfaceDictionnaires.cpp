@@ -97,6 +97,25 @@ std::unique_ptr<plat::ui::Fenetre> Construis()
     return fenetre;
 }
 
+std::unique_ptr<plat::ui::Fenetre> ConstruisFeuilletRecherche()
+{
+    auto feuillet = std::make_unique<plat::ui::Fenetre>(Rect{0, 0, 320, 90}, "feuille");
+    feuillet->MetsTitre("Recherche");
+    Vue& contenu = feuillet->VueContenu();
+    Nomme<TexoSearchField>(contenu, "vedetteFeuillet", Rect{20, 16, 280, 23});
+    auto& annule =
+        Nomme<plat::ui::Controle>(contenu, "annuleFeuillet", plat::ui::GenreControle::Bouton, Rect{130, 54, 80, 24});
+    annule.MetsTitre("Annuler");
+    annule.MetsTag(0);
+    annule.MetsEquivalentClavier("\x1b");
+    auto& fin =
+        Nomme<plat::ui::Controle>(contenu, "finFeuillet", plat::ui::GenreControle::Bouton, Rect{220, 54, 80, 24});
+    fin.MetsTitre("Chercher");
+    fin.MetsTag(1);
+    fin.MetsEquivalentClavier("\r");
+    return feuillet;
+}
+
 void Enregistre()
 {
     if (!plat::ui::RegistreInterfaces::Existe(kNom))

@@ -20,6 +20,10 @@ inline constexpr const char* kNom = "Dictionnaires";
 void Enregistre();
 // The window of "Dictionnaires", as its registration builds it.
 std::unique_ptr<plat::ui::Fenetre> Construis();
+// The search sheet (320 × 90): the field "vedetteFeuillet", the buttons
+// "annuleFeuillet" («Annuler», Escape, tag 0) and "finFeuillet"
+// («Chercher», Return, tag 1).
+std::unique_ptr<plat::ui::Fenetre> ConstruisFeuilletRecherche();
 // The view of an identifier under a view (itself included); null.
 plat::ui::Vue* Trouve(plat::ui::Vue& racine, const std::string& identifiant);
 

@@ -198,6 +198,32 @@ TEST_F(OuvragesReel, NicheAndChineAreAnagramsOfChien)
     EXPECT_EQ(static_cast<std::int32_t>(anagrammes.DonneListeResultats()->size()), anagrammes.DonneNbResultats());
 }
 
+// The list of works counts the anagrams of the near word's written form, as
+// the library hands it over: «maisons» (its reading «maison») is only its
+// own anagram, so it has none and its count is empty; «maison» has «aimons»
+// and «amnios» beside itself.
+TEST_F(OuvragesReel, TheAnagramCountOfANearWordIsThatOfItsWrittenForm)
+{
+    struct Cas {
+        const char* tape;
+        std::int32_t nb;
+        const char* apercu;
+    };
+    for (const Cas& c : {Cas{"maisons", 0, ""}, Cas{"maison", 3, "aimons, amnios, maison"}}) {
+        int sautes = 0;
+        InterfaceAnalex::ListeMotsResultat formes =
+            monInterface.DonneListeFormes(U(c.tape), &sautes, nullptr, true, false);
+        ASSERT_FALSE(formes.empty()) << c.tape;
+        const MotResultat* proche = formes[static_cast<std::size_t>(sautes) < formes.size() ? sautes : 0];
+        EXPECT_EQ(std::string(proche->fCanon), "maison") << c.tape;
+        CtrlAnagrammes anagrammes(nullptr, &panneau);
+        anagrammes.ChangeMot(proche, UniChaine());
+        EXPECT_EQ(Utf8(anagrammes.DonneMotParDefaut()), c.tape);
+        EXPECT_EQ(anagrammes.DonneNbResultats(), c.nb) << c.tape;
+        EXPECT_EQ(Utf8(anagrammes.DonneTexteAnnexe()), c.apercu) << c.tape;
+        for (MotResultat* f : formes) delete f;
+    }
+}
 // The window's bits: 0x8 a letter more, 0x10 a letter fewer.
 TEST_F(OuvragesReel, TheAnagramOptionsAddOrRemoveLetters)
 {

@@ -37,4 +37,26 @@ TEST(MetriquesFixes, LignesGlyphesEtIndex)
     EXPECT_EQ(g.TailleTexte("abcd", p).largeur, 22);
 }
 
+// Every paragraph break starts a line: a carriage return (with or without
+// the line feed after it), the line and paragraph separators; a break at
+// the end gives the empty last line, as a line feed does.
+TEST(MetriquesFixes, EveryParagraphBreakStartsALine)
+{
+    const auto& g = GeometrieTexte::Installee();
+    Police p;
+    p.taille = 10;
+    struct Cas {
+        std::string texte;
+        std::vector<std::string> lignes;
+    };
+    for (const Cas& c :
+         {Cas{"un\rdeux", {"un", "deux"}}, Cas{"un\r\ndeux", {"un", "deux"}}, Cas{"un\r\rdeux", {"un", "", "deux"}},
+          Cas{"un\u2029deux", {"un", "deux"}}, Cas{"un\u2028deux", {"un", "deux"}}, Cas{"un\r", {"un", ""}},
+          Cas{"un \u00e9t\u00e9", {"un \u00e9t\u00e9"}}}) {
+        std::vector<std::string> lignes;
+        for (const auto& l : g.FragmentsLignes(c.texte, p, 0)) lignes.push_back(c.texte.substr(l.debut, l.longueur));
+        EXPECT_EQ(lignes, c.lignes) << c.texte;
+    }
+}
+
 }  // namespace

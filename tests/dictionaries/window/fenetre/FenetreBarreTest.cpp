@@ -130,6 +130,26 @@ TEST_F(Barre, ThePrintItemFollowsTheSelectedTabOrThePrintableContent)
     EXPECT_TRUE(cocoa.validateToolbarItem(*impr));
 }
 
+TEST_F(Barre, TheWindowShowsTheToolbarItsItemsValidatedAsTheDisplayChanges)
+{
+    ASSERT_NE(cocoa.window(), nullptr);
+    EXPECT_EQ(cocoa.window()->BarreOutilsFenetre(), cocoa.barreOutils());
+    plat::ui::ElementBarreOutils* impr = cocoa.barreOutils()->ElementDIdentifiant("Impr");
+    ASSERT_NE(impr, nullptr);
+    // Validated when attached: nothing to print yet, the search is there.
+    EXPECT_FALSE(impr->EstActif());
+    EXPECT_TRUE(cocoa.barreOutils()->ElementDIdentifiant("Vedette")->EstActif());
+    auto tab = std::make_unique<TabImprimante>();
+    tab->reponse = true;
+    PileOngletsArticles& pile = *cocoa.pileArticles();
+    pile.pile().prendsTab(FenPileOuvrages::kTabDefs, std::move(tab));
+    pile.selectionneOnglet(pile.afficheurPourTypeDico(TexoDefs::kDefinitions));
+    // A consultation validates the items again: the tab now prints.
+    cocoa.vedette()->setStringValue("zibroulettes");
+    cocoa.vedette()->Clique();
+    EXPECT_TRUE(impr->EstActif());
+}
+
 TEST_F(Barre, TheMenusMadeInCode)
 {
     ASSERT_NE(cocoa.menuRecherche(), nullptr);

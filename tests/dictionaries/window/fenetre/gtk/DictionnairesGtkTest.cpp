@@ -11,7 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <utility>
 
+#include <unistd.h>
+
+#include "app/corrector/Affichage.h"
+#include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/Souligne.h"
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DMenuBouton.h"
@@ -20,10 +27,13 @@
 #include "dictionaries/window/CtrlBibliotheque.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
 #include "dictionaries/window/fenetre/FenDictionnairesCocoa.h"
+#include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/ui/BarreOutils.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/gtk/FabriquePairsGtk.h"
 #include "platform/ui/gtk/VueListeGtk.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
@@ -50,6 +60,17 @@ long LigneDe(const plat::ui::VueTable& t, const std::string& texte)
     for (long i = 0; i < t.NombreLignes(); ++i)
         if (t.TexteCellule(i, 0) == texte) return i;
     return -1;
+}
+
+// The title bar's button of a toolbar item; null.
+GtkWidget* BoutonOutil(GtkWidget* w, const std::string& id)
+{
+    if (w == nullptr) return nullptr;
+    const auto* e = static_cast<const char*>(g_object_get_data(G_OBJECT(w), "elvorin-element"));
+    if (e != nullptr && id == e) return w;
+    for (GtkWidget* c = gtk_widget_get_first_child(w); c != nullptr; c = gtk_widget_get_next_sibling(c))
+        if (GtkWidget* b = BoutonOutil(c, id)) return b;
+    return nullptr;
 }
 
 TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
@@ -91,6 +112,20 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
     EXPECT_EQ(liste->NombreColonnes(), 2);
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste->TexteAffiche(synonymes, 1).has_value(); }));
     EXPECT_EQ(liste->TexteAffiche(synonymes, 1), ouvrages.TexteCellule(synonymes, 1));
+    // The toolbar «dictionnaires» over the window: its items' buttons in
+    // the title bar, each enabled as the item is.
+    auto* w = static_cast<GtkWindow*>(plat::ui::gtk::FenetreGtkDe(f));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(f.BarreOutilsFenetre(), cocoa.barreOutils());
+    for (const char* id : {"Vedette", "Navigation", "MotHasard", "Impr", "Gram"}) {
+        SCOPED_TRACE(id);
+        GtkWidget* b = BoutonOutil(gtk_window_get_titlebar(w), id);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(gtk_widget_get_sensitive(b) != FALSE, cocoa.barreOutils()->ElementDIdentifiant(id)->EstActif());
+    }
+    // «maisons» is only its own anagram: its anagrams' count is empty.
+    const long anagrammes = LigneDe(ouvrages, "Anagrammes");
+    EXPECT_EQ(ouvrages.TexteCellule(anagrammes, 1), "");
     std::ofstream(dossier + "/dictionnaires-maisons.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/dictionnaires-maisons.png"));
 
@@ -125,6 +160,15 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
     EXPECT_EQ(cocoa.motsProchesView()->LigneChoisie(), choisie);
     std::ofstream(dossier + "/retour.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/retour.png"));
+
+    // «maison» consulted: its anagrams «aimons», «amnios» and itself are
+    // counted on screen.
+    cocoa.lanceNouvelleRecherche("maison", nullptr);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste->TexteAffiche(anagrammes, 1) == std::string("3"); }))
+        << liste->TexteAffiche(anagrammes, 1).value_or("(rien)");
+    EXPECT_EQ(ouvrages.TexteCellule(anagrammes, 1), "3");
+    std::ofstream(dossier + "/maison.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/maison.png"));
     // A real close deletes the window.
     f.Ferme();
 }
@@ -132,12 +176,42 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
 }  // namespace
 
 #include "tests/app/shell/gtk/ProgrammeEcran.h"
+#include "tests/app/shell/programme/LanceConnecteur.h"
 
 namespace {
 
+// Shows the tooltip of the underlined word of the corrected text that reads
+// `mot` and follows its link `lien`; false when no such word is underlined
+// or its tooltip does not show.
+bool SuisLienDuMot(essai_ecran::Programme& p, const std::u16string& texte, const std::string& mot, std::uint16_t lien)
+{
+    CtrlCorrecteur* ctrl = p.Ctrl();
+    if (ctrl == nullptr) return false;
+    const UniChaine u(mot.c_str(), UniChaine::kCodageUTF8);
+    const std::size_t position = texte.find(std::u16string(u.Vue()));
+    if (position == std::u16string::npos) return false;
+    Affichage* phrase = ctrl->TrouveAffichage(static_cast<std::int32_t>(position));
+    if (phrase == nullptr) return false;
+    std::vector<Souligne*> soulignes;
+    phrase->CollecteSoulignes(soulignes);
+    Souligne* souligne = nullptr;
+    for (Souligne* s : soulignes) {
+        std::int32_t n = 0;
+        std::unique_ptr<char[]> lu(phrase->DonneTexteOriginalMot(s->DonneIndex(), &n));
+        if (lu != nullptr && UniChaine(lu.get(), UniChaine::kCodageMacRoman, n) == u) souligne = s;
+    }
+    if (souligne == nullptr) return false;
+    ctrl->AfficheTooltipSouligne(souligne);
+    if (!essai_ecran::AttendsQue([&] { return ctrl->EstTooltipDuSouligne(souligne); })) return false;
+    ctrl->SuisLienTooltip(lien);
+    return true;
+}
+
 // The corrector on the example text opens the dictionaries on «carnet» from
 // its Dictionaries command, the word selected (with the caret alone in the
-// word the corrector gives no word, and the saved word is consulted).
+// word the corrector gives no word, and the saved word is consulted); then
+// the dictionary link of a detection's tooltip opens them on its word in the
+// work its category names.
 TEST(DictionnairesGtk, TheCorrectorOpensTheDictionariesOnTheWordOfTheCaret)
 {
     const std::string dossier = Prepare("correcteur");
@@ -162,9 +236,94 @@ TEST(DictionnairesGtk, TheCorrectorOpensTheDictionariesOnTheWordOfTheCaret)
     ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
     essai_ecran::Laisse(300ms);
     EXPECT_EQ(fen->DonneFenCocoa()->vedette()->stringValue(), "carnet");
+    std::ofstream(dossier + "/correcteur-carnet.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/correcteur-carnet.png"));
+
+    // «zibroulettes», unknown to the lexicon, is flagged with the
+    // definitions' category: the dictionary link of its tooltip opens the
+    // dictionaries on it, in the unknown word's work as for any unknown word.
+    ASSERT_TRUE(SuisLienDuMot(p, t, "zibroulettes", 133));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        return fen->DonneFenCocoa()->vedette()->stringValue() == "zibroulettes";
+    })) << fen->DonneFenCocoa()->vedette()->stringValue();
+    EXPECT_EQ(static_cast<int>(fen->DonneCtrlBibliotheque()->DonneOuvrages().DonneTypeOuvrageActif()),
+              static_cast<int>(TexoDefs::kMotInconnu));
+    essai_ecran::Laisse(300ms);
+    std::ofstream(dossier + "/correcteur-mot-inconnu.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/correcteur-mot-inconnu.png"));
+    f.Ferme();
+}
+
+// «prit» after «a», a sentence of ours the engine flags with the
+// conjugation's category: the dictionary link of its tooltip opens the
+// dictionaries on the corrected word, «pris», in the conjugation.
+TEST(DictionnairesGtk, TheTooltipLinkOfADetectionOpensTheDictionariesInTheWorkOfItsCategory)
+{
+    const std::string dossier = Prepare("correcteur-lien");
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    FenCorrecteur::Installe();
+    FenBibliotheque::Installe();
+    const std::string texte = "Hier, il a prit le train de six heures.\n";
+    essai_ecran::Programme p(texte);
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
+    const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
+    ASSERT_TRUE(SuisLienDuMot(p, std::u16string(u.Vue()), "prit", 135)) << "«prit» is underlined";
+    AppliElvorin* appli = p.application.DonneAppli();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return appli->FenModuleExiste(FenModule::kDictionnaires); }));
+    auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+    ASSERT_NE(fen, nullptr);
+    plat::ui::Fenetre& f = *fen->DonneFenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    essai_ecran::Laisse(300ms);
+    EXPECT_EQ(static_cast<int>(fen->DonneCtrlBibliotheque()->DonneOuvrages().DonneTypeOuvrageActif()),
+              static_cast<int>(TexoDefs::kConjugaison));
+    // The word as the detection corrects it.
+    EXPECT_EQ(fen->DonneFenCocoa()->vedette()->stringValue(), "pris");
     std::ofstream(dossier + "/correcteur-vers-dictionnaires.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/correcteur-vers-dictionnaires.png"));
     f.Ferme();
+}
+
+// A host's request: the test connector, a process of its own, sends a
+// 'Dico' request on «carnet» to this program; the dictionaries open on it.
+TEST(DictionnairesGtk, AHostRequestFromTheConnectorOpensTheDictionariesOnItsWord)
+{
+    const std::string dossier = Prepare("hote");
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    FenBibliotheque::Installe();
+    ASSERT_TRUE(plat::PortEvenementsAE::Ouvre(plat::Boucle::Courante()));
+    {
+        CtrlApp application;
+        application.Lance();
+        AppliElvorin* appli = application.DonneAppli();
+        ASSERT_NE(appli, nullptr);
+        // The connector waits for its reply, which this thread's loop gives.
+        std::pair<std::string, int> reponse{"", -1};
+        std::thread hote([&reponse] {
+            reponse = essai_programme::Connecteur({std::to_string(::getpid()), "Dico", "mot =carnet"});
+        });
+        // The window shows the host's word.
+        const auto vedette = [&]() -> std::string {
+            if (!appli->FenModuleExiste(FenModule::kDictionnaires)) return {};
+            auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+            return fen != nullptr ? fen->DonneFenCocoa()->vedette()->stringValue() : std::string();
+        };
+        const bool ouverte = essai_ecran::AttendsQue([&] { return vedette() == "carnet"; }, std::chrono::seconds(20));
+        // The reply reaches the connector while the loop turns.
+        essai_ecran::Laisse(500ms);
+        hote.join();
+        EXPECT_EQ(reponse.second, 0) << reponse.first;
+        ASSERT_TRUE(ouverte) << vedette();
+        auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+        ASSERT_NE(fen, nullptr);
+        plat::ui::Fenetre& f = *fen->DonneFenetre();
+        ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+        essai_ecran::Laisse(300ms);
+        std::ofstream(dossier + "/hote-vers-dictionnaires.arbre.txt") << plat::ui::DumpArbre(f);
+        EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/hote-vers-dictionnaires.png"));
+        f.Ferme();
+    }
+    plat::PortEvenementsAE::Ferme();
 }
 
 }  // namespace
