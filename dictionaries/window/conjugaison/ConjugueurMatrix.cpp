@@ -123,6 +123,7 @@ plat::ui::Menu* ConjugueurMatrix::MenuContextuelEnPoint(Point p)
     if (c == nullptr) return nullptr;
     SelectionneLigne(ligne);
     monMenu = c->menu();
+    if (maPreparation) monMenu = maPreparation(*monMenu);
     return monMenu.get();
 }
 

@@ -66,6 +66,10 @@ public:
     // The context menu of the row under a point (selected first): the
     // cell's menu titled with its form.
     plat::ui::Menu* MenuContextuelEnPoint(plat::ui::Point p) override;
+    // The menu delegate: it gives the menu shown from the cell's (null:
+    // the cell's as it is).
+    using PreparationMenu = std::function<std::unique_ptr<plat::ui::Menu>(const plat::ui::Menu&)>;
+    void setPreparationMenu(PreparationMenu f) { maPreparation = std::move(f); }
 
     // ---- The cells' rectangles.
     void redessineCellules() override { MetsBesoinAffichage(); }
@@ -105,5 +109,6 @@ private:
     ConjugueurTextFieldCell* maCelluleEditee = nullptr;
     std::unique_ptr<plat::ui::Menu> monMenu;
     CommandeDelegue maCommande;
+    PreparationMenu maPreparation;
     Sortie maSortie;
 };
