@@ -979,6 +979,12 @@ void TabConjugaison::print()
 void TabConjugaison::imprimePanneaux(const std::vector<int>& panneaux)
 {
     const int avant = conjTabView->IndexChoisi();
+    const float facteur = textSizeMultiplier_;
+    // Each factor change resizes every panel: all of them get their size
+    // back at the end.
+    std::vector<std::pair<PanneauConjugaison*, Rect>> cadres;
+    for (int i = 0; i < 4; ++i)
+        if (PanneauConjugaison* v = panneau(i); v != nullptr) cadres.emplace_back(v, v->Cadre());
     mesPages.clear();
     libereFieldEditor();
     std::vector<std::unique_ptr<plat::ui::Vue>> images;
@@ -986,7 +992,6 @@ void TabConjugaison::imprimePanneaux(const std::vector<int>& panneaux)
     for (int p : panneaux) {
         PanneauConjugaison* v = panneau(p);
         if (v == nullptr) continue;
-        const float facteur = textSizeMultiplier_;
         const Rect cadre = v->Cadre();
         selectionneOnglet(p);
         v->MetsCadre(Rect{cadre.x, cadre.y, kTailleImpression.largeur, kTailleImpression.hauteur});
@@ -1000,11 +1005,11 @@ void TabConjugaison::imprimePanneaux(const std::vector<int>& panneaux)
             std::make_unique<VueImage>(Rect{0, 0, kTailleImpression.largeur, kTailleImpression.hauteur}, page.image));
         titres.push_back(v->printLabel());
         mesPages.push_back(std::move(page));
-        // The screen's size and factor come back at once: nothing of the
-        // print operation, cancelled or not, depends on them.
+        // The screen's factor comes back at once: nothing of the print
+        // operation, cancelled or not, depends on it.
         setTextSizeMultiplier(facteur);
-        v->MetsCadre(cadre);
     }
+    for (const auto& [v, cadre] : cadres) v->MetsCadre(cadre);
     selectionneOnglet(avant);
     plat::ui::Fenetre* fenetre = view()->FenetreDeVue();
     if (fenetre == nullptr || images.empty()) return;
