@@ -90,6 +90,8 @@ public:
     static void MetsDessinPapier(bool oui);
     static bool DessinPapier();
     void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
+    // On screen the cells are this drawing replayed.
+    bool DessineSesLignes() const override { return true; }
     std::string ValeurArbre() const override;
 
 private:
