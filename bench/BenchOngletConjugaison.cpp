@@ -44,6 +44,20 @@ Banc& LeBanc()
     return *banc;
 }
 
+// The tab with its panels showing «prendre»; the labels' registry emptied
+// when it goes.
+struct OngletPrendre {
+    explicit OngletPrendre(Banc& b)
+    {
+        tab.ajoutePanneaux();
+        ctrl.ChangeMot(b.prendre.get(), UniChaine());
+        tab.afficheToi(&ctrl);
+    }
+    ~OngletPrendre() { GestionnaireFormesEuphoniques::reset(); }
+    CtrlConjugaison ctrl{nullptr};
+    TabConjugaison tab;
+};
+
 void BM_OuvrageConjugaisonPrendre(benchmark::State& etat)
 {
     Banc& b = LeBanc();
@@ -67,16 +81,11 @@ void BM_OngletConjugaisonPrendre(benchmark::State& etat)
         etat.SkipWithError("no compiled lexicon");
         return;
     }
-    CtrlConjugaison ctrl(nullptr);
-    TabConjugaison tab;
-    tab.ajoutePanneaux();
-    ctrl.ChangeMot(b.prendre.get(), UniChaine());
-    tab.afficheToi(&ctrl);
+    OngletPrendre o(b);
     for (auto _ : etat) {
-        ctrl.MetsCalculRequis();
-        tab.afficheConjugaisons();
+        o.ctrl.MetsCalculRequis();
+        o.tab.afficheConjugaisons();
     }
-    GestionnaireFormesEuphoniques::reset();
 }
 BENCHMARK(BM_OngletConjugaisonPrendre)->Unit(benchmark::kMicrosecond);
 
@@ -87,17 +96,12 @@ void BM_OngletConjugaisonTailleTexte(benchmark::State& etat)
         etat.SkipWithError("no compiled lexicon");
         return;
     }
-    CtrlConjugaison ctrl(nullptr);
-    TabConjugaison tab;
-    tab.ajoutePanneaux();
-    ctrl.ChangeMot(b.prendre.get(), UniChaine());
-    tab.afficheToi(&ctrl);
+    OngletPrendre o(b);
     bool grand = false;
     for (auto _ : etat) {
         grand = !grand;
-        tab.setTextSizeMultiplier(grand ? 1.25f : 1.0f);
+        o.tab.setTextSizeMultiplier(grand ? 1.25f : 1.0f);
     }
-    GestionnaireFormesEuphoniques::reset();
 }
 BENCHMARK(BM_OngletConjugaisonTailleTexte)->Unit(benchmark::kMicrosecond);
 

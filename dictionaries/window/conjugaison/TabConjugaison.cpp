@@ -831,10 +831,12 @@ void TabConjugaison::setTextSizeMultiplier(float facteur)
     }
 }
 
-void TabConjugaison::resizeAttributedStringInCell(ConjugueurTextFieldCell& cellule, double facteur)
+namespace {
+
+// A text whose every run with a font keeps that font alone, its size
+// multiplied by the factor.
+plat::ui::TexteAttribue Redimensionne(const plat::ui::TexteAttribue& t, double facteur)
 {
-    const plat::ui::TexteAttribue& t = cellule.attributedStringValue();
-    if (t.Texte().empty()) return;
     plat::ui::TexteAttribue copie = t;
     for (const plat::ui::PlageAttributs& p : t.Plages()) {
         if (!p.Attributs().police.has_value()) continue;
@@ -843,25 +845,24 @@ void TabConjugaison::resizeAttributedStringInCell(ConjugueurTextFieldCell& cellu
         a.police->taille *= facteur;
         copie.MetsAttributs(p.debut, p.longueur, a);
     }
-    cellule.setAttributedStringValue(std::move(copie));
+    return copie;
+}
+
+}  // namespace
+
+void TabConjugaison::resizeAttributedStringInCell(ConjugueurTextFieldCell& cellule, double facteur)
+{
+    if (cellule.attributedStringValue().Texte().empty()) return;
+    cellule.setAttributedStringValue(Redimensionne(cellule.attributedStringValue(), facteur));
 }
 
 void TabConjugaison::resizeAttributedStringInCell(RolloverLabelCell& titre, double facteur)
 {
-    const plat::ui::TexteAttribue& t = titre.attributedTitle();
-    if (t.Texte().empty()) return;
-    plat::ui::TexteAttribue copie = t;
-    for (const plat::ui::PlageAttributs& p : t.Plages()) {
-        if (!p.Attributs().police.has_value()) continue;
-        plat::ui::AttributsTexte a;
-        a.police = *p.Attributs().police;
-        a.police->taille *= facteur;
-        copie.MetsAttributs(p.debut, p.longueur, a);
-    }
+    if (titre.attributedTitle().Texte().empty()) return;
     plat::ui::Police p = titre.font();
     p.taille *= facteur;
     titre.setFont(p);
-    titre.setAttributedTitle(std::move(copie));
+    titre.setAttributedTitle(Redimensionne(titre.attributedTitle(), facteur));
 }
 
 namespace {
