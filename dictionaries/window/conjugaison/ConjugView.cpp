@@ -119,16 +119,13 @@ void ConjugView::RemplaceMenu(const std::vector<std::pair<std::string, long>>& e
     const Rect cadre = sujetSelect->Cadre();
     const bool cache = sujetSelect->EstCachee();
     plat::ui::Vue* parent = sujetSelect->SuperVue();
+    if (parent == nullptr) return;
     auto nouveau = std::make_unique<plat::ui::BoutonDeroulant>(cadre);
     nouveau->MetsCachee(cache);
     for (const auto& [titre, tag] : elements) nouveau->AjouteElement(titre, tag);
     plat::ui::BoutonDeroulant* n = nouveau.get();
-    if (parent != nullptr) {
-        sujetSelect->RetireDeSuperVue();
-        parent->AjouteSousVue(std::move(nouveau));
-    } else {
-        static_cast<void>(nouveau.release());
-    }
+    sujetSelect->RetireDeSuperVue();
+    parent->AjouteSousVue(std::move(nouveau));
     sujetSelect = n;
     setCibleAccordPP(maCible);
 }

@@ -5,6 +5,7 @@
 // the guide entry of their rule. ConjugView and ConjugViewAutres derive
 // from it.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ public:
     static constexpr plat::ui::Taille kTailleBase{639, 435};
 
     explicit PanneauConjugaison(std::string role);
+
+    // Alive as long as the panel: the tab, which may go before or after
+    // its panels, reaches them only while it is.
+    std::weak_ptr<bool> jeton() const { return jeton_; }
 
     const std::string& printLabel() const { return printLabel_; }
     void setPrintLabel(std::string label) { printLabel_ = std::move(label); }
@@ -44,6 +49,7 @@ protected:
     float lastTextSizeMultiplier_ = 1;
 
 private:
+    std::shared_ptr<bool> jeton_ = std::make_shared<bool>(true);
     std::string printLabel_;
     std::vector<RolloverLabelCell*> matriceTitres_;
     std::vector<ConjugueurMatrix*> matricePron_;

@@ -104,8 +104,24 @@ TabConjugaison::~TabConjugaison()
 {
     // No cell of a panel going with the tab stays registered.
     GestionnaireFormesEuphoniques::reset();
-    libereFieldEditor();
     monJeton.reset();
+    // The panels that outlive the tab no longer reach it.
+    for (int i = 0; i < 4; ++i) {
+        if (mesJetonsPanneaux[i].expired()) continue;
+        PanneauConjugaison* p = panneau(i);
+        for (ConjugueurMatrix* m : p->matriceConj()) {
+            if (m == nullptr) continue;
+            m->termineEdition();
+            m->setAction({});
+            m->setDoubleAction({});
+            m->setDelegueCommande({});
+            m->setQuandSortie({});
+            m->setPreparationMenu({});
+            for (const auto& c : m->cells()) c->setMenu(nullptr);
+        }
+        if (auto* cv = dynamic_cast<ConjugView*>(p); cv != nullptr) cv->setCibleAccordPP({});
+    }
+    ConjugueurMatrix::fieldEditor().setClicForme({});
 }
 
 void TabConjugaison::ConstruisVue()
@@ -156,6 +172,10 @@ void TabConjugaison::ajoutePanneaux()
     monAvoir = avoir.get();
     monEtre = etre.get();
     monPeriph = periph.get();
+    mesJetonsPanneaux[kSimple] = monSimple->jeton();
+    mesJetonsPanneaux[kAvoir] = monAvoir->jeton();
+    mesJetonsPanneaux[kEtre] = monEtre->jeton();
+    mesJetonsPanneaux[kPeriphrastique] = monPeriph->jeton();
 
     monSimple->setPrintLabel("Temps simples");
     monAvoir->setPrintLabel("Temps composés avec « avoir »");
@@ -233,6 +253,7 @@ void TabConjugaison::InitConjugView(PanneauConjugaison& vue, bool)
 
 PanneauConjugaison* TabConjugaison::panneau(int index) const
 {
+    if (index < 0 || index > 3 || mesJetonsPanneaux[index].expired()) return nullptr;
     switch (index) {
         case kSimple: return monSimple;
         case kAvoir: return monAvoir;
@@ -578,7 +599,7 @@ void TabConjugaison::afficheConjugaisons()
     ajusteAuxiliaires();
     libereFieldEditor();
     GestionnaireFormesEuphoniques::reset();
-    if (nombreAuxiliaires == 0 || monOuvrage == nullptr || monSimple == nullptr) return;
+    if (nombreAuxiliaires == 0 || monOuvrage == nullptr || panneau(kSimple) == nullptr) return;
     const std::u16string w = MotConsulte();
     if (monOuvrage->EstCalculRequis()) monOuvrage->CalculeResultats();
     auto liste = [this](int plan, int mode, int temps) { return monOuvrage->DonneConjugaison(plan, mode, temps); };
@@ -608,7 +629,7 @@ void TabConjugaison::afficheConjugaisons()
     prendsFormes(liste(0, 6, 0), s.euphonieEtiquettes, s.euphonieConj, w, false, true);
 
     // The periphrastic tenses.
-    if (monPeriph != nullptr) {
+    if (panneau(kPeriphrastique) != nullptr) {
         ConjugViewAutres& a = *monPeriph;
         prendsFormes(liste(1, 0, 12), a.autre1Pron, a.autre1Conj, w, true, false);
         prendsFormes(liste(1, 0, 13), a.autre3Pron, a.autre3Conj, w, true, false);
@@ -705,7 +726,7 @@ bool TabConjugaison::MetsOptionAccord(bool avoir, long tag, const std::string& t
 
 void TabConjugaison::ajusteMenuAccordPP()
 {
-    if (monOuvrage == nullptr || monAvoir == nullptr || monEtre == nullptr) return;
+    if (monOuvrage == nullptr || panneau(kAvoir) == nullptr || panneau(kEtre) == nullptr) return;
     const bool avoir = estPanneauAvoir() && !monOuvrage->EstPronominal();
     ConjugView& v = avoir ? *monAvoir : *monEtre;
     const auto aux = avoir ? CtrlConjugaison::kAvoir : CtrlConjugaison::kEtre;
@@ -728,7 +749,7 @@ void TabConjugaison::ajusteMenuAccordPP()
 
 void TabConjugaison::setAuxiliaireAvoir()
 {
-    if (monAvoir == nullptr || monAvoir->sujetSelect == nullptr) return;
+    if (panneau(kAvoir) == nullptr || monAvoir->sujetSelect == nullptr) return;
     const auto* e = monAvoir->sujetSelect->ElementChoisi();
     if (e == nullptr) return;
     MetsOptionAccord(true, e->tag, e->titre);
@@ -737,7 +758,7 @@ void TabConjugaison::setAuxiliaireAvoir()
 
 void TabConjugaison::setAuxiliaireEtre()
 {
-    if (monEtre == nullptr || monEtre->sujetSelect == nullptr) return;
+    if (panneau(kEtre) == nullptr || monEtre->sujetSelect == nullptr) return;
     const auto* e = monEtre->sujetSelect->ElementChoisi();
     if (e == nullptr) return;
     MetsOptionAccord(false, e->tag, e->titre);

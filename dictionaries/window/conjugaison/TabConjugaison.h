@@ -201,6 +201,8 @@ private:
     std::vector<Page> mesPages;
     std::vector<std::unique_ptr<plat::ui::Vue>> mesImages;
     std::unique_ptr<ImpressionView> monImpression;
+    // The panels' tokens (a panel may go with the window before the tab).
+    std::weak_ptr<bool> mesJetonsPanneaux[4];
     // Cleared when the tab goes: a print posted to the loop finds it gone.
     std::shared_ptr<bool> monJeton;
 };

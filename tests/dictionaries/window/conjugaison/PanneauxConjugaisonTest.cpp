@@ -392,3 +392,36 @@ TEST_F(Panneaux, ClicsEtTouchesDesFormes)
     for (const auto& e : menu->Elements()) titres.push_back(e->Titre());
     EXPECT_EQ(titres, (std::vector<std::string>{"Définitions de voit", "Conjugaison de voit", "-", "Copier"}));
 }
+
+TEST_F(Panneaux, LeTabEtSesPanneauxPartentDansLOrdreQuiSePresente)
+{
+    // The tab goes first: its panels, kept by their view, no longer reach
+    // it.
+    std::unique_ptr<plat::ui::Vue> vue;
+    ConjugueurMatrix* m = nullptr;
+    {
+        TabConjugaison tab;
+        tab.ajoutePanneaux();
+        m = tab.panneauSimple()->indicatif1Conj;
+        m->cellAtRow(0)->setStringValue("prends");
+        m->cellAtRow(0)->setFormeEuphonique(1);
+        vue = tab.prendsVuePropre();
+    }
+    EXPECT_TRUE(GestionnaireFormesEuphoniques::cellules(1).empty());
+    m->CliqueLigne(0, 2);
+    m->CliqueLigne(0, 1);
+    // Without the tab's command Down is the table's own move.
+    EXPECT_TRUE(m->ToucheEnfoncee(plat::ui::EvenementClavier{plat::ui::kToucheBas}));
+    EXPECT_EQ(m->LigneChoisie(), 1);
+    vue.reset();
+
+    // The panels go first: the tab no longer reaches them.
+    TabConjugaison tab;
+    tab.ajoutePanneaux();
+    tab.panneauSimple()->indicatif1Conj->cellAtRow(0)->setFormeEuphonique(2);
+    tab.prendsVuePropre().reset();
+    EXPECT_EQ(tab.panneau(0), nullptr);
+    EXPECT_TRUE(GestionnaireFormesEuphoniques::cellules(2).empty());
+    tab.setTextSizeMultiplier(2);
+    tab.afficheConjugaisons();
+}
