@@ -67,6 +67,9 @@ public:
     // A click at a point of the bounds as a toolkit gives it: on a row,
     // CliqueLigne; false when nothing took it.
     virtual bool CliqueEnPoint(Point p, int nbClics, unsigned modificateurs);
+    // Whether the rows are the table's own drawing: a toolkit then shows
+    // the table as the model draws it rather than as a list of its own.
+    virtual bool DessineSesLignes() const { return false; }
     // The menu of a context click at a point of the bounds (the row under
     // it may be selected first); null for none.
     virtual Menu* MenuContextuelEnPoint(Point) { return nullptr; }

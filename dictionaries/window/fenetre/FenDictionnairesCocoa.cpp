@@ -29,6 +29,7 @@
 #include "dictionaries/window/TabOuvrages.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
 #include "dictionaries/window/fenetre/InterfaceDictionnaires.h"
+#include "dictionaries/window/conjugaison/TabConjugaison.h"
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
 #include "dictionaries/window/fenetre/PileOuvrages.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
@@ -201,6 +202,9 @@ void FenDictionnairesCocoa::awakeFromNib()
         if (auto* onglets = dynamic_cast<plat::ui::VueOnglets*>(Trouve(contenu, "pileOuvragesCocoa")); onglets) {
             maPileArticles = std::make_unique<PileOngletsArticles>(onglets, monNoteView, &contenu);
             maPile = maPileArticles.get();
+            // The conjugation tab, its panels built once the stack holds it.
+            maPileArticles->pile().prendsTab(FenPileOuvrages::kTabConj, std::make_unique<TabConjugaison>());
+            maPileArticles->pile().awakeFromNib();
         }
 
     if (maPileArticles != nullptr) maPileArticles->metsFenetre(this);

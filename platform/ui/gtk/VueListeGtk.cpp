@@ -227,7 +227,8 @@ VueListeGtk* VueListeGtk::De(const Vue& vue)
 
 void VueListeGtk::AssurePour(Vue& racine)
 {
-    if (auto* t = dynamic_cast<VueTable*>(&racine); t != nullptr && Toutes().find(&racine) == Toutes().end()) {
+    if (auto* t = dynamic_cast<VueTable*>(&racine);
+        t != nullptr && !t->DessineSesLignes() && Toutes().find(&racine) == Toutes().end()) {
         // The entry is there before the list is made: making it places it,
         // which comes back here.
         auto& place = Toutes()[&racine];

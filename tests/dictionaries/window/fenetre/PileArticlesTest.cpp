@@ -48,7 +48,11 @@ TEST(PileArticles, TheActiveWorksTabIsAddedSelectedAndGivenTheWork)
     ASSERT_NE(onglet, nullptr);
     EXPECT_EQ(pile->afficheurPourTypeDico(TexoDefs::kLocutions), onglet);
     EXPECT_TRUE(pile->contientOnglet(onglet));
-    EXPECT_EQ(pile->pile().view()->NombreOnglets(), 1);
+    // The definitions' tab and the window's own conjugation tab.
+    EXPECT_EQ(pile->pile().view()->NombreOnglets(), 2);
+    OngletOuvrage* conjugaison = pile->afficheurPourTypeDico(TexoDefs::kConjugaison);
+    ASSERT_NE(conjugaison, nullptr);
+    EXPECT_TRUE(pile->contientOnglet(conjugaison));
     cocoa.zoomAugmenter();
     fen.Consulte(U("zibroulettes"), nullptr, TexoDefs::kDefinitions, false);
     EXPECT_EQ(pile->ongletChoisi(), onglet);

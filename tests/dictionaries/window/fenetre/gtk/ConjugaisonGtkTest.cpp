@@ -1,0 +1,159 @@
+// The conjugation tab as a person sees it: the dictionaries opened on
+// «prendre» in the conjugation work, its simple panel with the forms under
+// their pronouns and the consulted infinitive on the highlight colour (the
+// picture kept), the compound tenses, and a double click on a form that
+// consults it.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/shell/AppliElvorin.h"
+#include "app/shell/CtrlApp.h"
+#include "app/shell/TexoSearchField.h"
+#include "dictionaries/window/conjugaison/ConjugView.h"
+#include "dictionaries/window/conjugaison/ConjugueurMatrix.h"
+#include "dictionaries/window/conjugaison/GestionnaireFormesEuphoniques.h"
+#include "dictionaries/window/conjugaison/TabConjugaison.h"
+#include "dictionaries/window/fenetre/FenBibliotheque.h"
+#include "dictionaries/window/fenetre/FenDictionnairesCocoa.h"
+#include "dictionaries/window/fenetre/PileOngletsArticles.h"
+#include "platform/ui/BoutonDeroulant.h"
+#include "platform/ui/ControleSegmente.h"
+#include "platform/ui/DumpArbre.h"
+#include "platform/ui/Fenetre.h"
+#include "platform/ui/GeometrieTexte.h"
+#include "platform/ui/gtk/FabriquePairsGtk.h"
+#include "tests/platform/ui/gtk/EssaiEcran.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string PrepareConjugaison()
+{
+    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/dictionnaires/conjugaison";
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier + "/config");
+    setenv("XDG_CONFIG_HOME", (dossier + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
+    setenv("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST, 1);
+    return dossier;
+}
+
+std::vector<std::string> Textes(const ConjugueurMatrix& m)
+{
+    std::vector<std::string> v;
+    for (const auto& c : m.cells()) v.push_back(c->stringValue());
+    return v;
+}
+
+// Whether a pixel of the colour (within 3 of each component) lies in a
+// rectangle of a PNG.
+bool CouleurDans(const std::string& png, int x0, int y0, int l, int h, std::array<int, 3> couleur)
+{
+    GError* erreur = nullptr;
+    GdkTexture* t = gdk_texture_new_from_filename(png.c_str(), &erreur);
+    if (t == nullptr) {
+        g_clear_error(&erreur);
+        return false;
+    }
+    const int lt = gdk_texture_get_width(t), ht = gdk_texture_get_height(t);
+    std::vector<guchar> octets(static_cast<size_t>(lt) * ht * 4);
+    gdk_texture_download(t, octets.data(), static_cast<gsize>(lt) * 4);
+    g_object_unref(t);
+    for (int y = std::max(0, y0); y < std::min(ht, y0 + h); ++y)
+        for (int x = std::max(0, x0); x < std::min(lt, x0 + l); ++x) {
+            const guchar* p = &octets[(static_cast<size_t>(y) * lt + x) * 4];
+            if (std::abs(p[2] - couleur[0]) <= 3 && std::abs(p[1] - couleur[1]) <= 3 &&
+                std::abs(p[0] - couleur[2]) <= 3)
+                return true;
+        }
+    return false;
+}
+
+TEST(ConjugaisonGtk, PrendreSurLePanneauDesTempsSimples)
+{
+    const std::string dossier = PrepareConjugaison();
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    FenBibliotheque::Installe();
+    CtrlApp application;
+    application.Lance();
+    AppliElvorin* appli = application.DonneAppli();
+    ASSERT_NE(appli, nullptr);
+    appli->OuvreDictionnaires(TexoDefs::kConjugaison, UniChaine("prendre", UniChaine::kCodageUTF8),
+                              static_cast<IAgentTexteur*>(nullptr),
+                              static_cast<const InterfaceAnalexAbs::MotResultat*>(nullptr), -1, 0);
+    auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+    ASSERT_NE(fen, nullptr);
+    FenDictionnairesCocoa& cocoa = *fen->DonneFenCocoa();
+    plat::ui::Fenetre& f = *fen->DonneFenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    ASSERT_NE(cocoa.pileArticles(), nullptr);
+    auto* tab = dynamic_cast<TabConjugaison*>(cocoa.pileArticles()->pile().tabConj());
+    ASSERT_NE(tab, nullptr);
+    const ConjugView& s = *tab->panneauSimple();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return Textes(*s.indicatif1Conj).at(0) == "prends"; }))
+        << Textes(*s.indicatif1Conj).at(0);
+    essai_ecran::Laisse(500ms);
+    EXPECT_EQ(cocoa.pileArticles()->pile().selectedTabViewItem(), tab);
+    EXPECT_EQ(Textes(*s.indicatif1Conj),
+              (std::vector<std::string>{"prends", "prends", "prend", "prenons", "prenez", "prennent"}));
+    EXPECT_EQ(Textes(*s.indicatif1Pron), (std::vector<std::string>{"je", "tu", "il", "ns", "vs", "ils"}));
+    EXPECT_FALSE(tab->valeurVerbe->EstCachee());
+    EXPECT_TRUE(tab->boutonsVerbe->EstCachee());
+    EXPECT_EQ(tab->valeurVerbe->Titre(), "prendre");
+    const ConjugueurTextFieldCell& infinitif = *s.infinitifConj->cellAtRow(0);
+    ASSERT_EQ(infinitif.stringValue(), "prendre");
+    ASSERT_TRUE(infinitif.estSurlignay());
+    std::ofstream(dossier + "/conjugaison-prendre.arbre.txt") << plat::ui::DumpArbre(f);
+
+    // The highlight colour inside the model's rectangle of «prendre».
+    const std::string png = dossier + "/conjugaison-prendre.png";
+    const plat::ui::Rect cadre = s.infinitifConj->VersFenetre(infinitif.cadreForme());
+    const plat::ui::Couleur c = ConjugueurTextFieldCell::couleurSurlignage();
+    const std::array<int, 3> surligne{static_cast<int>(c.rouge * 255 + 0.5), static_cast<int>(c.vert * 255 + 0.5),
+                                      static_cast<int>(c.bleu * 255 + 0.5)};
+    int x0 = 0, y0 = 0, xc = 0, yc = 0;
+    ASSERT_TRUE(plat::ui::gtk::PointEcran(f, {0, 0}, x0, y0));
+    ASSERT_TRUE(plat::ui::gtk::PointEcran(f, {cadre.x, cadre.y}, xc, yc));
+    auto* w = static_cast<GtkWindow*>(plat::ui::gtk::FenetreGtkDe(f));
+    ASSERT_NE(w, nullptr);
+    graphene_point_t o = GRAPHENE_POINT_INIT(0, 0), dansFenetre;
+    ASSERT_TRUE(gtk_widget_compute_point(gtk_window_get_child(w), GTK_WIDGET(w), &o, &dansFenetre));
+    const int xf = x0 - static_cast<int>(dansFenetre.x), yf = y0 - static_cast<int>(dansFenetre.y);
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] {
+        return plat::ui::gtk::CaptureFenetrePNG(f, png) &&
+               CouleurDans(png, xc - xf, yc - yf, static_cast<int>(cadre.largeur), static_cast<int>(cadre.hauteur),
+                           surligne);
+    })) << "no highlight inside "
+        << xc - xf << "," << yc - yf;
+
+    // The compound tenses.
+    tab->boutonsTemps->CliqueSegment(1);
+    ASSERT_TRUE(
+        essai_ecran::AttendsQue([&] { return tab->panneauConjugaisonSelectionnay() == TabConjugaison::kAvoir; }));
+    EXPECT_EQ(Textes(*tab->panneauAvoir()->indicatif1Conj).at(0), "ai pris");
+    EXPECT_GT(tab->panneauAvoir()->sujetSelect->NombreElements(), 1);
+    essai_ecran::Laisse(300ms);
+    std::ofstream(dossier + "/conjugaison-prendre-composes.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/conjugaison-prendre-composes.png"));
+
+    // A double click on «prenons» consults it.
+    tab->boutonsTemps->CliqueSegment(0);
+    tab->panneauSimple()->indicatif1Conj->CliqueLigne(3, 2);
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return cocoa.vedette()->stringValue() == "prenons"; }))
+        << cocoa.vedette()->stringValue();
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/conjugaison-prenons.png"));
+    f.Ferme();
+    GestionnaireFormesEuphoniques::reset();
+}
+
+}  // namespace
