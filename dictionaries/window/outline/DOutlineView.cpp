@@ -42,7 +42,7 @@ const Police kPolicePetite{"system", 10};
 DOutlineView::DOutlineView(Rect cadre) : VueArborescente(cadre)
 {
     MetsQuandSelection([this] {
-        if (monDelegue) monDelegue->outlineViewSelectionDidChange(*this);
+        if (monDelegue && !maSelectionMuette) monDelegue->outlineViewSelectionDidChange(*this);
     });
 }
 
@@ -133,10 +133,33 @@ void DOutlineView::collapseItem(LigneDOV* item)
     if (item != nullptr) Replie(item);
 }
 
+template <class F>
+void DOutlineView::GardeSelection(F&& f)
+{
+    const std::vector<LigneDOV*> items = donneItemsSelectionnes();
+    LigneDOV* dernier = donneItemSelectionne();
+    maSelectionMuette = true;
+    f();
+    std::vector<long> lignes;
+    for (LigneDOV* item : items)
+        if (const long l = rowForItem(item); l >= 0 && item != dernier) lignes.push_back(l);
+    const long ligneDernier = dernier ? rowForItem(dernier) : -1;
+    if (ligneDernier >= 0) lignes.push_back(ligneDernier);
+    DeselectionneTout();
+    for (size_t i = 0; i < lignes.size(); ++i) SelectionneLigne(lignes[i], i > 0);
+    maSelectionMuette = false;
+    if (lignes.size() != items.size() && monDelegue) monDelegue->outlineViewSelectionDidChange(*this);
+}
+
+void DOutlineView::Developpe(Item item)
+{
+    GardeSelection([&] { VueArborescente::Developpe(item); });
+}
+
 void DOutlineView::Replie(Item item)
 {
     const bool etaitOuvert = EstDeveloppe(item);
-    VueArborescente::Replie(item);
+    GardeSelection([&] { VueArborescente::Replie(item); });
     if (etaitOuvert && monDelegue && item)
         monDelegue->outlineViewItemDidCollapse(*this, *const_cast<LigneDOV*>(LigneDeItem(item)));
 }

@@ -94,6 +94,9 @@ public:
     bool CliqueRelache(plat::ui::Point p, double delai, unsigned modificateurs) override;
     // The release: a heading that the click did not reach opens or closes.
     bool SourisRelachee(plat::ui::Point p) override;
+    // Opening or closing a row keeps the selected rows that stay shown
+    // selected (the delegate hears of a change only when one goes).
+    void Developpe(Item item) override;
     void Replie(Item item) override;
 
     void ouvreOuFermeLigne(LigneDOV* item);
@@ -176,6 +179,8 @@ private:
     void DessineCellule(plat::ui::ContexteDessin& c, const ColonneDOV& colonne, const CelluleDOV& cellule,
                         const plat::ui::Rect& r, bool police10);
     void DefileVers(plat::ui::Point p);
+    template <class F>
+    void GardeSelection(F&& f);
 
     bool monPremierClicSurConteneur = false;
     std::optional<std::vector<double>> mesLargeursImpression;
@@ -190,6 +195,7 @@ private:
     bool mesLignesVariables = false;
     long maLigneCliquee = -1;
     bool monClicEnvoye = false;
+    bool maSelectionMuette = false;
     const DOutlineViewDataSource* maSourceConnue = nullptr;
     unsigned long maGenerationConnue = 0;
     plat::ui::Menu monMenu;
