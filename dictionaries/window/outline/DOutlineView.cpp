@@ -225,9 +225,10 @@ bool DOutlineView::ToucheEnfoncee(const EvenementClavier& e)
     return true;
 }
 
-bool DOutlineView::CliqueEnPoint(Point p, int nbClics, unsigned)
+bool DOutlineView::CliqueEnPoint(Point p, int nbClics, unsigned modificateurs)
 {
     monClicEnvoye = false;
+    mesModificateursClic = modificateurs;
     const long ligne = LigneEnPoint(p);
     maLigneCliquee = ligne;
     const Rect triangle = RectCelluleDeveloppement(ligne);

@@ -69,6 +69,8 @@ public:
     long selectedRow() const { return LigneChoisie(); }
     // The row of the last click (-1 outside the rows).
     long clickedRow() const { return maLigneCliquee; }
+    // The modifiers (ModificateurClavier) held at the last click.
+    unsigned modificateursDernierClic() const { return mesModificateursClic; }
     // Selects only that row (out of range: nothing), or none.
     void selectRow(long ligne);
     void deselectAll();
@@ -194,6 +196,7 @@ private:
     std::vector<DescripteurTri> mesDescripteurs;
     bool mesLignesVariables = false;
     long maLigneCliquee = -1;
+    unsigned mesModificateursClic = 0;
     bool monClicEnvoye = false;
     bool maSelectionMuette = false;
     const DOutlineViewDataSource* maSourceConnue = nullptr;

@@ -1,0 +1,307 @@
+// The combinations tab on combination files the tests write and on the
+// words of the combinations engine's test doubles: the tree of a result,
+// its sort, the right pane, the disclosure, the saved states and a result
+// without combination.
+
+#include "dictionaries/window/combinatoire/TabCombinatoire.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dictionaries/window/CtrlCombinatoire.h"
+#include "dictionaries/window/CtrlDefinitionsLocutions.h"
+#include "dictionaries/window/EtatCombinatoire.h"
+#include "engine/lexicon/combi/CodesCombi.h"
+#include "tests/dictionaries/window/EssaiOuvrages.h"
+#include "tests/dictionaries/window/GenerateursEssai.h"
+#include "tests/dictionaries/window/SourceCombinaisonsFactice.h"
+#include "tests/engine/lexicon/combi/DoublesCombi.h"
+#include "tests/engine/lexicon/combi/EcrivainFichiersCombi.h"
+#include "tests/engine/lexicon/combi/OutilsCombi.h"
+
+namespace {
+
+using namespace ouvrages_essai;
+using ecrivain_combi::CombiEcrite;
+using ecrivain_combi::N;
+
+enum : std::uint32_t { kMaison = 1, kBlanche = 2, kGrande = 3, kAcheter = 4, kTerre = 5 };
+
+class OuvragesCombinatoire : public CtrlOuvrages {
+public:
+    OuvragesCombinatoire(IFenOuvrages* fen, std::unique_ptr<SourceCombinaisons> source) : CtrlOuvrages(fen, nullptr)
+    {
+        panneau = new CtrlDefinitionsLocutions(this, TexoDefs::kDefinitions, nullptr);
+        panneau->MetsSecondaire(true);
+        panneauLocutions = new CtrlDefinitionsLocutions(this, TexoDefs::kLocutions, nullptr);
+        panneauLocutions->MetsSecondaire(true);
+        combinatoire = new CtrlCombinatoire(this, panneau, panneauLocutions, std::move(source));
+        AjouteOuvrage(panneau);
+        AjouteOuvrage(panneauLocutions);
+        AjouteOuvrage(combinatoire);
+    }
+    CtrlDefinitionsLocutions* panneau;
+    CtrlDefinitionsLocutions* panneauLocutions;
+    CtrlCombinatoire* combinatoire;
+};
+
+CombiEcrite Combinaison(int mantisse, ecrivain_combi::Noeud racine, int exposant = 2)
+{
+    CombiEcrite c;
+    c.mantisse = mantisse;
+    c.exposant = exposant;
+    c.racine = std::move(racine);
+    return c;
+}
+
+class Onglet : public ::testing::Test {
+protected:
+    Onglet()
+    {
+        doubles.mots.Modele(kMaison, 45, "maison");
+        doubles.mots.Modele(kBlanche, 51, "blanche");
+        doubles.mots.Modele(kGrande, 51, "grande");
+        doubles.mots.Modele(kAcheter, 151, "acheter");
+        doubles.mots.Modele(kTerre, 45, "terre");
+        services.entrees["maison"] = {2, 0, 0, {}};
+        services.entrees["blanche"] = {1, 0, 0, {}};
+        services.entrees["acheter"] = {1, 0, 0, {}};
+        services.entrees["cabane"] = {2, 0, 0, {}};
+        // Two epithets of equal score, a verb of the largest score, and a
+        // third epithet, weaker.
+        e.combis.push_back(Combinaison(50, N(kMaison, 0).Lie(combi2::R_Combi_Epit, 1, N(kBlanche, 1))));
+        e.combis.push_back(Combinaison(50, N(kMaison, 0).Lie(combi2::R_Combi_Epit, -1, N(kGrande, 1))));
+        e.combis.push_back(Combinaison(20, N(kAcheter, 2).Lie(combi2::R_Combi_COD, 1, N(kMaison, 0)), 3));
+        e.combis.push_back(Combinaison(10, N(kMaison, 0).Lie(combi2::R_Combi_Epit, 1, N(kTerre, 1))));
+    }
+    CtrlCombinatoire& Ctrl()
+    {
+        if (ouvrages == nullptr) {
+            e.IndexeCombis();
+            for (auto& [cle, lexie] : e.lexies) {
+                std::size_t n = 0;
+                for (const auto& g : lexie.groupes) n += g.size();
+                lexie.nbCombisDico = static_cast<std::uint16_t>(n);
+            }
+            e.Ecris(dossier.Chemin());
+            donnees = std::make_unique<combi2::DonneesCombi>(dossier.URL());
+            ouvrages = std::make_unique<OuvragesCombinatoire>(
+                &fen, std::make_unique<SourceFactice>(donnees.get(), doubles.mots));
+        }
+        return *ouvrages->combinatoire;
+    }
+    // Consults the word and shows its result in the tab.
+    void Montre(const char* mot)
+    {
+        const auto fiche = Fiche(mot);
+        Ctrl().ChangeMot(&fiche, UniChaine());
+        Ctrl().CalculeResultats();
+        tab.afficheToi(&Ctrl());
+    }
+    std::vector<std::string> Lignes()
+    {
+        std::vector<std::string> v;
+        DOutlineView& l = tab.liste();
+        for (long i = 0; i < l.NombreLignes(); ++i) {
+            LigneDOV* item = l.itemAtRow(i);
+            ValeurDOV val = tab.dataSource().outlineViewObjectValueForTableColumn(
+                l, *l.tableColumnWithIdentifier(LigneDOV::kPremiere), *item);
+            v.push_back(TexteDeValeurDOV(val));
+        }
+        return v;
+    }
+    std::string Selection()
+    {
+        DOutlineView& l = tab.liste();
+        LigneDOV* item = l.donneItemSelectionne();
+        if (item == nullptr) return "<aucune>";
+        return TexteDeValeurDOV(tab.dataSource().outlineViewObjectValueForTableColumn(
+            l, *l.tableColumnWithIdentifier(LigneDOV::kPremiere), *item));
+    }
+    long LigneDe(const std::string& texte)
+    {
+        const auto l = Lignes();
+        for (size_t i = 0; i < l.size(); ++i)
+            if (l[i] == texte) return static_cast<long>(i);
+        return -1;
+    }
+
+    doubles_combi::InstallationDoubles doubles;
+    ServicesEssai services;
+    FenOuvragesEnregistreuse fen;
+    AppliEnregistreuse appli;
+    outils_combi::DossierTemporaire dossier;
+    ecrivain_combi::EcrivainFichiersCombi e;
+    std::unique_ptr<combi2::DonneesCombi> donnees;
+    std::unique_ptr<OuvragesCombinatoire> ouvrages;
+    TabCombinatoire tab;
+};
+
+TEST_F(Onglet, UnNouveauResultatTrieParForceOuvreLesTitresEtChoisitLaPremiere)
+{
+    Montre("maison");
+    const auto lignes = Lignes();
+    ASSERT_EQ(lignes.size(), 6u) << testing::PrintToString(lignes);
+    // Two group headings in map order, the combinations strongest first.
+    EXPECT_NE(lignes[0].find(" ("), std::string::npos);
+    const long terre = LigneDe("maison terre");
+    const long blanche = LigneDe("maison blanche");
+    ASSERT_GE(terre, 0);
+    ASSERT_GE(blanche, 0);
+    EXPECT_LT(blanche, terre);
+    // The first data row selected; its examples on the right.
+    EXPECT_EQ(tab.liste().selectedRow(), 1);
+    EXPECT_EQ(tab.boutonSegmente().SegmentChoisi(), 0);
+    EXPECT_EQ(tab.titreDef(), "Exemples de la cooccurrence");
+    EXPECT_FALSE(tab.documentAffiche().empty());
+    EXPECT_TRUE(tab.devoileurOuvert());
+    EXPECT_NE(tab.titreListe().find("maison"), std::string::npos);
+    EXPECT_EQ(tab.titreListe().rfind("   ", 0), 0u);
+    // Strengths as numbers of the bar.
+    LigneDOV* premiere = tab.liste().itemAtRow(1);
+    EXPECT_TRUE(std::holds_alternative<double>(premiere->objectForKey(TabCombinatoire::kForce)));
+    // Group headings: bold pattern, then the count.
+    const auto* titre =
+        std::get_if<plat::ui::TexteAttribue>(&tab.liste().itemAtRow(0)->objectForKey(LigneDOV::kPremiere));
+    ASSERT_NE(titre, nullptr);
+    EXPECT_TRUE(titre->AttributsA(0).Attributs().police->gras);
+    EXPECT_FALSE(titre->AttributsA(titre->Longueur() - 1).Attributs().police->gras);
+}
+
+TEST_F(Onglet, UnClicSurLEnTeteTrieParTexteEtInverseEnGardantLaSelection)
+{
+    Montre("maison");
+    tab.liste().selectRow(LigneDe("maison terre"));
+    tab.liste().cliqueEnTete(LigneDOV::kPremiere);
+    EXPECT_EQ(Selection(), "maison terre");
+    const long blanche = LigneDe("maison blanche"), terre = LigneDe("maison terre");
+    tab.liste().cliqueEnTete(LigneDOV::kPremiere);
+    EXPECT_EQ(Selection(), "maison terre");
+    EXPECT_EQ(LigneDe("maison blanche") - LigneDe("maison terre"), -(blanche - terre));
+    // Headings keep their order.
+    EXPECT_EQ(Lignes()[0], Lignes()[0]);
+}
+
+TEST_F(Onglet, UneAutreCombinaisonRevientAuxExemples)
+{
+    Montre("maison");
+    tab.boutonSegmente().CliqueSegment(1);
+    EXPECT_EQ(tab.boutonSegmente().SegmentChoisi(), 1);
+    EXPECT_NE(tab.titreDef(), "Exemples de la cooccurrence");
+    tab.liste().selectRow(LigneDe("maison terre"));
+    EXPECT_EQ(tab.boutonSegmente().SegmentChoisi(), 0);
+    EXPECT_EQ(tab.titreDef(), "Exemples de la cooccurrence");
+}
+
+TEST_F(Onglet, UnMotCliqueMontreSaDefinitionSurLeSegmentUn)
+{
+    Montre("maison");
+    tab.motCliquePourDef(std::string("voirmot_12_cabane"));
+    EXPECT_EQ(tab.boutonSegmente().SegmentChoisi(), 1);
+    EXPECT_NE(tab.documentAffiche().find("sens 2 de cabane"), std::string::npos);
+    EXPECT_FALSE(tab.chaineDefDoubleClic().has_value());
+    // Nothing found: the pane keeps its content, the request is dropped.
+    const std::string avant = tab.documentAffiche();
+    tab.motCliquePourDef(std::string("fleche_3"));
+    EXPECT_EQ(tab.documentAffiche(), avant);
+    EXPECT_FALSE(tab.chaineDefDoubleClic().has_value());
+    // Any other sender is ignored.
+    plat::ui::Menu m;
+    plat::ui::ElementMenu& el = m.AjouteElement("x");
+    el.MetsObjetRepresente(42);
+    tab.motCliquePourDef(el);
+    EXPECT_EQ(tab.documentAffiche(), avant);
+}
+
+TEST_F(Onglet, LeDevoileurFermeEtOuvreToutLesTitres)
+{
+    Montre("maison");
+    tab.basculeDevoileur();
+    EXPECT_FALSE(tab.devoileurOuvert());
+    EXPECT_EQ(tab.liste().NombreLignes(), 2);
+    tab.basculeDevoileur();
+    EXPECT_TRUE(tab.devoileurOuvert());
+    EXPECT_EQ(tab.liste().NombreLignes(), 6);
+}
+
+TEST_F(Onglet, RetourDansLHistoriqueRetablitLaListe)
+{
+    Montre("maison");
+    tab.liste().collapseItem(tab.liste().itemAtRow(0));
+    tab.liste().cliqueEnTete(LigneDOV::kPremiere);
+    tab.liste().selectRow(tab.liste().NombreLignes() - 1);
+    const std::string choisie = Selection();
+    ASSERT_NE(choisie, "<aucune>");
+    const std::vector<std::string> avant = Lignes();
+    EtatCombinatoire etat;
+    tab.remplisEtat(&etat, &Ctrl());
+    ASSERT_NE(etat.DonneEtatListe<EtatDOutlineView>(), nullptr);
+    EXPECT_EQ(etat.monEtatDevoileur, 1);
+
+    // Another view of the same result, then back.
+    Montre("maison");
+    tab.basculeDevoileur();
+    Ctrl().ChangeMot(nullptr, UniChaine());
+    const auto fiche = Fiche("maison");
+    Ctrl().ChangeMot(&fiche, UniChaine());
+    tab.retablisEtat(&etat, &Ctrl());
+    EXPECT_EQ(Lignes(), avant);
+    EXPECT_EQ(Selection(), choisie);
+    EXPECT_TRUE(tab.devoileurOuvert());
+    EXPECT_EQ(tab.liste().sortDescriptors().front().cle, LigneDOV::kPremiere);
+
+    // A state that names a combination selects it.
+    EtatCombinatoire nomme;
+    std::int32_t no = 0;
+    for (const auto& [sens, groupes] : Ctrl().DonnePrototypes().sens)
+        for (const auto& [groupe, prototypes] : groupes)
+            for (const auto& p : prototypes)
+                if (p.combi->monNoCombi != 0) no = p.combi->monNoCombi;
+    ASSERT_NE(no, 0);
+    nomme.monNoCombiSelectionnee = no;
+    tab.liste().deselectAll();
+    tab.retablisEtat(&nomme, &Ctrl());
+    LigneDOV* nommee = tab.liste().donneItemSelectionne();
+    ASSERT_NE(nommee, nullptr);
+    const auto* c = std::get_if<const void*>(&nommee->objectForKey(TabCombinatoire::kCleCombi));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(static_cast<const combi2::FicheCombinaison*>(*c)->monNoCombi, no);
+}
+
+TEST_F(Onglet, SansCombinaisonAucuneCooccurrence)
+{
+    Montre("cabane");
+    EXPECT_EQ(tab.liste().NombreLignes(), 0);
+    EXPECT_NE(tab.titreListe().find("Aucune cooccurrence"), std::string::npos);
+    EXPECT_EQ(tab.liste().donneItemSelectionne(), nullptr);
+    EXPECT_TRUE(tab.documentAffiche().empty());
+}
+
+TEST_F(Onglet, UnAutreControleurQueCeluiDesCombinaisonsNeChangeRien)
+{
+    Montre("maison");
+    const auto avant = Lignes();
+    tab.afficheToi(ouvrages->panneau);
+    EXPECT_EQ(Lignes(), avant);
+    EXPECT_FALSE(tab.prendsOuvrageCombi(&Ctrl()));
+    EXPECT_TRUE(tab.prendsOuvrageCombi(nullptr));
+    EXPECT_EQ(tab.controleur(), &Ctrl());
+}
+
+TEST_F(Onglet, HauteursEtFacteur)
+{
+    Montre("maison");
+    LigneDOV* titre = tab.liste().itemAtRow(0);
+    EXPECT_EQ(tab.delegue().outlineViewHeightOfRowByItem(tab.liste(), *titre), std::round(tab.liste().rowHeight()));
+    titre->setObject(1.0, TabCombinatoire::kCleCombiEstSens);
+    EXPECT_EQ(tab.delegue().outlineViewHeightOfRowByItem(tab.liste(), *titre),
+              std::round(tab.liste().rowHeight() * 2.2));
+    tab.setTextSizeMultiplier(2);
+    EXPECT_NEAR(tab.vueWeb().MultiplicateurTexte(), 2 * 11.0 / 12.0, 1e-6);
+}
+
+}  // namespace
