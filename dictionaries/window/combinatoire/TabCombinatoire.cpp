@@ -79,6 +79,7 @@ TabCombinatoire::TabCombinatoire(std::unique_ptr<plat::web::MoteurWeb> moteur)
     monBoutonSegmente = dynamic_cast<plat::ui::ControleSegmente*>(Trouve(racine, kBoutonSegmente));
     monWV = dynamic_cast<plat::web::VueWeb*>(Trouve(racine, kVueWeb));
     monDevoileur = dynamic_cast<plat::ui::Controle*>(Trouve(racine, kDevoileur));
+    mesVuesVivantes = maListeView->Jeton();
 
     // Set-up: the columns (the text centred with room for the triangles,
     // the strength as a bar), the segment of the examples, the outline's
@@ -108,10 +109,13 @@ TabCombinatoire::TabCombinatoire(std::unique_ptr<plat::web::MoteurWeb> moteur)
 
 TabCombinatoire::~TabCombinatoire()
 {
-    if (monWV) {
-        monWV->MetsEcouteur(nullptr);
-        DetacheVueWeb(*monWV);
-    }
+    // Views gone first: nothing of theirs to detach (the base forgets its
+    // web views by their own tokens).
+    if (mesVuesVivantes.expired()) return;
+    monWV->MetsEcouteur(nullptr);
+    DetacheVueWeb(*monWV);
+    monBoutonSegmente->MetsAction(nullptr);
+    monDevoileur->MetsAction(nullptr);
     maListeView->setDelegate(nullptr);
     maListeView->setDataSource(nullptr);
 }

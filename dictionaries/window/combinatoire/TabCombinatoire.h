@@ -128,4 +128,7 @@ private:
     std::string monTitreDef;
     std::string maBulleDevoileur;
     std::string monDocument;
+    // The layout's views live as long as the outline: the window holding
+    // them may let them go before the tab.
+    std::weak_ptr<bool> mesVuesVivantes;
 };

@@ -55,6 +55,8 @@ public:
     double rowHeight() const { return HauteurLigne(); }
     void setRowHeight(double h);
     plat::ui::Menu& menu() { return monMenu; }
+    // Expires when the view goes (its owner may outlive it, or go first).
+    std::weak_ptr<bool> Jeton() const { return monJeton; }
 
     // ---- The outline's own operations, on rows.
     // Reads the tree again (the open rows of a tree handed over since are
@@ -203,4 +205,5 @@ private:
     unsigned long maGenerationConnue = 0;
     plat::ui::Menu monMenu;
     std::optional<std::string> monTitreTravail;
+    std::shared_ptr<bool> monJeton = std::make_shared<bool>(true);
 };

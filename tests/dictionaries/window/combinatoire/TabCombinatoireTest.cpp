@@ -16,6 +16,9 @@
 #include "dictionaries/window/CtrlDefinitionsLocutions.h"
 #include "dictionaries/window/EtatCombinatoire.h"
 #include "engine/lexicon/combi/CodesCombi.h"
+#include "platform/ui/Fenetre.h"
+#include "platform/ui/InfoImpression.h"
+#include "platform/ui/OperationImpression.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
 #include "tests/dictionaries/window/GenerateursEssai.h"
 #include "tests/dictionaries/window/SourceCombinaisonsFactice.h"
@@ -302,6 +305,42 @@ TEST_F(Onglet, HauteursEtFacteur)
               std::round(tab.liste().rowHeight() * 2.2));
     tab.setTextSizeMultiplier(2);
     EXPECT_NEAR(tab.vueWeb().MultiplicateurTexte(), 2 * 11.0 / 12.0, 1e-6);
+}
+
+// Printing: the outline's open rows on paginated pages with the column
+// titles; without a combination, the empty page with the outline's title.
+class OngletImprime : public Onglet {
+protected:
+    OngletImprime()
+    {
+        plat::ui::InfoImpression::Partagee() = plat::ui::InfoImpression::PapierDeTest();
+        precedente = plat::ui::OperationImpression::InstalleImprimante([this](const plat::ui::OperationImpression& op) {
+            pages.clear();
+            for (size_t i = 0; i < op.Pages().size(); ++i) pages.push_back(op.PageSVG(i));
+        });
+        fenetre.MetsVueContenu(tab.prendsVuePropre());
+    }
+    ~OngletImprime() override { plat::ui::OperationImpression::InstalleImprimante(precedente); }
+    plat::ui::OperationImpression::Imprimante precedente;
+    plat::ui::Fenetre fenetre{plat::ui::Rect{0, 0, 640, 400}};
+    std::vector<std::string> pages;
+};
+
+TEST_F(OngletImprime, UnResultatImprimeSesLignes)
+{
+    Montre("maison");
+    tab.print();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(pages[0].find("maison terre"), std::string::npos);
+    EXPECT_NE(pages[0].find("Force"), std::string::npos);
+}
+
+TEST_F(OngletImprime, SansCombinaisonLaPageVideAvecLeTitre)
+{
+    Montre("cabane");
+    tab.print();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(pages[0].find("Aucune cooccurrence"), std::string::npos);
 }
 
 }  // namespace
