@@ -307,6 +307,79 @@ TEST_F(Onglet, HauteursEtFacteur)
     EXPECT_NEAR(tab.vueWeb().MultiplicateurTexte(), 2 * 11.0 / 12.0, 1e-6);
 }
 
+// The tree of maps made by hand, without controller: its shape only.
+struct Carte {
+    combi2::ResultatCombisMot carte;
+    combi2::FicheCombinaison* Nouvelle(std::int32_t no)
+    {
+        carte.combis.push_back(std::make_unique<combi2::FicheCombinaison>(no, 0, nullptr));
+        return carte.combis.back().get();
+    }
+};
+
+TEST(OngletCarte, UnSensUnGroupeUneCombinaisonNeSeTronquePas)
+{
+    Carte c;
+    combi2::Prototype p;
+    p.combi = c.Nouvelle(1);
+    for (int i = 0; i < 9; ++i) p.variantes.push_back(c.Nouvelle(10 + i));
+    c.carte.sens[combi2::SensCombi{}][combi2::GroupeCombi{}].push_back(p);
+    TabCombinatoire tab;
+    tab.prendsResultats(c.carte, true);
+    DOutlineView& l = tab.liste();
+    ASSERT_EQ(l.NombreLignes(), 2);  // the group heading open, the combination closed
+    LigneDOV* combi = l.itemAtRow(1);
+    EXPECT_FALSE(l.isItemExpanded(combi));
+    EXPECT_FALSE(combi->estTronquable());
+    EXPECT_EQ(combi->nbDEnfants(), 9);
+    EXPECT_FALSE(l.itemAtRow(0)->estTronquable());
+    EXPECT_EQ(l.selectedRow(), 1);
+    // A combination without text shows an empty cell.
+    EXPECT_EQ(TexteDeValeurDOV(tab.dataSource().outlineViewObjectValueForTableColumn(
+                  l, *l.tableColumnWithIdentifier(LigneDOV::kPremiere), *combi)),
+              "");
+}
+
+TEST(OngletCarte, DeuxSensDonnentDesTitresPlusHautsEtDesGroupesDansLOrdreDeLaCarte)
+{
+    Carte c;
+    combi2::SensCombi s1, s2;
+    s1.rang = 1;
+    s2.rang = 2;
+    combi2::GroupeCombi g1, g2;
+    g1.code = 3;
+    g1.ordre = 3;
+    g2.code = 1;
+    g2.ordre = 9;
+    for (const auto& s : {s1, s2})
+        for (const auto& g : {g1, g2})
+            for (int i = 0; i < 8; ++i) {
+                combi2::Prototype p;
+                p.combi = c.Nouvelle(100 * s.rang + 10 * g.code + i);
+                c.carte.sens[s][g].push_back(p);
+            }
+    TabCombinatoire tab;
+    tab.liste().MetsLignesDeHauteursVariables(true);
+    tab.prendsResultats(c.carte, true);
+    DOutlineView& l = tab.liste();
+    LigneDOV* racine = tab.dataSource().donneRacine();
+    ASSERT_EQ(racine->nbDEnfants(), 2);
+    LigneDOV* sens = racine->enfantALIndex(0);
+    EXPECT_EQ(std::get<double>(sens->objectForKey(TabCombinatoire::kCleCombiEstSens)), 1.0);
+    EXPECT_EQ(l.RectDeLigne(l.rowForItem(sens)).hauteur, std::round(l.rowHeight() * 2.2));
+    // Groups in map order, never re-sorted; their lists truncated.
+    const auto groupeDe = [](LigneDOV* g) {
+        return static_cast<const combi2::GroupeCombi*>(
+            std::get<const void*>(g->enfantALIndex(0)->objectForKey(TabCombinatoire::kCleGroupe)));
+    };
+    EXPECT_EQ(groupeDe(sens->enfantALIndex(0))->code, 3);
+    EXPECT_EQ(groupeDe(sens->enfantALIndex(1))->code, 1);
+    EXPECT_TRUE(sens->enfantALIndex(0)->estTronque());
+    l.cliqueEnTete(LigneDOV::kPremiere);
+    EXPECT_EQ(groupeDe(sens->enfantALIndex(0))->code, 3);
+    EXPECT_EQ(racine->enfantALIndex(0), sens);
+}
+
 // Printing: the outline's open rows on paginated pages with the column
 // titles; without a combination, the empty page with the outline's title.
 class OngletImprime : public Onglet {
