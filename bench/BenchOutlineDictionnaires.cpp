@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/JeuCombinaisonsBanc.h"
 #include "bench/RapportRatio.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/window/CtrlCombinatoire.h"
@@ -36,47 +37,12 @@
 namespace {
 
 constexpr int kNbCombinaisons = 2000;
-constexpr std::uint32_t kLexieMot = 1;
-constexpr std::uint32_t kPremierAdjectif = 100;
 
-class MotsBanc : public doubles_combi::ServicesMotFactices {
-public:
-    Mot* DonneMotDeLexie(Analex*, std::uint32_t lexie, int categorie, Tas*) override
+// «logis» in 2,000 epithet records, its combinations computed and the tab
+// given the controller.
+struct JeuCombinaisons : banc_combi::JeuLogis {
+    JeuCombinaisons() : JeuLogis("bench_outline", kNbCombinaisons, 11)
     {
-        auto it = modeles.find(lexie);
-        if (it == modeles.end()) it = modeles.emplace(lexie, Modele(lexie, categorie, "mot")).first;
-        return doubles_combi::VersMot(&it->second);
-    }
-};
-
-// «logis» in 2,000 epithet records of random scores, one adjective each.
-struct JeuCombinaisons {
-    std::filesystem::path dossier;
-    std::unique_ptr<combi2::DonneesCombi> donnees;
-    MotsBanc mots;
-    doubles_combi::ServicesArticlesFactices articles;
-
-    JeuCombinaisons()
-    {
-        dossier =
-            std::filesystem::temp_directory_path() / ("bench_outline_" + std::to_string(::getpid())) / "Combinatoire2";
-        std::mt19937 alea(11);
-        ecrivain_combi::EcrivainFichiersCombi e;
-        mots.Modele(kLexieMot, 45, "logis");
-        for (int i = 0; i < kNbCombinaisons; ++i) {
-            const std::uint32_t adjectif = kPremierAdjectif + static_cast<std::uint32_t>(i);
-            mots.Modele(adjectif, 51, "adjectif" + std::to_string(i));
-            ecrivain_combi::CombiEcrite c;
-            c.mantisse = 1 + static_cast<int>(alea() % 127);
-            c.exposant = 2 + static_cast<int>(alea() % 2);
-            c.racine = ecrivain_combi::N(kLexieMot, 0);
-            c.racine.Lie(combi2::R_Combi_Epit, i % 2 == 0 ? 1 : -1, ecrivain_combi::N(adjectif, 1));
-            e.combis.push_back(std::move(c));
-        }
-        e.IndexeCombis();
-        e.Lexie(0, kLexieMot).nbCombisDico = kNbCombinaisons;
-        e.Ecris(dossier);
-        donnees = std::make_unique<combi2::DonneesCombi>(plat::URLFichier::DepuisChemin(dossier.string()));
         combi2::InstalleServicesMotCombi(&mots);
         combi2::InstalleServicesArticlesCombi(&articles);
         ctrl = std::make_unique<CtrlCombinatoire>(nullptr, nullptr, nullptr,
@@ -94,7 +60,6 @@ struct JeuCombinaisons {
         ctrl.reset();
         combi2::InstalleServicesMotCombi(nullptr);
         combi2::InstalleServicesArticlesCombi(nullptr);
-        std::filesystem::remove_all(dossier.parent_path());
     }
     std::unique_ptr<CtrlCombinatoire> ctrl;
     std::unique_ptr<TabCombinatoire> tab;

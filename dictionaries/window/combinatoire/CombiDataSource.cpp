@@ -6,18 +6,6 @@
 
 namespace {
 
-combi2::FicheCombinaison* CombiDe(const LigneDOV& l)
-{
-    const auto* p = std::get_if<const void*>(&l.objectForKey(TabCombinatoire::kCleCombi));
-    return p ? static_cast<combi2::FicheCombinaison*>(const_cast<void*>(*p)) : nullptr;
-}
-
-const combi2::GroupeCombi* GroupeDe(const LigneDOV& l)
-{
-    const auto* p = std::get_if<const void*>(&l.objectForKey(TabCombinatoire::kCleGroupe));
-    return p ? static_cast<const combi2::GroupeCombi*>(*p) : nullptr;
-}
-
 struct ContexteTri {
     int critere;
     int sens;
@@ -29,10 +17,11 @@ struct ContexteTri {
 int CompareLignes(const LigneDOV& a, const LigneDOV& b, void* contexte)
 {
     auto* c = static_cast<ContexteTri*>(contexte);
-    combi2::FicheCombinaison* ca = CombiDe(a);
-    combi2::FicheCombinaison* cb = CombiDe(b);
+    combi2::FicheCombinaison* ca = TabCombinatoire::CombiDe(&a);
+    combi2::FicheCombinaison* cb = TabCombinatoire::CombiDe(&b);
     if (ca == nullptr || cb == nullptr || c->ctrl == nullptr) return 0;
-    const int r = c->ctrl->CompareCombis(ca, cb, c->critere, c->sens, GroupeDe(a), GroupeDe(b));
+    const int r = c->ctrl->CompareCombis(ca, cb, c->critere, c->sens, TabCombinatoire::GroupeDe(&a),
+                                         TabCombinatoire::GroupeDe(&b));
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
@@ -43,7 +32,7 @@ ValeurDOV CombiDataSource::outlineViewObjectValueForTableColumn(DOutlineView& vu
 {
     if (monTab != nullptr && monTab->donneesSontDesuetes()) return {};
     ValeurDOV v = DOutlineViewDataSource::outlineViewObjectValueForTableColumn(vue, colonne, item);
-    combi2::FicheCombinaison* combi = CombiDe(item);
+    combi2::FicheCombinaison* combi = TabCombinatoire::CombiDe(&item);
     CtrlCombinatoire* ctrl = monTab ? monTab->controleur() : nullptr;
     if (!std::holds_alternative<NulDOV>(v) || combi == nullptr || ctrl == nullptr) return v;
     UniChaine texte;

@@ -28,20 +28,6 @@ UniChaine U(const std::string& s)
     return UniChaine(s, UniChaine::kCodageUTF8);
 }
 
-combi2::FicheCombinaison* CombiDe(const LigneDOV* l)
-{
-    if (l == nullptr) return nullptr;
-    const auto* p = std::get_if<const void*>(&l->objectForKey(TabCombinatoire::kCleCombi));
-    return p ? static_cast<combi2::FicheCombinaison*>(const_cast<void*>(*p)) : nullptr;
-}
-
-const combi2::GroupeCombi* GroupeDe(const LigneDOV* l)
-{
-    if (l == nullptr) return nullptr;
-    const auto* p = std::get_if<const void*>(&l->objectForKey(TabCombinatoire::kCleGroupe));
-    return p ? static_cast<const combi2::GroupeCombi*>(*p) : nullptr;
-}
-
 // The four keys of a combination or variant row; its text and strength
 // come when it is first shown.
 LigneDOV::Dic DicCombi(const combi2::FicheCombinaison* combi, const combi2::GroupeCombi* groupe)
@@ -118,6 +104,20 @@ TabCombinatoire::~TabCombinatoire()
     monDevoileur->MetsAction(nullptr);
     maListeView->setDelegate(nullptr);
     maListeView->setDataSource(nullptr);
+}
+
+combi2::FicheCombinaison* TabCombinatoire::CombiDe(const LigneDOV* l)
+{
+    if (l == nullptr) return nullptr;
+    const auto* p = std::get_if<const void*>(&l->objectForKey(kCleCombi));
+    return p ? static_cast<combi2::FicheCombinaison*>(const_cast<void*>(*p)) : nullptr;
+}
+
+const combi2::GroupeCombi* TabCombinatoire::GroupeDe(const LigneDOV* l)
+{
+    if (l == nullptr) return nullptr;
+    const auto* p = std::get_if<const void*>(&l->objectForKey(kCleGroupe));
+    return p ? static_cast<const combi2::GroupeCombi*>(*p) : nullptr;
 }
 
 // ---- The list of works' messages
@@ -429,7 +429,7 @@ void TabCombinatoire::remplisEtat(EtatAbstrait* etat, CtrlDictionnaires*)
 namespace {
 bool EstLaCombi(LigneDOV& ligne, void* contexte)
 {
-    const combi2::FicheCombinaison* c = CombiDe(&ligne);
+    const combi2::FicheCombinaison* c = TabCombinatoire::CombiDe(&ligne);
     return c != nullptr && c->monNoCombi == *static_cast<const std::int32_t*>(contexte);
 }
 }  // namespace

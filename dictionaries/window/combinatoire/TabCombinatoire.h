@@ -46,6 +46,10 @@ public:
     // The anchor of the first highlighted occurrence in an examples page.
     static constexpr const char* kAncrePremierSurlignement = "PremierSurlignement";
 
+    // The combination of a row and its group (null for a heading).
+    static combi2::FicheCombinaison* CombiDe(const LigneDOV* ligne);
+    static const combi2::GroupeCombi* GroupeDe(const LigneDOV* ligne);
+
     // The tab and its views (see the interface builder); a web view engine
     // may be given (tests; null: the default one).
     explicit TabCombinatoire(std::unique_ptr<plat::web::MoteurWeb> moteur = nullptr);

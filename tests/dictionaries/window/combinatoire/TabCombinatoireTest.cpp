@@ -19,6 +19,7 @@
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/InfoImpression.h"
 #include "platform/ui/OperationImpression.h"
+#include "tests/dictionaries/window/CombinatoireEssai.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
 #include "tests/dictionaries/window/GenerateursEssai.h"
 #include "tests/dictionaries/window/SourceCombinaisonsFactice.h"
@@ -33,33 +34,6 @@ using ecrivain_combi::CombiEcrite;
 using ecrivain_combi::N;
 
 enum : std::uint32_t { kMaison = 1, kBlanche = 2, kGrande = 3, kAcheter = 4, kTerre = 5 };
-
-class OuvragesCombinatoire : public CtrlOuvrages {
-public:
-    OuvragesCombinatoire(IFenOuvrages* fen, std::unique_ptr<SourceCombinaisons> source) : CtrlOuvrages(fen, nullptr)
-    {
-        panneau = new CtrlDefinitionsLocutions(this, TexoDefs::kDefinitions, nullptr);
-        panneau->MetsSecondaire(true);
-        panneauLocutions = new CtrlDefinitionsLocutions(this, TexoDefs::kLocutions, nullptr);
-        panneauLocutions->MetsSecondaire(true);
-        combinatoire = new CtrlCombinatoire(this, panneau, panneauLocutions, std::move(source));
-        AjouteOuvrage(panneau);
-        AjouteOuvrage(panneauLocutions);
-        AjouteOuvrage(combinatoire);
-    }
-    CtrlDefinitionsLocutions* panneau;
-    CtrlDefinitionsLocutions* panneauLocutions;
-    CtrlCombinatoire* combinatoire;
-};
-
-CombiEcrite Combinaison(int mantisse, ecrivain_combi::Noeud racine, int exposant = 2)
-{
-    CombiEcrite c;
-    c.mantisse = mantisse;
-    c.exposant = exposant;
-    c.racine = std::move(racine);
-    return c;
-}
 
 class Onglet : public ::testing::Test {
 protected:
