@@ -4,6 +4,7 @@
 #include "platform/ui/Controle.h"
 #include "platform/ui/ControleSegmente.h"
 #include "platform/ui/VueDefilement.h"
+#include "platform/ui/VueScindee.h"
 #include "platform/web/VueWeb.h"
 
 namespace interface_combinatoire {
@@ -17,26 +18,37 @@ std::unique_ptr<plat::ui::Vue> Construis(std::unique_ptr<plat::web::MoteurWeb> m
     using plat::ui::Rect;
     auto vue = std::make_unique<plat::ui::Vue>(Rect{0, 0, kLargeur, kHauteur});
     vue->MetsIdentifiant("vueCombinatoire");
+    auto& split = vue->AjouteNouvelle<plat::ui::VueScindee>(Rect{0, 0, kLargeur, kHauteur}, true);
+    split.MetsIdentifiant(kSplit);
+    split.MetsEpaisseurSeparateur(1);
 
-    auto& devoileur = vue->AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Case, Rect{2, 2, 20, 20});
+    // The left pane: the disclosure button and the grab handle over the
+    // outline.
+    auto gauche = std::make_unique<plat::ui::Vue>(Rect{0, 0, kGauche, kHauteur});
+    auto& devoileur = gauche->AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Case, Rect{2, 2, 20, 20});
     devoileur.MetsIdentifiant(kDevoileur);
     devoileur.MetsNomImage("disclosureClosed");
     devoileur.MetsNomImageAlternative("disclosureOpen");
-
-    auto& defilement = vue->AjouteNouvelle<plat::ui::VueDefilement>(Rect{0, kBarre, kGauche, kHauteur - kBarre});
+    auto& poignee = gauche->AjouteNouvelle<plat::ui::Vue>(Rect{kGauche - 16, 2, 15, 20});
+    poignee.MetsIdentifiant(kPoignee);
+    auto& defilement = gauche->AjouteNouvelle<plat::ui::VueDefilement>(Rect{0, kBarre, kGauche, kHauteur - kBarre});
     defilement.MetsIdentifiant(kDefilementListe);
     auto liste = std::make_unique<DOutlineView>(Rect{0, 0, kGauche, kHauteur - kBarre});
     liste->MetsIdentifiant(kListe);
     defilement.MetsVueDocument(std::move(liste));
+    split.AjoutePanneau(std::move(gauche));
 
-    auto& segments = vue->AjouteNouvelle<plat::ui::ControleSegmente>(Rect{kGauche + 8, 2, kLargeur - kGauche - 16, 20});
+    // The right pane: the two segments over the article.
+    auto droite = std::make_unique<plat::ui::Vue>(Rect{0, 0, kLargeur - kGauche - 1, kHauteur});
+    auto& segments = droite->AjouteNouvelle<plat::ui::ControleSegmente>(Rect{8, 2, kLargeur - kGauche - 17, 20});
     segments.MetsIdentifiant(kBoutonSegmente);
     segments.AjouteSegment("Exemples", 0);
     segments.AjouteSegment("Définition", 1);
-
-    auto& web = vue->AjouteNouvelle<plat::web::VueWeb>(
-        Rect{kGauche + 1, kBarre, kLargeur - kGauche - 1, kHauteur - kBarre}, std::move(moteur));
+    auto& web = droite->AjouteNouvelle<plat::web::VueWeb>(Rect{0, kBarre, kLargeur - kGauche - 1, kHauteur - kBarre},
+                                                          std::move(moteur));
     web.MetsIdentifiant(kVueWeb);
+    split.AjoutePanneau(std::move(droite));
+    split.Ajuste();
     return vue;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The layout of the combinations tab, a builder of ours: on the left the
-// outline of combinations in its scroll view, under the disclosure button;
-// on the right the two-segment control (examples, definition) over the
-// article's web view. The views are found by their identifiers.
+// The layout of the combinations tab, a builder of ours: a split view whose
+// left pane holds the outline of combinations in its scroll view, under the
+// disclosure button and the split's grab handle, and whose right pane holds
+// the two-segment control (examples, definition) over the article's web
+// view. The views are found by their identifiers.
 
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ inline constexpr const char* kDefilementListe = "defilementListe";
 inline constexpr const char* kDevoileur = "devoileur";
 inline constexpr const char* kBoutonSegmente = "monBoutonSegmente";
 inline constexpr const char* kVueWeb = "monWV";
+inline constexpr const char* kSplit = "split";
+inline constexpr const char* kPoignee = "dragView";
 
 // The tab's view and its subviews (a web view engine may be given; null:
 // the default one).

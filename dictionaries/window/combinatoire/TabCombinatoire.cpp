@@ -65,7 +65,10 @@ TabCombinatoire::TabCombinatoire(std::unique_ptr<plat::web::MoteurWeb> moteur)
     monBoutonSegmente = dynamic_cast<plat::ui::ControleSegmente*>(Trouve(racine, kBoutonSegmente));
     monWV = dynamic_cast<plat::web::VueWeb*>(Trouve(racine, kVueWeb));
     monDevoileur = dynamic_cast<plat::ui::Controle*>(Trouve(racine, kDevoileur));
+    monSplit = dynamic_cast<plat::ui::VueScindee*>(Trouve(racine, kSplit));
+    maPoignee = Trouve(racine, kPoignee);
     mesVuesVivantes = maListeView->Jeton();
+    monSplit->MetsDelegue(this);
 
     // Set-up: the columns (the text centred with room for the triangles,
     // the strength as a bar), the segment of the examples, the outline's
@@ -102,6 +105,7 @@ TabCombinatoire::~TabCombinatoire()
     DetacheVueWeb(*monWV);
     monBoutonSegmente->MetsAction(nullptr);
     monDevoileur->MetsAction(nullptr);
+    monSplit->MetsDelegue(nullptr);
     maListeView->setDelegate(nullptr);
     maListeView->setDataSource(nullptr);
 }
@@ -414,6 +418,39 @@ void TabCombinatoire::basculeDevoileurDepuisBouton()
         maListeView->fermeToutesLesLignes();
         maBulleDevoileur = TexteBulle(kAideAfficher);
     }
+}
+
+// ---- The split view
+
+namespace {
+// A view's frame in the coordinates of one of its ancestors.
+plat::ui::Rect DansAncetre(const plat::ui::Vue& v, const plat::ui::Vue& ancetre)
+{
+    plat::ui::Rect r = v.Cadre();
+    for (const plat::ui::Vue* s = v.SuperVue(); s != nullptr && s != &ancetre; s = s->SuperVue()) {
+        r.x += s->Cadre().x;
+        r.y += s->Cadre().y;
+    }
+    return r;
+}
+}  // namespace
+
+int TabCombinatoire::SeparateurAuPoint(const plat::ui::VueScindee& vue, plat::ui::Point p, const plat::ui::Vue& panneau,
+                                       int)
+{
+    if (maPoignee != nullptr && DansAncetre(*maPoignee, vue).Contient(p)) return 0;
+    const plat::ui::Rect r = DansAncetre(panneau, vue);
+    if (p.y >= r.y && p.y < r.y + r.hauteur && p.x >= r.x + r.largeur - 1 && p.x < r.x + r.largeur) return 0;
+    return plat::ui::VueScindee::kAucunSeparateur;
+}
+
+void TabCombinatoire::RectsCurseur(const plat::ui::VueScindee& vue, int separateur, std::vector<plat::ui::Rect>& rects)
+{
+    if (!rects.empty()) {
+        rects[0].x -= 1;
+        rects[0].largeur += 1;
+    }
+    if (separateur == 0 && maPoignee != nullptr) rects.push_back(DansAncetre(*maPoignee, vue));
 }
 
 // ---- States

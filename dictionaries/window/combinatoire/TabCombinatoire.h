@@ -23,6 +23,7 @@
 #include "engine/lexicon/combi/CombinaisonsMot.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/ControleSegmente.h"
+#include "platform/ui/VueScindee.h"
 #include "platform/web/VueWeb.h"
 
 class CtrlCombinatoire;
@@ -33,7 +34,8 @@ class TabCombinatoire : public TabOuvrages,
                         public RepondDevoileur,
                         public RepondImpression,
                         public RepondLienCliquay,
-                        public RepondDoubleCliquay {
+                        public RepondDoubleCliquay,
+                        public plat::ui::DelegueVueScindee {
 public:
     // The row keys of a combination and of a sense heading.
     static constexpr const char* kCleCombi = "Combi";
@@ -81,6 +83,16 @@ public:
     void webViewLienCliquay(plat::web::VueWeb& vue, const std::u16string& lien) override;
     bool webViewDoubleCliquay(plat::web::VueWeb& vue) override;
 
+    // ---- The split view: a press on the grab handle or on the last
+    // column of a pane's right edge drags the divider; the divider's
+    // cursor also over the grab handle, its own rectangle a point wider to
+    // the left.
+    int SeparateurAuPoint(const plat::ui::VueScindee& vue, plat::ui::Point p, const plat::ui::Vue& panneau,
+                          int propose) override;
+    void RectsCurseur(const plat::ui::VueScindee& vue, int separateur, std::vector<plat::ui::Rect>& rects) override;
+    plat::ui::VueScindee& split() { return *monSplit; }
+    plat::ui::Vue& poignee() { return *maPoignee; }
+
     // ---- Its own operations.
     CtrlCombinatoire* controleur() const { return monOuvrage; }
     bool donneesSontDesuetes() const { return mesDonneesSontDesuetes; }
@@ -122,6 +134,8 @@ private:
     plat::ui::ControleSegmente* monBoutonSegmente = nullptr;
     plat::web::VueWeb* monWV = nullptr;
     plat::ui::Controle* monDevoileur = nullptr;
+    plat::ui::VueScindee* monSplit = nullptr;
+    plat::ui::Vue* maPoignee = nullptr;
     CombiDataSource monDataSource;
     CombiDelegate monDelegue;
     std::optional<std::string> maChaineDefDoubleClic;

@@ -354,6 +354,28 @@ TEST(OngletCarte, DeuxSensDonnentDesTitresPlusHautsEtDesGroupesDansLOrdreDeLaCar
     EXPECT_EQ(racine->enfantALIndex(0), sens);
 }
 
+TEST(OngletCarte, LaPoigneeEtLeBordDroitTirentLeSeparateur)
+{
+    TabCombinatoire tab;
+    plat::ui::VueScindee& split = tab.split();
+    ASSERT_EQ(split.NombreSeparateurs(), 1);
+    const plat::ui::Vue& gauche = *split.Panneau(0);
+    const plat::ui::Rect p = tab.poignee().Cadre();
+    const plat::ui::Rect g = gauche.Cadre();
+    EXPECT_EQ(tab.SeparateurAuPoint(split, plat::ui::Point{g.x + p.x + 2, g.y + p.y + 2}, gauche, -1), 0);
+    EXPECT_EQ(tab.SeparateurAuPoint(split, plat::ui::Point{g.x + g.largeur - 0.5, g.y + 100}, gauche, -1), 0);
+    EXPECT_EQ(tab.SeparateurAuPoint(split, plat::ui::Point{g.x + 50, g.y + 100}, gauche, -1),
+              plat::ui::VueScindee::kAucunSeparateur);
+    std::vector<plat::ui::Rect> rects{split.RectSeparateur(0)};
+    const plat::ui::Rect propre = rects[0];
+    tab.RectsCurseur(split, 0, rects);
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].x, propre.x - 1);
+    EXPECT_EQ(rects[0].largeur, propre.largeur + 1);
+    EXPECT_EQ(rects[1].x, g.x + p.x);
+    EXPECT_EQ(split.Delegue(), &tab);
+}
+
 // Printing: the outline's open rows on paginated pages with the column
 // titles; without a combination, the empty page with the outline's title.
 class OngletImprime : public Onglet {
