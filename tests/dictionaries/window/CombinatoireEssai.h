@@ -9,6 +9,7 @@
 #include "dictionaries/window/CtrlDefinitionsLocutions.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
 #include "tests/engine/lexicon/combi/EcrivainFichiersCombi.h"
+#include "tests/engine/lexicon/combi/OutilsCombi.h"
 
 namespace ouvrages_essai {
 
@@ -38,6 +39,21 @@ inline ecrivain_combi::CombiEcrite Combinaison(int mantisse, ecrivain_combi::Noe
     c.exposant = exposant;
     c.racine = std::move(racine);
     return c;
+}
+
+// The records indexed, each lexeme's count of dictionary combinations
+// set, the files written to the folder and read back.
+inline std::unique_ptr<combi2::DonneesCombi> EcrisDonnees(ecrivain_combi::EcrivainFichiersCombi& e,
+                                                          const outils_combi::DossierTemporaire& dossier)
+{
+    e.IndexeCombis();
+    for (auto& [cle, lexie] : e.lexies) {
+        std::size_t n = 0;
+        for (const auto& g : lexie.groupes) n += g.size();
+        lexie.nbCombisDico = static_cast<std::uint16_t>(n);
+    }
+    e.Ecris(dossier.Chemin());
+    return std::make_unique<combi2::DonneesCombi>(dossier.URL());
 }
 
 }  // namespace ouvrages_essai

@@ -80,14 +80,7 @@ protected:
     CtrlCombinatoire& Ctrl()
     {
         if (ouvrages == nullptr) {
-            e.IndexeCombis();
-            for (auto& [cle, lexie] : e.lexies) {
-                std::size_t n = 0;
-                for (const auto& g : lexie.groupes) n += g.size();
-                lexie.nbCombisDico = static_cast<std::uint16_t>(n);
-            }
-            e.Ecris(dossier.Chemin());
-            donnees = std::make_unique<combi2::DonneesCombi>(dossier.URL());
+            donnees = EcrisDonnees(e, dossier);
             auto s = std::make_unique<SourceFactice>(donnees.get(), doubles.mots);
             source = s.get();
             ouvrages = std::make_unique<OuvragesCombinatoire>(&fen, std::move(s));
