@@ -1,4 +1,6 @@
-// The combinations tab as a person sees it: the combinations of «maison»
+// The combinations tab as a person sees it: in the application's
+// dictionaries window on the real lexicon alone, «Aucune cooccurrence» for
+// «maison»; then on its own, the combinations of «maison»
 // (a group of eleven epithets, truncated, and a verb) with their headings,
 // strength bars and examples pane, picture kept; Control+Down to the next
 // list and a click on the truncation row, through the X test extension;
@@ -11,6 +13,11 @@
 #include <fstream>
 #include <string>
 
+#include "app/shell/AppliElvorin.h"
+#include "app/shell/CtrlApp.h"
+#include "dictionaries/window/fenetre/FenBibliotheque.h"
+#include "dictionaries/window/fenetre/FenDictionnairesCocoa.h"
+#include "dictionaries/window/fenetre/PileOngletsArticles.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/InfoImpression.h"
@@ -23,17 +30,61 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string Dossier()
+// A folder of the test's own under "combinaisons", emptied: the other
+// test's pictures stay.
+std::string Dossier(const char* nom)
 {
-    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/combinaisons";
+    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/combinaisons/" + nom;
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
     return dossier;
 }
 
+// The application's dictionaries window on the real lexicon alone (no
+// combination data is installed): the combinations of «maison» are none.
+TEST(CombinaisonsGtk, LeLexiqueSeulNeDonneAucuneCooccurrencePourMaison)
+{
+    const std::string dossier = Dossier("programme");
+    std::filesystem::create_directories(dossier + "/config");
+    setenv("XDG_CONFIG_HOME", (dossier + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
+    setenv("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST, 1);
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    FenBibliotheque::Installe();
+    auto avant = PileOngletsArticles::InstalleFabriqueOnglets(
+        [](FenPileOuvrages& pile) { pile.prendsTab(FenPileOuvrages::kTabCombi, std::make_unique<TabCombinatoire>()); });
+    {
+        CtrlApp application;
+        application.Lance();
+        AppliElvorin* appli = application.DonneAppli();
+        ASSERT_NE(appli, nullptr);
+        appli->OuvreDictionnaires(TexoDefs::kCombinatoire, UniChaine("maison", UniChaine::kCodageUTF8),
+                                  static_cast<IAgentTexteur*>(nullptr),
+                                  static_cast<const InterfaceAnalexAbs::MotResultat*>(nullptr), -1, 0);
+        auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+        ASSERT_NE(fen, nullptr);
+        FenDictionnairesCocoa& cocoa = *fen->DonneFenCocoa();
+        plat::ui::Fenetre& f = *fen->DonneFenetre();
+        ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+        ASSERT_NE(cocoa.pileArticles(), nullptr);
+        auto* tab = dynamic_cast<TabCombinatoire*>(cocoa.pileArticles()->pile().tabCombi());
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !tab->titreListe().empty(); }));
+        EXPECT_NE(tab->titreListe().find("Aucune cooccurrence"), std::string::npos) << tab->titreListe();
+        EXPECT_NE(tab->titreListe().find("maison"), std::string::npos) << tab->titreListe();
+        EXPECT_EQ(tab->liste().NombreLignes(), 0);
+        EXPECT_EQ(cocoa.pileArticles()->pile().selectedTabViewItem(), tab);
+        essai_ecran::Laisse(300ms);
+        std::ofstream(dossier + "/maison.arbre.txt") << plat::ui::DumpArbre(f);
+        EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/maison.png"));
+        f.Ferme();
+    }
+    PileOngletsArticles::InstalleFabriqueOnglets(avant);
+}
+
 TEST(CombinaisonsGtk, TitresBarresEtExemplesPuisControleBasEtTroncage)
 {
-    const std::string dossier = Dossier();
+    const std::string dossier = Dossier("onglet");
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
     onglet_essai::OngletEssai o(8);
     o.Montre("maison");
