@@ -29,6 +29,10 @@ std::unique_ptr<plat::ui::Vue> Construis(std::unique_ptr<plat::web::MoteurWeb> m
     devoileur.MetsIdentifiant(kDevoileur);
     devoileur.MetsNomImage("disclosureClosed");
     devoileur.MetsNomImageAlternative("disclosureOpen");
+    auto& titre =
+        gauche->AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Etiquette, Rect{24, 2, kGauche - 42, 20});
+    titre.MetsIdentifiant(kTitreListe);
+    titre.MetsTaillePolice(11);
     auto& poignee = gauche->AjouteNouvelle<plat::ui::Vue>(Rect{kGauche - 16, 2, 15, 20});
     poignee.MetsIdentifiant(kPoignee);
     auto& defilement = gauche->AjouteNouvelle<plat::ui::VueDefilement>(Rect{0, kBarre, kGauche, kHauteur - kBarre});
@@ -44,8 +48,12 @@ std::unique_ptr<plat::ui::Vue> Construis(std::unique_ptr<plat::web::MoteurWeb> m
     segments.MetsIdentifiant(kBoutonSegmente);
     segments.AjouteSegment("Exemples", 0);
     segments.AjouteSegment("Définition", 1);
-    auto& web = droite->AjouteNouvelle<plat::web::VueWeb>(Rect{0, kBarre, kLargeur - kGauche - 1, kHauteur - kBarre},
-                                                          std::move(moteur));
+    auto& titreDef = droite->AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Etiquette,
+                                                                Rect{8, kBarre, kLargeur - kGauche - 17, 20});
+    titreDef.MetsIdentifiant(kTitreDef);
+    titreDef.MetsTaillePolice(11);
+    auto& web = droite->AjouteNouvelle<plat::web::VueWeb>(
+        Rect{0, 2 * kBarre, kLargeur - kGauche - 1, kHauteur - 2 * kBarre}, std::move(moteur));
     web.MetsIdentifiant(kVueWeb);
     split.AjoutePanneau(std::move(droite));
     split.Ajuste();

@@ -1,9 +1,9 @@
 #pragma once
 // The layout of the combinations tab, a builder of ours: a split view whose
 // left pane holds the outline of combinations in its scroll view, under the
-// disclosure button and the split's grab handle, and whose right pane holds
-// the two-segment control (examples, definition) over the article's web
-// view. The views are found by their identifiers.
+// disclosure button, the outline's title and the split's grab handle, and
+// whose right pane holds the two-segment control (examples, definition)
+// and the article's title over its web view. The views are found by their identifiers.
 
 #include <memory>
 #include <string>
@@ -22,6 +22,9 @@ inline constexpr const char* kDevoileur = "devoileur";
 inline constexpr const char* kBoutonSegmente = "monBoutonSegmente";
 inline constexpr const char* kVueWeb = "monWV";
 inline constexpr const char* kSplit = "split";
+// The titles over the outline and over the article.
+inline constexpr const char* kTitreListe = "titreListe";
+inline constexpr const char* kTitreDef = "titreDefView";
 inline constexpr const char* kPoignee = "dragView";
 
 // The tab's view and its subviews (a web view engine may be given; null:

@@ -67,6 +67,8 @@ TabCombinatoire::TabCombinatoire(std::unique_ptr<plat::web::MoteurWeb> moteur)
     monDevoileur = dynamic_cast<plat::ui::Controle*>(Trouve(racine, kDevoileur));
     monSplit = dynamic_cast<plat::ui::VueScindee*>(Trouve(racine, kSplit));
     maPoignee = Trouve(racine, kPoignee);
+    monTitreListeView = dynamic_cast<plat::ui::Controle*>(Trouve(racine, kTitreListe));
+    titreDefView = dynamic_cast<plat::ui::Controle*>(Trouve(racine, kTitreDef));
     mesVuesVivantes = maListeView->Jeton();
     monSplit->MetsDelegue(this);
 
@@ -169,9 +171,10 @@ void TabCombinatoire::__afficheTitre(const std::string& titre, bool dansListe)
     if (dansListe) {
         monTitreListe = texte;
         if (!maListeView->tableColumns().empty()) maListeView->tableColumns()[0].table.titre = texte;
-        maListeView->MetsBesoinAffichage();
+        monTitreListeView->MetsTitre(texte);
     } else {
         monTitreDef = texte;
+        titreDefView->MetsTitre(texte);
     }
 }
 

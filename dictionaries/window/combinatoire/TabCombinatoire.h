@@ -135,6 +135,8 @@ private:
     plat::web::VueWeb* monWV = nullptr;
     plat::ui::Controle* monDevoileur = nullptr;
     plat::ui::VueScindee* monSplit = nullptr;
+    plat::ui::Controle* monTitreListeView = nullptr;
+    plat::ui::Controle* titreDefView = nullptr;
     plat::ui::Vue* maPoignee = nullptr;
     CombiDataSource monDataSource;
     CombiDelegate monDelegue;
