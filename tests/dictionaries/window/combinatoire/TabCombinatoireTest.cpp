@@ -15,9 +15,12 @@
 #include "dictionaries/window/CtrlCombinatoire.h"
 #include "dictionaries/window/CtrlDefinitionsLocutions.h"
 #include "dictionaries/window/EtatCombinatoire.h"
+#include "dictionaries/window/IFenDictionnaires.h"
 #include "engine/lexicon/combi/CodesCombi.h"
+#include "platform/ui/ElementMenu.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/InfoImpression.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/OperationImpression.h"
 #include "tests/dictionaries/window/CombinatoireEssai.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
@@ -31,9 +34,84 @@
 namespace {
 
 using namespace ouvrages_essai;
+using namespace onglet_essai;
 using ecrivain_combi::N;
 
 class Onglet : public ::testing::Test, public onglet_essai::OngletEssai {};
+
+// The window as the tab reaches it: the consultation titles, the words
+// consulted with their tags.
+class FenCombi final : public IFenDictionnaires {
+public:
+    plat::ui::TexteAttribue titrePourTypeDictionnaire(int type, const std::u16string& mot) override
+    {
+        return plat::ui::TexteAttribue(
+            (type == 1 ? "Définitions de " : "Cooccurrences de ") +
+            Utf8(UniChaine(reinterpret_cast<const UniChar*>(mot.data()), static_cast<int>(mot.size()))));
+    }
+    void ajouteItemsMenuCtxlWebView(plat::web::ElementsMenuWeb&, plat::web::VueWeb&) override {}
+    void motCliquePourDef(plat::ui::ElementMenu& e) override
+    {
+        const auto* f = std::any_cast<const CtrlDictionnaires::Fiche*>(&e.ObjetRepresente());
+        consultes.push_back((f && *f ? std::string((*f)->mot) : "?") + " " + std::to_string(e.Tag()));
+    }
+    bool uneNoteEstAffichee() override { return false; }
+    plat::ui::TexteAttribue notePourImpression() override { return {}; }
+    void dessineEnTeteImpression(plat::ui::ContexteDessin&, const plat::ui::Rect&, const std::string&) override {}
+    void dessineNoteImpression(plat::ui::ContexteDessin&, const plat::ui::TexteAttribue&,
+                               const plat::ui::Rect&) override
+    {}
+    void dessinePiedImpression(plat::ui::ContexteDessin&, const plat::ui::Rect&, bool) override {}
+    std::vector<std::string> consultes;
+};
+
+TEST_F(Onglet, UnDoubleClicConsulteLAutreMotLeMenuAussi)
+{
+    FenCombi fenetre;
+    tab.ctrlFen = &fenetre;
+    Montre("maison");
+    DOutlineView& l = tab.liste();
+    const long blanche = LigneDe("maison blanche");
+    ASSERT_GE(blanche, 0);
+    const plat::ui::Rect r = l.RectDeLigne(blanche);
+    l.CliqueEnPoint(plat::ui::Point{100, r.y + 2}, 2, 0);
+    l.CliqueEnPoint(plat::ui::Point{100, r.y + 2}, 2, plat::ui::kModOption);
+    EXPECT_EQ(fenetre.consultes, (std::vector<std::string>{"blanche 0", "blanche 1"}));
+    // The context menu: the two consultations, a separator, the outline's
+    // own items.
+    l.menu().AjouteElement("Copier", 8);
+    plat::ui::Menu* m = l.menuForEvent(plat::ui::Point{100, r.y + 2});
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->Elements().size(), 4u);
+    EXPECT_EQ(m->Elements()[0]->Titre(), "Cooccurrences de blanche");
+    EXPECT_EQ(m->Elements()[1]->Titre(), "Définitions de blanche");
+    EXPECT_EQ(m->Elements()[1]->Tag(), 1);
+    EXPECT_EQ(m->Elements()[3]->Titre(), "Copier");
+    m->Elements()[1]->DonneAction()(*m->Elements()[1]);
+    EXPECT_EQ(fenetre.consultes.back(), "blanche 1");
+    // A heading: only the outline's items.
+    EXPECT_EQ(tab.menuPourItem(l.itemAtRow(0))->Elements().size(), 1u);
+    tab.ctrlFen = nullptr;
+}
+
+TEST_F(Onglet, UnDoubleClicSurUneCombinaisonDuMotConsulteNeFaitRien)
+{
+    e.combis.push_back(Combinaison(90, N(kMaison, 0).Lie(combi2::R_Combi_ComplDuNom, 1, N(kMaison, 0))));
+    FenCombi fenetre;
+    tab.ctrlFen = &fenetre;
+    Montre("maison");
+    DOutlineView& l = tab.liste();
+    // The only combination of its group.
+    const long titre = LigneDe("Avec compl\u00e9ment nominal (1)");
+    ASSERT_GE(titre, 0) << testing::PrintToString(Lignes());
+    const long soi = titre + 1;
+    ASSERT_NE(TabCombinatoire::CombiDe(l.itemAtRow(soi)), nullptr);
+    const plat::ui::Rect r = l.RectDeLigne(soi);
+    l.CliqueEnPoint(plat::ui::Point{100, r.y + 2}, 2, 0);
+    EXPECT_TRUE(fenetre.consultes.empty());
+    EXPECT_EQ(tab.menuPourItem(l.itemAtRow(soi))->Elements().size(), 0u);
+    tab.ctrlFen = nullptr;
+}
 
 TEST_F(Onglet, UnNouveauResultatTrieParForceOuvreLesTitresEtChoisitLaPremiere)
 {
