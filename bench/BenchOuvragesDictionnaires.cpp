@@ -28,6 +28,7 @@
 
 #include "app/framework/XMLGenerateurConjugaisons.h"
 #include "base/containers/Tas.h"
+#include "bench/JeuCombinaisonsBanc.h"
 #include "bench/LexiqueBanc.h"
 #include "bench/RapportRatio.h"
 #include "dictionaries/IndexAnalogies.h"
@@ -236,51 +237,11 @@ BENCHMARK(BM_ConjugaisonPrendreArticle)->Unit(benchmark::kMicrosecond);
 // ---- The combinations work on files of our own
 
 constexpr int kNbCombinaisons = 500;
-constexpr std::uint32_t kLexieMot = 1;           // the consulted noun
-constexpr std::uint32_t kPremierAdjectif = 100;  // one adjective per record
-
-// The engine's word doubles, whose words of a lexeme are its model itself
-// (the benchmark builds them again at every computation).
-class MotsBanc : public doubles_combi::ServicesMotFactices {
-public:
-    Mot* DonneMotDeLexie(Analex*, std::uint32_t lexie, int categorie, Tas*) override
-    {
-        auto it = modeles.find(lexie);
-        if (it == modeles.end()) it = modeles.emplace(lexie, Modele(lexie, categorie, "mot")).first;
-        return doubles_combi::VersMot(&it->second);
-    }
-};
+constexpr std::uint32_t kLexieMot = banc_combi::kLexieLogis;
 
 // «logis» in 500 epithet records of random scores, one adjective each.
-struct JeuCombinaisons {
-    std::filesystem::path dossier;
-    std::unique_ptr<combi2::DonneesCombi> donnees;
-    MotsBanc mots;
-    doubles_combi::ServicesArticlesFactices articles;
-
-    JeuCombinaisons()
-    {
-        dossier = std::filesystem::temp_directory_path() / ("bench_combinatoire_" + std::to_string(::getpid())) /
-                  "Combinatoire2";
-        std::mt19937 alea(7);
-        ecrivain_combi::EcrivainFichiersCombi e;
-        mots.Modele(kLexieMot, 45, "logis");
-        for (int i = 0; i < kNbCombinaisons; ++i) {
-            const std::uint32_t adjectif = kPremierAdjectif + static_cast<std::uint32_t>(i);
-            mots.Modele(adjectif, 51, "adjectif" + std::to_string(i));
-            ecrivain_combi::CombiEcrite c;
-            c.mantisse = 1 + static_cast<int>(alea() % 127);
-            c.exposant = 2 + static_cast<int>(alea() % 2);
-            c.racine = ecrivain_combi::N(kLexieMot, 0);
-            c.racine.Lie(combi2::R_Combi_Epit, i % 2 == 0 ? 1 : -1, ecrivain_combi::N(adjectif, 1));
-            e.combis.push_back(std::move(c));
-        }
-        e.IndexeCombis();
-        e.Lexie(0, kLexieMot).nbCombisDico = kNbCombinaisons;
-        e.Ecris(dossier);
-        donnees = std::make_unique<combi2::DonneesCombi>(plat::URLFichier::DepuisChemin(dossier.string()));
-    }
-    ~JeuCombinaisons() { std::filesystem::remove_all(dossier.parent_path()); }
+struct JeuCombinaisons : banc_combi::JeuLogis {
+    JeuCombinaisons() : JeuLogis("bench_combinatoire", kNbCombinaisons, 7) {}
 };
 
 JeuCombinaisons& LeJeuCombinaisons()

@@ -87,6 +87,12 @@ void VueArborescente::Replie(Item item)
     EnregistreDeveloppes();
 }
 
+void VueArborescente::OublieDeveloppes()
+{
+    developpes_.clear();
+    RechargeArbre();
+}
+
 std::string VueArborescente::CleAutosave(const std::string& nom)
 {
     return "VueArborescente Developpes " + nom;

@@ -47,6 +47,9 @@ public:
     bool EstDeveloppe(Item item) const { return developpes_.count(item) != 0; }
     virtual void Developpe(Item item);
     virtual void Replie(Item item);
+    // Forgets every open item (a new tree whose items are other objects);
+    // the tree is read again.
+    void OublieDeveloppes();
 
     // The saved expanded items. Each item is kept as the bytes `vers` makes
     // of it and found again by `depuis` (null: gone). With a store and a

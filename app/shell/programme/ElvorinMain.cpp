@@ -54,7 +54,9 @@
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/FormesMotDicoUsager.h"
 #include "dictionaries/ModelesVerbesUsager.h"
+#include "dictionaries/window/combinatoire/TabCombinatoire.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
+#include "dictionaries/window/fenetre/PileOngletsArticles.h"
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Dossiers.h"
@@ -228,8 +230,10 @@ int main(int argc, char** argv)
     InstalleModeleVerbeUsager();
     // The corrector windows the application makes.
     FenCorrecteur::Installe();
-    // The dictionaries window.
+    // The dictionaries window and the tabs of its works.
     FenBibliotheque::Installe();
+    PileOngletsArticles::InstalleFabriqueOnglets(
+        [](FenPileOuvrages& pile) { pile.prendsTab(FenPileOuvrages::kTabCombi, std::make_unique<TabCombinatoire>()); });
     // The browsers' and the mail client's agents, built when their requests
     // are served.
     EnregistrePreparateursPairs();

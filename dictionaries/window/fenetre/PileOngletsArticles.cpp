@@ -63,10 +63,25 @@ public:
     TabOuvrages* monTab;
 };
 
+namespace {
+PileOngletsArticles::FabriqueOnglets& Fabrique()
+{
+    static PileOngletsArticles::FabriqueOnglets fabrique;
+    return fabrique;
+}
+}  // namespace
+
+PileOngletsArticles::FabriqueOnglets PileOngletsArticles::InstalleFabriqueOnglets(FabriqueOnglets fabrique)
+{
+    std::swap(Fabrique(), fabrique);
+    return fabrique;
+}
+
 PileOngletsArticles::PileOngletsArticles(plat::ui::VueOnglets* vue, const plat::ui::Vue* note, plat::ui::Vue* contenu)
     : maNote(note), monContenu(contenu)
 {
     maPile.pileOuvragesView = vue;
+    if (Fabrique()) Fabrique()(maPile);
     maPile.awakeFromNib();
 }
 

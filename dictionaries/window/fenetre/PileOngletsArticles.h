@@ -3,6 +3,7 @@
 // each article tab is seen through one OngletOuvrage made on first use; the
 // stack's bottom follows the note's height.
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -23,6 +24,10 @@ public:
     ~PileOngletsArticles() override;
 
     FenPileOuvrages& pile() { return maPile; }
+    // What gives each new stack the tabs of the works; the application
+    // installs it (null, the default: the stack starts without tabs).
+    using FabriqueOnglets = std::function<void(FenPileOuvrages& pile)>;
+    static FabriqueOnglets InstalleFabriqueOnglets(FabriqueOnglets fabrique);
     // The window the tabs reach (not owned; null: none): every tab held now
     // and every tab seen later gets it.
     void metsFenetre(IFenDictionnaires* fenetre);

@@ -17,6 +17,7 @@
 #include "dictionaries/window/EtatCombinatoire.h"
 #include "dictionaries/window/EtatSynonymes.h"
 #include "engine/lexicon/combi/CodesCombi.h"
+#include "tests/dictionaries/window/CombinatoireEssai.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
 #include "tests/dictionaries/window/GenerateursEssai.h"
 #include "tests/dictionaries/window/SourceCombinaisonsFactice.h"
@@ -55,34 +56,6 @@ public:
     }
 };
 
-class OuvragesCombinatoire : public CtrlOuvrages {
-public:
-    OuvragesCombinatoire(IFenOuvrages* fen, std::unique_ptr<SourceCombinaisons> source) : CtrlOuvrages(fen, nullptr)
-    {
-        panneau = new CtrlDefinitionsLocutions(this, TexoDefs::kDefinitions, nullptr);
-        panneau->MetsSecondaire(true);
-        panneauLocutions = new CtrlDefinitionsLocutions(this, TexoDefs::kLocutions, nullptr);
-        panneauLocutions->MetsSecondaire(true);
-        combinatoire = new CtrlCombinatoire(this, panneau, panneauLocutions, std::move(source));
-        AjouteOuvrage(panneau);
-        AjouteOuvrage(panneauLocutions);
-        AjouteOuvrage(combinatoire);
-    }
-    CtrlDefinitionsLocutions* panneau;
-    CtrlDefinitionsLocutions* panneauLocutions;
-    CtrlCombinatoire* combinatoire;
-};
-
-// Score: the mantissa (below 128) times 10 to the exponent less 2.
-CombiEcrite Combinaison(int mantisse, ecrivain_combi::Noeud racine, int exposant = 2)
-{
-    CombiEcrite c;
-    c.mantisse = mantisse;
-    c.exposant = exposant;
-    c.racine = std::move(racine);
-    return c;
-}
-
 class Combinatoire : public ::testing::Test {
 protected:
     Combinatoire()
@@ -107,14 +80,7 @@ protected:
     CtrlCombinatoire& Ctrl()
     {
         if (ouvrages == nullptr) {
-            e.IndexeCombis();
-            for (auto& [cle, lexie] : e.lexies) {
-                std::size_t n = 0;
-                for (const auto& g : lexie.groupes) n += g.size();
-                lexie.nbCombisDico = static_cast<std::uint16_t>(n);
-            }
-            e.Ecris(dossier.Chemin());
-            donnees = std::make_unique<combi2::DonneesCombi>(dossier.URL());
+            donnees = EcrisDonnees(e, dossier);
             auto s = std::make_unique<SourceFactice>(donnees.get(), doubles.mots);
             source = s.get();
             ouvrages = std::make_unique<OuvragesCombinatoire>(&fen, std::move(s));

@@ -1,0 +1,36 @@
+#pragma once
+// The layout of the combinations tab, a builder of ours: a split view whose
+// left pane holds the outline of combinations in its scroll view, under the
+// disclosure button, the outline's title and the split's grab handle, and
+// whose right pane holds the two-segment control (examples, definition)
+// and the article's title over its web view. The views are found by their identifiers.
+
+#include <memory>
+#include <string>
+
+#include "platform/web/MoteurWeb.h"
+
+namespace plat::ui {
+class Vue;
+}  // namespace plat::ui
+
+namespace interface_combinatoire {
+
+inline constexpr const char* kListe = "maListeView";
+inline constexpr const char* kDefilementListe = "defilementListe";
+inline constexpr const char* kDevoileur = "devoileur";
+inline constexpr const char* kBoutonSegmente = "monBoutonSegmente";
+inline constexpr const char* kVueWeb = "monWV";
+inline constexpr const char* kSplit = "split";
+// The titles over the outline and over the article.
+inline constexpr const char* kTitreListe = "titreListe";
+inline constexpr const char* kTitreDef = "titreDefView";
+inline constexpr const char* kPoignee = "dragView";
+
+// The tab's view and its subviews (a web view engine may be given; null:
+// the default one).
+std::unique_ptr<plat::ui::Vue> Construis(std::unique_ptr<plat::web::MoteurWeb> moteur);
+// The view of an identifier under a view (itself included); null.
+plat::ui::Vue* Trouve(plat::ui::Vue& racine, const std::string& identifiant);
+
+}  // namespace interface_combinatoire

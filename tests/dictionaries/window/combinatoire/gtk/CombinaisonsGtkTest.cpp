@@ -1,0 +1,149 @@
+// The combinations tab as a person sees it: in the application's
+// dictionaries window on the real lexicon alone, «Aucune cooccurrence» for
+// «maison»; then on its own, the combinations of «maison»
+// (a group of eleven epithets, truncated, and a verb) with their headings,
+// strength bars and examples pane, picture kept; Control+Down to the next
+// list and a click on the truncation row, through the X test extension;
+// the printed pages' pictures.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/shell/AppliElvorin.h"
+#include "app/shell/CtrlApp.h"
+#include "dictionaries/window/fenetre/FenBibliotheque.h"
+#include "dictionaries/window/fenetre/FenDictionnairesCocoa.h"
+#include "dictionaries/window/fenetre/PileOngletsArticles.h"
+#include "platform/ui/DumpArbre.h"
+#include "platform/ui/Fenetre.h"
+#include "platform/ui/InfoImpression.h"
+#include "platform/ui/OperationImpression.h"
+#include "platform/ui/gtk/VueListeGtk.h"
+#include "tests/dictionaries/window/combinatoire/OngletEssai.h"
+#include "tests/platform/ui/gtk/EssaiEcran.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A folder of the test's own under "combinaisons", emptied: the other
+// test's pictures stay.
+std::string Dossier(const char* nom)
+{
+    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/combinaisons/" + nom;
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    return dossier;
+}
+
+// The application's dictionaries window on the real lexicon alone (no
+// combination data is installed): the combinations of «maison» are none.
+TEST(CombinaisonsGtk, LeLexiqueSeulNeDonneAucuneCooccurrencePourMaison)
+{
+    const std::string dossier = Dossier("programme");
+    std::filesystem::create_directories(dossier + "/config");
+    setenv("XDG_CONFIG_HOME", (dossier + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
+    setenv("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST, 1);
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    FenBibliotheque::Installe();
+    auto avant = PileOngletsArticles::InstalleFabriqueOnglets(
+        [](FenPileOuvrages& pile) { pile.prendsTab(FenPileOuvrages::kTabCombi, std::make_unique<TabCombinatoire>()); });
+    {
+        CtrlApp application;
+        application.Lance();
+        AppliElvorin* appli = application.DonneAppli();
+        ASSERT_NE(appli, nullptr);
+        appli->OuvreDictionnaires(TexoDefs::kCombinatoire, UniChaine("maison", UniChaine::kCodageUTF8),
+                                  static_cast<IAgentTexteur*>(nullptr),
+                                  static_cast<const InterfaceAnalexAbs::MotResultat*>(nullptr), -1, 0);
+        auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+        ASSERT_NE(fen, nullptr);
+        FenDictionnairesCocoa& cocoa = *fen->DonneFenCocoa();
+        plat::ui::Fenetre& f = *fen->DonneFenetre();
+        ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+        ASSERT_NE(cocoa.pileArticles(), nullptr);
+        auto* tab = dynamic_cast<TabCombinatoire*>(cocoa.pileArticles()->pile().tabCombi());
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !tab->titreListe().empty(); }));
+        EXPECT_NE(tab->titreListe().find("Aucune cooccurrence"), std::string::npos) << tab->titreListe();
+        EXPECT_NE(tab->titreListe().find("maison"), std::string::npos) << tab->titreListe();
+        EXPECT_EQ(tab->liste().NombreLignes(), 0);
+        EXPECT_EQ(cocoa.pileArticles()->pile().selectedTabViewItem(), tab);
+        essai_ecran::Laisse(300ms);
+        std::ofstream(dossier + "/maison.arbre.txt") << plat::ui::DumpArbre(f);
+        EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/maison.png"));
+        f.Ferme();
+    }
+    PileOngletsArticles::InstalleFabriqueOnglets(avant);
+}
+
+TEST(CombinaisonsGtk, TitresBarresEtExemplesPuisControleBasEtTroncage)
+{
+    const std::string dossier = Dossier("onglet");
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    onglet_essai::OngletEssai o(8);
+    o.Montre("maison");
+    DOutlineView& liste = o.tab.liste();
+    plat::ui::Fenetre f(plat::ui::Rect{0, 0, 640, 400});
+    f.MetsTitre("Cooccurrences");
+    f.MetsVueContenu(o.tab.prendsVuePropre());
+    f.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    essai_ecran::Laisse(500ms);
+
+    // The group of eleven epithets shows five and the truncation row.
+    const long troncage = o.LigneDe("et 6 autres\u2026");
+    ASSERT_GE(troncage, 0) << testing::PrintToString(o.Lignes());
+    const auto* gtk = plat::ui::gtk::VueListeGtk::De(liste);
+    ASSERT_NE(gtk, nullptr) << "the outline is a column view";
+    EXPECT_EQ(gtk->NombreRangees(), liste.NombreLignes());
+    EXPECT_EQ(gtk->NombreColonnes(), 2);
+    EXPECT_EQ(liste.selectedRow(), 1);
+    EXPECT_EQ(o.tab.titreDef(), "Exemples de la cooccurrence");
+    std::ofstream(dossier + "/combinaisons.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/combinaisons.png"));
+
+    // Control+Down from the first list: the first row of the next one.
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    ASSERT_TRUE(x.DonneClavier(f));
+    const plat::ui::Rect premiere = liste.VersFenetre(liste.RectDeLigne(1));
+    ASSERT_TRUE(x.Clique(f, {premiere.x + 60, premiere.y + premiere.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste.selectedRow() == 1; }));
+    const long suivante = troncage + 2;
+    x.Touche(XK_Down, {XK_Control_L});
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste.selectedRow() == suivante; }))
+        << liste.selectedRow() << " " << testing::PrintToString(o.Lignes());
+
+    // A click on the truncation row shows the whole list, the selection kept.
+    const LigneDOV* choisie = liste.donneItemSelectionne();
+    const plat::ui::Rect t = liste.VersFenetre(liste.RectDeLigne(troncage));
+    ASSERT_TRUE(x.Clique(f, {t.x + 60, t.y + t.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return o.LigneDe("Montrer les 5 premiers\u2026") >= 0; }))
+        << testing::PrintToString(o.Lignes());
+    EXPECT_EQ(liste.donneItemSelectionne(), choisie);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return gtk->NombreRangees() == liste.NombreLignes(); }));
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/combinaisons-entieres.png"));
+
+    // Printed through the print model: the pages' pictures.
+    std::vector<std::string> pages;
+    auto precedente = plat::ui::OperationImpression::InstalleImprimante([&](const plat::ui::OperationImpression& op) {
+        for (size_t i = 0; i < op.Pages().size(); ++i) pages.push_back(op.PageSVG(i));
+    });
+    plat::ui::InfoImpression::Partagee() = plat::ui::InfoImpression::PapierDeTest();
+    o.tab.print();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !pages.empty(); }));
+    plat::ui::OperationImpression::InstalleImprimante(precedente);
+    for (size_t i = 0; i < pages.size(); ++i)
+        std::ofstream(dossier + "/combinaisons-page" + std::to_string(i + 1) + ".svg") << pages[i];
+    EXPECT_NE(pages[0].find("adjectif"), std::string::npos);
+    EXPECT_NE(pages[0].find("Force"), std::string::npos);
+    f.Ferme();
+}
+
+}  // namespace
