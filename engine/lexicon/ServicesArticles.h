@@ -52,7 +52,8 @@ public:
     }
     // Whether the guides hold an article of their own for a rule number
     // (not the default article every number without one falls back to).
-    virtual bool AArticlePourRegle(int regle) = 0;
+    // Guides that know only titles hold an article where they give one.
+    virtual bool AArticlePourRegle(int regle) { return !DonneTitreArticlePourRegle(regle).empty(); }
 };
 
 // The process-wide services (null: none). Installing is atomic; the object
