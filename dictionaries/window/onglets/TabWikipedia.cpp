@@ -308,6 +308,8 @@ std::string TabWikipedia::source()
 bool TabWikipedia::decidePolicy(const plat::web::ActionNavigation& action)
 {
     using plat::web::TypeNavigation;
+    // A new window is the new-window policy's (the browser).
+    if (action.nouvelleFenetre) return true;
     const std::string u = HttpDe(action.url);
     switch (action.type) {
         case TypeNavigation::LienClique: {
