@@ -1,6 +1,9 @@
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
 
 #include "dictionaries/window/TabOuvrages.h"
+#include "dictionaries/window/onglets/TabDefinitions.h"
+#include "dictionaries/window/onglets/TabWikipedia.h"
+#include "platform/ui/ElementMenu.h"
 #include "platform/ui/VueOnglets.h"
 
 class PileOngletsArticles::Onglet : public OngletOuvrage {
@@ -30,7 +33,8 @@ public:
     bool imprime() override
     {
         auto* r = dynamic_cast<RepondImpression*>(monTab);
-        if (r == nullptr) return false;
+        // A tab that cannot print now (nothing shown) does not.
+        if (r == nullptr || !r->validateMenuItem(plat::ui::ElementMenu("print:"))) return false;
         r->print();
         return true;
     }
@@ -67,6 +71,10 @@ PileOngletsArticles::PileOngletsArticles(plat::ui::VueOnglets* vue, const plat::
     : maNote(note), monContenu(contenu)
 {
     maPile.pileOuvragesView = vue;
+    // The tabs of the works, laid out in the stack's content.
+    const plat::ui::Rect cadre = vue != nullptr ? vue->RectContenu() : plat::ui::Rect{0, 0, 679, 500};
+    maPile.prendsTab(FenPileOuvrages::kTabDefs, std::make_unique<TabDefinitions>(cadre));
+    maPile.prendsTab(FenPileOuvrages::kTabWikipedia, std::make_unique<TabWikipedia>(cadre));
     maPile.awakeFromNib();
 }
 

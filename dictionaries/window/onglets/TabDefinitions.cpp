@@ -543,13 +543,16 @@ void TabDefinitions::printOperationDidRun(plat::ui::OperationImpression&, bool, 
     maPositionImpression.reset();
 }
 
-// The print commands need the tab in a window.
+// The print commands need the tab in a window and a work with something to
+// print: results, a consulted word (its title), or the window's note.
 bool TabDefinitions::validateMenuItem(const plat::ui::ElementMenu&)
 {
-    return maVue->FenetreDeVue() != nullptr;
+    if (monOuvrage == nullptr || maVue->FenetreDeVue() == nullptr) return false;
+    return monOuvrage->DonneNbResultats() > 0 || !monOuvrage->DonneMotParDefaut().EstVide() ||
+           (ctrlFen != nullptr && ctrlFen->uneNoteEstAffichee());
 }
 
 bool TabDefinitions::validateToolbarItem(const std::string& identifiant)
 {
-    return identifiant == "Impr" && maVue->FenetreDeVue() != nullptr;
+    return identifiant == "Impr" && validateMenuItem(plat::ui::ElementMenu(identifiant));
 }

@@ -19,6 +19,7 @@
 #include "platform/net/CacheURL.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Navigateur.h"
+#include "platform/ui/ElementMenu.h"
 #include "platform/web/VueWeb.h"
 
 namespace {
@@ -401,13 +402,14 @@ void TabWikipedia::printOperationDidRun(plat::ui::OperationImpression&, bool, vo
     maPositionImpression.reset();
 }
 
-// Only print and page layout reach a tab's validation.
+// Only print and page layout reach a tab's validation: a page of the work
+// (an address) in a window.
 bool TabWikipedia::validateMenuItem(const plat::ui::ElementMenu&)
 {
-    return view()->FenetreDeVue() != nullptr;
+    return monOuvrage != nullptr && !monOuvrage->DonneAdresse().EstVide() && view()->FenetreDeVue() != nullptr;
 }
 
 bool TabWikipedia::validateToolbarItem(const std::string& identifiant)
 {
-    return identifiant == "Impr" && view()->FenetreDeVue() != nullptr;
+    return identifiant == "Impr" && validateMenuItem(plat::ui::ElementMenu(identifiant));
 }

@@ -48,7 +48,11 @@ TEST(PileArticles, TheActiveWorksTabIsAddedSelectedAndGivenTheWork)
     ASSERT_NE(onglet, nullptr);
     EXPECT_EQ(pile->afficheurPourTypeDico(TexoDefs::kLocutions), onglet);
     EXPECT_TRUE(pile->contientOnglet(onglet));
-    EXPECT_EQ(pile->pile().view()->NombreOnglets(), 1);
+    // The definitions' tab and the encyclopedia's (the window's own): the
+    // definitions tab replaced left the stack with its view.
+    EXPECT_EQ(pile->pile().view()->NombreOnglets(), 2);
+    ASSERT_NE(pile->pile().tabWikipedia(), nullptr);
+    EXPECT_GE(pile->pile().view()->IndexDeVue(*pile->pile().tabWikipedia()->view()), 0);
     cocoa.zoomAugmenter();
     fen.Consulte(U("zibroulettes"), nullptr, TexoDefs::kDefinitions, false);
     EXPECT_EQ(pile->ongletChoisi(), onglet);
