@@ -458,3 +458,17 @@ TEST_F(TabDefinitionsTest, LaVuePasseSesEquivalentsALaFenetre)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FeuilleArticles, LeLienDeLEncyclopedieEstDansSaBoite)
+{
+    const std::string html = TabOuvrages::appliqueDicosElvorinXSLT(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<dicos plateforme=\"linux\" sous_plateforme=\"\" "
+        "position=\"principal\"><ouvrage><wikipedia graphie=\"zibroulettes\"/></ouvrage></dicos>");
+    EXPECT_NE(html.find("<div class=\"lien_wikipedia\"><a class=\"wikipedia\" href=\"wikipedia:zibroulettes\">"),
+              std::string::npos)
+        << html;
+}
+
+}  // namespace
