@@ -2,7 +2,4 @@
 
 BoutonDevoileur::BoutonDevoileur(plat::ui::Rect cadre)
     : plat::ui::Controle(plat::ui::GenreControle::Case, cadre, "devoileur")
-{
-    MetsNomImage("devoileur-ferme");
-    MetsNomImageAlternative("devoileur-ouvert");
-}
+{}

@@ -1,7 +1,7 @@
 #pragma once
-// The disclosure button of an article tab: a toggle (on: every collapsible
-// part of the article open) with a tool tip that its tab keeps in step with
-// its state.
+// The disclosure button of an article tab: a check box (ticked: every
+// collapsible part of the article open) with a tool tip that its tab keeps
+// in step with its state.
 
 #include <string>
 
