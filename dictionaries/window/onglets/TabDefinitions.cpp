@@ -1,9 +1,7 @@
 #include "dictionaries/window/onglets/TabDefinitions.h"
 
-#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-#include <cstdlib>
 #include <utility>
 
 #include "app/shell/DAlerteTranslucide.h"
@@ -18,6 +16,7 @@
 #include "dictionaries/window/TexoDefs.h"
 #include "dictionaries/window/onglets/BoutonDevoileur.h"
 #include "dictionaries/window/onglets/EnTeteOuvrage.h"
+#include "dictionaries/window/onglets/TextesOnglets.h"
 #include "dictionaries/window/onglets/VueDefinitions.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/sys/Navigateur.h"
@@ -28,44 +27,15 @@
 
 namespace {
 
+using namespace onglets;
+
 // The web preferences the article views of the window share (the window
 // sets their fonts from the settings).
 constexpr const char* kPreferencesDefinitions = "Elvorin.definitions";
 
-std::string Utf8(const UniChaine& u)
-{
-    return u.PreteCString(UniChaine::kCodageUTF8);
-}
-
-UniChaine U(const std::string& s)
-{
-    return UniChaine(s, UniChaine::kCodageUTF8);
-}
-
-// Whether the text holds at least one letter or digit.
-bool ALettreOuChiffre(const std::string& texte)
-{
-    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(texte);
-    for (int32_t i = 0; i < u.length();) {
-        const UChar32 c = u.char32At(i);
-        if (u_isalnum(c)) return true;
-        i += U16_LENGTH(c);
-    }
-    return false;
-}
-
 bool EstDefinitionsOuLocutions(int type)
 {
     return type == TexoDefs::kDefinitions || type == TexoDefs::kLocutions;
-}
-
-// A script's answer read as a number (0 when it is none).
-double Nombre(const std::string& s)
-{
-    if (s.empty()) return 0;
-    char* fin = nullptr;
-    const double v = std::strtod(s.c_str(), &fin);
-    return fin == s.c_str() ? 0 : v;
 }
 
 // A string as a script's string literal between double quotes.
@@ -82,16 +52,6 @@ std::string LitteralJS(const std::string& s)
         r += c;
     }
     return r;
-}
-
-std::string SchemaDe(const std::string& url)
-{
-    const size_t p = url.find(':');
-    if (p == std::string::npos) return {};
-    std::string s = url.substr(0, p);
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
 }
 
 // The encyclopedia box under the pointer (the page's hovered elements): from
@@ -264,7 +224,7 @@ std::string TabDefinitions::positionsFleches()
 
 double TabDefinitions::positionDefilement()
 {
-    return Nombre(monWebView->EvalueScript("window.pageYOffset"));
+    return NombreDeScript(monWebView->EvalueScript("window.pageYOffset"));
 }
 
 void TabDefinitions::defileVers(double y)
@@ -361,7 +321,7 @@ void TabDefinitions::retablisEtat(const EtatAbstrait* etat, CtrlDictionnaires* c
 void TabDefinitions::webViewDidFinishLoadForFrame()
 {
     const std::string fleches = monWebView->EvalueScript("a_au_moins_une_fleche();");
-    if (!fleches.empty()) metsDevoileurActif((static_cast<long>(Nombre(fleches)) & 0xFF) != 0);
+    if (!fleches.empty()) metsDevoileurActif((static_cast<long>(NombreDeScript(fleches)) & 0xFF) != 0);
     if (mesPositionsFleches) {
         const std::string positions = std::move(*mesPositionsFleches);
         mesPositionsFleches.reset();

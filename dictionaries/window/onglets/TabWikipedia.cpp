@@ -1,10 +1,6 @@
 #include "dictionaries/window/onglets/TabWikipedia.h"
 
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
-
 #include <chrono>
-#include <cstdlib>
 #include <utility>
 
 #include "app/shell/UtilitairesImpression.h"
@@ -15,6 +11,7 @@
 #include "dictionaries/window/ProtocolWikipedia.h"
 #include "dictionaries/window/TexoDefs.h"
 #include "dictionaries/window/onglets/EnTeteOuvrage.h"
+#include "dictionaries/window/onglets/TextesOnglets.h"
 #include "platform/foundation/CentreNotifications.h"
 #include "platform/net/CacheURL.h"
 #include "platform/runloop/Boucle.h"
@@ -24,34 +21,7 @@
 
 namespace {
 
-std::string Utf8(const UniChaine& u)
-{
-    return u.PreteCString(UniChaine::kCodageUTF8);
-}
-
-UniChaine U(const std::string& s)
-{
-    return UniChaine(s, UniChaine::kCodageUTF8);
-}
-
-bool ALettreOuChiffre(const std::string& texte)
-{
-    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(texte);
-    for (int32_t i = 0; i < u.length();) {
-        const UChar32 c = u.char32At(i);
-        if (u_isalnum(c)) return true;
-        i += U16_LENGTH(c);
-    }
-    return false;
-}
-
-double Nombre(const std::string& s)
-{
-    if (s.empty()) return 0;
-    char* fin = nullptr;
-    const double v = std::strtod(s.c_str(), &fin);
-    return fin == s.c_str() ? 0 : v;
-}
+using namespace onglets;
 
 bool EgalSansCasse(const std::string& a, const std::string& b)
 {
@@ -252,7 +222,7 @@ void TabWikipedia::annulerChargement()
 
 double TabWikipedia::positionDefilement()
 {
-    return Nombre(monWebView->EvalueScript("window.pageYOffset"));
+    return NombreDeScript(monWebView->EvalueScript("window.pageYOffset"));
 }
 
 void TabWikipedia::prendsPositionDefilement(double y)
@@ -265,7 +235,7 @@ void TabWikipedia::prendsPositionDefilement(double y)
 void TabWikipedia::prendsPositionDefilement(double y, const std::string& adresse)
 {
     if (!EgalSansCasse(adresse, monWebView->URLCourante())) return;
-    if (Nombre(monWebView->EvalueScript("document.documentElement.scrollHeight")) >= y) {
+    if (NombreDeScript(monWebView->EvalueScript("document.documentElement.scrollHeight")) >= y) {
         monWebView->EvalueScript("window.scrollTo(0, " + std::to_string(static_cast<long>(y)) + ");");
         return;
     }
