@@ -32,22 +32,12 @@
 #include "platform/ui/Fenetre.h"
 #include "platform/web/VueWeb.h"
 #include "platform/web/webkit/MoteurWebKit.h"
+#include "tests/dictionaries/window/fenetre/gtk/EcranDictionnaires.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string DossierDe(const char* nom)
-{
-    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/dictionnaires/" + nom;
-    std::filesystem::remove_all(dossier);
-    std::filesystem::create_directories(dossier + "/config");
-    setenv("XDG_CONFIG_HOME", (dossier + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
-    setenv("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST, 1);
-    return dossier;
-}
 
 // The page's rectangle of the first element of a selector, in the web
 // view's coordinates ("l t w h"); empty when the page has none.
@@ -94,18 +84,13 @@ plat::ui::Rect DansLaFenetre(const plat::web::VueWeb& vue, const plat::ui::Rect&
 
 TEST(DefinitionsGtk, EteSonHomographeEtreEtLeRetour)
 {
-    const std::string dossier = DossierDe("definitions");
+    const std::string dossier = ecran_dictionnaires::Prepare("definitions");
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
     plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
     FenBibliotheque::Installe();
     CtrlApp application;
     application.Lance();
-    AppliElvorin* appli = application.DonneAppli();
-    ASSERT_NE(appli, nullptr);
-    appli->OuvreDictionnaires(TexoDefs::kDefinitions, UniChaine("été", UniChaine::kCodageUTF8),
-                              static_cast<IAgentTexteur*>(nullptr),
-                              static_cast<const InterfaceAnalexAbs::MotResultat*>(nullptr), -1, 0);
-    auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+    FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kDefinitions, "été");
     ASSERT_NE(fen, nullptr);
     FenDictionnairesCocoa& cocoa = *fen->DonneFenCocoa();
     plat::ui::Fenetre& f = *fen->DonneFenetre();

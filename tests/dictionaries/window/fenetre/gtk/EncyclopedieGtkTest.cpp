@@ -29,6 +29,7 @@
 #include "platform/web/webkit/MoteurWebKit.h"
 #include "settings/Prefs.h"
 #include "tests/dictionaries/window/encyclopedie/ServeurEncyclopedie.h"
+#include "tests/dictionaries/window/fenetre/gtk/EcranDictionnaires.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
 namespace {
@@ -40,21 +41,9 @@ bool FinitPar(const std::string& s, const std::string& fin)
     return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
 }
 
-long LigneDe(const plat::ui::VueTable& t, const std::string& texte)
-{
-    for (long i = 0; i < t.NombreLignes(); ++i)
-        if (t.TexteCellule(i, 0) == texte) return i;
-    return -1;
-}
-
 TEST(EncyclopedieGtk, LeLienDuMotInconnuLaFeuillePuisLaPageEtLErreur)
 {
-    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/dictionnaires/encyclopedie";
-    std::filesystem::remove_all(dossier);
-    std::filesystem::create_directories(dossier + "/config");
-    setenv("XDG_CONFIG_HOME", (dossier + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
-    setenv("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST, 1);
+    const std::string dossier = ecran_dictionnaires::Prepare("encyclopedie");
     ASSERT_GE(encyclopedie_essai::Ecoute(), 0);
     essai::ServeurHTTPEssai::Pages pages = encyclopedie_essai::PagesEssai();
     essai::PageEssai fiche;
@@ -81,10 +70,7 @@ TEST(EncyclopedieGtk, LeLienDuMotInconnuLaFeuillePuisLaPageEtLErreur)
         a.Boutons()[0]->Clique();
     });
 
-    appli->OuvreDictionnaires(TexoDefs::kDefinitions, UniChaine("zibroulettes", UniChaine::kCodageUTF8),
-                              static_cast<IAgentTexteur*>(nullptr),
-                              static_cast<const InterfaceAnalexAbs::MotResultat*>(nullptr), -1, 0);
-    auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+    FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kDefinitions, "zibroulettes");
     ASSERT_NE(fen, nullptr);
     FenDictionnairesCocoa& cocoa = *fen->DonneFenCocoa();
     plat::ui::Fenetre& f = *fen->DonneFenetre();
@@ -127,7 +113,7 @@ TEST(EncyclopedieGtk, LeLienDuMotInconnuLaFeuillePuisLaPageEtLErreur)
     EXPECT_NE(wiki->titreOuvrageView->Titre().Texte().find("zibroulettes"), std::string::npos)
         << wiki->titreOuvrageView->Titre().Texte();
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !wiki->estEnTrainDeCharger(); }));
-    EXPECT_GE(LigneDe(*cocoa.listeOuvragesView(), "Wikipédia"), 0);
+    EXPECT_GE(ecran_dictionnaires::LigneDe(*cocoa.listeOuvragesView(), "Wikipédia"), 0);
     essai_ecran::Laisse(500ms);
     std::ofstream(dossier + "/encyclopedie.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/encyclopedie.png"));
