@@ -92,10 +92,11 @@ OngletOuvrage* PileOngletsArticles::ongletDe(TabOuvrages* tab)
 void PileOngletsArticles::metsFenetre(IFenDictionnaires* fenetre)
 {
     maFenetre = fenetre;
+    // The stack's tabs now; a tab replaced in the stack since its face was
+    // made is gone and is not reached.
     for (TabOuvrages* tab : {maPile.tabDefs(), maPile.tabSyns(), maPile.tabAnag(), maPile.tabConj(), maPile.tabCombi(),
                              maPile.tabIllus(), maPile.tabWikipedia()})
         if (tab != nullptr) tab->ctrlFen = fenetre;
-    for (const auto& entree : mesOnglets) entree.first->ctrlFen = fenetre;
 }
 
 TabOuvrages* PileOngletsArticles::tabDe(const OngletOuvrage* onglet) const

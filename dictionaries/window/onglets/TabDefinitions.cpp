@@ -83,12 +83,13 @@ TabDefinitions::TabDefinitions(plat::ui::Rect cadre)
     monWebView = &maVue->AjouteNouvelle<plat::web::VueWeb>(
         plat::ui::Rect{0, kHauteurTitre, r.largeur, r.hauteur > kHauteurTitre ? r.hauteur - kHauteurTitre : 0});
     monWebView->MetsIdentifiant("monWebView");
+    monJetonVue = monWebView->Jeton();
     awakeFromNib();
 }
 
 TabDefinitions::~TabDefinitions()
 {
-    if (monWebView != nullptr) {
+    if (monWebView != nullptr && !monJetonVue.expired()) {
         monWebView->MetsObservateurSelection(nullptr);
         monWebView->MetsEcouteur(nullptr);
     }

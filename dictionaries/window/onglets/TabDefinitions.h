@@ -147,6 +147,8 @@ private:
     void defileVers(double y);
 
     VueDefinitions* maVue = nullptr;
+    // Expires when the article view goes (its window may go first).
+    std::weak_ptr<bool> monJetonVue;
     CtrlDictionnaires* monOuvrage = nullptr;
     // Per work: bit 0 open, bit 1 enabled.
     std::map<const CtrlDictionnaires*, int> mesEtatsDevoileur;

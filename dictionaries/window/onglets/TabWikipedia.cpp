@@ -56,6 +56,7 @@ TabWikipedia::TabWikipedia(plat::ui::Rect cadre)
     monWebView = &vue.AjouteNouvelle<plat::web::VueWeb>(
         plat::ui::Rect{0, kHauteurTitre, r.largeur, r.hauteur > kHauteurTitre ? r.hauteur - kHauteurTitre : 0});
     monWebView->MetsIdentifiant("monWebView");
+    monJetonVue = monWebView->Jeton();
     MetsEstEncyclopedie(true);
     awakeFromNib();
 }
@@ -63,7 +64,7 @@ TabWikipedia::TabWikipedia(plat::ui::Rect cadre)
 TabWikipedia::~TabWikipedia()
 {
     monVivant.reset();
-    if (monWebView != nullptr) {
+    if (monWebView != nullptr && !monJetonVue.expired()) {
         monWebView->MetsObservateurSelection(nullptr);
         monWebView->MetsEcouteur(nullptr);
         monWebView->MetsEcouteurRessources({});
@@ -239,12 +240,13 @@ void TabWikipedia::prendsPositionDefilement(double y, const std::string& adresse
         monWebView->EvalueScript("window.scrollTo(0, " + std::to_string(static_cast<long>(y)) + ");");
         return;
     }
-    std::weak_ptr<bool> vivant = monVivant;
+    std::weak_ptr<bool> vivant = monVivant, vue = monJetonVue;
     const std::uint64_t page = monNoPage;
-    plat::Boucle::Courante().ExecuteApres(std::chrono::milliseconds(kDelaiEssaiMs), [this, vivant, page, y, adresse] {
-        if (vivant.expired() || page != monNoPage) return;
-        prendsPositionDefilement(y, adresse);
-    });
+    plat::Boucle::Courante().ExecuteApres(std::chrono::milliseconds(kDelaiEssaiMs),
+                                          [this, vivant, vue, page, y, adresse] {
+                                              if (vivant.expired() || vue.expired() || page != monNoPage) return;
+                                              prendsPositionDefilement(y, adresse);
+                                          });
 }
 
 // ---- What the tab shows
@@ -339,9 +341,9 @@ void TabWikipedia::webViewResourceDidFailLoading(std::uint64_t id, const plat::w
     if (erreur.domaine != ProtocolWikipedia::kDomaineErreur) return;
     if (id == monIdPage && id != 0) return;
     if (erreur.code != ProtocolWikipedia::kErreurContenuAdulte) return;
-    std::weak_ptr<bool> vivant = monVivant;
-    plat::Boucle::Courante().Poste([this, vivant] {
-        if (!vivant.expired()) chargePagePropre(kPageAdulte);
+    std::weak_ptr<bool> vivant = monVivant, vue = monJetonVue;
+    plat::Boucle::Courante().Poste([this, vivant, vue] {
+        if (!vivant.expired() && !vue.expired()) chargePagePropre(kPageAdulte);
     });
 }
 

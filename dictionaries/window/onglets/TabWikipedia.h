@@ -127,4 +127,6 @@ private:
     std::uint64_t monNoPage = 0;
     std::unique_ptr<plat::ui::Point> maPositionImpression;
     std::shared_ptr<bool> monVivant = std::make_shared<bool>(true);
+    // Expires when the web view goes (its window may go first).
+    std::weak_ptr<bool> monJetonVue;
 };

@@ -97,17 +97,14 @@ TEST_F(TabDefinitionsTest, LeDevoileurCacheAuxCitationsEtALHistorique)
         TexoDefs::eTypeDictionnaire type;
         bool cache;
     };
+    // The works outlive the tab's use of them (it keeps the one shown).
+    std::vector<std::unique_ptr<CtrlArticleEssai>> ctrls;
     for (const Cas& c :
          {Cas{TexoDefs::kDefinitions, false}, Cas{TexoDefs::kCitations, true}, Cas{TexoDefs::kLocutions, false},
           Cas{TexoDefs::kHistorique, true}, Cas{TexoDefs::kMotInconnu, false}}) {
-        CtrlArticleEssai ctrl(c.type, 2);
-        tab->prendsOuvrage(&ctrl);
+        ctrls.push_back(std::make_unique<CtrlArticleEssai>(c.type, 2));
+        tab->prendsOuvrage(ctrls.back().get());
         EXPECT_EQ(tab->devoileur->EstCachee(), c.cache) << c.type;
-        // The work is left before it goes.
-        tab->prendsOuvrage(nullptr);
-        CtrlArticleEssai autre(TexoDefs::kDefinitions, 1);
-        tab->prendsOuvrage(&autre);
-        tab->prendsOuvrage(nullptr);
     }
 }
 
