@@ -18,43 +18,14 @@
 #include <libxslt/transform.h>
 #include <libxslt/xsltutils.h>
 
-#include "base/text/UniChaine.h"
-#include "dictionaries/articles/XMLGenerateurDefinitions.h"
+#include "bench/ArticleDefinitionsBanc.h"
 #include "dictionaries/window/TabOuvrages.h"
 
 namespace {
 
-UniChaine U(const std::string& s)
-{
-    return UniChaine(s.c_str(), UniChaine::kCodageUTF8);
-}
-
-// Thirty senses, each with an example, two marks and a sub-sense, and a few
-// locutions.
 const std::string& Article()
 {
-    static const std::string article = []() -> std::string {
-        XMLGenerateurDefinitions g;
-        g.MetsVedette(U("maison"));
-        g.MetsCategorieAbregee(U("n.f."));
-        for (int i = 1; i <= 30; ++i) {
-            auto* n = new XMLGenerateurDefinitions::Niveau();
-            n->mesAtomes.push_back({{},
-                                    U("Bâtiment servant d’habitation, sens " + std::to_string(i) +
-                                      " : <i>une maison de campagne</i>, la maison familiale.")});
-            n->AjouteSousNiveau()->mesAtomes.push_back({{}, U("Par extension, le foyer et ceux qui y vivent.")});
-            g.mesNiveaux.push_back(n);
-        }
-        for (int i = 1; i <= 5; ++i) {
-            auto* n = new XMLGenerateurDefinitions::Niveau();
-            n->monTitre = U("à la maison " + std::to_string(i));
-            n->AjouteSousNiveau()->mesAtomes.push_back({{}, U("Chez soi.")});
-            g.mesLocutions.push_back(n);
-        }
-        g.CompteElements();
-        return g.GenereDefinitions(2).PreteCString(UniChaine::kCodageUTF8);
-    }();
-    return article;
+    return banc::ArticleDefinitions();
 }
 
 void BM_AppliqueDicosElvorinXSLT(benchmark::State& etat)

@@ -16,6 +16,12 @@ FenPileOuvrages::~FenPileOuvrages()
 void FenPileOuvrages::prendsTab(Emplacement e, std::unique_ptr<TabOuvrages> tab)
 {
     if (e < 0 || e >= kNbTabs) return;
+    // A tab replaced leaves the stack with its view (no tab would answer
+    // for it); the view goes after the tab, which still reaches it.
+    std::unique_ptr<plat::ui::Vue> vueRetiree;
+    if (TabOuvrages* ancien = tabs_[e].get(); ancien != nullptr && pileOuvragesView != nullptr && ancien->view())
+        if (const int i = pileOuvragesView->IndexDeVue(*ancien->view()); i >= 0)
+            vueRetiree = pileOuvragesView->RetireOnglet(i);
     tabs_[e] = std::move(tab);
 }
 

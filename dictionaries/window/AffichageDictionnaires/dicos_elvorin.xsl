@@ -183,8 +183,10 @@ function centre_selection_verticalement() {
   <xsl:template match="source[@url]">
     <div class="source {@type}"><a href="{@url}"><xsl:apply-templates/></a></div>
   </xsl:template>
+  <!-- The encyclopedia box: its anchor child gives the article of the
+       context menu's browser item. -->
   <xsl:template match="wikipedia">
-    <a class="wikipedia" href="wikipedia:{@graphie}">Voir dans l’encyclopédie</a>
+    <div class="lien_wikipedia"><a class="wikipedia" href="wikipedia:{@graphie}">Voir dans l’encyclopédie</a></div>
   </xsl:template>
   <xsl:template match="liengoogle">
     <a class="liengoogle" href="https://www.google.com/search?q={@requete}">Chercher sur le Web</a>

@@ -32,6 +32,8 @@
 #include "dictionaries/window/conjugaison/TabConjugaison.h"
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
 #include "dictionaries/window/fenetre/PileOuvrages.h"
+#include "dictionaries/window/onglets/TabDefinitions.h"
+#include "dictionaries/window/onglets/VueDefinitions.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/ui/BarreMenus.h"
 #include "platform/ui/BarreOutils.h"
@@ -208,6 +210,11 @@ void FenDictionnairesCocoa::awakeFromNib()
         }
 
     if (maPileArticles != nullptr) maPileArticles->metsFenetre(this);
+    // The visual module's shortcut while the definitions have the focus.
+    if (maPileArticles != nullptr)
+        if (auto* defs = dynamic_cast<TabDefinitions*>(maPileArticles->pile().tabDefs()); defs != nullptr)
+            defs->vueDefinitions()->MetsTestEquivalent(
+                [this](const plat::ui::EvenementClavier& e) { return testeBasculeModuleVisuel(e); });
     if (monSplit != nullptr) monSplit->MetsDelegue(this);
     if (monListeSplit != nullptr) monListeSplit->MetsDelegue(this);
 

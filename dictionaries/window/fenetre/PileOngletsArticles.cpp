@@ -1,6 +1,9 @@
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
 
 #include "dictionaries/window/TabOuvrages.h"
+#include "dictionaries/window/onglets/TabDefinitions.h"
+#include "dictionaries/window/onglets/TabWikipedia.h"
+#include "platform/ui/ElementMenu.h"
 #include "platform/ui/VueOnglets.h"
 
 class PileOngletsArticles::Onglet : public OngletOuvrage {
@@ -30,7 +33,8 @@ public:
     bool imprime() override
     {
         auto* r = dynamic_cast<RepondImpression*>(monTab);
-        if (r == nullptr) return false;
+        // A tab that cannot print now (nothing shown) does not.
+        if (r == nullptr || !r->validateMenuItem(plat::ui::ElementMenu("print:"))) return false;
         r->print();
         return true;
     }
@@ -81,6 +85,11 @@ PileOngletsArticles::PileOngletsArticles(plat::ui::VueOnglets* vue, const plat::
     : maNote(note), monContenu(contenu)
 {
     maPile.pileOuvragesView = vue;
+    // The tabs of the works, laid out in the stack's content; then those
+    // the application gives each stack.
+    const plat::ui::Rect cadre = vue != nullptr ? vue->RectContenu() : plat::ui::Rect{0, 0, 679, 500};
+    maPile.prendsTab(FenPileOuvrages::kTabDefs, std::make_unique<TabDefinitions>(cadre));
+    maPile.prendsTab(FenPileOuvrages::kTabWikipedia, std::make_unique<TabWikipedia>(cadre));
     if (Fabrique()) Fabrique()(maPile);
     maPile.awakeFromNib();
 }
@@ -99,10 +108,11 @@ OngletOuvrage* PileOngletsArticles::ongletDe(TabOuvrages* tab)
 void PileOngletsArticles::metsFenetre(IFenDictionnaires* fenetre)
 {
     maFenetre = fenetre;
+    // The stack's tabs now; a tab replaced in the stack since its face was
+    // made is gone and is not reached.
     for (TabOuvrages* tab : {maPile.tabDefs(), maPile.tabSyns(), maPile.tabAnag(), maPile.tabConj(), maPile.tabCombi(),
                              maPile.tabIllus(), maPile.tabWikipedia()})
         if (tab != nullptr) tab->ctrlFen = fenetre;
-    for (const auto& entree : mesOnglets) entree.first->ctrlFen = fenetre;
 }
 
 TabOuvrages* PileOngletsArticles::tabDe(const OngletOuvrage* onglet) const

@@ -135,14 +135,25 @@ std::vector<PairGtk*>& Vivantes()
 // Gives the keyboard back to a window once a popover of it closed: on X11
 // without a window manager the focus would stay with the popover's gone
 // surface.
+void RendsClavier(GtkWindow* f);
+
 void RendsFocus(GtkWindow* f)
 {
     gtk_window_present(f);
+    RendsClavier(f);
+}
+
+// The keyboard to a window without raising it (a window shown over it stays
+// on top).
+void RendsClavier(GtkWindow* f)
+{
 #ifdef GDK_WINDOWING_X11
     GdkSurface* s = gtk_native_get_surface(GTK_NATIVE(f));
     if (s != nullptr && GDK_IS_X11_SURFACE(s) && gtk_widget_get_mapped(GTK_WIDGET(f)))
         XSetInputFocus(gdk_x11_display_get_xdisplay(gdk_surface_get_display(s)), gdk_x11_surface_get_xid(s),
                        RevertToParent, CurrentTime);
+#else
+    (void)f;
 #endif
 }
 
@@ -595,6 +606,12 @@ void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)
             if (!fenetre_) Cree();
             PlaceNatifs();
             gtk_window_present(fenetre_.get());
+            // A window that ignores the mouse (a passing message) never takes
+            // the keyboard: it stays with its parent.
+            if (modele_->IgnoreSouris())
+                if (Fenetre* parent = modele_->Parent())
+                    if (PairGtk* pp = De(*parent); pp != nullptr && pp != this && pp->fenetre_)
+                        RendsClavier(pp->fenetre_.get());
         } else if (fenetre_) {
             gtk_widget_set_visible(GTK_WIDGET(fenetre_.get()), FALSE);
         }

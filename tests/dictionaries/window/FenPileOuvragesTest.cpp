@@ -133,3 +133,25 @@ TEST(FenPileOuvrages, LaPileLaisseLaPlaceDeLaNote)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FenPileOuvrages, UnOngletRemplaceQuitteLaPileAvecSaVue)
+{
+    Journal j;
+    Pile p(j);
+    p.pile->addTabViewItem(p.pile->tabDefs());
+    p.pile->addTabViewItem(p.pile->tabWikipedia());
+    ASSERT_EQ(p.vue.NombreOnglets(), 2);
+    p.pile->prendsTab(FenPileOuvrages::kTabDefs, std::make_unique<TabEssai>("defs2", j));
+    EXPECT_EQ(p.vue.NombreOnglets(), 1);
+    EXPECT_EQ(p.vue.IndexDeVue(*p.pile->tabWikipedia()->view()), 0);
+    p.pile->selectTabViewItem(p.pile->tabDefs());
+    EXPECT_EQ(p.vue.NombreOnglets(), 2);
+    EXPECT_EQ(p.pile->selectedTabViewItem(), p.pile->tabDefs());
+    // A tab never added is replaced without touching the stack.
+    p.pile->prendsTab(FenPileOuvrages::kTabSyns, std::make_unique<TabEssai>("syns2", j));
+    EXPECT_EQ(p.vue.NombreOnglets(), 2);
+}
+
+}  // namespace

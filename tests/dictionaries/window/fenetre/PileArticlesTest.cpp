@@ -48,8 +48,12 @@ TEST(PileArticles, TheActiveWorksTabIsAddedSelectedAndGivenTheWork)
     ASSERT_NE(onglet, nullptr);
     EXPECT_EQ(pile->afficheurPourTypeDico(TexoDefs::kLocutions), onglet);
     EXPECT_TRUE(pile->contientOnglet(onglet));
-    // The definitions' tab and the window's own conjugation tab.
-    EXPECT_EQ(pile->pile().view()->NombreOnglets(), 2);
+    // The definitions' tab, the encyclopedia's and the conjugation's (the
+    // window's own): the definitions tab replaced left the stack with its
+    // view.
+    EXPECT_EQ(pile->pile().view()->NombreOnglets(), 3);
+    ASSERT_NE(pile->pile().tabWikipedia(), nullptr);
+    EXPECT_GE(pile->pile().view()->IndexDeVue(*pile->pile().tabWikipedia()->view()), 0);
     OngletOuvrage* conjugaison = pile->afficheurPourTypeDico(TexoDefs::kConjugaison);
     ASSERT_NE(conjugaison, nullptr);
     EXPECT_TRUE(pile->contientOnglet(conjugaison));

@@ -35,32 +35,15 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/gtk/FabriquePairsGtk.h"
 #include "platform/ui/gtk/VueListeGtk.h"
+#include "tests/dictionaries/window/fenetre/gtk/EcranDictionnaires.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// A folder of the test's own under "dictionnaires", emptied: the pictures
-// and dumps of the other tests stay.
-std::string Prepare(const char* nom)
-{
-    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/dictionnaires/" + nom;
-    std::filesystem::remove_all(dossier);
-    std::filesystem::create_directories(dossier + "/config");
-    setenv("XDG_CONFIG_HOME", (dossier + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
-    setenv("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST, 1);
-    return dossier;
-}
-
-// The row of a table's first column holding exactly a text; -1.
-long LigneDe(const plat::ui::VueTable& t, const std::string& texte)
-{
-    for (long i = 0; i < t.NombreLignes(); ++i)
-        if (t.TexteCellule(i, 0) == texte) return i;
-    return -1;
-}
+using ecran_dictionnaires::LigneDe;
+using ecran_dictionnaires::Prepare;
 
 // The title bar's button of a toolbar item; null.
 GtkWidget* BoutonOutil(GtkWidget* w, const std::string& id)

@@ -1,0 +1,158 @@
+// The definitions tab as a person sees it, in WebKit on the lexicon the
+// build compiled: «été» opened in the definitions shows the article of its
+// first reading, the participle of «être», under our style sheet with its
+// homograph, the noun «été»; the picture is checked for dark text where the
+// page says the headword and the homograph link are. A click on the
+// homograph through the X test extension consults the noun (its article,
+// the near words' row, the history); a click on the back arrow comes back
+// to «être» at its scroll position. Pictures and tree dumps are kept in the
+// test's folder.
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/shell/AppliElvorin.h"
+#include "app/shell/CtrlApp.h"
+#include "app/shell/DMenuBouton.h"
+#include "app/shell/TexoSearchField.h"
+#include "app/shell/TexoTableView.h"
+#include "dictionaries/window/CtrlBibliotheque.h"
+#include "dictionaries/window/CtrlEtats.h"
+#include "dictionaries/window/fenetre/FenBibliotheque.h"
+#include "dictionaries/window/fenetre/FenDictionnairesCocoa.h"
+#include "dictionaries/window/fenetre/PileOngletsArticles.h"
+#include "dictionaries/window/onglets/EnTeteOuvrage.h"
+#include "dictionaries/window/onglets/TabDefinitions.h"
+#include "platform/ui/DumpArbre.h"
+#include "platform/ui/Fenetre.h"
+#include "platform/web/VueWeb.h"
+#include "platform/web/webkit/MoteurWebKit.h"
+#include "tests/dictionaries/window/fenetre/gtk/EcranDictionnaires.h"
+#include "tests/platform/ui/gtk/EssaiEcran.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The page's rectangle of the first element of a selector, in the web
+// view's coordinates ("l t w h"); empty when the page has none.
+plat::ui::Rect RectDe(plat::web::VueWeb& vue, const std::string& selecteur)
+{
+    const std::string r = vue.EvalueScript("(() => { const e = document.querySelector('" + selecteur +
+                                           "'); if (!e) return ''; const r = e.getBoundingClientRect(); "
+                                           "return r.left + ' ' + r.top + ' ' + r.width + ' ' + r.height; })()");
+    plat::ui::Rect rect{};
+    if (r.empty()) return rect;
+    std::sscanf(r.c_str(), "%lf %lf %lf %lf", &rect.x, &rect.y, &rect.largeur, &rect.hauteur);
+    return rect;
+}
+
+// The dark pixels (the mean of the channels under 160: the black text and
+// the blue of the headword and links on white) of a picture inside a
+// rectangle of the window; -1 when the picture cannot be read.
+long PixelsSombres(const std::string& png, const plat::ui::Rect& r)
+{
+    GError* erreur = nullptr;
+    GdkPixbuf* p = gdk_pixbuf_new_from_file(png.c_str(), &erreur);
+    if (p == nullptr) {
+        if (erreur != nullptr) g_error_free(erreur);
+        return -1;
+    }
+    const int l = gdk_pixbuf_get_width(p), h = gdk_pixbuf_get_height(p), n = gdk_pixbuf_get_n_channels(p);
+    const int pas = gdk_pixbuf_get_rowstride(p);
+    const guchar* px = gdk_pixbuf_get_pixels(p);
+    long sombres = 0;
+    for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(h, static_cast<int>(r.y + r.hauteur)); ++y)
+        for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(l, static_cast<int>(r.x + r.largeur)); ++x) {
+            const guchar* q = px + y * pas + x * n;
+            if (q[0] + q[1] + q[2] < 3 * 160) ++sombres;
+        }
+    g_object_unref(p);
+    return sombres;
+}
+
+plat::ui::Rect DansLaFenetre(const plat::web::VueWeb& vue, const plat::ui::Rect& r)
+{
+    const plat::ui::Rect cadre = vue.VersFenetre(vue.Limites());
+    return plat::ui::Rect{cadre.x + r.x, cadre.y + r.y, r.largeur, r.hauteur};
+}
+
+TEST(DefinitionsGtk, EteSonHomographeEtreEtLeRetour)
+{
+    const std::string dossier = ecran_dictionnaires::Prepare("definitions");
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
+    FenBibliotheque::Installe();
+    CtrlApp application;
+    application.Lance();
+    FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kDefinitions, "été");
+    ASSERT_NE(fen, nullptr);
+    FenDictionnairesCocoa& cocoa = *fen->DonneFenCocoa();
+    plat::ui::Fenetre& f = *fen->DonneFenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    auto* tab = dynamic_cast<TabDefinitions*>(cocoa.pileArticles()->pile().tabDefs());
+    ASSERT_NE(tab, nullptr);
+    plat::web::VueWeb& vue = *tab->monWebView;
+    ASSERT_NE(dynamic_cast<plat::web::webkit::MoteurWebKit*>(&vue.Moteur()), nullptr);
+
+    // The definitions tab shows «été»'s header and its homograph.
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return cocoa.pileArticles()->pile().selectedTabViewItem() == tab; }));
+    ASSERT_TRUE(essai_ecran::AttendsQue(
+        [&] { return vue.EvalueScript("document.querySelector('a.homographe') ? 'oui' : 'non'") == "oui"; }, 10000ms))
+        << vue.EvalueScript("document.body ? document.body.innerHTML : ''");
+    const std::string kVedette = "document.querySelector('.formecanonique').textContent.trim()";
+    EXPECT_EQ(vue.EvalueScript(kVedette), "être");
+    const std::string titre = tab->titreOuvrageView->Titre().Texte();
+    EXPECT_EQ(titre, "Définitions de être (participe passé)");
+    essai_ecran::Laisse(500ms);
+    const plat::ui::Rect vedette = DansLaFenetre(vue, RectDe(vue, ".formecanonique"));
+    const plat::ui::Rect homographe = DansLaFenetre(vue, RectDe(vue, "a.homographe"));
+    ASSERT_GT(vedette.largeur, 0);
+    ASSERT_GT(homographe.largeur, 0);
+    std::ofstream(dossier + "/definitions-ete.arbre.txt") << plat::ui::DumpArbre(f);
+    const std::string image = dossier + "/definitions-ete.png";
+    ASSERT_TRUE(essai_ecran::Capture(f, image));
+    EXPECT_GT(PixelsSombres(image, vedette), 20) << "the headword's text is drawn";
+    EXPECT_GT(PixelsSombres(image, homographe), 5) << "the homograph link is drawn";
+
+    // A real click on the homograph consults the noun «été».
+    ASSERT_NE(fen->DonneCtrlBibliotheque(), nullptr);
+    const CtrlEtats* historique = &fen->DonneCtrlBibliotheque()->DonneOuvrages().DonneCtrlEtats();
+    const std::uint32_t etatsAvant = historique->DonneNbEtats();
+    const double positionAvant = tab->positionDefilement();
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    ASSERT_TRUE(x.Clique(f, {homographe.x + homographe.largeur / 2, homographe.y + homographe.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return vue.EvalueScript(kVedette) == "été"; }, 10000ms))
+        << vue.EvalueScript(kVedette);
+    EXPECT_EQ(cocoa.vedette()->stringValue(), "été");
+    const long ligne = cocoa.motsProchesView()->LigneChoisie();
+    ASSERT_GE(ligne, 0);
+    EXPECT_EQ(cocoa.motsProchesView()->TexteCellule(ligne, 1), "nom");
+    EXPECT_NE(tab->titreOuvrageView->Titre().Texte(), titre);
+    EXPECT_GT(historique->DonneNbEtats(), etatsAvant);
+    EXPECT_TRUE(cocoa.flechesGauche()->EstActif());
+    essai_ecran::Laisse(300ms);
+    std::ofstream(dossier + "/lien-suivi.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/lien-suivi.png"));
+
+    // The back arrow: «être» again, at its scroll position.
+    const plat::ui::Rect fleche = cocoa.flechesGauche()->VersFenetre(cocoa.flechesGauche()->Limites());
+    ASSERT_TRUE(x.Clique(f, {fleche.x + fleche.largeur / 2, fleche.y + fleche.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return vue.EvalueScript(kVedette) == "être"; }, 10000ms))
+        << vue.EvalueScript(kVedette);
+    EXPECT_EQ(tab->titreOuvrageView->Titre().Texte(), titre);
+    essai_ecran::Laisse(300ms);
+    EXPECT_EQ(tab->positionDefilement(), positionAvant);
+    std::ofstream(dossier + "/retour-lien.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/retour-lien.png"));
+    f.Ferme();
+    plat::web::MoteurWeb::InstalleFabrique(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// Helpers of the dictionaries window's screen tests: a folder of the test's
+// own for its pictures, dumps and settings, a row of a table by its text,
+// and the application opening the window on a word.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/shell/AppliElvorin.h"
+#include "app/shell/CtrlApp.h"
+#include "dictionaries/window/fenetre/FenBibliotheque.h"
+#include "platform/ui/VueTable.h"
+
+namespace ecran_dictionnaires {
+
+// A folder of the test's own under "dictionnaires", emptied: the pictures
+// and dumps of the other tests stay. The settings go to its "config" and
+// the lexicon is the one the build compiled.
+inline std::string Prepare(const char* nom)
+{
+    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/dictionnaires/" + nom;
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier + "/config");
+    setenv("XDG_CONFIG_HOME", (dossier + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
+    setenv("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST, 1);
+    return dossier;
+}
+
+// The row of a table's first column holding exactly a text; -1.
+inline long LigneDe(const plat::ui::VueTable& t, const std::string& texte)
+{
+    for (long i = 0; i < t.NombreLignes(); ++i)
+        if (t.TexteCellule(i, 0) == texte) return i;
+    return -1;
+}
+
+// The application opens the dictionaries on a word in a tab (0: the
+// active work's); the window, null when none opened.
+inline FenBibliotheque* OuvreSur(CtrlApp& application, int onglet, const char* mot)
+{
+    AppliElvorin* appli = application.DonneAppli();
+    if (appli == nullptr) return nullptr;
+    appli->OuvreDictionnaires(onglet, UniChaine(mot, UniChaine::kCodageUTF8), static_cast<IAgentTexteur*>(nullptr),
+                              static_cast<const InterfaceAnalexAbs::MotResultat*>(nullptr), -1, 0);
+    return dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+}
+
+}  // namespace ecran_dictionnaires
