@@ -54,7 +54,10 @@ bool NoeudLuAuPluriel(SArbre* n)
 }
 
 // The tests named whose steps are not given (engine/predicates/coutures.table
-// has them waiting): Teste answers them false, reading nothing.
+// has them waiting): Teste answers them false, reading nothing. The
+// infinitive tests A and B have their steps (InfinitifComplementDuVerbe),
+// held here while the trees they complete raise false alarms through
+// other conditions (the seams' table says which).
 constexpr TestArbre kTestsSansEtapes[] = {
     TestArbre::TesteInfinitifA,       TestArbre::TesteInfinitifB,
     TestArbre::TesteInfinitifC,       TestArbre::TesteNoeudAvecPoidsGarde,

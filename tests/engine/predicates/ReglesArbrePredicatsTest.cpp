@@ -19,6 +19,7 @@
 #include "engine/predicates/NoeudsVerbauxEtAccords.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/ServicesMotsMot.h"
 #include "tests/engine/predicates/LecturesEssai.h"
 #include "tests/engine/predicates/NoeudsEssai.h"
@@ -169,6 +170,35 @@ TEST_F(ReglesArbre, TheTraits2509To2512OfTheHeadWord)
     }
     EXPECT_FALSE(r->Teste(TestArbre::TesteTraits2509A2512, new (&tas) SArbre(Lis({}), &tas), nullptr, 0));
     EXPECT_FALSE(r->Teste(TestArbre::TesteTraits2509A2512, nullptr, nullptr, 0));
+}
+
+TEST_F(ReglesArbre, AVerbTakesASimpleOrACompoundInfinitiveAsItsComplement)
+{
+    auto verbe = [&](uint16_t modes, uint16_t categorie = 151) {
+        return new (&tas) SArbre(Lis({.categorie = categorie, .modes = modes}), &tas);
+    };
+    auto simple = [&](SArbre* n) { return InfinitifComplementDuVerbe(n, false); };
+    auto compose = [&](SArbre* n) { return InfinitifComplementDuVerbe(n, true); };
+    // «je veux partir»: the infinitive alone is the simple one.
+    SArbre* partir = verbe(16);
+    EXPECT_TRUE(simple(partir));
+    EXPECT_FALSE(compose(partir));
+    // «je pense avoir fini»: the infinitive with its auxiliary child.
+    SArbre* fini = noeuds_essai::Avec(tas, verbe(16), verbe(16), fonction::auxiliaire, 1);
+    EXPECT_TRUE(compose(fini));
+    EXPECT_FALSE(simple(fini));
+    // «je veux parti», «je veux pars»: a participle or a finite verb is no
+    // infinitive; a verb read in more moods than the infinitive neither.
+    for (SArbre* n : {verbe(2, 205), verbe(1), verbe(16 | 1), new (&tas) SArbre(Lis({.categorie = 45}), &tas)}) {
+        EXPECT_FALSE(simple(n));
+        EXPECT_FALSE(compose(n));
+    }
+    // An infinitive read as a clause is the clause tests' own.
+    SArbre* proposition = verbe(16);
+    proposition->MetsCategorie(428);
+    EXPECT_FALSE(simple(proposition));
+    EXPECT_FALSE(simple(nullptr));
+    EXPECT_FALSE(compose(nullptr));
 }
 
 TEST_F(ReglesArbre, TheMembersOfTheTablesAnswerTheOthersStayNeutral)
