@@ -59,19 +59,13 @@ bool NoeudLuAuPluriel(SArbre* n)
 // held here while the trees they complete raise false alarms through
 // other conditions (the seams' table says which).
 constexpr TestArbre kTestsSansEtapes[] = {
-    TestArbre::TesteInfinitifA,
-    TestArbre::TesteInfinitifB,
-    TestArbre::TesteInfinitifC,
-    TestArbre::TesteNoeudAvecPoidsGarde,
-    TestArbre::TesteComposeAccorde,
-    TestArbre::TesteFonction21_35_41,
-    TestArbre::TesteClasses635Ou637,
-    TestArbre::TesteNoeudNominal,
-    TestArbre::TesteCategorieNominale,
-    TestArbre::IntroducteurEtFils229,
-    TestArbre::TesteNoeudCompose7772,
-    TestArbre::TesteNoeud9428,
-    TestArbre::TesteTraits1511_1645_10191,
+    TestArbre::TesteInfinitifA,       TestArbre::TesteInfinitifB,
+    TestArbre::TesteInfinitifC,       TestArbre::TesteNoeudAvecPoidsGarde,
+    TestArbre::TesteComposeAccorde,   TestArbre::TesteFonction21_35_41,
+    TestArbre::TesteClasses635Ou637,  TestArbre::TesteNoeudCategories328_391_437,
+    TestArbre::TesteNoeudNominal,     TestArbre::TesteCategorieNominale,
+    TestArbre::IntroducteurEtFils229, TestArbre::TesteNoeudCompose7772,
+    TestArbre::TesteNoeud9428,        TestArbre::TesteTraits1511_1645_10191,
 };
 constexpr std::size_t kNbTestsArbre = static_cast<std::size_t>(TestArbre::TesteModesParticipe) + 1;
 constexpr std::array<bool, kNbTestsArbre> kRefusesToujours = [] {
@@ -106,12 +100,6 @@ bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* autre, int a
         case TestArbre::TesteTraits2509A2512:
             return n != nullptr && n->DonneNoyau() != nullptr && n->DonneNoyau()->AUnTraitEntre(2509, 2512);
         case TestArbre::NoeudPlurielOuTrait1069: return NoeudLuAuPluriel(n);
-        // The groups a dependant of category class 637 without trait 1114
-        // is taken as (condition code 2535): a node of category 328, 391
-        // or 437 («dans le jardin»), no other.
-        case TestArbre::TesteNoeudCategories328_391_437:
-            return n != nullptr &&
-                   (n->DonneCategorie() == 328 || n->DonneCategorie() == 391 || n->DonneCategorie() == 437);
         case TestArbre::SujetOuImperatifAccepte: return PronomObjetDistinctDuSujet(n, autre);
         case TestArbre::SujetOuImperatifAccepteAutre: return AccordSujetVerbeCompatiblePourNoeud(n, autre);
         case TestArbre::VerbeLexie741AvecFils52Lexie272Ou301:

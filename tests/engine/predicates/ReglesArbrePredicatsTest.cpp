@@ -82,14 +82,14 @@ TEST_F(ReglesArbre, TheTestsWithoutStepsAreRefusedWhateverTheyAreAsked)
                     EXPECT_FALSE(r->Teste(test, n, autre, argument)) << t << " " << argument;
     }
     // The tests named without steps (the seams' table lists them).
-    EXPECT_EQ(refusees, 13);
+    EXPECT_EQ(refusees, 14);
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteClasses635Ou637));
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteFonction21_35_41));
     // A test with steps of its own may answer otherwise.
-    for (TestArbre test : {TestArbre::NoyauEstLexie189Ou1027, TestArbre::SujetOuImperatifAccepte,
-                           TestArbre::SujetOuImperatifAccepteAutre, TestArbre::VerbeLexie741AvecFils52Lexie272Ou301,
-                           TestArbre::AnalyseGroupeDeQuantite, TestArbre::TesteModesParticipe, TestArbre::AFilsDroit125,
-                           TestArbre::TesteNoeudCategories328_391_437})
+    for (TestArbre test :
+         {TestArbre::NoyauEstLexie189Ou1027, TestArbre::SujetOuImperatifAccepte,
+          TestArbre::SujetOuImperatifAccepteAutre, TestArbre::VerbeLexie741AvecFils52Lexie272Ou301,
+          TestArbre::AnalyseGroupeDeQuantite, TestArbre::TesteModesParticipe, TestArbre::AFilsDroit125})
         EXPECT_FALSE(r->RefuseToujours(test)) << static_cast<int>(test);
     EXPECT_TRUE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, noeuds[0], nullptr, 0));
 }
@@ -199,23 +199,6 @@ TEST_F(ReglesArbre, AVerbTakesASimpleOrACompoundInfinitiveAsItsComplement)
     EXPECT_FALSE(simple(proposition));
     EXPECT_FALSE(simple(nullptr));
     EXPECT_FALSE(compose(nullptr));
-}
-
-TEST_F(ReglesArbre, TheGroupsOfCategories328_391And437)
-{
-    InstalleServicesReglesArbre(nullptr);
-    InstallePredicats();
-    ServicesReglesArbre* r = DonneServicesReglesArbre();
-    // «dans le jardin» (437) and the two other groups pass; a noun group,
-    // another introduced group or a noun does not.
-    for (uint16_t categorie : {328, 391, 437, 436, 511, 45, 327, 392}) {
-        SArbre* n = new (&tas) SArbre(Lis({}), &tas);
-        n->MetsCategorie(categorie);
-        EXPECT_EQ(r->Teste(TestArbre::TesteNoeudCategories328_391_437, n, nullptr, 0),
-                  categorie == 328 || categorie == 391 || categorie == 437)
-            << categorie;
-    }
-    EXPECT_FALSE(r->Teste(TestArbre::TesteNoeudCategories328_391_437, nullptr, nullptr, 0));
 }
 
 TEST_F(ReglesArbre, TheMembersOfTheTablesAnswerTheOthersStayNeutral)
