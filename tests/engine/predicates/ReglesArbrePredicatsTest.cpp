@@ -82,14 +82,14 @@ TEST_F(ReglesArbre, TheTestsWithoutStepsAreRefusedWhateverTheyAreAsked)
                     EXPECT_FALSE(r->Teste(test, n, autre, argument)) << t << " " << argument;
     }
     // The tests named without steps (the seams' table lists them).
-    EXPECT_EQ(refusees, 14);
+    EXPECT_EQ(refusees, 13);
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteClasses635Ou637));
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteFonction21_35_41));
     // A test with steps of its own may answer otherwise.
-    for (TestArbre test :
-         {TestArbre::NoyauEstLexie189Ou1027, TestArbre::SujetOuImperatifAccepte,
-          TestArbre::SujetOuImperatifAccepteAutre, TestArbre::VerbeLexie741AvecFils52Lexie272Ou301,
-          TestArbre::AnalyseGroupeDeQuantite, TestArbre::TesteModesParticipe, TestArbre::AFilsDroit125})
+    for (TestArbre test : {TestArbre::NoyauEstLexie189Ou1027, TestArbre::SujetOuImperatifAccepte,
+                           TestArbre::SujetOuImperatifAccepteAutre, TestArbre::VerbeLexie741AvecFils52Lexie272Ou301,
+                           TestArbre::AnalyseGroupeDeQuantite, TestArbre::TesteModesParticipe, TestArbre::AFilsDroit125,
+                           TestArbre::TesteTraits1511_1645_10191})
         EXPECT_FALSE(r->RefuseToujours(test)) << static_cast<int>(test);
     EXPECT_TRUE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, noeuds[0], nullptr, 0));
 }
@@ -199,6 +199,21 @@ TEST_F(ReglesArbre, AVerbTakesASimpleOrACompoundInfinitiveAsItsComplement)
     EXPECT_FALSE(simple(proposition));
     EXPECT_FALSE(simple(nullptr));
     EXPECT_FALSE(compose(nullptr));
+}
+
+TEST_F(ReglesArbre, TheSemanticTraits1511And1645OfTheHeadWord)
+{
+    InstalleServicesReglesArbre(nullptr);
+    InstallePredicats();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    auto teste = [&](SArbre* n) { return r->Teste(TestArbre::TesteTraits1511_1645_10191, n, nullptr, 0); };
+    // One sense with either trait is enough, in any sense of the word.
+    EXPECT_TRUE(teste(Noeud(45, 7, {S(0, 1511)})));
+    EXPECT_TRUE(teste(Noeud(68, 7, {S(0, 1811), S(0, 1645)})));
+    // Other traits, or none, do not pass.
+    EXPECT_FALSE(teste(Noeud(45, 7, {S(0, 1510), S(0, 1646)})));
+    EXPECT_FALSE(teste(Noeud(45, 7)));
+    EXPECT_FALSE(teste(nullptr));
 }
 
 TEST_F(ReglesArbre, TheMembersOfTheTablesAnswerTheOthersStayNeutral)
