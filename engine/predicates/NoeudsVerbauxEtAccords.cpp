@@ -347,3 +347,9 @@ bool MemesAccordsHorsSorte1a4(SArbre* noeud, SArbre* autre)
         return false;
     return !a->ANiveau1A4() && !b->ANiveau1A4();
 }
+
+bool InfinitifComplementDuVerbe(SArbre* noeud, bool compose)
+{
+    if (!EstVerbalInfinitif(noeud) || noeud->DonneCategorie() == 428) return false;
+    return (noeud->DonneAuxiliaire() != nullptr) == compose;
+}

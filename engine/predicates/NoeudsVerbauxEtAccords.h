@@ -129,6 +129,15 @@ bool AccordSujetVerbeCompatiblePourNoeud(SArbre* noeud, SArbre* autre);
 // number; an empty person mask on either side admits it. False when a node
 // or a head word is missing.
 bool PronomObjetDistinctDuSujet(SArbre* noeud, SArbre* autre);
+// The infinitive a verb takes as its complement (the infinitive tests A and
+// B of condition code 2619 on a dependant of category 151: «je veux
+// partir», «il faut attendre», «je pense avoir fini»): a verbal node whose
+// moods are the infinitive alone, not read as a clause (node category 428,
+// which the clause tests take), with its auxiliary child when `compose`
+// (the compound infinitive), without it otherwise (the simple one). A
+// participle, a finite verb, a verb read in another mood as well, or a
+// noun is none: «je veux parti» keeps no complement. False without a node.
+bool InfinitifComplementDuVerbe(SArbre* noeud, bool compose);
 // When both head words have a bare category from 42 to 150, the nodes'
 // genders and numbers are equal; then neither head word is of reading kind
 // 1 to 4 (Mot::SorteLectureEntre1Et4). False when a node or a head word is

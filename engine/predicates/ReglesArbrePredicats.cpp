@@ -54,7 +54,10 @@ bool NoeudLuAuPluriel(SArbre* n)
 }
 
 // The tests named whose steps are not given (engine/predicates/coutures.table
-// has them waiting): Teste answers them false, reading nothing.
+// has them waiting): Teste answers them false, reading nothing. The
+// infinitive tests A and B have their steps (InfinitifComplementDuVerbe),
+// held here while the trees they complete raise false alarms through
+// other conditions (the seams' table says which).
 constexpr TestArbre kTestsSansEtapes[] = {
     TestArbre::TesteInfinitifA,       TestArbre::TesteInfinitifB,
     TestArbre::TesteInfinitifC,       TestArbre::TesteNoeudAvecPoidsGarde,
@@ -62,7 +65,7 @@ constexpr TestArbre kTestsSansEtapes[] = {
     TestArbre::TesteClasses635Ou637,  TestArbre::TesteNoeudCategories328_391_437,
     TestArbre::TesteNoeudNominal,     TestArbre::TesteCategorieNominale,
     TestArbre::IntroducteurEtFils229, TestArbre::TesteNoeudCompose7772,
-    TestArbre::TesteNoeud9428,        TestArbre::TesteTraits1511_1645_10191,
+    TestArbre::TesteNoeud9428,
 };
 constexpr std::size_t kNbTestsArbre = static_cast<std::size_t>(TestArbre::TesteModesParticipe) + 1;
 constexpr std::array<bool, kNbTestsArbre> kRefusesToujours = [] {
@@ -97,6 +100,13 @@ bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* autre, int a
         case TestArbre::TesteTraits2509A2512:
             return n != nullptr && n->DonneNoyau() != nullptr && n->DonneNoyau()->AUnTraitEntre(2509, 2512);
         case TestArbre::NoeudPlurielOuTrait1069: return NoeudLuAuPluriel(n);
+        // The head word has the semantic trait 1511 or 1645 in one of its
+        // senses (the subject and complement weights of the cooccurrence
+        // conditions ask it of a node); the condition code 10191 is trait
+        // 1645 with a mark, which the trait alone already answers.
+        case TestArbre::TesteTraits1511_1645_10191:
+            return n != nullptr && n->DonneNoyau() != nullptr &&
+                   (n->DonneNoyau()->ATraitSemantique(1511) || n->DonneNoyau()->ATraitSemantique(1645));
         case TestArbre::SujetOuImperatifAccepte: return PronomObjetDistinctDuSujet(n, autre);
         case TestArbre::SujetOuImperatifAccepteAutre: return AccordSujetVerbeCompatiblePourNoeud(n, autre);
         case TestArbre::VerbeLexie741AvecFils52Lexie272Ou301:

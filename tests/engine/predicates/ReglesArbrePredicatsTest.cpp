@@ -19,6 +19,7 @@
 #include "engine/predicates/NoeudsVerbauxEtAccords.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/ServicesMotsMot.h"
 #include "tests/engine/predicates/LecturesEssai.h"
 #include "tests/engine/predicates/NoeudsEssai.h"
@@ -81,14 +82,14 @@ TEST_F(ReglesArbre, TheTestsWithoutStepsAreRefusedWhateverTheyAreAsked)
                     EXPECT_FALSE(r->Teste(test, n, autre, argument)) << t << " " << argument;
     }
     // The tests named without steps (the seams' table lists them).
-    EXPECT_EQ(refusees, 14);
+    EXPECT_EQ(refusees, 13);
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteClasses635Ou637));
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteFonction21_35_41));
     // A test with steps of its own may answer otherwise.
-    for (TestArbre test :
-         {TestArbre::NoyauEstLexie189Ou1027, TestArbre::SujetOuImperatifAccepte,
-          TestArbre::SujetOuImperatifAccepteAutre, TestArbre::VerbeLexie741AvecFils52Lexie272Ou301,
-          TestArbre::AnalyseGroupeDeQuantite, TestArbre::TesteModesParticipe, TestArbre::AFilsDroit125})
+    for (TestArbre test : {TestArbre::NoyauEstLexie189Ou1027, TestArbre::SujetOuImperatifAccepte,
+                           TestArbre::SujetOuImperatifAccepteAutre, TestArbre::VerbeLexie741AvecFils52Lexie272Ou301,
+                           TestArbre::AnalyseGroupeDeQuantite, TestArbre::TesteModesParticipe, TestArbre::AFilsDroit125,
+                           TestArbre::TesteTraits1511_1645_10191})
         EXPECT_FALSE(r->RefuseToujours(test)) << static_cast<int>(test);
     EXPECT_TRUE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, noeuds[0], nullptr, 0));
 }
@@ -169,6 +170,50 @@ TEST_F(ReglesArbre, TheTraits2509To2512OfTheHeadWord)
     }
     EXPECT_FALSE(r->Teste(TestArbre::TesteTraits2509A2512, new (&tas) SArbre(Lis({}), &tas), nullptr, 0));
     EXPECT_FALSE(r->Teste(TestArbre::TesteTraits2509A2512, nullptr, nullptr, 0));
+}
+
+TEST_F(ReglesArbre, AVerbTakesASimpleOrACompoundInfinitiveAsItsComplement)
+{
+    auto verbe = [&](uint16_t modes, uint16_t categorie = 151) {
+        return new (&tas) SArbre(Lis({.categorie = categorie, .modes = modes}), &tas);
+    };
+    auto simple = [&](SArbre* n) { return InfinitifComplementDuVerbe(n, false); };
+    auto compose = [&](SArbre* n) { return InfinitifComplementDuVerbe(n, true); };
+    // «je veux partir»: the infinitive alone is the simple one.
+    SArbre* partir = verbe(16);
+    EXPECT_TRUE(simple(partir));
+    EXPECT_FALSE(compose(partir));
+    // «je pense avoir fini»: the infinitive with its auxiliary child.
+    SArbre* fini = noeuds_essai::Avec(tas, verbe(16), verbe(16), fonction::auxiliaire, 1);
+    EXPECT_TRUE(compose(fini));
+    EXPECT_FALSE(simple(fini));
+    // «je veux parti», «je veux pars»: a participle or a finite verb is no
+    // infinitive; a verb read in more moods than the infinitive neither.
+    for (SArbre* n : {verbe(2, 205), verbe(1), verbe(16 | 1), new (&tas) SArbre(Lis({.categorie = 45}), &tas)}) {
+        EXPECT_FALSE(simple(n));
+        EXPECT_FALSE(compose(n));
+    }
+    // An infinitive read as a clause is the clause tests' own.
+    SArbre* proposition = verbe(16);
+    proposition->MetsCategorie(428);
+    EXPECT_FALSE(simple(proposition));
+    EXPECT_FALSE(simple(nullptr));
+    EXPECT_FALSE(compose(nullptr));
+}
+
+TEST_F(ReglesArbre, TheSemanticTraits1511And1645OfTheHeadWord)
+{
+    InstalleServicesReglesArbre(nullptr);
+    InstallePredicats();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    auto teste = [&](SArbre* n) { return r->Teste(TestArbre::TesteTraits1511_1645_10191, n, nullptr, 0); };
+    // One sense with either trait is enough, in any sense of the word.
+    EXPECT_TRUE(teste(Noeud(45, 7, {S(0, 1511)})));
+    EXPECT_TRUE(teste(Noeud(68, 7, {S(0, 1811), S(0, 1645)})));
+    // Other traits, or none, do not pass.
+    EXPECT_FALSE(teste(Noeud(45, 7, {S(0, 1510), S(0, 1646)})));
+    EXPECT_FALSE(teste(Noeud(45, 7)));
+    EXPECT_FALSE(teste(nullptr));
 }
 
 TEST_F(ReglesArbre, TheMembersOfTheTablesAnswerTheOthersStayNeutral)
