@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include <strings.h>
+
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
@@ -937,7 +939,84 @@ Mot* DeterminantAvantNombre(SArbre* n)
     return nombre != nullptr ? nombre->ChercheMotPrecedent(&Rappel<&MotDeCategorie<53>>, nullptr) : nullptr;
 }
 
+bool MotAdjectifOuParticipe(const Mot* m)
+{
+    return m->EstCategorie(51, false) || m->EstCategorie(208, false);
+}
+bool MotNom(const Mot* m)
+{
+    return m->EstCategorie(45, false);
+}
+// The reading written as the word passed (the same form, case aside).
+bool MotMemeForme(Mot* m, void* mot)
+{
+    const char* a = m->DonneForme();
+    const char* b = static_cast<const Mot*>(mot)->DonneForme();
+    return a != nullptr && b != nullptr && strcasecmp(a, b) == 0;
+}
+
+bool MotDevine(const Mot* m)
+{
+    return m->DonneEcart() > 0;
+}
+bool MotTelQuEcrit(const Mot* m)
+{
+    return m->DonneEcart() == 0;
+}
+bool MotQuelconque(Mot*, void*)
+{
+    return true;
+}
+// A finite verb that opens the sentence (no reading before it).
+bool MotVerbeFiniEnTete(Mot* m, void*)
+{
+    return m->EstCategorie(151, false) && (m->DonneModes() & 0xF) != 0 &&
+           m->ChercheMotPrecedent(&MotQuelconque, nullptr) == nullptr;
+}
+
 }  // namespace
+
+// An adverb after a verb that belongs to the words around it rather than
+// to the verb: right before an adjective or a participle it qualifies that
+// word («C'est beaucoup intéressant»: the check then reports the familiar
+// «beaucoup»); right before a word read as a noun it introduces or
+// determines that noun («Ils sont classés comme fichiers de travail.», «Il
+// existe quelque outils»: the agreement of the participle, of the determiner
+// is then checked); before a word the lexicon does not know it would carry
+// the verb's group over a guess, on which the check holds back the verb's
+// detections («On utilisent souvent Javascript.»); written twice in a row it is a doubled word («Il lit depuis
+// depuis un fichier»), which the check reports; an adverb that governs the
+// clause after it («peut-être» and its clause) completes no verb before it.
+// Any other adverb or group, «Il mange lentement.», «Il part demain.», is left to the conditions.
+bool AdverbeHorsDuVerbe(SArbre* autre)
+{
+    if (autre == nullptr || autre->DonneCategorie() != 35) return false;
+    // The word and its repetition joined (function 131); an adverb that
+    // governs the clause after it («peut-être», function 134).
+    if (autre->DonneFilsDeFonction(131) != nullptr || autre->DonneFilsDeFonction(134) != nullptr) return true;
+    if (autre->DonneNbFils() != 0) return false;
+    Mot* mot = Noyau(autre);
+    if (mot == nullptr) return false;
+    if (Apres<&MotAdjectifOuParticipe>(autre) != nullptr) return true;
+    if (Apres<&MotNom>(autre) != nullptr) return true;
+    // Before a word the lexicon does not know (only guessed readings): the
+    // verb's group would go on over a guess, on which the check holds back
+    // the verb's own detections («On utilisent souvent Javascript.»).
+    if (Apres<&MotTelQuEcrit>(autre) == nullptr && Apres<&MotDevine>(autre) != nullptr) return true;
+    return autre->ChercheMotPrecedent(&MotMemeForme, mot) != nullptr ||
+           autre->ChercheMotSuivant(&MotMemeForme, mot) != nullptr;
+}
+
+// An infinitive with a pronoun on its left right after the finite verb that
+// opens the sentence: the pronoun may be that verb's subject written without
+// its hyphen («Devez vous partir demain ?»), which the check reports; the
+// infinitive so read takes no adverb after it. «Il veut vous voir demain.»
+// (a subject before the verb) is left to the conditions.
+bool InfinitifApresVerbeEnTete(SArbre* tete)
+{
+    if (tete == nullptr || tete->DonneModes() != 16 || tete->DonneFilsGaucheDeFonction(165) == nullptr) return false;
+    return tete->ChercheMotPrecedent(&MotVerbeFiniEnTete, nullptr) != nullptr;
+}
 
 bool AccepteComplementTempsPostpose(SArbre* tete, SArbre* autre)
 {
@@ -993,6 +1072,7 @@ bool AccepteComplementTempsPostpose(SArbre* tete, SArbre* autre)
 bool AccepteComplementPostposeSelonSujet(SArbre* tete, SArbre* autre)
 {
     if (tete == nullptr || autre == nullptr) return false;
+    if (AdverbeHorsDuVerbe(autre) || InfinitifApresVerbeEnTete(tete)) return false;
     // 1. and 2.
     if (AMarque(autre, 0x800000) || !VerifieComplementAdverbialPostpose(tete, autre, true)) return false;
     const uint16_t categorie = autre->DonneCategorie();
@@ -1102,6 +1182,7 @@ bool AccepteComplement58Postpose(SArbre* tete, SArbre* autre)
 bool AccepteComplement59Postpose(SArbre* tete, SArbre* autre)
 {
     if (tete == nullptr || autre == nullptr || Noyau(tete) == nullptr || Noyau(autre) == nullptr) return false;
+    if (AdverbeHorsDuVerbe(autre) || InfinitifApresVerbeEnTete(tete)) return false;
     Mot* mot = Noyau(autre);
     const bool adjectival = AutreLecture<&MotAdjectival>(autre);
     // 1.

@@ -77,6 +77,16 @@ bool AccepteComplementTempsPostpose(SArbre* tete, SArbre* autre);
 // The complement after a verb weighed by the verb's subject, object and
 // cooccurrence expectations.
 bool AccepteComplementPostposeSelonSujet(SArbre* tete, SArbre* autre);
+// An adverb that qualifies the adjective or participle after it, stands
+// right before a word read as a noun (it introduces or determines it) or
+// before a word the lexicon does not know, repeats the word beside it or
+// governs the clause after it: no complement of the verb before it (the
+// adverb rows after the verb).
+bool AdverbeHorsDuVerbe(SArbre* autre);
+// An infinitive with a pronoun on its left right after the finite verb that
+// opens the sentence (the pronoun may be that verb's subject without its
+// hyphen): it takes no adverb after it.
+bool InfinitifApresVerbeEnTete(SArbre* tete);
 // A present participle after its head (function 68), with the weights of
 // its adjective reading and of the indefinite pronoun before it.
 bool AccepteParticipePresentPostpose(SArbre* tete, SArbre* autre);

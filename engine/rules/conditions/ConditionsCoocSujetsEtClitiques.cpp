@@ -261,9 +261,22 @@ bool ConditionCoocSansSujetInverseLibre(SArbre* tete, SArbre* dependant)
     return ConditionCoocSansSujetInverse(tete, dependant);
 }
 
+// A word group set apart by a comma (374) before a verb read in the
+// imperative and in no third person is the person addressed, not the
+// subject: «Paul, viens ici !» (the address rows take it); a verb of the
+// third person keeps it, «Paul, vient ici.» is still checked.
+namespace {
+bool ApostropheDevantImperatif(SArbre* tete, SArbre* dependant)
+{
+    return dependant->DonneCategorie() == 374 && SArbre::Precede(dependant, tete) && (tete->DonneModes() & 8) != 0 &&
+           (tete->DonnePersonnes() & 4) == 0;
+}
+}  // namespace
+
 bool ConditionCoocAccordSujet(SArbre* tete, SArbre* dependant)
 {
     if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
+    if (ApostropheDevantImperatif(tete, dependant)) return false;
     if (tete->ADrapeauCoocs(1) || tete->AMarqueEtat(0x2000)) return false;
     if (!ADependant10OuParticipeCoordonne536(tete) || !RepriseAdmise(tete, dependant)) return false;
     if (tete->AMarqueEtat(0x1000) && DependantTouchantFils139(tete, dependant)) return false;

@@ -129,6 +129,10 @@ bool VerbeAUnSujetAdmissible(SArbre* noeud, SArbre* autre)
     if (sujet != nullptr && Noyau(sujet) != nullptr) {
         if (!NoyauEstLexie200Masculin(sujet))
             return EstSujetPronomDemonstratif(sujet) || SujetLexie890_964_368Admis(sujet, noeud);
+        // «Ils» before a singular verb: no impersonal «il» misspelt but a
+        // verb that does not agree («Ils a été faits de bois.»), which the
+        // agreement check reports.
+        if (sujet->DonneNombre() == 2 && noeud->DonneNombre() == 1) return false;
         if (noeud->DonneNombre() != 2) return true;
         if (noeud->EstFormeComposee() || EstLexie(noeud, lexie::etre) || EstLexie(noeud, lexie::avoir) ||
             EstLexie(noeud, lexie::aller) || noeud->DonneTemps() == 4)

@@ -20,6 +20,7 @@
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
+#include "engine/rules/conditions/ComplementsAdverbiaux.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "tests/app/shell/baseregles/VerifieTexteEssai.h"
@@ -90,6 +91,36 @@ protected:
         if (complete != nullptr) *complete = completes != nullptr && completes->Debut != nullptr;
         analyseur.TerminePhrase();
         return noeuds;
+    }
+
+    // The answer of a test of a node of the chart once the sentence is
+    // analysed: the first node whose text is `noeud` (false when none is).
+    bool TestSurNoeud(const std::string& phrase, const std::string& noeud, bool (*test)(SArbre*))
+    {
+        TexteSource source;
+        EXPECT_EQ(source.LisOctets(phrase), TexteSource::Resultat::Ok) << phrase;
+        const std::string texte = source.Texte();
+        CellulePhrase cellule(texte.c_str(), 0, nullptr, 0, 0, false, nullptr);
+        Liste marques;
+        cellule.DecoupeEnJetons(&marques);
+        Analyseur analyseur;
+        EXPECT_TRUE(analyseur.Initialise());
+        ControleurMuet controleur;
+        EXPECT_EQ(analyseur.CorrigePhrase(&controleur, &cellule, IterListe(nullptr)), kAnalyseFinie) << phrase;
+        bool trouve = false;
+        bool reponse = false;
+        for (int j = 0; !trouve && j < cellule.monNbJetons && j < Analyseur::kNbPositions; ++j) {
+            Liste* debuts = analyseur.DonneDebuts(j);
+            for (Cellule* c = debuts != nullptr ? debuts->Debut : nullptr; !trouve && c != nullptr; c = c->suivant) {
+                SArbre* n = static_cast<SArbre*>(c->donnee);
+                if (Texte(n) != noeud) continue;
+                trouve = true;
+                reponse = test(n);
+            }
+        }
+        analyseur.TerminePhrase();
+        EXPECT_TRUE(trouve) << phrase << " : " << noeud;
+        return reponse;
     }
 
     struct Cas {
@@ -188,4 +219,47 @@ TEST_F(ReglesCategorisees, AnAdverbialComplementJoinsItsVerb)
         {"Il a commencé de travailler.", "travailler/424[de/6:227]:57", false},
         {"Demain il part.", "Demain/35:57", false},
     });
+}
+
+// A group set apart by a comma before a verb read in the imperative is the
+// person addressed, not the verb's subject: no statement takes «Paul» as the
+// subject of the third person «vient» the agreement check would propose
+// («Paul, viens !»); before a verb of the third person the group stays a
+// subject. A plural «Ils» before a singular verb is no impersonal «il»: the
+// group after the verb is no real subject (272) that would excuse the
+// disagreement («Ils a été faits de bois.»).
+TEST_F(ReglesCategorisees, AGroupSetApartBeforeAnImperativeIsNotItsSubject)
+{
+    Verifie({
+        {"Paul, viens !", "vient/321[Paul/374[,/184:296]:270", false},
+        {"Paul, vient.", "vient/321[Paul/374[,/184:296]:270", true},
+        {"Ils a été faits de bois.", "bois/405[de/6:227]:272", false},
+    });
+}
+
+// The refusals of the adverb after its verb (row 188, kept out: docs/seams.md)
+// read the adverb alone: a lone adverb («lentement», «demain») is left to the
+// condition; one before an adjective («vraiment content»), before a noun
+// («quelque outils») or repeated («souvent souvent», the two joined) is not
+// the verb's. An infinitive with a pronoun right after the verb that opens
+// the sentence («Devez vous partir») takes no adverb; after a subject and its
+// verb («Il veut vous voir») it may.
+TEST_F(ReglesCategorisees, AnAdverbThatBelongsToItsNeighboursIsNotTheVerbs)
+{
+    const struct {
+        const char* phrase;
+        const char* noeud;
+        bool (*test)(SArbre*);
+        bool attendu;
+    } cas[] = {
+        {"Il mange lentement.", "lentement/35", &AdverbeHorsDuVerbe, false},
+        {"Il part demain.", "demain/35", &AdverbeHorsDuVerbe, false},
+        {"Il est vraiment content.", "vraiment/35", &AdverbeHorsDuVerbe, true},
+        {"Il existe quelque outils utiles.", "quelque/35", &AdverbeHorsDuVerbe, true},
+        {"Il lit souvent souvent.", "souvent/35[souvent/261:131]", &AdverbeHorsDuVerbe, true},
+        {"Devez vous partir demain.", "partir/151[vous/108:165]", &InfinitifApresVerbeEnTete, true},
+        {"Il veut vous voir demain.", "voir/151[vous/108:165]", &InfinitifApresVerbeEnTete, false},
+    };
+    for (const auto& k : cas)
+        EXPECT_EQ(TestSurNoeud(k.phrase, k.noeud, k.test), k.attendu) << k.phrase << " : " << k.noeud;
 }
