@@ -5,6 +5,7 @@
 #include "engine/rules/admissions/LecturesConcurrentes.h"
 #include "engine/rules/admissions/RepriseMiseEnEvidence.h"
 #include "engine/rules/admissions/SujetInverse.h"
+#include "engine/rules/admissions/SujetReelAdmis.h"
 #include "engine/rules/admissions/VerbesEnPhrase.h"
 
 const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
@@ -20,6 +21,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.verbeParticipeConcordant = &EstParticipeAccordeAuSujet;
         a.motAdmetSujetNonExprime = &MotEstSujetInverse;
         a.verbeImperatifAdmis = &AdmetFormeVerbaleAupres;
+        a.verbeAdmetSujetReel = &VerbeAttendSonSujetReel;
         return a;
     }();
     return &admissions;

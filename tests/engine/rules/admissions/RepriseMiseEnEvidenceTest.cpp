@@ -11,6 +11,7 @@
 #include "engine/rules/admissions/LecturesConcurrentes.h"
 #include "engine/rules/admissions/RepriseMiseEnEvidence.h"
 #include "engine/rules/admissions/SujetInverse.h"
+#include "engine/rules/admissions/SujetReelAdmis.h"
 #include "engine/rules/admissions/VerbesEnPhrase.h"
 #include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
@@ -110,6 +111,7 @@ TEST(AdmissionsDeLaBase, TheRecordHoldsTheDesignedTests)
     EXPECT_EQ(a->verbeImperatifAdmis, &AdmetFormeVerbaleAupres);
     EXPECT_EQ(a->verbeParticipeConcordant, &EstParticipeAccordeAuSujet);
     EXPECT_EQ(a->motAdmetSujetNonExprime, &MotEstSujetInverse);
+    EXPECT_EQ(a->verbeAdmetSujetReel, &VerbeAttendSonSujetReel);
 }
 
 }  // namespace
