@@ -1,6 +1,7 @@
 #include "engine/rules/admissions/AdmissionsDeLaBase.h"
 
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/HeureOuGroupeDetermine.h"
 #include "engine/rules/admissions/ImperatifAdmis.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
 #include "engine/rules/admissions/RepriseMiseEnEvidence.h"
@@ -22,6 +23,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.motAdmetSujetNonExprime = &MotEstSujetInverse;
         a.verbeImperatifAdmis = &AdmetFormeVerbaleAupres;
         a.verbeAdmetSujetReel = &VerbeAttendSonSujetReel;
+        a.heureOuNominalDetermine = &EstHeureOuGroupeDetermine;
         return a;
     }();
     return &admissions;
