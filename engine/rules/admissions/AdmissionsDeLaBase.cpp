@@ -1,6 +1,7 @@
 #include "engine/rules/admissions/AdmissionsDeLaBase.h"
 
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/ComplementDeExclu.h"
 #include "engine/rules/admissions/HeureOuGroupeDetermine.h"
 #include "engine/rules/admissions/ImperatifAdmis.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
@@ -24,6 +25,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.verbeImperatifAdmis = &AdmetFormeVerbaleAupres;
         a.verbeAdmetSujetReel = &VerbeAttendSonSujetReel;
         a.heureOuNominalDetermine = &EstHeureOuGroupeDetermine;
+        a.exclutComplement407 = &ComplementDeLaisseAuMotProche;
         return a;
     }();
     return &admissions;

@@ -7,6 +7,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/rules/admissions/AdmissionsDeLaBase.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/ComplementDeExclu.h"
 #include "engine/rules/admissions/HeureOuGroupeDetermine.h"
 #include "engine/rules/admissions/ImperatifAdmis.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
@@ -114,6 +115,7 @@ TEST(AdmissionsDeLaBase, TheRecordHoldsTheDesignedTests)
     EXPECT_EQ(a->motAdmetSujetNonExprime, &MotEstSujetInverse);
     EXPECT_EQ(a->verbeAdmetSujetReel, &VerbeAttendSonSujetReel);
     EXPECT_EQ(a->heureOuNominalDetermine, &EstHeureOuGroupeDetermine);
+    EXPECT_EQ(a->exclutComplement407, &ComplementDeLaisseAuMotProche);
 }
 
 }  // namespace
