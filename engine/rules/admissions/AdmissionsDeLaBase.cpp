@@ -1,6 +1,7 @@
 #include "engine/rules/admissions/AdmissionsDeLaBase.h"
 
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/AnalyseurFavorable.h"
 #include "engine/rules/admissions/ComplementDeExclu.h"
 #include "engine/rules/admissions/HeureOuGroupeDetermine.h"
 #include "engine/rules/admissions/ImperatifAdmis.h"
@@ -26,6 +27,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.verbeAdmetSujetReel = &VerbeAttendSonSujetReel;
         a.heureOuNominalDetermine = &EstHeureOuGroupeDetermine;
         a.exclutComplement407 = &ComplementDeLaisseAuMotProche;
+        a.etatAnalyseurFavorable = &AnalyseurEnEtatFavorable;
         return a;
     }();
     return &admissions;

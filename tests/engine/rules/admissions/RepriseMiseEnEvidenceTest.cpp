@@ -7,6 +7,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/rules/admissions/AdmissionsDeLaBase.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/AnalyseurFavorable.h"
 #include "engine/rules/admissions/ComplementDeExclu.h"
 #include "engine/rules/admissions/HeureOuGroupeDetermine.h"
 #include "engine/rules/admissions/ImperatifAdmis.h"
@@ -116,6 +117,7 @@ TEST(AdmissionsDeLaBase, TheRecordHoldsTheDesignedTests)
     EXPECT_EQ(a->verbeAdmetSujetReel, &VerbeAttendSonSujetReel);
     EXPECT_EQ(a->heureOuNominalDetermine, &EstHeureOuGroupeDetermine);
     EXPECT_EQ(a->exclutComplement407, &ComplementDeLaisseAuMotProche);
+    EXPECT_EQ(a->etatAnalyseurFavorable, &AnalyseurEnEtatFavorable);
 }
 
 }  // namespace
