@@ -3,6 +3,7 @@
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/AnalyseurFavorable.h"
 #include "engine/rules/admissions/ComplementDeExclu.h"
+#include "engine/rules/admissions/GenreDiffereAdmis.h"
 #include "engine/rules/admissions/HeureOuGroupeDetermine.h"
 #include "engine/rules/admissions/ImperatifAdmis.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
@@ -28,6 +29,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.heureOuNominalDetermine = &EstHeureOuGroupeDetermine;
         a.exclutComplement407 = &ComplementDeLaisseAuMotProche;
         a.etatAnalyseurFavorable = &AnalyseurEnEtatFavorable;
+        a.genreDiffereAdmisPourNom = &NomLuDansLesDeuxGenres;
         return a;
     }();
     return &admissions;

@@ -9,6 +9,7 @@
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/AnalyseurFavorable.h"
 #include "engine/rules/admissions/ComplementDeExclu.h"
+#include "engine/rules/admissions/GenreDiffereAdmis.h"
 #include "engine/rules/admissions/HeureOuGroupeDetermine.h"
 #include "engine/rules/admissions/ImperatifAdmis.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
@@ -118,6 +119,7 @@ TEST(AdmissionsDeLaBase, TheRecordHoldsTheDesignedTests)
     EXPECT_EQ(a->heureOuNominalDetermine, &EstHeureOuGroupeDetermine);
     EXPECT_EQ(a->exclutComplement407, &ComplementDeLaisseAuMotProche);
     EXPECT_EQ(a->etatAnalyseurFavorable, &AnalyseurEnEtatFavorable);
+    EXPECT_EQ(a->genreDiffereAdmisPourNom, &NomLuDansLesDeuxGenres);
 }
 
 }  // namespace
