@@ -1,6 +1,7 @@
 #include "engine/rules/admissions/AdmissionsDeLaBase.h"
 
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/AdverbeAdmis.h"
 #include "engine/rules/admissions/AnalyseurFavorable.h"
 #include "engine/rules/admissions/ComplementDeExclu.h"
 #include "engine/rules/admissions/GenreDiffereAdmis.h"
@@ -30,6 +31,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.exclutComplement407 = &ComplementDeLaisseAuMotProche;
         a.etatAnalyseurFavorable = &AnalyseurEnEtatFavorable;
         a.genreDiffereAdmisPourNom = &NomLuDansLesDeuxGenres;
+        a.motEstAdverbeAdmis = &AdverbeLuSansFaute;
         return a;
     }();
     return &admissions;

@@ -7,6 +7,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/rules/admissions/AdmissionsDeLaBase.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/AdverbeAdmis.h"
 #include "engine/rules/admissions/AnalyseurFavorable.h"
 #include "engine/rules/admissions/ComplementDeExclu.h"
 #include "engine/rules/admissions/GenreDiffereAdmis.h"
@@ -120,6 +121,7 @@ TEST(AdmissionsDeLaBase, TheRecordHoldsTheDesignedTests)
     EXPECT_EQ(a->exclutComplement407, &ComplementDeLaisseAuMotProche);
     EXPECT_EQ(a->etatAnalyseurFavorable, &AnalyseurEnEtatFavorable);
     EXPECT_EQ(a->genreDiffereAdmisPourNom, &NomLuDansLesDeuxGenres);
+    EXPECT_EQ(a->motEstAdverbeAdmis, &AdverbeLuSansFaute);
 }
 
 }  // namespace
