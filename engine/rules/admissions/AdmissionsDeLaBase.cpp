@@ -3,6 +3,7 @@
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/AdverbeAdmis.h"
 #include "engine/rules/admissions/AnalyseurFavorable.h"
+#include "engine/rules/admissions/ApresMotDuDebut.h"
 #include "engine/rules/admissions/ComplementDeExclu.h"
 #include "engine/rules/admissions/GenreDiffereAdmis.h"
 #include "engine/rules/admissions/HeureOuGroupeDetermine.h"
@@ -32,6 +33,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.etatAnalyseurFavorable = &AnalyseurEnEtatFavorable;
         a.genreDiffereAdmisPourNom = &NomLuDansLesDeuxGenres;
         a.motEstAdverbeAdmis = &AdverbeLuSansFaute;
+        a.precedeDeMotEnDebut = &EstApresMotDuDebut;
         return a;
     }();
     return &admissions;

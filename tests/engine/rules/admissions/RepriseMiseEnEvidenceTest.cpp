@@ -9,6 +9,7 @@
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/AdverbeAdmis.h"
 #include "engine/rules/admissions/AnalyseurFavorable.h"
+#include "engine/rules/admissions/ApresMotDuDebut.h"
 #include "engine/rules/admissions/ComplementDeExclu.h"
 #include "engine/rules/admissions/GenreDiffereAdmis.h"
 #include "engine/rules/admissions/HeureOuGroupeDetermine.h"
@@ -122,6 +123,7 @@ TEST(AdmissionsDeLaBase, TheRecordHoldsTheDesignedTests)
     EXPECT_EQ(a->etatAnalyseurFavorable, &AnalyseurEnEtatFavorable);
     EXPECT_EQ(a->genreDiffereAdmisPourNom, &NomLuDansLesDeuxGenres);
     EXPECT_EQ(a->motEstAdverbeAdmis, &AdverbeLuSansFaute);
+    EXPECT_EQ(a->precedeDeMotEnDebut, &EstApresMotDuDebut);
 }
 
 }  // namespace
