@@ -1,10 +1,17 @@
 #include "engine/rules/admissions/AdmissionsDeLaBase.h"
 
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/AdverbeAdmis.h"
+#include "engine/rules/admissions/AnalyseurFavorable.h"
+#include "engine/rules/admissions/ApresMotDuDebut.h"
+#include "engine/rules/admissions/ComplementDeExclu.h"
+#include "engine/rules/admissions/GenreDiffereAdmis.h"
+#include "engine/rules/admissions/HeureOuGroupeDetermine.h"
 #include "engine/rules/admissions/ImperatifAdmis.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
 #include "engine/rules/admissions/RepriseMiseEnEvidence.h"
 #include "engine/rules/admissions/SujetInverse.h"
+#include "engine/rules/admissions/SujetReelAdmis.h"
 #include "engine/rules/admissions/VerbesEnPhrase.h"
 
 const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
@@ -20,6 +27,13 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.verbeParticipeConcordant = &EstParticipeAccordeAuSujet;
         a.motAdmetSujetNonExprime = &MotEstSujetInverse;
         a.verbeImperatifAdmis = &AdmetFormeVerbaleAupres;
+        a.verbeAdmetSujetReel = &VerbeAttendSonSujetReel;
+        a.heureOuNominalDetermine = &EstHeureOuGroupeDetermine;
+        a.exclutComplement407 = &ComplementDeLaisseAuMotProche;
+        a.etatAnalyseurFavorable = &AnalyseurEnEtatFavorable;
+        a.genreDiffereAdmisPourNom = &NomLuDansLesDeuxGenres;
+        a.motEstAdverbeAdmis = &AdverbeLuSansFaute;
+        a.precedeDeMotEnDebut = &EstApresMotDuDebut;
         return a;
     }();
     return &admissions;

@@ -7,10 +7,17 @@
 #include "engine/parse/SArbre.h"
 #include "engine/rules/admissions/AdmissionsDeLaBase.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/AdverbeAdmis.h"
+#include "engine/rules/admissions/AnalyseurFavorable.h"
+#include "engine/rules/admissions/ApresMotDuDebut.h"
+#include "engine/rules/admissions/ComplementDeExclu.h"
+#include "engine/rules/admissions/GenreDiffereAdmis.h"
+#include "engine/rules/admissions/HeureOuGroupeDetermine.h"
 #include "engine/rules/admissions/ImperatifAdmis.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
 #include "engine/rules/admissions/RepriseMiseEnEvidence.h"
 #include "engine/rules/admissions/SujetInverse.h"
+#include "engine/rules/admissions/SujetReelAdmis.h"
 #include "engine/rules/admissions/VerbesEnPhrase.h"
 #include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
@@ -110,6 +117,13 @@ TEST(AdmissionsDeLaBase, TheRecordHoldsTheDesignedTests)
     EXPECT_EQ(a->verbeImperatifAdmis, &AdmetFormeVerbaleAupres);
     EXPECT_EQ(a->verbeParticipeConcordant, &EstParticipeAccordeAuSujet);
     EXPECT_EQ(a->motAdmetSujetNonExprime, &MotEstSujetInverse);
+    EXPECT_EQ(a->verbeAdmetSujetReel, &VerbeAttendSonSujetReel);
+    EXPECT_EQ(a->heureOuNominalDetermine, &EstHeureOuGroupeDetermine);
+    EXPECT_EQ(a->exclutComplement407, &ComplementDeLaisseAuMotProche);
+    EXPECT_EQ(a->etatAnalyseurFavorable, &AnalyseurEnEtatFavorable);
+    EXPECT_EQ(a->genreDiffereAdmisPourNom, &NomLuDansLesDeuxGenres);
+    EXPECT_EQ(a->motEstAdverbeAdmis, &AdverbeLuSansFaute);
+    EXPECT_EQ(a->precedeDeMotEnDebut, &EstApresMotDuDebut);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/AnalyseurFavorable.h"
 #include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Analex.h"
@@ -70,6 +72,7 @@ TEST_F(ConditionsAppositionsParticules, TheEndOfAnIntroducedSentence)
     // The head needs a left child of function 231. The analyser's state is
     // not favourable here (no test installed): the head must start the
     // sentence and the sign end it, weighed 85 %.
+    InstalleAdmissionsEnAttente(nullptr);
     Phrase(3);
     SArbre* introduite = Reel(N({.categorie = 151, .debut = 1, .categorieArbre = 290}), F(170, 0), 231);
     Frais();
@@ -87,6 +90,17 @@ TEST_F(ConditionsAppositionsParticules, TheEndOfAnIntroducedSentence)
     Phrase(3);
     Frais();
     EXPECT_FALSE(Cond220FinDePhrase(N({.categorie = 151, .categorieArbre = 290}), F(180, 2)));
+    // With the rule base's test, the analyser at its ordinary steps is
+    // favourable: the pair stands wherever the head starts, unweighed.
+    AdmissionsEnAttente admissions;
+    admissions.etatAnalyseurFavorable = &AnalyseurEnEtatFavorable;
+    InstalleAdmissionsEnAttente(&admissions);
+    Phrase(3);
+    Frais();
+    EXPECT_TRUE(Cond220FinDePhrase(apres, F(180, 2)));
+    EXPECT_EQ(Poids(), 128);
+    EXPECT_FALSE(Cond220FinDePhrase(N({.categorie = 151, .categorieArbre = 290}), F(180, 2)));
+    InstalleAdmissionsEnAttente(nullptr);
 }
 
 TEST_F(ConditionsAppositionsParticules, TheEmotionSignAfterAnInterjection)

@@ -24,6 +24,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/TableReglesBinaires.h"
 #include "engine/rules/BaseRegles.h"
+#include "engine/rules/admissions/AdmissionsDeLaBase.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/conditions/AdmissionComparatif.h"
 #include "engine/rules/conditions/ConditionsAdverbes.h"
@@ -159,8 +160,9 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
     // are their whole conditions), the present participle of lexeme 185, the
     // verb before lexeme 510 and the verb right after a word of trait 2681
     // (whose dependants these sentences lack), the adverb's cooccurrence
-    // condition, which refuses every pair, and the real subject, which no verb has without the test it waits for
-    // (WithTheTestOfARealSubject... below); the juxtaposed nouns and adverbs
+    // condition, which refuses every pair, and the real subject after «il
+    // en», whose «en» no sentence here holds under function 263 or as an
+    // object (WithTheTestOfARealSubject... below); the juxtaposed nouns and adverbs
     // of lexemes 1087 and 1086, 1135 and 732, 763 or trait 1011, the noun
     // with a marked complement 36, and the adverb of trait 1026 or 1027
     // without children under function 19, the nouns of traits 2079, 1183
@@ -184,9 +186,12 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
     // The conditions of an element put in relief have no first test of
     // their own but the refusal without a taking-up pronoun's test, which
     // the rule base installs: with it, their first test lets every pair
-    // through (its answers are still checked above).
+    // through (its answers are still checked above). The real subject's
+    // first test is the refusal without the verb test of a real subject,
+    // which the rule base installs too.
     const std::set<std::string> sansRefus = {"Cond129MiseEnEvidenceProposition", "Cond129MiseEnEvidenceNom",
-                                             "Cond129MiseEnEvidenceGroupe", "Cond129MiseEnEvidence514"};
+                                             "Cond129MiseEnEvidenceGroupe", "Cond129MiseEnEvidence514",
+                                             "Cond273SujetReel"};
     for (const auto& [condition, essai] : essais) {
         if (sansRefus.count(essai.nom) == 0) {
             EXPECT_GT(comptes[condition].refus, 0) << essai.nom;
@@ -208,15 +213,19 @@ TEST_F(AnalysesReelEssai, WithTheTestOfARealSubjectInstalledItsFirstTestLetsAVer
         ChaquePaireVoisine(analyseur, jetons, [&](SArbre* tete, SArbre* autre) {
             if (!tete->EstVerbe()) return;
             ++verbes;
+            // The rule base installs the test: its first test lets the
+            // verb through.
+            EXPECT_FALSE(Cond273SujetReelRefuseDEmblee(tete, autre));
             // None installed: every verb refused, as VerbeAdmetSujetReel
             // refuses it.
+            InstalleAdmissionsEnAttente(nullptr);
             EXPECT_TRUE(Cond273SujetReelRefuseDEmblee(tete, autre));
             EXPECT_FALSE(VerbeAdmetSujetReel(tete));
             AdmissionsEnAttente admissions;
             admissions.verbeAdmetSujetReel = [](SArbre*) { return true; };
             InstalleAdmissionsEnAttente(&admissions);
             EXPECT_FALSE(Cond273SujetReelRefuseDEmblee(tete, autre));
-            InstalleAdmissionsEnAttente(nullptr);
+            InstalleAdmissionsEnAttente(DonneAdmissionsDeLaBase());
         });
     });
     EXPECT_GT(verbes, 0);
