@@ -374,6 +374,7 @@ void TabOuvrages::AttacheVueWeb(plat::web::VueWeb& vue)
     for (auto& [v, jeton] : vuesWeb_)
         if (v == &vue && !jeton.expired()) return;
     vuesWeb_.emplace_back(&vue, vue.Jeton());
+    if (vue.IdentifiantPreferences().empty()) vue.MetsIdentifiantPreferences(kPreferencesArticles);
     plat::web::VueWeb* p = &vue;
     vue.MetsPolitiqueAction(
         [this, p](const plat::web::ActionNavigation& a) { return decidePolicyForNavigationAction(*p, a); });

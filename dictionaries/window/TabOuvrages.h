@@ -84,8 +84,12 @@ public:
     // source tree's); the sheet is compiled again at its next use.
     static void MetsDossierAffichage(const std::string& dossier);
 
+    // The web preferences of the article views: the dictionaries' font the
+    // window publishes under this identifier.
+    static constexpr const char* kPreferencesArticles = "Elvorin.definitions";
     // Makes the tab the policy and delegate of an article view; the tab
-    // leaves the views still alive when it goes.
+    // leaves the views still alive when it goes. A view that names no web
+    // preferences of its own takes the article views' ones.
     void AttacheVueWeb(plat::web::VueWeb& vue);
     void DetacheVueWeb(plat::web::VueWeb& vue);
     // The navigation policy of the article views (true: the view loads).

@@ -21,6 +21,7 @@
 #include "dictionaries/InterfaceAnalexAbs.h"
 #include "dictionaries/window/CtrlBibliotheque.h"
 #include "dictionaries/window/IFenDictionnaires.h"
+#include "dictionaries/window/TabOuvrages.h"
 #include "dictionaries/window/fenetre/FenListeOuvrages.h"
 #include "dictionaries/window/fenetre/FenNote.h"
 #include "platform/foundation/CentreNotifications.h"
@@ -286,7 +287,7 @@ public:
     // The submenu of the main menu bar's "Ouvrages"; null.
     static plat::ui::Menu* menuOuvrages();
 
-    static constexpr const char* kPreferencesDefinitions = "Elvorin.definitions";
+    static constexpr const char* kPreferencesDefinitions = TabOuvrages::kPreferencesArticles;
     static constexpr const char* kPreferencesNote = "Elvorin.note";
 
     // ---- The toolbar "dictionnaires" and the menus made in code

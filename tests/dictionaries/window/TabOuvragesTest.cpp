@@ -21,6 +21,7 @@
 #include "platform/ui/EvenementClavier.h"
 #include "platform/ui/InfoImpression.h"
 #include "platform/ui/PressePapiers.h"
+#include "platform/web/PreferencesWeb.h"
 #include "platform/web/VueWeb.h"
 #include "tests/platform/web/MoteurWebDispose.h"
 
@@ -394,6 +395,29 @@ TEST(TabOuvrages, LeTabQuitteSesVuesEtSurvitACellesQuiPartent)
     TabEssai tab;
     tab.AttacheVueWeb(*vue);
     vue.reset();  // the tab's end does not reach it
+}
+
+// An article view takes the article views' web preferences, which the
+// window fills with the dictionaries' font; a view that names its own keeps
+// them.
+TEST(TabOuvrages, UneVueDArticlePrendLesPreferencesDesArticles)
+{
+    TabEssai tab;
+    VueWeb article;
+    tab.AttacheVueWeb(article);
+    EXPECT_EQ(article.IdentifiantPreferences(), TabOuvrages::kPreferencesArticles);
+    plat::web::PreferencesWeb p = plat::web::PreferencesWeb::PourIdentifiant(TabOuvrages::kPreferencesArticles);
+    const plat::web::PreferencesWeb avant = p;
+    p.policeStandard = "Police des dictionnaires";
+    p.taillePolice = 17;
+    plat::web::PreferencesWeb::Publie(p);
+    EXPECT_EQ(article.Preferences().policeStandard, "Police des dictionnaires");
+    EXPECT_EQ(article.Preferences().taillePolice, 17);
+    VueWeb note;
+    note.MetsIdentifiantPreferences("Elvorin.note");
+    tab.AttacheVueWeb(note);
+    EXPECT_EQ(note.IdentifiantPreferences(), "Elvorin.note");
+    plat::web::PreferencesWeb::Publie(avant);
 }
 
 // A sheet folder of the test's own, restored afterwards.

@@ -1,8 +1,9 @@
 // The dictionaries window as a person sees it: opened on «maisons» by the
 // application, its picture kept; «chat» typed into the search field through
 // the X test extension and Return; the back arrow and its menu; Alt+Left
-// back to «maisons». The tree dumps and pictures of each step are kept in
-// the test's folder for a person to look at.
+// back to «maisons»; at each step the window's tree dump equals the one the
+// same steps give without a display. The tree dumps and pictures of each
+// step are kept in the test's folder for a person to look at.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -10,9 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -31,6 +34,8 @@
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/BarreOutils.h"
 #include "platform/ui/DumpArbre.h"
+#include "platform/ui/EvenementClavier.h"
+#include "platform/ui/FabriquePairs.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/gtk/FabriquePairsGtk.h"
@@ -56,11 +61,56 @@ GtkWidget* BoutonOutil(GtkWidget* w, const std::string& id)
     return nullptr;
 }
 
+// The same steps without a display (no peer for the windows made
+// meanwhile), from settings of their own as fresh as the screen run's: the
+// window's tree dump once opened on «maisons», after «chat» searched from
+// the search field, after Alt+Left.
+std::vector<std::string> DumpsSansEcran(const std::string& dossier)
+{
+    std::vector<std::string> dumps;
+    const std::string reglages = dossier + "/config-sans-ecran";
+    std::filesystem::create_directories(reglages);
+    setenv("XDG_CONFIG_HOME", reglages.c_str(), 1);
+    setenv("XDG_DATA_HOME", reglages.c_str(), 1);
+    const std::shared_ptr<plat::ui::FabriquePairs> ecran = plat::ui::FabriquePairs::Installe(nullptr);
+    {
+        CtrlApp application;
+        application.Lance();
+        AppliElvorin* appli = application.DonneAppli();
+        if (appli != nullptr) {
+            appli->OuvreDictionnaires(0, UniChaine("maisons", UniChaine::kCodageUTF8),
+                                      static_cast<IAgentTexteur*>(nullptr),
+                                      static_cast<const InterfaceAnalexAbs::MotResultat*>(nullptr), -1, 0);
+            auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+            if (fen != nullptr) {
+                FenDictionnairesCocoa& cocoa = *fen->DonneFenCocoa();
+                plat::ui::Fenetre& f = *fen->DonneFenetre();
+                dumps.push_back(plat::ui::DumpArbre(f));
+                cocoa.vedette()->setStringValue("chat");
+                cocoa.vedette()->Clique();
+                dumps.push_back(plat::ui::DumpArbre(f));
+                f.ToucheEvenement({plat::ui::kToucheGauche, plat::ui::kModOption});
+                dumps.push_back(plat::ui::DumpArbre(f));
+                f.Ferme();
+            }
+        }
+    }
+    plat::ui::FabriquePairs::Installe(ecran);
+    setenv("XDG_CONFIG_HOME", (dossier + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
+    return dumps;
+}
+
 TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
 {
     const std::string dossier = Prepare("maisons");
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
     FenBibliotheque::Installe();
+    // Headless first: the dumps on screen are to equal these at each step.
+    const std::vector<std::string> sansEcran = DumpsSansEcran(dossier);
+    ASSERT_EQ(sansEcran.size(), 3u);
+    for (std::size_t i = 0; i < sansEcran.size(); ++i)
+        std::ofstream(dossier + "/sans-ecran-" + std::to_string(i + 1) + ".arbre.txt") << sansEcran[i];
     CtrlApp application;
     application.Lance();
     AppliElvorin* appli = application.DonneAppli();
@@ -110,6 +160,7 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
     const long anagrammes = LigneDe(ouvrages, "Anagrammes");
     EXPECT_EQ(ouvrages.TexteCellule(anagrammes, 1), "");
     std::ofstream(dossier + "/dictionnaires-maisons.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[0]);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/dictionnaires-maisons.png"));
 
     // «chat» typed into the search field, then Return.
@@ -133,6 +184,7 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
     ASSERT_FALSE(arriere.Elements().empty());
     EXPECT_NE(arriere.Elements()[0]->Titre().find("maison"), std::string::npos) << arriere.Elements()[0]->Titre();
     std::ofstream(dossier + "/chat.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[1]);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/chat.png"));
 
     // Alt+Left: «maisons» again, «maison» selected.
@@ -142,6 +194,7 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
     essai_ecran::Laisse(700ms);
     EXPECT_EQ(cocoa.motsProchesView()->LigneChoisie(), choisie);
     std::ofstream(dossier + "/retour.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[2]);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/retour.png"));
 
     // «maison» consulted: its anagrams «aimons», «amnios» and itself are
