@@ -991,9 +991,11 @@ bool MotVerbeFiniEnTete(Mot* m, void*)
 bool AdverbeHorsDuVerbe(SArbre* autre)
 {
     if (autre == nullptr || autre->DonneCategorie() != 35) return false;
-    // The word and its repetition joined (function 131); an adverb that
-    // governs the clause after it («peut-être», function 134).
-    if (autre->DonneFilsDeFonction(131) != nullptr || autre->DonneFilsDeFonction(134) != nullptr) return true;
+    // The word and its repetition joined; an adverb that governs the clause
+    // after it («peut-être», an incident element).
+    if (autre->DonneFilsDeFonction(fonction::doublon) != nullptr ||
+        autre->DonneFilsDeFonction(fonction::elementIncident) != nullptr)
+        return true;
     if (autre->DonneNbFils() != 0) return false;
     Mot* mot = Noyau(autre);
     if (mot == nullptr) return false;

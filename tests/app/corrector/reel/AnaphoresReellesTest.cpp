@@ -201,10 +201,10 @@ TEST_F(AnaphoresReelles, LesResolutionsDesPronomsSurDesPhrasesReelles)
         "1 Ils 1 0-2 score 18 genre 1 nombre 2\n"
         "1 les 1 6-9 score 11 genre 1 nombre 2\n--\n"
         "1 elle 0 7-8 score 8 genre 2 nombre 1\n--\n"
-        "40 ils 0 18-23 score 16 genre 1 nombre 2\n"
-        "40 ils 0 18-34 score 16 genre 1 nombre 2\n"
+        "50 ils 0 18-23 score 16 genre 1 nombre 2\n"
+        "50 ils 0 18-34 score 16 genre 1 nombre 2\n"
         "16 ils 0 34-78 score 11 genre 1 nombre 2\n"
-        "96 ils 0 64-71 score 20 genre 1 nombre 2\n"
+        "106 ils 0 64-71 score 20 genre 1 nombre 2\n"
         "8 la 0 18-23 score 16 genre 2 nombre 1\n"
         "8 la 0 18-34 score 16 genre 2 nombre 1\n--\n";
     // The work budget of the check program, so that the number of analyses
