@@ -27,3 +27,10 @@ bool AutreConfusionA(Mot* mot);
 bool SuitTiretApresLexie202(Mot* mot);
 // The article «le» (known lexeme 3), singular.
 bool EstArticleLeSingulier(Mot* mot);
+// «est» standing for «et» before a plural determiner or a subject pronoun
+// (no subject pronoun nor demonstrative right before it), after a clause
+// that already holds its finite verb, opening the sentence or after a
+// comma: «vous devriez lire le manuel est les exemples» (the verb «être»
+// would have no subject left), not «mes amis est mes voisins» (the subject
+// group is there, «est» is the verb, its agreement another matter).
+bool EstAvantGroupeApresVerbe(Mot* mot);

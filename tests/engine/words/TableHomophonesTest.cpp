@@ -143,11 +143,11 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
     EXPECT_EQ(DepaqueteNumeros(est->premierEnsemble), std::vector<int>({183}));
     EXPECT_EQ(est->noDetection, 118);
     // Row 292, beside it: «est» read as «et» before a plural determiner
-    // or a subject pronoun.
+    // or a subject pronoun, after a clause that holds its finite verb.
     const LigneHomophone* estGroupe = rang(292);
     ASSERT_NE(estGroupe, nullptr);
     EXPECT_EQ(estGroupe->lexieConnue, 185);
-    EXPECT_EQ(estGroupe->conditionMot, "TesteMotEstAvantGroupe");
+    EXPECT_EQ(estGroupe->conditionMot, "EstAvantGroupeApresVerbe");
     EXPECT_EQ(DepaqueteNumeros(estGroupe->premierEnsemble), std::vector<int>({183}));
     // Row 291: «ou» read as the relative «où» between a stressed pronoun
     // and a subject pronoun, with the rows of its key.
