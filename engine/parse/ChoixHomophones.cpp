@@ -318,13 +318,15 @@ bool InfinitifApres(Liste* const* debuts, int nbJetons, int debut)
 }
 
 // Whether no word of the sentence after `fin` has a finite verb among its
-// readings as written: after a subject group that opens the sentence, the
-// confused word is then the only place left for the clause's verb.
-bool SansVerbeFiniApres(Liste* const* debuts, int nbJetons, int fin)
+// readings as written (with `infinitif`, nor an infinitive): after a
+// subject group that opens the sentence, the confused word is then the
+// only place left for the clause's verb.
+bool SansVerbeFiniApres(Liste* const* debuts, int nbJetons, int fin, bool infinitif = false)
 {
     for (int i = fin; i < nbJetons; ++i) {
         bool fini = false;
-        PourLecturesEcrites(debuts, nbJetons, i, -1, [&](const Mot* m) { fini = fini || EstVerbeFini(m); });
+        PourLecturesEcrites(debuts, nbJetons, i, -1,
+                            [&](const Mot* m) { fini = fini || EstVerbeFini(m) || (infinitif && EstInfinitif(m)); });
         if (fini) return false;
     }
     return true;
@@ -883,6 +885,33 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             for (const char* v : kInterrogent)
                 if (motAvant == v) return false;
             return true;
+        }
+        // The relative and the interrogative open a clause that holds its
+        // verb, finite or an infinitive («où aller»): where no word after
+        // «où» reads as either up to the final point that closes the
+        // sentence, «où» joins two groups («l’utilisation commerciale où
+        // la modification de contenu.», «filaire où sans fil.»). A question
+        // may leave its verb out («où ça ?»): the point must be a full
+        // stop. Not opening the sentence, nor in the set phrases that leave
+        // the verb out: «d’où la nécessité…», «n’importe où», «là où
+        // nécessaire», «partout où possible».
+        // «où» stands between the two groups: a noun, an adjective, a
+        // participle or a proper noun ends the first, the second opens
+        // with a word of a group; a punctuation mark beside it is a word
+        // cited («(qui, que, dont, où) ou un mot interrogatif»).
+        const auto finDeGroupe = [](const Mot* m) {
+            return EstNomOuAdjectif(m) || EstParticipePasse(m) || m->DonneCategorie() == kNomPropre;
+        };
+        const auto debutDeGroupe = [](const Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            return EstNomOuAdjectif(m) || EstParticipePasse(m) || c == kNomPropre || c == kDeterminant ||
+                   EstPreposition(m) || (c >= 35 && c <= 37);
+        };
+        if (debutAvant >= 0 && motAvant != "d'" && motAvant != "d\xD5" && motAvant != "importe" &&
+            motAvant != "l\x88" && motAvant != "partout" && UneLectureA(debuts, nbJetons, debutAvant, finDeGroupe) &&
+            apres(debutDeGroupe) && SansVerbeFiniApres(debuts, nbJetons, fin, true)) {
+            const int debutDernier = DebutMotAvant(debuts, nbJetons, nbJetons);
+            if (debutDernier > fin && FormeEcrite(debuts, nbJetons, debutDernier, nbJetons) == ".") return true;
         }
         const auto nomSeul = [](const Mot* m) { return EstNomOuAdjectif(m); };
         return debutAvant >= 0 && seulementApres(nomSeul) && ToutesLecturesA(debuts, nbJetons, debutAvant, nomSeul);

@@ -210,7 +210,11 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   où», «vers où» are the relative's), before «sinon», before «de» or «à»
 //   and an infinitive («corriger où de contourner»), and between two
 //   infinitives, the first no verb that asks, knows, tells or looks for
-//   («programmer où éditer»; not «savoir où aller»);
+//   («programmer où éditer»; not «savoir où aller»); and where no word
+//   after it up to the full stop closing the sentence reads as a finite
+//   verb or an infinitive («l’utilisation commerciale où la modification
+//   de contenu.»), past the sentence's first word, not in «d’où», «n’importe
+//   où», «là où», «partout où», which may leave the verb out;
 // - «où» for «ou» after the imperative of a verb that asks or tells
 //   («dis», «demandez», «montre»…) and its pronoun («dis-moi») before a
 //   subject pronoun, not after another imperative («aide-moi ou tu le
