@@ -11,6 +11,7 @@
 #include "base/containers/Liste.h"
 #include "engine/parse/AppuisDetections.h"
 #include "engine/parse/SArbre.h"
+#include "engine/words/ConditionsHomophones.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsLexies.h"
 
@@ -498,15 +499,6 @@ bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut, std::stri
             refuse = true;
     });
     if (refuse) return false;
-    static const char* const kOuvrants[] = {
-        "qui",        "que",        "qu'",      "qu\xD5",     "dont",     "o\x9d",      "lequel",  "laquelle",
-        "lesquels",   "lesquelles", "quoi",     "si",         "s'",       "s\xD5",      "quand",   "lorsque",
-        "lorsqu'",    "lorsqu\xD5", "comme",    "puisque",    "puisqu'",  "puisqu\xD5", "quoique", "comment",
-        "pourquoi",   "combien",    "quel",     "quelle",     "quels",    "quelles",    "auquel",  "auxquels",
-        "auxquelles", "duquel",     "desquels", "desquelles", "quiconque"};
-    static const char* const kBornes[] = {",",    ";",  ":",  "(",  ")",    "\xD1", "\xD0", "\xC7",
-                                          "\xC8", "\"", "et", "ou", "mais", "puis", "car",  "donc",
-                                          "or",   "ni", "-",  ".",  "!",    "?"};
     // The walk stops at the clause's start; a clause longer than it goes
     // is left unjudged (a subordinate's opening word may lie beyond).
     bool verbe = false;
@@ -516,14 +508,11 @@ bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut, std::stri
         const int d = DebutMotAvant(debuts, nbJetons, fin);
         if (d < 0) break;
         const std::string mot = FormeEcrite(debuts, nbJetons, d, fin);
-        bool borne = false;
-        for (const char* b : kBornes) borne = borne || mot == b;
-        if (borne) {
+        if (BornePropositionAvant(mot)) {
             if (ouverture != nullptr) *ouverture = mot;
             break;
         }
-        for (const char* o : kOuvrants)
-            if (mot == o) return false;
+        if (OuvreSubordonnee(mot)) return false;
         bool une = false;
         bool fini = true;
         bool inf = false;

@@ -272,29 +272,17 @@ bool PropositionAvecVerbeAvant(const Mot* m)
             c >= 180)
             return false;
     }
-    static const char* const kOuvrants[] = {
-        "qui",        "que",        "qu'",      "qu\xD5",     "dont",     "o\x9d",      "lequel",  "laquelle",
-        "lesquels",   "lesquelles", "quoi",     "si",         "s'",       "s\xD5",      "quand",   "lorsque",
-        "lorsqu'",    "lorsqu\xD5", "comme",    "puisque",    "puisqu'",  "puisqu\xD5", "quoique", "comment",
-        "pourquoi",   "combien",    "quel",     "quelle",     "quels",    "quelles",    "auquel",  "auxquels",
-        "auxquelles", "duquel",     "desquels", "desquelles", "quiconque"};
-    static const char* const kBornes[] = {",",    ";",  ":",  "(",  ")",    "\xD1", "\xD0", "\xC7",
-                                          "\xC8", "\"", "et", "ou", "mais", "puis", "car",  "donc",
-                                          "or",   "ni", "-",  ".",  "!",    "?"};
     bool verbe = false;
     bool infinitif = false;
     std::string ouverture;
     for (int pas = 0; !avant.empty(); ++pas) {
         if (pas == 24) return false;
         const std::string mot = FormeMinuscule(avant.front());
-        bool borne = false;
-        for (const char* b : kBornes) borne = borne || mot == b;
-        if (borne) {
+        if (BornePropositionAvant(mot)) {
             ouverture = mot;
             break;
         }
-        for (const char* o : kOuvrants)
-            if (mot == o) return false;
+        if (OuvreSubordonnee(mot)) return false;
         bool fini = true;
         bool inf = false;
         bool majuscule = false;
@@ -327,6 +315,29 @@ bool EstDeterminantPlurielOuPronomSujet(const Mot* m)
 }
 
 }  // namespace
+
+bool OuvreSubordonnee(const std::string& mot)
+{
+    static const char* const kOuvrants[] = {
+        "qui",        "que",        "qu'",      "qu\xD5",     "dont",     "o\x9d",      "lequel",  "laquelle",
+        "lesquels",   "lesquelles", "quoi",     "si",         "s'",       "s\xD5",      "quand",   "lorsque",
+        "lorsqu'",    "lorsqu\xD5", "comme",    "puisque",    "puisqu'",  "puisqu\xD5", "quoique", "comment",
+        "pourquoi",   "combien",    "quel",     "quelle",     "quels",    "quelles",    "auquel",  "auxquels",
+        "auxquelles", "duquel",     "desquels", "desquelles", "quiconque"};
+    for (const char* o : kOuvrants)
+        if (mot == o) return true;
+    return false;
+}
+
+bool BornePropositionAvant(const std::string& mot)
+{
+    static const char* const kBornes[] = {",",    ";",  ":",  "(",  ")",    "\xD1", "\xD0", "\xC7",
+                                          "\xC8", "\"", "et", "ou", "mais", "puis", "car",  "donc",
+                                          "or",   "ni", "-",  ".",  "!",    "?"};
+    for (const char* b : kBornes)
+        if (mot == b) return true;
+    return false;
+}
 
 bool SuitPronomOuPrecedeDeterminant(Mot* mot)
 {

@@ -7,6 +7,8 @@
 // D mark of a reading) count as absent: a test that needs one of them to
 // hold stays false, so its row adds nothing.
 
+#include <string>
+
 class Mot;
 
 // Registers the tests below in the homophone table's registry (idempotent),
@@ -34,3 +36,12 @@ bool EstArticleLeSingulier(Mot* mot);
 // would have no subject left), not «mes amis est mes voisins» (the subject
 // group is there, «est» is the verb, its agreement another matter).
 bool EstAvantGroupeApresVerbe(Mot* mot);
+
+// The walks of the clause before a confused word, here and in the homophone
+// choice after the parse, on a word as written in lower case (Mac Roman):
+// whether it opens a subordinate or a relative clause (a relative pronoun,
+// a subordinating conjunction, an interrogative word: the verb seen after
+// it may be that clause's), and whether it bounds the clause before the
+// word (a punctuation mark, a coordinating conjunction).
+bool OuvreSubordonnee(const std::string& mot);
+bool BornePropositionAvant(const std::string& mot);
