@@ -758,6 +758,12 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // noun's set phrase.
     if (texte == "a" && categorie >= 4 && categorie <= 9) {
         if (AvoirAvant(debuts, nbJetons, debut)) return true;
+        // «mise à jour», «mise à niveau», «mettre à jour»: «avoir» takes
+        // neither bare noun, whatever stands before (the noun «mise» may
+        // be a subject elsewhere, not before «a jour»).
+        if ((motAvant == "mise" || motAvant == "mises" || motAvant == "mis" || motAvant == "mettre") &&
+            (motApres == "jour" || motApres == "niveau"))
+            return true;
         // After a clause that holds its verb, «a» has no subject: the
         // preposition, unless a participle follows («le fichier a été
         // supprimé» names a subject the walk may have missed) or a hyphen
@@ -776,7 +782,6 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             motAvant == "ce" || motAvant == "y")
             return false;
         if (InfinitifApres(debuts, nbJetons, fin) || LocutionDeAApres(debuts, nbJetons, fin, true)) return true;
-        if ((motAvant == "mise" || motAvant == "mises") && (motApres == "jour" || motApres == "niveau")) return true;
         return debutAvant < 0 && apres([](const Mot* m) { return m->DonneCategorie() == kDeterminant; });
     }
     // «où» between two words that are only nouns or adjectives, the second

@@ -188,8 +188,9 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   sont nés»);
 // - the preposition «à» for «a» before an infinitive (past two clitics)
 //   where no subject pronoun, «qui», «cela», «ça», «ce» nor «y» stands
-//   before it, after «mise» before «jour» or «niveau», or opening the
-//   sentence before a determiner; and right after a form of «avoir»,
+//   before it, or opening the sentence before a determiner; after
+//   «mise», «mises», «mis» or «mettre» before «jour» or «niveau», whatever
+//   stands before them («avoir» takes neither bare noun); and right after a form of «avoir»,
 //   past one word of the negation, whatever follows («j’ai a faire»,
 //   «vous n’avez pas a attendre»: «avoir» never takes its own
 //   finite form next), not after «a» nor the noun «avoir»; and after a
