@@ -201,7 +201,8 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   («il faut le faire a la main», «il ressemble a un arbre»; not «ce que
 //   je veux faire a un sens», «l’idée de partir a du bon»);
 //   and before «laquelle», «lequel», «lesquels», «lesquelles», «moins
-//   que», «l’aide de» and like phrases that «avoir» never opens, after
+//   que», «l’aide de», the bare «travers», «propos», «côté», «distance»,
+//   «droite», «gauche» and like phrases that «avoir» never opens, after
 //   no subject pronoun nor «qui», or before «l’avance» or «l’origine»
 //   after no subject at all;
 // - «ou» for «où» after «plus» before «moins», before «non» ending the
