@@ -358,12 +358,17 @@ bool GroupeSujetEnTete(Liste* const* debuts, int nbJetons, int fin)
 // point closes it: GroupeSujetEnTete, or a determiner, then at most five
 // words each read as a noun, an adjective, a participle, a determiner or
 // «de» («Le premier compte d’utilisateur», «Ce type d’enregistrement»),
-// the last one a noun.
+// the last one a noun; or a proper noun alone («Debian»).
 bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin)
 {
     if (GroupeSujetEnTete(debuts, nbJetons, fin)) return true;
     const std::string point = FormeEcrite(debuts, nbJetons, nbJetons - 1, nbJetons);
     if (point != "." && point != "!") return false;
+    // A proper noun alone, each of its readings as written one, names the
+    // subject as a noun group does («Debian et fourni avec…»).
+    if (FinMotApres(debuts, nbJetons, 0) == fin &&
+        ToutesLecturesA(debuts, nbJetons, 0, [](const Mot* m) { return m->DonneCategorie() == kNomPropre; }))
+        return true;
     int debut = 0;
     int mots = 0;
     bool nom = false;

@@ -169,7 +169,8 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   repas et prêt.», not «Le chat noir et blanc.»), past an adverb in
 //   «-ment» and after a longer noun group (a determiner, then nouns,
 //   adjectives, participles, determiners or «de», a noun last: «Ce type
-//   d’enregistrement et normalement créé.»), «avoir» for «à»
+//   d’enregistrement et normalement créé.») or a proper noun alone
+//   («Debian et fourni avec…»), «avoir» for «à»
 //   before «du» or «des» («Le bus à du retard.»);
 // - «se» for «ce» before a word that is only an infinitive, «faire» aside
 //   («de ce connecter», not «pour ce faire»); «ce» for «se» before «qui»,
