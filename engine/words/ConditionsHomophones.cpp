@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -249,6 +250,24 @@ std::string FormeMinuscule(const Mot* m)
     return forme;
 }
 
+// The word after the reading `m`: its readings as written that start where
+// `m` ends and end where the shortest of them does.
+std::vector<Mot*> MotApres(const Mot* m)
+{
+    std::vector<Mot*> lectures;
+    m->ChercheMotSuivant(
+        [](Mot* candidat, void* a) {
+            if (EstLectureEcrite(candidat)) static_cast<std::vector<Mot*>*>(a)->push_back(candidat);
+            return false;
+        },
+        &lectures);
+    int32_t fin = -1;
+    for (const Mot* l : lectures)
+        if (fin < 0 || l->DonneFin() < fin) fin = l->DonneFin();
+    std::erase_if(lectures, [fin](const Mot* l) { return l->DonneFin() != fin; });
+    return lectures;
+}
+
 // Whether the clause before the reading `m` already holds its finite verb,
 // the clause opening the sentence or after a comma: the walk of the
 // homophone choice's supports, on the lexical stage's readings, so that a
@@ -382,6 +401,23 @@ bool EstAvantGroupeApresVerbe(Mot* mot)
            Suivant(mot, EstDeterminantPlurielOuPronomSujet) != nullptr && PropositionAvecVerbeAvant(mot);
 }
 
+bool AvantLocutionDeA(Mot* mot)
+{
+    if (TexteEcrit(mot) != "a") return false;
+    const auto parmi = [](const std::vector<Mot*>& mots, std::initializer_list<const char*> formes) {
+        if (mots.empty()) return false;
+        const std::string f = FormeMinuscule(mots.front());
+        for (const char* forme : formes)
+            if (f == forme) return true;
+        return false;
+    };
+    const std::vector<Mot*> article = MotApres(mot);
+    if (!parmi(article, {"l'", "l\xD5"})) return false;
+    const std::vector<Mot*> nom = MotApres(article.front());
+    if (!parmi(nom, {"aide", "exception", "instar", "insu", "\x8egard", "issue"})) return false;
+    return parmi(MotApres(nom.front()), {"de", "d'", "d\xD5", "du", "des"});
+}
+
 void EnregistreConditionsHomophones()
 {
     static std::once_flag fait;
@@ -393,5 +429,6 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("TesteMotConfusion4", &SuitTiretApresLexie202);
         EnregistreConditionHomophoneMotParDefaut("TesteSuivantConfusion4", &EstArticleLeSingulier);
         EnregistreConditionHomophoneMotParDefaut("EstAvantGroupeApresVerbe", &EstAvantGroupeApresVerbe);
+        EnregistreConditionHomophoneMotParDefaut("AvantLocutionDeA", &AvantLocutionDeA);
     });
 }

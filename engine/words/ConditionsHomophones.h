@@ -37,6 +37,12 @@ bool EstArticleLeSingulier(Mot* mot);
 // group is there, «est» is the verb, its agreement another matter).
 bool EstAvantGroupeApresVerbe(Mot* mot);
 
+// «a» before «l’aide de», «l’exception de», «l’instar de», «l’insu de»,
+// «l’égard de», «l’issue de»: phrases that the preposition «à» opens and
+// a form of «avoir» never does («configurés a l’aide de leurs
+// paramètres»; «il l’aide» is written with the pronoun before the verb).
+bool AvantLocutionDeA(Mot* mot);
+
 // The walks of the clause before a confused word, here and in the homophone
 // choice after the parse, on a word as written in lower case (Mac Roman):
 // whether it opens a subordinate or a relative clause (a relative pronoun,

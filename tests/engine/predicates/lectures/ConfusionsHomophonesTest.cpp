@@ -296,6 +296,29 @@ TEST_F(ConfusionsHomophones, EstBeforeAGroupAfterAClauseWithItsVerb)
     }
 }
 
+// The homophone row's own test of «a» for «à» before «l’aide de» and like
+// phrases: «a l’aide de» and «a l’égard du» take «à»; «a l’aide» at the
+// end, «a l’air de» and «l’aide» after «il» do not.
+TEST_F(ConfusionsHomophones, ABeforeAPhraseOfThePreposition)
+{
+    struct Cas {
+        const char* forme;
+        const char* nom;
+        const char* apres;
+        bool attendu;
+    };
+    for (const Cas& c : {Cas{"a", "aide", "de", true}, Cas{"a", "\x8egard", "du", true}, Cas{"a", "aide", ".", false},
+                         Cas{"a", "air", "de", false}, Cas{"il", "aide", "de", false}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 151, .forme = c.forme, .lexie = 110, .modes = 1},
+            {.debut = 1, .categorie = 53, .forme = "l'"},
+            {.debut = 2, .categorie = 45, .forme = c.nom},
+            {.debut = 3, .categorie = 4, .forme = c.apres},
+        });
+        EXPECT_EQ(AvantLocutionDeA(p[0]), c.attendu) << c.forme << " " << c.nom << " " << c.apres;
+    }
+}
+
 // «Ces un bon film.»: a singular determiner follows; «Ces livres»: a plural
 // noun follows.
 TEST_F(ConfusionsHomophones, PluralDeterminerBeforeASingularOne)
