@@ -392,12 +392,9 @@ bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin)
 }
 
 // The words from `debut` open a phrase that only the preposition «à»
-// comes before, never a form of «avoir»: «laquelle», «lequel»,
-// «lesquels», «lesquelles» (the relative after its preposition), «moins
-// que», the bare «travers», «propos», «côté», «distance», «droite»,
-// «gauche», and «l’aide», «l’exception», «l’instar», «l’insu», «l’égard»,
-// «l’issue» followed by «de» («à l’aide de»). `nom` adds «l’avance» and
-// «l’origine», which «avoir» takes after no subject only.
+// comes before, never a form of «avoir» (OuvreLocutionDeA: «l’aide de»,
+// «lequel», «à travers»…); `nom` adds «l’avance» and «l’origine», which
+// «avoir» takes after no subject only.
 bool LocutionDeAApres(Liste* const* debuts, int nbJetons, int debut, bool nom)
 {
     std::string mots[3];
@@ -408,22 +405,7 @@ bool LocutionDeAApres(Liste* const* debuts, int nbJetons, int debut, bool nom)
         mot = FormeEcrite(debuts, nbJetons, d, f);
         d = f;
     }
-    const auto parmi = [](const std::string& mot, std::initializer_list<const char*> liste) {
-        for (const char* m : liste)
-            if (mot == m) return true;
-        return false;
-    };
-    if (parmi(mots[0], {"laquelle", "lequel", "lesquels", "lesquelles"})) return true;
-    // Bare words of the preposition's set phrases that «avoir» never takes
-    // without a determiner: «à travers», «à propos», «à côté», «à
-    // distance», «à droite», «à gauche» («à nouveau» is left: «il a
-    // nouveau été modifié» lacks a word, not the verb).
-    if (parmi(mots[0], {"travers", "propos", "c\x99t\x8e", "distance", "droite", "gauche"})) return true;
-    if (mots[0] == "moins") return parmi(mots[1], {"que", "qu'", "qu\xD5"});
-    if (!parmi(mots[0], {"l'", "l\xD5"})) return false;
-    if (parmi(mots[1], {"aide", "exception", "instar", "insu", "\x8egard", "issue"}))
-        return parmi(mots[2], {"de", "d'", "d\xD5", "du", "des"});
-    return nom && parmi(mots[1], {"avance", "origine"});
+    return OuvreLocutionDeA(mots[0], mots[1], mots[2], nom);
 }
 
 // The other reading is a finite verb and the word before (past the clitics)

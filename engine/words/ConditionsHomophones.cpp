@@ -211,21 +211,28 @@ bool EstInfinitifEcrit(const Mot* m)
     return (c == 151 || c == 206 || c == kAuxiliaire) && (m->DonneModes() & 16) != 0;
 }
 
-// The word before the reading `m`: its readings as written that end where
-// `m` starts and start where the shortest of them does (a word spans few
-// tokens; a reading over several words is not the word right before).
-std::vector<Mot*> MotAvant(const Mot* m)
+// The word beside the reading `m`, before it (`avant`) or after it: its
+// readings as written that end where `m` starts and start where the
+// shortest of them does, or that start where `m` ends and end where the
+// shortest of them does (a word spans few tokens; a reading over several
+// words is not the word right beside).
+std::vector<Mot*> MotVoisin(const Mot* m, bool avant)
 {
     std::vector<Mot*> lectures;
-    m->ChercheMotPrecedent(
-        [](Mot* candidat, void* a) {
-            if (EstLectureEcrite(candidat)) static_cast<std::vector<Mot*>*>(a)->push_back(candidat);
-            return false;
-        },
-        &lectures);
-    int32_t debut = -1;
-    for (const Mot* l : lectures) debut = std::max(debut, l->DonneDebut());
-    std::erase_if(lectures, [debut](const Mot* l) { return l->DonneDebut() != debut; });
+    const auto garde = [](Mot* candidat, void* a) {
+        if (EstLectureEcrite(candidat)) static_cast<std::vector<Mot*>*>(a)->push_back(candidat);
+        return false;
+    };
+    if (avant)
+        m->ChercheMotPrecedent(garde, &lectures);
+    else
+        m->ChercheMotSuivant(garde, &lectures);
+    int32_t bord = -1;
+    for (const Mot* l : lectures) {
+        const int32_t b = avant ? l->DonneDebut() : l->DonneFin();
+        if (bord < 0 || (avant ? b > bord : b < bord)) bord = b;
+    }
+    std::erase_if(lectures, [bord, avant](const Mot* l) { return (avant ? l->DonneDebut() : l->DonneFin()) != bord; });
     return lectures;
 }
 
@@ -250,24 +257,6 @@ std::string FormeMinuscule(const Mot* m)
     return forme;
 }
 
-// The word after the reading `m`: its readings as written that start where
-// `m` ends and end where the shortest of them does.
-std::vector<Mot*> MotApres(const Mot* m)
-{
-    std::vector<Mot*> lectures;
-    m->ChercheMotSuivant(
-        [](Mot* candidat, void* a) {
-            if (EstLectureEcrite(candidat)) static_cast<std::vector<Mot*>*>(a)->push_back(candidat);
-            return false;
-        },
-        &lectures);
-    int32_t fin = -1;
-    for (const Mot* l : lectures)
-        if (fin < 0 || l->DonneFin() < fin) fin = l->DonneFin();
-    std::erase_if(lectures, [fin](const Mot* l) { return l->DonneFin() != fin; });
-    return lectures;
-}
-
 // Whether the clause before the reading `m` already holds its finite verb,
 // the clause opening the sentence or after a comma: the walk of the
 // homophone choice's supports, on the lexical stage's readings, so that a
@@ -283,7 +272,7 @@ std::vector<Mot*> MotApres(const Mot* m)
 // mourir un peu»). A clause longer than 24 words is left unjudged.
 bool PropositionAvecVerbeAvant(const Mot* m)
 {
-    std::vector<Mot*> avant = MotAvant(m);
+    std::vector<Mot*> avant = MotVoisin(m, true);
     if (avant.empty()) return false;
     for (const Mot* l : avant) {
         const uint16_t c = l->DonneCategorie();
@@ -312,7 +301,7 @@ bool PropositionAvecVerbeAvant(const Mot* m)
             majuscule = majuscule || (!t.empty() && t[0] >= 'A' && t[0] <= 'Z');
         }
         const Mot* premier = avant.front();
-        avant = MotAvant(premier);
+        avant = MotVoisin(premier, true);
         if (fini && (!majuscule || avant.empty())) verbe = true;
         // Walking back: an infinitive seen with no finite verb before it
         // (yet) may head the subject; a finite verb before it clears it.
@@ -356,6 +345,26 @@ bool BornePropositionAvant(const std::string& mot)
     for (const char* b : kBornes)
         if (mot == b) return true;
     return false;
+}
+
+bool OuvreLocutionDeA(const std::string& premier, const std::string& second, const std::string& troisieme, bool nom)
+{
+    const auto parmi = [](const std::string& mot, std::initializer_list<const char*> liste) {
+        for (const char* m : liste)
+            if (mot == m) return true;
+        return false;
+    };
+    if (parmi(premier, {"laquelle", "lequel", "lesquels", "lesquelles"})) return true;
+    // Bare words of the preposition's set phrases that «avoir» never takes
+    // without a determiner: «à travers», «à propos», «à côté», «à
+    // distance», «à droite», «à gauche» («à nouveau» is left: «il a
+    // nouveau été modifié» lacks a word, not the verb).
+    if (parmi(premier, {"travers", "propos", "c\x99t\x8e", "distance", "droite", "gauche"})) return true;
+    if (premier == "moins") return parmi(second, {"que", "qu'", "qu\xD5"});
+    if (!parmi(premier, {"l'", "l\xD5"})) return false;
+    if (parmi(second, {"aide", "exception", "instar", "insu", "\x8egard", "issue"}))
+        return parmi(troisieme, {"de", "d'", "d\xD5", "du", "des"});
+    return nom && parmi(second, {"avance", "origine"});
 }
 
 bool SuitPronomOuPrecedeDeterminant(Mot* mot)
@@ -404,18 +413,17 @@ bool EstAvantGroupeApresVerbe(Mot* mot)
 bool AvantLocutionDeA(Mot* mot)
 {
     if (TexteEcrit(mot) != "a") return false;
-    const auto parmi = [](const std::vector<Mot*>& mots, std::initializer_list<const char*> formes) {
-        if (mots.empty()) return false;
-        const std::string f = FormeMinuscule(mots.front());
-        for (const char* forme : formes)
-            if (f == forme) return true;
-        return false;
-    };
-    const std::vector<Mot*> article = MotApres(mot);
-    if (!parmi(article, {"l'", "l\xD5"})) return false;
-    const std::vector<Mot*> nom = MotApres(article.front());
-    if (!parmi(nom, {"aide", "exception", "instar", "insu", "\x8egard", "issue"})) return false;
-    return parmi(MotApres(nom.front()), {"de", "d'", "d\xD5", "du", "des"});
+    // The three words after «a», as written in lower case ("" past the
+    // sentence's end).
+    std::string formes[3];
+    const Mot* courant = mot;
+    for (std::string& forme : formes) {
+        const std::vector<Mot*> suivant = MotVoisin(courant, false);
+        if (suivant.empty()) break;
+        forme = FormeMinuscule(suivant.front());
+        courant = suivant.front();
+    }
+    return OuvreLocutionDeA(formes[0], formes[1], formes[2], true);
 }
 
 void EnregistreConditionsHomophones()

@@ -37,10 +37,20 @@ bool EstArticleLeSingulier(Mot* mot);
 // group is there, «est» is the verb, its agreement another matter).
 bool EstAvantGroupeApresVerbe(Mot* mot);
 
-// «a» before «l’aide de», «l’exception de», «l’instar de», «l’insu de»,
-// «l’égard de», «l’issue de»: phrases that the preposition «à» opens and
-// a form of «avoir» never does («configurés a l’aide de leurs
-// paramètres»; «il l’aide» is written with the pronoun before the verb).
+// Whether three words as written in lower case (Mac Roman; "" past the
+// sentence's end) open a phrase that only the preposition «à» comes before,
+// never a form of «avoir»: «laquelle», «lequel», «lesquels», «lesquelles»
+// (the relative after its preposition), «moins que», the bare «travers»,
+// «propos», «côté», «distance», «droite», «gauche», and «l’aide»,
+// «l’exception», «l’instar», «l’insu», «l’égard», «l’issue» followed by
+// «de» («à l’aide de»); `nom` adds «l’avance» and «l’origine», which
+// «avoir» takes after no subject only.
+bool OuvreLocutionDeA(const std::string& premier, const std::string& second, const std::string& troisieme, bool nom);
+
+// «a» before such a phrase, «l’avance» and «l’origine» included: the row
+// lays «à» there, the homophone choice weighs it against the subject
+// before («configurés a l’aide de leurs paramètres», «de gauche a droite»;
+// «il l’aide» is written with the pronoun before the verb).
 bool AvantLocutionDeA(Mot* mot);
 
 // The walks of the clause before a confused word, here and in the homophone
