@@ -11,6 +11,7 @@
 #include "base/containers/Liste.h"
 #include "engine/parse/AppuisDetections.h"
 #include "engine/parse/SArbre.h"
+#include "engine/words/ConditionsHomophones.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsLexies.h"
 
@@ -318,13 +319,15 @@ bool InfinitifApres(Liste* const* debuts, int nbJetons, int debut)
 }
 
 // Whether no word of the sentence after `fin` has a finite verb among its
-// readings as written: after a subject group that opens the sentence, the
-// confused word is then the only place left for the clause's verb.
-bool SansVerbeFiniApres(Liste* const* debuts, int nbJetons, int fin)
+// readings as written (with `infinitif`, nor an infinitive): after a
+// subject group that opens the sentence, the confused word is then the
+// only place left for the clause's verb.
+bool SansVerbeFiniApres(Liste* const* debuts, int nbJetons, int fin, bool infinitif = false)
 {
     for (int i = fin; i < nbJetons; ++i) {
         bool fini = false;
-        PourLecturesEcrites(debuts, nbJetons, i, -1, [&](const Mot* m) { fini = fini || EstVerbeFini(m); });
+        PourLecturesEcrites(debuts, nbJetons, i, -1,
+                            [&](const Mot* m) { fini = fini || EstVerbeFini(m) || (infinitif && EstInfinitif(m)); });
         if (fini) return false;
     }
     return true;
@@ -355,12 +358,17 @@ bool GroupeSujetEnTete(Liste* const* debuts, int nbJetons, int fin)
 // point closes it: GroupeSujetEnTete, or a determiner, then at most five
 // words each read as a noun, an adjective, a participle, a determiner or
 // «de» («Le premier compte d’utilisateur», «Ce type d’enregistrement»),
-// the last one a noun.
+// the last one a noun; or a proper noun alone («Debian»).
 bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin)
 {
     if (GroupeSujetEnTete(debuts, nbJetons, fin)) return true;
     const std::string point = FormeEcrite(debuts, nbJetons, nbJetons - 1, nbJetons);
     if (point != "." && point != "!") return false;
+    // A proper noun alone, each of its readings as written one, names the
+    // subject as a noun group does («Debian et fourni avec…»).
+    if (FinMotApres(debuts, nbJetons, 0) == fin &&
+        ToutesLecturesA(debuts, nbJetons, 0, [](const Mot* m) { return m->DonneCategorie() == kNomPropre; }))
+        return true;
     int debut = 0;
     int mots = 0;
     bool nom = false;
@@ -384,11 +392,9 @@ bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin)
 }
 
 // The words from `debut` open a phrase that only the preposition «à»
-// comes before, never a form of «avoir»: «laquelle», «lequel»,
-// «lesquels», «lesquelles» (the relative after its preposition), «moins
-// que», and «l’aide», «l’exception», «l’instar», «l’insu», «l’égard»,
-// «l’issue» followed by «de» («à l’aide de»). `nom` adds «l’avance» and
-// «l’origine», which «avoir» takes after no subject only.
+// comes before, never a form of «avoir» (OuvreLocutionDeA: «l’aide de»,
+// «lequel», «à travers»…); `nom` adds «l’avance» and «l’origine», which
+// «avoir» takes after no subject only.
 bool LocutionDeAApres(Liste* const* debuts, int nbJetons, int debut, bool nom)
 {
     std::string mots[3];
@@ -399,17 +405,7 @@ bool LocutionDeAApres(Liste* const* debuts, int nbJetons, int debut, bool nom)
         mot = FormeEcrite(debuts, nbJetons, d, f);
         d = f;
     }
-    const auto parmi = [](const std::string& mot, std::initializer_list<const char*> liste) {
-        for (const char* m : liste)
-            if (mot == m) return true;
-        return false;
-    };
-    if (parmi(mots[0], {"laquelle", "lequel", "lesquels", "lesquelles"})) return true;
-    if (mots[0] == "moins") return parmi(mots[1], {"que", "qu'", "qu\xD5"});
-    if (!parmi(mots[0], {"l'", "l\xD5"})) return false;
-    if (parmi(mots[1], {"aide", "exception", "instar", "insu", "\x8egard", "issue"}))
-        return parmi(mots[2], {"de", "d'", "d\xD5", "du", "des"});
-    return nom && parmi(mots[1], {"avance", "origine"});
+    return OuvreLocutionDeA(mots[0], mots[1], mots[2], nom);
 }
 
 // The other reading is a finite verb and the word before (past the clitics)
@@ -496,15 +492,6 @@ bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut, std::stri
             refuse = true;
     });
     if (refuse) return false;
-    static const char* const kOuvrants[] = {
-        "qui",        "que",        "qu'",      "qu\xD5",     "dont",     "o\x9d",      "lequel",  "laquelle",
-        "lesquels",   "lesquelles", "quoi",     "si",         "s'",       "s\xD5",      "quand",   "lorsque",
-        "lorsqu'",    "lorsqu\xD5", "comme",    "puisque",    "puisqu'",  "puisqu\xD5", "quoique", "comment",
-        "pourquoi",   "combien",    "quel",     "quelle",     "quels",    "quelles",    "auquel",  "auxquels",
-        "auxquelles", "duquel",     "desquels", "desquelles", "quiconque"};
-    static const char* const kBornes[] = {",",    ";",  ":",  "(",  ")",    "\xD1", "\xD0", "\xC7",
-                                          "\xC8", "\"", "et", "ou", "mais", "puis", "car",  "donc",
-                                          "or",   "ni", "-",  ".",  "!",    "?"};
     // The walk stops at the clause's start; a clause longer than it goes
     // is left unjudged (a subordinate's opening word may lie beyond).
     bool verbe = false;
@@ -514,14 +501,11 @@ bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut, std::stri
         const int d = DebutMotAvant(debuts, nbJetons, fin);
         if (d < 0) break;
         const std::string mot = FormeEcrite(debuts, nbJetons, d, fin);
-        bool borne = false;
-        for (const char* b : kBornes) borne = borne || mot == b;
-        if (borne) {
+        if (BornePropositionAvant(mot)) {
             if (ouverture != nullptr) *ouverture = mot;
             break;
         }
-        for (const char* o : kOuvrants)
-            if (mot == o) return false;
+        if (OuvreSubordonnee(mot)) return false;
         bool une = false;
         bool fini = true;
         bool inf = false;
@@ -767,6 +751,12 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // noun's set phrase.
     if (texte == "a" && categorie >= 4 && categorie <= 9) {
         if (AvoirAvant(debuts, nbJetons, debut)) return true;
+        // «mise à jour», «mise à niveau», «mettre à jour»: «avoir» takes
+        // neither bare noun, whatever stands before (the noun «mise» may
+        // be a subject elsewhere, not before «a jour»).
+        if ((motAvant == "mise" || motAvant == "mises" || motAvant == "mis" || motAvant == "mettre") &&
+            (motApres == "jour" || motApres == "niveau"))
+            return true;
         // After a clause that holds its verb, «a» has no subject: the
         // preposition, unless a participle follows («le fichier a été
         // supprimé» names a subject the walk may have missed) or a hyphen
@@ -785,7 +775,6 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             motAvant == "ce" || motAvant == "y")
             return false;
         if (InfinitifApres(debuts, nbJetons, fin) || LocutionDeAApres(debuts, nbJetons, fin, true)) return true;
-        if ((motAvant == "mise" || motAvant == "mises") && (motApres == "jour" || motApres == "niveau")) return true;
         return debutAvant < 0 && apres([](const Mot* m) { return m->DonneCategorie() == kDeterminant; });
     }
     // «où» between two words that are only nouns or adjectives, the second
@@ -883,6 +872,33 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             for (const char* v : kInterrogent)
                 if (motAvant == v) return false;
             return true;
+        }
+        // The relative and the interrogative open a clause that holds its
+        // verb, finite or an infinitive («où aller»): where no word after
+        // «où» reads as either up to the final point that closes the
+        // sentence, «où» joins two groups («l’utilisation commerciale où
+        // la modification de contenu.», «filaire où sans fil.»). A question
+        // may leave its verb out («où ça ?»): the point must be a full
+        // stop. Not opening the sentence, nor in the set phrases that leave
+        // the verb out: «d’où la nécessité…», «n’importe où», «là où
+        // nécessaire», «partout où possible».
+        // «où» stands between the two groups: a noun, an adjective, a
+        // participle or a proper noun ends the first, the second opens
+        // with a word of a group; a punctuation mark beside it is a word
+        // cited («(qui, que, dont, où) ou un mot interrogatif»).
+        const auto finDeGroupe = [](const Mot* m) {
+            return EstNomOuAdjectif(m) || EstParticipePasse(m) || m->DonneCategorie() == kNomPropre;
+        };
+        const auto debutDeGroupe = [](const Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            return EstNomOuAdjectif(m) || EstParticipePasse(m) || c == kNomPropre || c == kDeterminant ||
+                   EstPreposition(m) || (c >= 35 && c <= 37);
+        };
+        if (debutAvant >= 0 && motAvant != "d'" && motAvant != "d\xD5" && motAvant != "importe" &&
+            motAvant != "l\x88" && motAvant != "partout" && UneLectureA(debuts, nbJetons, debutAvant, finDeGroupe) &&
+            apres(debutDeGroupe) && SansVerbeFiniApres(debuts, nbJetons, fin, true)) {
+            const int debutDernier = DebutMotAvant(debuts, nbJetons, nbJetons);
+            if (debutDernier > fin && FormeEcrite(debuts, nbJetons, debutDernier, nbJetons) == ".") return true;
         }
         const auto nomSeul = [](const Mot* m) { return EstNomOuAdjectif(m); };
         return debutAvant >= 0 && seulementApres(nomSeul) && ToutesLecturesA(debuts, nbJetons, debutAvant, nomSeul);

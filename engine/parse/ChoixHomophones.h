@@ -169,7 +169,8 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   repas et prêt.», not «Le chat noir et blanc.»), past an adverb in
 //   «-ment» and after a longer noun group (a determiner, then nouns,
 //   adjectives, participles, determiners or «de», a noun last: «Ce type
-//   d’enregistrement et normalement créé.»), «avoir» for «à»
+//   d’enregistrement et normalement créé.») or a proper noun alone
+//   («Debian et fourni avec…»), «avoir» for «à»
 //   before «du» or «des» («Le bus à du retard.»);
 // - «se» for «ce» before a word that is only an infinitive, «faire» aside
 //   («de ce connecter», not «pour ce faire»); «ce» for «se» before «qui»,
@@ -188,8 +189,9 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   sont nés»);
 // - the preposition «à» for «a» before an infinitive (past two clitics)
 //   where no subject pronoun, «qui», «cela», «ça», «ce» nor «y» stands
-//   before it, after «mise» before «jour» or «niveau», or opening the
-//   sentence before a determiner; and right after a form of «avoir»,
+//   before it, or opening the sentence before a determiner; after
+//   «mise», «mises», «mis» or «mettre» before «jour» or «niveau», whatever
+//   stands before them («avoir» takes neither bare noun); and right after a form of «avoir»,
 //   past one word of the negation, whatever follows («j’ai a faire»,
 //   «vous n’avez pas a attendre»: «avoir» never takes its own
 //   finite form next), not after «a» nor the noun «avoir»; and after a
@@ -200,7 +202,8 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   («il faut le faire a la main», «il ressemble a un arbre»; not «ce que
 //   je veux faire a un sens», «l’idée de partir a du bon»);
 //   and before «laquelle», «lequel», «lesquels», «lesquelles», «moins
-//   que», «l’aide de» and like phrases that «avoir» never opens, after
+//   que», «l’aide de», the bare «travers», «propos», «côté», «distance»,
+//   «droite», «gauche» and like phrases that «avoir» never opens, after
 //   no subject pronoun nor «qui», or before «l’avance» or «l’origine»
 //   after no subject at all;
 // - «ou» for «où» after «plus» before «moins», before «non» ending the
@@ -210,7 +213,11 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   où», «vers où» are the relative's), before «sinon», before «de» or «à»
 //   and an infinitive («corriger où de contourner»), and between two
 //   infinitives, the first no verb that asks, knows, tells or looks for
-//   («programmer où éditer»; not «savoir où aller»);
+//   («programmer où éditer»; not «savoir où aller»); and where no word
+//   after it up to the full stop closing the sentence reads as a finite
+//   verb or an infinitive («l’utilisation commerciale où la modification
+//   de contenu.»), past the sentence's first word, not in «d’où», «n’importe
+//   où», «là où», «partout où», which may leave the verb out;
 // - «où» for «ou» after the imperative of a verb that asks or tells
 //   («dis», «demandez», «montre»…) and its pronoun («dis-moi») before a
 //   subject pronoun, not after another imperative («aide-moi ou tu le

@@ -1,7 +1,11 @@
 #include "engine/words/ConditionsHomophones.h"
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "base/bytes/TableCarsMacRoman.h"
 #include "engine/words/Analex.h"
@@ -187,7 +191,181 @@ bool EstNomDeLieu(const Mot* m)
     return m->DonneCategorie() == kNomPropre && (m->ATraitSemantique(1524) || m->ATraitSemantique(1647));
 }
 
+// A reading as the text writes it: no correction, no reading laid for a
+// confusion (level 1 to 4).
+bool EstLectureEcrite(const Mot* m)
+{
+    const uint8_t niveau = m->DonneNiveau();
+    return !EstAjoutee(m) && !(niveau >= 1 && niveau <= 4);
+}
+
+bool EstVerbeFiniEcrit(const Mot* m)
+{
+    const uint16_t c = m->DonneCategorie();
+    return (c == 151 || c == 206 || c == kAuxiliaire) && (m->DonneModes() & (1 | 2 | 4 | 8)) != 0;
+}
+
+bool EstInfinitifEcrit(const Mot* m)
+{
+    const uint16_t c = m->DonneCategorie();
+    return (c == 151 || c == 206 || c == kAuxiliaire) && (m->DonneModes() & 16) != 0;
+}
+
+// The word beside the reading `m`, before it (`avant`) or after it: its
+// readings as written that end where `m` starts and start where the
+// shortest of them does, or that start where `m` ends and end where the
+// shortest of them does (a word spans few tokens; a reading over several
+// words is not the word right beside).
+std::vector<Mot*> MotVoisin(const Mot* m, bool avant)
+{
+    std::vector<Mot*> lectures;
+    const auto garde = [](Mot* candidat, void* a) {
+        if (EstLectureEcrite(candidat)) static_cast<std::vector<Mot*>*>(a)->push_back(candidat);
+        return false;
+    };
+    if (avant)
+        m->ChercheMotPrecedent(garde, &lectures);
+    else
+        m->ChercheMotSuivant(garde, &lectures);
+    int32_t bord = -1;
+    for (const Mot* l : lectures) {
+        const int32_t b = avant ? l->DonneDebut() : l->DonneFin();
+        if (bord < 0 || (avant ? b > bord : b < bord)) bord = b;
+    }
+    std::erase_if(lectures, [bord, avant](const Mot* l) { return (avant ? l->DonneDebut() : l->DonneFin()) != bord; });
+    return lectures;
+}
+
+// The word as the text writes it (its form for a reading of no sentence).
+std::string TexteEcrit(const Mot* m)
+{
+    int32_t longueur = 0;
+    if (const char* t = DonneTexteMot(m, &longueur); t != nullptr && longueur > 0)
+        return std::string(t, static_cast<std::size_t>(longueur));
+    const char* f = m->DonneForme();
+    return f != nullptr ? f : "";
+}
+
+// The same in lower case (ASCII and «À»).
+std::string FormeMinuscule(const Mot* m)
+{
+    std::string forme = TexteEcrit(m);
+    for (char& c : forme) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c == '\xCB') c = '\x88';
+    }
+    return forme;
+}
+
+// Whether the clause before the reading `m` already holds its finite verb,
+// the clause opening the sentence or after a comma: the walk of the
+// homophone choice's supports, on the lexical stage's readings, so that a
+// reading the choice can never take is not laid (the readings it lays stay
+// in the chart, where another detection's evidence meets them). The word
+// right before `m` is no pronoun, determiner, preposition, conjunction nor
+// punctuation; back to the clause's start (a punctuation mark or a
+// coordinating conjunction), a word whose readings as written are all
+// finite verbs is the clause's verb, unless capitalised past the sentence's
+// start (a label, a title); the clause holds no word that opens a
+// subordinate or relative clause (the verb seen may be that clause's) and
+// no infinitive before its verb that could head the subject («partir est
+// mourir un peu»). A clause longer than 24 words is left unjudged.
+bool PropositionAvecVerbeAvant(const Mot* m)
+{
+    std::vector<Mot*> avant = MotVoisin(m, true);
+    if (avant.empty()) return false;
+    for (const Mot* l : avant) {
+        const uint16_t c = l->DonneCategorie();
+        if ((c >= 108 && c <= 150) || c == kDeterminant || (c >= 4 && c <= 9) || c == 43 || (c >= 157 && c <= 170) ||
+            c >= 180)
+            return false;
+    }
+    bool verbe = false;
+    bool infinitif = false;
+    std::string ouverture;
+    for (int pas = 0; !avant.empty(); ++pas) {
+        if (pas == 24) return false;
+        const std::string mot = FormeMinuscule(avant.front());
+        if (BornePropositionAvant(mot)) {
+            ouverture = mot;
+            break;
+        }
+        if (OuvreSubordonnee(mot)) return false;
+        bool fini = true;
+        bool inf = false;
+        bool majuscule = false;
+        for (const Mot* l : avant) {
+            fini = fini && EstVerbeFiniEcrit(l);
+            inf = inf || EstInfinitifEcrit(l);
+            const std::string t = TexteEcrit(l);
+            majuscule = majuscule || (!t.empty() && t[0] >= 'A' && t[0] <= 'Z');
+        }
+        const Mot* premier = avant.front();
+        avant = MotVoisin(premier, true);
+        if (fini && (!majuscule || avant.empty())) verbe = true;
+        // Walking back: an infinitive seen with no finite verb before it
+        // (yet) may head the subject; a finite verb before it clears it.
+        if (inf) infinitif = true;
+        if (fini) infinitif = false;
+    }
+    return verbe && !infinitif && (ouverture.empty() || ouverture == ",");
+}
+
+bool EstSujetOuDemonstratif(const Mot* m)
+{
+    const uint16_t c = m->DonneCategorie();
+    return c == kPronomSujet || c == 119 || c == 121 || c == 122;
+}
+
+bool EstDeterminantPlurielOuPronomSujet(const Mot* m)
+{
+    return (m->DonneCategorie() == kDeterminant && m->DonneNombre() == 2) || m->DonneCategorie() == kPronomSujet;
+}
+
 }  // namespace
+
+bool OuvreSubordonnee(const std::string& mot)
+{
+    static const char* const kOuvrants[] = {
+        "qui",        "que",        "qu'",      "qu\xD5",     "dont",     "o\x9d",      "lequel",  "laquelle",
+        "lesquels",   "lesquelles", "quoi",     "si",         "s'",       "s\xD5",      "quand",   "lorsque",
+        "lorsqu'",    "lorsqu\xD5", "comme",    "puisque",    "puisqu'",  "puisqu\xD5", "quoique", "comment",
+        "pourquoi",   "combien",    "quel",     "quelle",     "quels",    "quelles",    "auquel",  "auxquels",
+        "auxquelles", "duquel",     "desquels", "desquelles", "quiconque"};
+    for (const char* o : kOuvrants)
+        if (mot == o) return true;
+    return false;
+}
+
+bool BornePropositionAvant(const std::string& mot)
+{
+    static const char* const kBornes[] = {",",    ";",  ":",  "(",  ")",    "\xD1", "\xD0", "\xC7",
+                                          "\xC8", "\"", "et", "ou", "mais", "puis", "car",  "donc",
+                                          "or",   "ni", "-",  ".",  "!",    "?"};
+    for (const char* b : kBornes)
+        if (mot == b) return true;
+    return false;
+}
+
+bool OuvreLocutionDeA(const std::string& premier, const std::string& second, const std::string& troisieme, bool nom)
+{
+    const auto parmi = [](const std::string& mot, std::initializer_list<const char*> liste) {
+        for (const char* m : liste)
+            if (mot == m) return true;
+        return false;
+    };
+    if (parmi(premier, {"laquelle", "lequel", "lesquels", "lesquelles"})) return true;
+    // Bare words of the preposition's set phrases that «avoir» never takes
+    // without a determiner: «à travers», «à propos», «à côté», «à
+    // distance», «à droite», «à gauche» («à nouveau» is left: «il a
+    // nouveau été modifié» lacks a word, not the verb).
+    if (parmi(premier, {"travers", "propos", "c\x99t\x8e", "distance", "droite", "gauche"})) return true;
+    if (premier == "moins") return parmi(second, {"que", "qu'", "qu\xD5"});
+    if (!parmi(premier, {"l'", "l\xD5"})) return false;
+    if (parmi(second, {"aide", "exception", "instar", "insu", "\x8egard", "issue"}))
+        return parmi(troisieme, {"de", "d'", "d\xD5", "du", "des"});
+    return nom && parmi(second, {"avance", "origine"});
+}
 
 bool SuitPronomOuPrecedeDeterminant(Mot* mot)
 {
@@ -226,6 +404,28 @@ bool EstArticleLeSingulier(Mot* mot)
     return mot->EstLexie(lexie::leArticle) && mot->DonneNombre() == 1;
 }
 
+bool EstAvantGroupeApresVerbe(Mot* mot)
+{
+    return TexteEcrit(mot) == "est" && Precedent(mot, EstSujetOuDemonstratif) == nullptr &&
+           Suivant(mot, EstDeterminantPlurielOuPronomSujet) != nullptr && PropositionAvecVerbeAvant(mot);
+}
+
+bool AvantLocutionDeA(Mot* mot)
+{
+    if (TexteEcrit(mot) != "a") return false;
+    // The three words after «a», as written in lower case ("" past the
+    // sentence's end).
+    std::string formes[3];
+    const Mot* courant = mot;
+    for (std::string& forme : formes) {
+        const std::vector<Mot*> suivant = MotVoisin(courant, false);
+        if (suivant.empty()) break;
+        forme = FormeMinuscule(suivant.front());
+        courant = suivant.front();
+    }
+    return OuvreLocutionDeA(formes[0], formes[1], formes[2], true);
+}
+
 void EnregistreConditionsHomophones()
 {
     static std::once_flag fait;
@@ -236,5 +436,7 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("TesteMotConfusion3", &AutreConfusionA);
         EnregistreConditionHomophoneMotParDefaut("TesteMotConfusion4", &SuitTiretApresLexie202);
         EnregistreConditionHomophoneMotParDefaut("TesteSuivantConfusion4", &EstArticleLeSingulier);
+        EnregistreConditionHomophoneMotParDefaut("EstAvantGroupeApresVerbe", &EstAvantGroupeApresVerbe);
+        EnregistreConditionHomophoneMotParDefaut("AvantLocutionDeA", &AvantLocutionDeA);
     });
 }

@@ -7,6 +7,8 @@
 // D mark of a reading) count as absent: a test that needs one of them to
 // hold stays false, so its row adds nothing.
 
+#include <string>
+
 class Mot;
 
 // Registers the tests below in the homophone table's registry (idempotent),
@@ -27,3 +29,35 @@ bool AutreConfusionA(Mot* mot);
 bool SuitTiretApresLexie202(Mot* mot);
 // The article «le» (known lexeme 3), singular.
 bool EstArticleLeSingulier(Mot* mot);
+// «est» standing for «et» before a plural determiner or a subject pronoun
+// (no subject pronoun nor demonstrative right before it), after a clause
+// that already holds its finite verb, opening the sentence or after a
+// comma: «vous devriez lire le manuel est les exemples» (the verb «être»
+// would have no subject left), not «mes amis est mes voisins» (the subject
+// group is there, «est» is the verb, its agreement another matter).
+bool EstAvantGroupeApresVerbe(Mot* mot);
+
+// Whether three words as written in lower case (Mac Roman; "" past the
+// sentence's end) open a phrase that only the preposition «à» comes before,
+// never a form of «avoir»: «laquelle», «lequel», «lesquels», «lesquelles»
+// (the relative after its preposition), «moins que», the bare «travers»,
+// «propos», «côté», «distance», «droite», «gauche», and «l’aide»,
+// «l’exception», «l’instar», «l’insu», «l’égard», «l’issue» followed by
+// «de» («à l’aide de»); `nom` adds «l’avance» and «l’origine», which
+// «avoir» takes after no subject only.
+bool OuvreLocutionDeA(const std::string& premier, const std::string& second, const std::string& troisieme, bool nom);
+
+// «a» before such a phrase, «l’avance» and «l’origine» included: the row
+// lays «à» there, the homophone choice weighs it against the subject
+// before («configurés a l’aide de leurs paramètres», «de gauche a droite»;
+// «il l’aide» is written with the pronoun before the verb).
+bool AvantLocutionDeA(Mot* mot);
+
+// The walks of the clause before a confused word, here and in the homophone
+// choice after the parse, on a word as written in lower case (Mac Roman):
+// whether it opens a subordinate or a relative clause (a relative pronoun,
+// a subordinating conjunction, an interrogative word: the verb seen after
+// it may be that clause's), and whether it bounds the clause before the
+// word (a punctuation mark, a coordinating conjunction).
+bool OuvreSubordonnee(const std::string& mot);
+bool BornePropositionAvant(const std::string& mot);

@@ -53,7 +53,7 @@ TEST(TableHomophonesTest, DataRowsHoldTheFirstRowOfThePrepositionA)
     const std::vector<LigneHomophone> lignes = TableHomophones::LignesDonnees(&refus);
     ASSERT_GE(lignes.size(), 4u);
     // Every row of the data file, or its refusal.
-    EXPECT_EQ(lignes.size() + refus.size(), 292u);
+    EXPECT_EQ(lignes.size() + refus.size(), 293u);
     const LigneHomophone& l = lignes[0];
     EXPECT_EQ(l.rang, 1);
     EXPECT_EQ(l.lexieConnue, 1);
@@ -143,12 +143,20 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
     EXPECT_EQ(DepaqueteNumeros(est->premierEnsemble), std::vector<int>({183}));
     EXPECT_EQ(est->noDetection, 118);
     // Row 292, beside it: «est» read as «et» before a plural determiner
-    // or a subject pronoun.
+    // or a subject pronoun, after a clause that holds its finite verb.
     const LigneHomophone* estGroupe = rang(292);
     ASSERT_NE(estGroupe, nullptr);
     EXPECT_EQ(estGroupe->lexieConnue, 185);
-    EXPECT_EQ(estGroupe->conditionMot, "TesteMotEstAvantGroupe");
+    EXPECT_EQ(estGroupe->conditionMot, "EstAvantGroupeApresVerbe");
     EXPECT_EQ(DepaqueteNumeros(estGroupe->premierEnsemble), std::vector<int>({183}));
+    // Row 293, with the rows of «a»: the preposition «à» before «l’aide
+    // de» and like phrases.
+    const LigneHomophone* aLocution = rang(293);
+    ASSERT_NE(aLocution, nullptr);
+    EXPECT_EQ(aLocution->lexieConnue, 110);
+    EXPECT_EQ(aLocution->conditionMot, "AvantLocutionDeA");
+    EXPECT_EQ(DepaqueteNumeros(aLocution->premierEnsemble), std::vector<int>({1}));
+    EXPECT_EQ(aLocution->noDetection, 120);
     // Row 291: «ou» read as the relative «où» between a stressed pronoun
     // and a subject pronoun, with the rows of its key.
     const LigneHomophone* ouApres = rang(291);

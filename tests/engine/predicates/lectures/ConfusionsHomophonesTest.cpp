@@ -14,6 +14,7 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/predicates/mots/SuitesConfusion.h"
 #include "engine/predicates/mots/VerbesAvantConfusion.h"
+#include "engine/words/ConditionsHomophones.h"
 #include "engine/words/TableHomophones.h"
 #include "settings/_Reglages.h"
 #include "tests/engine/predicates/PhrasesEssai.h"
@@ -217,6 +218,104 @@ TEST_F(ConfusionsHomophones, EstBeforeAPluralDeterminer)
             {.debut = 2, .categorie = c.categorie, .forme = c.suivant, .nombre = c.nombre},
         });
         EXPECT_EQ(TesteMotEstAvantGroupe(p[1]), c.attendu) << c.avant << " " << c.suivant;
+    }
+}
+
+// The homophone row's own test of «est» for «et» before a plural
+// determiner: the clause before must already hold its finite verb and open
+// the sentence or follow a comma. «Vous devriez lire le manuel est les
+// exemples» and «Sinon, vous lisez le manuel est les exemples» take «et»;
+// «Mes amis est mes voisins» (no verb before: «est» is the verb),
+// «Passez : tu viendras est les futurs» (a clause after a colon, cited),
+// «Ce que vous lisez est les exemples» (the verb is the relative's) and
+// «Vous devez partir est les ...» before a singular word, do not.
+TEST_F(ConfusionsHomophones, EstBeforeAGroupAfterAClauseWithItsVerb)
+{
+    struct Cas {
+        const char* quoi;
+        std::vector<LectureEcrite> avant;
+        uint16_t nombreApres;
+        bool attendu;
+    };
+    const LectureEcrite vous{.categorie = 113, .forme = "vous"};
+    const LectureEcrite le{.categorie = 53, .forme = "le", .nombre = 1};
+    const LectureEcrite manuel{.categorie = 45, .forme = "manuel", .nombre = 1};
+    const std::vector<Cas> cas = {
+        {"vous devriez lire le manuel",
+         {vous,
+          {.categorie = 151, .forme = "devriez", .modes = 2},
+          {.categorie = 151, .forme = "lire", .modes = 16},
+          le,
+          manuel},
+         2,
+         true},
+        {"sinon , vous lisez le manuel",
+         {{.categorie = 35, .forme = "sinon"},
+          {.categorie = 181, .forme = ","},
+          vous,
+          {.categorie = 151, .forme = "lisez", .modes = 1},
+          le,
+          manuel},
+         2,
+         true},
+        {"mes amis",
+         {{.categorie = 53, .forme = "mes", .nombre = 2}, {.categorie = 45, .forme = "amis", .nombre = 2}},
+         2,
+         false},
+        {"passez : tu viendras",
+         {{.categorie = 151, .forme = "passez", .modes = 8},
+          {.categorie = 185, .forme = ":"},
+          {.categorie = 113, .forme = "tu"},
+          {.categorie = 151, .forme = "viendras", .modes = 1}},
+         2,
+         false},
+        {"ce que vous lisez",
+         {{.categorie = 119, .forme = "ce"},
+          {.categorie = 160, .forme = "que"},
+          vous,
+          {.categorie = 151, .forme = "lisez", .modes = 1}},
+         2,
+         false},
+        {"vous lisez le manuel, before a singular determiner",
+         {vous, {.categorie = 151, .forme = "lisez", .modes = 1}, le, manuel},
+         1,
+         false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<LectureEcrite> lectures;
+        for (LectureEcrite l : c.avant) {
+            l.debut = static_cast<int32_t>(lectures.size());
+            lectures.push_back(l);
+        }
+        const auto n = static_cast<int32_t>(lectures.size());
+        lectures.push_back({.debut = n, .categorie = 151, .forme = "est", .lexie = 185, .modes = 1});
+        lectures.push_back({.debut = n + 1, .categorie = 53, .forme = "les", .nombre = c.nombreApres});
+        lectures.push_back({.debut = n + 2, .categorie = 45, .forme = "exemples", .nombre = 2});
+        const auto p = Phrase(lectures);
+        EXPECT_EQ(EstAvantGroupeApresVerbe(p[static_cast<std::size_t>(n)]), c.attendu) << c.quoi;
+    }
+}
+
+// The homophone row's own test of «a» for «à» before «l’aide de» and like
+// phrases: «a l’aide de» and «a l’égard du» take «à»; «a l’aide» at the
+// end, «a l’air de» and «l’aide» after «il» do not.
+TEST_F(ConfusionsHomophones, ABeforeAPhraseOfThePreposition)
+{
+    struct Cas {
+        const char* forme;
+        const char* nom;
+        const char* apres;
+        bool attendu;
+    };
+    for (const Cas& c : {Cas{"a", "aide", "de", true}, Cas{"a", "\x8egard", "du", true}, Cas{"a", "aide", ".", false},
+                         Cas{"a", "air", "de", false}, Cas{"il", "aide", "de", false}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 151, .forme = c.forme, .lexie = 110, .modes = 1},
+            {.debut = 1, .categorie = 53, .forme = "l'"},
+            {.debut = 2, .categorie = 45, .forme = c.nom},
+            {.debut = 3, .categorie = 4, .forme = c.apres},
+        });
+        EXPECT_EQ(AvantLocutionDeA(p[0]), c.attendu) << c.forme << " " << c.nom << " " << c.apres;
     }
 }
 
