@@ -236,6 +236,13 @@ TEST_F(AnnexesNotesReel, AVerbsEntryNotesGiveItsType)
     EXPECT_NE(notes.find("v. tr. dir. ou intr."), std::string::npos) << notes;
     EXPECT_EQ(lecture.EcrisNotesEntree(true).find("Type"), std::string::npos);
     EXPECT_EQ(lecture.EcrisNotesProscrites(false), "");
+    // The article files one note: the verb's closing line ends make none.
+    XMLGenerateurDefinitions g;
+    g.mesAnnexesEnAttente = true;
+    XMLConvertisseurDefinitions c(nullptr, false, false);
+    c.ConvertisAnnexes(manger->leMot, U("manger"), &monInterface, nullptr, nullptr, &g);
+    ASSERT_EQ(g.mesNotesEntree.size(), 1u);
+    EXPECT_NE(Utf8(g.mesNotesEntree[0]).find("v. tr. dir. ou intr."), std::string::npos);
 }
 
 // A word without a note: the three blocks stay empty and no annex is found
