@@ -46,6 +46,14 @@ protected:
         UniChaine t = U(texte);
         return std::unique_ptr<MotResultat>(monInterface.ChercheMotResultat(t, false));
     }
+
+    // The definitions article of the reading for a coded text.
+    std::unique_ptr<XMLGenerateurDefinitions> Article(Mot* mot, const char* code, const char* vedette)
+    {
+        LectureAnnexesMot lecture(mot);
+        XMLConvertisseurDefinitions c(nullptr, false, false);
+        return c.ConvertisTexteCode(code, U(vedette), lecture, &monInterface, nullptr, nullptr);
+    }
 };
 
 TEST_F(AnnexesReel, AFeminineNounHasItsFeminineFormsAndItsFrequency)
@@ -72,12 +80,10 @@ TEST_F(AnnexesReel, TheArticleWritesTheInflectionAndFrequencyBlocks)
 {
     auto maison = Cherche("maison");
     ASSERT_NE(maison->leMot, nullptr);
-    LectureAnnexesMot lecture(maison->leMot);
-    XMLConvertisseurDefinitions c(nullptr, false, false);
-    const auto g = c.ConvertisTexteCode(
-        "\x0B"
-        "1Un b\x89timent.",
-        U("maison"), lecture, &monInterface, nullptr, nullptr);
+    const auto g = Article(maison->leMot,
+                           "\x0B"
+                           "1Un b\x89timent.",
+                           "maison");
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->monNbDefinitions, 1);
     const std::string def = Utf8(g->GenereDefinitions(2));
@@ -91,6 +97,7 @@ TEST_F(AnnexesReel, TheArticleWritesTheInflectionAndFrequencyBlocks)
     ASSERT_NE(vert->leMot, nullptr);
     XMLGenerateurDefinitions a;
     a.mesAnnexesEnAttente = true;
+    XMLConvertisseurDefinitions c(nullptr, false, false);
     c.ConvertisAnnexes(vert->leMot, U("vert"), &monInterface, nullptr, nullptr, &a);
     EXPECT_EQ(Textes(a.mesFormesMS), std::vector<std::string>{"vert"});
     EXPECT_EQ(Textes(a.mesFormesFP), std::vector<std::string>{"vertes"});
@@ -274,12 +281,10 @@ TEST_F(AnnexesNotesReel, TheArticleWritesTheEntrysNoteOnce)
 {
     auto hibou = Lecture("hibou");
     ASSERT_NE(hibou->leMot, nullptr);
-    LectureAnnexesMot lecture(hibou->leMot);
-    XMLConvertisseurDefinitions c(nullptr, false, false);
-    const auto g = c.ConvertisTexteCode(
-        "\x0B"
-        "1Un oiseau.",
-        U("hibou"), lecture, &monInterface, nullptr, nullptr);
+    const auto g = Article(hibou->leMot,
+                           "\x0B"
+                           "1Un oiseau.",
+                           "hibou");
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(g->mesNotesEntree.size(), 1u);
     EXPECT_NE(Utf8(g->mesNotesEntree[0]).find("Élision"), std::string::npos) << Utf8(g->mesNotesEntree[0]);
