@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/text/TamponMemoire.h"
 #include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/IterAlertes.h"
 #include "engine/lexicon/Lexie.h"
@@ -20,6 +21,17 @@ constexpr int kTailleTampon = Mot::kTailleTamponTexte;
 // Room for every guide entry a reading can give: the entry table's 957
 // numbers and the no-entry number.
 constexpr int32_t kMaxEntreesGuide = 1024;
+
+// The note writers' presentation inside an article.
+constexpr uint8_t kModeArticle = 3;
+
+// What the note writers put into the buffer.
+std::string Ecrit(bdx::TamponMemoire& tampon)
+{
+    const long n = tampon.DonneTaille();
+    if (n <= 0) return {};
+    return std::string(reinterpret_cast<const char*>(tampon.DonneDonnees()), static_cast<std::size_t>(n));
+}
 
 std::string Octets(const char* texte)
 {
@@ -120,19 +132,47 @@ std::string LectureAnnexesMot::DonneTexteTrait(uint16_t code, int mode)
     return Octets(monMot->DonneTexteTrait(code, tampon, sizeof tampon, static_cast<uint8_t>(mode)));
 }
 
-std::string LectureAnnexesMot::EcrisNotesEntree(bool /*indicateurCode*/)
+// The three notes blocks of the article share out the diagnostics' note
+// writers so that each note is written once:
+// - the entry: what is said of the entry as a whole, the usage notes
+//   (elided forms, variants, rectified spelling, male and female
+//   equivalents, registers, homophones, confusions, elision, capitals, the
+//   remarks of the traits; a verb reading gives its verb notes, type and
+//   constructions first) in the presentation of an article (mode 3), then
+//   the sense notes (the improprieties and false friends bound to a sense,
+//   the warnings). When the entry's definitions hold a notes part of their
+//   own (the code indicator), that part says the registers and the verb's
+//   type header: the usage notes leave them out (the writers' first flag);
+// - the inflection: the rare number or gender, the Quebec gender and the
+//   grammatical remarks, which the usage notes never write;
+// - the forms to avoid: the error notes (erroneous form, impropriety,
+//   anglicism or calque, the word that has no plural, the wrong written
+//   form), in the article's mode. They are the lexeme's own marks, so the
+//   code indicator leaves them whole.
+// Each writes into a fresh memory buffer; the text keeps its style escapes
+// (the converter makes it HTML). Nothing without the diagnostics installed
+// or when the reading has no such note.
+
+std::string LectureAnnexesMot::EcrisNotesEntree(bool indicateurCode)
 {
-    return {};
+    bdx::TamponMemoire tampon(256);
+    monMot->DonneNotesDUsage(&tampon, indicateurCode, kModeArticle, 0, 0);
+    monMot->DonneNotesDeSens(&tampon, 0, kModeArticle, 0, 0);
+    return Ecrit(tampon);
 }
 
 std::string LectureAnnexesMot::EcrisNotesFlexion()
 {
-    return {};
+    bdx::TamponMemoire tampon(256);
+    monMot->DonneNotesGenreNombre(&tampon);
+    return Ecrit(tampon);
 }
 
 std::string LectureAnnexesMot::EcrisNotesProscrites(bool /*indicateurCode*/)
 {
-    return {};
+    bdx::TamponMemoire tampon(256);
+    monMot->DonneNotesDErreur(&tampon, kModeArticle);
+    return Ecrit(tampon);
 }
 
 std::vector<std::pair<uint16_t, int32_t>> LectureAnnexesMot::DonneAbreviations()

@@ -2,13 +2,13 @@
 // The annexes' reading over an engine reading: its category, traits,
 // lexeme form and number, its inflected forms from its lexeme, its past
 // participle from its conjugation, its trait texts, its etymology keys and
-// its lexeme's cooccurrence dictionary with the alerts of its lists.
+// its lexeme's cooccurrence dictionary with the alerts of its lists, its
+// guide entries and its notes (from the diagnostics' note writers).
 //
 // What the engine's readings do not give yet answers nothing, each listed
-// in docs/seams.md with what it waits for: the notes, the abbreviation
-// links, the affixes' conditions, the guide rules and articles, the
-// display option, the personal dictionary's readings,
-// the valued traits' dictionaries and the alerts' explanations.
+// in docs/seams.md with what it waits for: the abbreviation links, the
+// affixes' conditions, the display option, the personal dictionary's
+// readings, the valued traits' dictionaries and the alerts' explanations.
 
 #include "dictionaries/articles/LectureAnnexes.h"
 
@@ -33,6 +33,8 @@ public:
     // The reading's displayed form (its canonical form).
     UniChaine DonneFormeAffichee(int option, int genre) override;
     std::string DonneTexteTrait(uint16_t code, int mode) override;
+    // The entry's, the inflection's and the forms to avoid's notes as
+    // styled text (how the note writers are shared out: the .cpp).
     std::string EcrisNotesEntree(bool indicateurCode) override;
     std::string EcrisNotesFlexion() override;
     std::string EcrisNotesProscrites(bool indicateurCode) override;

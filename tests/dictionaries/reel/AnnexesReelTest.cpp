@@ -14,6 +14,7 @@
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/articles/LectureAnnexesMot.h"
 #include "dictionaries/articles/XMLConvertisseurDefinitions.h"
+#include "engine/diagnostics/DiagnosticsMot.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/ServicesArticles.h"
 #include "engine/lexicon/TablesHuffLexique.h"
@@ -45,6 +46,14 @@ protected:
         UniChaine t = U(texte);
         return std::unique_ptr<MotResultat>(monInterface.ChercheMotResultat(t, false));
     }
+
+    // The definitions article of the reading for a coded text.
+    std::unique_ptr<XMLGenerateurDefinitions> Article(Mot* mot, const char* code, const char* vedette)
+    {
+        LectureAnnexesMot lecture(mot);
+        XMLConvertisseurDefinitions c(nullptr, false, false);
+        return c.ConvertisTexteCode(code, U(vedette), lecture, &monInterface, nullptr, nullptr);
+    }
 };
 
 TEST_F(AnnexesReel, AFeminineNounHasItsFeminineFormsAndItsFrequency)
@@ -71,12 +80,10 @@ TEST_F(AnnexesReel, TheArticleWritesTheInflectionAndFrequencyBlocks)
 {
     auto maison = Cherche("maison");
     ASSERT_NE(maison->leMot, nullptr);
-    LectureAnnexesMot lecture(maison->leMot);
-    XMLConvertisseurDefinitions c(nullptr, false, false);
-    const auto g = c.ConvertisTexteCode(
-        "\x0B"
-        "1Un b\x89timent.",
-        U("maison"), lecture, &monInterface, nullptr, nullptr);
+    const auto g = Article(maison->leMot,
+                           "\x0B"
+                           "1Un b\x89timent.",
+                           "maison");
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->monNbDefinitions, 1);
     const std::string def = Utf8(g->GenereDefinitions(2));
@@ -90,6 +97,7 @@ TEST_F(AnnexesReel, TheArticleWritesTheInflectionAndFrequencyBlocks)
     ASSERT_NE(vert->leMot, nullptr);
     XMLGenerateurDefinitions a;
     a.mesAnnexesEnAttente = true;
+    XMLConvertisseurDefinitions c(nullptr, false, false);
     c.ConvertisAnnexes(vert->leMot, U("vert"), &monInterface, nullptr, nullptr, &a);
     EXPECT_EQ(Textes(a.mesFormesMS), std::vector<std::string>{"vert"});
     EXPECT_EQ(Textes(a.mesFormesFP), std::vector<std::string>{"vertes"});
@@ -183,4 +191,116 @@ TEST_F(AnnexesReel, AVerbListsTheGuideArticlesOfItsLexeme)
     InstalleServicesGuides(nullptr);
     // Without guides installed no article is known.
     EXPECT_FALSE(lecture.DonneArticleGuide(478).has_value());
+}
+
+// The notes of a reading from the diagnostics' note writers, which the
+// process installs (and takes back after each test).
+class AnnexesNotesReel : public AnnexesReel {
+protected:
+    void SetUp() override { InstalleDiagnosticsMot(); }
+    void TearDown() override { RetireDiagnosticsMot(); }
+
+    std::unique_ptr<MotResultat> Lecture(const char* texte)
+    {
+        auto r = Cherche(texte);
+        EXPECT_NE(r, nullptr) << texte;
+        if (r != nullptr) {
+            EXPECT_NE(r->leMot, nullptr) << texte;
+        }
+        return r;
+    }
+};
+
+// An aspirated «h»: the entry's note on elision, with its style escapes
+// (a titled line); the lexicon records no inflection or error note for it.
+TEST_F(AnnexesNotesReel, AnAspiratedHGivesTheEntryItsElisionNote)
+{
+    auto hibou = Lecture("hibou");
+    ASSERT_NE(hibou->leMot, nullptr);
+    LectureAnnexesMot lecture(hibou->leMot);
+    const std::string notes = lecture.EcrisNotesEntree(false);
+    EXPECT_EQ(notes.rfind("\x0BQ", 0), 0u) << notes;
+    EXPECT_NE(notes.find("interdites devant ce mot"), std::string::npos) << notes;
+    EXPECT_EQ(notes.back(), '\r') << notes;
+    EXPECT_EQ(lecture.EcrisNotesFlexion(), "");
+    EXPECT_EQ(lecture.EcrisNotesProscrites(false), "");
+    // A mute «h»: the other note.
+    auto hier = Lecture("hier");
+    ASSERT_NE(hier->leMot, nullptr);
+    const std::string muet = LectureAnnexesMot(hier->leMot).EcrisNotesEntree(false);
+    EXPECT_NE(muet.find("obligatoires devant ce mot"), std::string::npos) << muet;
+}
+
+// A verb's entry notes open on its type; the indicator that the entry holds
+// notes of its own leaves that header out.
+TEST_F(AnnexesNotesReel, AVerbsEntryNotesGiveItsType)
+{
+    auto manger = Lecture("manger");
+    ASSERT_NE(manger->leMot, nullptr);
+    LectureAnnexesMot lecture(manger->leMot);
+    const std::string notes = lecture.EcrisNotesEntree(false);
+    EXPECT_NE(notes.find("Type"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("v. tr. dir. ou intr."), std::string::npos) << notes;
+    EXPECT_EQ(lecture.EcrisNotesEntree(true).find("Type"), std::string::npos);
+    EXPECT_EQ(lecture.EcrisNotesProscrites(false), "");
+    // The article files one note: the verb's closing line ends make none.
+    XMLGenerateurDefinitions g;
+    g.mesAnnexesEnAttente = true;
+    XMLConvertisseurDefinitions c(nullptr, false, false);
+    c.ConvertisAnnexes(manger->leMot, U("manger"), &monInterface, nullptr, nullptr, &g);
+    ASSERT_EQ(g.mesNotesEntree.size(), 1u);
+    EXPECT_NE(Utf8(g.mesNotesEntree[0]).find("v. tr. dir. ou intr."), std::string::npos);
+}
+
+// A word without a note: the three blocks stay empty and no annex is found
+// for them; without the diagnostics the notes are not given at all.
+TEST_F(AnnexesNotesReel, AWordWithoutNotesWritesNone)
+{
+    auto maison = Lecture("maison");
+    ASSERT_NE(maison->leMot, nullptr);
+    LectureAnnexesMot lecture(maison->leMot);
+    EXPECT_EQ(lecture.EcrisNotesEntree(false), "");
+    EXPECT_EQ(lecture.EcrisNotesFlexion(), "");
+    EXPECT_EQ(lecture.EcrisNotesProscrites(false), "");
+    XMLGenerateurDefinitions g;
+    g.mesAnnexesEnAttente = true;
+    XMLConvertisseurDefinitions c(nullptr, false, false);
+    c.ConvertisAnnexes(maison->leMot, U("maison"), &monInterface, nullptr, nullptr, &g);
+    EXPECT_TRUE(g.mesNotesEntree.empty());
+    EXPECT_TRUE(g.mesNotesFlexion.empty());
+    EXPECT_TRUE(g.mesNotesProscrites.empty());
+    RetireDiagnosticsMot();
+    auto hibou = Lecture("hibou");
+    ASSERT_NE(hibou->leMot, nullptr);
+    EXPECT_EQ(LectureAnnexesMot(hibou->leMot).EcrisNotesEntree(false), "");
+}
+
+// The article of an entry with a note: the converter files it once, in the
+// entry's notes, and the notes block writes it as HTML, once.
+TEST_F(AnnexesNotesReel, TheArticleWritesTheEntrysNoteOnce)
+{
+    auto hibou = Lecture("hibou");
+    ASSERT_NE(hibou->leMot, nullptr);
+    const auto g = Article(hibou->leMot,
+                           "\x0B"
+                           "1Un oiseau.",
+                           "hibou");
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->mesNotesEntree.size(), 1u);
+    EXPECT_NE(Utf8(g->mesNotesEntree[0]).find("Élision"), std::string::npos) << Utf8(g->mesNotesEntree[0]);
+    EXPECT_TRUE(g->mesNotesFlexion.empty());
+    EXPECT_TRUE(g->mesNotesProscrites.empty());
+    EXPECT_TRUE(g->monAnnexeTrouvee);
+    const std::string def = Utf8(g->GenereDefinitions(2));
+    EXPECT_TRUE(BienForme(def)) << def;
+    const std::size_t bloc = def.find("<blocanoter>");
+    const std::size_t fin = def.find("</blocanoter>");
+    ASSERT_NE(bloc, std::string::npos) << def;
+    ASSERT_NE(fin, std::string::npos) << def;
+    const std::string notes = def.substr(bloc, fin - bloc);
+    const std::size_t note = notes.find("interdites devant ce mot");
+    EXPECT_NE(note, std::string::npos) << def;
+    EXPECT_EQ(notes.find("interdites devant ce mot", note + 1), std::string::npos) << def;
+    EXPECT_EQ(def.find("<notesflexion>"), std::string::npos) << def;
+    EXPECT_EQ(def.find("\x0B"), std::string::npos) << def;
 }
