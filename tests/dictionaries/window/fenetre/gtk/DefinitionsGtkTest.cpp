@@ -117,8 +117,14 @@ TEST(DefinitionsGtk, EteSonHomographeEtreEtLeRetour)
     std::ofstream(dossier + "/definitions-ete.arbre.txt") << plat::ui::DumpArbre(f);
     const std::string image = dossier + "/definitions-ete.png";
     ASSERT_TRUE(essai_ecran::Capture(f, image));
-    EXPECT_GT(PixelsSombres(image, vedette), 20) << "the headword's text is drawn";
-    EXPECT_GT(PixelsSombres(image, homographe), 5) << "the homograph link is drawn";
+    // The picture holds the title bar and the bar attached there: the
+    // rectangles are moved by the content's offset in it.
+    plat::ui::Rect vedetteImage{}, homographeImage{};
+    ASSERT_TRUE(essai_ecran::DansLaCapture(f, vedette, vedetteImage));
+    ASSERT_TRUE(essai_ecran::DansLaCapture(f, homographe, homographeImage));
+    EXPECT_GT(vedetteImage.y, vedette.y) << "the content lies below the title bar in the picture";
+    EXPECT_GT(PixelsSombres(image, vedetteImage), 20) << "the headword's text is drawn";
+    EXPECT_GT(PixelsSombres(image, homographeImage), 5) << "the homograph link is drawn";
 
     // A real click on the homograph consults the noun «été».
     ASSERT_NE(fen->DonneCtrlBibliotheque(), nullptr);
