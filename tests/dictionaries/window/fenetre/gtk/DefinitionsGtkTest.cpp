@@ -183,12 +183,7 @@ const MotDefini kMotsDefinis[] = {
 std::vector<std::string> DumpsSansEcran(const std::string& dossier)
 {
     std::vector<std::string> dumps;
-    const std::string reglages = dossier + "/config-sans-ecran";
-    std::filesystem::create_directories(reglages);
-    setenv("XDG_CONFIG_HOME", reglages.c_str(), 1);
-    setenv("XDG_DATA_HOME", reglages.c_str(), 1);
-    const std::shared_ptr<plat::ui::FabriquePairs> ecran = plat::ui::FabriquePairs::Installe(nullptr);
-    {
+    ecran_dictionnaires::SansEcran(dossier, [&] {
         CtrlApp application;
         application.Lance();
         for (const MotDefini& m : kMotsDefinis) {
@@ -201,10 +196,7 @@ std::vector<std::string> DumpsSansEcran(const std::string& dossier)
                                                    ? application.DonneAppli()->DonneFenModule(FenModule::kDictionnaires)
                                                    : nullptr))
             fen->DonneFenetre()->Ferme();
-    }
-    plat::ui::FabriquePairs::Installe(ecran);
-    setenv("XDG_CONFIG_HOME", (dossier + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
+    });
     return dumps;
 }
 
