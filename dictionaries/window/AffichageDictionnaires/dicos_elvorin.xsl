@@ -125,6 +125,17 @@ function centre_selection_verticalement() {
   <xsl:template match="niveau">
     <div class="niveau {@type}"><xsl:apply-templates/></div>
   </xsl:template>
+  <!-- A sense of the definitions article: a block led by its number, the
+       article giving none (a sense's place among its sisters tells it; a
+       sub-sense stands inside its parent's definition): "2" for the second
+       sense, "2.1" for the first sub-sense under it. A locution's
+       definitions are not numbered. -->
+  <xsl:template match="definition[not(ancestor::locution) and not(ancestor::locution_fautive)]">
+    <div class="definition">
+      <span class="numero"><xsl:number level="multiple" count="definition" format="1.1"/></span>
+      <xsl:apply-templates/>
+    </div>
+  </xsl:template>
   <xsl:template match="niveau_locution_fautives" priority="1">
     <a name="LocutionsFautives" id="LocutionsFautives"></a>
     <div class="niveau_locution_fautives"><xsl:apply-templates/></div>

@@ -102,6 +102,23 @@ inline bool Capture(GtkWidget* w, const std::string& chemin)
     return AttendsQue([&] { return plat::ui::gtk::CaptureWidgetPNG(w, chemin); });
 }
 
+// A rectangle of a model window's content in the picture Capture takes of
+// that window: the picture is the whole toolkit window, its title bar (and
+// whatever bar the window attaches there) included, so the content's origin
+// lies below and beside the picture's by the content's offset on screen
+// from the toolkit window's. False for a window without a toolkit window of
+// its own (a popover) or not mapped.
+inline bool DansLaCapture(const plat::ui::Fenetre& f, const plat::ui::Rect& r, plat::ui::Rect& image)
+{
+    auto* w = static_cast<GtkWidget*>(plat::ui::gtk::FenetreGtkDe(f));
+    int xc = 0, yc = 0, xf = 0, yf = 0;
+    if (w == nullptr || !plat::ui::gtk::PointEcran(f, {0, 0}, xc, yc) ||
+        !plat::ui::gtk::PointEcranDeWidget(w, 0, 0, xf, yf))
+        return false;
+    image = plat::ui::Rect{r.x + (xc - xf), r.y + (yc - yf), r.largeur, r.hauteur};
+    return true;
+}
+
 #ifdef ELVORIN_CADRES_ATSPI
 // The frames AT-SPI shows ("application<TAB>frame" lines), read by the
 // helper program from a process of its own while this one's loop answers

@@ -14,11 +14,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DMenuBouton.h"
+#include "app/shell/DSelectionTableView.h"
 #include "app/shell/TexoSearchField.h"
 #include "app/shell/TexoTableView.h"
 #include "dictionaries/window/CtrlBibliotheque.h"
@@ -29,6 +32,7 @@
 #include "dictionaries/window/onglets/EnTeteOuvrage.h"
 #include "dictionaries/window/onglets/TabDefinitions.h"
 #include "platform/ui/DumpArbre.h"
+#include "platform/ui/FabriquePairs.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/web/VueWeb.h"
 #include "platform/web/webkit/MoteurWebKit.h"
@@ -117,8 +121,14 @@ TEST(DefinitionsGtk, EteSonHomographeEtreEtLeRetour)
     std::ofstream(dossier + "/definitions-ete.arbre.txt") << plat::ui::DumpArbre(f);
     const std::string image = dossier + "/definitions-ete.png";
     ASSERT_TRUE(essai_ecran::Capture(f, image));
-    EXPECT_GT(PixelsSombres(image, vedette), 20) << "the headword's text is drawn";
-    EXPECT_GT(PixelsSombres(image, homographe), 5) << "the homograph link is drawn";
+    // The picture holds the title bar and the bar attached there: the
+    // rectangles are moved by the content's offset in it.
+    plat::ui::Rect vedetteImage{}, homographeImage{};
+    ASSERT_TRUE(essai_ecran::DansLaCapture(f, vedette, vedetteImage));
+    ASSERT_TRUE(essai_ecran::DansLaCapture(f, homographe, homographeImage));
+    EXPECT_GT(vedetteImage.y, vedette.y) << "the content lies below the title bar in the picture";
+    EXPECT_GT(PixelsSombres(image, vedetteImage), 20) << "the headword's text is drawn";
+    EXPECT_GT(PixelsSombres(image, homographeImage), 5) << "the homograph link is drawn";
 
     // A real click on the homograph consults the noun «été».
     ASSERT_NE(fen->DonneCtrlBibliotheque(), nullptr);
@@ -152,6 +162,121 @@ TEST(DefinitionsGtk, EteSonHomographeEtreEtLeRetour)
     std::ofstream(dossier + "/retour-lien.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/retour-lien.png"));
     f.Ferme();
+    plat::web::MoteurWeb::InstalleFabrique(nullptr);
+}
+
+// A word of the definitions we write, its first sense as the source gives
+// it.
+struct MotDefini {
+    const char* mot;
+    const char* premierSens;
+};
+const MotDefini kMotsDefinis[] = {
+    {"maison", "Bâtiment construit pour servir d'habitation à une ou plusieurs familles."},
+    {"prendre", "Saisir quelque chose avec la main ou un instrument."},
+    {"social", "Qui concerne la société, les relations entre les personnes qui la forment."},
+};
+
+// The same openings without a display (no peer for the windows), from
+// settings of their own as fresh as the screen run's: the window's tree
+// dump once opened on each word in the definitions.
+std::vector<std::string> DumpsSansEcran(const std::string& dossier)
+{
+    std::vector<std::string> dumps;
+    ecran_dictionnaires::SansEcran(dossier, [&] {
+        CtrlApp application;
+        application.Lance();
+        for (const MotDefini& m : kMotsDefinis) {
+            FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kDefinitions, m.mot);
+            if (fen == nullptr) break;
+            dumps.push_back(plat::ui::DumpArbre(*fen->DonneFenetre()));
+        }
+        if (auto* fen =
+                dynamic_cast<FenBibliotheque*>(application.DonneAppli() != nullptr
+                                                   ? application.DonneAppli()->DonneFenModule(FenModule::kDictionnaires)
+                                                   : nullptr))
+            fen->DonneFenetre()->Ferme();
+    });
+    return dumps;
+}
+
+// «maison» (noun), «prendre» (verb) and «social» (adjective) in the definitions tab on the compiled
+// lexicon: the article of our definitions, its senses numbered from 1 with
+// their examples; the page says where the first sense's number and text
+// lie, inside the web view's frame, and the picture has dark text there;
+// the list of works gives the definitions their count, the number of senses
+// the page shows; the tree dumps equal those of the run without a display.
+TEST(DefinitionsGtk, MaisonPrendreSocialSensNumerotesEtExemples)
+{
+    const std::string dossier = ecran_dictionnaires::Prepare("definitions-mots");
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    FenBibliotheque::Installe();
+    const std::vector<std::string> sansEcran = DumpsSansEcran(dossier);
+    ASSERT_EQ(sansEcran.size(), std::size(kMotsDefinis));
+    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
+    CtrlApp application;
+    application.Lance();
+    for (std::size_t i = 0; i < std::size(kMotsDefinis); ++i) {
+        const MotDefini& m = kMotsDefinis[i];
+        SCOPED_TRACE(m.mot);
+        std::ofstream(dossier + "/sans-ecran-" + m.mot + ".arbre.txt") << sansEcran[i];
+        FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kDefinitions, m.mot);
+        ASSERT_NE(fen, nullptr);
+        FenDictionnairesCocoa& cocoa = *fen->DonneFenCocoa();
+        plat::ui::Fenetre& f = *fen->DonneFenetre();
+        ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+        auto* tab = dynamic_cast<TabDefinitions*>(cocoa.pileArticles()->pile().tabDefs());
+        ASSERT_NE(tab, nullptr);
+        plat::web::VueWeb& vue = *tab->monWebView;
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] { return cocoa.pileArticles()->pile().selectedTabViewItem() == tab; }));
+        const std::string kPremierSens =
+            "(() => { const e = document.querySelector('.definition .atome'); return e ? e.textContent.trim() : ''; "
+            "})()";
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] { return vue.EvalueScript(kPremierSens) == m.premierSens; }, 10000ms))
+            << vue.EvalueScript("document.body ? document.body.innerHTML : ''");
+        EXPECT_EQ(vue.EvalueScript("document.querySelector('.formecanonique').textContent.trim()"), m.mot);
+        // The senses numbered 1, 2… in order, each with its example.
+        const std::string numeros = vue.EvalueScript(
+            "Array.from(document.querySelectorAll('.definition > .numero')).map(e => e.textContent).join(' ')");
+        const std::string nbSens = vue.EvalueScript("String(document.querySelectorAll('.definition').length)");
+        const std::string nbExemples =
+            vue.EvalueScript("String(document.querySelectorAll('.definition .exemple').length)");
+        ASSERT_GE(std::stoi(nbSens), 2) << numeros;
+        std::string attendus;
+        for (int n = 1; n <= std::stoi(nbSens); ++n) attendus += (n > 1 ? " " : "") + std::to_string(n);
+        EXPECT_EQ(numeros, attendus);
+        EXPECT_EQ(nbExemples, nbSens);
+        essai_ecran::Laisse(500ms);
+        // The first sense's number and text inside the web view's frame.
+        const plat::ui::Rect numero = RectDe(vue, ".definition > .numero");
+        const plat::ui::Rect texte = RectDe(vue, ".definition .atome");
+        const plat::ui::Rect cadre = vue.Limites();
+        for (const plat::ui::Rect& r : {numero, texte}) {
+            EXPECT_GT(r.largeur, 0);
+            EXPECT_GE(r.x, 0);
+            EXPECT_GE(r.y, 0);
+            EXPECT_LE(r.x + r.largeur, cadre.largeur);
+            EXPECT_LE(r.y + r.hauteur, cadre.hauteur);
+        }
+        // The works' list: the definitions' count is the number of senses.
+        const DSelectionTableView& ouvrages = *cocoa.listeOuvragesView();
+        const long definitions = ecran_dictionnaires::LigneDe(ouvrages, "Définitions");
+        ASSERT_GE(definitions, 0);
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !ouvrages.TexteCellule(definitions, 1).empty(); }));
+        EXPECT_EQ(ouvrages.TexteCellule(definitions, 1), nbSens);
+        const std::string arbre = plat::ui::DumpArbre(f);
+        std::ofstream(dossier + "/definitions-" + m.mot + ".arbre.txt") << arbre;
+        EXPECT_EQ(arbre, sansEcran[i]);
+        const std::string image = dossier + "/definitions-" + m.mot + ".png";
+        ASSERT_TRUE(essai_ecran::Capture(f, image));
+        plat::ui::Rect numeroImage{}, texteImage{};
+        ASSERT_TRUE(essai_ecran::DansLaCapture(f, DansLaFenetre(vue, numero), numeroImage));
+        ASSERT_TRUE(essai_ecran::DansLaCapture(f, DansLaFenetre(vue, texte), texteImage));
+        EXPECT_GT(PixelsSombres(image, numeroImage), 3) << "the first sense's number is drawn";
+        EXPECT_GT(PixelsSombres(image, texteImage), 40) << "the first sense's text is drawn";
+    }
+    if (auto* fen = dynamic_cast<FenBibliotheque*>(application.DonneAppli()->DonneFenModule(FenModule::kDictionnaires)))
+        fen->DonneFenetre()->Ferme();
     plat::web::MoteurWeb::InstalleFabrique(nullptr);
 }
 

@@ -68,12 +68,7 @@ GtkWidget* BoutonOutil(GtkWidget* w, const std::string& id)
 std::vector<std::string> DumpsSansEcran(const std::string& dossier)
 {
     std::vector<std::string> dumps;
-    const std::string reglages = dossier + "/config-sans-ecran";
-    std::filesystem::create_directories(reglages);
-    setenv("XDG_CONFIG_HOME", reglages.c_str(), 1);
-    setenv("XDG_DATA_HOME", reglages.c_str(), 1);
-    const std::shared_ptr<plat::ui::FabriquePairs> ecran = plat::ui::FabriquePairs::Installe(nullptr);
-    {
+    ecran_dictionnaires::SansEcran(dossier, [&] {
         CtrlApp application;
         application.Lance();
         AppliElvorin* appli = application.DonneAppli();
@@ -94,10 +89,7 @@ std::vector<std::string> DumpsSansEcran(const std::string& dossier)
                 f.Ferme();
             }
         }
-    }
-    plat::ui::FabriquePairs::Installe(ecran);
-    setenv("XDG_CONFIG_HOME", (dossier + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
+    });
     return dumps;
 }
 

@@ -5,11 +5,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/CtrlApp.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
+#include "platform/ui/FabriquePairs.h"
 #include "platform/ui/VueTable.h"
 
 namespace ecran_dictionnaires {
@@ -26,6 +29,23 @@ inline std::string Prepare(const char* nom)
     setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
     setenv("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST, 1);
     return dossier;
+}
+
+// Runs steps without a display (no peer for the windows made meanwhile),
+// from settings of their own ("config-sans-ecran" in the test's folder) as
+// fresh as the screen run's; the display and the screen run's settings are
+// back afterwards.
+inline void SansEcran(const std::string& dossier, const std::function<void()>& etapes)
+{
+    const std::string reglages = dossier + "/config-sans-ecran";
+    std::filesystem::create_directories(reglages);
+    setenv("XDG_CONFIG_HOME", reglages.c_str(), 1);
+    setenv("XDG_DATA_HOME", reglages.c_str(), 1);
+    const std::shared_ptr<plat::ui::FabriquePairs> ecran = plat::ui::FabriquePairs::Installe(nullptr);
+    etapes();
+    plat::ui::FabriquePairs::Installe(ecran);
+    setenv("XDG_CONFIG_HOME", (dossier + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
 }
 
 // The row of a table's first column holding exactly a text; -1.
