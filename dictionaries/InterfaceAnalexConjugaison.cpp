@@ -130,6 +130,10 @@ struct Table {
     std::uint16_t options = 0;
     int accord = 0;
     bool pronominal = false;
+    // The direct object of the compound forms: 0 before, 1 after, 2 none.
+    std::uint8_t positionObjet = 2;
+    // The object's range in the last compound form written.
+    Mot_Verbe::PositionsPronoms objet;
     ListeConjugaison* lignes = nullptr;
     int* nbFormes = nullptr;
     int monNbFormesEuphoniques = 0;
@@ -176,8 +180,12 @@ struct Table {
     int FormeComposee(char* tampon, int code)
     {
         std::int32_t n = 0;
+        objet = {};
         verbe->FormeComposee(tampon, kTailleForme, &n, auxiliaire, code, options, Participe(),
-                             (accord & 2) != 0 || !pronominal, 2, nullptr);
+                             (accord & 2) != 0 || !pronominal, positionObjet, &objet);
+        // A range outside the form is none.
+        if (n <= 0 || objet.debutObjet < 0 || objet.longueurObjet <= 0 || objet.debutObjet + objet.longueurObjet > n)
+            objet = {};
         return n > 0 ? 1 : 0;
     }
 
@@ -195,6 +203,9 @@ struct Table {
         ligne->monPronom = pronom;
         ligne->monGenreInversion = inversion;
         ligne->maLongueurTerminaison = terminaison;
+        ligne->monDebutCod = objet.debutObjet;
+        ligne->maLongueurCod = objet.longueurObjet;
+        objet = {};
         if (inversion != 0) ligne->monNoFormeEuphonique = ++monNbFormesEuphoniques;
         lignes->push_back(std::move(ligne));
         if (nbFormes != nullptr) *nbFormes += nb;
@@ -419,8 +430,17 @@ bool InterfaceAnalex::NePeutEtrePronominal(const Mot_Verbe& verbe)
     return !verbe.ATrait(2671) && !verbe.ATrait(2026) && !verbe.ATrait(2025);
 }
 
+int InterfaceAnalex::Conjugue(MotResultat& resultat, int auxiliaire, int mode, int temps, int optionsAccord,
+                              ListeConjugaison& lignes, int* nbFormes, bool pronominal, bool /*accordSujet*/,
+                              int positionCOD)
+{
+    Mot_Verbe* verbe = DonneVerbe(resultat);
+    if (verbe == nullptr) return kSansResultat;
+    return ConjugueLecture(verbe, auxiliaire, mode, temps, optionsAccord, lignes, nbFormes, pronominal, positionCOD);
+}
+
 int InterfaceAnalex::ConjugueLecture(Mot_Verbe* verbe, int auxiliaire, int mode, int temps, int optionsAccord,
-                                     ListeConjugaison& lignes, int* nbFormes, bool pronominal)
+                                     ListeConjugaison& lignes, int* nbFormes, bool pronominal, int positionObjet)
 {
     if (verbe == nullptr) return kSansResultat;
     if (nbFormes != nullptr) *nbFormes = 0;
@@ -430,6 +450,7 @@ int InterfaceAnalex::ConjugueLecture(Mot_Verbe* verbe, int auxiliaire, int mode,
     t.lignes = &lignes;
     t.nbFormes = nbFormes;
     t.accord = optionsAccord;
+    t.positionObjet = positionObjet == 0 || positionObjet == 1 ? static_cast<std::uint8_t>(positionObjet) : 2;
     const std::uint16_t orthographe = DonneOptionsFormes(verbe);
     const bool voix = pronominal && !NePeutEtrePronominal(*verbe);
     // The fixed readings of «être» for a pronominal conjugation and of the

@@ -298,3 +298,33 @@ TEST_F(ConjugaisonReel, AFormThatDoesNotEndWithTheLexiconsFormHasNoEnding)
         FormesEtFins(monInterface, *evanouir, 0, 0, 1, true),
         (V{"m’évanou|is", "t’évanou|is", "s’évanou|it", "ns évanou|issons", "vs évanou|issez", "s’évanou|issent"}));
 }
+
+// The conjugation work's call places the direct object the agreement case
+// asks in the compound forms and records its range: before the auxiliary
+// («l’ai aimé», «les ai aimés»), after the participle («ai aimé qqch.»,
+// which then ends with no ending of the verb), or none.
+TEST_F(ConjugaisonReel, TheWorksCallPlacesTheDirectObject)
+{
+    auto aimer = Verbe("aimer");
+    const auto ligne = [&](int accord, int position) {
+        ListeConjugaison lignes;
+        monInterface.Conjugue(*aimer, 1, 0, 6, accord, lignes, nullptr, false, false, position);
+        std::string v;
+        if (lignes.empty() || !lignes[0]->maForme) return v;
+        const UniChaine& f = *lignes[0]->maForme;
+        v = Utf8(f) + " [" + Utf8(f.SousChaine(lignes[0]->monDebutCod, lignes[0]->maLongueurCod)) + "] " +
+            std::to_string(lignes[0]->maLongueurTerminaison);
+        return v;
+    };
+    EXPECT_EQ(ligne(0, 0), "l’ai aimé [l’] 1");
+    EXPECT_EQ(ligne(2, 0), "les ai aimés [les] 2");
+    EXPECT_EQ(ligne(0, 1), "ai aimé qqch. [qqch.] 0");
+    EXPECT_EQ(ligne(0, 2), "ai aimé [] 1");
+    // An unknown position is none; the article's query writes no object.
+    EXPECT_EQ(ligne(0, 7), "ai aimé [] 1");
+    ListeConjugaison lignes;
+    monInterface.ConjugueVerbe(*aimer, 1, 0, 6, 0, lignes, nullptr, false, false, 0);
+    ASSERT_FALSE(lignes.empty());
+    EXPECT_EQ(Utf8(*lignes[0]->maForme), "ai aimé");
+    EXPECT_EQ(lignes[0]->maLongueurCod, 0);
+}
