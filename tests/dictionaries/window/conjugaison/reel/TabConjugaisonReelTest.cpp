@@ -138,6 +138,14 @@ TEST_F(TabConjugaisonReel, UnCasDAccordSansEffetGardeLesTables)
     a.sujetSelect->ChoisisElement(autre);
     EXPECT_NE(c.stringValue(), "marque");
     EXPECT_EQ(ctrl.DonnePositionCODAvoir(), OptionAccordDuParticipePassay::kCODAvant);
+    // The object pronoun stands before the auxiliary, its range marked on
+    // the cell, and the participle keeps its ending.
+    // (The case chosen is the last with the object before, the feminine
+    // plural.)
+    EXPECT_EQ(c.stringValue(), "les ai prises");
+    EXPECT_EQ(c.rangeCOD(), (ConjugueurTextFieldCell::Plage{0, 3}));
+    // «pr|ises»: the lexicon's participle of «prendre» keeps the stem «pr».
+    EXPECT_EQ(c.longueurTerminaison(), 4u);
 }
 
 TEST_F(TabConjugaisonReel, SortirALesDeuxAuxiliaires)
