@@ -205,6 +205,11 @@ struct Table {
         ligne->maLongueurTerminaison = terminaison;
         ligne->monDebutCod = objet.debutObjet;
         ligne->maLongueurCod = objet.longueurObjet;
+        // The object and the ending never overlap (the object goes before
+        // the auxiliary or after the participle, whose ending is then none).
+        if (objet.longueurObjet > 0 &&
+            objet.debutObjet + objet.longueurObjet > ligne->maForme->Longueur() - terminaison)
+            ligne->maLongueurTerminaison = 0;
         objet = {};
         if (inversion != 0) ligne->monNoFormeEuphonique = ++monNbFormesEuphoniques;
         lignes->push_back(std::move(ligne));
