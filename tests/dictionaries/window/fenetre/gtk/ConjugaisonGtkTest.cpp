@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,9 @@ std::vector<std::string> Textes(const ConjugueurMatrix& m)
     return v;
 }
 
-// Whether a pixel of the colour (within 3 of each component) lies in a
-// rectangle of a PNG.
-bool CouleurDans(const std::string& png, int x0, int y0, int l, int h, std::array<int, 3> couleur)
+// Whether a pixel of a rectangle of a PNG (red, green, blue) meets the test.
+bool PixelDans(const std::string& png, int x0, int y0, int l, int h,
+               const std::function<bool(const std::array<int, 3>&)>& convient)
 {
     GError* erreur = nullptr;
     GdkTexture* t = gdk_texture_new_from_filename(png.c_str(), &erreur);
@@ -71,11 +72,18 @@ bool CouleurDans(const std::string& png, int x0, int y0, int l, int h, std::arra
     for (int y = std::max(0, y0); y < std::min(ht, y0 + h); ++y)
         for (int x = std::max(0, x0); x < std::min(lt, x0 + l); ++x) {
             const guchar* p = &octets[(static_cast<size_t>(y) * lt + x) * 4];
-            if (std::abs(p[2] - couleur[0]) <= 3 && std::abs(p[1] - couleur[1]) <= 3 &&
-                std::abs(p[0] - couleur[2]) <= 3)
-                return true;
+            if (convient({p[2], p[1], p[0]})) return true;
         }
     return false;
+}
+
+// Whether a pixel of the colour (within 3 of each component) lies in a
+// rectangle of a PNG.
+bool CouleurDans(const std::string& png, int x0, int y0, int l, int h, std::array<int, 3> couleur)
+{
+    return PixelDans(png, x0, y0, l, h, [&](const std::array<int, 3>& p) {
+        return std::abs(p[0] - couleur[0]) <= 3 && std::abs(p[1] - couleur[1]) <= 3 && std::abs(p[2] - couleur[2]) <= 3;
+    });
 }
 
 // Whether a pixel of a rectangle shows text of the colour on a white
@@ -84,29 +92,16 @@ bool CouleurDans(const std::string& png, int x0, int y0, int l, int h, std::arra
 // share of the colour, within 0.15, in every component).
 bool TexteDeCouleurDans(const std::string& png, int x0, int y0, int l, int h, std::array<int, 3> couleur)
 {
-    GError* erreur = nullptr;
-    GdkTexture* t = gdk_texture_new_from_filename(png.c_str(), &erreur);
-    if (t == nullptr) {
-        g_clear_error(&erreur);
-        return false;
-    }
-    const int lt = gdk_texture_get_width(t), ht = gdk_texture_get_height(t);
-    std::vector<guchar> octets(static_cast<size_t>(lt) * ht * 4);
-    gdk_texture_download(t, octets.data(), static_cast<gsize>(lt) * 4);
-    g_object_unref(t);
-    for (int y = std::max(0, y0); y < std::min(ht, y0 + h); ++y)
-        for (int x = std::max(0, x0); x < std::min(lt, x0 + l); ++x) {
-            const guchar* p = &octets[(static_cast<size_t>(y) * lt + x) * 4];
-            const std::array<int, 3> pixel{p[2], p[1], p[0]};
-            double mini = 1, maxi = 0;
-            for (int i = 0; i < 3; ++i) {
-                const double part = (255.0 - pixel[i]) / (255.0 - couleur[i]);
-                mini = std::min(mini, part);
-                maxi = std::max(maxi, part);
-            }
-            if (mini >= 0.5 && maxi - mini <= 0.15) return true;
+    return PixelDans(png, x0, y0, l, h, [&](const std::array<int, 3>& p) {
+        double mini = 1, maxi = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (couleur[i] >= 255) continue;  // a component the ground has too
+            const double part = (255.0 - p[i]) / (255.0 - couleur[i]);
+            mini = std::min(mini, part);
+            maxi = std::max(maxi, part);
         }
-    return false;
+        return mini >= 0.5 && maxi - mini <= 0.15;
+    });
 }
 
 TEST(ConjugaisonGtk, PrendreSurLePanneauDesTempsSimples)
