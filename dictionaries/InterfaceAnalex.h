@@ -639,9 +639,12 @@ public:
     // and `modeAccord` belong to the article's section and change no form.
     int ConjugueVerbe(MotResultat& resultat, int auxiliaire, int mode, int temps, int optionsAccord,
                       ListeConjugaison& lignes, int* nbFormes, bool pronominal, bool optionEtre, int modeAccord);
-    // The same on a verb reading (null: kSansResultat).
+    // The same on a verb reading (null: kSansResultat). `positionObjet`
+    // places a direct-object pronoun in the compound forms (0 before the
+    // auxiliary, «l’ai pris»; 1 after the participle, «ai pris qqch.»; 2
+    // none), whose range each row then records (monDebutCod, maLongueurCod).
     static int ConjugueLecture(Mot_Verbe* verbe, int auxiliaire, int mode, int temps, int optionsAccord,
-                               ListeConjugaison& lignes, int* nbFormes, bool pronominal);
+                               ListeConjugaison& lignes, int* nbFormes, bool pronominal, int positionObjet = 2);
     static bool NePeutEtrePronominal(const Mot_Verbe& verbe);
     // The first row of the present infinitive (with its reflexive pronoun in
     // the pronominal voice); empty without a conjugable verb.
@@ -692,16 +695,13 @@ public:
 
     // ---- The conjugation work's calls, over the operations above.
 
-    // One tense of the record's verb into `lignes` (ConjugueVerbe): the
-    // agreement bits, the voice, then the subject agreement and the direct
-    // object's position (0 before, 1 after, 2 none), which the compiled
-    // lexicon's forms do not depend on.
+    // One tense of the record's verb into `lignes`, as ConjugueVerbe: the
+    // agreement bits, the voice, then the subject agreement (which the
+    // compiled lexicon's forms do not depend on) and the direct object's
+    // position (0 before, 1 after, 2 none), which writes the object pronoun
+    // into the compound forms as ConjugueLecture does.
     int Conjugue(MotResultat& resultat, int auxiliaire, int mode, int temps, int optionsAccord,
-                 ListeConjugaison& lignes, int* nbFormes, bool pronominal, bool accordSujet, int positionCOD)
-    {
-        return ConjugueVerbe(resultat, auxiliaire, mode, temps, optionsAccord, lignes, nbFormes, pronominal,
-                             accordSujet, positionCOD);
-    }
+                 ListeConjugaison& lignes, int* nbFormes, bool pronominal, bool accordSujet, int positionCOD);
     int DonneNbFormesConjuguees(MotResultat& resultat) { return CompteFormes(resultat); }
     // The verb's conjugation note (DonneNoteConjugaison), empty without one.
     void DonneNotesConjugaison(MotResultat& resultat, UniChaine& notes)

@@ -9,6 +9,7 @@
 
 #include "base/containers/Tas.h"
 #include "dictionaries/InterfaceAnalex.h"
+#include "engine/lexicon/LexieVerbe.h"
 #include "engine/words/ElisionVerbe.h"
 #include "engine/words/Mot.h"
 #include "engine/words/Mot_Verbe.h"
@@ -28,6 +29,9 @@ constexpr std::uint16_t kOptionsSimples = 0x804;
 constexpr std::uint16_t kOptionsComposees = 0x814;
 constexpr std::uint16_t kOptionPronominale = 0x20;
 constexpr std::uint16_t kOptionInversion = 0x1;
+// The verb reading's own flags, which never reach its lexeme's conjugator.
+constexpr std::uint16_t kOptionsDuMot = Mot_Verbe::kFormeInversion | Mot_Verbe::kFormeComposee |
+                                        Mot_Verbe::kFormePronominale | Mot_Verbe::kFormeAccordParticipe;
 
 constexpr int kFormeInfinitif = 42;
 constexpr int kFormeParticipePresent = 43;
@@ -126,8 +130,13 @@ struct Table {
     std::uint16_t options = 0;
     int accord = 0;
     bool pronominal = false;
+    // The direct object of the compound forms: 0 before, 1 after, 2 none.
+    std::uint8_t positionObjet = 2;
+    // The object's range in the last compound form written.
+    Mot_Verbe::PositionsPronoms objet;
     ListeConjugaison* lignes = nullptr;
     int* nbFormes = nullptr;
+    int monNbFormesEuphoniques = 0;
 
     bool Trait(std::uint16_t t) const { return verbe->ATrait(t); }
 
@@ -147,22 +156,62 @@ struct Table {
             verbe->FormeAvecPronoms(tampon, kTailleForme, &n, nullptr, code, opts, -1, true, false, nullptr);
         return n > 0 ? (nb > 0 ? nb : 1) : 0;
     }
+    // The ending of a row's text: the ending the lexicon's model adds to
+    // the stem of the form of `code` (its last one when the lexicon joins
+    // several), when the text ends with that form as the lexicon writes it
+    // (a form before a reflexive pronoun, an inverted or a stand-in form
+    // ends otherwise, and keeps no ending); 0 otherwise. A compound form
+    // is asked with its participle's code. Bytes and UTF-16 units are one
+    // to one in these texts.
+    int Terminaison(const char* texte, int code, std::uint16_t opts) const
+    {
+        LexieVerbe* lexie = verbe->DonneLexieVerbe();
+        if (lexie == nullptr || texte == nullptr || texte[0] == 0) return 0;
+        const int options = opts & ~kOptionsDuMot;
+        char forme[kTailleForme] = {};
+        int n = 0;
+        lexie->DonneFormeConjuguee(forme, kTailleForme, n, code, options);
+        const auto lt = static_cast<int>(std::strlen(texte));
+        if (n <= 0 || n > lt || std::memcmp(texte + lt - n, forme, static_cast<std::size_t>(n)) != 0) return 0;
+        const int fin = lexie->DonneLongueurTerminaison(code, options);
+        return fin > 0 && fin < n ? fin : 0;
+    }
+
     int FormeComposee(char* tampon, int code)
     {
         std::int32_t n = 0;
+        objet = {};
         verbe->FormeComposee(tampon, kTailleForme, &n, auxiliaire, code, options, Participe(),
-                             (accord & 2) != 0 || !pronominal, 2, nullptr);
+                             (accord & 2) != 0 || !pronominal, positionObjet, &objet);
+        // A range outside the form is none.
+        if (n <= 0 || objet.debutObjet < 0 || objet.longueurObjet <= 0 || objet.debutObjet + objet.longueurObjet > n)
+            objet = {};
         return n > 0 ? 1 : 0;
     }
 
     // Appends a row (an empty one for a person the verb lacks when `garde`).
-    bool Ajoute(const char* texte, const UniChaine* pronom, int nb, bool garde, unsigned char inversion = 0)
+    // An inverted row (`inversion` its tense, 1 to 3) takes the next
+    // euphonic-form number of the table, from 1 in the order of the rows:
+    // the number the conjugation work then gives the first form of that
+    // tense, so that both carry the same label.
+    bool Ajoute(const char* texte, const UniChaine* pronom, int nb, bool garde, unsigned char inversion = 0,
+                int terminaison = 0)
     {
         if ((texte == nullptr || texte[0] == 0) && !garde) return false;
         auto ligne = std::make_unique<LigneConjugaison>();
         ligne->maForme = std::make_unique<UniChaine>(texte != nullptr ? texte : "", UniChaine::kCodageMacRoman);
         ligne->monPronom = pronom;
         ligne->monGenreInversion = inversion;
+        ligne->maLongueurTerminaison = terminaison;
+        ligne->monDebutCod = objet.debutObjet;
+        ligne->maLongueurCod = objet.longueurObjet;
+        // The object and the ending never overlap (the object goes before
+        // the auxiliary or after the participle, whose ending is then none).
+        if (objet.longueurObjet > 0 &&
+            objet.debutObjet + objet.longueurObjet > ligne->maForme->Longueur() - terminaison)
+            ligne->maLongueurTerminaison = 0;
+        objet = {};
+        if (inversion != 0) ligne->monNoFormeEuphonique = ++monNbFormesEuphoniques;
         lignes->push_back(std::move(ligne));
         if (nbFormes != nullptr) *nbFormes += nb;
         return nb > 0;
@@ -191,8 +240,14 @@ struct Table {
             if (tampon[0] != 0)
                 pronom =
                     &InterfaceAnalex::DonnePronomSujet(verbe, auxiliaire, accord, i, tampon, d.subjonctif, pronominal);
-            Ajoute(tampon, pronom, nb, true);
+            Ajoute(tampon, pronom, nb, true, 0, TerminaisonDe(tampon, d, 6 * d.bloc + i, options));
         }
+    }
+
+    // The ending of a simple or compound row (the latter's participle).
+    int TerminaisonDe(const char* texte, const Demande& d, int code, std::uint16_t opts) const
+    {
+        return d.compose ? Terminaison(texte, Participe(), options) : Terminaison(texte, code, opts);
     }
 
     void Imperatif(const Demande& d)
@@ -200,7 +255,7 @@ struct Table {
         const auto forme = [&](int code) {
             char tampon[kTailleForme] = {};
             const int nb = d.compose ? FormeComposee(tampon, code) : FormeSimple(tampon, code, options);
-            Ajoute(tampon, &LesPronoms().vide, nb, true);
+            Ajoute(tampon, &LesPronoms().vide, nb, true, 0, TerminaisonDe(tampon, d, code, options));
         };
         const auto vide = [&] { Ajoute("", &LesPronoms().vide, 0, true); };
         if (!pronominal) {
@@ -226,15 +281,16 @@ struct Table {
     {
         char tampon[kTailleForme] = {};
         const int nb = d.compose ? FormeComposee(tampon, d.bloc) : FormeSimple(tampon, d.bloc, options);
-        Ajoute(tampon, &LesPronoms().vide, nb, true);
+        Ajoute(tampon, &LesPronoms().vide, nb, true, 0, TerminaisonDe(tampon, d, d.bloc, options));
     }
 
     void ParticipesPasses()
     {
         for (int code : {44, 46, 45, 47}) {
             char tampon[kTailleForme] = {};
-            const int nb = FormeSimple(tampon, code, static_cast<std::uint16_t>(options & ~kOptionPronominale));
-            Ajoute(tampon, &LesPronoms().vide, nb, true);
+            const auto opts = static_cast<std::uint16_t>(options & ~kOptionPronominale);
+            const int nb = FormeSimple(tampon, code, opts);
+            Ajoute(tampon, &LesPronoms().vide, nb, true, 0, Terminaison(tampon, code, opts));
         }
     }
 
@@ -379,8 +435,17 @@ bool InterfaceAnalex::NePeutEtrePronominal(const Mot_Verbe& verbe)
     return !verbe.ATrait(2671) && !verbe.ATrait(2026) && !verbe.ATrait(2025);
 }
 
+int InterfaceAnalex::Conjugue(MotResultat& resultat, int auxiliaire, int mode, int temps, int optionsAccord,
+                              ListeConjugaison& lignes, int* nbFormes, bool pronominal, bool /*accordSujet*/,
+                              int positionCOD)
+{
+    Mot_Verbe* verbe = DonneVerbe(resultat);
+    if (verbe == nullptr) return kSansResultat;
+    return ConjugueLecture(verbe, auxiliaire, mode, temps, optionsAccord, lignes, nbFormes, pronominal, positionCOD);
+}
+
 int InterfaceAnalex::ConjugueLecture(Mot_Verbe* verbe, int auxiliaire, int mode, int temps, int optionsAccord,
-                                     ListeConjugaison& lignes, int* nbFormes, bool pronominal)
+                                     ListeConjugaison& lignes, int* nbFormes, bool pronominal, int positionObjet)
 {
     if (verbe == nullptr) return kSansResultat;
     if (nbFormes != nullptr) *nbFormes = 0;
@@ -390,6 +455,7 @@ int InterfaceAnalex::ConjugueLecture(Mot_Verbe* verbe, int auxiliaire, int mode,
     t.lignes = &lignes;
     t.nbFormes = nbFormes;
     t.accord = optionsAccord;
+    t.positionObjet = positionObjet == 0 || positionObjet == 1 ? static_cast<std::uint8_t>(positionObjet) : 2;
     const std::uint16_t orthographe = DonneOptionsFormes(verbe);
     const bool voix = pronominal && !NePeutEtrePronominal(*verbe);
     // The fixed readings of «être» for a pronominal conjugation and of the

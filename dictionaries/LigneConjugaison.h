@@ -15,7 +15,8 @@ struct LigneConjugaison {
     // The person's pronoun, in the query interface's shared texts (not
     // owned); null when there is none.
     const UniChaine* monPronom = nullptr;
-    // The ending in UTF-16 units from the end of the form (0: none marked).
+    // The ending in UTF-16 units from the end of the form (0: none marked):
+    // what the lexicon's model adds to the form's stem.
     int maLongueurTerminaison = 0;
     // The object-pronoun part of the form (length 0: none).
     int monDebutCod = 0;
@@ -23,9 +24,10 @@ struct LigneConjugaison {
     // For the forms before an inverted subject: 1 present indicative, 2
     // present subjunctive, 3 imperfect subjunctive; 0 otherwise.
     unsigned char monGenreInversion = 0;
-    // The euphonic form that goes with this one (0: none; the compiled
-    // lexicon records none, the conjugation work carries it from the forms
-    // before an inverted subject to the first form of their tense).
+    // The euphonic form that goes with this one (0: none). The query
+    // numbers the forms before an inverted subject from 1 in their table;
+    // the conjugation work carries each number to the first form of its
+    // tense.
     int monNoFormeEuphonique = 0;
 };
 

@@ -22,38 +22,63 @@ void ConjugaisonVerbe::AjouteTige(const char* lettres, int modele, int ensemble,
     std::fill(std::begin(t.longueursFins), std::end(t.longueursFins), int16_t{-2});
 }
 
+int ConjugaisonVerbe::LongueurFin(Tige& t, int codeForme, int drapeaux, const TablesParadigmes* tables)
+{
+    if ((drapeaux & 0x40) && !(t.variante & 1)) return -1;
+    if ((drapeaux & 0x1000) && !(t.variante & 2)) return -1;
+    if ((drapeaux & 0x4000) && ((t.variante >> 7) & 1) != ((drapeaux >> 15) & 1)) return -1;
+    // Without the ending table nothing is known yet, nor kept.
+    if (gTerminaisonsVerbales == nullptr) return -1;
+    int16_t& ln = t.longueursFins[codeForme];
+    if (ln == -2) {
+        const uint8_t* filtre = t.ensemble != 0 && tables != nullptr ? tables->DonneEnsemble(t.ensemble) : nullptr;
+        int16_t classe = 0;
+        // Classes 0 to 4 are the shared pair lists; endings start at 5.
+        const int indexNom =
+            TrouveClasseForme(filtre, codeForme, t.modele, classe) ? classe - kPremiereClasseTerminaison : -1;
+        if (indexNom < 0 || indexNom >= kNbTerminaisonsVerbales) {
+            ln = -1;
+        } else {
+            t.fins[codeForme] = gTerminaisonsVerbales[indexNom];
+            ln = static_cast<int16_t>(strnlen(t.fins[codeForme], kTailleTerminaisonVerbale));
+        }
+    }
+    return ln;
+}
+
+int ConjugaisonVerbe::DonneLongueurTerminaison(int codeForme, int drapeaux)
+{
+    if (codeForme < 0 || codeForme >= kNbCodesFormes) return 0;
+    const TablesParadigmes* tables = TablesParadigmes::DonneInstance();
+    // The same stems as Compose, cut at the same size: the last one kept
+    // ends the text Compose writes.
+    int longueur = 0, nbFormes = 0, derniere = 0;
+    for (Tige& t : mesTiges) {
+        const int ln = LongueurFin(t, codeForme, drapeaux, tables);
+        if (ln < 0) continue;
+        const int separateur = nbFormes > 0 ? 1 : 0;
+        if (longueur + separateur + t.longueur + ln >= kTailleBrut) continue;
+        longueur += separateur + t.longueur + ln;
+        derniere = ln;
+        ++nbFormes;
+    }
+    return derniere;
+}
+
 int ConjugaisonVerbe::Compose(int codeForme, int drapeaux, int casse, char* sortie, int taille)
 {
     if (sortie == nullptr || taille <= 0) return 0;
     sortie[0] = 0;
     if (codeForme < 0 || codeForme >= kNbCodesFormes) return 0;
     const TablesParadigmes* tables = TablesParadigmes::DonneInstance();
-    char brut[4 * NiveauDeTRIE::kMaxChaine];
+    char brut[kTailleBrut];
     int longueur = 0, nbFormes = 0;
     for (Tige& t : mesTiges) {
-        if ((drapeaux & 0x40) && !(t.variante & 1)) continue;
-        if ((drapeaux & 0x1000) && !(t.variante & 2)) continue;
-        if ((drapeaux & 0x4000) && ((t.variante >> 7) & 1) != ((drapeaux >> 15) & 1)) continue;
-        // Without the ending table nothing is known yet, nor kept.
-        if (gTerminaisonsVerbales == nullptr) continue;
-        int16_t& ln = t.longueursFins[codeForme];
-        if (ln == -2) {
-            const uint8_t* filtre = t.ensemble != 0 && tables != nullptr ? tables->DonneEnsemble(t.ensemble) : nullptr;
-            int16_t classe = 0;
-            // Classes 0 to 4 are the shared pair lists; endings start at 5.
-            const int indexNom =
-                TrouveClasseForme(filtre, codeForme, t.modele, classe) ? classe - kPremiereClasseTerminaison : -1;
-            if (indexNom < 0 || indexNom >= kNbTerminaisonsVerbales) {
-                ln = -1;
-            } else {
-                t.fins[codeForme] = gTerminaisonsVerbales[indexNom];
-                ln = static_cast<int16_t>(strnlen(t.fins[codeForme], kTailleTerminaisonVerbale));
-            }
-        }
+        const int ln = LongueurFin(t, codeForme, drapeaux, tables);
         if (ln < 0) continue;
         const char* nom = t.fins[codeForme];
         const int separateur = nbFormes > 0 ? 1 : 0;
-        if (longueur + separateur + t.longueur + ln >= static_cast<int>(sizeof brut)) continue;
+        if (longueur + separateur + t.longueur + ln >= kTailleBrut) continue;
         if (separateur) brut[longueur++] = '/';
         std::memcpy(brut + longueur, t.lettres, static_cast<std::size_t>(t.longueur));
         longueur += t.longueur;

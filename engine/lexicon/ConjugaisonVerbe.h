@@ -46,6 +46,10 @@ public:
     // NUL-ended, cut to fit) in the case mode, under the option flags of the
     // level's conjugator; the number of forms.
     int Compose(int codeForme, int drapeaux, int casse, char* sortie, int taille);
+    // The length of the ending that ends what Compose writes for the same
+    // code and flags: the ending its model gives the last stem kept (the
+    // form after that stem); 0 when no stem gives the code a form.
+    int DonneLongueurTerminaison(int codeForme, int drapeaux);
 
     // The calling thread's conjugation of the verb whose entry is at
     // `adresse` and whose verb data is at `positionVerbe` in the level; null
@@ -53,5 +57,13 @@ public:
     static ConjugaisonVerbe* DonneEnCache(const NiveauDeTRIE& niveau, int adresse, int positionVerbe);
 
 private:
+    // The bytes of the forms Compose joins before cutting them to the
+    // caller's size.
+    static constexpr int kTailleBrut = 4 * NiveauDeTRIE::kMaxChaine;
+    // The length of the ending of a stem's form for the code (looked up
+    // and kept on first use); -1 when the flags leave the stem out or the
+    // model gives the code no form.
+    static int LongueurFin(Tige& t, int codeForme, int drapeaux, const TablesParadigmes* tables);
+
     std::vector<Tige> mesTiges;
 };

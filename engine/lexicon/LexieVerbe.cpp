@@ -332,6 +332,14 @@ int LexieVerbe::DonneFormeConjuguee(char* dest, int capacite, int& longueur, int
     return resultat;
 }
 
+int LexieVerbe::DonneLongueurTerminaison(int code, int options) const
+{
+    const NiveauDeTRIE* niveau = DonneNiveauLexique();
+    if (niveau == nullptr) return 0;
+    ConjugaisonVerbe* conjugaison = ConjugaisonVerbe::DonneEnCache(*niveau, monAdresse, maPositionVerbe);
+    return conjugaison != nullptr ? conjugaison->DonneLongueurTerminaison(code, OptionsConjugaison(options)) : 0;
+}
+
 void LexieVerbe::CalculeGraphieVerbe()
 {
     char tampon[kTailleFormes];

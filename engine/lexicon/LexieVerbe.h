@@ -48,6 +48,10 @@ public:
     // `longueur` receives its length. Answers the conjugator's result (the
     // number of forms for a lexicon verb).
     virtual int DonneFormeConjuguee(char* dest, int capacite, int& longueur, int code, int options);
+    // The length of the ending that ends that form: the part its model adds
+    // to the last stem the lexicon gives the code (0 without an open
+    // lexicon or a form).
+    int DonneLongueurTerminaison(int code, int options) const;
 
     // The spelling is the infinitive (form 42, else 1, else 50, else "").
     virtual void CalculeGraphieVerbe();

@@ -36,7 +36,9 @@ TEST(ProgrammeDicoConjugaison, EveryBlockOfTheTabAndTheArticle)
     Execution article = Execute({"conjugue", "--article", "manger"});
     EXPECT_EQ(article.code, 0) << article.erreurs;
     EXPECT_NE(article.sortie.find("<ouvrage>"), std::string::npos);
-    EXPECT_NE(article.sortie.find(">mangeons<"), std::string::npos) << article.sortie.substr(0, 400);
+    // «mangeons», its ending marked after the stem the lexicon's model keeps.
+    EXPECT_NE(article.sortie.find("><flexion>mange<term>ons</term></flexion>"), std::string::npos)
+        << article.sortie.substr(0, 400);
 }
 
 TEST(ProgrammeDicoConjugaison, RefusalsAndWrongArguments)

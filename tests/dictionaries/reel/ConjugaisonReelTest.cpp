@@ -240,3 +240,91 @@ TEST_F(ConjugaisonReel, TheInfinitiveTheCountAndTheInvertedForms)
 }
 
 }  // namespace
+
+namespace {
+
+// Each row's form with its ending after a «|» (no «|» when none is marked),
+// and the euphonic-form number after a «#» when it has one.
+std::vector<std::string> FormesEtFins(InterfaceAnalex& interface, MotResultat& r, int aux, int mode, int temps,
+                                      bool pronominal = false)
+{
+    ListeConjugaison lignes;
+    interface.ConjugueVerbe(r, aux, mode, temps, 0, lignes, nullptr, pronominal, false, 0);
+    std::vector<std::string> v;
+    for (const auto& l : lignes) {
+        // The ending counts UTF-16 units from the end.
+        const UniChaine u = l->maForme ? *l->maForme : UniChaine();
+        const int n = u.Longueur();
+        std::string forme = Utf8(u);
+        if (l->maLongueurTerminaison > 0 && l->maLongueurTerminaison <= n)
+            forme = Utf8(u.SousChaine(0, n - l->maLongueurTerminaison)) + "|" +
+                    Utf8(u.SousChaine(n - l->maLongueurTerminaison));
+        if (l->monNoFormeEuphonique != 0) forme += "#" + std::to_string(l->monNoFormeEuphonique);
+        v.push_back(forme);
+    }
+    return v;
+}
+
+}  // namespace
+
+// The ending is what the lexicon's model adds to the stem it keeps for the
+// form: «prend|s» but «pren|ons», «aim|e», the participle's ending ending a
+// compound form.
+TEST_F(ConjugaisonReel, TheRowsCarryTheEndingsOfTheLexiconsModel)
+{
+    auto prendre = Verbe("prendre");
+    EXPECT_EQ(FormesEtFins(monInterface, *prendre, 0, 0, 1),
+              (V{"prend|s", "prend|s", "prend", "pren|ons", "pren|ez", "prenn|ent"}));
+    auto aimer = Verbe("aimer");
+    EXPECT_EQ(FormesEtFins(monInterface, *aimer, 0, 0, 1),
+              (V{"aim|e", "aim|es", "aim|e", "aim|ons", "aim|ez", "aim|ent"}));
+    EXPECT_EQ(FormesEtFins(monInterface, *aimer, 0, 5, 1), (V{"aim|er"}));
+    const V compose = FormesEtFins(monInterface, *aimer, 1, 0, 6);
+    ASSERT_EQ(compose.size(), 6u);
+    EXPECT_EQ(compose[0], "ai aim|é");
+}
+
+// A form that does not end with the lexicon's form keeps no ending: the
+// inverted forms («aimé», «aimassé») and a reflexive pronoun written after
+// the imperative.
+TEST_F(ConjugaisonReel, AFormThatDoesNotEndWithTheLexiconsFormHasNoEnding)
+{
+    auto aimer = Verbe("aimer");
+    EXPECT_EQ(FormesEtFins(monInterface, *aimer, 0, 6, 0), (V{"aimé#1", "aimassé#2"}));
+    auto evanouir = Verbe("évanouir");
+    EXPECT_EQ(FormesEtFins(monInterface, *evanouir, 0, 3, 1, true),
+              (V{"évanouis-toi", "évanouissons-nous", "évanouissez-vous"}));
+    EXPECT_EQ(
+        FormesEtFins(monInterface, *evanouir, 0, 0, 1, true),
+        (V{"m’évanou|is", "t’évanou|is", "s’évanou|it", "ns évanou|issons", "vs évanou|issez", "s’évanou|issent"}));
+}
+
+// The conjugation work's call places the direct object the agreement case
+// asks in the compound forms and records its range: before the auxiliary
+// («l’ai aimé», «les ai aimés»), after the participle («ai aimé qqch.»,
+// which then ends with no ending of the verb), or none.
+TEST_F(ConjugaisonReel, TheWorksCallPlacesTheDirectObject)
+{
+    auto aimer = Verbe("aimer");
+    const auto ligne = [&](int accord, int position) {
+        ListeConjugaison lignes;
+        monInterface.Conjugue(*aimer, 1, 0, 6, accord, lignes, nullptr, false, false, position);
+        std::string v;
+        if (lignes.empty() || !lignes[0]->maForme) return v;
+        const UniChaine& f = *lignes[0]->maForme;
+        v = Utf8(f) + " [" + Utf8(f.SousChaine(lignes[0]->monDebutCod, lignes[0]->maLongueurCod)) + "] " +
+            std::to_string(lignes[0]->maLongueurTerminaison);
+        return v;
+    };
+    EXPECT_EQ(ligne(0, 0), "l’ai aimé [l’] 1");
+    EXPECT_EQ(ligne(2, 0), "les ai aimés [les] 2");
+    EXPECT_EQ(ligne(0, 1), "ai aimé qqch. [qqch.] 0");
+    EXPECT_EQ(ligne(0, 2), "ai aimé [] 1");
+    // An unknown position is none; the article's query writes no object.
+    EXPECT_EQ(ligne(0, 7), "ai aimé [] 1");
+    ListeConjugaison lignes;
+    monInterface.ConjugueVerbe(*aimer, 1, 0, 6, 0, lignes, nullptr, false, false, 0);
+    ASSERT_FALSE(lignes.empty());
+    EXPECT_EQ(Utf8(*lignes[0]->maForme), "ai aimé");
+    EXPECT_EQ(lignes[0]->maLongueurCod, 0);
+}

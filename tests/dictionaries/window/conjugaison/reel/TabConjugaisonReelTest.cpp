@@ -86,6 +86,11 @@ TEST_F(TabConjugaisonReel, PrendreSurLePanneauSimple)
     const ConjugView& s = *tab.panneauSimple();
     EXPECT_EQ(Textes(s.indicatif1Conj), (V{"prends", "prends", "prend", "prenons", "prenez", "prennent"}));
     EXPECT_EQ(Textes(s.indicatif1Pron), (V{"je", "tu", "il", "ns", "vs", "ils"}));
+    // Each form's cell marks the ending the lexicon's model adds to its
+    // stem: «prend|s», «pren|ons», «prenn|ent»; «prend» has none.
+    std::vector<unsigned> fins;
+    for (const auto& c : s.indicatif1Conj->cells()) fins.push_back(c->longueurTerminaison());
+    EXPECT_EQ(fins, (std::vector<unsigned>{1, 1, 0, 3, 2, 3}));
     // The consulted infinitive is highlighted.
     ASSERT_EQ(Textes(s.infinitifConj).at(0), "prendre");
     EXPECT_TRUE(s.infinitifConj->cellAtRow(0)->estSurlignay());
@@ -133,6 +138,14 @@ TEST_F(TabConjugaisonReel, UnCasDAccordSansEffetGardeLesTables)
     a.sujetSelect->ChoisisElement(autre);
     EXPECT_NE(c.stringValue(), "marque");
     EXPECT_EQ(ctrl.DonnePositionCODAvoir(), OptionAccordDuParticipePassay::kCODAvant);
+    // The object pronoun stands before the auxiliary, its range marked on
+    // the cell, and the participle keeps its ending.
+    // (The case chosen is the last with the object before, the feminine
+    // plural.)
+    EXPECT_EQ(c.stringValue(), "les ai prises");
+    EXPECT_EQ(c.rangeCOD(), (ConjugueurTextFieldCell::Plage{0, 3}));
+    // «pr|ises»: the lexicon's participle of «prendre» keeps the stem «pr».
+    EXPECT_EQ(c.longueurTerminaison(), 4u);
 }
 
 TEST_F(TabConjugaisonReel, SortirALesDeuxAuxiliaires)
@@ -202,11 +215,34 @@ TEST_F(TabConjugaisonReel, EvanouirEstPronominal)
 TEST_F(TabConjugaisonReel, LesFormesEuphoniques)
 {
     Consulte("aimer");
-    EXPECT_EQ(Textes(tab.panneauSimple()->euphonieConj), (V{"aimé", "aimassé", "", ""}));
+    const ConjugView& s = *tab.panneauSimple();
+    EXPECT_EQ(Textes(s.euphonieConj), (V{"aimé", "aimassé", "", ""}));
+    // «aimé» goes with «aime», «aimassé» with «aimasse»: each pair carries
+    // the same label, and pointing at one lights both.
+    const auto numeros = [](const ConjugueurMatrix* m) {
+        std::vector<int> v;
+        for (const auto& c : m->cells()) v.push_back(c->formeEuphonique());
+        return v;
+    };
+    EXPECT_EQ(numeros(s.euphonieEtiquettes), (std::vector<int>{1, 2, 0, 0}));
+    EXPECT_EQ(s.indicatif1Conj->cellAtRow(0)->formeEuphonique(), 1);
+    EXPECT_EQ(s.subjonctif2Conj->cellAtRow(0)->formeEuphonique(), 2);
+    EXPECT_EQ(s.indicatif1Conj->cellAtRow(1)->formeEuphonique(), 0);
+    GestionnaireFormesEuphoniques::setAfficherBackgroundEtiquettes(true, 1);
+    EXPECT_TRUE(s.euphonieEtiquettes->cellAtRow(0)->afficherBackgroundEtiquette());
+    EXPECT_TRUE(s.indicatif1Conj->cellAtRow(0)->afficherBackgroundEtiquette());
+    EXPECT_FALSE(s.subjonctif2Conj->cellAtRow(0)->afficherBackgroundEtiquette());
+    GestionnaireFormesEuphoniques::setAfficherBackgroundEtiquettes(false, 1);
     // Another verb refills the row; the labels' registry holds no cell
-    // that lost its number.
+    // that lost its number, and only the numbers of the new verb's forms.
     Consulte("prendre");
-    for (const auto& c : tab.panneauSimple()->euphonieEtiquettes->cells()) EXPECT_EQ(c->formeEuphonique(), 0);
+    EXPECT_EQ(Textes(s.euphonieConj), (V{"prends", "prissé", "", ""}));
+    EXPECT_EQ(numeros(s.euphonieEtiquettes), (std::vector<int>{1, 2, 0, 0}));
+    EXPECT_EQ(s.subjonctif2Conj->cellAtRow(0)->stringValue(), "prisse");
+    EXPECT_EQ(s.subjonctif2Conj->cellAtRow(0)->formeEuphonique(), 2);
+    for (int n = 1; n <= 4; ++n)
+        for (const ConjugueurTextFieldCell* c : GestionnaireFormesEuphoniques::cellules(n))
+            EXPECT_EQ(c->formeEuphonique(), n);
 }
 
 TEST_F(TabConjugaisonReel, UnClicOffreLaFormeUnDoubleClicLaConsulte)

@@ -1,7 +1,7 @@
 // The conjugation tab as a person sees it: the dictionaries opened on
 // «prendre» in the conjugation work, its simple panel with the forms under
-// their pronouns and the consulted infinitive on the highlight colour (the
-// picture kept), the compound tenses, and a double click on a form that
+// their pronouns, their endings in green and the consulted infinitive on the
+// highlight colour (the picture kept), the compound tenses, and a double click on a form that
 // consults it.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,9 @@ std::vector<std::string> Textes(const ConjugueurMatrix& m)
     return v;
 }
 
-// Whether a pixel of the colour (within 3 of each component) lies in a
-// rectangle of a PNG.
-bool CouleurDans(const std::string& png, int x0, int y0, int l, int h, std::array<int, 3> couleur)
+// Whether a pixel of a rectangle of a PNG (red, green, blue) meets the test.
+bool PixelDans(const std::string& png, int x0, int y0, int l, int h,
+               const std::function<bool(const std::array<int, 3>&)>& convient)
 {
     GError* erreur = nullptr;
     GdkTexture* t = gdk_texture_new_from_filename(png.c_str(), &erreur);
@@ -71,11 +72,36 @@ bool CouleurDans(const std::string& png, int x0, int y0, int l, int h, std::arra
     for (int y = std::max(0, y0); y < std::min(ht, y0 + h); ++y)
         for (int x = std::max(0, x0); x < std::min(lt, x0 + l); ++x) {
             const guchar* p = &octets[(static_cast<size_t>(y) * lt + x) * 4];
-            if (std::abs(p[2] - couleur[0]) <= 3 && std::abs(p[1] - couleur[1]) <= 3 &&
-                std::abs(p[0] - couleur[2]) <= 3)
-                return true;
+            if (convient({p[2], p[1], p[0]})) return true;
         }
     return false;
+}
+
+// Whether a pixel of the colour (within 3 of each component) lies in a
+// rectangle of a PNG.
+bool CouleurDans(const std::string& png, int x0, int y0, int l, int h, std::array<int, 3> couleur)
+{
+    return PixelDans(png, x0, y0, l, h, [&](const std::array<int, 3>& p) {
+        return std::abs(p[0] - couleur[0]) <= 3 && std::abs(p[1] - couleur[1]) <= 3 && std::abs(p[2] - couleur[2]) <= 3;
+    });
+}
+
+// Whether a pixel of a rectangle shows text of the colour on a white
+// ground: a glyph's edge blends its colour with the ground, so a pixel
+// counts when it is the colour covering at least half of it (the same
+// share of the colour, within 0.15, in every component).
+bool TexteDeCouleurDans(const std::string& png, int x0, int y0, int l, int h, std::array<int, 3> couleur)
+{
+    return PixelDans(png, x0, y0, l, h, [&](const std::array<int, 3>& p) {
+        double mini = 1, maxi = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (couleur[i] >= 255) continue;  // a component the ground has too
+            const double part = (255.0 - p[i]) / (255.0 - couleur[i]);
+            mini = std::min(mini, part);
+            maxi = std::max(maxi, part);
+        }
+        return mini >= 0.5 && maxi - mini <= 0.15;
+    });
 }
 
 TEST(ConjugaisonGtk, PrendreSurLePanneauDesTempsSimples)
@@ -134,6 +160,39 @@ TEST(ConjugaisonGtk, PrendreSurLePanneauDesTempsSimples)
                            surligne);
     })) << "no highlight inside "
         << xc - xf << "," << yc - yf;
+
+    // The endings in green: inside the model's rectangle of the last
+    // characters of «prends» («s») and «prenons» («ons»), and nowhere over
+    // their stems.
+    const std::array<int, 3> vert{0, 120, 12};
+    const auto zone = [&](const ConjugueurTextFieldCell& cellule, bool fin) {
+        const std::string& texte = cellule.texteDessine().Texte();
+        const long octetsFin = static_cast<long>(cellule.longueurTerminaison());
+        const long debut = fin ? static_cast<long>(texte.size()) - octetsFin : 0;
+        const long longueur = fin ? octetsFin : static_cast<long>(texte.size()) - octetsFin;
+        const plat::ui::Police police = cellule.lastAttributes().police.value_or(cellule.font());
+        const std::vector<plat::ui::Rect> r =
+            plat::ui::GeometrieTexte::Installee().RectanglesGlyphes(texte, police, 0, debut, longueur);
+        plat::ui::Rect z = cellule.cadreForme();
+        if (r.empty()) return z;
+        z.x += r.front().x;
+        z.largeur = r.back().x + r.back().largeur - r.front().x;
+        int xz = 0, yz = 0;
+        plat::ui::gtk::PointEcran(f, {s.indicatif1Conj->VersFenetre(z).x, s.indicatif1Conj->VersFenetre(z).y}, xz, yz);
+        return plat::ui::Rect{static_cast<double>(xz - xf), static_cast<double>(yz - yf), z.largeur, z.hauteur};
+    };
+    for (int ligne : {0, 3}) {
+        const ConjugueurTextFieldCell& forme = *s.indicatif1Conj->cellAtRow(ligne);
+        ASSERT_EQ(forme.longueurTerminaison(), ligne == 0 ? 1u : 3u) << forme.stringValue();
+        const plat::ui::Rect fin = zone(forme, true), radical = zone(forme, false);
+        EXPECT_TRUE(TexteDeCouleurDans(png, static_cast<int>(fin.x), static_cast<int>(fin.y),
+                                       static_cast<int>(fin.largeur) + 1, static_cast<int>(fin.hauteur), vert))
+            << "no green ending in " << forme.stringValue() << " at " << fin.x << "," << fin.y << " " << fin.largeur
+            << "x" << fin.hauteur;
+        EXPECT_FALSE(TexteDeCouleurDans(png, static_cast<int>(radical.x), static_cast<int>(radical.y),
+                                        static_cast<int>(radical.largeur) - 1, static_cast<int>(radical.hauteur), vert))
+            << "green over the stem of " << forme.stringValue();
+    }
 
     // The compound tenses.
     tab->boutonsTemps->CliqueSegment(1);
