@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "app/corrector/InterfaceAnalexMotResultatObjC.h"
 #include "app/shell/DAlerteTranslucide.h"
 #include "app/shell/PreferencesAlertes.h"
 #include "app/shell/UtilitairesImpression.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/Controle.h"
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/PressePapiers.h"
 #include "platform/web/VueWeb.h"
 
 namespace {
@@ -67,6 +69,36 @@ bool EstDans(const plat::ui::Vue* v, const plat::ui::Vue* ancetre)
 plat::ui::EtatControle Etat(bool oui)
 {
     return oui ? plat::ui::EtatControle::Allume : plat::ui::EtatControle::Eteint;
+}
+
+// The walk from the selection's start to the next visible synonym link
+// (the page's own elem_id_est_visible): towards the right the first leaf of
+// the next sibling, else the parent; towards the left the last leaf of the
+// previous sibling, else the parent; the document's root goes on from its
+// own first or last leaf, so that the walk wraps. It answers the link's
+// identifier after selecting its text and centring it, or "" (no selection
+// inside a span, back at the start, or no node left).
+constexpr const char* kScriptLienVoisin =
+    "(function(droite){var s=window.getSelection();if(!s||s.rangeCount==0)return '';"
+    "var depart=s.getRangeAt(0).startContainer;"
+    "if(!depart||!depart.parentNode||depart.parentNode.nodeName!=='SPAN')return '';"
+    "function prem(n){while(n.firstChild)n=n.firstChild;return n;}"
+    "function dern(n){while(n.lastChild)n=n.lastChild;return n;}"
+    "function pas(n){if(droite){if(n.nextSibling)return prem(n.nextSibling);"
+    "return n.parentNode?n.parentNode:prem(n);}"
+    "if(n.previousSibling)return dern(n.previousSibling);return n.parentNode?n.parentNode:dern(n);}"
+    "var n=depart;for(var i=0;i<1000000;i++){var m=pas(n);if(!m||m===n||m===depart)return '';n=m;"
+    "var p=n.parentNode;if(n.nodeType!==3||!p||p.nodeName!=='SPAN'||p.getAttribute('class')!=='liensyn')continue;"
+    "var id=p.getAttribute('id');if(!id||String(elem_id_est_visible(id))!=='true')continue;"
+    "var r=document.createRange();r.selectNodeContents(n);s.removeAllRanges();s.addRange(r);"
+    "centre_selection_verticalement();return '-'+id;}return '';})(";
+
+int Hexa(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
 }  // namespace
@@ -501,6 +533,50 @@ bool TabSynonymes::webViewDoubleCliquay(plat::web::VueWeb& vue)
     element.MetsObjetRepresente(fiche);
     ctrlFen->motCliquePourDef(element);
     return true;
+}
+
+bool TabSynonymes::webViewDoCommandBySelector(plat::web::VueWeb& vue, const std::string& commande)
+{
+    if (commande == "moveLeft:") return selectionneMotDansView(vue, false);
+    if (commande == "moveRight:") return selectionneMotDansView(vue, true);
+    return false;
+}
+
+// The page answers "-" and the link's identifier (nothing when no link).
+bool TabSynonymes::selectionneMotDansView(plat::web::VueWeb& vue, bool aDroite)
+{
+    const std::string r = vue.EvalueScript(std::string(kScriptLienVoisin) + (aDroite ? "true" : "false") + ");");
+    if (r.size() < 2 || r.front() != '-') return false;
+    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(r.substr(1));
+    webViewLienCliquay(vue, std::u16string(u.getBuffer(), u.getBuffer() + u.length()));
+    return true;
+}
+
+void TabSynonymes::webViewWillPerformDragSourceAction(plat::web::VueWeb& vue, unsigned action, plat::ui::Point point,
+                                                      plat::ui::PressePapiers& pressePapiers)
+{
+    TabOuvrages::webViewWillPerformDragSourceAction(vue, action, point, pressePapiers);
+    if (&vue != monWebView || monOuvrage == nullptr) return;
+    const CtrlDictionnaires::Fiche* fiche = monOuvrage->DonneMotResultatSelectionne();
+    if (fiche == nullptr) return;
+    pressePapiers.MetsDonnees(InterfaceAnalexMotResultatObjC::kTypePressePapiers,
+                              InterfaceAnalexMotResultatObjC(*fiche).Archive());
+}
+
+std::string TabSynonymes::resourceSpecifierSansPercentEscapes(const std::string& url)
+{
+    const size_t deuxPoints = url.find(':');
+    const std::string reste = deuxPoints == std::string::npos ? url : url.substr(deuxPoints + 1);
+    std::string r;
+    for (size_t i = 0; i < reste.size(); ++i) {
+        if (reste[i] == '%' && i + 2 < reste.size() && Hexa(reste[i + 1]) >= 0 && Hexa(reste[i + 2]) >= 0) {
+            r += static_cast<char>(Hexa(reste[i + 1]) * 16 + Hexa(reste[i + 2]));
+            i += 2;
+        } else {
+            r += reste[i];
+        }
+    }
+    return r;
 }
 
 // ---- Printing

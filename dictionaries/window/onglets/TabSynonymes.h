@@ -140,6 +140,22 @@ public:
     void suisFlechesApresClic();
     void webViewLienCliquay(plat::web::VueWeb& vue, const std::u16string& lien) override;
     bool webViewDoubleCliquay(plat::web::VueWeb& vue) override;
+    // The left and right arrow keys ("moveLeft:", "moveRight:") move to the
+    // previous or next synonym link; other commands are not handled (false).
+    bool webViewDoCommandBySelector(plat::web::VueWeb& vue, const std::string& commande);
+    // From the selection's start (a text inside a span), the next text of a
+    // visible "liensyn" span in document order towards the side asked,
+    // wrapping around the document: it is selected, centred and followed as
+    // a click. False when the selection is not in a span or no other such
+    // link is visible.
+    bool selectionneMotDansView(plat::web::VueWeb& vue, bool aDroite);
+    // The pasteboard cleaned, and for the article the selected result word
+    // as a word object ("DMotPBoardType").
+    void webViewWillPerformDragSourceAction(plat::web::VueWeb& vue, unsigned action, plat::ui::Point point,
+                                            plat::ui::PressePapiers& pressePapiers) override;
+    // The part of a URL after its scheme, its percent escapes undone (an
+    // escape that is not two hexadecimal digits stays as written).
+    static std::string resourceSpecifierSansPercentEscapes(const std::string& url);
 
     // ---- Printing.
     void print() override;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/corrector/InterfaceAnalexMotResultatObjC.h"
 #include "app/shell/DAlerteTranslucide.h"
 #include "controls/CouleurFondView.h"
 #include "dictionaries/window/CtrlAntonymes.h"
@@ -21,6 +22,7 @@
 #include "platform/foundation/CentreNotifications.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/EvenementClavier.h"
+#include "platform/ui/PressePapiers.h"
 #include "platform/web/VueWeb.h"
 #include "tests/dictionaries/window/onglets/OngletsEssai.h"
 
@@ -359,6 +361,68 @@ TEST_F(TabSynonymesTest, LePanneauLateralAUnTexteDesOnzeDouziemes)
     EXPECT_DOUBLE_EQ(tab->monWebView->MultiplicateurTexte(), 1.2F);
     EXPECT_NEAR(tab->monWVDef->MultiplicateurTexte(), 1.1, 1e-6);
     EXPECT_EQ(tab->clientRecherche(), tab->monWebView) << "outside a window: the article";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace onglets_essai;
+
+class TabSynonymesClavierTest : public TabSynonymesTest {};
+
+// The page walks its links; the tab follows the one it selected.
+TEST_F(TabSynonymesClavierTest, LesFlechesDuClavierSuiventLeLienVoisin)
+{
+    SynEssai syn(3);
+    tab->afficheToi(&syn);
+    syn.liens.clear();
+    article->reponses["(function(droite)"] = "-cabane";
+    EXPECT_TRUE(tab->webViewDoCommandBySelector(*tab->monWebView, "moveRight:"));
+    EXPECT_EQ(syn.liens, std::vector<std::string>{"cabane"});
+    EXPECT_NE(article->scripts.back().find("(true);"), std::string::npos);
+    EXPECT_TRUE(tab->webViewDoCommandBySelector(*tab->monWebView, "moveLeft:"));
+    EXPECT_NE(article->scripts.back().find("(false);"), std::string::npos);
+    // No link (or a page that answers nothing): not handled, nothing followed.
+    article->reponses["(function(droite)"] = "";
+    EXPECT_FALSE(tab->webViewDoCommandBySelector(*tab->monWebView, "moveRight:"));
+    article->reponses["(function(droite)"] = "-";
+    EXPECT_FALSE(tab->webViewDoCommandBySelector(*tab->monWebView, "moveRight:"));
+    EXPECT_EQ(syn.liens.size(), 2U);
+    const size_t scripts = article->scripts.size();
+    EXPECT_FALSE(tab->webViewDoCommandBySelector(*tab->monWebView, "moveUp:"));
+    EXPECT_EQ(article->scripts.size(), scripts);
+}
+
+TEST_F(TabSynonymesClavierTest, LeGlisserAjouteLeMotChoisiALArticleSeulement)
+{
+    SynEssai syn(3);
+    tab->afficheToi(&syn);
+    plat::ui::PressePapiers pp("essai-synonymes-glisser");
+    pp.MetsDonnees(plat::ui::PressePapiers::kTypeTexte, "cabane");
+    tab->webViewWillPerformDragSourceAction(*tab->monWebView, 0, plat::ui::Point{}, pp);
+    EXPECT_FALSE(pp.Donnees("DMotPBoardType")) << "no selected record";
+    CtrlDictionnaires::Fiche fiche;
+    syn.fiche = &fiche;
+    tab->webViewWillPerformDragSourceAction(*tab->monWVDef, 0, plat::ui::Point{}, pp);
+    EXPECT_FALSE(pp.Donnees("DMotPBoardType")) << "the side pane gives no word object";
+    tab->webViewWillPerformDragSourceAction(*tab->monWebView, 0, plat::ui::Point{}, pp);
+    const auto donnees = pp.Donnees("DMotPBoardType");
+    ASSERT_TRUE(donnees);
+    EXPECT_NE(InterfaceAnalexMotResultatObjC::Desarchive(*donnees), nullptr);
+    EXPECT_EQ(pp.Chaine(), std::optional<std::string>("cabane"));
+}
+
+TEST(TabSynonymesUrl, LesEchappementsSontDefaits)
+{
+    struct Cas {
+        const char* url;
+        const char* attendu;
+    };
+    for (const Cas& c :
+         {Cas{"texodico:maison%20de%20campagne", "maison de campagne"}, Cas{"texodico:%C3%A9t%C3%A9", "été"},
+          Cas{"texodico:100%", "100%"}, Cas{"texodico:a%zzb", "a%zzb"}, Cas{"sans-schema", "sans-schema"}, Cas{"", ""}})
+        EXPECT_EQ(TabSynonymes::resourceSpecifierSansPercentEscapes(c.url), c.attendu) << c.url;
 }
 
 }  // namespace
