@@ -1,10 +1,14 @@
 #include "dictionaries/window/onglets/TabAnagrammes.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "app/corrector/InterfaceAnalexMotResultatObjC.h"
+#include "controls/FonctionsExportees.h"
+#include "dictionaries/window/CtrlDefinitionsLocutions.h"
 #include "dictionaries/window/TexoDefs.h"
+#include "dictionaries/window/onglets/EnTeteOuvrage.h"
 #include "dictionaries/window/onglets/TextesOnglets.h"
 #include "platform/strings/Collation.h"
 #include "platform/ui/PressePapiers.h"
@@ -38,9 +42,107 @@ TabAnagrammes::TabAnagrammes(plat::ui::Rect cadre)
     : TabOuvrages("Anagrammes", "Anagrammes", std::make_unique<plat::ui::Vue>(cadre, "vueAnagrammes")),
       mesColonnes(ColonnesPour(TexoDefs::kAucunDictionnaire)),
       mesDescripteurs{PrototypeTri(kCleMots)}
-{}
+{
+    plat::ui::Vue* vue = view();
+    titreOuvrageView = &vue->AjouteNouvelle<EnTeteOuvrage>(plat::ui::Rect{});
+    titreOuvrageView->MetsIdentifiant("titreOuvrageView");
+    maListeView = &vue->AjouteNouvelle<TexoTableView>(plat::ui::Rect{});
+    maListeView->MetsIdentifiant("maListeView");
+    maListeView->setDataSource(this);
+    titreDefView = &vue->AjouteNouvelle<EnTeteOuvrage>(plat::ui::Rect{});
+    titreDefView->MetsIdentifiant("titreDefView");
+    monWVDef = &vue->AjouteNouvelle<plat::web::VueWeb>(plat::ui::Rect{});
+    monWVDef->MetsIdentifiant("monWVDef");
+    AttacheVueWeb(*monWVDef);
+    colonnesDansLaTable();
+    disposeVues();
+}
 
-TabAnagrammes::~TabAnagrammes() = default;
+TabAnagrammes::~TabAnagrammes()
+{
+    maListeView->setDataSource(nullptr);
+}
+
+// The list on the left half under its header, the definitions on the right.
+void TabAnagrammes::disposeVues()
+{
+    constexpr double kHauteurTitre = 20;
+    const plat::ui::Rect r = view()->Limites();
+    const double gauche = r.largeur / 2, droite = r.largeur - gauche;
+    const double corps = r.hauteur > kHauteurTitre ? r.hauteur - kHauteurTitre : 0;
+    titreOuvrageView->MetsCadre(plat::ui::Rect{0, 0, gauche, kHauteurTitre});
+    maListeView->MetsCadre(plat::ui::Rect{0, kHauteurTitre, gauche, corps});
+    titreDefView->MetsCadre(plat::ui::Rect{gauche, 0, droite, kHauteurTitre});
+    monWVDef->MetsCadre(plat::ui::Rect{gauche, kHauteurTitre, droite, corps});
+}
+
+// The table's columns follow the work's.
+void TabAnagrammes::colonnesDansLaTable()
+{
+    static const std::map<std::string, std::pair<const char*, double>> kTitres = {{kCleMots, {"Mot", 150}},
+                                                                                  {kCleCategorie, {"Catégorie", 110}},
+                                                                                  {kCleLongueur, {"Longueur", 70}},
+                                                                                  {kCleFrequence, {"Fréquence", 80}}};
+    for (const auto& [cle, titre] : kTitres) maListeView->retireColonne(cle);
+    for (const std::string& cle : mesColonnes) {
+        const auto& t = kTitres.at(cle);
+        maListeView->ajouteColonne(ColonneTable{cle, t.first, t.second});
+    }
+}
+
+void TabAnagrammes::montreSelection()
+{
+    maListeView->reloadData();
+    if (maSelection >= 0)
+        maListeView->SelectionneLigne(maSelection);
+    else
+        maListeView->DeselectionneTout();
+}
+
+void TabAnagrammes::prendsCtrlDefSecondaire(CtrlDefinitionsLocutions* ctrl)
+{
+    monCtrlDefSecondaire = ctrl;
+}
+
+void TabAnagrammes::afficheTitre(const std::string& html)
+{
+    titreOuvrageView->MetsTitre(AttrStringPourHTMLRapide(html, 2, 5));
+}
+
+void TabAnagrammes::afficheToi(CtrlDictionnaires* ctrl)
+{
+    CtrlDictionnaires* c = ctrl != nullptr ? ctrl : monOuvrage;
+    if (c == nullptr) return;
+    if (c->DonneTypeDictionnaire() == TexoDefs::kDefinitionsSecondaires) {
+        afficheXMLDansWebView(*monWVDef, onglets::Utf8(c->DonneTexteArticle()));
+        titreDefView->MetsTitre(
+            AttrStringPourHTMLRapide(onglets::Utf8(c->DonneTexteResultat(UniChaine(), true)), 2, 5));
+        return;
+    }
+    prendsOuvrage(c);
+    disposeVues();
+    if (const auto* listes = c->DonneListesResultats(); listes != nullptr)
+        prendsListeDeListes(listes);
+    else
+        prendsResultats(c->DonneListeResultats());
+    afficheTitre(onglets::Utf8(c->DonneTexteResultat(UniChaine(), true)));
+}
+
+long TabAnagrammes::numberOfRowsInTableView(TexoTableView&)
+{
+    return numberOfRowsInTableView();
+}
+
+plat::ui::TexteAttribue TabAnagrammes::tableViewObjectValue(TexoTableView&, const ColonneTable& colonne, long rangee)
+{
+    return plat::ui::TexteAttribue(Utf8De(objectValue(colonne.identifiant, rangee)));
+}
+
+bool TabAnagrammes::tableViewWriteRowsWithIndexes(TexoTableView&, const std::set<long>& rangees,
+                                                  plat::ui::PressePapiers& pressePapiers)
+{
+    return writeRowsToPasteboard(std::vector<long>(rangees.begin(), rangees.end()), pressePapiers);
+}
 
 void TabAnagrammes::prendsOuvrage(CtrlDictionnaires* ctrl)
 {
@@ -57,6 +159,8 @@ bool TabAnagrammes::prendsOuvrageEtDis(CtrlDictionnaires* ctrl)
     maListeModele.clear();
     maSelection = -1;
     mesColonnes = ColonnesPour(ctrl->DonneTypeDictionnaire());
+    colonnesDansLaTable();
+    montreSelection();
     return true;
 }
 
@@ -120,6 +224,7 @@ void TabAnagrammes::postPrendreResultats()
 {
     trie();
     selectionneIndex(numberOfRowsInTableView() > 0 ? 0 : -1);
+    montreSelection();
 }
 
 // ---- Sorting

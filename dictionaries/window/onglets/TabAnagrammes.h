@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/TexoTableView.h"
 #include "dictionaries/window/CtrlDictionnaires.h"
 #include "dictionaries/window/TabOuvrages.h"
 #include "platform/ui/Geometrie.h"
@@ -21,7 +22,9 @@ namespace plat::ui {
 class PressePapiers;
 }  // namespace plat::ui
 
-class TabAnagrammes : public TabOuvrages {
+class EnTeteOuvrage;
+
+class TabAnagrammes : public TabOuvrages, public SourceTexoTable {
 public:
     // The row keys, also the column identifiers.
     static constexpr const char* kCleMots = "Mots";
@@ -54,6 +57,19 @@ public:
 
     explicit TabAnagrammes(plat::ui::Rect cadre = plat::ui::Rect{0, 0, 679, 500});
     ~TabAnagrammes() override;
+
+    // ---- The outlets: the list under its header, the definitions pane
+    // beside it under its own.
+    TexoTableView* maListeView = nullptr;
+    EnTeteOuvrage* titreOuvrageView = nullptr;
+    plat::web::VueWeb* monWVDef = nullptr;
+    EnTeteOuvrage* titreDefView = nullptr;
+
+    // A side definitions work (type 16) fills the definitions pane; another
+    // is taken and its lists shown under its heading.
+    void afficheToi(CtrlDictionnaires* ctrl) override;
+    void prendsCtrlDefSecondaire(CtrlDefinitionsLocutions* ctrl) override;
+    void afficheTitre(const std::string& html);
 
     // The work shown: the previous one computes again, the model is
     // emptied, the columns follow the work (4 for the jokers, 3 for the
@@ -112,11 +128,22 @@ public:
     // record also writes the word object ("DMotPBoardType"). False when no
     // word was written (the pasteboard is left as it was).
     bool writeRowsToPasteboard(const std::vector<long>& lignes, plat::ui::PressePapiers& pressePapiers) const;
+    // The table's source.
+    long numberOfRowsInTableView(TexoTableView& table) override;
+    plat::ui::TexteAttribue tableViewObjectValue(TexoTableView& table, const ColonneTable& colonne,
+                                                 long rangee) override;
+    bool tableViewWriteRowsWithIndexes(TexoTableView& table, const std::set<long>& rangees,
+                                       plat::ui::PressePapiers& pressePapiers) override;
 
 private:
     void prendsListe(const CtrlDictionnaires::ListeResultats* liste);
     void postPrendreResultats();
     bool avant(const Ligne& a, const Ligne& b) const;
+    void disposeVues();
+    void colonnesDansLaTable();
+    // The selection shown by the table.
+    void montreSelection();
+    CtrlDictionnaires* monCtrlDefSecondaire = nullptr;
 
     CtrlDictionnaires* monOuvrage = nullptr;
     std::vector<std::string> mesColonnes;

@@ -48,10 +48,11 @@ TEST(PileArticles, TheActiveWorksTabIsAddedSelectedAndGivenTheWork)
     ASSERT_NE(onglet, nullptr);
     EXPECT_EQ(pile->afficheurPourTypeDico(TexoDefs::kLocutions), onglet);
     EXPECT_TRUE(pile->contientOnglet(onglet));
-    // The definitions' tab, the synonyms', the encyclopedia's and the
-    // conjugation's (the window's own): the definitions tab replaced left the
-    // stack with its view.
-    EXPECT_EQ(pile->pile().view()->NombreOnglets(), 4);
+    // The definitions' tab, the synonyms', the word lists', the
+    // encyclopedia's and the conjugation's (the window's own): the
+    // definitions tab replaced left the stack with its view.
+    EXPECT_EQ(pile->pile().view()->NombreOnglets(), 5);
+    EXPECT_NE(pile->afficheurPourTypeDico(TexoDefs::kJokers), nullptr);
     OngletOuvrage* synonymes = pile->afficheurPourTypeDico(TexoDefs::kSynonymes);
     ASSERT_NE(synonymes, nullptr);
     EXPECT_EQ(pile->afficheurPourTypeDico(TexoDefs::kAntonymes), synonymes);
