@@ -35,22 +35,6 @@ using namespace onglets;
 
 constexpr const char* kNotificationRafraichir = "TexoDicoRafraichirFenetreNotification";
 
-// A string as a script's string literal between double quotes.
-std::string LitteralJS(const std::string& s)
-{
-    std::string r;
-    for (char c : s) {
-        if (c == '"' || c == '\\') r += '\\';
-        if (c == '\n') {
-            r += "\\n";
-            continue;
-        }
-        if (c == '\r') continue;
-        r += c;
-    }
-    return r;
-}
-
 std::string Utf8De(const std::u16string& s)
 {
     const icu::UnicodeString u(false, s.data(), static_cast<int32_t>(s.size()));
