@@ -75,6 +75,11 @@ ColonneTable& TexoTableView::ajouteColonne(ColonneTable colonne)
     return colonnes_.back();
 }
 
+void TexoTableView::retireColonne(const std::string& identifiant)
+{
+    std::erase_if(colonnes_, [&](const ColonneTable& c) { return c.identifiant == identifiant; });
+}
+
 std::vector<double> TexoTableView::LargeursColonnes() const
 {
     if (colonnes_.empty()) return VueTable::LargeursColonnes();

@@ -81,6 +81,8 @@ public:
     SourceTexoTable* dataSource() const { return source_; }
     DelegueTexoTable* delegate() const { return delegue_; }
     ColonneTable& ajouteColonne(ColonneTable colonne);
+    // The columns of that identifier leave the table (none: nothing).
+    void retireColonne(const std::string& identifiant);
     const std::vector<ColonneTable>& colonnes() const { return colonnes_; }
     // The columns' own widths (the bounds' width when it has none).
     std::vector<double> LargeursColonnes() const override;

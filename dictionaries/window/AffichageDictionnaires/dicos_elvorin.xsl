@@ -179,6 +179,13 @@ function centre_selection_verticalement() {
   <xsl:template match="incertain[not(node())]"><span class="incertain">(?)</span></xsl:template>
   <xsl:template match="voirpp[not(node())]"><span class="voirpp">Voir le participe passé.</span></xsl:template>
 
+  <!-- A word of the synonyms or antonyms article: a link whose text sits
+       right inside a span with the word's identifier (the tab's arrow keys
+       walk these spans). -->
+  <xsl:template match="syn[@id]" priority="1">
+    <span class="syn"><a class="syn" href="texodico:{@id}"><span class="liensyn" id="{@id}"><xsl:apply-templates/></span></a></span>
+  </xsl:template>
+
   <!-- Links. -->
   <xsl:template match="*[starts-with(@id, 'texodico:')]">
     <a class="{local-name()}" href="{@id}"><xsl:apply-templates/></a>

@@ -1,7 +1,9 @@
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
 
 #include "dictionaries/window/TabOuvrages.h"
+#include "dictionaries/window/onglets/TabAnagrammes.h"
 #include "dictionaries/window/onglets/TabDefinitions.h"
+#include "dictionaries/window/onglets/TabSynonymes.h"
 #include "dictionaries/window/onglets/TabWikipedia.h"
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/VueOnglets.h"
@@ -89,6 +91,8 @@ PileOngletsArticles::PileOngletsArticles(plat::ui::VueOnglets* vue, const plat::
     // the application gives each stack.
     const plat::ui::Rect cadre = vue != nullptr ? vue->RectContenu() : plat::ui::Rect{0, 0, 679, 500};
     maPile.prendsTab(FenPileOuvrages::kTabDefs, std::make_unique<TabDefinitions>(cadre));
+    maPile.prendsTab(FenPileOuvrages::kTabSyns, std::make_unique<TabSynonymes>(cadre));
+    maPile.prendsTab(FenPileOuvrages::kTabAnag, std::make_unique<TabAnagrammes>(cadre));
     maPile.prendsTab(FenPileOuvrages::kTabWikipedia, std::make_unique<TabWikipedia>(cadre));
     if (Fabrique()) Fabrique()(maPile);
     maPile.awakeFromNib();

@@ -38,22 +38,6 @@ bool EstDefinitionsOuLocutions(int type)
     return type == TexoDefs::kDefinitions || type == TexoDefs::kLocutions;
 }
 
-// A string as a script's string literal between double quotes.
-std::string LitteralJS(const std::string& s)
-{
-    std::string r;
-    for (char c : s) {
-        if (c == '"' || c == '\\') r += '\\';
-        if (c == '\n') {
-            r += "\\n";
-            continue;
-        }
-        if (c == '\r') continue;
-        r += c;
-    }
-    return r;
-}
-
 // The encyclopedia box under the pointer (the page's hovered elements): from
 // the innermost box outwards, the href of the first anchor among the
 // children of a box of class exactly "lien_wikipedia"; "-" before it so that

@@ -46,4 +46,19 @@ std::string SchemaDe(const std::string& url)
     return s;
 }
 
+std::string LitteralJS(const std::string& s)
+{
+    std::string r;
+    for (char c : s) {
+        if (c == '"' || c == '\\') r += '\\';
+        if (c == '\n') {
+            r += "\\n";
+            continue;
+        }
+        if (c == '\r') continue;
+        r += c;
+    }
+    return r;
+}
+
 }  // namespace onglets

@@ -18,5 +18,8 @@ bool ALettreOuChiffre(const std::string& texte);
 double NombreDeScript(const std::string& reponse);
 // The scheme before the first ":", in lower case; empty without one.
 std::string SchemaDe(const std::string& url);
+// A string as a script's string literal between double quotes (quotes and
+// backslashes escaped, line feeds written \n, carriage returns dropped).
+std::string LitteralJS(const std::string& s);
 
 }  // namespace onglets

@@ -48,10 +48,14 @@ TEST(PileArticles, TheActiveWorksTabIsAddedSelectedAndGivenTheWork)
     ASSERT_NE(onglet, nullptr);
     EXPECT_EQ(pile->afficheurPourTypeDico(TexoDefs::kLocutions), onglet);
     EXPECT_TRUE(pile->contientOnglet(onglet));
-    // The definitions' tab, the encyclopedia's and the conjugation's (the
-    // window's own): the definitions tab replaced left the stack with its
-    // view.
-    EXPECT_EQ(pile->pile().view()->NombreOnglets(), 3);
+    // The definitions' tab, the synonyms', the word lists', the
+    // encyclopedia's and the conjugation's (the window's own): the
+    // definitions tab replaced left the stack with its view.
+    EXPECT_EQ(pile->pile().view()->NombreOnglets(), 5);
+    EXPECT_NE(pile->afficheurPourTypeDico(TexoDefs::kJokers), nullptr);
+    OngletOuvrage* synonymes = pile->afficheurPourTypeDico(TexoDefs::kSynonymes);
+    ASSERT_NE(synonymes, nullptr);
+    EXPECT_EQ(pile->afficheurPourTypeDico(TexoDefs::kAntonymes), synonymes);
     ASSERT_NE(pile->pile().tabWikipedia(), nullptr);
     EXPECT_GE(pile->pile().view()->IndexDeVue(*pile->pile().tabWikipedia()->view()), 0);
     OngletOuvrage* conjugaison = pile->afficheurPourTypeDico(TexoDefs::kConjugaison);
