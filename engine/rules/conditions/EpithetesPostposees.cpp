@@ -230,8 +230,23 @@ bool PlaceSans85(SArbre* a, SArbre* r87, SArbre* r137)
     return true;
 }
 
+// Whether the epithet A agrees in gender and in number with the noun group
+// R85 of N's complement and not with N: «une solution dans les sources
+// primaires», where «primaires» qualifies «sources». An invariable form
+// (both genders or both numbers) agrees with both and is not taken here.
+bool AccordeAvecLePlusProcheSeul(SArbre* a, SArbre* n, SArbre* r85)
+{
+    const uint16_t ga = a->DonneGenre(), na = a->DonneNombre();
+    const bool avecComplement = (ga & r85->DonneGenre()) != 0 && (na & r85->DonneNombre()) != 0;
+    const bool avecNom = (ga & n->DonneGenre()) != 0 && (na & n->DonneNombre()) != 0;
+    return avecComplement && !avecNom;
+}
+
 // Step 7 of the place: after a complement 85 whose entry is marked, or
-// without an existing epithet.
+// without an existing epithet. A noun group complement whose noun agrees
+// with A where N does not keeps A: the farther noun is refused, whatever
+// weight its agreement would have cost (the agreement check would report
+// an epithet of the nearer noun).
 bool PlaceApres85(SArbre* a, SArbre* n, SArbre* r85, bool m85, bool d85)
 {
     if (SansMarques(a) && !m85 && !d85) {
@@ -247,10 +262,13 @@ bool PlaceApres85(SArbre* a, SArbre* n, SArbre* r85, bool m85, bool d85)
         case 390:
         case 391:
         case 405:
-            if (!AccordeAvecComplement(a, n, r85, true, nullptr)) return false;
+            if (AccordeAvecLePlusProcheSeul(a, n, r85) || !AccordeAvecComplement(a, n, r85, true, nullptr))
+                return false;
             break;
         default:
-            if (!AccordeAvecComplement(a, n, r85, r85->DonneCategorie() == 407, nullptr)) return false;
+            if (AccordeAvecLePlusProcheSeul(a, n, r85) ||
+                !AccordeAvecComplement(a, n, r85, r85->DonneCategorie() == 407, nullptr))
+                return false;
     }
     if (!a->EstDetache()) {
         if (r85->DonneFilsDroitDeFonction(248) != nullptr) return false;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/rules/conditions/EpithetesPostposees.h"
@@ -114,6 +115,42 @@ TEST_F(EpithetesPostposees, AnExistingEpithetOfLexeme1104WithACoordinatedComplem
         if (!avecEpithete) {
             EXPECT_EQ(Poids(), 115);
         }
+    }
+}
+
+TEST_F(EpithetesPostposees, AnEpithetThatAgreesOnlyWithTheComplementsNounIsNotTheFartherNouns)
+{
+    // «solution (dans les) sources primaires»: «primaires» agrees with
+    // «sources» and not with «solution», which is refused; «primaire»
+    // agrees with «solution» and stays; «code primaires» agrees with
+    // neither noun and is left to the agreement check.
+    struct Cas {
+        const char* complement;
+        uint16_t genreComplement, nombreComplement;
+        const char* epithete;
+        uint16_t nombreEpithete;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"sources", 2, 2, "primaires", 2, false},
+        {"sources", 2, 2, "primaire", 1, true},
+        {"code", 1, 1, "primaires", 2, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.complement + std::string(" ") + c.epithete);
+        const std::vector<MotPhrase*> p = Phrase({
+            {.debut = 0, .categorie = 45, .forme = "solution", .genre = 2, .nombre = 1},
+            {.debut = 1,
+             .categorie = 45,
+             .forme = c.complement,
+             .genre = c.genreComplement,
+             .nombre = c.nombreComplement},
+            {.debut = 2, .categorie = 51, .forme = c.epithete, .genre = 3, .nombre = c.nombreEpithete},
+        });
+        SArbre* nom = Attache(Noeud(p[0]), Noeud(p[1]), 85);
+        SArbre* epithete = Noeud(p[2]);
+        Frais();
+        EXPECT_EQ(VerifiePlaceEpithete(epithete, nom), c.attendu);
     }
 }
 
