@@ -22,9 +22,8 @@ public:
     const plat::ui::Police& font() const { return police_; }
     void setFont(const plat::ui::Police& p);
 
-    // The border shows only while the pointer is inside; no highlighting.
-    bool showsBorderOnlyWhileMouseInside() const { return true; }
-    unsigned highlightsBy() const { return 0; }
+    // The border shows only while the pointer is inside (a press highlights
+    // nothing).
     bool bordureVisible() const { return dedans_; }
 
     // The pointer comes in: the whole title underlined in black; it leaves:

@@ -26,7 +26,6 @@ public:
     TextViewSelectionTotale();
     ~TextViewSelectionTotale();
 
-    bool isFieldEditor() const { return true; }
     // Editing a cell: its text, no background, the whole text selected and
     // the cell's menu (titled with its form).
     void setUpFieldEditorAttributes(const ConjugueurTextFieldCell& cellule);

@@ -258,7 +258,7 @@ TEST_F(CelluleTest, MenuEtEditeurDeChamp)
 
     // Editing selects the whole form and typing changes nothing.
     TextViewSelectionTotale& e = ConjugueurMatrix::fieldEditor();
-    EXPECT_TRUE(e.isFieldEditor());
+    EXPECT_EQ(e.celluleEditee(), nullptr);
     m.editeCellule(0);
     EXPECT_EQ(e.string(), "prends");
     EXPECT_EQ(e.selectionRangeForProposedRange({2, 1}), (TextViewSelectionTotale::Plage{0, 6}));
