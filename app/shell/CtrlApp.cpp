@@ -737,6 +737,11 @@ TexoDocument* CtrlApp::OuvreDocumentFichier(const std::string& chemin)
         a.LanceModalAlerte();
         return nullptr;
     }
+    // A document opened while the launch is under way (the program's file
+    // argument, an early «Ouvrir…») is what the user asked for: the
+    // start-up window scheduled by the launch no longer opens over it (it
+    // would take the keyboard from the document).
+    AnnuleDemarrage();
     document->windowControllerDidLoadNib();
     document->Fenetre()->OrdonneDevant();
     document->Fenetre()->DevientCle();

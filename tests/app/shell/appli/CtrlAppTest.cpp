@@ -254,6 +254,37 @@ TEST_F(CtrlAppTest, ARequestWhileStartingCancelsTheStartUpWindow)
     EXPECT_EQ(OuverturesDemarrage(), 0u) << "only the corrector opens";
 }
 
+// The program launched on a file: its document opens, the start-up window
+// does not (a file that cannot be opened leaves it scheduled).
+TEST_F(CtrlAppTest, ADocumentOpenedWhileStartingCancelsTheStartUpWindow)
+{
+    ReglagesSauves();
+    HorlogeFactice();
+    CreeCtrl();
+    ctrl->Lance();
+    ASSERT_TRUE(ctrl->DemarrageProgramme());
+    std::vector<std::string> alertes;
+    const auto ancienRepondeur = plat::ui::Alerte::MetsRepondeur([&](plat::ui::Alerte& a) {
+        alertes.push_back(a.Message());
+        a.Boutons().front()->Clique();
+    });
+    EXPECT_EQ(ctrl->OuvreDocumentFichier(dossier + "/absent.txt"), nullptr);
+    EXPECT_TRUE(ctrl->DemarrageProgramme()) << "nothing opened: the start-up window still comes";
+    plat::ui::Alerte::MetsRepondeur(ancienRepondeur);
+    const std::string chemin = dossier + "/lancement.txt";
+    {
+        std::ofstream f(chemin, std::ios::binary);
+        f << "Un enfant.\n";
+    }
+    TexoDocument* d = ctrl->OuvreDocumentFichier(chemin);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(ctrl->DemarrageProgramme());
+    horloge->Avance(std::chrono::seconds(1));
+    EXPECT_EQ(OuverturesDemarrage(), 0u) << "only the document opens";
+    EXPECT_TRUE(d->Fenetre()->EstVisible());
+    EXPECT_TRUE(d->Fenetre()->EstCle());
+}
+
 TEST_F(CtrlAppTest, WhileTheWhatsNewDocumentIsOnScreenNoStartUpWindowOpens)
 {
     ReglagesSauves();
