@@ -3,13 +3,14 @@
 # Source it, then call: prepare_build MODE SANITIZE (MODE names the folder
 # build/MODE; SANITIZE is "", "address" or "thread"). Sets $build.
 # prepare_packages [PACKAGE...] installs the build's packages and those named
-# (xdg-utils: the program's Help opens its pages with xdg-open; xsltproc:
+# (xdg-utils: the program's Help opens its pages with xdg-open; hunspell:
+# the guides' review tool runs its word check; xsltproc:
 # the article style sheet's benchmark peer).
 
 prepare_packages() {
   local packages=("$@" g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                   libicu-dev libxml2-dev libxslt1-dev xsltproc libssl-dev libcurl4-openssl-dev zlib1g-dev libbz2-dev
-                  libogg-dev libvorbis-dev libboost-dev unicode-data wfrench hunspell-fr-comprehensive hunspell-en-us
+                  libogg-dev libvorbis-dev libboost-dev unicode-data wfrench hunspell hunspell-fr-comprehensive hunspell-en-us
                   mythes-fr libhunspell-dev libdtl-dev vim-runtime debian-reference-fr python3-grammalecte iso-codes verbiste
                   libgtk-4-dev libwebkitgtk-6.0-dev librsvg2-common xvfb xauth dbus at-spi2-core libatspi2.0-dev libxtst-dev
                   xdg-utils locales)
