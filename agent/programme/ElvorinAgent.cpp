@@ -80,16 +80,6 @@ int main(int argc, char** argv)
     sigaction(SIGCHLD, &enfants, nullptr);
 
     plat::Boucle& boucle = plat::Boucle::Principale();
-    PaletteAppDelegate delegue;
-    delegue.monteAntennePaletteElvorin(boucle);
-    if (!delegue.EstServi()) {
-        std::cerr << kNom << " : le service « " << PaletteElvorinProto::kNomService
-                  << " » est déjà servi par un autre processus\n";
-        return kSortieDejaServi;
-    }
-    // The engine's start, before the first request is served.
-    PaletteElvorinInterface().contientLangueTraitee(UniChaine());
-
     const int fdFin = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     gFdFin = fdFin;
     plat::Boucle::IdSource source = 0;
@@ -106,6 +96,20 @@ int main(int argc, char** argv)
             boucle.Arrete();
         });
     }
+    // The end asked is heard before the name is served.
+    PaletteAppDelegate delegue;
+    delegue.monteAntennePaletteElvorin(boucle);
+    if (!delegue.EstServi()) {
+        std::cerr << kNom << " : le service « " << PaletteElvorinProto::kNomService
+                  << " » est déjà servi par un autre processus\n";
+        if (fdFin >= 0) {
+            boucle.RetireSourceFd(source);
+            close(fdFin);
+        }
+        return kSortieDejaServi;
+    }
+    // The engine's start, before the first request is served.
+    PaletteElvorinInterface().contientLangueTraitee(UniChaine());
     boucle.Tourne();
     if (fdFin >= 0) {
         boucle.RetireSourceFd(source);

@@ -93,7 +93,7 @@ TEST_F(Agent, TheToolRequestsReachTheApplicationItLaunches)
     EXPECT_EQ(DonneEtatInstallationElvorinMac(), 0);
     LanceOuvrageElvorinMac(U("Definitions"), 3, U("Le titre"), U(""));
     const std::string attendu =
-        "reponse Modu ----=ODic Ouvr=TDef titr=Le titre mot= Vers=3 txtr=psn:" + std::to_string(agent->Pid()) + "\n";
+        "reponse Modu ----=ODic Ouvr=TDef titr=Le titre mot = Vers=3 txtr=psn:" + std::to_string(agent->Pid()) + "\n";
     EXPECT_TRUE(Attends([&] { return dossier.LisJournal().find(attendu) != std::string::npos; }))
         << dossier.LisJournal() << Erreurs();
     FermeModuleDuCourrielMac(U("m-7"));

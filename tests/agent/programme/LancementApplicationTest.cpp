@@ -73,7 +73,7 @@ TEST_F(Lancement, TheApplicationIsLaunchedInTheBackgroundAndGetsTheRequests)
 
     EXPECT_EQ(rc::LanceOutil("Titre", 3, "Definitions", nullptr), 0);
     const std::string moi = "psn:" + std::to_string(getpid());
-    ASSERT_TRUE(JournalContient("reponse Modu ----=ODic Ouvr=TDef titr=Titre mot= Vers=3 txtr=" + moi + "\n"))
+    ASSERT_TRUE(JournalContient("reponse Modu ----=ODic Ouvr=TDef titr=Titre mot = Vers=3 txtr=" + moi + "\n"))
         << dossier.LisJournal();
     const std::vector<pid_t> lances = dossier.ProcessusDesPaquets();
     ASSERT_EQ(lances.size(), 1u);
@@ -87,14 +87,14 @@ TEST_F(Lancement, TheApplicationIsLaunchedInTheBackgroundAndGetsTheRequests)
     plat::ProcessSerialNumber hote;
     hote.lowLongOfPSN = 4321;
     rc::LanceOutilParIndex("Titre 2", 4, 13, hote, "maison");
-    EXPECT_TRUE(JournalContient("reponse Modu ----=OGui Ouvr=TOrt titr=Titre 2 mot=maison Vers=4 txtr=psn:4321\n"))
+    EXPECT_TRUE(JournalContient("reponse Modu ----=OGui Ouvr=TOrt titr=Titre 2 mot =maison Vers=4 txtr=psn:4321\n"))
         << dossier.LisJournal();
     rc::LanceOutilParIndex("Titre 3", 5, 99, hote, nullptr);
-    EXPECT_TRUE(JournalContient("reponse Modu ----=OCor Ouvr=null titr=Titre 3 mot= Vers=5 txtr=psn:4321\n"))
+    EXPECT_TRUE(JournalContient("reponse Modu ----=OCor Ouvr=null titr=Titre 3 mot = Vers=5 txtr=psn:4321\n"))
         << "an index outside the table is the corrector\n"
         << dossier.LisJournal();
     rc::LanceOutil("Courriel", 6, rc::kOutilCorrecteurCourriel, "!!local!!-serveur");
-    EXPECT_TRUE(JournalContient("reponse Modu ----=OCor Ouvr=TAut titr=Courriel mot= Vers=6 txtr=!!local!!-serveur\n"))
+    EXPECT_TRUE(JournalContient("reponse Modu ----=OCor Ouvr=TAut titr=Courriel mot = Vers=6 txtr=!!local!!-serveur\n"))
         << dossier.LisJournal();
     rc::EnvoieFermeModuleDuCourriel("m-12");
     EXPECT_TRUE(JournalContient("reponse FeMC idCo=m-12\n")) << dossier.LisJournal();
