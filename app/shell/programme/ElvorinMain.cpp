@@ -21,6 +21,10 @@
 // when the window is closed. With `--svg SORTIE.svg` it writes the window's
 // picture headless once the word is shown.
 //
+// `elvorin --arriere-plan` is how the agent launches the application for a
+// connector's request: the program starts without window, serving its
+// event port, as it does without arguments.
+//
 // The lexicon is found as the check program finds its own: $ELVORIN_DATA,
 // else the one next to the program, else the build's; when none of them
 // holds one, the installed data folder.
@@ -83,6 +87,8 @@ struct Arguments {
     bool dictionnaires = false;
     std::string mot;
     int ouvrage = 0;
+    // Launched in the background by the agent.
+    bool arrierePlan = false;
 };
 
 // The arguments; false (after a message) on bad usage.
@@ -98,6 +104,8 @@ bool LisArguments(int argc, char** argv, Arguments& a)
             a.svg = argv[++i];
         } else if (arg == "--dictionnaires") {
             a.dictionnaires = true;
+        } else if (arg == "--arriere-plan") {
+            a.arrierePlan = true;
         } else if (arg == "--ouvrage") {
             char* fin = nullptr;
             const long n = i + 1 < argc ? std::strtol(argv[i + 1], &fin, 10) : -1;
@@ -116,7 +124,8 @@ bool LisArguments(int argc, char** argv, Arguments& a)
                    "  --svg SORTIE    sans affichage : écrit l’image de la fenêtre du correcteur\n"
                    "                  une fois toutes ses phrases montrées (ou celle des dictionnaires)\n"
                    "  --dictionnaires ouvre les dictionnaires sur MOT\n"
-                   "  --ouvrage N     dans l’ouvrage N (1 définitions, 2 synonymes, 11 anagrammes, 13 conjugaison…)\n";
+                   "  --ouvrage N     dans l’ouvrage N (1 définitions, 2 synonymes, 11 anagrammes, 13 conjugaison…)\n"
+                   "  --arriere-plan  sans fenêtre, pour les demandes des connecteurs (sans FICHIER ni MOT)\n";
             std::exit(0);
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
             std::cerr << kNom << " : option inconnue « " << arg << " »\n";
@@ -138,6 +147,10 @@ bool LisArguments(int argc, char** argv, Arguments& a)
         }
     } else if (a.ouvrage != 0) {
         std::cerr << kNom << " : --ouvrage va avec --dictionnaires\n";
+        return false;
+    }
+    if (a.arrierePlan && (!a.fichier.empty() || a.dictionnaires || !a.svg.empty())) {
+        std::cerr << kNom << " : --arriere-plan va sans FICHIER, --dictionnaires ni --svg\n";
         return false;
     }
     if (!a.svg.empty() && a.fichier.empty() && !a.dictionnaires) {

@@ -28,6 +28,34 @@
 
 namespace {
 
+// The parameters of the agent's requests ('Modu', 'FeMC'), in their order:
+// " key=value", a code as its four characters, a text (Mac Roman) as
+// UTF-8, a 32-bit integer in decimal, a serial number as "psn:<pid>".
+std::string ParametresRequete(const plat::DescripteurAE& e)
+{
+    std::string ligne;
+    for (const auto& [cle, d] : e.Elements()) {
+        ligne += " " + plat::TexteQuatreCar(cle) + "=";
+        const std::vector<std::uint8_t>& o = d.Donnees();
+        const plat::OSType type = d.Type();
+        if ((type == plat::CodeQuatreCar("enum") || type == plat::CodeQuatreCar("type")) && o.size() == 4) {
+            ligne += std::string(o.begin(), o.end());
+        } else if (type == plat::CodeQuatreCar("TEXT")) {
+            const std::string texte(o.begin(), o.end());
+            ligne += UniChaine(texte.c_str(), UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
+        } else if (type == plat::CodeQuatreCar("long") && o.size() == 4) {
+            ligne += std::to_string(static_cast<std::int32_t>(std::uint32_t(o[0]) << 24 | std::uint32_t(o[1]) << 16 |
+                                                              std::uint32_t(o[2]) << 8 | o[3]));
+        } else if (type == plat::CodeQuatreCar("psn ") && o.size() == 8) {
+            ligne += "psn:" + std::to_string(std::uint32_t(o[4]) << 24 | std::uint32_t(o[5]) << 16 |
+                                             std::uint32_t(o[6]) << 8 | o[7]);
+        } else {
+            ligne += "?" + plat::TexteQuatreCar(type);
+        }
+    }
+    return ligne;
+}
+
 // The dictionaries window of the journal: each word it is asked to show.
 class FenDictionnairesJournal;
 
@@ -198,12 +226,14 @@ void EssaisProgramme::Suis(plat::Boucle& boucle, CtrlApp& application)
     // The application's own handler of the connectors' requests, its return
     // noted: the reply goes back as it returns, the command runs later.
     CtrlApp* ctrl = &application;
-    for (const char* id : {"Corr", "Dico", "Syno", "Conj", "Gram", "Modu"}) {
+    // The agent's requests are noted with their parameters.
+    for (const char* id : {"Corr", "Dico", "Syno", "Conj", "Gram", "Modu", "FeMC"}) {
         const std::string nom = id;
+        const bool agent = nom == "Modu" || nom == "FeMC";
         plat::TableGestionnairesAE::Installe(ServeurRequetesExternes::kClasse, plat::CodeQuatreCar(id),
-                                             [ctrl, nom](const AppleEvent& e, AppleEvent& r) {
+                                             [ctrl, nom, agent](const AppleEvent& e, AppleEvent& r) {
                                                  const plat::OSErr err = ctrl->RepondsRequeteExterne(e, r);
-                                                 Note("reponse " + nom);
+                                                 Note("reponse " + nom + (agent ? ParametresRequete(e) : ""));
                                                  return err;
                                              });
     }

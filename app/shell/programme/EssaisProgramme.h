@@ -4,11 +4,10 @@
 //
 //   ELVORIN_ESSAI_JOURNAL=FICHIER   a journal of what opens: the return of
 //       the handler of each connector request (whose reply goes back as it
-//       returns), a dictionaries window that writes each word it is asked
-//       to show, and, each tenth of a second, a line whenever the
-//       correctors, host agents, finished analyses or the last corrector's
-//       detections change. Each line starts with the time of the system's
-//       monotonic clock in nanoseconds.
+//       returns; the agent's 'Modu' and 'FeMC' with their parameters), a dictionaries window that writes each word it
+//       is asked to show, and, each tenth of a second, a line whenever the correctors, host agents, finished analyses
+//       or the last corrector's detections change. Each line starts with the time of the system's monotonic clock in
+//       nanoseconds.
 //   ELVORIN_ESSAI_FAMILLE=SIGN=TEXTE  a host family for the process
 //       signature SIGN (four characters) whose one document holds the UTF-8
 //       text of the file TEXTE, served from this process's memory. A

@@ -182,6 +182,9 @@ TEST(ProgrammeFichier, UneErreurDeLectureOuDAffichageSortAvec2EnNommantLaCause)
         {{kExemple}, "la fenêtre ne peut pas s’ouvrir"},
         {{"--svg"}, "--svg demande le fichier SORTIE.svg"},
         {{"--inconnue", kExemple}, "option inconnue « --inconnue »"},
+        // The background start of the agent's launch goes without a file.
+        {{"--arriere-plan", kExemple}, "--arriere-plan va sans FICHIER"},
+        {{"--arriere-plan", "--dictionnaires", "maison"}, "--arriere-plan va sans FICHIER, --dictionnaires ni --svg"},
     };
     for (const auto& c : cas) {
         const Resultat r = Lance(c.arguments);

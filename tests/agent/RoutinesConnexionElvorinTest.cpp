@@ -1,0 +1,134 @@
+// The agent's table of tools and the application's identification: every
+// tool name to its index and its row, the compatible version's anchored
+// prefix, the process dictionary's three conditions.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "agent/RoutinesConnexionElvorin.h"
+
+namespace {
+
+namespace rc = RoutinesConnexionElvorin;
+using plat::CodeQuatreCar;
+
+struct LigneOutil {
+    const char* nom;
+    int index;
+    const char* objet;
+    const char* ouvrage;
+};
+
+constexpr LigneOutil kOutils[] = {
+    {"Correcteur", 0, "OCor", "null"},
+    {"DictionnaireDernierChoisi", 1, "ODic", "null"},
+    {"Definitions", 2, "ODic", "TDef"},
+    {"Locutions", 3, "ODic", "TLoc"},
+    {"Synonymes", 4, "ODic", "TSyn"},
+    {"Antonymes", 5, "ODic", "TAnt"},
+    {"Cooccurrences", 6, "ODic", "TCom"},
+    {"Famille", 7, "ODic", "TFam"},
+    {"Analogies", 8, "ODic", "TAlg"},
+    {"Citations", 9, "ODic", "TCit"},
+    {"Anagrammes", 10, "ODic", "TAgr"},
+    {"Conjugaison", 11, "ODic", "TCjg"},
+    {"GuideDernierChoisi", 12, "OGui", "null"},
+    {"Orthographe", 13, "OGui", "TOrt"},
+    {"Lexique", 14, "OGui", "TLex"},
+    {"Grammaire", 15, "OGui", "TGrm"},
+    {"Syntaxe", 16, "OGui", "TStx"},
+    {"Ponctuation", 17, "OGui", "TPon"},
+    {"Style", 18, "OGui", "TSty"},
+    {"Typographie", 19, "OGui", "TTyp"},
+    {"Redaction", 20, "OGui", "TRed"},
+    {"PointsDeLangue", 21, "OGui", "TPDL"},
+    {"Rectifications", 22, "OGui", "TRct"},
+    {"DictionnaireHistorique", 23, "ODic", "THis"},
+    {"Illustrations", 24, "ODic", "TIll"},
+    {"GuideHistorique", 25, "OGui", "THis"},
+    {"Favoris", 26, "OGui", "TFav"},
+};
+
+TEST(RoutinesConnexionElvorin, EveryToolNameGivesItsIndexAndRow)
+{
+    for (const LigneOutil& l : kOutils) {
+        EXPECT_EQ(rc::ConvertisOutilAIndexCommande(l.nom), l.index) << l.nom;
+        EXPECT_EQ(rc::gMenuInfoCommandes[l.index].objet, CodeQuatreCar(l.objet)) << l.nom;
+        EXPECT_EQ(rc::gMenuInfoCommandes[l.index].ouvrage, CodeQuatreCar(l.ouvrage)) << l.nom;
+    }
+}
+
+TEST(RoutinesConnexionElvorin, AnyOtherNameIsTheCorrector)
+{
+    for (const char* nom : {"", "definitions", "Definitions ", "CorrecteurAutomatiqueCourriel", "Dico", "Favori"})
+        EXPECT_EQ(rc::ConvertisOutilAIndexCommande(nom), 0) << nom;
+    EXPECT_EQ(rc::ConvertisOutilAIndexCommande(nullptr), 0);
+}
+
+class PaquetsEssai : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char modele[] = "/tmp/elvorin-routines-XXXXXX";
+        ASSERT_NE(mkdtemp(modele), nullptr);
+        dossier = modele;
+    }
+    void TearDown() override { std::filesystem::remove_all(dossier); }
+    // A bundle whose information holds the keys given (a null value leaves
+    // the key out).
+    std::string Paquet(const std::string& nom, const char* identifiant, const char* version)
+    {
+        const std::string p = dossier + "/" + nom;
+        std::filesystem::create_directories(p + "/Contents/MacOS");
+        std::ofstream f(p + "/Contents/Info.plist");
+        f << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
+        if (identifiant != nullptr) f << "<key>CFBundleIdentifier</key><string>" << identifiant << "</string>";
+        if (version != nullptr) f << "<key>CFBundleVersion</key><string>" << version << "</string>";
+        f << "<key>CFBundleSignature</key><string>TeQX</string></dict></plist>";
+        return p;
+    }
+    std::string dossier;
+};
+
+TEST_F(PaquetsEssai, TheVersionMustBeginWithSevenAndAPoint)
+{
+    struct Cas {
+        const char* version;
+        bool compatible;
+    };
+    for (const Cas& c : {Cas{"7.3", true}, Cas{"7.", true}, Cas{"7.0.12", true}, Cas{"6.2", false}, Cas{"7", false},
+                         Cas{"17.0", false}, Cas{" 7.3", false}, Cas{"70.1", false}}) {
+        const std::string p = Paquet(std::string("V") + c.version + ".app", rc::kIdentifiantElvorin, c.version);
+        EXPECT_EQ(rc::EstVersionElvorinCompatible(p), c.compatible) << c.version;
+    }
+    EXPECT_FALSE(rc::EstVersionElvorinCompatible(Paquet("SansVersion.app", rc::kIdentifiantElvorin, nullptr)));
+    EXPECT_FALSE(rc::EstVersionElvorinCompatible(dossier + "/Absent.app"));
+    EXPECT_FALSE(rc::EstVersionElvorinCompatible(""));
+}
+
+TEST_F(PaquetsEssai, AProcessIsTheApplicationByItsIdentifierBundleAndVersion)
+{
+    const std::string bon = Paquet("Vantor.app", rc::kIdentifiantElvorin, "7.3");
+    const std::string ancien = Paquet("Ancien.app", rc::kIdentifiantElvorin, "6.2");
+    EXPECT_TRUE(rc::EstProcessusElvorin({{"CFBundleIdentifier", rc::kIdentifiantElvorin}, {"BundlePath", bon}}));
+    EXPECT_FALSE(rc::EstProcessusElvorin({{"CFBundleIdentifier", rc::kIdentifiantElvorin}, {"BundlePath", ancien}}));
+    EXPECT_FALSE(rc::EstProcessusElvorin({{"CFBundleIdentifier", "org.elvorin.vantor"}, {"BundlePath", bon}}));
+    EXPECT_FALSE(rc::EstProcessusElvorin({{"CFBundleIdentifier", rc::kIdentifiantElvorin}}));
+    EXPECT_FALSE(rc::EstProcessusElvorin({{"BundlePath", bon}}));
+    EXPECT_FALSE(rc::EstProcessusElvorin({}));
+}
+
+TEST(RoutinesConnexionElvorin, ThisProcessIsNotTheApplication)
+{
+    plat::DescriptionProcessus d;
+    ASSERT_TRUE(plat::DecrisProcessus(getpid(), d, false));
+    EXPECT_FALSE(rc::EstProcessusElvorin(DonneInfoProcessus(d)));
+}
+
+}  // namespace
