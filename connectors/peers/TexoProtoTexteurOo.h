@@ -62,6 +62,9 @@ inline constexpr const char kCreeWriter[] = "creeInterfaceTexteurOpenOfficeWrite
 inline constexpr const char kCreeCalc[] = "creeInterfaceTexteurOpenOfficeCalc";
 inline constexpr const char kCreeImpress[] = "creeInterfaceTexteurOpenOfficeImpress";
 inline constexpr const char kCreeDraw[] = "creeInterfaceTexteurOpenOfficeDraw";
+// No answer: asked to stop; (any object) written nowhere.
+inline constexpr const char kQuitte[] = "quitte";
+inline constexpr const char kLog[] = "log:";
 
 // ---- The office suite's document kinds (the agents' kind codes).
 inline constexpr int kSorteCalc = 32;
