@@ -460,6 +460,23 @@ bool AvoirAvant(Liste* const* debuts, int nbJetons, int debut)
     return !determinant;
 }
 
+// Whether «est» at `debut` is the verb «être» rather than the noun of the
+// cardinal point: the noun follows a determiner, a preposition («à l’est»,
+// «vent d’est»), a hyphen or another cardinal point («nord-est», «sud
+// est»); a word written «est» after none of them is the verb.
+bool EstVerbeEst(Liste* const* debuts, int nbJetons, int debut)
+{
+    const int avant = DebutMotAvant(debuts, nbJetons, debut);
+    if (avant < 0) return true;
+    const std::string mot = FormeEcrite(debuts, nbJetons, avant, debut);
+    if (mot.empty() || mot == "nord" || mot == "sud" || mot.back() == '-') return false;
+    bool nom = false;
+    PourLecturesEcrites(debuts, nbJetons, avant, debut, [&](const Mot* m) {
+        nom = nom || (!EstLectureDeConfusion(m) && (m->DonneCategorie() == kDeterminant || EstPreposition(m)));
+    });
+    return !nom;
+}
+
 // Whether the words of the clause before `debut` already hold its finite
 // verb, so that a finite verb right after them would have no subject: «il
 // faut le faire a la main», «ils sont configurés a l’aide de…», «vous
@@ -480,7 +497,14 @@ bool AvoirAvant(Liste* const* debuts, int nbJetons, int debut)
 // verb stands before any infinitive the clause holds. `ouverture`, when
 // given, receives the word or mark the clause opens after ("" at the
 // sentence's start).
-bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut, std::string* ouverture = nullptr)
+// `large` widens the walk for the preposition «à» in place of «a»: the
+// word right before `debut` may be a past participle («il est arrivé a la
+// gare», «le livre est écrit a la main»: «avoir» after a participle would
+// need a subject between), and «est» counts as the clause's verb though
+// it is also the noun of the cardinal point, where the word before it
+// cannot open that noun (EstVerbeEst).
+bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut, std::string* ouverture = nullptr,
+                        bool large = false)
 {
     const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
     if (debutAvant < 0) return false;
@@ -488,6 +512,7 @@ bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut, std::stri
     PourLecturesEcrites(debuts, nbJetons, debutAvant, debut, [&](const Mot* m) {
         const uint16_t c = m->DonneCategorie();
         if (EstLectureDeConfusion(m)) return;
+        if (large && EstParticipePasse(m)) return;
         if ((c >= 108 && c <= 150) || c == kDeterminant || EstPreposition(m) || (c >= 157 && c <= 170) || c >= 180)
             refuse = true;
     });
@@ -518,6 +543,7 @@ bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut, std::stri
             const char* f = m->DonneFormeTexte(nullptr, 0);
             majuscule = majuscule || (f != nullptr && f[0] >= 'A' && f[0] <= 'Z');
         });
+        if (large && une && !fini && mot == "est" && EstVerbeEst(debuts, nbJetons, d)) fini = true;
         // A capitalised word past the sentence's start names something (a
         // label, a title: «l’option Conserve le format est cochée»), it is
         // no evidence of the clause's verb.
@@ -608,6 +634,18 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                        const uint16_t c = m->DonneCategorie();
                        return EstParticipePasse(m) || c == kDeterminant || (avoir ? c == kNom : c == kAdjectif);
                    });
+        // «et» right after the relative «qui» before a participle or an
+        // adjective: the relative takes its verb next («le fichier qui et
+        // créé», «ce qui et utile»); «qui et quoi», «qui et comment»
+        // coordinate two pronouns or adverbs, which take no attribute. The
+        // word after may also read as a noun («utile»).
+        if (etre && texte == "et" && QuiAvant(debuts, nbJetons, debut) && !CoordinationApres(motApres) &&
+            apres([](const Mot* m) { return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif; }) &&
+            seulementApres([](const Mot* m) {
+                return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif || m->DonneCategorie() == kNom ||
+                       EstLectureDeConfusion(m);
+            }))
+            return true;
         // «on» before «été» or a determiner that is never a clitic: the
         // pronoun takes its verb or a clitic next, «avoir» takes these
         // («les données on un volume», «les règles on été suivies»).
@@ -761,7 +799,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // preposition, unless a participle follows («le fichier a été
         // supprimé» names a subject the walk may have missed) or a hyphen
         // («aussi le code a-t-il…»).
-        if (VerbeDeProposition(debuts, nbJetons, debut) && !motApres.empty() && motApres[0] != '-' &&
+        if (VerbeDeProposition(debuts, nbJetons, debut, nullptr, true) && !motApres.empty() && motApres[0] != '-' &&
             !apres([](const Mot* m) { return EstParticipePasse(m); }))
             return true;
         if (!SujetPronomAvant(debuts, nbJetons, debut) && !QuiAvant(debuts, nbJetons, debut) &&

@@ -156,6 +156,10 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   determiner agrees with the singular noun it opens: «les expressions
 //   son utilisées», «elles son plus faciles»), the word before no
 //   preposition, determiner nor verb;
+// - «être» for «et» right after «qui» before a participle or an adjective
+//   (perhaps also a noun), not before a word that opens a second subject
+//   or clause («le fichier qui et créé», «ce qui et utile»; not «qui et
+//   comment»);
 // - «avoir» for «on» before «été» or a determiner that is never a clitic
 //   («les données on un volume»); «on» for «ont» before «ne» or a word
 //   that is only a finite verb («ont sait»);
@@ -200,7 +204,10 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   could head the subject, back to the sentence's start, a punctuation
 //   mark or a coordinating conjunction, before no participle nor hyphen
 //   («il faut le faire a la main», «il ressemble a un arbre»; not «ce que
-//   je veux faire a un sens», «l’idée de partir a du bon»);
+//   je veux faire a un sens», «l’idée de partir a du bon»), the word right
+//   before «a» possibly a past participle and «est» a verb there unless a
+//   determiner, a preposition, a hyphen or «nord», «sud» stands before it
+//   («Paul est arrivé a la gare»; not «le nord-est a des orages»);
 //   and before «laquelle», «lequel», «lesquels», «lesquelles», «moins
 //   que», «l’aide de», the bare «travers», «propos», «côté», «distance»,
 //   «droite», «gauche» and like phrases that «avoir» never opens, after

@@ -2431,12 +2431,12 @@ TEST_F(ProgrammeVerifie, ThePersonsDictionaryReachesTheCheck)
     int code = -1;
     const std::vector<std::string> avecDico = verifie("", &code, exemple);
     EXPECT_EQ(code, kSortieDetections);
-    ASSERT_EQ(avecDico.size(), 2u);
+    ASSERT_EQ(avecDico.size(), 3u);
     for (const std::string& l : avecDico) EXPECT_EQ(l.find("73-85"), std::string::npos) << l;
     const std::vector<std::string> sansDico = verifie("--sans-dico-perso", &code, exemple);
     EXPECT_EQ(code, kSortieDetections);
-    ASSERT_EQ(sansDico.size(), 3u);
-    EXPECT_NE(sansDico[2].find("73-85"), std::string::npos) << sansDico[2];
+    ASSERT_EQ(sansDico.size(), 4u);
+    EXPECT_NE(sansDico[3].find("73-85"), std::string::npos) << sansDico[3];
     // A verb of the person's, conjugated.
     const std::string phrase = Ecris("googliser.txt", "Ils googlisent tout.\n");
     EXPECT_TRUE(verifie("", &code, phrase).empty());

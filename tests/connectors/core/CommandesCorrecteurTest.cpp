@@ -95,6 +95,7 @@ protected:
         ctrl->DeselectionneDetection();
         ASSERT_TRUE(ctrl->VaDetectionSuivante(0));
         ASSERT_TRUE(ctrl->VaDetectionSuivante(0));
+        ASSERT_TRUE(ctrl->VaDetectionSuivante(0));
         AttendsSelection(57, 62, __LINE__);
     }
 
@@ -109,7 +110,7 @@ TEST_F(CommandesCorrecteur, TheDetectionsAreVisitedForwardsAndBackwards)
     AttendsSelection(0, 0, __LINE__);
     const struct {
         std::int32_t debut, fin;
-    } attendues[] = {{42, 47}, {57, 62}, {73, 85}};
+    } attendues[] = {{27, 28}, {42, 47}, {57, 62}, {73, 85}};
     for (const auto& a : attendues) {
         ASSERT_TRUE(ctrl->VaDetectionSuivante(0));
         EXPECT_TRUE(ctrl->jAiUneDetectionCourante);
@@ -421,6 +422,8 @@ TEST_F(CommandesCorrecteur, KeysMoveAndClickTheButtons)
 {
     Montre(TexteExemple());
     ctrl->DeselectionneDetection();
+    ASSERT_TRUE(ctrl->VaDetectionSuivante(0));
+    AttendsSelection(27, 28, __LINE__);
     ASSERT_TRUE(ctrl->VaDetectionSuivante(0));
     AttendsSelection(42, 47, __LINE__);
     // The arrows without Command are not handled, even from the list, which
@@ -805,10 +808,10 @@ TEST_F(CommandesCorrecteur, TheTooltipModeFourShowsTheFirstDetectionsTooltip)
     PrefsInstallees installees;
     installees.prefs.delaiTooltip = CtrlCorrecteur::kTooltipImmediat;
     Montre(TexteExemple());
-    AttendsSelection(42, 47, __LINE__);
+    AttendsSelection(27, 28, __LINE__);
     EXPECT_TRUE(ctrl->TooltipEstMontre());
-    EXPECT_EQ(ctrl->monTooltip->monDebut, 42);
-    EXPECT_EQ(ctrl->monTooltip->maFin, 47);
+    EXPECT_EQ(ctrl->monTooltip->monDebut, 27);
+    EXPECT_EQ(ctrl->monTooltip->maFin, 28);
     // The corrector goes before its settings.
     Ferme();
 }
@@ -846,7 +849,7 @@ TEST_F(CommandesCorrecteur, OtherTooltipModesShowNoTooltipAtFirst)
     PrefsInstallees installees;
     installees.prefs.delaiTooltip = 1;
     Montre(TexteExemple());
-    AttendsSelection(42, 47, __LINE__);
+    AttendsSelection(27, 28, __LINE__);
     EXPECT_FALSE(ctrl->TooltipEstMontre());
     Ferme();
 }

@@ -62,7 +62,7 @@ using hote_essai::CorrecteurHote;
 using hote_essai::Fichier;
 using hote_essai::TexteExemple;
 
-TEST_F(CorrecteurHote, TheExampleTextShowsItsThreeDetections)
+TEST_F(CorrecteurHote, TheExampleTextShowsItsFourDetections)
 {
     const std::string texte = TexteExemple();
     Prepare(texte);
@@ -71,32 +71,32 @@ TEST_F(CorrecteurHote, TheExampleTextShowsItsThreeDetections)
     EXPECT_EQ(ctrl->DonneNbFinsAnalyse(), 1);
     EXPECT_EQ(etat->Texte().substr(0, texte.size()), texte);
     const std::vector<fen_essai::Rangee> rangees = fen_essai::Rangees(*etat);
-    ASSERT_EQ(rangees.size(), 3u);
+    ASSERT_EQ(rangees.size(), 4u);
     const struct {
         std::int32_t debut, fin;
         int sorte;
         const char* numeros;
-    } attendues[] = {{42, 47, 7, "376"}, {57, 62, 7, "321"}, {73, 85, 4, "316"}};
-    for (std::size_t i = 0; i < 3; ++i) {
+    } attendues[] = {{27, 28, 7, "120"}, {42, 47, 7, "376"}, {57, 62, 7, "321"}, {73, 85, 4, "316"}};
+    for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(rangees[i].debut, attendues[i].debut) << i;
         EXPECT_EQ(rangees[i].fin, attendues[i].fin) << i;
         EXPECT_EQ(rangees[i].sorte, attendues[i].sorte) << i;
         EXPECT_EQ(rangees[i].numeros, attendues[i].numeros) << i;
     }
     const std::vector<fen_essai::Trace> traces = fen_essai::Traces(*etat, "souligne");
-    ASSERT_EQ(traces.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(traces.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(traces[i].debut, attendues[i].debut) << i;
         EXPECT_EQ(traces[i].fin, attendues[i].fin) << i;
     }
-    // «10 pm» is the current detection, and the text view took the focus
-    // once.
+    // «a», the first, is the current detection, and the text view took the
+    // focus once.
     ASSERT_NE(etat->detectionChoisie, nullptr);
-    EXPECT_EQ(fen_essai::RangeeDe(etat->detectionChoisie).debut, 42);
+    EXPECT_EQ(fen_essai::RangeeDe(etat->detectionChoisie).debut, 27);
     EXPECT_TRUE(ctrl->jAiUneDetectionCourante);
     EXPECT_EQ(etat->nbActivations, 1);
-    EXPECT_EQ(etat->selectionDebut, 42);
-    EXPECT_EQ(etat->selectionFin, 47);
+    EXPECT_EQ(etat->selectionDebut, 27);
+    EXPECT_EQ(etat->selectionFin, 28);
     EXPECT_FALSE(ctrl->ATravailEnCours());
     EXPECT_FALSE(ctrl->jeModifieLaFenetre);
     EXPECT_EQ(fen_essai::DumpArbre(*etat),
@@ -127,7 +127,7 @@ TEST_F(CorrecteurHote, TheApplicationsDetailedAnalysisWindowShowsTheSample)
     EXPECT_EQ(cocoa->nbAnalyses().Titre(), "1 analyse");
     EXPECT_FALSE(cocoa->boutonPrecedent().EstActif());
     EXPECT_FALSE(cocoa->boutonSuivant().EstActif());
-    EXPECT_EQ(cocoa->texteStatsLocales().Titre(), "17 mots, 3 erreurs, 0 alerte, 0 ambigüité");
+    EXPECT_EQ(cocoa->texteStatsLocales().Titre(), "17 mots, 4 erreurs, 0 alerte, 0 ambigüité");
     // The close box hides it; the corrector's command shows it again.
     cocoa->fenetre().DemandeFermeture();
     EXPECT_FALSE(cocoa->fenetre().EstVisible());
@@ -481,9 +481,10 @@ TEST_F(CorrecteurHote, RedrawingAWordOfKindZeroRemovesItsUnderlineAndHidesItsToo
     EXPECT_FALSE(ctrl->monTooltip->estMontre);
     EXPECT_EQ(ctrl->monTooltip->monAffichage, nullptr);
     const std::vector<fen_essai::Trace> traces = fen_essai::Traces(*etat, "souligne");
-    ASSERT_EQ(traces.size(), 2u);
-    EXPECT_EQ(traces[0].debut, 42);
-    EXPECT_EQ(traces[1].debut, 73);
+    ASSERT_EQ(traces.size(), 3u);
+    EXPECT_EQ(traces[0].debut, 27);
+    EXPECT_EQ(traces[1].debut, 42);
+    EXPECT_EQ(traces[2].debut, 73);
 }
 
 TEST_F(CorrecteurHote, TheSearchedFormsAreMarkedInTheShownSentences)

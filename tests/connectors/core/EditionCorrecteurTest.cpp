@@ -580,8 +580,8 @@ TEST_F(EditionCorrecteur, AWordAddedToThePersonalDictionaryLosesItsDetection)
     RefaisTravailleurs(PrepareAvecDicoUsager);
     Montre(TexteExemple());
     std::vector<fen_essai::Rangee> rangees = fen_essai::Rangees(*etat);
-    ASSERT_EQ(rangees.size(), 3u);
-    EXPECT_EQ(rangees[2].numeros, "316");
+    ASSERT_EQ(rangees.size(), 4u);
+    EXPECT_EQ(rangees[3].numeros, "316");
     Marque(AffichagesDe(*ctrl));
     // The word comes into the personal dictionary.
     dico->OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), nom.c_str());
@@ -595,10 +595,11 @@ TEST_F(EditionCorrecteur, AWordAddedToThePersonalDictionaryLosesItsDetection)
     ASSERT_EQ(apres.size(), 1u);
     EXPECT_FALSE(EstMarque(apres[0]));
     rangees = fen_essai::Rangees(*etat);
-    // The other two stay; «zibroulettes» is no longer unknown.
-    ASSERT_GE(rangees.size(), 2u);
-    EXPECT_EQ(rangees[0].numeros, "376");
-    EXPECT_EQ(rangees[1].numeros, "321");
+    // The other three stay; «zibroulettes» is no longer unknown.
+    ASSERT_GE(rangees.size(), 3u);
+    EXPECT_EQ(rangees[0].numeros, "120");
+    EXPECT_EQ(rangees[1].numeros, "376");
+    EXPECT_EQ(rangees[2].numeros, "321");
     for (const fen_essai::Rangee& r : rangees) EXPECT_EQ(r.numeros.find("316"), std::string::npos) << r.numeros;
     EXPECT_EQ(etat->Texte().substr(0, TexteExemple().size()), TexteExemple());
 }
@@ -607,7 +608,7 @@ TEST_F(EditionCorrecteur, AWordAddedToThePersonalDictionaryLosesItsDetection)
 // forms computed), written by the store with a journal, and the journal's
 // keys handed to the corrector as the application hands them on: the
 // sentence of «zibroulettes» is checked again and its underline goes, the
-// other two sentences' stay.
+// other three detections' stay.
 TEST_F(EditionCorrecteur, AWordWrittenByTheStoreLosesItsUnderlineOnceTheCorrectorIsTold)
 {
     outils_fichiers::DossierTemporaire dossier;
@@ -627,8 +628,8 @@ TEST_F(EditionCorrecteur, AWordWrittenByTheStoreLosesItsUnderlineOnceTheCorrecto
     RefaisTravailleurs(PrepareAvecDicoUsager);
     Montre(TexteExemple());
     std::vector<fen_essai::Rangee> rangees = fen_essai::Rangees(*etat);
-    ASSERT_EQ(rangees.size(), 3u);
-    EXPECT_EQ(rangees[2].numeros, "316");
+    ASSERT_EQ(rangees.size(), 4u);
+    EXPECT_EQ(rangees[3].numeros, "316");
     MotDicoUsager rien;
     MotDicoUsager mot;
     std::strcpy(mot.maGraphie, "zibroulette");
@@ -644,9 +645,10 @@ TEST_F(EditionCorrecteur, AWordWrittenByTheStoreLosesItsUnderlineOnceTheCorrecto
     ctrl->ReanalyseMots(nullptr, &graphies);
     ASSERT_TRUE(AttendsFinSuivante(fins));
     rangees = fen_essai::Rangees(*etat);
-    ASSERT_EQ(rangees.size(), 2u);
-    EXPECT_EQ(rangees[0].numeros, "376");
-    EXPECT_EQ(rangees[1].numeros, "321");
+    ASSERT_EQ(rangees.size(), 3u);
+    EXPECT_EQ(rangees[0].numeros, "120");
+    EXPECT_EQ(rangees[1].numeros, "376");
+    EXPECT_EQ(rangees[2].numeros, "321");
 }
 
 TEST_F(EditionCorrecteur, ADeletionAcrossASectionBreakIsRefused)
@@ -815,9 +817,9 @@ TEST_F(EditionCorrecteur, BringingTheWindowBackSelectsTheCurrentWordInTheHost)
     ASSERT_TRUE(ctrl->jAiUneDetectionCourante);
     hote->monDebutSelection = hote->maFinSelection = 0;
     ctrl->FenetreDevientPrincipale();
-    // «10 pm», the current detection.
-    EXPECT_EQ(hote->monDebutSelection, 42);
-    EXPECT_EQ(hote->maFinSelection, 47);
+    // «a», the current detection.
+    EXPECT_EQ(hote->monDebutSelection, 27);
+    EXPECT_EQ(hote->maFinSelection, 28);
     EXPECT_TRUE(etat->alertesTranslucides.empty());
     EXPECT_TRUE(etat->editable);
 }

@@ -152,26 +152,27 @@ protected:
 const std::string kRouge = "57054,0,0,1";
 const std::string kVert = "10794,49087,21845,1";
 
-TEST_F(FenetreCorrecteurReelle, TheTextViewHoldsTheSentenceAndItsThreeUnderlines)
+TEST_F(FenetreCorrecteurReelle, TheTextViewHoldsTheSentenceAndItsFourUnderlines)
 {
     const std::string texte = TexteExemple();
     Montre(texte);
     EXPECT_EQ(TexteVue().substr(0, texte.size()), texte);
+    EXPECT_EQ(Sur(K::kAttributSoulignement, 27, 28), "2");
     EXPECT_EQ(Sur(K::kAttributSoulignement, 42, 47), "2");
     EXPECT_EQ(Sur(K::kAttributSoulignement, 57, 62), "2");
     EXPECT_EQ(Sur(K::kAttributSoulignement, 73, 85), "258");
-    for (auto [d, f] : {std::pair{42, 47}, std::pair{57, 62}, std::pair{73, 85}}) {
+    for (auto [d, f] : {std::pair{27, 28}, std::pair{42, 47}, std::pair{57, 62}, std::pair{73, 85}}) {
         EXPECT_EQ(Sur(K::kAttributCouleurSoulignement, d, f), kRouge) << d;
         EXPECT_FALSE(Sur(K::kAttributObjetSouligne, d, f).empty()) << d;
     }
     // Nothing over «Paul».
     for (const plat::ui::AttributTemporaire& a : cocoa->textView()->Stockage().AttributsTemporaires())
         EXPECT_FALSE(a.debut < 15 && a.debut + a.longueur > 11) << a.cle;
-    // The list of corrections: three rows in text order.
+    // The list of corrections: four rows in text order.
     const std::vector<Souligne*> rangees = cocoa->correctionDetectionsView()->RangeesVisibles();
-    ASSERT_EQ(rangees.size(), 3u);
-    const std::int32_t debuts[] = {42, 57, 73};
-    for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(rangees.size(), 4u);
+    const std::int32_t debuts[] = {27, 42, 57, 73};
+    for (std::size_t i = 0; i < 4; ++i) {
         std::int32_t d = 0, f = 0;
         rangees[i]->DonneAffichage()->DonneDebutFinMot(rangees[i]->DonneIndex(), d, f, false);
         EXPECT_EQ(d, debuts[i]);
@@ -183,6 +184,8 @@ TEST_F(FenetreCorrecteurReelle, NavigationCorrectionUndoAndRedoGoThroughTheWindo
     Montre(TexteExemple());
     // From no position.
     ctrl->DeselectionneDetection();
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+    EXPECT_EQ(Selection(), std::make_pair(27, 28));
     ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
     EXPECT_EQ(Selection(), std::make_pair(42, 47));
     ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
@@ -221,6 +224,7 @@ TEST_F(FenetreCorrecteurReelle, TheCurrentDetectionGivesItsPrismsFilterEntries)
     ctrl->DeselectionneDetection();
     ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
     ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
     ASSERT_EQ(Selection(), std::make_pair(57, 62));
     const auto installees = ctrl->DonneGroupesDetection();
     ASSERT_FALSE(installees.empty()) << "the start-up's guide table classes the detection";
@@ -251,6 +255,7 @@ TEST_F(FenetreCorrecteurReelle, TheKeysAndButtonsOfTheWindowActOnTheCurrentDetec
     using plat::ui::EvenementClavier;
     Montre(TexteExemple());
     ctrl->DeselectionneDetection();
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
     ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
     ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
     ASSERT_EQ(Selection(), std::make_pair(57, 62));
@@ -288,6 +293,7 @@ TEST_F(FenetreCorrecteurReelle, TheKeysAndButtonsOfTheWindowActOnTheCurrentDetec
     // Command-right arrow goes to «zibroulettes»; Tab ignores it.
     if (Selection() != std::make_pair(57, 62)) {
         ctrl->DeselectionneDetection();
+        ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
         ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
         ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
     }
@@ -332,11 +338,12 @@ TEST_F(FenetreCorrecteurReelle, TheListOfCorrectionsFollowsTheTextWithoutALoop)
 {
     Montre(TexteExemple());
     CorrectionDetectionsView* liste = cocoa->correctionDetectionsView();
-    ASSERT_EQ(liste->nombreRangeesArrangees(), 3);
+    ASSERT_EQ(liste->nombreRangeesArrangees(), 4);
     TableViewCorr& table = *liste->tableDetections();
     const ColonneTable& col2 = table.colonnes().back();
-    const std::pair<std::string, std::string> attendus[] = {{"10 pm", "22 h"}, {"19ème", "19e"}, {"zibroulettes", ""}};
-    for (long i = 0; i < 3; ++i) {
+    const std::pair<std::string, std::string> attendus[] = {
+        {"a", "à"}, {"10 pm", "22 h"}, {"19ème", "19e"}, {"zibroulettes", ""}};
+    for (long i = 0; i < 4; ++i) {
         EXPECT_EQ(liste->objectAtIndex(i)->premiereColonne.Texte(), attendus[i].first) << i;
         EXPECT_EQ(liste->tableViewObjectValue(table, col2, i).Texte(), attendus[i].second) << i;
     }
@@ -347,17 +354,17 @@ TEST_F(FenetreCorrecteurReelle, TheListOfCorrectionsFollowsTheTextWithoutALoop)
     // The row of «zibroulettes» selects its word; the controller's answer
     // to the list changes nothing.
     const int avant = liste->Compte("selectionneDetectionDansListe");
-    liste->setSelectionIndexes({2});
+    liste->setSelectionIndexes({3});
     EXPECT_EQ(Selection(), std::make_pair(73, 85));
-    EXPECT_EQ(liste->selectionIndexes(), (std::set<long>{2}));
+    EXPECT_EQ(liste->selectionIndexes(), (std::set<long>{3}));
     EXPECT_GE(liste->Compte("selectionneDetectionDansListe"), avant);
-    // The text's selection of «10 pm» selects the first row.
+    // The text's selection of «10 pm» selects the second row.
     cocoa->textView()->MetsSelection(42, 5);
     ctrl->SelectionTexteChangee();
-    EXPECT_EQ(liste->selectionIndexes(), (std::set<long>{0}));
+    EXPECT_EQ(liste->selectionIndexes(), (std::set<long>{1}));
     EXPECT_EQ(Selection(), std::make_pair(42, 47));
     // Corriger on «19ème»: its row turns green.
-    liste->setSelectionIndexes({1});
+    liste->setSelectionIndexes({2});
     EXPECT_EQ(Selection(), std::make_pair(57, 62));
     ctrl->ExecuteCommande(CtrlCorrecteur::kCmdCorriger, false, 0);
     fen->ActualiseListeDetections();
@@ -481,17 +488,17 @@ plat::ui::EvenementSouris Souris(plat::ui::EvenementSouris::Genre g, plat::ui::P
     return e;
 }
 
-TEST_F(FenetreCorrecteurReelle, TheDisplayListOfTheSampleHasItsThreeUnderlines)
+TEST_F(FenetreCorrecteurReelle, TheDisplayListOfTheSampleHasItsFourUnderlines)
 {
     Montre(TexteExemple());
     TexoCorrTextView* vue = cocoa->textView();
     plat::ui::ContexteDessin c;
     vue->DessineSurcouche(c, vue->Limites());
     const auto traits = traits_soulignes::Traits(c);
-    ASSERT_EQ(traits.size(), 3u);
+    ASSERT_EQ(traits.size(), 4u);
     const plat::ui::Couleur rouge{0xDEDE / 65535.0, 0, 0, 1};
-    const std::pair<std::int32_t, std::int32_t> mots[] = {{42, 47}, {57, 62}, {73, 85}};
-    for (std::size_t i = 0; i < 3; ++i) {
+    const std::pair<std::int32_t, std::int32_t> mots[] = {{27, 28}, {42, 47}, {57, 62}, {73, 85}};
+    for (std::size_t i = 0; i < 4; ++i) {
         // Clipped to the range's first rectangle, made integral (container
         // coordinates: the inset is the translation before).
         plat::ui::Rect r = cocoa->rectArrayForCharacterRange(mots[i].first, mots[i].second - mots[i].first).at(0);
@@ -505,8 +512,8 @@ TEST_F(FenetreCorrecteurReelle, TheDisplayListOfTheSampleHasItsThreeUnderlines)
         const double e = 2 * std::max(1.0, std::rint(h / 25));
         EXPECT_DOUBLE_EQ(t.epaisseur, e) << i;
         const auto& s = t.chemin.Segments();
-        if (i < 2) {
-            // «10 pm» and «19ème»: one straight segment.
+        if (i < 3) {
+            // «a», «10 pm» and «19ème»: one straight segment.
             ASSERT_EQ(s.size(), 2u) << i;
             EXPECT_EQ(s[1].y, s[0].y);
             EXPECT_EQ(s[1].x - s[0].x, traits[i].decoupe.largeur);
@@ -522,7 +529,7 @@ TEST_F(FenetreCorrecteurReelle, TheDisplayListOfTheSampleHasItsThreeUnderlines)
             }
         }
     }
-    // Nothing under «Paul»: no stroke starts before x of «10 pm».
+    // Nothing under «Paul»: no stroke starts before x of «a».
     EXPECT_GT(traits[0].decoupe.x, 11 * 6.5);
 }
 

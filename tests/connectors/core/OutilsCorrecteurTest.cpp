@@ -469,7 +469,7 @@ TEST_F(OutilsCorrecteur, DetailedAnalysisOfTheSample)
     EXPECT_EQ(e.rang, 1);
     EXPECT_EQ(e.nombre, 1);
     // The four counts of the sentence.
-    EXPECT_EQ(e.statistiques, (std::vector<std::string>{"17 mots", "3 erreurs", "0 alerte", "0 ambigüité"}));
+    EXPECT_EQ(e.statistiques, (std::vector<std::string>{"17 mots", "4 erreurs", "0 alerte", "0 ambigüité"}));
     ASSERT_EQ(e.statistiques.size(), 4u);
     EXPECT_TRUE(std::regex_match(e.statistiques[0], std::regex("[0-9]+ mots?")));
     EXPECT_TRUE(std::regex_match(e.statistiques[1], std::regex("[0-9]+ erreurs?")));

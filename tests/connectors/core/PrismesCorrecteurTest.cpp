@@ -214,7 +214,7 @@ TEST_F(PrismesCorrecteur, RechercheLibreSurLExemple)
 {
     Montre(TexteExemple());
     const std::vector<std::string> soulignes = Plages("souligne");
-    ASSERT_EQ(soulignes.size(), 3u);
+    ASSERT_EQ(soulignes.size(), 4u);
     ctrl->ChoisisPrisme(330, false, false, false);
     ctrl->EffectueRecherche(UniChaine("carnet", UniChaine::kCodageUTF8));
     EXPECT_EQ(Plages("souligne-prisme"), (std::vector<std::string>{"63-69 330"}));
@@ -339,7 +339,7 @@ TEST_F(PrismesCorrecteur, Modulateurs)
     ctrl->ChoisisModulateurAlertes(true);
     ctrl->ChoisisModulateurAmbig(true);
     ctrl->ChoisisModulateurHiatus(true);
-    EXPECT_EQ(Plages("souligne").size(), 3u);
+    EXPECT_EQ(Plages("souligne").size(), 4u);
 }
 
 }  // namespace

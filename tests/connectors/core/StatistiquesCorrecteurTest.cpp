@@ -28,14 +28,14 @@ const std::string kNbsp = "\xC2\xA0";
 
 class StatistiquesCorrecteur : public CorrecteurHote {};
 
-TEST_F(StatistiquesCorrecteur, LExempleCompteSesTroisErreurs)
+TEST_F(StatistiquesCorrecteur, LExempleCompteSesQuatreErreurs)
 {
     Prepare(hote_essai::TexteExemple());
     ASSERT_TRUE(Attache());
     ASSERT_TRUE(AttendsFin());
     // The status line as the window shows it.
     EXPECT_EQ(etat->statuts,
-              (std::vector<std::string>{"1" + kNbsp + "phrase", "17" + kNbsp + "mots", "3" + kNbsp + "erreurs",
+              (std::vector<std::string>{"1" + kNbsp + "phrase", "17" + kNbsp + "mots", "4" + kNbsp + "erreurs",
                                         "0" + kNbsp + "alerte", "0" + kNbsp + "ambigüité"}));
     // The repetitions are counted on their thread once the text is shown.
     ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return !ctrl->StatsRepetitionsEnCours(); },
@@ -57,11 +57,11 @@ TEST_F(StatistiquesCorrecteur, LExempleCompteSesTroisErreurs)
 
     sStatsPanneaux::sPerformances p;
     ctrl->DonneStatsPerformances(p);
-    EXPECT_EQ(UTF8(p.textes[0]), "3 erreurs/17 mots :");
-    EXPECT_EQ(UTF8(p.textes[1]), "17 erreurs par 100 mots");
-    EXPECT_EQ(UTF8(p.textes[2]), "3 erreurs/1 phrase :");
-    EXPECT_EQ(UTF8(p.textes[3]), "3,0 erreurs par phrase");
-    EXPECT_EQ(p.niveau, 2);
+    EXPECT_EQ(UTF8(p.textes[0]), "4 erreurs/17 mots :");
+    EXPECT_EQ(UTF8(p.textes[1]), "23 erreurs par 100 mots");
+    EXPECT_EQ(UTF8(p.textes[2]), "4 erreurs/1 phrase :");
+    EXPECT_EQ(UTF8(p.textes[3]), "4,0 erreurs par phrase");
+    EXPECT_EQ(p.niveau, 1);
 
     // One row per error class the sample counts: no guide data give the
     // errors a class here, so no class counts and there is no row.
@@ -75,11 +75,11 @@ TEST_F(StatistiquesCorrecteur, LExempleCompteSesTroisErreurs)
     }
     EXPECT_EQ(total, ctrl->mesStats.tabErreursMajeures[0] + ctrl->mesStats.tabErreursMineures[0] +
                          ctrl->mesStats.tabErreursCorrigees[0]);
-    EXPECT_EQ(ctrl->mesStats.nbErreurs, 3);
+    EXPECT_EQ(ctrl->mesStats.nbErreurs, 4);
     // Recounted after a settings change, the totals are the same.
     ctrl->RecalculeStatistiques(false);
-    EXPECT_EQ(ctrl->mesStats.nbErreurs, 3);
-    EXPECT_EQ(ctrl->mesStats.nbErreursNC, 3);
+    EXPECT_EQ(ctrl->mesStats.nbErreurs, 4);
+    EXPECT_EQ(ctrl->mesStats.nbErreursNC, 4);
     EXPECT_EQ(ctrl->mesStats.nbMots, 17);
 }
 

@@ -108,7 +108,7 @@ TEST_F(CorrecteurPair, UnTexteDuNavigateurEstCorrigeEnPlace)
     Montre(std::move(agent));
 
     const std::vector<fen_essai::Rangee> rangees = fen_essai::Rangees(*etat);
-    ASSERT_EQ(rangees.size(), 3u);
+    ASSERT_EQ(rangees.size(), 4u);
     Sur(57);
     ctrl->AppliqueAction(false, false, CtrlCorrecteur::kCmdCorriger);
     const std::string journal = Journal(nom);
@@ -131,7 +131,7 @@ TEST_F(CorrecteurPair, UnMessageEstLuUneFoisEtEnregistreALaFermeture)
                                                        std::make_unique<ImplTexteurThunderbird>("courriel-9", nom));
     ASSERT_TRUE(agent->OuvreLien(UniChaine(), false));
     Montre(std::move(agent));
-    ASSERT_EQ(fen_essai::Rangees(*etat).size(), 3u);
+    ASSERT_EQ(fen_essai::Rangees(*etat).size(), 4u);
     const std::string journal = Journal(nom);
     EXPECT_EQ(Compte(journal, "synchronisePositions\n"), 1) << journal;
     EXPECT_EQ(Compte(journal, "donneBloc:to:"), 1) << journal;

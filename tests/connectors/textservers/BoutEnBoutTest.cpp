@@ -249,10 +249,10 @@ protected:
         ASSERT_TRUE(ctrl->jAiUneDetectionCourante);
         ctrl->CalculeCommandes();
     }
-    // The sample's three detections; Corriger on «19ème» writes «19e».
+    // The sample's four detections; Corriger on «19ème» writes «19e».
     void CorrigeLeCarnet(const std::string& nomServeur)
     {
-        ASSERT_EQ(fen_essai::Rangees(*etat).size(), 3u);
+        ASSERT_EQ(fen_essai::Rangees(*etat).size(), 4u);
         Sur(57);
         ctrl->AppliqueAction(false, false, CtrlCorrecteur::kCmdCorriger);
         const std::string journal = Journal(nomServeur);

@@ -201,9 +201,9 @@ TEST_F(CtrlAppTest, ACorrectionRequestIsServedAfterItsReplyAndASecondOneBringsTh
     ASSERT_TRUE(
         plat::Boucle::Courante().TourneJusqua([a] { return a->DonneNbCorrecteurs() == 1; }, std::chrono::seconds(10)));
     ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua(
-        [this] { return EtatCorrecteur(0)->detections.size() >= 3 && Correcteur(0)->DonneNbFinsAnalyse() > 0; },
+        [this] { return EtatCorrecteur(0)->detections.size() >= 4 && Correcteur(0)->DonneNbFinsAnalyse() > 0; },
         std::chrono::seconds(120)));
-    EXPECT_EQ(EtatCorrecteur(0)->detections.size(), 3u);
+    EXPECT_EQ(EtatCorrecteur(0)->detections.size(), 4u);
     EXPECT_EQ(EtatCorrecteur(0)->Texte().substr(0, 10), TexteExemple().substr(0, 10));
     EXPECT_EQ(OuverturesDemarrage(), 0u) << "only the corrector opened";
     // The same host again: nothing is made, the corrector comes forward.

@@ -54,9 +54,9 @@ TEST_F(DocumentApplicationTest, EntreeCorrigeLeDocumentEtUneAnnulationRemetLeTex
     EXPECT_EQ(doc.textView->Texte(), original) << "Enter inserted nothing";
     ASSERT_NE(doc.controleur()->DonneTexteur(), nullptr);
     ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua(
-        [this] { return EtatCorrecteur(0)->detections.size() >= 3 && Correcteur(0)->DonneNbFinsAnalyse() > 0; },
+        [this] { return EtatCorrecteur(0)->detections.size() >= 4 && Correcteur(0)->DonneNbFinsAnalyse() > 0; },
         std::chrono::seconds(120)));
-    EXPECT_EQ(EtatCorrecteur(0)->detections.size(), 3u);
+    EXPECT_EQ(EtatCorrecteur(0)->detections.size(), 4u);
 
     // Corriger on «19ème».
     CtrlCorrecteur* ctrl = Correcteur(0);

@@ -119,7 +119,7 @@ protected:
         ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([this] { return a->DonneNbCorrecteurs() == 1; },
                                                           std::chrono::seconds(20)));
         ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua(
-            [this] { return EtatCorrecteur(0)->detections.size() >= 3 && Correcteur(0)->DonneNbFinsAnalyse() > 0; },
+            [this] { return EtatCorrecteur(0)->detections.size() >= 4 && Correcteur(0)->DonneNbFinsAnalyse() > 0; },
             std::chrono::seconds(120)));
     }
     void Sur(std::int32_t position)
@@ -146,7 +146,7 @@ TEST_F(TexteAutreProgramme, TheTextIsCorrectedInItsProgramAndItsGoingIsToldOnce)
     LanceHote(kIdentifiant);
     DemandeCorrecteur();
     AttendsCorrecteur();
-    EXPECT_EQ(EtatCorrecteur(0)->detections.size(), 3u);
+    EXPECT_EQ(EtatCorrecteur(0)->detections.size(), 4u);
     EXPECT_EQ(EtatCorrecteur(0)->Texte().substr(0, 10), TexteExemple().substr(0, 10));
     // Corriger on «19ème».
     Sur(57);

@@ -537,6 +537,7 @@ TEST(CorrecteurGtk, LesBoutonsDeLaBarreSontNommesEtEntreeCorrigeLaDetection)
     c->DeselectionneDetection();
     c->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
     c->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+    c->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
     plat::ui::Vue* vue = VueTexteDe(f.VueContenu());
     ASSERT_NE(vue, nullptr);
     auto* tv = plat::ui::gtk::VueTexteGtk::De(*vue);

@@ -140,11 +140,12 @@ std::vector<std::string> Libelles(const std::vector<sStatsInfoErreur>& repartiti
 }
 
 // The example text as the engine counts it, with no count of ours: its
-// three detections are of three classes of two families, «10 pm» of
-// «Date et heure» and «19ème» of «Abréviation» (both of «Rédaction»),
-// «zibroulettes» of «Inconnus» («Lexique»). The errors panel shows the
-// families as its bars and, for the family of the current class, that
-// family's classes; a click on a family's bar makes it current.
+// four detections are of four classes of three families, «a» of
+// «Diacritiques» («Orthographe»), «10 pm» of «Date et heure» and «19ème»
+// of «Abréviation» (both of «Rédaction»), «zibroulettes» of «Inconnus»
+// («Lexique»). The errors panel shows the families as its bars and, for
+// the family of the current class, that family's classes; a click on a
+// family's bar makes it current.
 void DerouleClasses(Programme& p, const Etapes& e)
 {
     FenCorrecteurCocoa& cocoa = *p.Fen()->DonneControleurCocoa();
@@ -162,18 +163,18 @@ void DerouleClasses(Programme& p, const Etapes& e)
         for (const std::string& l : attendus) texte += (texte.empty() ? "" : "|") + l;
         EXPECT_TRUE(e.attends([&] { return e.barres(page) == texte; })) << e.barres(page);
     };
-    verifie(erreurs->repartitionPrincipale(), *erreurs->wvPrincipal(), {"Lexique", "Rédaction"});
+    verifie(erreurs->repartitionPrincipale(), *erreurs->wvPrincipal(), {"Orthographe", "Lexique", "Rédaction"});
 
     // «Rédaction» made current: its two classes.
-    e.clic(*erreurs->wvPrincipal(), "document.querySelectorAll('#barres li')[1].click()", CorrecteurProxy::kNom,
-           "ClicSurBoutonSurligneErrStats(1)");
+    e.clic(*erreurs->wvPrincipal(), "document.querySelectorAll('#barres li')[2].click()", CorrecteurProxy::kNom,
+           "ClicSurBoutonSurligneErrStats(2)");
     ASSERT_TRUE(e.attends([&] { return erreurs->prismeCourant() == 114; })) << erreurs->prismeCourant();
     verifie(erreurs->repartitionSecondaire(), *erreurs->wvSecondaire(), {"Abréviation", "Date et heure"});
     e.etape("stats-classes");
 
     // «Lexique» made current: its one class.
-    e.clic(*erreurs->wvPrincipal(), "document.querySelectorAll('#barres li')[0].click()", CorrecteurProxy::kNom,
-           "ClicSurBoutonSurligneErrStats(0)");
+    e.clic(*erreurs->wvPrincipal(), "document.querySelectorAll('#barres li')[1].click()", CorrecteurProxy::kNom,
+           "ClicSurBoutonSurligneErrStats(1)");
     ASSERT_TRUE(e.attends([&] { return erreurs->prismeCourant() == 83; })) << erreurs->prismeCourant();
     verifie(erreurs->repartitionSecondaire(), *erreurs->wvSecondaire(), {"Inconnus"});
     e.etape("stats-classes-lexique");
@@ -418,10 +419,10 @@ TEST(StatistiquesGtk, DISABLED_ClassesSansTete)
 }
 
 // The errors panel in WebKit on the example text with the engine's own
-// counts: its bars name the classes of the text's three detections, a
+// counts: its bars name the classes of the text's four detections, a
 // click on a family shows its classes, the pictures are kept and the tree
 // dumps are those of the headless run.
-TEST(StatistiquesGtk, LePanneauDesErreursMontreLesTroisClassesDuTexte)
+TEST(StatistiquesGtk, LePanneauDesErreursMontreLesQuatreClassesDuTexte)
 {
     DerouleSurEcran("DISABLED_ClassesSansTete", DerouleClasses, {"stats-classes", "stats-classes-lexique"});
 }

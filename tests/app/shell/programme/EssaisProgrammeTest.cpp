@@ -178,11 +178,11 @@ TEST_F(EssaisProgramme, TwoCorrFromTheTestFamilyOpenOneCorrectorOnItsText)
     Lance("ECnx=" + std::string(ELVORIN_SOURCES_ESSAI) + "/exemples/texte.txt");
     EXPECT_EQ(PremiereRequete({"Corr"}), "erreur 0\nparametres 0\n");
     ASSERT_GE(Indice("famille ECnx"), 0) << "the family was registered";
-    // The corrector on the family's text: the sample's three detections.
+    // The corrector on the family's text: the sample's four detections.
     const int fini = AttendsLigne("etat correcteurs=1 ouverts=1 texteurs=1 fins=1 detections=");
     ASSERT_GE(fini, 0) << "the corrector never finished its analysis";
     EXPECT_EQ(Journal()[static_cast<std::size_t>(fini)].texte,
-              "etat correcteurs=1 ouverts=1 texteurs=1 fins=1 detections=42-47/7 57-62/7 73-85/4");
+              "etat correcteurs=1 ouverts=1 texteurs=1 fins=1 detections=27-28/7 42-47/7 57-62/7 73-85/4");
     // Built while the event was handled, run on the next turn, after the
     // reply went back.
     const int construit = Indice("famille agent 1 essai");

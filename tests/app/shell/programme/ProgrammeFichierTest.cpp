@@ -1,5 +1,5 @@
 // The program elvorin on a file, without a display: --svg writes the
-// corrector window's picture with the three underlines of the example text
+// corrector window's picture with the four underlines of the example text
 // and leaves the file as it was; a file that cannot be read, a window that
 // cannot open and bad usage each end with 2 and a message naming the cause.
 
@@ -84,7 +84,7 @@ const std::string kExemple = std::string(ELVORIN_SOURCES_ESSAI) + "/exemples/tex
 
 }  // namespace
 
-TEST(ProgrammeFichier, SvgDessineLesTroisSoulignesDuTexteSansLeChanger)
+TEST(ProgrammeFichier, SvgDessineLesQuatreSoulignesDuTexteSansLeChanger)
 {
     const std::string avant = Lis(kExemple);
     const std::string sortie = std::filesystem::temp_directory_path() / "elvorin-fichier-correcteur.svg";
@@ -97,7 +97,7 @@ TEST(ProgrammeFichier, SvgDessineLesTroisSoulignesDuTexteSansLeChanger)
     for (size_t p = svg.find("stroke=\"rgb(222,0,0)\""); p != std::string::npos;
          p = svg.find("stroke=\"rgb(222,0,0)\"", p + 1))
         ++rouges;
-    EXPECT_EQ(rouges, 3u) << "«10 pm», «19ème» and «zibroulettes»";
+    EXPECT_EQ(rouges, 4u) << "«a», «10 pm», «19ème» and «zibroulettes»";
     EXPECT_EQ(Lis(kExemple), avant) << "the file is never written";
     std::filesystem::remove(sortie);
 }

@@ -132,10 +132,10 @@ TEST(StatistiquesReelles, TheExampleTextsPanels)
     auto* performances = Panneau<StatistiquesPerformancesView>(cocoa, 208);
     ASSERT_NE(performances, nullptr);
     performances->rafraichirAffichage();
-    const char* textes[] = {"3 erreurs/17 mots :", "17 erreurs par 100 mots",
-                            "3 erreurs/1 phrase :", "3,0 erreurs par phrase"};
+    const char* textes[] = {"4 erreurs/17 mots :", "23 erreurs par 100 mots",
+                            "4 erreurs/1 phrase :", "4,0 erreurs par phrase"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(performances->texte(i)->Titre(), textes[i]) << i;
-    EXPECT_TRUE(performances->niveauEnBleu(3)) << "level 2, the fourth row from the top";
+    EXPECT_TRUE(performances->niveauEnBleu(4)) << "level 1, the bottom row";
 
     auto* erreurs = Panneau<StatistiquesErreursView>(cocoa, 71);
     ASSERT_NE(erreurs, nullptr);
