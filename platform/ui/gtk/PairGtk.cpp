@@ -120,16 +120,22 @@ struct Natif {
     RefG<GtkWidget> widget;
 };
 
+// The back end's registries live as long as the process and are never
+// destroyed at its exit: the peers of windows still open then (a program
+// that leaves its application to the end of the process) are not torn down
+// by static destructors in an order where one reaches another's registry
+// already gone, giving the toolkit references back that are no longer
+// objects.
 std::vector<Natif>& Natifs()
 {
-    static std::vector<Natif> tous;
-    return tous;
+    static auto* tous = new std::vector<Natif>;
+    return *tous;
 }
 
 std::vector<PairGtk*>& Vivantes()
 {
-    static std::vector<PairGtk*> toutes;
-    return toutes;
+    static auto* toutes = new std::vector<PairGtk*>;
+    return *toutes;
 }
 
 // Gives the keyboard back to a window once a popover of it closed: on X11
