@@ -257,8 +257,8 @@ void BM_LettreAuxPropositions(benchmark::State& etat)
     // The search field's entry takes the toolkit's focus (found by a text
     // of its own), then «mai» is typed there.
     cocoa.vedette()->setStringValue("repère du banc");
-    Laisse(std::chrono::milliseconds(50));
-    GtkWidget* entree = EditableDeTexte(p.Gtk(), "repère du banc");
+    GtkWidget* entree = nullptr;
+    AttendsQue([&] { return (entree = EditableDeTexte(p.Gtk(), "repère du banc")) != nullptr; });
     if (entree == nullptr) {
         etat.SkipWithError("the search field's entry was not found");
         return;
