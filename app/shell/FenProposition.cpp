@@ -2,8 +2,8 @@
 
 #include <unicode/unistr.h>
 
-#include "app/shell/TexoSearchField.h"
 #include "controls/ChangementsAttributs.h"
+#include "platform/sys/Journal.h"
 
 using namespace plat::ui;
 
@@ -22,11 +22,17 @@ FenProposition::FenProposition(TexoSearchField& champ, std::vector<AttributsColo
     maTablePropositions->metsChamp(&monChamp);
     if (mesAttributsTable && mesAttributsTable->hauteurLigne)
         maTablePropositions->MetsHauteurLigne(*mesAttributsTable->hauteurLigne);
+    // The field's editing comes here; the list hangs under the field.
+    if (champ.delegate() != nullptr)
+        plat::JournalF("propositions", "Attention! FenProposition vole le délégué de %s", champ.Identifiant().c_str());
+    champ.setDelegate(this);
+    maFenetre->MetsVueAncre(&champ);
 }
 
 FenProposition::~FenProposition()
 {
     cache();
+    if (monChamp.delegate() == this) monChamp.setDelegate(nullptr);
 }
 
 void FenProposition::arrangeTableViewSelonAttributs()

@@ -14,11 +14,10 @@
 
 #include "app/shell/FenBorderLessProposition.h"
 #include "app/shell/PropositionTableView.h"
+#include "app/shell/TexoSearchField.h"
 #include "platform/ui/Couleur.h"
 #include "platform/ui/EvenementClavier.h"
 #include "platform/ui/TexteAttribue.h"
-
-class TexoSearchField;
 
 // The attribute keys.
 inline constexpr const char* kFPIdentificateur = "FPIdentificateur";
@@ -85,13 +84,14 @@ inline constexpr const char* kDescend = "moveDown:";
 inline constexpr const char* kMonte = "moveUp:";
 inline constexpr const char* kEffaceArriere = "deleteBackward:";
 
-class FenProposition {
+class FenProposition : public DelegueChampRecherche {
 public:
     // The field must stay alive as long as the pop-up; the window is made
-    // at once.
+    // at once, and the pop-up becomes the field's delegate (a delegate the
+    // field had is dropped, with a line in the log).
     FenProposition(TexoSearchField& champ, std::vector<AttributsColonneProposition> attributsColonnes,
                    std::optional<AttributsTableProposition> attributsTable);
-    ~FenProposition();
+    ~FenProposition() override;
     FenProposition(const FenProposition&) = delete;
     FenProposition& operator=(const FenProposition&) = delete;
 
@@ -108,9 +108,9 @@ public:
     // The field's delegate messages (the field's text has changed; editing
     // ended; a command of the field editor, with the modifiers held; true:
     // the pop-up took it).
-    void controlTextDidChange();
-    void controlTextDidEndEditing();
-    bool controlTextViewDoCommandBySelector(const std::string& commande, unsigned modificateurs = 0);
+    void controlTextDidChange() override;
+    void controlTextDidEndEditing() override;
+    bool controlTextViewDoCommandBySelector(const std::string& commande, unsigned modificateurs = 0) override;
     // The double click of the list.
     void choisirSelection() { choisirSelectionEnvoieChaine(false); }
 

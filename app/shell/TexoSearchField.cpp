@@ -59,6 +59,30 @@ void TexoSearchField::insereTexte(const std::string& texte)
     SignalePropriete("valeur", valeur_);
 }
 
+void TexoSearchField::TexteEditeNatif(const std::string& texte, std::size_t debut, std::size_t longueur)
+{
+    setSelection(PlageTexte{debut, longueur});
+    setStringValue(texte);
+    setSelection(PlageTexte{debut, longueur});
+    if (delegue_ != nullptr) delegue_->controlTextDidChange();
+}
+
+bool TexoSearchField::CommandeNative(const std::string& commande, unsigned modificateurs, std::size_t& debut,
+                                     std::size_t& longueur)
+{
+    if (delegue_ == nullptr) return false;
+    setSelection(PlageTexte{debut, longueur});
+    const bool pris = delegue_->controlTextViewDoCommandBySelector(commande, modificateurs);
+    debut = selection_.debut;
+    longueur = selection_.longueur;
+    return pris;
+}
+
+void TexoSearchField::FinEditionNative()
+{
+    if (delegue_ != nullptr) delegue_->controlTextDidEndEditing();
+}
+
 DelegueFenetre* TexoSearchField::Cible() const
 {
     if (cible_ != nullptr) return cible_;

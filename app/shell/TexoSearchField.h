@@ -23,6 +23,22 @@ public:
     virtual void vedetteRecoitMotResultat(InterfaceAnalexMotResultatObjC& mot) = 0;
 };
 
+// What follows a person's editing of the field (the proposals' pop-up
+// under it): the text changed, the editing ended, a command of the field's
+// keys (true: taken, the field does nothing). Every message is optional.
+class DelegueChampRecherche {
+public:
+    virtual ~DelegueChampRecherche() = default;
+    virtual void controlTextDidChange() {}
+    virtual void controlTextDidEndEditing() {}
+    virtual bool controlTextViewDoCommandBySelector(const std::string& commande, unsigned modificateurs)
+    {
+        (void)commande;
+        (void)modificateurs;
+        return false;
+    }
+};
+
 class TexoSearchField : public plat::ui::Controle, public plat::ui::NatureControle {
 public:
     explicit TexoSearchField(plat::ui::Rect cadre = {});
@@ -32,6 +48,17 @@ public:
     Sorte SorteNative() const override { return Sorte::Recherche; }
     std::string TexteNatif() const override { return valeur_; }
     void MetsTexteNatif(const std::string& s) override { setStringValue(s); }
+    // The person's editing on screen: the text (through the formatter) and
+    // the selection taken, then the delegate told; its keys' commands and
+    // the end of the editing go to the delegate.
+    void TexteEditeNatif(const std::string& texte, std::size_t debut, std::size_t longueur) override;
+    bool CommandeNative(const std::string& commande, unsigned modificateurs, std::size_t& debut,
+                        std::size_t& longueur) override;
+    void FinEditionNative() override;
+
+    // The delegate of the editing (not owned; null: none).
+    void setDelegate(DelegueChampRecherche* d) { delegue_ = d; }
+    DelegueChampRecherche* delegate() const { return delegue_; }
 
     void setFormatter(std::shared_ptr<TexoSearchFieldFormatter> f) { formatter_ = std::move(f); }
     const std::shared_ptr<TexoSearchFieldFormatter>& formatter() const { return formatter_; }
@@ -44,7 +71,8 @@ public:
     void setAttributedStringValue(const plat::ui::TexteAttribue& t) { setStringValue(t.Texte()); }
 
     // The field editor: typing or pasting replaces the selection, the caret
-    // after the new text, and the formatter checks the result.
+    // after the new text, and the formatter checks the result. The program's
+    // typing (keys a window passes to the field): the delegate is not told.
     void insereTexte(const std::string& texte);
     PlageTexte selection() const { return selection_; }
     void setSelection(PlageTexte p);
@@ -60,6 +88,7 @@ private:
 
     std::shared_ptr<TexoSearchFieldFormatter> formatter_;
     plat::ui::DelegueFenetre* cible_ = nullptr;
+    DelegueChampRecherche* delegue_ = nullptr;
     std::string valeur_;
     PlageTexte selection_{};
 };

@@ -257,8 +257,8 @@ void BM_LettreAuxPropositions(benchmark::State& etat)
     // The search field's entry takes the toolkit's focus (found by a text
     // of its own), then «mai» is typed there.
     cocoa.vedette()->setStringValue("repère du banc");
-    Laisse(std::chrono::milliseconds(50));
-    GtkWidget* entree = EditableDeTexte(p.Gtk(), "repère du banc");
+    GtkWidget* entree = nullptr;
+    AttendsQue([&] { return (entree = EditableDeTexte(p.Gtk(), "repère du banc")) != nullptr; });
     if (entree == nullptr) {
         etat.SkipWithError("the search field's entry was not found");
         return;
@@ -270,36 +270,16 @@ void BM_LettreAuxPropositions(benchmark::State& etat)
         x.Frappe(k);
         Laisse(std::chrono::milliseconds(30));
     }
-    // The field's model takes the entry's text at its action (Return): the
-    // entry is read.
+    // The field's model follows the entry's text as it is typed.
     auto texte = [&] { return std::string(gtk_editable_get_text(GTK_EDITABLE(entree))); };
-    if (!AttendsQue([&] { return texte() == "mai"; })) {
+    if (!AttendsQue([&] { return texte() == "mai" && cocoa.vedette()->stringValue() == "mai"; })) {
         etat.SkipWithError(("the search field holds «" + cocoa.vedette()->stringValue() + "» (its entry «" +
                             gtk_editable_get_text(GTK_EDITABLE(entree)) + "»), not «mai»")
                                .c_str());
         return;
     }
-    // The back end does not tell the field's delegate of a change of its
-    // entry's text (the pop-up is told only by the model's message): the
-    // bench delivers that message from the entry's "changed" signal, the
-    // model's text first taken from the entry, as the wiring would.
-    struct Relais {
-        FenDictionnairesCocoa* cocoa;
-        FenProposition* propositions;
-        bool dedans = false;
-    } relais{&cocoa, propositions};
-    const gulong change = g_signal_connect(entree, "changed", G_CALLBACK(+[](GtkEditable* e, gpointer r) {
-                                               auto* moi = static_cast<Relais*>(r);
-                                               if (moi->dedans) return;
-                                               moi->dedans = true;
-                                               const std::string t = gtk_editable_get_text(e);
-                                               if (moi->cocoa->vedette()->stringValue() != t)
-                                                   moi->cocoa->vedette()->setStringValue(t);
-                                               moi->propositions->controlTextDidChange();
-                                               moi->dedans = false;
-                                           }),
-                                           &relais);
-    auto popup = [&] { return static_cast<GtkWidget*>(plat::ui::gtk::FenetreGtkDe(propositions->fenetre())); };
+    // The pop-up shows in a popover under the field.
+    auto popup = [&] { return static_cast<GtkWidget*>(plat::ui::gtk::WidgetGtkDe(propositions->fenetre())); };
     CompteurImages images;
     double total = 0;
     long tours = 0;
@@ -315,7 +295,6 @@ void BM_LettreAuxPropositions(benchmark::State& etat)
             images);
         const double ms = Ms(Horloge::now() - debut);
         if (!vu) {
-            g_signal_handler_disconnect(entree, change);
             etat.SkipWithError(("no proposals shown for «" + texte() + "» (the pop-up's «" +
                                 propositions->vedetteTapee() + "», " +
                                 std::to_string(propositions->numberOfRowsInTableView()) + " rows)")
@@ -325,17 +304,10 @@ void BM_LettreAuxPropositions(benchmark::State& etat)
         etat.SetIterationTime(ms / 1000.0);
         total += ms;
         ++tours;
-        // The pop-up may complete the typed text (the completion selected in
-        // the entry): the entry is set back to «mai», its cursor at the end.
-        x.Frappe(XK_Escape);
-        Laisse(std::chrono::milliseconds(30));
-        gtk_editable_set_text(GTK_EDITABLE(entree), "mai");
-        // The pop-up, a window of its own, may hold the server's keyboard.
-        x.DonneClavier(*p.fen->DonneFenetre());
-        gtk_widget_grab_focus(entree);
-        gtk_editable_set_position(GTK_EDITABLE(entree), -1);
-        if (!AttendsQue([&] { return texte() == "mai"; })) {
-            g_signal_handler_disconnect(entree, change);
+        // The letter taken back (Delete, typed as the «s» was): «mai» again,
+        // its proposals asked again; the keyboard stays with the window.
+        x.Frappe(XK_BackSpace);
+        if (!AttendsQue([&] { return texte() == "mai" && propositions->vedetteTapee() == "mai"; })) {
             etat.SkipWithError(("the entry holds «" + texte() + "», not «mai» again").c_str());
             return;
         }
@@ -343,13 +315,10 @@ void BM_LettreAuxPropositions(benchmark::State& etat)
     }
     etat.counters["lettre_aux_propositions_ms"] = tours > 0 ? total / static_cast<double>(tours) : 0;
     etat.counters["propositions"] = static_cast<double>(propositions->numberOfRowsInTableView());
-    g_signal_handler_disconnect(entree, change);
     x.Frappe(XK_Escape);
     Laisse(std::chrono::milliseconds(100));
 }
-// One round: after the first, the next key typed does not reach the entry
-// again in this bench (the entry keeps «mai»); to be looked at.
-BENCHMARK(BM_LettreAuxPropositions)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LettreAuxPropositions)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A consultation of «chat» and «maison» in turn, the definitions tab
 // active: the window's search to the first frame painted once the web view

@@ -101,6 +101,12 @@ public:
     void RetireEnfant(Fenetre& enfant);
     const std::vector<Fenetre*>& Enfants() const { return enfants_; }
     Fenetre* Parent() const { return parent_; }
+    // The view of its parent a child window hangs under (a completion list
+    // under its field; not owned: it outlives the window's showing), null
+    // for none. The frame stays the model's; a back end may show the window
+    // attached under that view.
+    const Vue* VueAncre() const { return vueAncre_; }
+    void MetsVueAncre(const Vue* v) { vueAncre_ = v; }
 
     // A modal run: shows the window at the modal level and runs the calling
     // thread's loop (through its modal driver) until ArreteModal; answers
@@ -200,6 +206,7 @@ private:
     Vue* premierRepondeur_ = nullptr;
     std::vector<Fenetre*> enfants_;
     Fenetre* parent_ = nullptr;
+    const Vue* vueAncre_ = nullptr;
     Fenetre* feuille_ = nullptr;
     Fenetre* parentFeuille_ = nullptr;
     std::function<void(long)> completionFeuille_;

@@ -6,6 +6,7 @@
 // too; the back end reads it and changes the control only through these
 // operations and the control's own (its value, then its click).
 
+#include <cstddef>
 #include <string>
 
 namespace plat::ui {
@@ -39,6 +40,22 @@ public:
     // back once the person submits it.
     virtual std::string TexteNatif() const { return {}; }
     virtual void MetsTexteNatif(const std::string&) {}
+    // While the person edits a search field: its text after each change
+    // (typed, deleted, pasted) with the selection, in UTF-16 units; a
+    // command of the field's keys ("insertNewline:", "moveDown:", "moveUp:",
+    // "deleteBackward:") with the model's modifiers and the selection, before
+    // the toolkit's field acts on it (true: the control took it and the
+    // field does nothing; false: the field acts, on the selection as the
+    // control left it); the end of the editing (the field lost the keys). A
+    // control that follows no editing leaves them: its text then comes when
+    // the field is submitted.
+    virtual void TexteEditeNatif(const std::string&, std::size_t /*debut*/, std::size_t /*longueur*/) {}
+    virtual bool CommandeNative(const std::string&, unsigned /*modificateurs*/, std::size_t& /*debut*/,
+                                std::size_t& /*longueur*/)
+    {
+        return false;
+    }
+    virtual void FinEditionNative() {}
 };
 
 }  // namespace plat::ui

@@ -12,12 +12,48 @@
 #include "platform/ui/NatureControle.h"
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/RegistreNatifs.h"
+#include "platform/ui/gtk/ToucheGtk.h"
 
 namespace plat::ui::gtk {
 
 namespace {
 
 using Registre = RegistreNatifs<ControleGtk>;
+
+// The model's positions are UTF-16 units, the entry's characters.
+std::size_t UnitesDeCaracteres(const char* texte, int caracteres)
+{
+    std::size_t unites = 0;
+    const char* p = texte;
+    for (int i = 0; i < caracteres && *p != '\0'; ++i, p = g_utf8_next_char(p))
+        unites += g_utf8_get_char(p) > 0xFFFF ? 2 : 1;
+    return unites;
+}
+
+int CaracteresDUnites(const char* texte, std::size_t unites)
+{
+    int caracteres = 0;
+    std::size_t n = 0;
+    for (const char* p = texte; *p != '\0' && n < unites; p = g_utf8_next_char(p), ++caracteres)
+        n += g_utf8_get_char(p) > 0xFFFF ? 2 : 1;
+    return caracteres;
+}
+
+// The command of a search field's key; null for a key the entry keeps.
+const char* CommandeDeTouche(guint touche)
+{
+    switch (touche) {
+        case GDK_KEY_Return:
+        case GDK_KEY_KP_Enter:
+        case GDK_KEY_ISO_Enter: return "insertNewline:";
+        case GDK_KEY_Down:
+        case GDK_KEY_KP_Down: return "moveDown:";
+        case GDK_KEY_Up:
+        case GDK_KEY_KP_Up: return "moveUp:";
+        case GDK_KEY_BackSpace: return "deleteBackward:";
+        default: return nullptr;
+    }
+}
 
 auto& Tous()
 {
@@ -137,10 +173,25 @@ ControleGtk::ControleGtk(Controle& controle, Sorte sorte)
             g_signal_connect(w, "value-changed", G_CALLBACK(&ControleGtk::ValeurChangee), this);
             break;
         }
-        case Sorte::Recherche:
+        case Sorte::Recherche: {
             w = gtk_search_entry_new();
             g_signal_connect(w, "activate", G_CALLBACK(&ControleGtk::Active), this);
+            // The person's editing goes to the model as it happens: the
+            // text at each change ("changed", not the delayed
+            // "search-changed"), the field's command keys ahead of the
+            // entry's own handling, the end of the editing when the keys go
+            // elsewhere.
+            g_signal_connect(w, "changed", G_CALLBACK(&ControleGtk::TexteEdite), this);
+            GtkEventController* touches = gtk_event_controller_key_new();
+            gtk_event_controller_set_propagation_phase(touches, GTK_PHASE_CAPTURE);
+            g_signal_connect(touches, "key-pressed", G_CALLBACK(&ControleGtk::ToucheChamp), this);
+            gtk_widget_add_controller(w, touches);
+            GtkEventController* focus = gtk_event_controller_focus_new();
+            g_signal_connect(focus, "leave", G_CALLBACK(&ControleGtk::FinEdition), this);
+            gtk_widget_add_controller(w, focus);
+            controleurs_ = {touches, focus};
             break;
+        }
         case Sorte::Deroulant:
             w = gtk_drop_down_new(G_LIST_MODEL(gtk_string_list_new(nullptr)), nullptr);
             // The person's choice of an item is the pop-up's own.
@@ -196,6 +247,7 @@ ControleGtk::~ControleGtk()
     for (GtkWidget* b : segments_) g_signal_handlers_disconnect_by_data(b, this);
     if (entree_ != nullptr) g_signal_handlers_disconnect_by_data(entree_, this);
     if (liste_ != nullptr) g_signal_handlers_disconnect_by_data(liste_, this);
+    for (GtkEventController* c : controleurs_) g_signal_handlers_disconnect_by_data(c, this);
     if (sorte_ == Sorte::Radio) gtk_check_button_set_group(GTK_CHECK_BUTTON(widget_.get()), nullptr);
     PairGtk::RetireWidgetNatif(controle_);
 }
@@ -436,6 +488,53 @@ void ControleGtk::Active(GtkSearchEntry* e, gpointer moi)
     c->controle_.Clique();
     c->Synchronise();
     PairGtk::RedessineToutes();
+}
+
+void ControleGtk::TexteEdite(GtkEditable* e, gpointer moi)
+{
+    auto* c = static_cast<ControleGtk*>(moi);
+    if (c->miroir_) return;
+    const char* texte = gtk_editable_get_text(e);
+    int debut = 0, fin = 0;
+    gtk_editable_get_selection_bounds(e, &debut, &fin);
+    const std::size_t d = UnitesDeCaracteres(texte, debut);
+    const std::string tape = texte;
+    c->nature_->TexteEditeNatif(tape, d, UnitesDeCaracteres(texte, fin) - d);
+    // The entry shows the model's text already, unless the control changed
+    // what was typed: the next synchronisation then puts it back.
+    if (c->nature_->TexteNatif() == tape) c->texteMontre_ = tape;
+    SynchroniseBientot();
+    PairGtk::RedessineToutes();
+}
+
+gboolean ControleGtk::ToucheChamp(GtkEventControllerKey*, guint touche, guint, GdkModifierType mods, gpointer moi)
+{
+    auto* c = static_cast<ControleGtk*>(moi);
+    const char* commande = CommandeDeTouche(touche);
+    if (commande == nullptr || c->miroir_) return FALSE;
+    GtkEditable* e = GTK_EDITABLE(c->widget_.get());
+    const std::string texte = gtk_editable_get_text(e);
+    int debut = 0, fin = 0;
+    gtk_editable_get_selection_bounds(e, &debut, &fin);
+    std::size_t d = UnitesDeCaracteres(texte.c_str(), debut);
+    std::size_t l = UnitesDeCaracteres(texte.c_str(), fin) - d;
+    const std::size_t avantD = d, avantL = l;
+    if (c->nature_->CommandeNative(commande, ModificateursModele(mods), d, l)) {
+        c->MontreLeModele();
+        return TRUE;
+    }
+    // The field acts on the selection the control left (a completion and
+    // the letter before it, which Delete then removes together).
+    if (d != avantD || l != avantL)
+        gtk_editable_select_region(e, CaracteresDUnites(texte.c_str(), d), CaracteresDUnites(texte.c_str(), d + l));
+    return FALSE;
+}
+
+void ControleGtk::FinEdition(GtkEventControllerFocus*, gpointer moi)
+{
+    auto* c = static_cast<ControleGtk*>(moi);
+    c->nature_->FinEditionNative();
+    c->MontreLeModele();
 }
 
 }  // namespace plat::ui::gtk

@@ -67,6 +67,12 @@ private:
     static void Bascule(GtkCheckButton* b, gpointer moi);
     static void ValeurChangee(GtkWidget* w, gpointer moi);
     static void Active(GtkSearchEntry* e, gpointer moi);
+    // A search field's editing: each change of its text, the keys that are
+    // the field's commands (before the entry acts on them), the keys gone
+    // elsewhere.
+    static void TexteEdite(GtkEditable* e, gpointer moi);
+    static gboolean ToucheChamp(GtkEventControllerKey* c, guint touche, guint code, GdkModifierType mods, gpointer moi);
+    static void FinEdition(GtkEventControllerFocus* c, gpointer moi);
     // After the person's input: this widget, the other controls and the
     // windows show what the model made of it.
     void MontreLeModele();
@@ -86,10 +92,11 @@ private:
     guint32 instantClic_ = 0;
     double xClic_ = 0, yClic_ = 0;
     std::vector<std::string> elementsMontres_;
-    std::vector<GtkWidget*> segments_;  // owned by the widget
-    GtkWidget* entree_ = nullptr;       // owned by the widget
-    GtkWidget* boutonListe_ = nullptr;  // owned by the widget
-    GtkWidget* liste_ = nullptr;        // owned by the popover
+    std::vector<GtkWidget*> segments_;              // owned by the widget
+    GtkWidget* entree_ = nullptr;                   // owned by the widget
+    GtkWidget* boutonListe_ = nullptr;              // owned by the widget
+    GtkWidget* liste_ = nullptr;                    // owned by the popover
+    std::vector<GtkEventController*> controleurs_;  // a search field's, owned by the widget
 };
 
 }  // namespace plat::ui::gtk

@@ -77,6 +77,14 @@ void* FenetreGtkDe(const Fenetre& fenetre)
     return p != nullptr ? p->FenetreGtk() : nullptr;
 }
 
+void* WidgetGtkDe(const Fenetre& fenetre)
+{
+    PairGtk* p = PairGtk::De(fenetre);
+    if (p == nullptr) return nullptr;
+    if (p->FenetreGtk() != nullptr) return GTK_WIDGET(p->FenetreGtk());
+    return p->Zone() != nullptr ? GTK_WIDGET(gtk_widget_get_native(p->Zone())) : nullptr;
+}
+
 bool PointEcran(const Fenetre& fenetre, Point p, int& x, int& y)
 {
     PairGtk* pair = PairGtk::De(fenetre);
@@ -112,13 +120,8 @@ bool PointEcranDeWidget(GtkWidget* widget, double px, double py, int& x, int& y)
 
 bool CaptureFenetrePNG(const Fenetre& fenetre, const std::string& chemin)
 {
-    GtkWidget* w = static_cast<GtkWidget*>(FenetreGtkDe(fenetre));
-    if (w == nullptr) {
-        // A window shown in a popover of its parent: the popover's drawing.
-        PairGtk* pair = PairGtk::De(fenetre);
-        if (pair != nullptr && pair->Zone() != nullptr) w = GTK_WIDGET(gtk_widget_get_native(pair->Zone()));
-    }
-    return CaptureWidgetPNG(w, chemin);
+    // A window shown in a popover of its parent: the popover's drawing.
+    return CaptureWidgetPNG(static_cast<GtkWidget*>(WidgetGtkDe(fenetre)), chemin);
 }
 
 bool CaptureWidgetPNG(GtkWidget* w, const std::string& chemin)

@@ -39,6 +39,10 @@ public:
 // The toolkit's window of a model window (null when it has none, as when it
 // was made before the back end or was never shown). A `GtkWindow*`.
 void* FenetreGtkDe(const Fenetre& fenetre);
+// The toolkit's widget that shows a model window: its window, or the
+// popover it shows in (a tooltip, a list hung under a field); null when it
+// has neither. A `GtkWidget*`.
+void* WidgetGtkDe(const Fenetre& fenetre);
 
 // The point of the screen (the X server's root window, in pixels) where a
 // point of a shown window's content lies; false without toolkit window.

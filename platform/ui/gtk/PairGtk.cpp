@@ -120,16 +120,22 @@ struct Natif {
     RefG<GtkWidget> widget;
 };
 
+// The back end's registries live as long as the process and are never
+// destroyed at its exit: the peers of windows still open then (a program
+// that leaves its application to the end of the process) are not torn down
+// by static destructors in an order where one reaches another's registry
+// already gone, giving the toolkit references back that are no longer
+// objects.
 std::vector<Natif>& Natifs()
 {
-    static std::vector<Natif> tous;
-    return tous;
+    static auto* tous = new std::vector<Natif>;
+    return *tous;
 }
 
 std::vector<PairGtk*>& Vivantes()
 {
-    static std::vector<PairGtk*> toutes;
-    return toutes;
+    static auto* toutes = new std::vector<PairGtk*>;
+    return *toutes;
 }
 
 // Gives the keyboard back to a window once a popover of it closed: on X11
@@ -479,18 +485,28 @@ void PairGtk::MontreBulle(bool visible)
         popover_ = nullptr;
         zone_ = nullptr;
     }
+    // A window hung under a view of its parent (a completion list under
+    // its field): under that view, and never given the keys, which stay
+    // with the field the person types in.
+    const Vue* ancre = modele_->VueAncre();
+    if (ancre != nullptr && ancre->FenetreDeVue() != parent) ancre = nullptr;
     if (popover_ == nullptr) {
         // The rows of a tooltip window in a popover of its parent, at the
         // model's point; the model hides it.
         popover_ = gtk_popover_new();
-        // Autohidden, as the toolkit gives a popover its input only then: a
-        // click outside it closes it, which the model is told as its own
-        // hiding of the tooltip.
-        gtk_popover_set_autohide(GTK_POPOVER(popover_), TRUE);
-        g_signal_connect(popover_, "closed", G_CALLBACK(+[](GtkPopover*, gpointer moi) {
+        // A tooltip is autohidden, as the toolkit gives a popover its input
+        // only then: a click outside it closes it, which the model is told
+        // as its own hiding of the tooltip. A hung window is not: an
+        // autohidden popover takes the keyboard from its parent.
+        gtk_popover_set_autohide(GTK_POPOVER(popover_), modele_->VueAncre() == nullptr);
+        if (modele_->VueAncre() != nullptr) gtk_widget_set_can_focus(popover_, FALSE);
+        g_signal_connect(popover_, "closed", G_CALLBACK(+[](GtkPopover* po, gpointer moi) {
                              auto* p = static_cast<PairGtk*>(moi);
                              if (!p->cacheeParLeModele_ && p->modele_ != nullptr && p->modele_->EstVisible())
                                  p->modele_->Cache();
+                             // A hung window never had the keys nor a press
+                             // to give.
+                             if (!gtk_popover_get_autohide(po)) return;
                              // Closed by a press outside it, which the
                              // toolkit keeps: the press given to the text
                              // view under the pointer, so that a click on
@@ -532,7 +548,14 @@ void PairGtk::MontreBulle(bool visible)
     const Rect& c = modele_->Cadre();
     const Rect& pc = parent->Cadre();
     gtk_widget_set_size_request(zone_, static_cast<int>(c.largeur), static_cast<int>(c.hauteur));
-    const GdkRectangle vise{static_cast<int>(c.x - pc.x + c.largeur / 2), static_cast<int>(c.y - pc.y), 1, 1};
+    GdkRectangle vise{static_cast<int>(c.x - pc.x + c.largeur / 2), static_cast<int>(c.y - pc.y), 1, 1};
+    if (ancre != nullptr) {
+        // Under the view, its left edge at the view's (the popover is
+        // centred on the rectangle it points to).
+        const Rect a = ancre->VersFenetre(ancre->Limites());
+        vise = GdkRectangle{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(c.largeur),
+                            static_cast<int>(a.hauteur)};
+    }
     gtk_popover_set_pointing_to(GTK_POPOVER(popover_), &vise);
     // Shown already: laid out again in place.
     if (!gtk_widget_get_visible(popover_)) gtk_popover_popup(GTK_POPOVER(popover_));
@@ -593,7 +616,7 @@ void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)
         if (zone_ != nullptr) gtk_widget_set_cursor_from_name(zone_, NomCurseurGtk(e.valeur));
         return;
     }
-    if (e.cle == "visible" && modele_->Role() == "tooltip") {
+    if (e.cle == "visible" && (modele_->Role() == "tooltip" || modele_->VueAncre() != nullptr)) {
         MontreBulle(e.valeur == "1");
         return;
     }

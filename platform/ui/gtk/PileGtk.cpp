@@ -15,8 +15,9 @@ namespace {
 
 std::map<const Vue*, std::unique_ptr<PileGtk>>& Toutes()
 {
-    static std::map<const Vue*, std::unique_ptr<PileGtk>> t;
-    return t;
+    // Never destroyed at the process's exit (see PairGtk.cpp).
+    static auto* t = new std::map<const Vue*, std::unique_ptr<PileGtk>>;
+    return *t;
 }
 
 bool gSynchronisationPrevue = false;

@@ -18,8 +18,9 @@ class RegistreNatifs {
 public:
     static std::map<const Vue*, std::unique_ptr<T>>& Tous()
     {
-        static std::map<const Vue*, std::unique_ptr<T>> t;
-        return t;
+        // Never destroyed at the process's exit (see PairGtk.cpp).
+        static auto* t = new std::map<const Vue*, std::unique_ptr<T>>;
+        return *t;
     }
     static T* De(const Vue& vue)
     {

@@ -72,8 +72,9 @@ GListStore* EnfantsDe(const VueArborescente& arbre, const void* parent)
 
 std::map<const Vue*, std::unique_ptr<VueListeGtk>>& Toutes()
 {
-    static std::map<const Vue*, std::unique_ptr<VueListeGtk>> t;
-    return t;
+    // Never destroyed at the process's exit (see PairGtk.cpp).
+    static auto* t = new std::map<const Vue*, std::unique_ptr<VueListeGtk>>;
+    return *t;
 }
 
 bool gSynchronisationPrevue = false;
@@ -150,8 +151,8 @@ unsigned MasqueDe(GdkDragAction a)
 // The lists alive, for the reads of a foreign drop that end after one.
 std::set<VueListeGtk*>& Vivantes()
 {
-    static std::set<VueListeGtk*> v;
-    return v;
+    static auto* v = new std::set<VueListeGtk*>;
+    return *v;
 }
 
 GdkDragAction ActionDe(unsigned operation)

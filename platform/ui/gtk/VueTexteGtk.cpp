@@ -39,8 +39,9 @@ bool gSynchronisationPrevue = false;
 
 std::map<const Vue*, std::unique_ptr<VueTexteGtk>>& Toutes()
 {
-    static std::map<const Vue*, std::unique_ptr<VueTexteGtk>> t;
-    return t;
+    // Never destroyed at the process's exit (see PairGtk.cpp).
+    static auto* t = new std::map<const Vue*, std::unique_ptr<VueTexteGtk>>;
+    return *t;
 }
 
 long CaracteresAvant(const std::string& s, long octet)

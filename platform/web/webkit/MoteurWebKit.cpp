@@ -42,8 +42,10 @@ void RepondsSchema(WebKitURISchemeRequest* requete, gpointer)
 
 std::map<WebKitWebView*, MoteurWebKit*>& Moteurs()
 {
-    static std::map<WebKitWebView*, MoteurWebKit*> m;
-    return m;
+    // Never destroyed at the process's exit: a view still open then leaves
+    // it at its own destruction.
+    static auto* m = new std::map<WebKitWebView*, MoteurWebKit*>;
+    return *m;
 }
 
 std::set<std::string>& SchemasAsynchrones()

@@ -221,3 +221,59 @@ TEST(FenProposition, CouleurInverseeQuandChoisieEtAvecLeFocus)
     EXPECT_EQ(couleur(f.pop->tableViewWillDisplayCell(0, 0)), (Couleur{0, 1, 1, 1}));
     EXPECT_FALSE(couleur(f.pop->tableViewWillDisplayCell(0, 1)).has_value());  // not selected: plain
 }
+
+// The pop-up is the field's delegate: the person's editing of the field on
+// screen (its text, its keys' commands with the selection, the end of the
+// editing) reaches it through the field, and the window hangs under the
+// field. A second pop-up on the field takes the delegate; the first one
+// gone leaves it.
+TEST(FenProposition, LEditionDuChampArriveParLeChampDontElleEstLeDelegue)
+{
+    Fixture f;
+    EXPECT_EQ(f.champ->delegate(), f.pop.get());
+    EXPECT_EQ(f.pop->fenetre().VueAncre(), f.champ);
+    NatureControle& natif = *f.champ;
+    natif.TexteEditeNatif("ch", 2, 0);
+    EXPECT_EQ(f.champ->stringValue(), "ch");
+    EXPECT_EQ(f.delegue.demandes, (std::vector<std::string>{"ch"}));
+    EXPECT_TRUE(f.pop->estAttachee());
+    std::size_t debut = 2, longueur = 0;
+    EXPECT_TRUE(natif.CommandeNative(kDescend, 0, debut, longueur));
+    EXPECT_EQ(f.pop->tablePropositions().LigneChoisie(), 1);
+    // Left to the field: an arrow to the left, Delete inside the typed
+    // text (the selection as it was).
+    EXPECT_FALSE(natif.CommandeNative("moveLeft:", 0, debut, longueur));
+    debut = 1;
+    EXPECT_FALSE(natif.CommandeNative(kEffaceArriere, 0, debut, longueur));
+    EXPECT_EQ(debut, 1u);
+    EXPECT_EQ(longueur, 0u);
+    // «ché» typed, completed by the program as «chéri», the completion
+    // selected: Delete takes the last letter typed with it.
+    natif.TexteEditeNatif("ché", 3, 0);
+    f.champ->setStringValue("chéri");
+    debut = 3;
+    longueur = 2;
+    EXPECT_FALSE(natif.CommandeNative(kEffaceArriere, 0, debut, longueur));
+    EXPECT_EQ(debut, 2u);
+    EXPECT_EQ(longueur, 3u);
+    // Return chooses the selected proposal; the end of the editing hides.
+    natif.TexteEditeNatif("chat", 4, 0);
+    EXPECT_TRUE(natif.CommandeNative(kInsereLigne, 0, debut, longueur));
+    EXPECT_EQ(f.delegue.choix, (std::vector<std::string>{"chate"}));
+    natif.TexteEditeNatif("chats", 5, 0);
+    EXPECT_TRUE(f.pop->fenetre().EstVisible());
+    natif.FinEditionNative();
+    EXPECT_FALSE(f.pop->fenetre().EstVisible());
+
+    auto seconde = std::make_unique<FenProposition>(
+        *f.champ, std::vector<AttributsColonneProposition>{{"forme", 1, 0, std::nullopt}}, std::nullopt);
+    EXPECT_EQ(f.champ->delegate(), seconde.get());
+    f.pop.reset();
+    EXPECT_EQ(f.champ->delegate(), seconde.get());
+    seconde.reset();
+    EXPECT_EQ(f.champ->delegate(), nullptr);
+    // Without a delegate the field keeps its keys and follows its text.
+    EXPECT_FALSE(natif.CommandeNative(kInsereLigne, 0, debut, longueur));
+    natif.TexteEditeNatif("chien", 5, 0);
+    EXPECT_EQ(f.champ->stringValue(), "chien");
+}

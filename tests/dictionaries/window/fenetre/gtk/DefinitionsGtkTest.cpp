@@ -5,10 +5,17 @@
 // page says the headword and the homograph link are. A click on the
 // homograph through the X test extension consults the noun (its article,
 // the near words' row, the history); a click on the back arrow comes back
-// to «être» at its scroll position. Pictures and tree dumps are kept in the
+// to «être» at its scroll position. «chat» typed letter by letter into the
+// search field shows and updates the proposals under it, and Return
+// consults the proposal chosen. Pictures and tree dumps are kept in the
 // test's folder.
-#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
+// After the test framework: the X headers' macros (None, Bool) would
+// break its own names.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gdk/x11/gdkx.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -22,6 +29,7 @@
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DMenuBouton.h"
 #include "app/shell/DSelectionTableView.h"
+#include "app/shell/FenProposition.h"
 #include "app/shell/TexoSearchField.h"
 #include "app/shell/TexoTableView.h"
 #include "dictionaries/window/CtrlBibliotheque.h"
@@ -34,6 +42,7 @@
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/FabriquePairs.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/gtk/FabriquePairsGtk.h"
 #include "platform/web/VueWeb.h"
 #include "platform/web/webkit/MoteurWebKit.h"
 #include "tests/dictionaries/window/fenetre/gtk/EcranDictionnaires.h"
@@ -161,6 +170,134 @@ TEST(DefinitionsGtk, EteSonHomographeEtreEtLeRetour)
     EXPECT_EQ(tab->positionDefilement(), positionAvant);
     std::ofstream(dossier + "/retour-lien.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/retour-lien.png"));
+    f.Ferme();
+    plat::web::MoteurWeb::InstalleFabrique(nullptr);
+}
+
+// The X server's keyboard focus is the toolkit window of a model window.
+bool AuClavier(const plat::ui::Fenetre& f)
+{
+    auto* w = static_cast<GtkWidget*>(plat::ui::gtk::FenetreGtkDe(f));
+    GdkSurface* s = w != nullptr ? gtk_native_get_surface(GTK_NATIVE(w)) : nullptr;
+    if (s == nullptr || !GDK_IS_X11_SURFACE(s)) return false;
+    Display* d = gdk_x11_display_get_xdisplay(gdk_surface_get_display(s));
+    Window focus = 0;
+    int retour = 0;
+    XGetInputFocus(d, &focus, &retour);
+    return focus == gdk_x11_surface_get_xid(s);
+}
+
+// The proposals' rows as the pop-up holds them, its first column.
+std::vector<std::string> Rangees(const FenProposition& p)
+{
+    std::vector<std::string> r;
+    for (long i = 0; i < p.numberOfRowsInTableView(); ++i) r.push_back(p.tableViewObjectValue(0, i));
+    return r;
+}
+
+// «chat» typed through the X test extension into the search field of the
+// window opened on «maison» in the definitions, a letter at a time: after
+// each one the entry and the field hold what was typed, the pop-up under
+// the field shows the proposals of that text (mapped on screen, its
+// picture kept for the first and the last letter) and the keyboard stays
+// with the dictionaries window; Return consults the proposal selected, the
+// first: its article painted in the definitions, the pop-up gone.
+TEST(DefinitionsGtk, ChatTypedLetterByLetterShowsItsProposalsThenReturnConsults)
+{
+    const std::string dossier = ecran_dictionnaires::Prepare("propositions");
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
+    FenBibliotheque::Installe();
+    CtrlApp application;
+    application.Lance();
+    FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kDefinitions, "maison");
+    ASSERT_NE(fen, nullptr);
+    FenDictionnairesCocoa& cocoa = *fen->DonneFenCocoa();
+    plat::ui::Fenetre& f = *fen->DonneFenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    auto* tab = dynamic_cast<TabDefinitions*>(cocoa.pileArticles()->pile().tabDefs());
+    ASSERT_NE(tab, nullptr);
+    plat::web::VueWeb& vue = *tab->monWebView;
+    const std::string kVedette =
+        "(() => { const e = document.querySelector('.formecanonique'); return e ? e.textContent.trim() : ''; })()";
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return vue.EvalueScript(kVedette) == "maison"; }, 10000ms));
+    FenProposition* propositions = cocoa.fenProposition();
+    ASSERT_NE(propositions, nullptr);
+    EXPECT_EQ(cocoa.vedette()->delegate(), propositions);
+
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    cocoa.vedette()->setStringValue("");
+    ASSERT_TRUE(x.DonneClavier(f));
+    const plat::ui::Rect champ = cocoa.vedette()->VersFenetre(cocoa.vedette()->Limites());
+    ASSERT_TRUE(x.Clique(f, {champ.x + champ.largeur / 2, champ.y + champ.hauteur / 2}));
+    essai_ecran::Laisse(200ms);
+    std::string tape;
+    std::vector<std::vector<std::string>> vues;
+    for (KeySym k : {XK_c, XK_h, XK_a, XK_t}) {
+        tape += static_cast<char>(k);
+        SCOPED_TRACE(tape);
+        x.Frappe(k);
+        // The field's model holds the letter, the pop-up asked the
+        // proposals of the text and shows them once they came (another
+        // list than the previous letter's).
+        const bool montre = essai_ecran::AttendsQue([&] {
+            auto* w = static_cast<GtkWidget*>(plat::ui::gtk::WidgetGtkDe(propositions->fenetre()));
+            return cocoa.vedette()->stringValue() == tape && propositions->vedetteTapee() == tape &&
+                   propositions->numberOfRowsInTableView() > 0 && propositions->fenetre().EstVisible() &&
+                   w != nullptr && gtk_widget_get_mapped(w) && (vues.empty() || Rangees(*propositions) != vues.back());
+        });
+        ASSERT_TRUE(montre) << "the field «" << cocoa.vedette()->stringValue() << "», the pop-up's «"
+                            << propositions->vedetteTapee() << "», " << propositions->numberOfRowsInTableView()
+                            << " rows";
+        EXPECT_TRUE(propositions->estAttachee());
+        // The keys are still the window's: the next letter reaches the
+        // entry.
+        EXPECT_TRUE(AuClavier(f)) << [&] {
+            auto* w = static_cast<GtkWidget*>(plat::ui::gtk::WidgetGtkDe(propositions->fenetre()));
+            GdkSurface* s = w != nullptr ? gtk_native_get_surface(GTK_NATIVE(w)) : nullptr;
+            Display* d = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+            Window focus = 0;
+            int retour = 0;
+            XGetInputFocus(d, &focus, &retour);
+            return "focus " + std::to_string(focus) + " popover " +
+                   std::to_string(s != nullptr ? gdk_x11_surface_get_xid(s) : 0) + " mapped " +
+                   std::to_string(w != nullptr && gtk_widget_get_mapped(w));
+        }();
+        vues.push_back(Rangees(*propositions));
+        essai_ecran::Laisse(150ms);
+        if (tape == "c" || tape == "chat") {
+            EXPECT_TRUE(essai_ecran::Capture(propositions->fenetre(), dossier + "/propositions-" + tape + ".png"));
+        }
+    }
+    std::ofstream liste(dossier + "/propositions.txt");
+    for (std::size_t i = 0; i < vues.size(); ++i) {
+        liste << std::string("chat").substr(0, i + 1) << ":";
+        for (const std::string& r : vues[i]) liste << " " << r;
+        liste << "\n";
+    }
+    // Each list is the typed text's: «chat» proposes words that begin with
+    // it (the first «chattes», whose word is «chat»).
+    EXPECT_EQ(vues.back().front().rfind("chat", 0), 0u) << vues.back().front();
+    std::ofstream(dossier + "/propositions.arbre.txt") << plat::ui::DumpArbre(f);
+
+    // Return: the first proposal consulted, the article of its word
+    // painted.
+    x.Frappe(XK_Return);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !vue.EstEnChargement() && vue.EvalueScript(kVedette) == "chat"; },
+                                        10000ms))
+        << vue.EvalueScript(kVedette);
+    EXPECT_FALSE(propositions->fenetre().EstVisible());
+    EXPECT_EQ(cocoa.vedette()->stringValue(), "chat");
+    essai_ecran::Laisse(500ms);
+    const plat::ui::Rect vedette = DansLaFenetre(vue, RectDe(vue, ".formecanonique"));
+    ASSERT_GT(vedette.largeur, 0);
+    std::ofstream(dossier + "/chat-consulte.arbre.txt") << plat::ui::DumpArbre(f);
+    const std::string image = dossier + "/chat-consulte.png";
+    ASSERT_TRUE(essai_ecran::Capture(f, image));
+    plat::ui::Rect vedetteImage{};
+    ASSERT_TRUE(essai_ecran::DansLaCapture(f, vedette, vedetteImage));
+    EXPECT_GT(PixelsSombres(image, vedetteImage), 20) << "the headword's text is drawn";
     f.Ferme();
     plat::web::MoteurWeb::InstalleFabrique(nullptr);
 }

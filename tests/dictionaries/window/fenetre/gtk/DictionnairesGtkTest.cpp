@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,7 @@
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DMenuBouton.h"
 #include "app/shell/DSelectionTableView.h"
+#include "app/shell/FenProposition.h"
 #include "app/shell/TexoSearchField.h"
 #include "dictionaries/window/CtrlBibliotheque.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
@@ -352,6 +354,50 @@ TEST(DictionnairesGtk, AHostRequestFromTheConnectorOpensTheDictionariesOnItsWord
         f.Ferme();
     }
     plat::PortEvenementsAE::Ferme();
+}
+
+// A process that leaves its application and the dictionaries window to
+// the end of the process (as a program that keeps them for its whole run):
+// the window open on «maison», a letter typed into the search field, its
+// proposals shown; then the process ends. Run in a process of its own (the
+// test binary started again for this test alone): it ends with status 0
+// and its error output holds no toolkit CRITICAL (a reference given back
+// to something that is no longer an object) nor a broken heap.
+TEST(DictionnairesGtk, AProcessEndingWithTheWindowOpenEndsCleanly)
+{
+    const std::string dossier = Prepare("fin-du-processus");
+    const std::string erreurs = dossier + "/stderr.txt";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::fflush(stderr);
+            std::freopen(erreurs.c_str(), "w", stderr);
+            if (!essai_ecran::InstalleBackEnd()) std::_Exit(2);
+            FenBibliotheque::Installe();
+            auto* application = new CtrlApp;
+            application->Lance();
+            FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(*application, 0, "maison");
+            if (fen == nullptr || !essai_ecran::AttendsFenetre(*fen->DonneFenetre())) std::_Exit(3);
+            FenDictionnairesCocoa& cocoa = *fen->DonneFenCocoa();
+            plat::ui::Fenetre& f = *fen->DonneFenetre();
+            essai_ecran::ServeurX x;
+            const plat::ui::Rect champ = cocoa.vedette()->VersFenetre(cocoa.vedette()->Limites());
+            cocoa.vedette()->setStringValue("");
+            if (!x.DonneClavier(f) || !x.Clique(f, {champ.x + champ.largeur / 2, champ.y + champ.hauteur / 2}))
+                std::_Exit(4);
+            essai_ecran::Laisse(200ms);
+            x.Frappe(XK_c);
+            if (!essai_ecran::AttendsQue([&] {
+                    return cocoa.fenProposition() != nullptr && cocoa.fenProposition()->fenetre().EstVisible();
+                }))
+                std::_Exit(5);
+            essai_ecran::Laisse(300ms);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    const std::string sortie = essai_ecran::Lis(erreurs);
+    EXPECT_EQ(sortie.find("CRITICAL"), std::string::npos) << sortie;
+    EXPECT_EQ(sortie.find("malloc"), std::string::npos) << sortie;
 }
 
 }  // namespace
