@@ -320,8 +320,16 @@ void TabAnagrammes::espaceDisponibleChange(CouleurFondView* barre)
     const double nouveauBas = maScrollView->Cadre().y + maScrollView->Cadre().hauteur;
     if (nouveauBas > ancienBas)
         vueListe->MetsBesoinAffichage(plat::ui::Rect{0, ancienBas, l.largeur, nouveauBas - ancienBas});
+    cadreListe();
+}
+
+// The table is as tall as its scroll view whatever its rows: the toolkit's
+// list scrolls them itself inside it (a taller table would be drawn past
+// the options bar).
+void TabAnagrammes::cadreListe()
+{
     maListeView->MetsCadre(plat::ui::Rect{0, 0, std::max(maScrollView->Cadre().largeur, maListeView->Cadre().largeur),
-                                          maListeView->Cadre().hauteur});
+                                          maScrollView->Cadre().hauteur});
 }
 
 // The table's columns follow the work's.
@@ -344,6 +352,7 @@ void TabAnagrammes::recharge()
     monSansNotification = true;
     maListeView->DeselectionneTout();
     maListeView->reloadData();
+    cadreListe();
     monSansNotification = avant;
 }
 
@@ -744,6 +753,7 @@ void TabAnagrammes::setTextSizeMultiplier(float facteur)
     maListeView->MetsHauteurLigne(
         std::round(plat::ui::GeometrieTexte::Installee().HauteurLigne(maFonteListe) * facteur));
     maListeView->reloadData();
+    cadreListe();
 }
 
 void TabAnagrammes::print()

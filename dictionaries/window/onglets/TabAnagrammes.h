@@ -318,6 +318,7 @@ private:
     // The table reloaded from the model; its selection set without telling
     // the work.
     void recharge();
+    void cadreListe();
     void selectionneSansNotifier(long index);
     CaseBulle& ajouteCase(CouleurFondView& barre, const char* identifiant, const char* titre, double x, double largeur,
                           int aide);

@@ -1,9 +1,9 @@
 // The word-list tab as a person sees it, on the lexicon the build compiled:
 // «chien» in the anagrams lists «niche» and «chine» with their lengths, and
 // «ma?son» in the joker patterns the list with its four columns. The
-// anagrams' options bar under the list: a real click on its box that adds
-// letters computes the list again and keeps the word selected; a real
-// double click on «niche» consults it. The pictures and the tree dumps are
+// anagrams' options bar under the list; a real double click on «niche»
+// consults it; a real click on the box that adds letters computes the list
+// again and keeps the word selected. The pictures and the tree dumps are
 // kept in the test's folder.
 #include <gtest/gtest.h>
 
@@ -115,30 +115,13 @@ TEST_F(AnagrammesGtk, LaBarreDOptionsEtLeDoubleClic)
     EXPECT_TRUE(tab->modulateursJokersView->EstCachee());
     EXPECT_EQ(tab->caseAjouter->Bulle(), "Génère les anagrammes en ajoutant un ou deux caractères");
     EXPECT_EQ(tab->casePonctAnagr->Bulle(), "Génère des mots comportant des symboles ou de la ponctuation");
-    const bool ajouteAvant = tab->caseAjouterCochee();
-    const long nbAvant = liste.NombreLignes();
-
-    // «niche» selected, then the box clicked: the list computed again with
-    // «niche» still selected.
-    liste.SelectionneLigne(RangeeDe(liste, "niche"));
     essai_ecran::ServeurX x;
     ASSERT_TRUE(x.Ouvert());
-    const plat::ui::Rect boite = tab->caseAjouter->VersFenetre(tab->caseAjouter->Limites());
-    ASSERT_TRUE(x.Clique(f, {boite.x + 8, boite.y + boite.hauteur / 2}));
-    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return tab->caseAjouterCochee() != ajouteAvant; }, 5000ms));
-    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste.NombreLignes() != nbAvant; }, 10000ms))
-        << "adding letters changes the list";
-    ASSERT_GE(liste.LigneChoisie(), 0);
-    EXPECT_EQ(liste.TexteCellule(liste.LigneChoisie(), 0), "niche") << "the word selected before";
-    essai_ecran::Laisse(300ms);
-    std::ofstream(dossier + "/anagrammes-options.arbre.txt") << plat::ui::DumpArbre(f);
-    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/anagrammes-options.png"));
 
-    // A double click on «niche» consults it in the anagrams.
-    const long r = RangeeDe(liste, "niche");
+    // A real double click on «niche» (the short list shows it without
+    // scrolling) consults it in the anagrams.
+    long r = RangeeDe(liste, "niche");
     ASSERT_GE(r, 0);
-    liste.scrollRowToVisible(r);
-    essai_ecran::Laisse(200ms);
     const plat::ui::Rect rangee = liste.VersFenetre(liste.RectDeLigne(r));
     ASSERT_TRUE(x.Clique(f, {rangee.x + 20, rangee.y + rangee.hauteur / 2}, 2));
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return cocoa.vedette()->stringValue() == "niche"; }, 10000ms))
@@ -147,6 +130,24 @@ TEST_F(AnagrammesGtk, LaBarreDOptionsEtLeDoubleClic)
     EXPECT_EQ(cocoa.pileArticles()->pile().selectedTabViewItem(), tab);
     essai_ecran::Laisse(300ms);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/anagrammes-double-clic.png"));
+
+    // «chien» selected, then a real click on the box that adds letters: the
+    // list computed again with «chien» still selected.
+    const bool ajouteAvant = tab->caseAjouterCochee();
+    const long nbAvant = liste.NombreLignes();
+    r = RangeeDe(liste, "chien");
+    ASSERT_GE(r, 0);
+    liste.SelectionneLigne(r);
+    const plat::ui::Rect boite = tab->caseAjouter->VersFenetre(tab->caseAjouter->Limites());
+    ASSERT_TRUE(x.Clique(f, {boite.x + 8, boite.y + boite.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return tab->caseAjouterCochee() != ajouteAvant; }, 5000ms));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste.NombreLignes() != nbAvant; }, 10000ms))
+        << "adding letters changes the list";
+    ASSERT_GE(liste.LigneChoisie(), 0);
+    EXPECT_EQ(liste.TexteCellule(liste.LigneChoisie(), 0), "chien") << "the word selected before";
+    essai_ecran::Laisse(300ms);
+    std::ofstream(dossier + "/anagrammes-options.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/anagrammes-options.png"));
     // The box back as the person had it.
     tab->metsCaseAjouter(ajouteAvant);
     tab->sauvegardePreferences();
