@@ -12,7 +12,23 @@ using plat::ui::Controle;
 using plat::ui::EtatControle;
 using plat::ui::GenreControle;
 
-ClientRecherche::~ClientRecherche() = default;
+namespace {
+
+// The application's panel once made.
+DPanneauRecherche*& PanneauFait()
+{
+    static DPanneauRecherche* panneau = nullptr;
+    return panneau;
+}
+
+}  // namespace
+
+// A client that goes is no longer the panel's.
+ClientRecherche::~ClientRecherche()
+{
+    if (DPanneauRecherche* p = PanneauFait(); p != nullptr && p->DonneClient() == this)
+        p->initialisePourClient(nullptr);
+}
 
 namespace {
 
@@ -53,8 +69,8 @@ DPanneauRecherche::~DPanneauRecherche() = default;
 
 DPanneauRecherche& DPanneauRecherche::panneauRecherche()
 {
-    static DPanneauRecherche* panneau = new DPanneauRecherche();
-    return *panneau;
+    if (PanneauFait() == nullptr) PanneauFait() = new DPanneauRecherche();
+    return *PanneauFait();
 }
 
 void DPanneauRecherche::initialisePourClient(ClientRecherche* client)

@@ -8,6 +8,7 @@
 #include "dictionaries/window/IAppliDictionnaires.h"
 #include "dictionaries/window/IFenDictionnaires.h"
 #include "dictionaries/window/combinatoire/InterfaceCombinatoire.h"
+#include "dictionaries/window/onglets/PoigneeSeparateur.h"
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Menu.h"
@@ -70,6 +71,7 @@ TabCombinatoire::TabCombinatoire(std::unique_ptr<plat::web::MoteurWeb> moteur)
     monTitreListeView = dynamic_cast<plat::ui::Controle*>(Trouve(racine, kTitreListe));
     titreDefView = dynamic_cast<plat::ui::Controle*>(Trouve(racine, kTitreDef));
     mesVuesVivantes = maListeView->Jeton();
+    if (maPoignee != nullptr) maPoigneeSeparateur = std::make_unique<PoigneeSeparateur>(*maPoignee);
     monSplit->MetsDelegue(this);
 
     // Set-up: the columns (the text centred with room for the triangles,
@@ -425,35 +427,18 @@ void TabCombinatoire::basculeDevoileurDepuisBouton()
 
 // ---- The split view
 
-namespace {
-// A view's frame in the coordinates of one of its ancestors.
-plat::ui::Rect DansAncetre(const plat::ui::Vue& v, const plat::ui::Vue& ancetre)
-{
-    plat::ui::Rect r = v.Cadre();
-    for (const plat::ui::Vue* s = v.SuperVue(); s != nullptr && s != &ancetre; s = s->SuperVue()) {
-        r.x += s->Cadre().x;
-        r.y += s->Cadre().y;
-    }
-    return r;
-}
-}  // namespace
-
+// The handle of the list's header and the list pane's right edge drag the
+// divider (the dictionaries tabs' shared delegate).
 int TabCombinatoire::SeparateurAuPoint(const plat::ui::VueScindee& vue, plat::ui::Point p, const plat::ui::Vue& panneau,
-                                       int)
+                                       int propose)
 {
-    if (maPoignee != nullptr && DansAncetre(*maPoignee, vue).Contient(p)) return 0;
-    const plat::ui::Rect r = DansAncetre(panneau, vue);
-    if (p.y >= r.y && p.y < r.y + r.hauteur && p.x >= r.x + r.largeur - 1 && p.x < r.x + r.largeur) return 0;
-    return plat::ui::VueScindee::kAucunSeparateur;
+    return maPoigneeSeparateur != nullptr ? maPoigneeSeparateur->SeparateurAuPoint(vue, p, panneau, propose)
+                                          : plat::ui::VueScindee::kAucunSeparateur;
 }
 
 void TabCombinatoire::RectsCurseur(const plat::ui::VueScindee& vue, int separateur, std::vector<plat::ui::Rect>& rects)
 {
-    if (!rects.empty()) {
-        rects[0].x -= 1;
-        rects[0].largeur += 1;
-    }
-    if (separateur == 0 && maPoignee != nullptr) rects.push_back(DansAncetre(*maPoignee, vue));
+    if (maPoigneeSeparateur != nullptr) maPoigneeSeparateur->RectsCurseur(vue, separateur, rects);
 }
 
 // ---- States

@@ -28,6 +28,8 @@
 
 class CtrlCombinatoire;
 
+class PoigneeSeparateur;
+
 class TabCombinatoire : public TabOuvrages,
                         public RepondTailleTexte,
                         public RepondClientRecherche,
@@ -138,6 +140,7 @@ private:
     plat::ui::Controle* monTitreListeView = nullptr;
     plat::ui::Controle* titreDefView = nullptr;
     plat::ui::Vue* maPoignee = nullptr;
+    std::unique_ptr<PoigneeSeparateur> maPoigneeSeparateur;
     CombiDataSource monDataSource;
     CombiDelegate monDelegue;
     std::optional<std::string> maChaineDefDoubleClic;

@@ -1227,6 +1227,11 @@ void FenDictionnairesCocoa::reinitialisePanneauRecherche(OngletOuvrage* onglet)
     monItemPourRecherche = onglet;
     auto* vue = dynamic_cast<plat::web::VueWeb*>(onglet != nullptr ? onglet->clientRecherche() : nullptr);
     DPanneauRecherche& panneau = DPanneauRecherche::panneauRecherche();
+    if (ClientRecherche* propre = onglet != nullptr ? onglet->clientPanneauRecherche() : nullptr; propre != nullptr) {
+        monClientRecherche.reset();
+        panneau.initialisePourClient(propre);
+        return;
+    }
     if (vue == nullptr) {
         if (monClientRecherche != nullptr && panneau.DonneClient() == monClientRecherche.get())
             panneau.initialisePourClient(nullptr);

@@ -59,6 +59,13 @@ public:
         auto* r = dynamic_cast<RepondClientRecherche*>(monTab);
         return r != nullptr ? r->clientRecherche() : nullptr;
     }
+    ClientRecherche* clientPanneauRecherche() override
+    {
+        // Only while the list holds the search: a side page is searched as
+        // a page.
+        auto* client = dynamic_cast<ClientRecherche*>(monTab);
+        return client != nullptr && client->VueDuClient() == clientRecherche() ? client : nullptr;
+    }
     std::optional<bool> valideImpression(const plat::ui::ElementMenu* element, const std::string& outil) override
     {
         auto* r = dynamic_cast<RepondImpression*>(monTab);

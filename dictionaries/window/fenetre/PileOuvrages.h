@@ -10,6 +10,7 @@
 
 #include "dictionaries/window/TexoDefs.h"
 
+class ClientRecherche;
 class CtrlDictionnaires;
 class CtrlDefinitionsLocutions;
 class EtatAbstrait;
@@ -66,6 +67,9 @@ public:
     // The view the find panel searches in the tab; null when the tab has
     // none.
     virtual plat::ui::Vue* clientRecherche() = 0;
+    // The tab itself when it answers the find panel (a list the panel
+    // searches row by row); null for the tabs whose pages it searches.
+    virtual ClientRecherche* clientPanneauRecherche() { return nullptr; }
 };
 
 class PileOuvrages {

@@ -6,7 +6,6 @@
 
 #include "app/shell/DAlerteTranslucide.h"
 #include "app/shell/PreferencesAlertes.h"
-#include "app/shell/UtilitairesImpression.h"
 #include "base/constants/ConstantesEncyclopedie.h"
 #include "controls/FonctionsExportees.h"
 #include "dictionaries/window/CtrlDefinitionsLocutions.h"
@@ -68,6 +67,7 @@ TabDefinitions::TabDefinitions(plat::ui::Rect cadre)
         plat::ui::Rect{0, kHauteurTitre, r.largeur, r.hauteur > kHauteurTitre ? r.hauteur - kHauteurTitre : 0});
     monWebView->MetsIdentifiant("monWebView");
     monJetonVue = monWebView->Jeton();
+    monImpression = std::make_unique<ImpressionArticle>(*monWebView, *titreOuvrageView);
     awakeFromNib();
 }
 
@@ -209,12 +209,12 @@ std::string TabDefinitions::positionsFleches()
 
 double TabDefinitions::positionDefilement()
 {
-    return NombreDeScript(monWebView->EvalueScript("window.pageYOffset"));
+    return ImpressionArticle::PositionDefilement(*monWebView);
 }
 
 void TabDefinitions::defileVers(double y)
 {
-    monWebView->EvalueScript("window.scrollTo(0, " + std::to_string(static_cast<long>(y)) + ");");
+    ImpressionArticle::DefileVers(*monWebView, y);
 }
 
 bool TabDefinitions::devoileurOuvert()
@@ -471,33 +471,15 @@ void TabDefinitions::wikipediaNavigateurExterne(const plat::ui::ElementMenu& ele
 
 void TabDefinitions::print()
 {
-    plat::ui::Fenetre* fenetre = maVue->FenetreDeVue();
-    if (fenetre == nullptr || monOuvrage == nullptr) return;
-    if (monOuvrage->DonneNbResultats() != 0) {
-        maPositionImpression = std::make_unique<plat::ui::Point>(plat::ui::Point{0, positionDefilement()});
-        UtilitairesImpression::imprimeLeWebView(*monWebView, *fenetre, this, maPositionImpression.get());
-    } else {
-        UtilitairesImpression::imprimeFenetreSansContenu(*fenetre, titreOuvrageView->Titre(), true);
-    }
+    monImpression->imprime(*maVue, monOuvrage);
 }
 
-void TabDefinitions::printOperationDidRun(plat::ui::OperationImpression&, bool, void* contexte)
-{
-    if (contexte == nullptr || contexte != maPositionImpression.get()) return;
-    defileVers(maPositionImpression->y);
-    maPositionImpression.reset();
-}
-
-// The print commands need the tab in a window and a work with something to
-// print: results, a consulted word (its title), or the window's note.
 bool TabDefinitions::validateMenuItem(const plat::ui::ElementMenu&)
 {
-    if (monOuvrage == nullptr || maVue->FenetreDeVue() == nullptr) return false;
-    return monOuvrage->DonneNbResultats() > 0 || !monOuvrage->DonneMotParDefaut().EstVide() ||
-           (ctrlFen != nullptr && ctrlFen->uneNoteEstAffichee());
+    return ImpressionArticle::peutImprimer(*maVue, monOuvrage, ctrlFen);
 }
 
 bool TabDefinitions::validateToolbarItem(const std::string& identifiant)
 {
-    return identifiant == "Impr" && validateMenuItem(plat::ui::ElementMenu(identifiant));
+    return identifiant == ImpressionArticle::kOutilImpression && validateMenuItem(plat::ui::ElementMenu(identifiant));
 }

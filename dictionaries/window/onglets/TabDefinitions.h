@@ -16,8 +16,8 @@
 #include <optional>
 #include <string>
 
-#include "app/shell/ContratImpression.h"
 #include "dictionaries/window/TabOuvrages.h"
+#include "dictionaries/window/onglets/ImpressionArticle.h"
 #include "platform/ui/Geometrie.h"
 
 class BoutonDevoileur;
@@ -35,8 +35,7 @@ class TabDefinitions : public TabOuvrages,
                        public RepondTailleTexte,
                        public RepondClientRecherche,
                        public RepondDevoileur,
-                       public RepondImpression,
-                       public RappelImpression {
+                       public RepondImpression {
 public:
     // The user default that, once set (whatever its value), lets the
     // encyclopedia links open without asking.
@@ -134,7 +133,6 @@ public:
 
     // ---- Printing.
     void print() override;
-    void printOperationDidRun(plat::ui::OperationImpression& op, bool succes, void* contexte) override;
     bool validateMenuItem(const plat::ui::ElementMenu& element) override;
     bool validateToolbarItem(const std::string& identifiant) override;
 
@@ -160,6 +158,5 @@ private:
     plat::ui::Point maPosAvantRafraichissement{};
     std::unique_ptr<plat::ui::Alerte> monAlerte;
     std::unique_ptr<plat::ui::Alerte> monAlerteFinie;
-    // The visible origin kept while a print runs.
-    std::unique_ptr<plat::ui::Point> maPositionImpression;
+    std::unique_ptr<ImpressionArticle> monImpression;
 };

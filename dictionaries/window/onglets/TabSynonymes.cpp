@@ -7,7 +7,6 @@
 #include "app/corrector/InterfaceAnalexMotResultatObjC.h"
 #include "app/shell/DAlerteTranslucide.h"
 #include "app/shell/PreferencesAlertes.h"
-#include "app/shell/UtilitairesImpression.h"
 #include "controls/CouleurFondView.h"
 #include "controls/FonctionsExportees.h"
 #include "dictionaries/window/CtrlDefinitionsLocutions.h"
@@ -16,10 +15,13 @@
 #include "dictionaries/window/CtrlSynonymesAntonymes.h"
 #include "dictionaries/window/EtatAntonymes.h"
 #include "dictionaries/window/EtatSynonymes.h"
+#include "dictionaries/window/IAppliDictionnaires.h"
 #include "dictionaries/window/IFenDictionnaires.h"
 #include "dictionaries/window/TexoDefs.h"
 #include "dictionaries/window/onglets/BoutonDevoileur.h"
+#include "dictionaries/window/onglets/CaseBulle.h"
 #include "dictionaries/window/onglets/EnTeteOuvrage.h"
+#include "dictionaries/window/onglets/PoigneeSeparateur.h"
 #include "dictionaries/window/onglets/TextesOnglets.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/foundation/CentreNotifications.h"
@@ -34,6 +36,9 @@ namespace {
 using namespace onglets;
 
 constexpr const char* kNotificationRafraichir = "TexoDicoRafraichirFenetreNotification";
+// The help texts of the boxes in the application's table.
+constexpr int kAideHyponymes = 23;
+constexpr int kAideHyperonymes = 24;
 
 std::string Utf8De(const std::u16string& s)
 {
@@ -88,40 +93,56 @@ int Hexa(char c)
 }  // namespace
 
 // The article on the left half above the options bar, the side pane on the
-// right half, each under its header.
+// right half, each under its header, the two halves the panes of a split
+// view whose divider the header's handle drags too.
 TabSynonymes::TabSynonymes(plat::ui::Rect cadre)
     : TabOuvrages("Synonymes", "Synonymes", std::make_unique<plat::ui::Vue>(cadre, "vueSynonymes"))
 {
     maVue = view();
-    titreOuvrageView = &maVue->AjouteNouvelle<EnTeteOuvrage>(plat::ui::Rect{});
+    const plat::ui::Rect r = maVue->Limites();
+    monSplit = &maVue->AjouteNouvelle<plat::ui::VueScindee>(r, true);
+    monSplit->MetsIdentifiant("monSplit");
+    auto gauche = std::make_unique<plat::ui::Vue>(plat::ui::Rect{0, 0, r.largeur / 2, r.hauteur});
+    vueArticle = gauche.get();
+    vueArticle->MetsIdentifiant("vueArticle");
+    monSplit->AjoutePanneau(std::move(gauche));
+    auto droite = std::make_unique<plat::ui::Vue>(plat::ui::Rect{0, 0, r.largeur - r.largeur / 2, r.hauteur});
+    vueDef = droite.get();
+    vueDef->MetsIdentifiant("vueDef");
+    monSplit->AjoutePanneau(std::move(droite));
+    monSplit->Ajuste();
+    titreOuvrageView = &vueArticle->AjouteNouvelle<EnTeteOuvrage>(plat::ui::Rect{});
     titreOuvrageView->MetsIdentifiant("titreOuvrageView");
-    devoileur = &maVue->AjouteNouvelle<BoutonDevoileur>(plat::ui::Rect{});
+    devoileur = &vueArticle->AjouteNouvelle<BoutonDevoileur>(plat::ui::Rect{});
     devoileur->MetsIdentifiant("devoileur");
-    monWebView = &maVue->AjouteNouvelle<plat::web::VueWeb>(plat::ui::Rect{});
+    dragView = &vueArticle->AjouteNouvelle<plat::ui::Vue>(plat::ui::Rect{}, "poignee");
+    dragView->MetsIdentifiant("dragView");
+    monWebView = &vueArticle->AjouteNouvelle<plat::web::VueWeb>(plat::ui::Rect{});
     monWebView->MetsIdentifiant("monWebView");
-    modulateursView = &maVue->AjouteNouvelle<CouleurFondView>(plat::ui::Rect{});
+    modulateursView = &vueArticle->AjouteNouvelle<CouleurFondView>(plat::ui::Rect{});
     modulateursView->MetsIdentifiant("modulateursView");
-    caseHyponymes = &modulateursView->AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Case,
-                                                                         plat::ui::Rect{8, 4, 120, 18});
+    caseHyponymes = &modulateursView->AjouteNouvelle<CaseBulle>(plat::ui::Rect{8, 4, 120, 18});
     caseHyponymes->MetsIdentifiant("caseHyponymes");
     caseHyponymes->MetsTitre("Hyponymes");
-    caseHyperonymes = &modulateursView->AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Case,
-                                                                           plat::ui::Rect{136, 4, 130, 18});
+    caseHyperonymes = &modulateursView->AjouteNouvelle<CaseBulle>(plat::ui::Rect{136, 4, 130, 18});
     caseHyperonymes->MetsIdentifiant("caseHyperonymes");
     caseHyperonymes->MetsTitre("Hyperonymes");
-    titreDefView = &maVue->AjouteNouvelle<EnTeteOuvrage>(plat::ui::Rect{});
+    titreDefView = &vueDef->AjouteNouvelle<EnTeteOuvrage>(plat::ui::Rect{});
     titreDefView->MetsIdentifiant("titreDefView");
-    monWVDef = &maVue->AjouteNouvelle<plat::web::VueWeb>(plat::ui::Rect{});
+    monWVDef = &vueDef->AjouteNouvelle<plat::web::VueWeb>(plat::ui::Rect{});
     monWVDef->MetsIdentifiant("monWVDef");
     monJetonVue = monWebView->Jeton();
     monJetonDef = monWVDef->Jeton();
+    monImpression = std::make_unique<ImpressionArticle>(*monWebView, *titreOuvrageView);
     disposeVues();
     awakeFromNib();
 }
 
 TabSynonymes::~TabSynonymes()
 {
-    if (!monJetonVue.expired()) monWebView->MetsEcouteur(nullptr);
+    if (monJetonVue.expired()) return;
+    monSplit->MetsDelegue(nullptr);
+    monWebView->MetsEcouteur(nullptr);
 }
 
 void TabSynonymes::awakeFromNib()
@@ -131,7 +152,13 @@ void TabSynonymes::awakeFromNib()
     monWebView->MetsEcouteur([this](plat::web::EvenementChargement e, const std::string&) {
         if (e == plat::web::EvenementChargement::Termine) webViewDidFinishLoadForFrame();
     });
+    disposeVues();
     ChangeSuperview(*devoileur, *titreOuvrageView);
+    ChangeSuperview(*dragView, *titreOuvrageView);
+    maPoignee = std::make_unique<PoigneeSeparateur>(*dragView);
+    monSplit->MetsDelegue(maPoignee.get());
+    caseHyponymes->MetsBulle(Utf8(DonneNomCommande(kAideHyponymes)));
+    caseHyperonymes->MetsBulle(Utf8(DonneNomCommande(kAideHyperonymes)));
     devoileur->MetsAction([this](plat::ui::Controle&) { basculeDevoileurDepuisBouton(); });
     caseHyponymes->MetsAction([this](plat::ui::Controle& c) { basculeCase(c); });
     caseHyperonymes->MetsAction([this](plat::ui::Controle& c) { basculeCase(c); });
@@ -170,22 +197,29 @@ void TabSynonymes::sauvegardePreferences()
     prefs->Synchronise();
 }
 
-// Left half: header, article, options bar (its height 0 when hidden);
-// right half: header and side pane.
+// The article's pane: header (the disclosure, then the handle at its
+// right), article, options bar (its height 0 when hidden); the side pane:
+// header and page.
 void TabSynonymes::disposeVues()
 {
     const plat::ui::Rect r = maVue->Limites();
-    const double gauche = r.largeur / 2, droite = r.largeur - gauche;
+    if (monSplit->Cadre().largeur != r.largeur || monSplit->Cadre().hauteur != r.hauteur) {
+        monSplit->MetsCadre(r);
+        monSplit->Ajuste();
+    }
+    const plat::ui::Rect g = vueArticle->Limites(), d = vueDef->Limites();
     const double bas = hauteurModulateurs();
-    const double corps = r.hauteur > kHauteurTitre + bas ? r.hauteur - kHauteurTitre - bas : 0;
-    titreOuvrageView->MetsCadre(plat::ui::Rect{0, 0, gauche, kHauteurTitre});
-    devoileur->MetsCadre(plat::ui::Rect{gauche - kCoteDevoileur - 4, 2, kCoteDevoileur, kCoteDevoileur});
-    monWebView->MetsCadre(plat::ui::Rect{0, kHauteurTitre, gauche, corps});
-    modulateursView->MetsCadre(plat::ui::Rect{0, kHauteurTitre + corps, gauche, bas});
+    const double corps = g.hauteur > kHauteurTitre + bas ? g.hauteur - kHauteurTitre - bas : 0;
+    titreOuvrageView->MetsCadre(plat::ui::Rect{0, 0, g.largeur, kHauteurTitre});
+    dragView->MetsCadre(plat::ui::Rect{g.largeur > kLargeurPoignee ? g.largeur - kLargeurPoignee : 0, 0,
+                                       kLargeurPoignee, kHauteurTitre});
+    devoileur->MetsCadre(plat::ui::Rect{dragView->Cadre().x - kCoteDevoileur - 4, 2, kCoteDevoileur, kCoteDevoileur});
+    monWebView->MetsCadre(plat::ui::Rect{0, kHauteurTitre, g.largeur, corps});
+    modulateursView->MetsCadre(plat::ui::Rect{0, kHauteurTitre + corps, g.largeur, bas});
     modulateursView->MetsCachee(bas == 0);
-    titreDefView->MetsCadre(plat::ui::Rect{gauche, 0, droite, kHauteurTitre});
+    titreDefView->MetsCadre(plat::ui::Rect{0, 0, d.largeur, kHauteurTitre});
     monWVDef->MetsCadre(
-        plat::ui::Rect{gauche, kHauteurTitre, droite, r.hauteur > kHauteurTitre ? r.hauteur - kHauteurTitre : 0});
+        plat::ui::Rect{0, kHauteurTitre, d.largeur, d.hauteur > kHauteurTitre ? d.hauteur - kHauteurTitre : 0});
 }
 
 double TabSynonymes::hauteurModulateurs() const
@@ -316,12 +350,12 @@ plat::ui::Vue* TabSynonymes::clientRecherche()
 
 double TabSynonymes::positionDefilement()
 {
-    return NombreDeScript(monWebView->EvalueScript("window.pageYOffset"));
+    return ImpressionArticle::PositionDefilement(*monWebView);
 }
 
 void TabSynonymes::defileVers(double y)
 {
-    monWebView->EvalueScript("window.scrollTo(0, " + std::to_string(static_cast<long>(y)) + ");");
+    ImpressionArticle::DefileVers(*monWebView, y);
 }
 
 void TabSynonymes::setTextSizeMultiplier(float facteur)
@@ -567,31 +601,15 @@ std::string TabSynonymes::resourceSpecifierSansPercentEscapes(const std::string&
 
 void TabSynonymes::print()
 {
-    plat::ui::Fenetre* fenetre = maVue->FenetreDeVue();
-    if (fenetre == nullptr || monOuvrage == nullptr) return;
-    if (monOuvrage->DonneNbResultats() != 0) {
-        maPositionImpression = std::make_unique<plat::ui::Point>(plat::ui::Point{0, positionDefilement()});
-        UtilitairesImpression::imprimeLeWebView(*monWebView, *fenetre, this, maPositionImpression.get());
-    } else {
-        UtilitairesImpression::imprimeFenetreSansContenu(*fenetre, titreOuvrageView->Titre(), true);
-    }
-}
-
-void TabSynonymes::printOperationDidRun(plat::ui::OperationImpression&, bool, void* contexte)
-{
-    if (contexte == nullptr || contexte != maPositionImpression.get()) return;
-    defileVers(maPositionImpression->y);
-    maPositionImpression.reset();
+    monImpression->imprime(*maVue, monOuvrage);
 }
 
 bool TabSynonymes::validateMenuItem(const plat::ui::ElementMenu&)
 {
-    if (monOuvrage == nullptr || maVue->FenetreDeVue() == nullptr) return false;
-    return monOuvrage->DonneNbResultats() > 0 || !monOuvrage->DonneMotParDefaut().EstVide() ||
-           (ctrlFen != nullptr && ctrlFen->uneNoteEstAffichee());
+    return ImpressionArticle::peutImprimer(*maVue, monOuvrage, ctrlFen);
 }
 
 bool TabSynonymes::validateToolbarItem(const std::string& identifiant)
 {
-    return identifiant == "Impr" && validateMenuItem(plat::ui::ElementMenu(identifiant));
+    return identifiant == ImpressionArticle::kOutilImpression && validateMenuItem(plat::ui::ElementMenu(identifiant));
 }

@@ -17,11 +17,14 @@
 #include <optional>
 #include <string>
 
-#include "app/shell/ContratImpression.h"
 #include "dictionaries/window/TabOuvrages.h"
+#include "dictionaries/window/onglets/ImpressionArticle.h"
 #include "platform/ui/Geometrie.h"
+#include "platform/ui/VueScindee.h"
 
 class BoutonDevoileur;
+class CaseBulle;
+class PoigneeSeparateur;
 class CouleurFondView;
 class CtrlSynonymesAntonymes;
 class EnTeteOuvrage;
@@ -37,8 +40,7 @@ class TabSynonymes : public TabOuvrages,
                      public RepondClientRecherche,
                      public RepondDevoileur,
                      public RepondSauvegardePreferences,
-                     public RepondImpression,
-                     public RappelImpression {
+                     public RepondImpression {
 public:
     // The user defaults group and its two keys.
     static constexpr const char* kGroupePreferences = "bibliotheque";
@@ -46,6 +48,7 @@ public:
     static constexpr const char* kCleHyponymes = "hyponyme";
     static constexpr double kHauteurTitre = 20;
     static constexpr double kCoteDevoileur = 16;
+    static constexpr double kLargeurPoignee = 10;
     static constexpr double kHauteurModulateurs = 26;
     // The side pane's text against the article's.
     static constexpr float kFacteurTexteDef = 11.0F / 12.0F;
@@ -59,8 +62,14 @@ public:
     BoutonDevoileur* devoileur = nullptr;
     plat::web::VueWeb* monWVDef = nullptr;
     EnTeteOuvrage* titreDefView = nullptr;
-    plat::ui::Controle* caseHyponymes = nullptr;
-    plat::ui::Controle* caseHyperonymes = nullptr;
+    CaseBulle* caseHyponymes = nullptr;
+    CaseBulle* caseHyperonymes = nullptr;
+    // The split view of the article's pane and the side pane, and the
+    // handle at the right of the article's header that drags its divider.
+    plat::ui::VueScindee* monSplit = nullptr;
+    plat::ui::Vue* vueArticle = nullptr;
+    plat::ui::Vue* vueDef = nullptr;
+    plat::ui::Vue* dragView = nullptr;
     CouleurFondView* modulateursView = nullptr;
 
     // The boxes read the user defaults (on when missing), the disclosure
@@ -159,7 +168,6 @@ public:
 
     // ---- Printing.
     void print() override;
-    void printOperationDidRun(plat::ui::OperationImpression& op, bool succes, void* contexte) override;
     bool validateMenuItem(const plat::ui::ElementMenu& element) override;
     bool validateToolbarItem(const std::string& identifiant) override;
 
@@ -180,5 +188,6 @@ private:
     plat::ui::Point maPosAvantRafraichissement{};
     double monHauteurModulateurs = kHauteurModulateurs;
     bool monOptionsVisibles = true;
-    std::unique_ptr<plat::ui::Point> maPositionImpression;
+    std::unique_ptr<ImpressionArticle> monImpression;
+    std::unique_ptr<PoigneeSeparateur> maPoignee;
 };

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <utility>
 
-#include "app/shell/UtilitairesImpression.h"
 #include "controls/FonctionsExportees.h"
 #include "controls/QCRectangleArrierePlan.h"
 #include "dictionaries/window/CtrlWikipedia.h"
@@ -57,6 +56,7 @@ TabWikipedia::TabWikipedia(plat::ui::Rect cadre)
         plat::ui::Rect{0, kHauteurTitre, r.largeur, r.hauteur > kHauteurTitre ? r.hauteur - kHauteurTitre : 0});
     monWebView->MetsIdentifiant("monWebView");
     monJetonVue = monWebView->Jeton();
+    monImpression = std::make_unique<ImpressionArticle>(*monWebView, *titreOuvrageView);
     MetsEstEncyclopedie(true);
     awakeFromNib();
 }
@@ -223,7 +223,7 @@ void TabWikipedia::annulerChargement()
 
 double TabWikipedia::positionDefilement()
 {
-    return NombreDeScript(monWebView->EvalueScript("window.pageYOffset"));
+    return ImpressionArticle::PositionDefilement(*monWebView);
 }
 
 void TabWikipedia::prendsPositionDefilement(double y)
@@ -237,7 +237,7 @@ void TabWikipedia::prendsPositionDefilement(double y, const std::string& adresse
 {
     if (!EgalSansCasse(adresse, monWebView->URLCourante())) return;
     if (NombreDeScript(monWebView->EvalueScript("document.documentElement.scrollHeight")) >= y) {
-        monWebView->EvalueScript("window.scrollTo(0, " + std::to_string(static_cast<long>(y)) + ");");
+        ImpressionArticle::DefileVers(*monWebView, y);
         return;
     }
     std::weak_ptr<bool> vivant = monVivant, vue = monJetonVue;
@@ -361,17 +361,8 @@ void TabWikipedia::webViewAChangeSelection()
 
 void TabWikipedia::print()
 {
-    plat::ui::Fenetre* fenetre = view()->FenetreDeVue();
-    if (fenetre == nullptr) return;
-    maPositionImpression = std::make_unique<plat::ui::Point>(plat::ui::Point{0, positionDefilement()});
-    UtilitairesImpression::imprimeLeWebView(*monWebView, *fenetre, this, maPositionImpression.get());
-}
-
-void TabWikipedia::printOperationDidRun(plat::ui::OperationImpression&, bool, void* contexte)
-{
-    if (contexte == nullptr || contexte != maPositionImpression.get()) return;
-    monWebView->EvalueScript("window.scrollTo(0, " + std::to_string(static_cast<long>(maPositionImpression->y)) + ");");
-    maPositionImpression.reset();
+    if (plat::ui::Fenetre* fenetre = view()->FenetreDeVue(); fenetre != nullptr)
+        monImpression->imprimeArticle(*fenetre);
 }
 
 // Only print and page layout reach a tab's validation: a page of the work
@@ -383,5 +374,5 @@ bool TabWikipedia::validateMenuItem(const plat::ui::ElementMenu&)
 
 bool TabWikipedia::validateToolbarItem(const std::string& identifiant)
 {
-    return identifiant == "Impr" && validateMenuItem(plat::ui::ElementMenu(identifiant));
+    return identifiant == ImpressionArticle::kOutilImpression && validateMenuItem(plat::ui::ElementMenu(identifiant));
 }

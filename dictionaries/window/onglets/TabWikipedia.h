@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "app/shell/ContratImpression.h"
 #include "dictionaries/window/TabOuvrages.h"
+#include "dictionaries/window/onglets/ImpressionArticle.h"
 #include "platform/ui/Geometrie.h"
 
 class CtrlWikipedia;
@@ -31,8 +31,7 @@ struct ErreurWeb;
 class TabWikipedia : public TabOuvrages,
                      public RepondTailleTexte,
                      public RepondClientRecherche,
-                     public RepondImpression,
-                     public RappelImpression {
+                     public RepondImpression {
 public:
     // Our pages, in the folder "AffichageDictionnaires".
     static constexpr const char* kPageAttente = "PageAttenteWiki";
@@ -107,7 +106,6 @@ public:
 
     // ---- Printing and validation.
     void print() override;
-    void printOperationDidRun(plat::ui::OperationImpression& op, bool succes, void* contexte) override;
     bool validateMenuItem(const plat::ui::ElementMenu& element) override;
     bool validateToolbarItem(const std::string& identifiant) override;
 
@@ -125,7 +123,7 @@ private:
     std::string monUrlPage;
     // Counts the pages shown: a pending scroll try of an earlier page stops.
     std::uint64_t monNoPage = 0;
-    std::unique_ptr<plat::ui::Point> maPositionImpression;
+    std::unique_ptr<ImpressionArticle> monImpression;
     std::shared_ptr<bool> monVivant = std::make_shared<bool>(true);
     // Expires when the web view goes (its window may go first).
     std::weak_ptr<bool> monJetonVue;

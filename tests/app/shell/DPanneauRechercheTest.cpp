@@ -281,3 +281,22 @@ TEST_F(DPanneauRechercheTest, UneVueDeTexteGardeLePanneauDuTexteEtDitIntrouvable
     vue.actionPanneauRecherche(1, [](DTextView&) {});
     EXPECT_EQ(DAlerteTranslucide::AlerteAffichee(), nullptr) << "only find next and previous";
 }
+
+TEST(PanneauRechercheApplication, UnClientQuiDisparaitNEstPlusCeluiDuPanneau)
+{
+    DPanneauRecherche& panneau = DPanneauRecherche::panneauRecherche();
+    {
+        ClientEssai client;
+        panneau.initialisePourClient(&client);
+        EXPECT_EQ(panneau.DonneClient(), &client);
+    }
+    EXPECT_EQ(panneau.DonneClient(), nullptr);
+    ClientEssai garde;
+    panneau.initialisePourClient(&garde);
+    {
+        ClientEssai passant;
+        static_cast<void>(passant);
+    }
+    EXPECT_EQ(panneau.DonneClient(), &garde) << "another client going leaves the panel's";
+    panneau.initialisePourClient(nullptr);
+}

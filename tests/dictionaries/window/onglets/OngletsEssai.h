@@ -152,6 +152,10 @@ public:
         std::string m;
         if (mot != nullptr)
             for (char16_t c : *mot) m += static_cast<char>(c < 128 ? c : '?');
+        // A row's record: its written form.
+        if (const auto* fiche = std::any_cast<const CtrlDictionnaires::Fiche*>(&element.ObjetRepresente());
+            fiche != nullptr && *fiche != nullptr)
+            m = (*fiche)->mot;
         consultations.push_back(std::to_string(element.Tag()) + " " + m);
     }
     bool uneNoteEstAffichee() override { return false; }

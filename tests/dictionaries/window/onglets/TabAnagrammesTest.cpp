@@ -2,16 +2,36 @@
 // two lists, each block sorted alone by the column's prototype, the row
 // selected alone kept across a sort, separators never selected nor copied,
 // the columns per work, the index conversions, the values the table shows.
+// Then the tab around it: the options bars and their boxes in the user
+// defaults and in the works, the history, the find panel's search, the
+// context menu and the double click that consult a word, printing, the
+// side panes and the split views.
 #include "dictionaries/window/onglets/TabAnagrammes.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/corrector/InterfaceAnalexMotResultatObjC.h"
+#include "app/shell/DAlerteTranslucide.h"
+#include "controls/CouleurFondView.h"
+#include "dictionaries/window/CtrlAnagrammes.h"
+#include "dictionaries/window/CtrlAnalogies.h"
+#include "dictionaries/window/CtrlJokers.h"
+#include "dictionaries/window/EtatAnagrammes.h"
+#include "dictionaries/window/onglets/CaseBulle.h"
+#include "dictionaries/window/onglets/EnTeteOuvrage.h"
+#include "platform/foundation/CentreNotifications.h"
+#include "platform/ui/Fenetre.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/PressePapiers.h"
+#include "platform/ui/VueDefilement.h"
+#include "platform/web/VueWeb.h"
+#include "tests/app/shell/ImprimeurFactice.h"
+#include "tests/dictionaries/window/EssaiOuvrages.h"
 #include "tests/dictionaries/window/onglets/OngletsEssai.h"
 
 namespace {
@@ -200,6 +220,480 @@ TEST(TabAnagrammes, LesLignesEnGras)
     EXPECT_FALSE(tab.estGras(0));  // «chine» first
     EXPECT_TRUE(tab.estGras(1));
     EXPECT_FALSE(tab.estGras(5));
+}
+
+// A list work whose results the test gives; its computation is the
+// window's redisplay the test stands for.
+class CtrlListeEssai : public CtrlArticleEssai {
+public:
+    explicit CtrlListeEssai(TexoDefs::eTypeDictionnaire type) : CtrlArticleEssai(type, 1) {}
+    const ListeResultats* DonneListeResultats() override { return liste; }
+    UniChaine DonneTitreResultats(std::int32_t nb) override { return U("Aucun mot " + std::to_string(nb)); }
+    bool CalculeResultats() override
+    {
+        if (calcule) calcule();
+        return true;
+    }
+    ListeResultats* liste = nullptr;
+    std::function<void()> calcule;
+};
+
+class TabAnagrammesOngletTest : public ::testing::Test {
+protected:
+    void TearDown() override { DAlerteTranslucide::AnnuleAlerte(); }
+
+    MoteursEssai moteurs;
+    DefautsEssai defauts;
+    FenEssai fen;
+};
+
+TEST_F(TabAnagrammesOngletTest, UneListeVideMontreLAlerteEtVideLeMotDeRemplacement)
+{
+    TabAnagrammes tab;
+    int remplacements = 0;
+    auto& centre = plat::CentreNotifications::ParDefaut();
+    const auto id = centre.AjouteObservateur("TexoDicoMotsRemplacementNotification", &tab,
+                                             [&](const plat::Notification&) { ++remplacements; });
+    CtrlListeEssai ctrl(TexoDefs::kAnagrammes);
+    Lignes vide;
+    ctrl.liste = &vide.liste;
+    tab.afficheToi(&ctrl);
+    EXPECT_NE(DAlerteTranslucide::AlerteAffichee(), nullptr);
+    ASSERT_FALSE(ctrl.selections.empty());
+    EXPECT_EQ(ctrl.selections.back(), "");
+    EXPECT_EQ(remplacements, 1);
+    EXPECT_EQ(tab.indexSelection(), -1);
+
+    Lignes a;
+    a.Ajoute("niche", "n.", 10);
+    a.Ajoute("chine", "n. pr.", 5);
+    ctrl.liste = &a.liste;
+    tab.afficheToi(&ctrl);
+    EXPECT_EQ(DAlerteTranslucide::AlerteAffichee(), nullptr) << "a row selected cancels the alert";
+    EXPECT_EQ(tab.indexSelection(), 0);
+    EXPECT_EQ(ctrl.selections.back(), "chine");
+    EXPECT_EQ(tab.titreOuvrageView->Titre().Texte(), "Définitions de été");
+    centre.RetireObservateur(id);
+}
+
+TEST_F(TabAnagrammesOngletTest, CocherUneOptionGardeLeMotChoisi)
+{
+    TabAnagrammes tab;
+    CtrlListeEssai ctrl(TexoDefs::kAnagrammes);
+    Lignes avant, apres, sans;
+    avant.Ajoute("chine", "n. pr.", 5);
+    avant.Ajoute("niche", "v.", 3);
+    apres.Ajoute("chine", "n. pr.", 5);
+    apres.Ajoute("niche", "n.", 10);
+    apres.Ajoute("niche", "v.", 3);
+    apres.Ajoute("niches", "n.", 1);
+    sans.Ajoute("chien", "n.", 5);
+    sans.Ajoute("chine", "n. pr.", 5);
+    sans.Ajoute("niches", "n.", 1);
+    ctrl.liste = &avant.liste;
+    tab.afficheToi(&ctrl);
+    tab.selectionneIndex(1);  // «niche», the verb
+    ASSERT_EQ(Utf8(U(*tab.donneSelection())), "niche");
+
+    // The window computes again when told, and shows the new list.
+    CtrlDictionnaires::ListeResultats* prochaine = &apres.liste;
+    auto& centre = plat::CentreNotifications::ParDefaut();
+    const auto id =
+        centre.AjouteObservateur("TexoDicoRafraichirFenetreNotification", nullptr, [&](const plat::Notification&) {
+            ctrl.liste = prochaine;
+            tab.afficheToi(&ctrl);
+        });
+    tab.basculeCase(*tab.caseAjouter);
+    EXPECT_EQ(tab.indexSelection(), 2) << "the same word in the same category";
+    EXPECT_EQ(Utf8(U(tab.objectValue(TabAnagrammes::kCleCategorie, tab.indexSelection()) == u"v." ? "v." : "?")), "v.");
+
+    // Gone from the list: the row at its alphabetical place.
+    tab.selectionneIndex(2);
+    prochaine = &sans.liste;
+    tab.basculeCase(*tab.caseAjouter);
+    EXPECT_EQ(Mots(tab)[static_cast<size_t>(tab.indexSelection())], "niches");
+
+    // No row selected: the first row of the new list.
+    tab.selectionneIndex(-1);
+    prochaine = &avant.liste;
+    tab.basculeCase(*tab.caseEnlever);
+    EXPECT_EQ(tab.indexSelection(), 0);
+    centre.RetireObservateur(id);
+}
+
+TEST_F(TabAnagrammesOngletTest, LeDoubleClicConsulteLeMot)
+{
+    TabAnagrammes tab;
+    tab.ctrlFen = &fen;
+    CtrlListeEssai anagrammes(TexoDefs::kAnagrammes), famille(TexoDefs::kFamille);
+    Lignes a, b;
+    a.Ajoute("chine", "n. pr.", 5);
+    b.Ajoute("chienne", "n.", 5);
+    std::vector<CtrlDictionnaires::ListeResultats*> listes = {&a.liste, &b.liste};
+    anagrammes.liste = &a.liste;
+    famille.liste = &a.liste;
+    struct Cas {
+        CtrlListeEssai* ctrl;
+        unsigned modificateurs;
+        const char* attendu;
+    };
+    for (const Cas& c : {Cas{&anagrammes, plat::ui::kModOption, "1 chine"}, Cas{&anagrammes, 0, "0 chine"},
+                         Cas{&famille, 0, "1 chine"}, Cas{&famille, plat::ui::kModOption, "0 chine"}}) {
+        tab.afficheToi(c.ctrl);
+        fen.consultations.clear();
+        tab.maListeView->CliqueLigne(0, 2, c.modificateurs);
+        EXPECT_EQ(fen.consultations, (std::vector<std::string>{c.attendu})) << c.ctrl->monType;
+    }
+    // A separator row consults nothing.
+    tab.prendsListeDeListes(&listes);
+    fen.consultations.clear();
+    tab.doubleCliqueLigne(1, 0);
+    EXPECT_TRUE(fen.consultations.empty());
+}
+
+TEST_F(TabAnagrammesOngletTest, DesJokersAuxAnalogiesLesColonnesEtLesBarres)
+{
+    TabAnagrammes tab;
+    CtrlListeEssai jokers(TexoDefs::kJokers), analogies(TexoDefs::kAnalogies), famille(TexoDefs::kFamille);
+    tab.prendsOuvrage(&jokers);
+    EXPECT_EQ(tab.maListeView->colonnes().size(), 4U);
+    EXPECT_EQ(tab.modulateursAffiches(), tab.modulateursJokersView);
+    const double sansBarre = tab.vueListe->Limites().hauteur - TabAnagrammes::kHauteurTitre;
+    EXPECT_DOUBLE_EQ(tab.maScrollView->Cadre().hauteur, sansBarre - TabAnagrammes::kHauteurModulateurs);
+    tab.prendsOuvrage(&analogies);
+    EXPECT_EQ(tab.maListeView->colonnes().size(), 2U);
+    EXPECT_EQ(tab.modulateursAffiches(), tab.modulateursAnalogiesView);
+    EXPECT_TRUE(tab.modulateursJokersView->EstCachee());
+    EXPECT_DOUBLE_EQ(tab.modulateursJokersView->Cadre().hauteur, 0);
+    EXPECT_DOUBLE_EQ(tab.modulateursAnalogiesView->Cadre().hauteur, TabAnagrammes::kHauteurModulateurs);
+    tab.prendsOuvrage(&famille);
+    EXPECT_EQ(tab.modulateursAffiches(), nullptr);
+    EXPECT_DOUBLE_EQ(tab.maScrollView->Cadre().hauteur, sansBarre) << "no bar: the list takes the room";
+}
+
+TEST_F(TabAnagrammesOngletTest, LesOptionsVontAuxOuvrages)
+{
+    TabAnagrammes tab;
+    CtrlAnagrammes anagrammes(nullptr, nullptr);
+    CtrlJokers jokers(nullptr, nullptr);
+    CtrlAnalogies analogies(nullptr, nullptr, nullptr);
+    tab.metsCaseAjouter(true);
+    tab.metsCaseEnlever(false);
+    tab.metsCasePonctAnagr(true);
+    tab.ajusteOptionsDansControleur(&anagrammes);
+    EXPECT_EQ(anagrammes.DonneOptions(), CtrlAnagrammes::kToujours | CtrlAnagrammes::kAjouteLettre |
+                                             CtrlAnagrammes::kPonctuation | CtrlAnagrammes::kNomsPropres)
+        << "the proper nouns always";
+    tab.metsCaseAccents(false);
+    tab.metsCaseFlexions(true);
+    tab.metsCasePonctuation(false);
+    tab.ajusteOptionsDansControleur(&jokers);
+    EXPECT_EQ(jokers.DonneOptions(), CtrlJokers::kToujours) << "inflected forms, no accents, no punctuation";
+    tab.metsCaseOnomastique(true);
+    tab.ajusteOptionsDansControleur(&analogies);
+    EXPECT_TRUE(analogies.DonneAvecOnomastique());
+    tab.activeOnomastique(false);
+    EXPECT_FALSE(tab.caseOnomastique->EstActif());
+}
+
+TEST_F(TabAnagrammesOngletTest, LesPreferencesDesCases)
+{
+    {
+        TabAnagrammes tab;
+        EXPECT_FALSE(tab.caseOnomastiqueCochee());
+        EXPECT_FALSE(tab.caseAjouterCochee());
+        EXPECT_FALSE(tab.caseEnleverCochee());
+        EXPECT_TRUE(tab.casePonctAnagrCochee());
+        EXPECT_TRUE(tab.caseAccentsCochee());
+        EXPECT_TRUE(tab.caseFlexionsCochee());
+        EXPECT_TRUE(tab.casePonctuationCochee());
+        plat::ValeurPref::Dictionnaire groupe;
+        groupe["hyperonyme"] = plat::ValeurPref::Booleen(false);
+        defauts.defauts->Mets("bibliotheque", plat::ValeurPref::DeDictionnaire(groupe));
+        tab.metsCaseOnomastique(true);
+        tab.metsCaseAjouter(true);
+        tab.metsCaseEnlever(true);
+        tab.metsCasePonctAnagr(false);
+        tab.metsCaseAccents(false);
+        tab.metsCaseFlexions(false);
+        tab.metsCasePonctuation(false);
+        tab.sauvegardePreferences();
+    }
+    plat::PreferencesUtilisateur relues("com.elvorin.essai", defauts.dossier.string());
+    const auto* groupe = relues.DonneDictionnaire("bibliotheque");
+    ASSERT_NE(groupe, nullptr);
+    EXPECT_EQ(groupe->size(), 8U) << "the seven boxes and the key kept";
+    EXPECT_TRUE(groupe->count("hyperonyme"));
+    PreferencesAlertes::Installe(&relues);
+    TabAnagrammes tab;
+    EXPECT_TRUE(tab.caseOnomastiqueCochee());
+    EXPECT_TRUE(tab.caseAjouterCochee());
+    EXPECT_TRUE(tab.caseEnleverCochee());
+    EXPECT_FALSE(tab.casePonctAnagrCochee());
+    EXPECT_FALSE(tab.caseAccentsCochee());
+    EXPECT_FALSE(tab.caseFlexionsCochee());
+    EXPECT_FALSE(tab.casePonctuationCochee());
+    PreferencesAlertes::Installe(defauts.defauts.get());
+}
+
+TEST_F(TabAnagrammesOngletTest, UnEtatRetablitOptionsTriEtMot)
+{
+    TabAnagrammes tab;
+    CtrlListeEssai ctrl(TexoDefs::kAnagrammes);
+    Lignes a;
+    a.Ajoute("chine", "n. pr.", 5, 12);
+    a.Ajoute("ni", "adv.", 5, 3);
+    a.Ajoute("niche", "n.", 10, 57);
+    ctrl.liste = &a.liste;
+    ctrl.calcule = [&] { tab.afficheToi(&ctrl); };
+    EtatAnagrammes etat;
+    etat.mesOptions[EtatAnagrammes::kAjouteLettres] = true;
+    etat.mesOptions[EtatAnagrammes::kEnleveLettres] = false;
+    etat.mesOptions[EtatAnagrammes::kPonctuation] = false;
+    etat.maColonneTri = 2;
+    etat.monSensTri = 2;
+    etat.monIndexSelection = 0;
+    etat.monNoMotSelection = 57;
+    tab.retablisEtat(&etat, &ctrl);
+    EXPECT_TRUE(tab.caseAjouterCochee());
+    EXPECT_FALSE(tab.casePonctAnagrCochee());
+    EXPECT_EQ(Mots(tab), (std::vector<std::string>{"chine", "niche", "ni"})) << "by length, descending";
+    EXPECT_EQ(Utf8(U(*tab.donneSelection())), "niche") << "word 57 rather than the first row";
+
+    EtatAnagrammes relu;
+    tab.remplisEtat(&relu, &ctrl);
+    EXPECT_EQ(relu.monIndexSelection, 1);
+    EXPECT_EQ(relu.maColonneTri, 2);
+    EXPECT_EQ(relu.monSensTri, 2);
+
+    // An index restored as it is; the next list taken selects its first row.
+    etat.monNoMotSelection = 0;
+    etat.monIndexSelection = 2;
+    tab.retablisEtat(&etat, &ctrl);
+    EXPECT_EQ(tab.indexSelection(), 2);
+    tab.afficheToi(&ctrl);
+    EXPECT_EQ(tab.indexSelection(), 0);
+}
+
+TEST_F(TabAnagrammesOngletTest, LeCheminDeLaRecherche)
+{
+    TabAnagrammes tab;
+    Lignes a, b, vide;
+    a.Ajoute("chien", "n.", 1);
+    a.Ajoute("chine", "n.", 1);
+    a.Ajoute("niche", "n.", 1);
+    b.Ajoute("machin", "n.", 1);
+    std::vector<CtrlDictionnaires::ListeResultats*> listes = {&a.liste, &b.liste};
+    tab.prendsListeDeListes(&listes);  // chien chine niche ― machin
+    EXPECT_FALSE(*tab.contientSeulement());
+    struct Cas {
+        long depart;
+        const char* texte;
+        int direction;
+        bool boucle;
+        int type;
+        long attendu;  // -1: not found
+    };
+    for (const Cas& c :
+         {Cas{0, "chin", 1, false, 1, 1}, Cas{1, "chin", 1, false, 0, 4}, Cas{4, "chi", 1, false, 1, -1},
+          Cas{4, "chi", 1, true, 1, 0}, Cas{0, "niche", 0, true, 2, 2}, Cas{0, "CHINE", 1, false, 2, 1},
+          Cas{-1, "machin", 1, false, 2, 4}, Cas{-1, "chien", 0, false, 2, 0}, Cas{0, "zz", 1, true, 0, -1}}) {
+        tab.selectionneIndex(c.depart);
+        const bool trouve = *tab.cherche(c.texte, c.direction, false, c.boucle, c.type);
+        EXPECT_EQ(trouve, c.attendu >= 0) << c.texte << " from " << c.depart;
+        if (c.attendu >= 0) {
+            EXPECT_EQ(tab.indexSelection(), c.attendu) << c.texte << " from " << c.depart;
+        }
+    }
+    tab.selectionneIndex(0);
+    EXPECT_FALSE(*tab.cherche("CHINE", 1, true, false, 2)) << "the case respected";
+    tab.selectionneIndex(4);
+    EXPECT_EQ(*tab.donneSelection(), "machin");
+    tab.prendsResultats(&vide.liste);
+    EXPECT_FALSE(*tab.cherche("chien", 1, false, true, 0)) << "an empty list: not found";
+    EXPECT_EQ(*tab.donneSelection(), "");
+    EXPECT_EQ(tab.clientRecherche(), tab.maListeView);
+}
+
+TEST_F(TabAnagrammesOngletTest, LeMenuDUneLigne)
+{
+    TabAnagrammes tab;
+    tab.ctrlFen = &fen;
+    plat::ui::Menu propre;
+    propre.AjouteElement("Copier", 7);
+    tab.maListeView->setMenu(&propre);
+    CtrlListeEssai anagrammes(TexoDefs::kAnagrammes), analogies(TexoDefs::kAnalogies), famille(TexoDefs::kFamille);
+    Lignes a, b;
+    a.Ajoute("chine", "n. pr.", 5);
+    b.Ajoute("ni", "adv.", 5);
+    anagrammes.liste = analogies.liste = famille.liste = &a.liste;
+    auto titres = [](const plat::ui::Menu& m) {
+        std::vector<std::string> t;
+        for (const auto& e : m.Elements()) t.push_back(e->Titre());
+        return t;
+    };
+    struct Cas {
+        CtrlListeEssai* ctrl;
+        std::vector<std::string> attendus;
+    };
+    for (const Cas& c :
+         {Cas{&anagrammes, {"1 chine", "-", "Copier"}}, Cas{&analogies, {"0 chine", "1 chine", "-", "Copier"}},
+          Cas{&famille, {"1 chine", "0 chine", "-", "Copier"}}}) {
+        tab.afficheToi(c.ctrl);
+        auto menu = tab.menuPourLigne(0);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(titres(*menu), c.attendus) << c.ctrl->monType;
+    }
+    fen.consultations.clear();
+    tab.menuPourLigne(0)->Elements()[0]->Choisis();
+    EXPECT_EQ(fen.consultations, (std::vector<std::string>{"1 chine"}));
+
+    std::vector<CtrlDictionnaires::ListeResultats*> listes = {&a.liste, &b.liste};
+    tab.prendsListeDeListes(&listes);
+    EXPECT_EQ(tab.menuPourLigne(1), nullptr) << "a separator row has no menu";
+    tab.maListeView->setMenu(nullptr);
+}
+
+TEST_F(TabAnagrammesOngletTest, LesCellulesGrasGrisEtTaille)
+{
+    TabAnagrammes tab;
+    Lignes a, b;
+    a.Ajoute("niche", "n.", 10, 0, TabAnagrammes::kMasqueGras);
+    b.Ajoute("ci", "adv.", 2);
+    std::vector<CtrlDictionnaires::ListeResultats*> listes = {&a.liste, &b.liste};
+    tab.prendsListeDeListes(&listes);
+    tab.setTextSizeMultiplier(2);
+    const ColonneTable& mots = tab.maListeView->colonnes()[0];
+    auto cellule = [&](long r) {
+        CelluleTable c;
+        c.valeur = tab.tableViewObjectValue(*tab.maListeView, mots, r);
+        tab.tableViewWillDisplayCell(*tab.maListeView, c, mots, r);
+        return c.valeur.AttributsA(0).Attributs();
+    };
+    const auto gras = cellule(0);
+    ASSERT_TRUE(gras.police);
+    EXPECT_TRUE(gras.police->gras);
+    EXPECT_DOUBLE_EQ(gras.police->taille, 24);
+    EXPECT_FALSE(gras.premierPlan);
+    const auto separateur = cellule(1);
+    ASSERT_TRUE(separateur.premierPlan);
+    EXPECT_LT(separateur.premierPlan->rouge, 1);
+    EXPECT_GT(separateur.premierPlan->rouge, 0) << "grey";
+    EXPECT_FALSE(cellule(2).police->gras);
+    EXPECT_DOUBLE_EQ(tab.maListeView->HauteurLigne(), 30) << "the line height at twice the size";
+}
+
+TEST_F(TabAnagrammesOngletTest, ImprimerLaListeOuSonTitre)
+{
+    ImprimeurFactice imprimeur;
+    TabAnagrammes tab;
+    tab.ctrlFen = &fen;
+    plat::ui::Fenetre fenetre(plat::ui::Rect{0, 0, 700, 520});
+    fenetre.VueContenu().AjouteSousVue(tab.prendsVuePropre());
+    CtrlListeEssai ctrl(TexoDefs::kAnagrammes);
+    Lignes a, vide;
+    a.Ajoute("chine", "n. pr.", 5);
+    ctrl.liste = &a.liste;
+    tab.afficheToi(&ctrl);
+    EXPECT_TRUE(tab.validateToolbarItem("Impr"));
+    EXPECT_FALSE(tab.validateToolbarItem("Autre"));
+    tab.print();
+    ASSERT_FALSE(imprimeur.pages.empty());
+    EXPECT_NE(imprimeur.pages[0].find(">chine<"), std::string::npos) << imprimeur.pages[0];
+
+    ctrl.monNbResultats = 0;
+    ctrl.liste = &vide.liste;
+    tab.afficheToi(&ctrl);
+    tab.print();
+    ASSERT_EQ(imprimeur.pages.size(), 1U);
+    EXPECT_EQ(imprimeur.pages[0].find(">chine<"), std::string::npos);
+    EXPECT_NE(imprimeur.pages[0].find(">Définitions de <"), std::string::npos) << imprimeur.pages[0];
+}
+
+TEST_F(TabAnagrammesOngletTest, LesPanneauxDesDefinitionsEtDesLocutions)
+{
+    TabAnagrammes tab;
+    CtrlListeEssai analogies(TexoDefs::kAnalogies), anagrammes(TexoDefs::kAnagrammes);
+    CtrlArticleEssai defs(TexoDefs::kDefinitionsSecondaires, 0), locs(TexoDefs::kDefinitionsSecondaires, 2);
+    Lignes a;
+    a.Ajoute("chine", "n. pr.", 5);
+    analogies.liste = anagrammes.liste = &a.liste;
+    tab.prendsCtrlDefSecondaire(&defs);
+    tab.prendsCtrlLocSecondaire(&locs);
+    tab.afficheToi(&analogies);
+    EXPECT_TRUE(tab.locsSplit->EstCachee());
+
+    tab.afficheToi(&defs);  // no definitions, two locutions: the locutions alone
+    EXPECT_TRUE(tab.defsSplit->EstCachee());
+    EXPECT_FALSE(tab.locsSplit->EstCachee());
+    EXPECT_TRUE(tab.dragLocsView->EstCachee());
+    EXPECT_TRUE(tab.locsSplitDecale());
+    EXPECT_DOUBLE_EQ(tab.titreLocView->Cadre().y, -1);
+    const int chargements = MoteurEssai::Dernier()->nbChargements;
+    tab.afficheToi(&locs);
+    EXPECT_EQ(MoteurEssai::Dernier()->nbChargements, chargements) << "the locutions work is shown with the definitions";
+
+    defs.monNbResultats = 3;
+    tab.afficheToi(&defs);  // both, the locutions on half of the room
+    EXPECT_FALSE(tab.defsSplit->EstCachee());
+    EXPECT_FALSE(tab.locsSplit->EstCachee());
+    EXPECT_FALSE(tab.dragLocsView->EstCachee());
+    EXPECT_FALSE(tab.locsSplitDecale());
+    EXPECT_DOUBLE_EQ(tab.titreLocView->Cadre().y, 0);
+    EXPECT_DOUBLE_EQ(tab.locsSplit->Cadre().hauteur, std::floor(tab.defsLocsSplit->Limites().hauteur / 2));
+
+    tab.webViewLienCliquay(*tab.monWVLoc, u"versvedette_1_1_chine");
+    tab.webViewLienCliquay(*tab.monWVDef, u"versvedette_2_1_niche");
+    EXPECT_EQ(locs.liens, (std::vector<std::string>{"versvedette_1_1_chine"}));
+    EXPECT_EQ(defs.liens, (std::vector<std::string>{"versvedette_2_1_niche"}));
+    tab.motCliquePourDef("chien");
+    EXPECT_EQ(defs.liens.back(), "chien");
+
+    tab.afficheToi(&anagrammes);
+    tab.afficheToi(&defs);  // the other lists: the definitions alone
+    EXPECT_TRUE(tab.locsSplit->EstCachee());
+    EXPECT_TRUE(tab.dragLocsView->EstCachee());
+}
+
+TEST_F(TabAnagrammesOngletTest, LesSeparateursDesVuesScindees)
+{
+    TabAnagrammes tab;
+    plat::ui::VueScindee& dehors = *tab.monSplit;
+    const plat::ui::Rect liste = tab.vueListe->Cadre();
+    const plat::ui::Rect poignee = tab.dragView->Cadre();
+    using plat::ui::Point;
+    EXPECT_EQ(dehors.SeparateurAuPoint(Point{poignee.x + 2, poignee.y + 5}), 0) << "the handle";
+    EXPECT_EQ(dehors.SeparateurAuPoint(Point{liste.largeur - 0.5, liste.hauteur / 2}), 0) << "the last column";
+    EXPECT_EQ(dehors.SeparateurAuPoint(Point{liste.largeur / 2, liste.hauteur / 2}),
+              plat::ui::VueScindee::kAucunSeparateur);
+    const auto rects = dehors.RectsCurseur(0);
+    ASSERT_EQ(rects.size(), 2U);
+    EXPECT_DOUBLE_EQ(rects[0].x, dehors.RectSeparateur(0).x - 1);
+    EXPECT_DOUBLE_EQ(rects[0].largeur, dehors.RectSeparateur(0).largeur + 1);
+
+    plat::ui::VueScindee& panneaux = *tab.defsLocsSplit;
+    const double bas = tab.defsSplit->Cadre().hauteur - 0.5;
+    EXPECT_EQ(panneaux.SeparateurAuPoint(Point{10, bas}), plat::ui::VueScindee::kAucunSeparateur)
+        << "no divider while the locutions are hidden";
+    tab.ajusteVisibiliteDefs(true, true);
+    EXPECT_EQ(panneaux.SeparateurAuPoint(Point{10, tab.defsSplit->Cadre().hauteur - 0.5}), 0);
+    EXPECT_EQ(panneaux.RectsCurseur(0).size(), 2U);
+    EXPECT_DOUBLE_EQ(panneaux.RectsCurseur(0)[0].hauteur, panneaux.RectSeparateur(0).hauteur + 1);
+}
+
+TEST_F(TabAnagrammesOngletTest, LesCasesPortentLeursTextesDAide)
+{
+    ouvrages_essai::AppliEnregistreuse appli;
+    TabAnagrammes tab;
+    struct Cas {
+        CaseBulle* c;
+        const char* aide;
+    };
+    for (const Cas& c : {Cas{tab.caseOnomastique, "commande 25"}, Cas{tab.caseAjouter, "commande 26"},
+                         Cas{tab.caseEnlever, "commande 27"}, Cas{tab.casePonctAnagr, "commande 28"},
+                         Cas{tab.caseAccents, "commande 29"}, Cas{tab.caseFlexions, "commande 30"},
+                         Cas{tab.casePonctuation, "commande 31"}})
+        EXPECT_EQ(c.c->Bulle(), c.aide) << c.c->Identifiant();
 }
 
 }  // namespace

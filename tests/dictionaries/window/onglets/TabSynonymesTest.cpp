@@ -2,7 +2,8 @@
 // table: the works it takes (options bar, disclosure per work), the side
 // pane, the no-result alert, the arrows read after a click, the history's
 // arrows and scroll applied after the load only, the boxes into the work
-// and into the user defaults, links and double clicks, the text size.
+// and into the user defaults, links and double clicks, the text size, the
+// split view's handle, the boxes' tool tips, printing.
 #include "dictionaries/window/onglets/TabSynonymes.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,11 @@
 #include "platform/foundation/CentreNotifications.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/EvenementClavier.h"
+#include "platform/ui/Fenetre.h"
 #include "platform/ui/PressePapiers.h"
 #include "platform/web/VueWeb.h"
+#include "tests/app/shell/ImprimeurFactice.h"
+#include "tests/dictionaries/window/EssaiOuvrages.h"
 #include "tests/dictionaries/window/onglets/OngletsEssai.h"
 
 namespace {
@@ -423,6 +427,72 @@ TEST(TabSynonymesUrl, LesEchappementsSontDefaits)
          {Cas{"texodico:maison%20de%20campagne", "maison de campagne"}, Cas{"texodico:%C3%A9t%C3%A9", "été"},
           Cas{"texodico:100%", "100%"}, Cas{"texodico:a%zzb", "a%zzb"}, Cas{"sans-schema", "sans-schema"}, Cas{"", ""}})
         EXPECT_EQ(TabSynonymes::resourceSpecifierSansPercentEscapes(c.url), c.attendu) << c.url;
+}
+
+TEST(TabSynonymesScindee, LaPoigneeEtLeBordDuPanneauTirentLeSeparateur)
+{
+    MoteursEssai moteurs;
+    TabSynonymes tab;
+    plat::ui::VueScindee& split = *tab.monSplit;
+    ASSERT_EQ(split.NombrePanneaux(), 2);
+    ASSERT_EQ(tab.dragView->SuperVue(), tab.titreOuvrageView) << "the handle sits in the article's header";
+    const plat::ui::Rect article = tab.vueArticle->Cadre();
+    const plat::ui::Rect poignee = tab.dragView->VersFenetre(tab.dragView->Limites());
+    using plat::ui::Point;
+    struct Cas {
+        Point p;
+        int attendu;
+    };
+    for (const Cas& c :
+         {Cas{Point{poignee.x + 3, poignee.y + 5}, 0}, Cas{Point{article.largeur - 0.5, article.hauteur / 2}, 0},
+          Cas{Point{article.largeur / 2, article.hauteur / 2}, plat::ui::VueScindee::kAucunSeparateur},
+          Cas{Point{article.largeur - 2, article.hauteur / 2}, plat::ui::VueScindee::kAucunSeparateur}})
+        EXPECT_EQ(split.SeparateurAuPoint(c.p), c.attendu) << c.p.x << "," << c.p.y;
+    const auto rects = split.RectsCurseur(0);
+    ASSERT_EQ(rects.size(), 2U);
+    EXPECT_DOUBLE_EQ(rects[0].x, split.RectSeparateur(0).x - 1);
+    EXPECT_DOUBLE_EQ(rects[0].largeur, split.RectSeparateur(0).largeur + 1);
+    EXPECT_DOUBLE_EQ(rects[1].x, poignee.x);
+    // The divider moved: the panes' views follow.
+    ASSERT_TRUE(split.MetsPositionSeparateur(0, 400));
+    tab.afficheToi(nullptr);
+    EXPECT_DOUBLE_EQ(tab.vueArticle->Cadre().largeur, 400);
+}
+
+TEST(TabSynonymesBulles, LesCasesPortentLeursTextesDAide)
+{
+    MoteursEssai moteurs;
+    ouvrages_essai::AppliEnregistreuse appli;
+    TabSynonymes tab;
+    EXPECT_EQ(tab.caseHyponymes->Bulle(), "commande 23");
+    EXPECT_EQ(tab.caseHyperonymes->Bulle(), "commande 24");
+    EXPECT_EQ(tab.caseHyponymes->BulleEnPoint(plat::ui::Point{1, 1}), "commande 23");
+    tab.activeHyponymes(false);
+    EXPECT_EQ(tab.caseHyponymes->BulleEnPoint(plat::ui::Point{1, 1}), "") << "none while disabled";
+}
+
+TEST(TabSynonymesImpression, LArticleImprimeEtSaPositionRetablie)
+{
+    MoteursEssai moteurs;
+    FenEssai fen;
+    ImprimeurFactice imprimeur;
+    TabSynonymes tab;
+    tab.ctrlFen = &fen;
+    plat::ui::Fenetre fenetre(plat::ui::Rect{0, 0, 700, 520});
+    fenetre.VueContenu().AjouteSousVue(tab.prendsVuePropre());
+    EXPECT_FALSE(tab.validateToolbarItem("Impr")) << "no work";
+    SynEssai vide(0);
+    tab.afficheToi(&vide);
+    tab.print();
+    ASSERT_EQ(imprimeur.pages.size(), 1U);
+    const std::string titre = tab.titreOuvrageView->Titre().Texte();
+    ASSERT_FALSE(titre.empty());
+    EXPECT_NE(imprimeur.pages[0].find(titre.substr(0, titre.find(' '))), std::string::npos) << imprimeur.pages[0];
+    SynEssai plein(3);
+    tab.afficheToi(&plein);
+    EXPECT_TRUE(tab.validateToolbarItem("Impr"));
+    tab.print();
+    EXPECT_FALSE(imprimeur.pages.empty()) << "the article printed";
 }
 
 }  // namespace

@@ -1,18 +1,25 @@
 // The word-list tab as a person sees it, on the lexicon the build compiled:
 // «chien» in the anagrams lists «niche» and «chine» with their lengths, and
 // «ma?son» in the joker patterns the list with its four columns. The
-// picture and the tree dump are kept in the test's folder.
+// anagrams' options bar under the list; a real double click on «niche»
+// consults it; a real click on the box that adds letters computes the list
+// again and keeps the word selected. The pictures and the tree dumps are
+// kept in the test's folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "app/shell/CtrlApp.h"
+#include "app/shell/TexoSearchField.h"
 #include "app/shell/TexoTableView.h"
+#include "controls/CouleurFondView.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
 #include "dictionaries/window/fenetre/FenDictionnairesCocoa.h"
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
+#include "dictionaries/window/onglets/CaseBulle.h"
 #include "dictionaries/window/onglets/TabAnagrammes.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/Fenetre.h"
@@ -32,25 +39,49 @@ long RangeeDe(const TexoTableView& t, const std::string& mot)
     return -1;
 }
 
-TEST(AnagrammesGtk, ChienPuisLesJokersDeMaSon)
+// The program on screen, its dictionaries window opened on «chien» in the
+// anagrams, the list shown with «niche».
+class AnagrammesGtk : public ::testing::Test {
+protected:
+    void Ouvre()
+    {
+        ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+        plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
+        FenBibliotheque::Installe();
+        application = std::make_unique<CtrlApp>();
+        application->Lance();
+        fen = ecran_dictionnaires::OuvreSur(*application, TexoDefs::kAnagrammes, "chien");
+        ASSERT_NE(fen, nullptr);
+        cocoa = fen->DonneFenCocoa();
+        f = fen->DonneFenetre();
+        ASSERT_TRUE(essai_ecran::AttendsFenetre(*f));
+        tab = dynamic_cast<TabAnagrammes*>(cocoa->pileArticles()->pile().tabAnag());
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(
+            essai_ecran::AttendsQue([&] { return cocoa->pileArticles()->pile().selectedTabViewItem() == tab; }));
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] { return RangeeDe(*tab->maListeView, "niche") >= 0; }, 10000ms))
+            << tab->maListeView->NombreLignes();
+    }
+    void TearDown() override
+    {
+        if (f != nullptr) f->Ferme();
+        plat::web::MoteurWeb::InstalleFabrique(nullptr);
+        application.reset();
+    }
+
+    std::unique_ptr<CtrlApp> application;
+    FenBibliotheque* fen = nullptr;
+    FenDictionnairesCocoa* cocoa = nullptr;
+    plat::ui::Fenetre* f = nullptr;
+    TabAnagrammes* tab = nullptr;
+};
+
+TEST_F(AnagrammesGtk, ChienPuisLesJokersDeMaSon)
 {
     const std::string dossier = ecran_dictionnaires::Prepare("anagrammes");
-    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
-    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
-    FenBibliotheque::Installe();
-    CtrlApp application;
-    application.Lance();
-    FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kAnagrammes, "chien");
-    ASSERT_NE(fen, nullptr);
-    FenDictionnairesCocoa& cocoa = *fen->DonneFenCocoa();
-    plat::ui::Fenetre& f = *fen->DonneFenetre();
-    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
-    auto* tab = dynamic_cast<TabAnagrammes*>(cocoa.pileArticles()->pile().tabAnag());
-    ASSERT_NE(tab, nullptr);
-    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return cocoa.pileArticles()->pile().selectedTabViewItem() == tab; }));
+    ASSERT_NO_FATAL_FAILURE(Ouvre());
+    plat::ui::Fenetre& f = *this->f;
     const TexoTableView& liste = *tab->maListeView;
-    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return RangeeDe(liste, "niche") >= 0; }, 10000ms))
-        << liste.NombreLignes();
     ASSERT_EQ(liste.colonnes().size(), 3U);
     for (const char* mot : {"niche", "chine"}) {
         const long r = RangeeDe(liste, mot);
@@ -68,8 +99,58 @@ TEST(AnagrammesGtk, ChienPuisLesJokersDeMaSon)
     EXPECT_EQ(liste.TexteCellule(RangeeDe(liste, "maison"), 2), "6");
     essai_ecran::Laisse(300ms);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/jokers-maison.png"));
-    f.Ferme();
-    plat::web::MoteurWeb::InstalleFabrique(nullptr);
+}
+
+TEST_F(AnagrammesGtk, LaBarreDOptionsEtLeDoubleClic)
+{
+    const std::string dossier = ecran_dictionnaires::Prepare("anagrammes-options");
+    ASSERT_NO_FATAL_FAILURE(Ouvre());
+    FenDictionnairesCocoa& cocoa = *this->cocoa;
+    plat::ui::Fenetre& f = *this->f;
+    TexoTableView& liste = *tab->maListeView;
+
+    // The anagrams' bar, its boxes with their help texts.
+    ASSERT_EQ(tab->modulateursAffiches(), tab->modulateursAnagrammesView);
+    EXPECT_FALSE(tab->modulateursAnagrammesView->EstCachee());
+    EXPECT_TRUE(tab->modulateursJokersView->EstCachee());
+    EXPECT_EQ(tab->caseAjouter->Bulle(), "Génère les anagrammes en ajoutant un ou deux caractères");
+    EXPECT_EQ(tab->casePonctAnagr->Bulle(), "Génère des mots comportant des symboles ou de la ponctuation");
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+
+    // A real double click on «niche» (the short list shows it without
+    // scrolling) consults it in the anagrams.
+    long r = RangeeDe(liste, "niche");
+    ASSERT_GE(r, 0);
+    const plat::ui::Rect rangee = liste.VersFenetre(liste.RectDeLigne(r));
+    ASSERT_TRUE(x.Clique(f, {rangee.x + 20, rangee.y + rangee.hauteur / 2}, 2));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return cocoa.vedette()->stringValue() == "niche"; }, 10000ms))
+        << cocoa.vedette()->stringValue();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return RangeeDe(liste, "chien") >= 0; }, 10000ms));
+    EXPECT_EQ(cocoa.pileArticles()->pile().selectedTabViewItem(), tab);
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/anagrammes-double-clic.png"));
+
+    // «chien» selected, then a real click on the box that adds letters: the
+    // list computed again with «chien» still selected.
+    const bool ajouteAvant = tab->caseAjouterCochee();
+    const long nbAvant = liste.NombreLignes();
+    r = RangeeDe(liste, "chien");
+    ASSERT_GE(r, 0);
+    liste.SelectionneLigne(r);
+    const plat::ui::Rect boite = tab->caseAjouter->VersFenetre(tab->caseAjouter->Limites());
+    ASSERT_TRUE(x.Clique(f, {boite.x + 8, boite.y + boite.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return tab->caseAjouterCochee() != ajouteAvant; }, 5000ms));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste.NombreLignes() != nbAvant; }, 10000ms))
+        << "adding letters changes the list";
+    ASSERT_GE(liste.LigneChoisie(), 0);
+    EXPECT_EQ(liste.TexteCellule(liste.LigneChoisie(), 0), "chien") << "the word selected before";
+    essai_ecran::Laisse(300ms);
+    std::ofstream(dossier + "/anagrammes-options.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/anagrammes-options.png"));
+    // The box back as the person had it.
+    tab->metsCaseAjouter(ajouteAvant);
+    tab->sauvegardePreferences();
 }
 
 }  // namespace

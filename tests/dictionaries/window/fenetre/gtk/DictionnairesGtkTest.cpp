@@ -150,9 +150,10 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(gtk_widget_get_sensitive(b) != FALSE, cocoa.barreOutils()->ElementDIdentifiant(id)->EstActif());
     }
-    // «maisons» is only its own anagram: its anagrams' count is empty.
+    // «maisons»: the anagrams always count the proper nouns and, as the
+    // tab's punctuation box is on by default, the words with punctuation.
     const long anagrammes = LigneDe(ouvrages, "Anagrammes");
-    EXPECT_EQ(ouvrages.TexteCellule(anagrammes, 1), "");
+    EXPECT_EQ(ouvrages.TexteCellule(anagrammes, 1), "2");
     std::ofstream(dossier + "/dictionnaires-maisons.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[0]);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/dictionnaires-maisons.png"));
@@ -191,12 +192,12 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
     EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[2]);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/retour.png"));
 
-    // «maison» consulted: its anagrams «aimons», «amnios» and itself are
-    // counted on screen.
+    // «maison» consulted: its anagrams «aimons», «amnios», itself and a
+    // proper noun are counted on screen.
     cocoa.lanceNouvelleRecherche("maison", nullptr);
-    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste->TexteAffiche(anagrammes, 1) == std::string("3"); }))
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste->TexteAffiche(anagrammes, 1) == std::string("4"); }))
         << liste->TexteAffiche(anagrammes, 1).value_or("(rien)");
-    EXPECT_EQ(ouvrages.TexteCellule(anagrammes, 1), "3");
+    EXPECT_EQ(ouvrages.TexteCellule(anagrammes, 1), "4");
     std::ofstream(dossier + "/maison.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/maison.png"));
     // A real close deletes the window.
