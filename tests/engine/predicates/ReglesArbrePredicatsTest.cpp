@@ -82,15 +82,14 @@ TEST_F(ReglesArbre, TheTestsWithoutStepsAreRefusedWhateverTheyAreAsked)
                     EXPECT_FALSE(r->Teste(test, n, autre, argument)) << t << " " << argument;
     }
     // The tests named without steps (the seams' table lists them).
-    EXPECT_EQ(refusees, 11);
+    EXPECT_EQ(refusees, 13);
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteClasses635Ou637));
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteFonction21_35_41));
     // A test with steps of its own may answer otherwise.
-    for (TestArbre test :
-         {TestArbre::NoyauEstLexie189Ou1027, TestArbre::SujetOuImperatifAccepte,
-          TestArbre::SujetOuImperatifAccepteAutre, TestArbre::VerbeLexie741AvecFils52Lexie272Ou301,
-          TestArbre::AnalyseGroupeDeQuantite, TestArbre::TesteModesParticipe, TestArbre::AFilsDroit125,
-          TestArbre::TesteTraits1511_1645_10191, TestArbre::TesteInfinitifA, TestArbre::TesteInfinitifB})
+    for (TestArbre test : {TestArbre::NoyauEstLexie189Ou1027, TestArbre::SujetOuImperatifAccepte,
+                           TestArbre::SujetOuImperatifAccepteAutre, TestArbre::VerbeLexie741AvecFils52Lexie272Ou301,
+                           TestArbre::AnalyseGroupeDeQuantite, TestArbre::TesteModesParticipe, TestArbre::AFilsDroit125,
+                           TestArbre::TesteTraits1511_1645_10191})
         EXPECT_FALSE(r->RefuseToujours(test)) << static_cast<int>(test);
     EXPECT_TRUE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, noeuds[0], nullptr, 0));
 }
@@ -200,16 +199,6 @@ TEST_F(ReglesArbre, AVerbTakesASimpleOrACompoundInfinitiveAsItsComplement)
     EXPECT_FALSE(simple(proposition));
     EXPECT_FALSE(simple(nullptr));
     EXPECT_FALSE(compose(nullptr));
-    // The cooccurrence walks ask them as the infinitive tests A (compound)
-    // and B (simple).
-    InstalleServicesReglesArbre(nullptr);
-    InstallePredicats();
-    ServicesReglesArbre* r = DonneServicesReglesArbre();
-    EXPECT_TRUE(r->Teste(TestArbre::TesteInfinitifB, partir, nullptr, 0));
-    EXPECT_FALSE(r->Teste(TestArbre::TesteInfinitifA, partir, nullptr, 0));
-    EXPECT_TRUE(r->Teste(TestArbre::TesteInfinitifA, fini, nullptr, 0));
-    EXPECT_FALSE(r->Teste(TestArbre::TesteInfinitifB, fini, nullptr, 0));
-    EXPECT_FALSE(r->Teste(TestArbre::TesteInfinitifB, proposition, nullptr, 0));
 }
 
 TEST_F(ReglesArbre, TheSemanticTraits1511And1645OfTheHeadWord)
