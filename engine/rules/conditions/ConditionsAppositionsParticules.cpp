@@ -545,6 +545,9 @@ bool Cond206ParticipePresentNom(SArbre* tete, SArbre* dependant)
 {
     if (dependant->EstDetache() && (tete->DonneCategorie() == 45 || EstCategorieArbre370PronomRelatif145(tete)))
         return false;
+    // A finite verb whose subject the sentence holds is not taken for a
+    // misspelt participle of the noun before it.
+    if (ParticipeLuDUneFormeFinieAvecSujet(dependant)) return false;
     return ParticipePresentComplementAdmis(tete, dependant);
 }
 

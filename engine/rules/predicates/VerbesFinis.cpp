@@ -47,6 +47,25 @@ bool ChaineLexie185(SArbre* noeud, ValeurArbre profondeur, uint16_t /*fonction*/
     return noeud->UnFilsDroitSatisfaitAvecCode(&ChaineLexie185, profondeur + 1);
 }
 
+// A retained reading that the lexicon gives as a finite verb of the third
+// person plural, its form not corrected.
+bool MotEstVerbeFiniTroisiemePluriel(const Mot* mot)
+{
+    return mot->EstRetenu() && mot->DonneCategorie() == 151 && !mot->AMarqueForme1() &&
+           (mot->DonneModesCourants() & (1 | 2 | 4)) != 0 && (mot->DonnePersonnesCourantes() & 4) != 0 &&
+           (mot->DonneNombreCourant() & 2) != 0;
+}
+
+// A retained reading that may be the subject of such a verb: «ils»,
+// «elles», or a common or proper noun read in the plural alone.
+bool MotEstSujetTroisiemePlurielPossible(const Mot* mot)
+{
+    if (!mot->EstRetenu()) return false;
+    const uint16_t categorie = mot->DonneCategorie();
+    if (categorie == 113) return (mot->DonnePersonnesCourantes() & 4) != 0 && mot->DonneNombreCourant() == 2;
+    return (categorie == 45 || categorie == 68) && mot->DonneNombreCourant() == 2;
+}
+
 }  // namespace
 
 bool VerifieVerbeFini(SArbre* noeud, SArbre* autre)
@@ -118,6 +137,14 @@ bool EstParticipePresentPlausible(SArbre* noeud, bool strict)
 {
     return Noyau(noeud) != nullptr && noeud->EstVerbe() && noeud->DonneModes() == 32 &&
            !ParticipePresentDouteux(noeud, strict);
+}
+
+bool ParticipeLuDUneFormeFinieAvecSujet(SArbre* noeud)
+{
+    Mot* mot = Noyau(noeud);
+    if (mot == nullptr || !mot->AMarqueForme1() || !noeud->EstVerbe() || noeud->DonneModes() != 32) return false;
+    if (!noeud->AAutreLectureMemeEtendue(&SurMot<&MotEstVerbeFiniTroisiemePluriel>, nullptr)) return false;
+    return mot->ChercheMotAvant(&SurMot<&MotEstSujetTroisiemePlurielPossible>, nullptr) != nullptr;
 }
 
 bool VerbeAUnSujetAdmissible(SArbre* noeud, SArbre* autre)

@@ -58,6 +58,15 @@ bool ParticipePresentDouteux(SArbre* noeud, bool strict);
 // A verb node whose moods are the present participle alone (32) and that
 // ParticipePresentDouteux does not doubt.
 bool EstParticipePresentPlausible(SArbre* noeud, bool strict);
+// A present participle read from a form the lexicon knows as a finite verb
+// of the third person plural («semblent» read as «semblant», the form
+// corrected), in a sentence that holds a subject for that verb before it:
+// a retained reading of «ils» or «elles» (113), or of a noun read in the
+// plural alone, on any word before the head word («Les fichiers sur disque
+// semblent être corrects.»). The finite reading is then the sentence's own
+// and the participle a guess; without such a subject («Une personne parlent
+// anglais est requise.») the participle stays a reading to weigh.
+bool ParticipeLuDUneFormeFinieAvecSujet(SArbre* noeud);
 // Whether N's subject (child of function 270), or its absence, suits the
 // verb. True for an infinitive alone. A subject other than a masculine
 // lexeme 200 (NoyauEstLexie200Masculin): EstSujetPronomDemonstratif, else

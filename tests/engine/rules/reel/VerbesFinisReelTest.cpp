@@ -111,4 +111,42 @@ TEST_F(VerbesFinisReel, SubjectPronounsAndTheirVerbs)
     }
 }
 
+TEST_F(VerbesFinisReel, AFiniteVerbWithItsSubjectIsNoMisspeltPresentParticiple)
+{
+    // The lexical stage also reads a form of the third person plural of a
+    // verb in -er as the present participle written like it, corrected
+    // («semblent» for «semblant»). With a plural noun or «ils» before it,
+    // that participle is the misreading of a verb that has its subject;
+    // after a singular noun alone it stays the participle to weigh; a
+    // participle written right was never corrected.
+    const struct {
+        const char* phrase;
+        int jeton;
+        bool attendu;
+    } cas[] = {
+        {"Les fichiers sur disque semblent corrects.", 4, true},
+        {"Ils semblent corrects.", 1, true},
+        {"Une personne parlent anglais est requise.", 2, false},
+        {"Une personne parlant anglais est requise.", 2, false},
+    };
+    for (const auto& c : cas) {
+        Analyse(c.phrase);
+        SArbre* participe = nullptr;
+        for (Mot* m : Lectures(c.jeton))
+            if (m->EstRetenu() && m->DonneCategorie() == 151 && m->DonneModesCourants() == 32)
+                participe = new (&tas) SArbre(m, &tas);
+        ASSERT_NE(participe, nullptr) << c.phrase;
+        EXPECT_EQ(ParticipeLuDUneFormeFinieAvecSujet(participe), c.attendu) << c.phrase;
+    }
+    // A finite reading is not the participle's business.
+    Analyse("Les fichiers semblent corrects.");
+    SArbre* fini = nullptr;
+    for (Mot* m : Lectures(2))
+        if (m->EstRetenu() && m->DonneCategorie() == 151 && (m->DonneModesCourants() & 1) != 0)
+            fini = new (&tas) SArbre(m, &tas);
+    ASSERT_NE(fini, nullptr);
+    EXPECT_FALSE(ParticipeLuDUneFormeFinieAvecSujet(fini));
+    EXPECT_FALSE(ParticipeLuDUneFormeFinieAvecSujet(nullptr));
+}
+
 }  // namespace
