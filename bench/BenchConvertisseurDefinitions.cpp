@@ -54,18 +54,8 @@ void BM_ConvertisEtGenereDefinitions(benchmark::State& etat)
         etat.SkipWithError("the entry cannot be coded");
         return;
     }
-    int sens = 0;
-    std::size_t taille = 0;
-    for (auto _ : etat) {
-        XMLConvertisseurDefinitions convertisseur(nullptr, false, false);
-        const auto g = convertisseur.ConvertisTexteCode(b.TexteCode(), kVedette);
-        const UniChaine article = g->GenereDefinitions(2);
-        benchmark::DoNotOptimize(article);
-        sens = g->monNbDefinitions;
-        taille = static_cast<std::size_t>(article.Longueur());
-    }
-    etat.counters["definitions"] = sens;
-    etat.counters["article"] = static_cast<double>(taille);
+    banc_trente_sens::ChronometreArticle(
+        etat, [&](XMLConvertisseurDefinitions& c) { return c.ConvertisTexteCode(b.TexteCode(), kVedette); });
 }
 BENCHMARK(BM_ConvertisEtGenereDefinitions)->Unit(benchmark::kMicrosecond);
 

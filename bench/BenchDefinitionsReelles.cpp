@@ -99,19 +99,9 @@ void BM_DefinitionsPrendreReelles(benchmark::State& etat)
         return;
     }
     const UniChaine vedette = U("prendre");
-    int sens = 0;
-    std::size_t taille = 0;
-    for (auto _ : etat) {
-        XMLConvertisseurDefinitions convertisseur(nullptr, false, false);
-        const auto g =
-            convertisseur.ConvertisDefinitions(r.prendre->leMot, vedette, r.interface.get(), nullptr, nullptr);
-        const UniChaine article = g->GenereDefinitions(2);
-        benchmark::DoNotOptimize(article);
-        sens = g->monNbDefinitions;
-        taille = static_cast<std::size_t>(article.Longueur());
-    }
-    etat.counters["definitions"] = sens;
-    etat.counters["article"] = static_cast<double>(taille);
+    banc_trente_sens::ChronometreArticle(etat, [&](XMLConvertisseurDefinitions& c) {
+        return c.ConvertisDefinitions(r.prendre->leMot, vedette, r.interface.get(), nullptr, nullptr);
+    });
 }
 BENCHMARK(BM_DefinitionsPrendreReelles)->Unit(benchmark::kMicrosecond);
 
@@ -123,15 +113,8 @@ void BM_DefinitionsTrenteSens(benchmark::State& etat)
         return;
     }
     const UniChaine vedette = U("chat");
-    int sens = 0;
-    for (auto _ : etat) {
-        XMLConvertisseurDefinitions convertisseur(nullptr, false, false);
-        const auto g = convertisseur.ConvertisTexteCode(texte, vedette);
-        const UniChaine article = g->GenereDefinitions(2);
-        benchmark::DoNotOptimize(article);
-        sens = g->monNbDefinitions;
-    }
-    etat.counters["definitions"] = sens;
+    banc_trente_sens::ChronometreArticle(
+        etat, [&](XMLConvertisseurDefinitions& c) { return c.ConvertisTexteCode(texte, vedette); });
 }
 BENCHMARK(BM_DefinitionsTrenteSens)->Unit(benchmark::kMicrosecond);
 

@@ -2,13 +2,18 @@
 // The 30-sense entry of the definitions benches: a definitions stream of our
 // own in a definitions file installed while the object lives (the lexicon
 // folder points at it, then back), and the coded text the converter reads
-// (its translation, then 30 coded locutions).
+// (its translation, then 30 coded locutions); and the benches' timed loop of
+// a "def" article.
+
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Tas.h"
+#include "dictionaries/articles/XMLConvertisseurDefinitions.h"
+#include "dictionaries/articles/XMLGenerateurDefinitions.h"
 #include "engine/lexicon/Lexie.h"
 #include "tests/engine/lexicon/CarnetEssai.h"
 #include "tests/engine/lexicon/MotDefinitionsFactice.h"
@@ -90,5 +95,26 @@ struct Banc {
         return code;
     }
 };
+
+// The timed loop of the definitions benches: each iteration converts an
+// entry with a new converter (convertis(converter) gives the generator) and
+// writes its "def" article; the counters give the definitions and the
+// article's length.
+template <class Convertis>
+void ChronometreArticle(benchmark::State& etat, Convertis convertis)
+{
+    int sens = 0;
+    std::size_t taille = 0;
+    for (auto _ : etat) {
+        XMLConvertisseurDefinitions convertisseur(nullptr, false, false);
+        const std::unique_ptr<XMLGenerateurDefinitions> g = convertis(convertisseur);
+        const UniChaine article = g->GenereDefinitions(2);
+        benchmark::DoNotOptimize(article);
+        sens = g->monNbDefinitions;
+        taille = static_cast<std::size_t>(article.Longueur());
+    }
+    etat.counters["definitions"] = sens;
+    etat.counters["article"] = static_cast<double>(taille);
+}
 
 }  // namespace banc_trente_sens
