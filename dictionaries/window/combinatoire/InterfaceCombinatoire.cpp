@@ -29,13 +29,11 @@ std::unique_ptr<plat::ui::Vue> Construis(std::unique_ptr<plat::web::MoteurWeb> m
     devoileur.MetsIdentifiant(kDevoileur);
     devoileur.MetsNomImage("disclosureClosed");
     devoileur.MetsNomImageAlternative("disclosureOpen");
-    auto& titre =
-        gauche->AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Etiquette, Rect{24, 2, kGauche - 42, 20});
+    auto& titre = gauche->AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Etiquette, Rect{});
     titre.MetsIdentifiant(kTitreListe);
     titre.MetsTaillePolice(11);
-    auto& poignee = gauche->AjouteNouvelle<plat::ui::Vue>(Rect{kGauche - 16, 2, 15, 20});
-    poignee.MetsIdentifiant(kPoignee);
-    auto& defilement = gauche->AjouteNouvelle<plat::ui::VueDefilement>(Rect{0, kBarre, kGauche, kHauteur - kBarre});
+    gauche->AjouteNouvelle<plat::ui::Vue>(Rect{}).MetsIdentifiant(kPoignee);
+    auto& defilement = gauche->AjouteNouvelle<plat::ui::VueDefilement>(Rect{});
     defilement.MetsIdentifiant(kDefilementListe);
     auto liste = std::make_unique<DOutlineView>(Rect{0, 0, kGauche, kHauteur - kBarre});
     liste->MetsIdentifiant(kListe);
@@ -44,20 +42,53 @@ std::unique_ptr<plat::ui::Vue> Construis(std::unique_ptr<plat::web::MoteurWeb> m
 
     // The right pane: the two segments over the article.
     auto droite = std::make_unique<plat::ui::Vue>(Rect{0, 0, kLargeur - kGauche - 1, kHauteur});
-    auto& segments = droite->AjouteNouvelle<plat::ui::ControleSegmente>(Rect{8, 2, kLargeur - kGauche - 17, 20});
+    auto& segments = droite->AjouteNouvelle<plat::ui::ControleSegmente>(Rect{});
     segments.MetsIdentifiant(kBoutonSegmente);
     segments.AjouteSegment("Exemples", 0);
     segments.AjouteSegment("Définition", 1);
-    auto& titreDef = droite->AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Etiquette,
-                                                                Rect{8, kBarre, kLargeur - kGauche - 17, 20});
+    auto& titreDef = droite->AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Etiquette, Rect{});
     titreDef.MetsIdentifiant(kTitreDef);
     titreDef.MetsTaillePolice(11);
-    auto& web = droite->AjouteNouvelle<plat::web::VueWeb>(
-        Rect{0, 2 * kBarre, kLargeur - kGauche - 1, kHauteur - 2 * kBarre}, std::move(moteur));
-    web.MetsIdentifiant(kVueWeb);
+    droite->AjouteNouvelle<plat::web::VueWeb>(Rect{}, std::move(moteur)).MetsIdentifiant(kVueWeb);
     split.AjoutePanneau(std::move(droite));
-    split.Ajuste();
+    Dispose(*vue);
     return vue;
+}
+
+// The split fills the tab and shares its width between the panes as they
+// were shared; in the left pane the bar (button, title, grab handle at the
+// right edge) over the outline's scroll view, the outline as wide as it; in
+// the right pane the segments and the article's title over the web view.
+// Sizes never go below zero: a tab smaller than its bars shows the bars.
+void Dispose(plat::ui::Vue& racine)
+{
+    using plat::ui::Rect;
+    auto* split = dynamic_cast<plat::ui::VueScindee*>(Trouve(racine, kSplit));
+    if (split == nullptr || split->NombrePanneaux() != 2) return;
+    const Rect r = racine.Limites();
+    split->MetsCadre(Rect{0, 0, r.largeur, r.hauteur});
+    split->Ajuste();
+    const auto positif = [](double v) { return v > 0 ? v : 0; };
+
+    plat::ui::Vue& gauche = *split->Panneau(0);
+    const double lg = gauche.Limites().largeur, hg = gauche.Limites().hauteur;
+    if (plat::ui::Vue* titre = Trouve(gauche, kTitreListe)) titre->MetsCadre(Rect{24, 2, positif(lg - 42), 20});
+    if (plat::ui::Vue* poignee = Trouve(gauche, kPoignee)) poignee->MetsCadre(Rect{positif(lg - 16), 2, 15, 20});
+    if (auto* defilement = dynamic_cast<plat::ui::VueDefilement*>(Trouve(gauche, kDefilementListe))) {
+        defilement->MetsCadre(Rect{0, kBarre, lg, positif(hg - kBarre)});
+        if (plat::ui::Vue* liste = Trouve(*defilement, kListe)) {
+            const Rect c = liste->Cadre();
+            liste->MetsCadre(Rect{c.x, c.y, lg, positif(hg - kBarre)});
+        }
+    }
+
+    plat::ui::Vue& droite = *split->Panneau(1);
+    const double ld = droite.Limites().largeur, hd = droite.Limites().hauteur;
+    if (plat::ui::Vue* segments = Trouve(droite, kBoutonSegmente))
+        segments->MetsCadre(Rect{8, 2, positif(ld - 16), 20});
+    if (plat::ui::Vue* titreDef = Trouve(droite, kTitreDef)) titreDef->MetsCadre(Rect{8, kBarre, positif(ld - 16), 20});
+    if (plat::ui::Vue* web = Trouve(droite, kVueWeb)) web->MetsCadre(Rect{0, 2 * kBarre, ld, positif(hd - 2 * kBarre)});
+    racine.MetsBesoinAffichage();
 }
 
 plat::ui::Vue* Trouve(plat::ui::Vue& racine, const std::string& identifiant)

@@ -30,6 +30,9 @@ inline constexpr const char* kPoignee = "dragView";
 // The tab's view and its subviews (a web view engine may be given; null:
 // the default one).
 std::unique_ptr<plat::ui::Vue> Construis(std::unique_ptr<plat::web::MoteurWeb> moteur);
+// Lays the tab's views out again over the bounds of its view (the one
+// Construis gave), after that view's size changed.
+void Dispose(plat::ui::Vue& racine);
 // The view of an identifier under a view (itself included); null.
 plat::ui::Vue* Trouve(plat::ui::Vue& racine, const std::string& identifiant);
 

@@ -9,6 +9,7 @@
 #include "dictionaries/window/IFenDictionnaires.h"
 #include "dictionaries/window/combinatoire/InterfaceCombinatoire.h"
 #include "dictionaries/window/onglets/PoigneeSeparateur.h"
+#include "platform/foundation/CentreNotifications.h"
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Menu.h"
@@ -98,10 +99,24 @@ TabCombinatoire::TabCombinatoire(std::unique_ptr<plat::web::MoteurWeb> moteur)
     monWV->MetsEcouteur([this](plat::web::EvenementChargement e, const std::string&) {
         if (e == plat::web::EvenementChargement::Termine) webViewDidFinishLoadForFrame(*monWV);
     });
+    // The views follow the tab's area: laid out again when the window that
+    // shows them is resized (any window may be it, the tab moves between
+    // them).
+    monObservateurTaille = plat::CentreNotifications::ParDefaut().AjouteObservateur(
+        plat::ui::Fenetre::kNotificationRedimensionnee, nullptr, [this](const plat::Notification& n) {
+            if (mesVuesVivantes.expired() || n.objet == nullptr) return;
+            if (n.objet == static_cast<const void*>(view()->FenetreDeVue())) disposeVues();
+        });
+}
+
+void TabCombinatoire::disposeVues()
+{
+    if (!mesVuesVivantes.expired()) interface_combinatoire::Dispose(*view());
 }
 
 TabCombinatoire::~TabCombinatoire()
 {
+    plat::CentreNotifications::ParDefaut().RetireObservateur(monObservateurTaille);
     // Views gone first: nothing of theirs to detach (the base forgets its
     // web views by their own tokens).
     if (mesVuesVivantes.expired()) return;
@@ -149,6 +164,7 @@ void TabCombinatoire::afficheToi(CtrlDictionnaires* ctrl)
     auto* combi = dynamic_cast<CtrlCombinatoire*>(ctrl);
     prendsOuvrageCombi(combi);
     if (combi == nullptr || monOuvrage == nullptr) return;
+    disposeVues();
     afficheTitre(Utf8(monOuvrage->DonneTexteResultat(UniChaine(), true)));
     prendsResultats(monOuvrage->DonnePrototypes(), !jeRetablisUnEtat);
     if (monOuvrage->DonneNbResultats() != 0)

@@ -12,6 +12,7 @@
 // The rows point into the controller's map: the tree is rebuilt at each
 // result, and the map is not recomputed while the tree lives.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,6 +109,9 @@ public:
     void afficheTitre(const std::string& titre);
     void afficheTitreDef(const std::string& titre);
     void afficheDocument(const std::string& xml);
+    // The views laid out again over the tab's view's bounds (at each
+    // display and when its window is resized).
+    void disposeVues();
     void setChaineDefDoubleClic(std::optional<std::string> chaine) { maChaineDefDoubleClic = std::move(chaine); }
     const std::optional<std::string>& chaineDefDoubleClic() const { return maChaineDefDoubleClic; }
     // The main frame of the right pane loaded: scrolled to the first
@@ -154,4 +158,5 @@ private:
     // The layout's views live as long as the outline: the window holding
     // them may let them go before the tab.
     std::weak_ptr<bool> mesVuesVivantes;
+    std::uint64_t monObservateurTaille = 0;
 };

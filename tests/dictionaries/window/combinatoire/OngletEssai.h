@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionaries/window/CtrlCombinatoire.h"
@@ -43,16 +44,52 @@ struct OngletEssai {
         services.entrees["acheter"] = {1, 0, 0, {}};
         services.entrees["cabane"] = {2, 0, 0, {}};
         // Two epithets of equal score, a verb of the largest score, and a
-        // third epithet, weaker.
-        e.combis.push_back(Combinaison(50, N(kMaison, 0).Lie(combi2::R_Combi_Epit, 1, N(kBlanche, 1))));
-        e.combis.push_back(Combinaison(50, N(kMaison, 0).Lie(combi2::R_Combi_Epit, -1, N(kGrande, 1))));
-        e.combis.push_back(Combinaison(20, N(kAcheter, 2).Lie(combi2::R_Combi_COD, 1, N(kMaison, 0)), 3));
-        e.combis.push_back(Combinaison(10, N(kMaison, 0).Lie(combi2::R_Combi_Epit, 1, N(kTerre, 1))));
+        // third epithet, weaker; each with its example sentences, the two
+        // words' positions in each.
+        ecrivain_combi::SourceEcrite livre;
+        livre.sorte = 1;
+        livre.annee = 1990;
+        livre.textes[1] = UniChaine("Anne Delorme", UniChaine::kCodageUTF8);
+        livre.textes[2] = UniChaine("Souvenirs de village", UniChaine::kCodageUTF8);
+        e.sources.push_back(livre);
+        e.combis.push_back(
+            Combinaison(50, Lie(kMaison, 0, {{4, 0}, {1, 0}}, combi2::R_Combi_Epit, 1, kBlanche, 1, {{5, 0}, {2, 0}})));
+        e.combis.back().phrases =
+            Phrases({"Nous avons repeint la maison blanche au printemps.", "Une maison blanche domine le petit port."});
+        e.combis.push_back(Combinaison(50, Lie(kMaison, 0, {{4, 0}}, combi2::R_Combi_Epit, -1, kGrande, 1, {{3, 0}})));
+        e.combis.back().phrases = Phrases({"Ils habitent une grande maison au bord du fleuve."});
+        e.combis.push_back(
+            Combinaison(20, Lie(kAcheter, 2, {{2, 0}}, combi2::R_Combi_COD, 1, kMaison, 0, {{4, 0}}), 3));
+        e.combis.back().phrases = Phrases({"Elle voudrait acheter une maison dans les collines."});
+        e.combis.push_back(Combinaison(10, Lie(kMaison, 0, {{4, 0}}, combi2::R_Combi_Epit, 1, kTerre, 1, {{6, 0}})));
+        e.combis.back().phrases = Phrases({"Ils ont construit une maison de terre et de paille."});
         for (int i = 0; i < epithetes; ++i) {
             const std::uint32_t lexie = kAutres + static_cast<std::uint32_t>(i);
             doubles.mots.Modele(lexie, 51, "adjectif" + std::to_string(i));
             e.combis.push_back(Combinaison(5 + i, N(kMaison, 0).Lie(combi2::R_Combi_Epit, 1, N(lexie, 1))));
         }
+    }
+    // Two words linked, each with its position in every example sentence.
+    static ecrivain_combi::Noeud Lie(std::uint32_t lexie, int classe, std::vector<std::pair<int, int>> exemples,
+                                     int relation, int position, std::uint32_t autre, int classeAutre,
+                                     std::vector<std::pair<int, int>> exemplesAutre)
+    {
+        ecrivain_combi::Noeud racine = N(lexie, classe);
+        racine.exemples = std::move(exemples);
+        ecrivain_combi::Noeud lie = N(autre, classeAutre);
+        lie.exemples = std::move(exemplesAutre);
+        return racine.Lie(relation, position, std::move(lie));
+    }
+    // The sentences added to the files' sentences (from the first source),
+    // their numbers.
+    std::vector<std::int32_t> Phrases(std::vector<std::string> textes)
+    {
+        std::vector<std::int32_t> numeros;
+        for (auto& t : textes) {
+            numeros.push_back(static_cast<std::int32_t>(e.phrases.size()));
+            e.phrases.push_back({std::move(t), 1});
+        }
+        return numeros;
     }
     CtrlCombinatoire& Ctrl()
     {

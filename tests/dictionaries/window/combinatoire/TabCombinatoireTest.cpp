@@ -1,7 +1,7 @@
 // The combinations tab on combination files the tests write and on the
 // words of the combinations engine's test doubles: the tree of a result,
-// its sort, the right pane, the disclosure, the saved states and a result
-// without combination.
+// its sort, the right pane and its examples, the disclosure, the saved
+// states, the layout following the window and a result without combination.
 
 #include "dictionaries/window/combinatoire/TabCombinatoire.h"
 
@@ -167,6 +167,58 @@ TEST_F(Onglet, UneAutreCombinaisonRevientAuxExemples)
     tab.liste().selectRow(LigneDe("maison terre"));
     EXPECT_EQ(tab.boutonSegmente().SegmentChoisi(), 0);
     EXPECT_EQ(tab.titreDef(), "Exemples de la cooccurrence");
+    EXPECT_NE(tab.documentAffiche().find("Ils ont construit une maison de terre et de paille."), std::string::npos)
+        << tab.documentAffiche();
+}
+
+// The examples article of a combination holds its own sentences, every one
+// of them, and none of another combination's.
+TEST_F(Onglet, LesExemplesSontLesPhrasesDeLaCombinaisonChoisie)
+{
+    Montre("maison");
+    tab.liste().selectRow(LigneDe("maison blanche"));
+    const std::string& article = tab.documentAffiche();
+    EXPECT_NE(article.find("Nous avons repeint la maison blanche au printemps."), std::string::npos) << article;
+    EXPECT_NE(article.find("Une maison blanche domine le petit port."), std::string::npos) << article;
+    EXPECT_EQ(article.find("fleuve"), std::string::npos) << article;
+    EXPECT_EQ(article.find("paille"), std::string::npos) << article;
+}
+
+// The views follow the tab's area: the window resized lays them out again
+// over its new size, the panes keeping their shares; a size smaller than
+// the bars leaves no negative size.
+TEST_F(Onglet, LesVuesSuiventLaTailleDeLaFenetre)
+{
+    plat::ui::Fenetre fenetre{plat::ui::Rect{0, 0, 640, 400}};
+    fenetre.MetsVueContenu(tab.prendsVuePropre());
+    Montre("maison");
+    const double part = tab.split().Panneau(0)->Cadre().largeur / 640;
+    fenetre.MetsCadre(plat::ui::Rect{0, 0, 1000, 700});
+    EXPECT_EQ(tab.split().Cadre(), (plat::ui::Rect{0, 0, 1000, 700}));
+    const plat::ui::Rect gauche = tab.split().Panneau(0)->Cadre();
+    const plat::ui::Rect droite = tab.split().Panneau(1)->Cadre();
+    EXPECT_NEAR(gauche.largeur / 1000, part, 0.01);
+    EXPECT_EQ(gauche.largeur + 1 + droite.largeur, 1000);
+    EXPECT_EQ(gauche.hauteur, 700);
+    const plat::ui::Rect web = tab.vueWeb().VersFenetre(tab.vueWeb().Limites());
+    EXPECT_EQ(web.x + web.largeur, 1000);
+    EXPECT_EQ(web.y + web.hauteur, 700);
+    const plat::ui::Rect liste = tab.liste().VersFenetre(tab.liste().Limites());
+    EXPECT_EQ(liste.largeur, gauche.largeur);
+    EXPECT_EQ(liste.y + liste.hauteur, 700);
+    EXPECT_EQ(tab.poignee().Cadre().x + tab.poignee().Cadre().largeur, gauche.largeur - 1);
+    EXPECT_EQ(tab.boutonSegmente().Cadre().largeur, droite.largeur - 16);
+
+    // Another window's resizing moves nothing.
+    plat::ui::Fenetre autre{plat::ui::Rect{0, 0, 200, 200}};
+    autre.MetsCadre(plat::ui::Rect{0, 0, 300, 300});
+    EXPECT_EQ(tab.split().Cadre(), (plat::ui::Rect{0, 0, 1000, 700}));
+
+    fenetre.MetsCadre(plat::ui::Rect{0, 0, 30, 10});
+    EXPECT_EQ(tab.split().Cadre(), (plat::ui::Rect{0, 0, 30, 10}));
+    EXPECT_GE(tab.vueWeb().Cadre().hauteur, 0);
+    EXPECT_GE(tab.liste().Cadre().hauteur, 0);
+    EXPECT_GE(tab.boutonSegmente().Cadre().largeur, 0);
 }
 
 TEST_F(Onglet, UnMotCliqueMontreSaDefinitionSurLeSegmentUn)

@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gdk/x11/gdkx.h>
 #include <gtk/gtk.h>
 
@@ -22,6 +23,7 @@
 #include <string>
 
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/Geometrie.h"
 #include "platform/ui/gtk/FabriquePairsGtk.h"
 
 extern char** environ;
@@ -100,6 +102,30 @@ inline bool Capture(const plat::ui::Fenetre& f, const std::string& chemin)
 inline bool Capture(GtkWidget* w, const std::string& chemin)
 {
     return AttendsQue([&] { return plat::ui::gtk::CaptureWidgetPNG(w, chemin); });
+}
+
+// The dark pixels (the mean of the channels under 160: the black text and
+// the blue of the headword and links on white) of a picture inside a
+// rectangle of the window; -1 when the picture cannot be read.
+inline long PixelsSombres(const std::string& png, const plat::ui::Rect& r)
+{
+    GError* erreur = nullptr;
+    GdkPixbuf* p = gdk_pixbuf_new_from_file(png.c_str(), &erreur);
+    if (p == nullptr) {
+        if (erreur != nullptr) g_error_free(erreur);
+        return -1;
+    }
+    const int l = gdk_pixbuf_get_width(p), h = gdk_pixbuf_get_height(p), n = gdk_pixbuf_get_n_channels(p);
+    const int pas = gdk_pixbuf_get_rowstride(p);
+    const guchar* px = gdk_pixbuf_get_pixels(p);
+    long sombres = 0;
+    for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(h, static_cast<int>(r.y + r.hauteur)); ++y)
+        for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(l, static_cast<int>(r.x + r.largeur)); ++x) {
+            const guchar* q = px + y * pas + x * n;
+            if (q[0] + q[1] + q[2] < 3 * 160) ++sombres;
+        }
+    g_object_unref(p);
+    return sombres;
 }
 
 // A rectangle of a model window's content in the picture Capture takes of

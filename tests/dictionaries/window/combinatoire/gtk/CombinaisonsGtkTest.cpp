@@ -2,9 +2,10 @@
 // dictionaries window on the real lexicon alone, «Aucune cooccurrence» for
 // «maison»; then on its own, the combinations of «maison»
 // (a group of eleven epithets, truncated, and a verb) with their headings,
-// strength bars and examples pane, picture kept; Control+Down to the next
-// list and a click on the truncation row, through the X test extension;
-// the printed pages' pictures.
+// strength bars and the examples pane showing the chosen combination's
+// sentences, picture kept; Control+Down to the next list and a click on the
+// truncation row, through the X test extension; the printed pages'
+// pictures; the window made larger, the views following it.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -12,17 +13,22 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/CtrlApp.h"
+#include "dictionaries/articles/glosses/ServicesArticlesCombiDico.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
 #include "dictionaries/window/fenetre/FenDictionnairesCocoa.h"
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
+#include "engine/lexicon/combi/ServicesCombi.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/InfoImpression.h"
 #include "platform/ui/OperationImpression.h"
 #include "platform/ui/gtk/VueListeGtk.h"
+#include "platform/web/VueWeb.h"
+#include "platform/web/webkit/MoteurWebKit.h"
 #include "tests/dictionaries/window/combinatoire/OngletEssai.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
@@ -38,6 +44,50 @@ std::string Dossier(const char* nom)
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
     return dossier;
+}
+
+// The application's examples articles, over the fixture's words (which are
+// not engine readings: no reading is asked of them), installed for a test.
+class ArticlesDeLApplication : public ServicesArticlesCombiDico {
+public:
+    ArticlesDeLApplication() { combi2::InstalleServicesArticlesCombi(this); }
+    ~ArticlesDeLApplication() override { combi2::InstalleServicesArticlesCombi(nullptr); }
+
+protected:
+    Mot* DonneLecture(const Mot*) const override { return nullptr; }
+};
+
+// The text the page of a web view shows.
+std::string TexteDe(plat::web::VueWeb& vue)
+{
+    return vue.EvalueScript("document.body ? document.body.innerText : ''");
+}
+
+// The first example sentence of each combination of the fixture's
+// «maison», by the combination's text; empty for another.
+std::string PhraseDe(const std::string& combinaison)
+{
+    static const std::pair<const char*, const char*> kPhrases[] = {
+        {"blanche", "Nous avons repeint la maison blanche au printemps."},
+        {"grande", "Ils habitent une grande maison au bord du fleuve."},
+        {"acheter", "Elle voudrait acheter une maison dans les collines."},
+        {"terre", "Ils ont construit une maison de terre et de paille."},
+    };
+    for (const auto& [mot, phrase] : kPhrases)
+        if (combinaison.find(mot) != std::string::npos) return phrase;
+    return {};
+}
+
+// The examples pane lies in the window's right part, up to its right edge,
+// and its text is drawn there (dark pixels in the pane of the picture).
+void ExpectTexteDessine(const plat::ui::Fenetre& f, plat::web::VueWeb& vue, const std::string& image, double largeur)
+{
+    const plat::ui::Rect pane = vue.VersFenetre(vue.Limites());
+    EXPECT_GT(pane.x, 100);
+    EXPECT_EQ(pane.x + pane.largeur, largeur);
+    plat::ui::Rect dansImage{};
+    ASSERT_TRUE(essai_ecran::DansLaCapture(f, pane, dansImage));
+    EXPECT_GT(essai_ecran::PixelsSombres(image, dansImage), 200) << "the examples are drawn in the pane";
 }
 
 // The application's dictionaries window on the real lexicon alone (no
@@ -86,7 +136,12 @@ TEST(CombinaisonsGtk, TitresBarresEtExemplesPuisControleBasEtTroncage)
 {
     const std::string dossier = Dossier("onglet");
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    // The web views show their pages as the program's do.
+    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
     onglet_essai::OngletEssai o(8);
+    // The pane shows the article the application writes, through the
+    // window's style sheet.
+    ArticlesDeLApplication articles;
     o.Montre("maison");
     DOutlineView& liste = o.tab.liste();
     plat::ui::Fenetre f(plat::ui::Rect{0, 0, 640, 400});
@@ -105,8 +160,19 @@ TEST(CombinaisonsGtk, TitresBarresEtExemplesPuisControleBasEtTroncage)
     EXPECT_EQ(gtk->NombreColonnes(), 2);
     EXPECT_EQ(liste.selectedRow(), 1);
     EXPECT_EQ(o.tab.titreDef(), "Exemples de la cooccurrence");
+    // The examples of the combination chosen are written in the pane.
+    plat::web::VueWeb& exemples = o.tab.vueWeb();
+    const std::string attendue = PhraseDe(o.Selection());
+    ASSERT_FALSE(attendue.empty()) << o.Selection();
+    ASSERT_NE(dynamic_cast<plat::web::webkit::MoteurWebKit*>(&exemples.Moteur()), nullptr);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return TexteDe(exemples).find(attendue) != std::string::npos; }, 10000ms))
+        << TexteDe(exemples) << "\n"
+        << o.tab.documentAffiche();
+    essai_ecran::Laisse(300ms);
     std::ofstream(dossier + "/combinaisons.arbre.txt") << plat::ui::DumpArbre(f);
-    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/combinaisons.png"));
+    const std::string image = dossier + "/combinaisons.png";
+    ASSERT_TRUE(essai_ecran::Capture(f, image));
+    ExpectTexteDessine(f, exemples, image, 640);
 
     // Control+Down from the first list: the first row of the next one.
     essai_ecran::ServeurX x;
@@ -143,6 +209,26 @@ TEST(CombinaisonsGtk, TitresBarresEtExemplesPuisControleBasEtTroncage)
         std::ofstream(dossier + "/combinaisons-page" + std::to_string(i + 1) + ".svg") << pages[i];
     EXPECT_NE(pages[0].find("adjectif"), std::string::npos);
     EXPECT_NE(pages[0].find("Force"), std::string::npos);
+
+    // The window made larger: the panes, the outline and the article follow
+    // the tab's area, the examples still drawn.
+    const plat::ui::Rect avant = f.Cadre();
+    f.MetsCadre(plat::ui::Rect{avant.x, avant.y, 900, 600});
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        const plat::ui::Rect w = exemples.VersFenetre(exemples.Limites());
+        return w.x + w.largeur == 900 && w.y + w.hauteur == 600;
+    }));
+    const plat::ui::Rect gauche = o.tab.split().Panneau(0)->Cadre();
+    EXPECT_GT(gauche.largeur, 300) << "the left pane keeps its share";
+    EXPECT_EQ(gauche.hauteur, 600);
+    const plat::ui::Rect rectListe = liste.VersFenetre(liste.Limites());
+    EXPECT_EQ(rectListe.largeur, gauche.largeur);
+    EXPECT_EQ(rectListe.y + rectListe.hauteur, 600);
+    EXPECT_EQ(o.tab.boutonSegmente().Cadre().largeur, o.tab.split().Panneau(1)->Cadre().largeur - 16);
+    essai_ecran::Laisse(500ms);
+    const std::string agrandie = dossier + "/combinaisons-agrandies.png";
+    ASSERT_TRUE(essai_ecran::Capture(f, agrandie));
+    ExpectTexteDessine(f, exemples, agrandie, 900);
     f.Ferme();
 }
 

@@ -65,29 +65,7 @@ plat::ui::Rect RectDe(plat::web::VueWeb& vue, const std::string& selecteur)
     return rect;
 }
 
-// The dark pixels (the mean of the channels under 160: the black text and
-// the blue of the headword and links on white) of a picture inside a
-// rectangle of the window; -1 when the picture cannot be read.
-long PixelsSombres(const std::string& png, const plat::ui::Rect& r)
-{
-    GError* erreur = nullptr;
-    GdkPixbuf* p = gdk_pixbuf_new_from_file(png.c_str(), &erreur);
-    if (p == nullptr) {
-        if (erreur != nullptr) g_error_free(erreur);
-        return -1;
-    }
-    const int l = gdk_pixbuf_get_width(p), h = gdk_pixbuf_get_height(p), n = gdk_pixbuf_get_n_channels(p);
-    const int pas = gdk_pixbuf_get_rowstride(p);
-    const guchar* px = gdk_pixbuf_get_pixels(p);
-    long sombres = 0;
-    for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(h, static_cast<int>(r.y + r.hauteur)); ++y)
-        for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(l, static_cast<int>(r.x + r.largeur)); ++x) {
-            const guchar* q = px + y * pas + x * n;
-            if (q[0] + q[1] + q[2] < 3 * 160) ++sombres;
-        }
-    g_object_unref(p);
-    return sombres;
-}
+using essai_ecran::PixelsSombres;
 
 plat::ui::Rect DansLaFenetre(const plat::web::VueWeb& vue, const plat::ui::Rect& r)
 {
