@@ -20,6 +20,11 @@ FenProposition::FenProposition(TexoSearchField& champ, std::vector<AttributsColo
                                     [this](long r, int c) { return tableViewObjectValue(c, r); });
     arrangeTableViewSelonAttributs();
     maTablePropositions->metsChamp(&monChamp);
+    // A double click on a proposal chooses it, as Return does; a single
+    // click only selects it.
+    maTablePropositions->MetsQuandClic([this](long, int nbClics, unsigned) {
+        if (nbClics >= 2) choisirSelection();
+    });
     if (mesAttributsTable && mesAttributsTable->hauteurLigne)
         maTablePropositions->MetsHauteurLigne(*mesAttributsTable->hauteurLigne);
     // The field's editing comes here; the list hangs under the field.

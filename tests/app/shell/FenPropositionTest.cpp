@@ -199,6 +199,21 @@ TEST(FenProposition, LeDelegueGardeLaFenetreOuverte)
     EXPECT_EQ(f.delegue.choix, (std::vector<std::string>{"chate"}));
 }
 
+// A single click on a proposal selects it; a double click chooses it and
+// closes the pop-up, as Return does.
+TEST(FenProposition, UnDoubleClicChoisitLaProposition)
+{
+    Fixture f;
+    f.Tape("chat");
+    f.pop->tablePropositions().CliqueLigne(2, 1);
+    EXPECT_EQ(f.pop->tablePropositions().LigneChoisie(), 2);
+    EXPECT_TRUE(f.delegue.choix.empty());
+    EXPECT_TRUE(f.pop->fenetre().EstVisible());
+    f.pop->tablePropositions().CliqueLigne(1, 2);
+    EXPECT_EQ(f.delegue.choix, (std::vector<std::string>{"chatee"}));
+    EXPECT_FALSE(f.pop->fenetre().EstVisible());
+}
+
 TEST(FenProposition, SansDelegueLaFenetreSeCacheEtRienNEstChoisi)
 {
     Fixture f;
