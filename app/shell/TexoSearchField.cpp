@@ -59,6 +59,12 @@ void TexoSearchField::insereTexte(const std::string& texte)
     SignalePropriete("valeur", valeur_);
 }
 
+void TexoSearchField::tapeTexte(const std::string& texte)
+{
+    insereTexte(texte);
+    if (delegue_ != nullptr) delegue_->controlTextDidChange();
+}
+
 void TexoSearchField::TexteEditeNatif(const std::string& texte, std::size_t debut, std::size_t longueur)
 {
     setSelection(PlageTexte{debut, longueur});

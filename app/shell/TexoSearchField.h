@@ -71,9 +71,13 @@ public:
     void setAttributedStringValue(const plat::ui::TexteAttribue& t) { setStringValue(t.Texte()); }
 
     // The field editor: typing or pasting replaces the selection, the caret
-    // after the new text, and the formatter checks the result. The program's
-    // typing (keys a window passes to the field): the delegate is not told.
+    // after the new text, and the formatter checks the result; the delegate
+    // is not told.
     void insereTexte(const std::string& texte);
+    // A key a window passes to the field as the person typed it: inserted
+    // as above, then the delegate told of the change, as the field's own
+    // editing tells it.
+    void tapeTexte(const std::string& texte);
     PlageTexte selection() const { return selection_; }
     void setSelection(PlageTexte p);
 

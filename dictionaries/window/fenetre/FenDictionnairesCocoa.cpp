@@ -1092,13 +1092,13 @@ bool FenDictionnairesCocoa::noResponderFor(const plat::ui::EvenementClavier& e)
     // key.
     if (barreTexteSeul()) {
         if (!commenceFeuilletRecherche()) return false;
-        if (imprimable) monVedetteFeuillet->insereTexte(e.caracteres);
+        if (imprimable) monVedetteFeuillet->tapeTexte(e.caracteres);
         return true;
     }
     if (monVedette == nullptr) return false;
     maFenetre->PrendsPremierRepondeur(monVedette);
     // A printable key types into the search field.
-    if (imprimable) monVedette->insereTexte(e.caracteres);
+    if (imprimable) monVedette->tapeTexte(e.caracteres);
     return true;
 }
 

@@ -397,6 +397,9 @@ TEST_F(Fenetre, ALetterTypedInAnArticleGoesToTheSearchFieldAndPageDownStays)
     EXPECT_TRUE(f.ToucheEvenement({"m", 0}));
     EXPECT_EQ(f.PremierRepondeur(), cocoa.vedette());
     EXPECT_EQ(Vedette(), "m");
+    // The proposals' pop-up hears of the letter as of one typed in the field.
+    ASSERT_NE(cocoa.fenProposition(), nullptr);
+    EXPECT_EQ(cocoa.fenProposition()->vedetteTapee(), "m");
     f.PrendsPremierRepondeur(&article);
     f.ToucheEvenement({"Page_Down", 0});
     EXPECT_EQ(f.PremierRepondeur(), &article);
