@@ -1,0 +1,84 @@
+#include "dictionaries/personal/LigneDicoPerso.h"
+
+namespace lignedicoperso {
+
+namespace {
+
+bool EstBlanc(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string Rogne(std::string_view champ)
+{
+    std::size_t debut = 0;
+    std::size_t fin = champ.size();
+    while (debut < fin && EstBlanc(champ[debut])) ++debut;
+    while (fin > debut && EstBlanc(champ[fin - 1])) --fin;
+    return std::string(champ.substr(debut, fin - debut));
+}
+
+}  // namespace
+
+std::string EchappeDefinition(std::string_view definition)
+{
+    std::string echappee;
+    echappee.reserve(definition.size());
+    for (std::size_t i = 0; i < definition.size(); ++i) {
+        const char c = definition[i];
+        if (c == '\\') {
+            echappee += "\\\\";
+        } else if (c == '\t') {
+            echappee += "\\t";
+        } else if (c == '\n') {
+            echappee += "\\r";
+        } else if (c == '\r') {
+            echappee += "\\r";
+            if (i + 1 < definition.size() && definition[i + 1] == '\n') ++i;
+        } else {
+            echappee += c;
+        }
+    }
+    return echappee;
+}
+
+std::string DesechappeDefinition(std::string_view champ)
+{
+    std::string texte;
+    texte.reserve(champ.size());
+    for (std::size_t i = 0; i < champ.size(); ++i) {
+        const char c = champ[i];
+        if (c == '\\' && i + 1 < champ.size()) {
+            const char suivant = champ[i + 1];
+            if (suivant == 'r' || suivant == 't' || suivant == '\\') {
+                texte += suivant == 'r' ? '\r' : suivant == 't' ? '\t' : '\\';
+                ++i;
+                continue;
+            }
+        }
+        texte += c;
+    }
+    return texte;
+}
+
+std::vector<std::string> DecoupeChamps(std::string_view ligne)
+{
+    std::vector<std::string> champs;
+    std::size_t debut = 0;
+    while (champs.size() + 1 < kNbChampsMax) {
+        const std::size_t tab = ligne.find('\t', debut);
+        if (tab == std::string_view::npos) break;
+        champs.push_back(Rogne(ligne.substr(debut, tab - debut)));
+        debut = tab + 1;
+    }
+    // The last field keeps its white space: it may be a definition.
+    champs.emplace_back(ligne.substr(debut));
+    return champs;
+}
+
+bool EstCommentaire(std::string_view ligne)
+{
+    return ligne.size() >= 2 && ligne[0] == '/' && ligne[1] == '/';
+}
+
+}  // namespace lignedicoperso
