@@ -272,6 +272,27 @@ bool SuisLienDuMot(essai_ecran::Programme& p, const std::u16string& texte, const
     return true;
 }
 
+// The screen back end with the corrector's and the dictionaries' windows.
+bool InstalleCorrecteurEtDictionnaires()
+{
+    if (!essai_ecran::InstalleBackEnd()) return false;
+    FenCorrecteur::Installe();
+    FenBibliotheque::Installe();
+    return true;
+}
+
+// Follows the conjugation link (135) of the tooltip of the underlined word
+// that reads `mot`; the dictionaries window it opens, null when the word is
+// not underlined or no window opens.
+FenBibliotheque* DictionnairesParLien(essai_ecran::Programme& p, const std::u16string& texte, const std::string& mot)
+{
+    if (!SuisLienDuMot(p, texte, mot, 135)) return nullptr;
+    AppliElvorin* appli = p.application.DonneAppli();
+    if (appli == nullptr || !essai_ecran::AttendsQue([&] { return appli->FenModuleExiste(FenModule::kDictionnaires); }))
+        return nullptr;
+    return dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+}
+
 // The corrector on the example text opens the dictionaries on «carnet» from
 // its Dictionaries command, the word selected (with the caret alone in the
 // word the corrector gives no word, and the saved word is consulted); then
@@ -325,18 +346,13 @@ TEST(DictionnairesGtk, TheCorrectorOpensTheDictionariesOnTheWordOfTheCaret)
 TEST(DictionnairesGtk, TheTooltipLinkOfADetectionOpensTheDictionariesInTheWorkOfItsCategory)
 {
     const std::string dossier = Prepare("correcteur-lien");
-    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
-    FenCorrecteur::Installe();
-    FenBibliotheque::Installe();
+    ASSERT_TRUE(InstalleCorrecteurEtDictionnaires());
     const std::string texte = "Hier, il a prit le train de six heures.\n";
     essai_ecran::Programme p(texte);
     ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
     const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
-    ASSERT_TRUE(SuisLienDuMot(p, std::u16string(u.Vue()), "prit", 135)) << "«prit» is underlined";
-    AppliElvorin* appli = p.application.DonneAppli();
-    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return appli->FenModuleExiste(FenModule::kDictionnaires); }));
-    auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
-    ASSERT_NE(fen, nullptr);
+    FenBibliotheque* fen = DictionnairesParLien(p, std::u16string(u.Vue()), "prit");
+    ASSERT_NE(fen, nullptr) << "«prit» is underlined and its link opens the dictionaries";
     plat::ui::Fenetre& f = *fen->DonneFenetre();
     ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
     essai_ecran::Laisse(300ms);
@@ -357,20 +373,15 @@ TEST(DictionnairesGtk, TheTooltipLinkOfADetectionOpensTheDictionariesInTheWorkOf
 TEST(DictionnairesGtk, TheConjugationLinkOfADetectionOpensTheConjugationTabOnItsVerb)
 {
     const std::string dossier = Prepare("correcteur-conjugaison");
-    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
-    FenCorrecteur::Installe();
-    FenBibliotheque::Installe();
+    ASSERT_TRUE(InstalleCorrecteurEtDictionnaires());
     const std::string texte = "Demain matin, nous prenont le train de six heures.\n\nLa gare est encore fermée.\n";
     essai_ecran::Programme p(texte);
     ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
     const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
     const std::u16string t(u.Vue());
     EXPECT_EQ(CategoriesDuMot(p, t, "prenont"), std::vector<int>{135});
-    ASSERT_TRUE(SuisLienDuMot(p, t, "prenont", 135)) << "«prenont» is underlined";
-    AppliElvorin* appli = p.application.DonneAppli();
-    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return appli->FenModuleExiste(FenModule::kDictionnaires); }));
-    auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
-    ASSERT_NE(fen, nullptr);
+    FenBibliotheque* fen = DictionnairesParLien(p, t, "prenont");
+    ASSERT_NE(fen, nullptr) << "«prenont» is underlined and its link opens the dictionaries";
     plat::ui::Fenetre& f = *fen->DonneFenetre();
     ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
     FenDictionnairesCocoa& cocoa = *fen->DonneFenCocoa();
