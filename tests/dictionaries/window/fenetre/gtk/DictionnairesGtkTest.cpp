@@ -351,6 +351,7 @@ TEST(DictionnairesGtk, TheTooltipLinkOfADetectionOpensTheDictionariesInTheWorkOf
     essai_ecran::Programme p(texte);
     ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
     const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
+    EXPECT_EQ(CategoriesDuMot(p, std::u16string(u.Vue()), "prit"), std::vector<int>{135});
     FenBibliotheque* fen = DictionnairesParLien(p, std::u16string(u.Vue()), "prit");
     ASSERT_NE(fen, nullptr) << "«prit» is underlined and its link opens the dictionaries";
     plat::ui::Fenetre& f = *fen->DonneFenetre();
