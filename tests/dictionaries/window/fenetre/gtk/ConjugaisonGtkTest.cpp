@@ -2,7 +2,8 @@
 // «prendre» in the conjugation work, its simple panel with the forms under
 // their pronouns, their endings in green and the consulted infinitive on the
 // highlight colour (the picture kept), the compound tenses, and a double click on a form that
-// consults it.
+// consults it. The window's tree dumps on the simple and compound panels
+// equal those the same steps give without a display.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -25,12 +26,14 @@
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
 #include "dictionaries/window/fenetre/FenDictionnairesCocoa.h"
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
+#include "platform/runloop/Boucle.h"
 #include "platform/ui/BoutonDeroulant.h"
 #include "platform/ui/ControleSegmente.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/gtk/FabriquePairsGtk.h"
+#include "tests/dictionaries/window/fenetre/gtk/EcranDictionnaires.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
 namespace {
@@ -104,11 +107,51 @@ bool TexteDeCouleurDans(const std::string& png, int x0, int y0, int l, int h, st
     });
 }
 
+// The tab of the dictionaries opened on «prendre» in the conjugation work;
+// null when the window or the tab is missing.
+TabConjugaison* OngletConjugaison(FenBibliotheque* fen)
+{
+    if (fen == nullptr || fen->DonneFenCocoa()->pileArticles() == nullptr) return nullptr;
+    return dynamic_cast<TabConjugaison*>(fen->DonneFenCocoa()->pileArticles()->pile().tabConj());
+}
+
+// The same steps without a display, from settings as fresh as the screen
+// run's: the window's tree dump once the simple panel of «prendre» is
+// filled, then on the compound panel.
+std::vector<std::string> DumpsSansEcran(const std::string& dossier)
+{
+    std::vector<std::string> dumps;
+    ecran_dictionnaires::SansEcran(dossier, [&] {
+        CtrlApp application;
+        application.Lance();
+        FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kConjugaison, "prendre");
+        TabConjugaison* tab = OngletConjugaison(fen);
+        if (tab == nullptr) return;
+        plat::ui::Fenetre& f = *fen->DonneFenetre();
+        const ConjugView& s = *tab->panneauSimple();
+        if (plat::Boucle::Courante().TourneJusqua([&] { return Textes(*s.indicatif1Conj).at(0) == "prends"; },
+                                                  std::chrono::seconds(10)))
+            dumps.push_back(plat::ui::DumpArbre(f));
+        tab->boutonsTemps->CliqueSegment(1);
+        if (plat::Boucle::Courante().TourneJusqua(
+                [&] { return tab->panneauConjugaisonSelectionnay() == TabConjugaison::kAvoir; },
+                std::chrono::seconds(10)))
+            dumps.push_back(plat::ui::DumpArbre(f));
+        f.Ferme();
+        GestionnaireFormesEuphoniques::reset();
+    });
+    return dumps;
+}
+
 TEST(ConjugaisonGtk, PrendreSurLePanneauDesTempsSimples)
 {
     const std::string dossier = PrepareConjugaison();
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
     FenBibliotheque::Installe();
+    const std::vector<std::string> sansEcran = DumpsSansEcran(dossier);
+    ASSERT_EQ(sansEcran.size(), 2u);
+    for (std::size_t i = 0; i < sansEcran.size(); ++i)
+        std::ofstream(dossier + "/sans-ecran-" + std::to_string(i + 1) + ".arbre.txt") << sansEcran[i];
     CtrlApp application;
     application.Lance();
     AppliElvorin* appli = application.DonneAppli();
@@ -139,6 +182,7 @@ TEST(ConjugaisonGtk, PrendreSurLePanneauDesTempsSimples)
     ASSERT_EQ(infinitif.stringValue(), "prendre");
     ASSERT_TRUE(infinitif.estSurlignay());
     std::ofstream(dossier + "/conjugaison-prendre.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[0]);
 
     // The highlight colour inside the model's rectangle of «prendre».
     const std::string png = dossier + "/conjugaison-prendre.png";
@@ -202,6 +246,7 @@ TEST(ConjugaisonGtk, PrendreSurLePanneauDesTempsSimples)
     EXPECT_GT(tab->panneauAvoir()->sujetSelect->NombreElements(), 1);
     essai_ecran::Laisse(300ms);
     std::ofstream(dossier + "/conjugaison-prendre-composes.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[1]);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/conjugaison-prendre-composes.png"));
 
     // A double click on «prenons» consults it.

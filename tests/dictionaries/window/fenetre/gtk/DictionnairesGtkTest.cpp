@@ -30,8 +30,14 @@
 #include "app/shell/FenProposition.h"
 #include "app/shell/TexoSearchField.h"
 #include "dictionaries/window/CtrlBibliotheque.h"
+#include "dictionaries/window/conjugaison/ConjugView.h"
+#include "dictionaries/window/conjugaison/ConjugueurMatrix.h"
+#include "dictionaries/window/conjugaison/GestionnaireFormesEuphoniques.h"
+#include "dictionaries/window/conjugaison/TabConjugaison.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
 #include "dictionaries/window/fenetre/FenDictionnairesCocoa.h"
+#include "dictionaries/window/fenetre/PileOngletsArticles.h"
+#include "engine/words/contexte/typMessageDetection.h"
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/BarreOutils.h"
@@ -211,18 +217,15 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
 
 namespace {
 
-// Shows the tooltip of the underlined word of the corrected text that reads
-// `mot` and follows its link `lien`; false when no such word is underlined
-// or its tooltip does not show.
-bool SuisLienDuMot(essai_ecran::Programme& p, const std::u16string& texte, const std::string& mot, std::uint16_t lien)
+// The underline of the word of the corrected text that reads `mot` (its
+// first occurrence) and the sentence holding it; null when it is not
+// underlined.
+Souligne* SouligneDuMot(CtrlCorrecteur& ctrl, const std::u16string& texte, const std::string& mot, Affichage*& phrase)
 {
-    CtrlCorrecteur* ctrl = p.Ctrl();
-    if (ctrl == nullptr) return false;
     const UniChaine u(mot.c_str(), UniChaine::kCodageUTF8);
     const std::size_t position = texte.find(std::u16string(u.Vue()));
-    if (position == std::u16string::npos) return false;
-    Affichage* phrase = ctrl->TrouveAffichage(static_cast<std::int32_t>(position));
-    if (phrase == nullptr) return false;
+    phrase = position == std::u16string::npos ? nullptr : ctrl.TrouveAffichage(static_cast<std::int32_t>(position));
+    if (phrase == nullptr) return nullptr;
     std::vector<Souligne*> soulignes;
     phrase->CollecteSoulignes(soulignes);
     Souligne* souligne = nullptr;
@@ -231,11 +234,63 @@ bool SuisLienDuMot(essai_ecran::Programme& p, const std::u16string& texte, const
         std::unique_ptr<char[]> lu(phrase->DonneTexteOriginalMot(s->DonneIndex(), &n));
         if (lu != nullptr && UniChaine(lu.get(), UniChaine::kCodageMacRoman, n) == u) souligne = s;
     }
+    return souligne;
+}
+
+// The message categories of the detections of the underlined word that
+// reads `mot`, in its current choice; empty when it is not underlined.
+std::vector<int> CategoriesDuMot(essai_ecran::Programme& p, const std::u16string& texte, const std::string& mot)
+{
+    std::vector<int> categories;
+    CtrlCorrecteur* ctrl = p.Ctrl();
+    Affichage* phrase = nullptr;
+    Souligne* souligne = ctrl != nullptr ? SouligneDuMot(*ctrl, texte, mot, phrase) : nullptr;
+    if (souligne == nullptr || phrase->mesChoixMots == nullptr) return categories;
+    const std::int16_t jeton = souligne->DonneIndex();
+    if (jeton < 0 || jeton >= phrase->monNbJetons || phrase->mesChoixMots[jeton] == nullptr) return categories;
+    const sChoixMot* choix = phrase->mesChoixMots[jeton];
+    if (const Liste* detections = choix->DonneDetections(choix->monChoixCourant))
+        for (const Cellule* c = detections->Debut; c != nullptr; c = c->suivant)
+            if (const auto* m = static_cast<const typMessageDetection*>(c->donnee))
+                categories.push_back(m->maCategorie);
+    return categories;
+}
+
+// Shows the tooltip of the underlined word of the corrected text that reads
+// `mot` and follows its link `lien`; false when no such word is underlined
+// or its tooltip does not show.
+bool SuisLienDuMot(essai_ecran::Programme& p, const std::u16string& texte, const std::string& mot, std::uint16_t lien)
+{
+    CtrlCorrecteur* ctrl = p.Ctrl();
+    if (ctrl == nullptr) return false;
+    Affichage* phrase = nullptr;
+    Souligne* souligne = SouligneDuMot(*ctrl, texte, mot, phrase);
     if (souligne == nullptr) return false;
     ctrl->AfficheTooltipSouligne(souligne);
     if (!essai_ecran::AttendsQue([&] { return ctrl->EstTooltipDuSouligne(souligne); })) return false;
     ctrl->SuisLienTooltip(lien);
     return true;
+}
+
+// The screen back end with the corrector's and the dictionaries' windows.
+bool InstalleCorrecteurEtDictionnaires()
+{
+    if (!essai_ecran::InstalleBackEnd()) return false;
+    FenCorrecteur::Installe();
+    FenBibliotheque::Installe();
+    return true;
+}
+
+// Follows the conjugation link (135) of the tooltip of the underlined word
+// that reads `mot`; the dictionaries window it opens, null when the word is
+// not underlined or no window opens.
+FenBibliotheque* DictionnairesParLien(essai_ecran::Programme& p, const std::u16string& texte, const std::string& mot)
+{
+    if (!SuisLienDuMot(p, texte, mot, 135)) return nullptr;
+    AppliElvorin* appli = p.application.DonneAppli();
+    if (appli == nullptr || !essai_ecran::AttendsQue([&] { return appli->FenModuleExiste(FenModule::kDictionnaires); }))
+        return nullptr;
+    return dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
 }
 
 // The corrector on the example text opens the dictionaries on «carnet» from
@@ -291,18 +346,14 @@ TEST(DictionnairesGtk, TheCorrectorOpensTheDictionariesOnTheWordOfTheCaret)
 TEST(DictionnairesGtk, TheTooltipLinkOfADetectionOpensTheDictionariesInTheWorkOfItsCategory)
 {
     const std::string dossier = Prepare("correcteur-lien");
-    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
-    FenCorrecteur::Installe();
-    FenBibliotheque::Installe();
+    ASSERT_TRUE(InstalleCorrecteurEtDictionnaires());
     const std::string texte = "Hier, il a prit le train de six heures.\n";
     essai_ecran::Programme p(texte);
     ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
     const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
-    ASSERT_TRUE(SuisLienDuMot(p, std::u16string(u.Vue()), "prit", 135)) << "«prit» is underlined";
-    AppliElvorin* appli = p.application.DonneAppli();
-    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return appli->FenModuleExiste(FenModule::kDictionnaires); }));
-    auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
-    ASSERT_NE(fen, nullptr);
+    EXPECT_EQ(CategoriesDuMot(p, std::u16string(u.Vue()), "prit"), std::vector<int>{135});
+    FenBibliotheque* fen = DictionnairesParLien(p, std::u16string(u.Vue()), "prit");
+    ASSERT_NE(fen, nullptr) << "«prit» is underlined and its link opens the dictionaries";
     plat::ui::Fenetre& f = *fen->DonneFenetre();
     ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
     essai_ecran::Laisse(300ms);
@@ -313,6 +364,48 @@ TEST(DictionnairesGtk, TheTooltipLinkOfADetectionOpensTheDictionariesInTheWorkOf
     std::ofstream(dossier + "/correcteur-vers-dictionnaires.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/correcteur-vers-dictionnaires.png"));
     f.Ferme();
+}
+
+// «prenont» after «nous», a sentence of ours the engine flags with the
+// conjugation's category (the «-ons» ending of the first person plural),
+// in a text of two paragraphs: the dictionary link of its tooltip opens the
+// conjugation tab on «prendre», the corrected form «prenons» consulted and
+// highlighted among the verb's simple tenses.
+TEST(DictionnairesGtk, TheConjugationLinkOfADetectionOpensTheConjugationTabOnItsVerb)
+{
+    const std::string dossier = Prepare("correcteur-conjugaison");
+    ASSERT_TRUE(InstalleCorrecteurEtDictionnaires());
+    const std::string texte = "Demain matin, nous prenont le train de six heures.\n\nLa gare est encore fermée.\n";
+    essai_ecran::Programme p(texte);
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
+    const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
+    const std::u16string t(u.Vue());
+    EXPECT_EQ(CategoriesDuMot(p, t, "prenont"), std::vector<int>{135});
+    FenBibliotheque* fen = DictionnairesParLien(p, t, "prenont");
+    ASSERT_NE(fen, nullptr) << "«prenont» is underlined and its link opens the dictionaries";
+    plat::ui::Fenetre& f = *fen->DonneFenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    FenDictionnairesCocoa& cocoa = *fen->DonneFenCocoa();
+    ASSERT_NE(cocoa.pileArticles(), nullptr);
+    auto* tab = dynamic_cast<TabConjugaison*>(cocoa.pileArticles()->pile().tabConj());
+    ASSERT_NE(tab, nullptr);
+    const ConjugView& s = *tab->panneauSimple();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        return s.indicatif1Conj->cells().size() > 3 && s.indicatif1Conj->cellAtRow(3)->stringValue() == "prenons";
+    }));
+    essai_ecran::Laisse(300ms);
+    EXPECT_EQ(static_cast<int>(fen->DonneCtrlBibliotheque()->DonneOuvrages().DonneTypeOuvrageActif()),
+              static_cast<int>(TexoDefs::kConjugaison));
+    EXPECT_EQ(cocoa.pileArticles()->pile().selectedTabViewItem(), tab);
+    EXPECT_EQ(cocoa.vedette()->stringValue(), "prenons");
+    EXPECT_EQ(tab->valeurVerbe->Titre(), "prendre");
+    EXPECT_EQ(tab->panneauConjugaisonSelectionnay(), TabConjugaison::kSimple);
+    EXPECT_TRUE(s.indicatif1Conj->cellAtRow(3)->estSurlignay());
+    EXPECT_FALSE(s.indicatif1Conj->cellAtRow(2)->estSurlignay());
+    std::ofstream(dossier + "/correcteur-vers-conjugaison.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/correcteur-vers-conjugaison.png"));
+    f.Ferme();
+    GestionnaireFormesEuphoniques::reset();
 }
 
 // A host's request: the test connector, a process of its own, sends a
