@@ -2,12 +2,21 @@
 
 #include <string>
 
-#include "agent/RoutinesConnexionElvorin.h"
 #include "agent/VerificationsCourriel.h"
+#include "connectors/core/RoutinesConnexionElvorin.h"
 
 namespace {
 
 namespace vc = verifications_courriel;
+namespace rce = RoutinesConnexionElvorin;
+
+// The agent opens the mail corrector for the mail plug-ins.
+rce::ParametresConnexion ParametresAgent()
+{
+    rce::ParametresConnexion p;
+    p.connaitCorrecteurCourriel = true;
+    return p;
+}
 
 std::string MacRoman(const UniChaine& u)
 {
@@ -39,18 +48,18 @@ void PaletteElvorinInterface::lanceOuvrageElvorin(const UniChaine& outil, std::i
                                                   const UniChaine& texteur)
 {
     const std::string o = MacRoman(outil), t = MacRoman(titre), x = MacRoman(texteur);
-    RoutinesConnexionElvorin::LanceOutil(t.c_str(), version, o.c_str(), x.empty() ? nullptr : x.c_str());
+    rce::LanceOutil(t.c_str(), version, o.c_str(), x.empty() ? nullptr : x.c_str(), ParametresAgent());
 }
 
 void PaletteElvorinInterface::fermeModuleDuCourriel(const UniChaine& idCourriel)
 {
-    RoutinesConnexionElvorin::EnvoieFermeModuleDuCourriel(MacRoman(idCourriel).c_str());
+    rce::EnvoieFermeModuleDuCourriel(MacRoman(idCourriel).c_str());
 }
 
 int PaletteElvorinInterface::donneEtatInstallationElvorin()
 {
     plat::OSStatus statut = 0;
-    return RoutinesConnexionElvorin::CalculeEtatInstallationElvorin(statut);
+    return rce::CalculeEtatInstallationElvorin(statut);
 }
 
 int PaletteElvorinInterface::contientLangueTraitee(const UniChaine& texte)

@@ -23,8 +23,8 @@
 #include <string>
 
 #include "agent/PaletteAppDelegate.h"
-#include "agent/RoutinesConnexionElvorin.h"
 #include "app/verifie/ProgrammeVerifie.h"
+#include "connectors/core/RoutinesConnexionElvorin.h"
 #include "platform/runloop/Boucle.h"
 
 namespace {

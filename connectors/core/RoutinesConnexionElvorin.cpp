@@ -1,36 +1,31 @@
 #include "connectors/core/RoutinesConnexionElvorin.h"
 
-#include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <optional>
-#include <sstream>
 
-#include "base/constants/NomsModules.h"
-#include "base/io/DatesEtProcessus.h"
 #include "base/text/ServiceAlertes.h"
 #include "connectors/core/StAEDescriptor.h"
+#include "connectors/core/StAppleEvent.h"
 #include "connectors/core/UtilAE.h"
 #include "platform/appleevents/EnvoiAE.h"
 #include "platform/appleevents/ProcessusAE.h"
-#include "platform/defaults/ListeProprietes.h"
 
 namespace RoutinesConnexionElvorin {
 
 namespace {
 
 using plat::CodeQuatreCar;
-using plat::ValeurPref;
+using plat::RegistreApplications;
 namespace cst = CstApiElvorin;
 
 constexpr OSType kNull = CodeQuatreCar("null");
 constexpr OSType kDic = CodeQuatreCar("ODic");
 constexpr OSType kGui = CodeQuatreCar("OGui");
 
-// The tool names by index; the order is the table's.
+// The tool names by command index; the order is the table's.
 constexpr const char* kNomsOutils[kNbCommandes] = {
     cst::kModuleCorrecteur,
     cst::kDictionnaireDernierChoisi,
@@ -61,28 +56,21 @@ constexpr const char* kNomsOutils[kNbCommandes] = {
     cst::kGuideFavoris,
 };
 
-// The bundle's information dictionary; none when the file is missing, not
-// a regular file, over 1 MiB or unreadable.
-std::optional<ValeurPref> InfoPaquet(const std::string& paquet)
+const InfoCommande& Ligne(int index)
 {
-    if (paquet.empty()) return std::nullopt;
-    const std::string chemin = paquet + "/Contents/Info.plist";
-    struct stat st {};
-    if (stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (1 << 20)) return std::nullopt;
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::stringstream tampon;
-    tampon << f.rdbuf();
-    const std::string texte = tampon.str();
-    ValeurPref info;
-    if (!LisListeProprietes(texte.data(), texte.size(), &info) || !info.EstDictionnaire()) return std::nullopt;
-    return info;
+    return gMenuInfoCommandes[index >= 0 && index < kNbCommandes ? index : 0];
 }
 
-std::string ChaineInfo(const ValeurPref& info, const char* cle)
+bool TrouveElvorin(plat::ProcessSerialNumber& psn)
 {
-    const ValeurPref* v = info.Cherche(cle);
-    return v != nullptr && v->EstChaine() ? v->DonneChaine() : std::string();
+    const auto& trouve = Acces().trouveProcessus;
+    return trouve && trouve(EstProcessusElvorin, psn);
+}
+
+OSStatus TrouvePaquet(std::string& paquet)
+{
+    const auto& trouve = Acces().trouvePaquet;
+    return trouve ? trouve(kSignatureElvorin, paquet) : kStatutApplicationIntrouvable;
 }
 
 // The application's name for the Trash notice: the bundle folder's last
@@ -110,24 +98,67 @@ void AvisCorbeille(const std::string& paquet)
         TypesDialogue::kSorteOK);
 }
 
-bool TrouveElvorin(plat::ProcessSerialNumber& psn)
-{
-    auto& acces = Acces();
-    return acces.trouveProcessus ? acces.trouveProcessus(EstProcessusElvorinCourant, psn)
-                                 : TrouveProcessusSelon(EstProcessusElvorinCourant, psn);
-}
-
-// At most `taille` bytes of UTF-8, cut before a character that would not
-// fit whole.
+// At most `taille` bytes, cut before a UTF-8 character that would not fit
+// whole. The walk back goes over at most three continuation bytes and
+// must end on a lead byte; otherwise the text is not UTF-8 there (a Mac
+// Roman title from the agent: "é" is 0x8E) and is cut at `taille`.
 std::string CoupeUtf8(const char* texte, std::size_t taille)
 {
     if (texte == nullptr) return {};
     std::string s(texte);
     if (s.size() <= taille) return s;
+    const auto octet = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
     std::size_t n = taille;
-    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    int suites = 0;
+    while (suites < 3 && n > 0 && (octet(n) & 0xC0) == 0x80) {
+        --n;
+        ++suites;
+    }
+    if (suites > 0 && (octet(n) & 0xC0) != 0xC0) n = taille;
     s.resize(n);
     return s;
+}
+
+void AjouteCode(StAppleEvent& e, AEKeyword cle, OSType code)
+{
+    AEDesc d;
+    UtilAE::CreeDescEnum(code, d);
+    e.AjouteParametre(cle, d);
+}
+
+void AjouteTexte(StAppleEvent& e, AEKeyword cle, const char* texte)
+{
+    AEDesc d;
+    UtilAE::CreeDescTexte(texte != nullptr ? texte : "", d);
+    e.AjouteParametre(cle, d);
+}
+
+void Envoie(StAppleEvent& e, const ParametresConnexion& parametres)
+{
+    plat::EnvoiAE::Envoie(e.mEvenement, nullptr, plat::kAENoReply | plat::kAENeverInteract, parametres.delaiTicks);
+}
+
+// The tool request to the running application, its parameters in their
+// order; `texteur` null: the host's serial number instead.
+void EnvoieRequeteOutil(const plat::ProcessSerialNumber& application, const InfoCommande& commande, const char* titre,
+                        const char* mot, std::int32_t version, const char* texteur,
+                        const plat::ProcessSerialNumber& hote, const ParametresConnexion& parametres)
+{
+    AEDesc cible;
+    UtilAE::CreeAdresseClient(application, cible);
+    StAppleEvent e(kClasseRequete, kIdRequeteOutil, cible);
+    AjouteCode(e, plat::keyDirectObject, commande.objet);
+    AjouteCode(e, CodeQuatreCar("Ouvr"), commande.ouvrage);
+    AjouteTexte(e, CodeQuatreCar("titr"), CoupeUtf8(titre, kTailleMaxTexte).c_str());
+    AjouteTexte(e, CodeQuatreCar("mot "), mot);
+    e.AjouteParametre(CodeQuatreCar("Vers"), StAEDescriptor(version));
+    AEDesc d;
+    if (texteur != nullptr)
+        UtilAE::CreeDescTexte(texteur, d);
+    else
+        UtilAE::CreeAdresseClient(hote, d);
+    e.AjouteParametre(CodeQuatreCar("txtr"), d);
+    Envoie(e, parametres);
 }
 
 }  // namespace
@@ -162,6 +193,18 @@ const InfoCommande gMenuInfoCommandes[kNbCommandes] = {
     {kGui, CodeQuatreCar("TFav")},
 };
 
+OSStatus AccesApplicationElvorin::TrouvePaquetInstalle(OSType signature, std::string& paquet)
+{
+    return RegistreApplications::TrouveParSignature(signature, true, paquet);
+}
+
+OSStatus AccesApplicationElvorin::LanceEnArrierePlan(const std::string& paquet)
+{
+    pid_t pid = 0;
+    return RegistreApplications::Lance(
+        paquet, {{RegistreApplications::kCleLancement, RegistreApplications::kLancementArrierePlan}}, pid);
+}
+
 AccesApplicationElvorin& Acces()
 {
     static AccesApplicationElvorin acces;
@@ -178,47 +221,74 @@ int ConvertisOutilAIndexCommande(const char* outil)
 
 InfoCommande DonneCommande(const char* outil, const ParametresConnexion& parametres)
 {
-    if (parametres.connaitCorrecteurCourriel && outil != nullptr &&
-        std::strcmp(outil, cst::kCorrecteurAutomatiqueCourriel) == 0)
+    if (parametres.connaitCorrecteurCourriel && outil != nullptr && std::strcmp(outil, kOutilCorrecteurCourriel) == 0)
         return kCommandeCorrecteurCourriel;
     return gMenuInfoCommandes[ConvertisOutilAIndexCommande(outil)];
 }
 
-bool EstEditionCourante(const std::string& paquet)
+bool EstVersionElvorinCompatible(const std::string& paquet)
 {
-    const auto info = InfoPaquet(paquet);
-    if (!info) return false;
-    return ChaineInfo(*info, "CFBundleVersion").rfind(kPrefixeEditionCourante, 0) == 0;
+    return !paquet.empty() &&
+           RegistreApplications::ChaineInfo(paquet, "CFBundleVersion").rfind(kPrefixeVersionCompatible, 0) == 0;
 }
 
-bool EstProcessusElvorinCourant(const plat::DescriptionProcessus& processus)
+bool EstProcessusElvorin(const plat::DescriptionProcessus& processus)
 {
+    if (processus.cheminExecutable.empty()) return false;
     const std::string paquet = plat::ProcessusAE::PaquetDuProgramme(processus.cheminExecutable);
-    const auto info = InfoPaquet(paquet);
-    if (!info || ChaineInfo(*info, "CFBundleIdentifier") != kIdentifiantElvorin) return false;
-    const std::string programme = ChaineInfo(*info, "CFBundleExecutable");
+    if (paquet.empty() || RegistreApplications::ChaineInfo(paquet, "CFBundleIdentifier") != kIdentifiantElvorin)
+        return false;
+    const std::string programme = RegistreApplications::ChaineInfo(paquet, "CFBundleExecutable");
     if (programme.empty() || processus.cheminExecutable != paquet + "/Contents/MacOS/" + programme) return false;
-    return ChaineInfo(*info, "CFBundleVersion").rfind(kPrefixeEditionCourante, 0) == 0;
+    return EstVersionElvorinCompatible(paquet);
 }
 
-bool LanceElvorin(plat::ProcessSerialNumber& psn)
+bool ElvorinEstLance()
 {
     try {
+        plat::ProcessSerialNumber psn;
+        return TrouveElvorin(psn);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool LanceElvorin(plat::ProcessSerialNumber& psn, OSStatus& statut)
+{
+    statut = 0;
+    try {
         if (TrouveElvorin(psn)) return true;
-        auto& acces = Acces();
         std::string paquet;
-        OSStatus statut =
-            acces.trouvePaquet ? acces.trouvePaquet(kSignatureElvorin, paquet) : kStatutApplicationIntrouvable;
+        statut = TrouvePaquet(paquet);
         if (statut == 0) {
             // A bundle of another edition is neither started nor reported.
-            if (!EstEditionCourante(paquet)) return false;
-            statut = acces.lanceEnArrierePlan ? acces.lanceEnArrierePlan(paquet) : kStatutApplicationIntrouvable;
+            if (!EstVersionElvorinCompatible(paquet)) {
+                statut = kStatutAucunProcessus;
+                return false;
+            }
+            const auto& lance = Acces().lanceEnArrierePlan;
+            statut = lance ? lance(paquet) : kStatutApplicationIntrouvable;
             if (statut == 0 && !TrouveElvorin(psn)) statut = kStatutAucunProcessus;
         }
         if (statut == kStatutApplicationDansCorbeille) AvisCorbeille(paquet);
         return statut == 0;
     } catch (...) {
         return false;
+    }
+}
+
+int CalculeEtatInstallationElvorin(OSStatus& statut)
+{
+    statut = 0;
+    try {
+        plat::ProcessSerialNumber psn;
+        if (TrouveElvorin(psn)) return 0;
+        std::string paquet;
+        statut = TrouvePaquet(paquet);
+        if (statut != 0) return 3;
+        return EstVersionElvorinCompatible(paquet) ? 0 : 1;
+    } catch (...) {
+        return 3;
     }
 }
 
@@ -232,32 +302,42 @@ int LanceOutil(const char* titre, std::int32_t version, const char* outil, const
                          kTailleMaxTexte);
             return 0;
         }
-        plat::ProcessSerialNumber psn;
-        if (!LanceElvorin(psn)) return 0;
-        AEDesc cible;
-        UtilAE::CreeAdresseClient(psn, cible);
-        const InfoCommande commande = DonneCommande(outil, parametres);
-        AppleEvent evenement = AEDesc::Evenement(kClasseRequete, kIdRequeteOutil, cible, -1, 0);
-        AEDesc d;
-        UtilAE::CreeDescEnum(commande.ouvrage, d);
-        evenement.MetsParametre(plat::keyDirectObject, d);
-        UtilAE::CreeDescEnum(commande.outil, d);
-        evenement.MetsParametre(CodeQuatreCar("Ouvr"), d);
-        const std::string titreCoupe = CoupeUtf8(titre, kTailleMaxTexte);
-        UtilAE::CreeDescTexte(titreCoupe.c_str(), d);
-        evenement.MetsParametre(CodeQuatreCar("titr"), d);
-        UtilAE::CreeDescTexte("", d);
-        evenement.MetsParametre(CodeQuatreCar("mot "), d);
-        evenement.MetsParametre(CodeQuatreCar("Vers"), AEDesc::Entier32(version));
-        if (avecTexteur)
-            UtilAE::CreeDescTexte(texteur, d);
-        else
-            UtilAE::CreeAdresseClient(plat::ProcessSerialNumber{0, static_cast<std::uint32_t>(getpid())}, d);
-        evenement.MetsParametre(CodeQuatreCar("txtr"), d);
-        plat::EnvoiAE::Envoie(evenement, nullptr, plat::kAENoReply | plat::kAENeverInteract, parametres.delaiTicks);
+        plat::ProcessSerialNumber application;
+        OSStatus statut = 0;
+        if (!LanceElvorin(application, statut)) return 0;
+        const plat::ProcessSerialNumber moi{0, static_cast<std::uint32_t>(getpid())};
+        EnvoieRequeteOutil(application, DonneCommande(outil, parametres), titre, "", version,
+                           avecTexteur ? texteur : nullptr, moi, parametres);
     } catch (...) {
     }
     return 0;
+}
+
+int LanceOutilParIndex(const char* titre, std::int32_t version, int index, const plat::ProcessSerialNumber& hote,
+                       const char* mot, const ParametresConnexion& parametres)
+{
+    try {
+        plat::ProcessSerialNumber application;
+        OSStatus statut = 0;
+        if (!LanceElvorin(application, statut)) return 0;
+        EnvoieRequeteOutil(application, Ligne(index), titre, mot, version, nullptr, hote, parametres);
+    } catch (...) {
+    }
+    return 0;
+}
+
+void EnvoieFermeModuleDuCourriel(const char* idCourriel, const ParametresConnexion& parametres)
+{
+    try {
+        plat::ProcessSerialNumber application;
+        if (!TrouveElvorin(application)) return;
+        AEDesc cible;
+        UtilAE::CreeAdresseClient(application, cible);
+        StAppleEvent e(kClasseRequete, kIdFermeModuleCourriel, cible);
+        AjouteTexte(e, CodeQuatreCar("idCo"), idCourriel);
+        Envoie(e, parametres);
+    } catch (...) {
+    }
 }
 
 }  // namespace RoutinesConnexionElvorin

@@ -1,95 +1,110 @@
 #pragma once
-// A connector's request to the application to open one of its tools (the
-// corrector, a dictionary, a guide) on the host's text: the table that
-// turns a tool name into the two codes of the request, the look-up of the
-// running application of the current edition or its launch in the
-// background, and the request 'TexQ'/'Modu' itself.
+// The requests of the agent and of every connector to the application: the
+// table that turns a tool name into a command index and a command index
+// into the two codes of the request, the look-up of the running
+// application of the current edition or its launch in the background, its
+// installation state, and the requests 'TexQ'/'Modu' (open a tool on a
+// host's text) and 'TexQ'/'FeMC' (close a mail's module).
 //
-// The application is known by its signature 'TeQX', its bundle identifier
+// The application is known by its signature 'TeQX' (the look-up of the
+// installed bundles, plat::RegistreApplications), its bundle identifier
 // kIdentifiantElvorin and its edition: a bundle whose "CFBundleVersion"
 // begins with "7.". A running process counts only when its program is the
 // one its bundle declares ("CFBundleExecutable" in Contents/MacOS), the
 // bundle's identifier is the application's and the bundle is of the
-// current edition. The installed bundle is found and started through
-// AccesApplicationElvorin, which the registry of installed applications
-// fills at start-up; without it the application counts as not installed
-// and nothing is sent.
+// current edition. What differs from one caller to another (the time-out,
+// the mail corrector) is given as ParametresConnexion.
 //
-// Nothing throws out of these routines: a request that cannot go is
-// dropped, with a line on the error stream when it was refused; the one
-// thing the user sees is the notice of an application found only in the
-// Trash, shown through the installed alert service.
+// The requests go without waiting for a reply, never interacting: no
+// routine blocks on the application. Nothing throws out of these routines:
+// a request that cannot go is dropped, with a line on the error stream when
+// it was refused; the one thing the user sees is the notice of an
+// application found only in the Trash, shown through the installed alert
+// service (without one, a log line on the error stream). No state is kept
+// but the access below; any thread.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "platform/defaults/IdentifiantApplication.h"
+#include "base/constants/NomsModules.h"
+#include "base/io/DatesEtProcessus.h"
+#include "platform/appleevents/RegistreApplications.h"
 #include "platform/sys/CodesQuatreCar.h"
 #include "platform/sys/Processus.h"
 
 namespace RoutinesConnexionElvorin {
 
-using OSStatus = std::int32_t;
+using plat::OSStatus;
 using plat::OSType;
+// The statuses of the look-up and the launch.
+using plat::kStatutApplicationDansCorbeille;
+using plat::kStatutApplicationIntrouvable;
+using plat::kStatutAucunProcessus;
 
 inline constexpr OSType kSignatureElvorin = plat::CodeQuatreCar("TeQX");
-// The application's bundle identifier is its identifier.
-inline constexpr const char* kIdentifiantElvorin = kIdentifiantApplication;
-inline constexpr const char* kPrefixeEditionCourante = "7.";
+// The application bundle's identifier (its Info.plist); the preferences
+// domain is kIdentifiantApplication, another name.
+inline constexpr const char* kIdentifiantElvorin = "org.elvorin.Vantor";
+inline constexpr const char* kPrefixeVersionCompatible = "7.";
 inline constexpr OSType kClasseRequete = plat::CodeQuatreCar("TexQ");
 inline constexpr OSType kIdRequeteOutil = plat::CodeQuatreCar("Modu");
-// The time-out of the connectors' requests, in ticks.
+inline constexpr OSType kIdFermeModuleCourriel = plat::CodeQuatreCar("FeMC");
+// The mail corrector, a tool outside the table.
+inline constexpr const char* kOutilCorrecteurCourriel = CstApiElvorin::kCorrecteurAutomatiqueCourriel;
+// The time-out of the requests, in ticks.
 inline constexpr std::int32_t kDelaiConnecteurs = 400;
 // The longest title and texteur name a request carries, in bytes (the
 // application's request server keeps no more).
 inline constexpr std::size_t kTailleMaxTexte = 255;
 
-// The statuses of the look-up and the launch.
-inline constexpr OSStatus kStatutApplicationIntrouvable = -10814;
-inline constexpr OSStatus kStatutApplicationDansCorbeille = -10660;
-inline constexpr OSStatus kStatutAucunProcessus = -10661;
-
 inline constexpr int kNbCommandes = 27;
 
-// One row of the tool table: the work the request opens (its direct
-// object) and the tool within it ('Ouvr'; 'null': the work's last chosen).
+// One row of the tool table: the request's direct object (the work to
+// open) and its 'Ouvr' (the tool within it; 'null': no particular work,
+// the work's last chosen).
 struct InfoCommande {
+    OSType objet;
     OSType ouvrage;
-    OSType outil;
 };
-// By tool index.
+// By command index (the tags of the tools menu's items).
 extern const InfoCommande gMenuInfoCommandes[kNbCommandes];
-// The mail corrector, a tool outside the table that the browser, mail and
-// office-suite connectors also open.
 inline constexpr InfoCommande kCommandeCorrecteurCourriel{plat::CodeQuatreCar("OCor"), plat::CodeQuatreCar("TAut")};
 
-// How one connector talks to the application.
+// How one caller talks to the application.
 struct ParametresConnexion {
     std::int32_t delaiTicks = kDelaiConnecteurs;
-    // The connector opens the mail corrector ("CorrecteurAutomatiqueCourriel").
+    // The caller opens the mail corrector (kOutilCorrecteurCourriel): the
+    // agent and the browser, mail and office-suite connectors.
     bool connaitCorrecteurCourriel = false;
 };
 
-// Where the installed application is found and how it is started: filled
-// by the registry of installed applications when the program starts.
+// Where the installed application is found, how it is started and how the
+// running processes are walked. Each member starts as the real one (the
+// registry of installed applications, the process table); a test replaces
+// them, and an emptied member finds nothing or starts nothing.
 struct AccesApplicationElvorin {
     // The first bundle of the signature: 0 and its folder in `paquet`;
     // kStatutApplicationIntrouvable, or kStatutApplicationDansCorbeille
     // (its folder given too) when only the Trash holds one.
-    std::function<OSStatus(OSType signature, std::string& paquet)> trouvePaquet;
+    std::function<OSStatus(OSType signature, std::string& paquet)> trouvePaquet = TrouvePaquetInstalle;
     // Starts the bundle's program in the background: 0 once it runs.
-    std::function<OSStatus(const std::string& paquet)> lanceEnArrierePlan;
+    std::function<OSStatus(const std::string& paquet)> lanceEnArrierePlan = LanceEnArrierePlan;
     // The walk of the running processes: true at the first one the test
-    // accepts (TrouveProcessusSelon unless replaced).
+    // accepts.
     std::function<bool(const std::function<bool(const plat::DescriptionProcessus&)>& test,
                        plat::ProcessSerialNumber& psn)>
-        trouveProcessus;
+        trouveProcessus = TrouveProcessusSelon;
+
+    // The registry's look-up, the Trash included.
+    static OSStatus TrouvePaquetInstalle(OSType signature, std::string& paquet);
+    // The registry's launch with the launch parameter 'prdt' = 'svit'.
+    static OSStatus LanceEnArrierePlan(const std::string& paquet);
 };
 AccesApplicationElvorin& Acces();
 
-// The tool index of a tool name (compared exactly); 0, the corrector, for
-// any other name and for null.
+// The command index of a tool name (compared exactly); 0, the corrector,
+// for any other name and for null.
 int ConvertisOutilAIndexCommande(const char* outil);
 // The request's codes for a tool name: its row, or with
 // `parametres.connaitCorrecteurCourriel` the mail corrector's for its name.
@@ -97,16 +112,21 @@ InfoCommande DonneCommande(const char* outil, const ParametresConnexion& paramet
 
 // The bundle's "CFBundleVersion" begins with "7."; false when the bundle,
 // its information or the key is missing.
-bool EstEditionCourante(const std::string& paquet);
+bool EstVersionElvorinCompatible(const std::string& paquet);
 // The process runs the program its bundle declares, the bundle's
-// identifier is the application's and the bundle is of the current
-// edition.
-bool EstProcessusElvorinCourant(const plat::DescriptionProcessus& processus);
-
-// True and the serial number when a process of the current edition of the
-// application runs, found or launched in the background; the notice of the
-// Trash when only the Trash holds the application.
-bool LanceElvorin(plat::ProcessSerialNumber& psn);
+// identifier is the application's and the bundle's version is compatible.
+bool EstProcessusElvorin(const plat::DescriptionProcessus& processus);
+bool ElvorinEstLance();
+// Finds the running application or launches the installed one in the
+// background: true and its serial number; `statut` receives the last
+// status (kStatutAucunProcessus when no application of the current edition
+// runs after it, a bundle of another edition being never launched;
+// kStatutApplicationDansCorbeille with the notice).
+bool LanceElvorin(plat::ProcessSerialNumber& psn, OSStatus& statut);
+// 0 running or installed with a compatible version, 1 installed with
+// another version, 3 not found; `statut` receives the last look-up's. No
+// notice.
+int CalculeEtatInstallationElvorin(OSStatus& statut);
 // Opens the tool on the host's text: the texteur's name, or without one
 // (null or empty) this process, so that the application attaches the tool
 // to the host that asked. A texteur name over kTailleMaxTexte bytes is
@@ -114,5 +134,13 @@ bool LanceElvorin(plat::ProcessSerialNumber& psn);
 // character's boundary. Always 0.
 int LanceOutil(const char* titre, std::int32_t version, const char* outil, const char* texteur,
                const ParametresConnexion& parametres = ParametresConnexion());
+// Opens the tool of the command index (one outside the table: the
+// corrector) with the word (null: none) on behalf of the host process; the
+// title cut as above. Always 0.
+int LanceOutilParIndex(const char* titre, std::int32_t version, int index, const plat::ProcessSerialNumber& hote,
+                       const char* mot, const ParametresConnexion& parametres = ParametresConnexion());
+// Asks the running application to close the mail's module; nothing when it
+// is not running.
+void EnvoieFermeModuleDuCourriel(const char* idCourriel, const ParametresConnexion& parametres = ParametresConnexion());
 
 }  // namespace RoutinesConnexionElvorin

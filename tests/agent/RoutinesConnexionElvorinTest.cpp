@@ -1,6 +1,7 @@
-// The agent's table of tools and the application's identification: every
-// tool name to its index and its row, the compatible version's anchored
-// prefix, the process dictionary's three conditions.
+// The tools' table and the application's identification as the agent uses
+// them: every tool name to its index and its row, the compatible version's
+// anchored prefix, the process's conditions (its bundle's identifier,
+// program and version).
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "agent/RoutinesConnexionElvorin.h"
+#include "connectors/core/RoutinesConnexionElvorin.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dossier); }
     // A bundle whose information holds the keys given (a null value leaves
-    // the key out).
+    // the key out), its program "elvorin".
     std::string Paquet(const std::string& nom, const char* identifiant, const char* version)
     {
         const std::string p = dossier + "/" + nom;
@@ -90,6 +91,7 @@ protected:
         f << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
         if (identifiant != nullptr) f << "<key>CFBundleIdentifier</key><string>" << identifiant << "</string>";
         if (version != nullptr) f << "<key>CFBundleVersion</key><string>" << version << "</string>";
+        f << "<key>CFBundleExecutable</key><string>elvorin</string>";
         f << "<key>CFBundleSignature</key><string>TeQX</string></dict></plist>";
         return p;
     }
@@ -112,23 +114,35 @@ TEST_F(PaquetsEssai, TheVersionMustBeginWithSevenAndAPoint)
     EXPECT_FALSE(rc::EstVersionElvorinCompatible(""));
 }
 
+// A process running the program of a bundle.
+plat::DescriptionProcessus Processus(const std::string& paquet)
+{
+    plat::DescriptionProcessus d;
+    d.pid = 10;
+    d.cheminExecutable = paquet + "/Contents/MacOS/elvorin";
+    return d;
+}
+
 TEST_F(PaquetsEssai, AProcessIsTheApplicationByItsIdentifierBundleAndVersion)
 {
     const std::string bon = Paquet("Vantor.app", rc::kIdentifiantElvorin, "7.3");
     const std::string ancien = Paquet("Ancien.app", rc::kIdentifiantElvorin, "6.2");
-    EXPECT_TRUE(rc::EstProcessusElvorin({{"CFBundleIdentifier", rc::kIdentifiantElvorin}, {"BundlePath", bon}}));
-    EXPECT_FALSE(rc::EstProcessusElvorin({{"CFBundleIdentifier", rc::kIdentifiantElvorin}, {"BundlePath", ancien}}));
-    EXPECT_FALSE(rc::EstProcessusElvorin({{"CFBundleIdentifier", "org.elvorin.vantor"}, {"BundlePath", bon}}));
-    EXPECT_FALSE(rc::EstProcessusElvorin({{"CFBundleIdentifier", rc::kIdentifiantElvorin}}));
-    EXPECT_FALSE(rc::EstProcessusElvorin({{"BundlePath", bon}}));
-    EXPECT_FALSE(rc::EstProcessusElvorin({}));
+    EXPECT_TRUE(rc::EstProcessusElvorin(Processus(bon)));
+    EXPECT_FALSE(rc::EstProcessusElvorin(Processus(ancien)));
+    EXPECT_FALSE(rc::EstProcessusElvorin(Processus(Paquet("Casse.app", "org.elvorin.vantor", "7.3"))));
+    // A bundle without identifier, a program in no bundle, nothing known.
+    EXPECT_FALSE(rc::EstProcessusElvorin(Processus(Paquet("SansIdentifiant.app", nullptr, "7.3"))));
+    plat::DescriptionProcessus horsPaquet;
+    horsPaquet.cheminExecutable = dossier + "/elvorin";
+    EXPECT_FALSE(rc::EstProcessusElvorin(horsPaquet));
+    EXPECT_FALSE(rc::EstProcessusElvorin(plat::DescriptionProcessus()));
 }
 
 TEST(RoutinesConnexionElvorin, ThisProcessIsNotTheApplication)
 {
     plat::DescriptionProcessus d;
     ASSERT_TRUE(plat::DecrisProcessus(getpid(), d, false));
-    EXPECT_FALSE(rc::EstProcessusElvorin(DonneInfoProcessus(d)));
+    EXPECT_FALSE(rc::EstProcessusElvorin(d));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "agent/RoutinesConnexionElvorin.h"
 #include "base/text/ServiceAlertes.h"
+#include "connectors/core/RoutinesConnexionElvorin.h"
 #include "tests/agent/programme/EssaiApplication.h"
 
 namespace {
@@ -93,7 +93,9 @@ TEST_F(Lancement, TheApplicationIsLaunchedInTheBackgroundAndGetsTheRequests)
     EXPECT_TRUE(JournalContient("reponse Modu ----=OCor Ouvr=null titr=Titre 3 mot = Vers=5 txtr=psn:4321\n"))
         << "an index outside the table is the corrector\n"
         << dossier.LisJournal();
-    rc::LanceOutil("Courriel", 6, rc::kOutilCorrecteurCourriel, "!!local!!-serveur");
+    rc::ParametresConnexion agent;
+    agent.connaitCorrecteurCourriel = true;
+    rc::LanceOutil("Courriel", 6, rc::kOutilCorrecteurCourriel, "!!local!!-serveur", agent);
     EXPECT_TRUE(JournalContient("reponse Modu ----=OCor Ouvr=TAut titr=Courriel mot = Vers=6 txtr=!!local!!-serveur\n"))
         << dossier.LisJournal();
     rc::EnvoieFermeModuleDuCourriel("m-12");

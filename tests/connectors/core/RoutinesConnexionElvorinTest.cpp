@@ -154,8 +154,8 @@ TEST(RoutinesConnexionElvorin, EveryToolNameGivesItsRow)
     const struct {
         const char* nom;
         int index;
+        const char* objet;
         const char* ouvrage;
-        const char* outil;
     } cas[] = {
         {"Correcteur", 0, "OCor", "null"},
         {"DictionnaireDernierChoisi", 1, "ODic", "null"},
@@ -193,44 +193,44 @@ TEST(RoutinesConnexionElvorin, EveryToolNameGivesItsRow)
         const std::string n = c.nom == nullptr ? "(null)" : c.nom;
         EXPECT_EQ(rce::ConvertisOutilAIndexCommande(c.nom), c.index) << n;
         const auto commande = rce::DonneCommande(c.nom, {});
+        EXPECT_EQ(commande.objet, CodeQuatreCar(c.objet)) << n;
         EXPECT_EQ(commande.ouvrage, CodeQuatreCar(c.ouvrage)) << n;
-        EXPECT_EQ(commande.outil, CodeQuatreCar(c.outil)) << n;
     }
     // The mail corrector: its own codes for the connectors that know it,
     // the corrector for the others.
     rce::ParametresConnexion courriel;
     courriel.connaitCorrecteurCourriel = true;
-    EXPECT_EQ(rce::DonneCommande("CorrecteurAutomatiqueCourriel", courriel).ouvrage, CodeQuatreCar("OCor"));
-    EXPECT_EQ(rce::DonneCommande("CorrecteurAutomatiqueCourriel", courriel).outil, CodeQuatreCar("TAut"));
-    EXPECT_EQ(rce::DonneCommande("CorrecteurAutomatiqueCourriel", {}).outil, CodeQuatreCar("null"));
-    EXPECT_EQ(rce::DonneCommande("Synonymes", courriel).outil, CodeQuatreCar("TSyn"));
+    EXPECT_EQ(rce::DonneCommande("CorrecteurAutomatiqueCourriel", courriel).objet, CodeQuatreCar("OCor"));
+    EXPECT_EQ(rce::DonneCommande("CorrecteurAutomatiqueCourriel", courriel).ouvrage, CodeQuatreCar("TAut"));
+    EXPECT_EQ(rce::DonneCommande("CorrecteurAutomatiqueCourriel", {}).ouvrage, CodeQuatreCar("null"));
+    EXPECT_EQ(rce::DonneCommande("Synonymes", courriel).ouvrage, CodeQuatreCar("TSyn"));
 }
 
 TEST(RoutinesConnexionElvorin, TheCurrentEditionIsAVersionBeginningWithSevenDot)
 {
-    EXPECT_TRUE(rce::EstEditionCourante(Paquet("Elvorin-76.app", "7.6.0")));
-    EXPECT_TRUE(rce::EstEditionCourante(Paquet("Elvorin-7.app", "7.")));
-    EXPECT_FALSE(rce::EstEditionCourante(Paquet("Elvorin-69.app", "6.9")));
-    EXPECT_FALSE(rce::EstEditionCourante(Paquet("Elvorin-17.app", "17.0")));
-    EXPECT_FALSE(rce::EstEditionCourante(Paquet("Elvorin-7sans.app", "7")));
-    EXPECT_FALSE(rce::EstEditionCourante(Paquet("Elvorin-sans.app", "")));
-    EXPECT_FALSE(rce::EstEditionCourante("/nulle/part/Elvorin.app"));
-    EXPECT_FALSE(rce::EstEditionCourante(""));
+    EXPECT_TRUE(rce::EstVersionElvorinCompatible(Paquet("Elvorin-76.app", "7.6.0")));
+    EXPECT_TRUE(rce::EstVersionElvorinCompatible(Paquet("Elvorin-7.app", "7.")));
+    EXPECT_FALSE(rce::EstVersionElvorinCompatible(Paquet("Elvorin-69.app", "6.9")));
+    EXPECT_FALSE(rce::EstVersionElvorinCompatible(Paquet("Elvorin-17.app", "17.0")));
+    EXPECT_FALSE(rce::EstVersionElvorinCompatible(Paquet("Elvorin-7sans.app", "7")));
+    EXPECT_FALSE(rce::EstVersionElvorinCompatible(Paquet("Elvorin-sans.app", "")));
+    EXPECT_FALSE(rce::EstVersionElvorinCompatible("/nulle/part/Elvorin.app"));
+    EXPECT_FALSE(rce::EstVersionElvorinCompatible(""));
 }
 
 TEST(RoutinesConnexionElvorin, AProcessCountsWhenItRunsTheBundlesProgramOfTheCurrentEdition)
 {
     const std::string bon = Paquet("Elvorin.app", "7.6.0");
-    EXPECT_TRUE(rce::EstProcessusElvorinCourant(Processus(bon, 10)));
+    EXPECT_TRUE(rce::EstProcessusElvorin(Processus(bon, 10)));
     // Another program of the same bundle, another identifier, another
     // edition, no bundle at all.
-    EXPECT_FALSE(rce::EstProcessusElvorinCourant(Processus(bon, 10, "autre")));
-    EXPECT_FALSE(rce::EstProcessusElvorinCourant(Processus(Paquet("Autre.app", "7.6.0", "org.exemple.autre"), 10)));
-    EXPECT_FALSE(rce::EstProcessusElvorinCourant(Processus(Paquet("Ancien.app", "6.9"), 10)));
+    EXPECT_FALSE(rce::EstProcessusElvorin(Processus(bon, 10, "autre")));
+    EXPECT_FALSE(rce::EstProcessusElvorin(Processus(Paquet("Autre.app", "7.6.0", "org.exemple.autre"), 10)));
+    EXPECT_FALSE(rce::EstProcessusElvorin(Processus(Paquet("Ancien.app", "6.9"), 10)));
     DescriptionProcessus nu;
     nu.cheminExecutable = "/usr/bin/elvorin";
-    EXPECT_FALSE(rce::EstProcessusElvorinCourant(nu));
-    EXPECT_FALSE(rce::EstProcessusElvorinCourant(DescriptionProcessus()));
+    EXPECT_FALSE(rce::EstProcessusElvorin(nu));
+    EXPECT_FALSE(rce::EstProcessusElvorin(DescriptionProcessus()));
 }
 
 TEST_F(RoutinesConnexion, ARunningOlderEditionIsPassedOverAndTheCurrentOneStarted)
@@ -275,7 +275,9 @@ TEST_F(RoutinesConnexion, WithTheApplicationMissingNothingIsSentNorShown)
     // Without any access installed.
     rce::Acces().trouvePaquet = nullptr;
     ProcessSerialNumber psn;
-    EXPECT_FALSE(rce::LanceElvorin(psn));
+    rce::OSStatus statut = 0;
+    EXPECT_FALSE(rce::LanceElvorin(psn, statut));
+    EXPECT_EQ(statut, rce::kStatutApplicationIntrouvable);
     EXPECT_TRUE(lances.empty());
     EXPECT_TRUE(requetes.empty());
     EXPECT_TRUE(alertes.vues.empty());
@@ -305,7 +307,9 @@ TEST_F(RoutinesConnexion, ALaunchLeavingNoProcessSendsNothing)
         return rce::OSStatus{0};
     };
     ProcessSerialNumber psn;
-    EXPECT_FALSE(rce::LanceElvorin(psn));
+    rce::OSStatus statut = 0;
+    EXPECT_FALSE(rce::LanceElvorin(psn, statut));
+    EXPECT_EQ(statut, rce::kStatutAucunProcessus);
     EXPECT_EQ(lances.size(), 1u);
     // The walk before and after the launch.
     EXPECT_EQ(parcours, 2);
@@ -328,11 +332,17 @@ TEST_F(RoutinesConnexion, TheTexteurNameAndTheTitleAreKeptWithinTheirSize)
     rce::LanceOutil(titre.c_str(), 400, "Correcteur", "T");
     ASSERT_EQ(requetes.size(), 2u);
     EXPECT_EQ(Chaine(requetes[1], "titr"), std::string(254, 't'));
+    // A Mac Roman title of accented letters ("é" is 0x8E, a continuation
+    // byte in UTF-8) is cut at 255 bytes, not walked back to nothing.
+    const std::string macRoman(300, '\x8E');
+    rce::LanceOutil(macRoman.c_str(), 400, "Correcteur", "T");
+    ASSERT_EQ(requetes.size(), 3u);
+    EXPECT_EQ(Chaine(requetes[2], "titr"), std::string(255, '\x8E'));
     // The mail corrector through the connectors' parameters.
     rce::ParametresConnexion p;
     p.connaitCorrecteurCourriel = true;
     rce::LanceOutil("Courriel", 400, "CorrecteurAutomatiqueCourriel", "T", p);
-    ASSERT_EQ(requetes.size(), 3u);
-    EXPECT_EQ(Enum(requetes[2], "----"), CodeQuatreCar("OCor"));
-    EXPECT_EQ(Enum(requetes[2], "Ouvr"), CodeQuatreCar("TAut"));
+    ASSERT_EQ(requetes.size(), 4u);
+    EXPECT_EQ(Enum(requetes[3], "----"), CodeQuatreCar("OCor"));
+    EXPECT_EQ(Enum(requetes[3], "Ouvr"), CodeQuatreCar("TAut"));
 }
