@@ -96,7 +96,8 @@ TEST_F(CorrecteurWord, LaDemandeOuvreLeCorrecteurEtCorrigerEcritDansLeDocument)
         SCOPED_TRACE(version);
         Montre(texte, version);
         EXPECT_EQ(monAgent->maVersionWord, version);
-        EXPECT_EQ(fen_essai::Rangees(*etat).size(), 3u);
+        // The sample's four detections.
+        EXPECT_EQ(fen_essai::Rangees(*etat).size(), 4u);
         const auto position = static_cast<std::int32_t>(texte.find(u"19\u00e8me"));
         Sur(position);
         ASSERT_NE(ctrl->mesCommandesActives & CtrlCorrecteur::kCmdCorriger, 0u);
