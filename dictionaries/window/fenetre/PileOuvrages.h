@@ -69,7 +69,7 @@ public:
     virtual plat::ui::Vue* clientRecherche() = 0;
     // The tab itself when it answers the find panel (a list the panel
     // searches row by row); null for the tabs whose pages it searches.
-    virtual ClientRecherche* clientPanneauRecherche() { return nullptr; }
+    virtual ClientRecherche* clientPanneauRecherche() = 0;
 };
 
 class PileOuvrages {

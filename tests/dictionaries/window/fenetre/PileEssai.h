@@ -41,6 +41,7 @@ public:
     bool imprime() override { return false; }
     bool basculeDevoileur() override { return false; }
     plat::ui::Vue* clientRecherche() override { return nullptr; }
+    ClientRecherche* clientPanneauRecherche() override { return nullptr; }
     plat::ui::Vue* initialFirstResponder() override { return premier; }
 
     static std::string Type(CtrlDictionnaires* ctrl)
