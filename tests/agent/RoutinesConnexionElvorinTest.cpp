@@ -13,52 +13,16 @@
 #include <string>
 
 #include "connectors/core/RoutinesConnexionElvorin.h"
+#include "tests/connectors/core/OutilsAttendus.h"
 
 namespace {
 
 namespace rc = RoutinesConnexionElvorin;
 using plat::CodeQuatreCar;
 
-struct LigneOutil {
-    const char* nom;
-    int index;
-    const char* objet;
-    const char* ouvrage;
-};
-
-constexpr LigneOutil kOutils[] = {
-    {"Correcteur", 0, "OCor", "null"},
-    {"DictionnaireDernierChoisi", 1, "ODic", "null"},
-    {"Definitions", 2, "ODic", "TDef"},
-    {"Locutions", 3, "ODic", "TLoc"},
-    {"Synonymes", 4, "ODic", "TSyn"},
-    {"Antonymes", 5, "ODic", "TAnt"},
-    {"Cooccurrences", 6, "ODic", "TCom"},
-    {"Famille", 7, "ODic", "TFam"},
-    {"Analogies", 8, "ODic", "TAlg"},
-    {"Citations", 9, "ODic", "TCit"},
-    {"Anagrammes", 10, "ODic", "TAgr"},
-    {"Conjugaison", 11, "ODic", "TCjg"},
-    {"GuideDernierChoisi", 12, "OGui", "null"},
-    {"Orthographe", 13, "OGui", "TOrt"},
-    {"Lexique", 14, "OGui", "TLex"},
-    {"Grammaire", 15, "OGui", "TGrm"},
-    {"Syntaxe", 16, "OGui", "TStx"},
-    {"Ponctuation", 17, "OGui", "TPon"},
-    {"Style", 18, "OGui", "TSty"},
-    {"Typographie", 19, "OGui", "TTyp"},
-    {"Redaction", 20, "OGui", "TRed"},
-    {"PointsDeLangue", 21, "OGui", "TPDL"},
-    {"Rectifications", 22, "OGui", "TRct"},
-    {"DictionnaireHistorique", 23, "ODic", "THis"},
-    {"Illustrations", 24, "ODic", "TIll"},
-    {"GuideHistorique", 25, "OGui", "THis"},
-    {"Favoris", 26, "OGui", "TFav"},
-};
-
 TEST(RoutinesConnexionElvorin, EveryToolNameGivesItsIndexAndRow)
 {
-    for (const LigneOutil& l : kOutils) {
+    for (const outils_attendus::LigneOutil& l : outils_attendus::kOutils) {
         EXPECT_EQ(rc::ConvertisOutilAIndexCommande(l.nom), l.index) << l.nom;
         EXPECT_EQ(rc::gMenuInfoCommandes[l.index].objet, CodeQuatreCar(l.objet)) << l.nom;
         EXPECT_EQ(rc::gMenuInfoCommandes[l.index].ouvrage, CodeQuatreCar(l.ouvrage)) << l.nom;

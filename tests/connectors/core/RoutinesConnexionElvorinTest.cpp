@@ -17,6 +17,7 @@
 #include "connectors/core/UtilAE.h"
 #include "platform/appleevents/CodesAE.h"
 #include "platform/appleevents/TableGestionnairesAE.h"
+#include "tests/connectors/core/OutilsAttendus.h"
 
 namespace rce = RoutinesConnexionElvorin;
 using plat::CodeQuatreCar;
@@ -151,44 +152,18 @@ std::string Chaine(const AEDesc& e, const char* cle)
 
 TEST(RoutinesConnexionElvorin, EveryToolNameGivesItsRow)
 {
-    const struct {
-        const char* nom;
-        int index;
-        const char* objet;
-        const char* ouvrage;
-    } cas[] = {
-        {"Correcteur", 0, "OCor", "null"},
-        {"DictionnaireDernierChoisi", 1, "ODic", "null"},
-        {"Definitions", 2, "ODic", "TDef"},
-        {"Locutions", 3, "ODic", "TLoc"},
-        {"Synonymes", 4, "ODic", "TSyn"},
-        {"Antonymes", 5, "ODic", "TAnt"},
-        {"Cooccurrences", 6, "ODic", "TCom"},
-        {"Famille", 7, "ODic", "TFam"},
-        {"Analogies", 8, "ODic", "TAlg"},
-        {"Citations", 9, "ODic", "TCit"},
-        {"Anagrammes", 10, "ODic", "TAgr"},
-        {"Conjugaison", 11, "ODic", "TCjg"},
-        {"GuideDernierChoisi", 12, "OGui", "null"},
-        {"Orthographe", 13, "OGui", "TOrt"},
-        {"Lexique", 14, "OGui", "TLex"},
-        {"Grammaire", 15, "OGui", "TGrm"},
-        {"Syntaxe", 16, "OGui", "TStx"},
-        {"Ponctuation", 17, "OGui", "TPon"},
-        {"Style", 18, "OGui", "TSty"},
-        {"Typographie", 19, "OGui", "TTyp"},
-        {"Redaction", 20, "OGui", "TRed"},
-        {"PointsDeLangue", 21, "OGui", "TPDL"},
-        {"Rectifications", 22, "OGui", "TRct"},
-        {"DictionnaireHistorique", 23, "ODic", "THis"},
-        {"Illustrations", 24, "ODic", "TIll"},
-        {"GuideHistorique", 25, "OGui", "THis"},
-        {"Favoris", 26, "OGui", "TFav"},
+    const outils_attendus::LigneOutil cas[] = {
         // Unknown names, a near miss and none: the corrector.
         {"Inconnu", 0, "OCor", "null"},
         {"locutions", 0, "OCor", "null"},
         {nullptr, 0, "OCor", "null"},
     };
+    for (const auto& l : outils_attendus::kOutils) {
+        EXPECT_EQ(rce::ConvertisOutilAIndexCommande(l.nom), l.index) << l.nom;
+        const auto commande = rce::DonneCommande(l.nom, {});
+        EXPECT_EQ(commande.objet, CodeQuatreCar(l.objet)) << l.nom;
+        EXPECT_EQ(commande.ouvrage, CodeQuatreCar(l.ouvrage)) << l.nom;
+    }
     for (const auto& c : cas) {
         const std::string n = c.nom == nullptr ? "(null)" : c.nom;
         EXPECT_EQ(rce::ConvertisOutilAIndexCommande(c.nom), c.index) << n;
