@@ -121,7 +121,11 @@ void FenProposition::metsPropositions(std::vector<Proposition> propositions)
     const Rect ecran = fenetreChamp ? fenetreChamp->Cadre() : Rect{};
     maTablePropositions->Recharge();
     maTablePropositions->SelectionneLigne(0);
-    maFenetre->MetsCadre(Rect{ecran.x + zone.x, ecran.y + zone.y - hauteur, largeur, hauteur});
+    // Under the field: a window's views are laid out from its top down, and
+    // a child window's frame is read the same way (its top at the field's
+    // bottom edge, its left edge at the field's), which is where the screen
+    // hangs it.
+    maFenetre->MetsCadre(Rect{ecran.x + zone.x, ecran.y + zone.y + zone.hauteur, largeur, hauteur});
     maTablePropositions->MetsCadre(Rect{0, 0, largeur, hauteur});
     arrangeTableViewSelonAttributs();
     if (fenetreChamp && !estAttachee()) fenetreChamp->AjouteEnfant(*maFenetre);

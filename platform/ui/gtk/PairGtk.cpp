@@ -163,6 +163,24 @@ void RendsClavier(GtkWindow* f)
 #endif
 }
 
+// A window hung under a view (a completion list under its field) lies at
+// its model frame: the popover draws no padding or margin around it, so its
+// rows begin at the view's bottom edge, where the model placed them.
+void InstalleStyleSuspendue()
+{
+    static bool fait = false;
+    GdkDisplay* d = gdk_display_get_default();
+    if (fait || d == nullptr) return;
+    fait = true;
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(css,
+                                    "popover.elvorin-suspendue { margin: 0; padding: 0; }"
+                                    " popover.elvorin-suspendue > contents { margin: 0; padding: 0; }",
+                                    -1);
+    gtk_style_context_add_provider_for_display(d, GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+}
+
 }  // namespace
 
 // The time after a key within which a popover's closing is the key's, in
@@ -499,7 +517,11 @@ void PairGtk::MontreBulle(bool visible)
         // as its own hiding of the tooltip. A hung window is not: an
         // autohidden popover takes the keyboard from its parent.
         gtk_popover_set_autohide(GTK_POPOVER(popover_), modele_->VueAncre() == nullptr);
-        if (modele_->VueAncre() != nullptr) gtk_widget_set_can_focus(popover_, FALSE);
+        if (modele_->VueAncre() != nullptr) {
+            gtk_widget_set_can_focus(popover_, FALSE);
+            InstalleStyleSuspendue();
+            gtk_widget_add_css_class(popover_, "elvorin-suspendue");
+        }
         g_signal_connect(popover_, "closed", G_CALLBACK(+[](GtkPopover* po, gpointer moi) {
                              auto* p = static_cast<PairGtk*>(moi);
                              if (!p->cacheeParLeModele_ && p->modele_ != nullptr && p->modele_->EstVisible())

@@ -86,9 +86,9 @@ TEST(FenProposition, TroisPropositionsSousLeChamp)
     EXPECT_EQ(f.delegue.demandes, (std::vector<std::string>{"chat"}));
     EXPECT_TRUE(f.pop->estAttachee());
     EXPECT_TRUE(f.pop->fenetre().EstVisible());
-    // 3 × 17 + 1 high, its top at the bottom of the field (y 300 in the
-    // window at 100, 100).
-    EXPECT_EQ(f.pop->fenetre().Cadre(), (Rect{120, 348, 200, 52}));
+    // 3 × 17 + 1 high, its top at the bottom of the field (y 300 to 322 in
+    // the window at 100, 100, whose views go down from its top).
+    EXPECT_EQ(f.pop->fenetre().Cadre(), (Rect{120, 422, 200, 52}));
     EXPECT_EQ(f.pop->largeursColonnes(), (std::vector<double>{140, 60}));
     EXPECT_EQ(f.pop->tablePropositions().LigneChoisie(), 0);
     EXPECT_EQ(f.pop->tableViewObjectValue(0, 2), "chateee");

@@ -246,6 +246,16 @@ TEST(DefinitionsGtk, ChatTypedLetterByLetterShowsItsProposalsThenReturnConsults)
         essai_ecran::Laisse(150ms);
         if (tape == "c" || tape == "chat") {
             EXPECT_TRUE(essai_ecran::Capture(propositions->fenetre(), dossier + "/propositions-" + tape + ".png"));
+            // On screen where its model frame says: its top left corner at
+            // the field's bottom left one, in the model and on the screen.
+            const plat::ui::Rect cadre = propositions->fenetre().Cadre();
+            EXPECT_EQ(cadre.x - f.Cadre().x, champ.x);
+            EXPECT_EQ(cadre.y - f.Cadre().y, champ.y + champ.hauteur);
+            int xp = 0, yp = 0, xc = 0, yc = 0;
+            ASSERT_TRUE(plat::ui::gtk::PointEcran(propositions->fenetre(), {0, 0}, xp, yp));
+            ASSERT_TRUE(plat::ui::gtk::PointEcran(f, {champ.x, champ.y + champ.hauteur}, xc, yc));
+            EXPECT_NEAR(xp, xc, 1);
+            EXPECT_NEAR(yp, yc, 1);
         }
     }
     std::ofstream liste(dossier + "/propositions.txt");
