@@ -4,6 +4,7 @@
 // one test (the settings store in memory, the user defaults in a folder of
 // their own).
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -98,8 +99,8 @@ public:
 class ReglagesEssai {
 public:
     ReglagesEssai()
-        : dossier(std::filesystem::temp_directory_path() /
-                  ("elvorin-fenetre-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))),
+        : dossier(std::filesystem::temp_directory_path() / ("elvorin-fenetre-" + std::to_string(::getpid()) + "-" +
+                                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)))),
           defauts(std::make_unique<plat::PreferencesUtilisateur>("com.elvorin.essai", dossier.string()))
     {
         std::filesystem::create_directories(dossier);

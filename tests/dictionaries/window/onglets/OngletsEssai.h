@@ -5,6 +5,7 @@
 // window's face recording its consultations, and the user defaults of one
 // test.
 
+#include <unistd.h>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -173,8 +174,8 @@ public:
 class DefautsEssai {
 public:
     DefautsEssai()
-        : dossier(std::filesystem::temp_directory_path() /
-                  ("elvorin-onglets-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))),
+        : dossier(std::filesystem::temp_directory_path() / ("elvorin-onglets-" + std::to_string(::getpid()) + "-" +
+                                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)))),
           defauts(std::make_unique<plat::PreferencesUtilisateur>("com.elvorin.essai", dossier.string()))
     {
         std::filesystem::create_directories(dossier);
