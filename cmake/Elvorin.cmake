@@ -72,7 +72,7 @@ function(elvorin_test_gtk)
   # without a lock, and the tests time real input. A whole program of
   # screen tests runs for two minutes and more under the sanitizers.
   set_tests_properties(${name} PROPERTIES LABELS gtk TIMEOUT 300 RESOURCE_LOCK ecran_virtuel
-    ENVIRONMENT "ELVORIN_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-gtk.supp")
+    ENVIRONMENT "ELVORIN_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-gtk.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${PROJECT_SOURCE_DIR}/tests/ubsan-gtk.supp")
 endfunction()
 
 # elvorin_optimise_a_l_edition(TARGET): TARGET, a program whose speed is

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -50,6 +51,16 @@ TEST(ProgrammeDictionnairesGtk, TheWindowTypedInThenClosedEndsTheProgramWithoutA
     env.push_back("XDG_CONFIG_HOME=" + dossier + "/config");
     env.push_back("XDG_DATA_HOME=" + dossier + "/config");
     env.push_back(std::string("ELVORIN_DATA=") + ELVORIN_DONNEES_COMPILEES_TEST);
+#ifdef __SANITIZE_ADDRESS__
+    // The display's close at exit unloads the software renderer's driver,
+    // whose 128 bytes the leak checker then finds with no module to name (nor
+    // to suppress); the program's memory errors still end it. Its own leaks
+    // are the window tests' to find, run in their process.
+    for (std::string& v : env)
+        if (v.rfind("ASAN_OPTIONS=", 0) == 0) v += ":detect_leaks=0";
+    if (std::none_of(env.begin(), env.end(), [](const std::string& v) { return v.rfind("ASAN_OPTIONS=", 0) == 0; }))
+        env.push_back("ASAN_OPTIONS=detect_leaks=0");
+#endif
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
