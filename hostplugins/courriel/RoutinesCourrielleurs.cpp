@@ -157,6 +157,30 @@ bool OuvreCorrecteur(InterfaceAgentElvorin* agent, Notes& notes)
     return false;
 }
 
+// The frame of both checks: the session switched off answers 0; the agent
+// not answering gives `absent()` at the first check of an outage and 0 at
+// the later ones; otherwise the decision over the message (0 for none).
+// The client lives for the check.
+template <class Absent, class Decision>
+int Verifie(const char* routine, InterfaceCourrielleur* courriel, Absent absent, Decision decision)
+{
+    Journal("début de %s", routine);
+    if (gDesactiveSession) {
+        Journal("L'Ulvani est désactivé pour la session courante.");
+        return OptionCourrielleur::eAucuneIntervention;
+    }
+    const Agent agent(RC::CreeInterfaceAgentElvorin());
+    if (!agent->EstValide()) {
+        Journal("L'AgentElvorin n'est pas accessible.");
+        const int resultat = gAgentAverti ? OptionCourrielleur::eAucuneIntervention : absent();
+        gAgentAverti = true;
+        return resultat;
+    }
+    gAgentAverti = false;
+    Journal("L'AgentElvorin est valide.");
+    return Fin(routine, courriel == nullptr ? OptionCourrielleur::eAucuneIntervention : decision(agent.get()));
+}
+
 // Steps 4 to 9 of a check with the routines' alerts.
 int Decide(InterfaceAgentElvorin* agent, InterfaceCourrielleur* courriel)
 {
@@ -390,45 +414,24 @@ bool RoutinesCourrielleurs::UlvaniEstDesactivePourSession()
 
 int RoutinesCourrielleurs::DonneSorteIntervention(InterfaceCourrielleur* courriel)
 {
-    Journal("début de DonneSorteIntervention");
-    if (gDesactiveSession) {
-        Journal("L'Ulvani est désactivé pour la session courante.");
-        return OptionCourrielleur::eAucuneIntervention;
-    }
-    const Agent agent(CreeInterfaceAgentElvorin());
-    if (!agent->EstValide()) {
-        Journal("L'AgentElvorin n'est pas accessible.");
-        int resultat = OptionCourrielleur::eAucuneIntervention;
-        if (!gAgentAverti && AvertisCorrectionImpossible(OptionCourrielleur::eAgentElvorinInaccessible))
-            resultat = OptionCourrielleur::eAfficheFeuilletPieceJointe;
-        gAgentAverti = true;
-        return resultat;
-    }
-    gAgentAverti = false;
-    Journal("L'AgentElvorin est valide.");
-    return Fin("DonneSorteIntervention", courriel == nullptr ? 0 : Decide(agent.get(), courriel));
+    return Verifie(
+        "DonneSorteIntervention", courriel,
+        [] {
+            return AvertisCorrectionImpossible(OptionCourrielleur::eAgentElvorinInaccessible)
+                       ? OptionCourrielleur::eAfficheFeuilletPieceJointe
+                       : OptionCourrielleur::eAucuneIntervention;
+        },
+        [courriel](InterfaceAgentElvorin* agent) { return Decide(agent, courriel); });
 }
 
 int RoutinesCourrielleurs::DonneSorteInterventionAvecFeuillet(InterfaceCourrielleur* courriel,
                                                               bool pieceJointeSeulement)
 {
-    Journal("début de DonneSorteInterventionAvecFeuillet");
-    if (gDesactiveSession) {
-        Journal("L'Ulvani est désactivé pour la session courante.");
-        return OptionCourrielleur::eAucuneIntervention;
-    }
-    const Agent agent(CreeInterfaceAgentElvorin());
-    if (!agent->EstValide()) {
-        Journal("L'AgentElvorin n'est pas accessible.");
-        const int resultat =
-            gAgentAverti ? OptionCourrielleur::eAucuneIntervention : OptionCourrielleur::eAgentElvorinInaccessible;
-        gAgentAverti = true;
-        return resultat;
-    }
-    gAgentAverti = false;
-    Journal("L'AgentElvorin est valide.");
-    return Fin("DonneSorteInterventionAvecFeuillet",
-               courriel == nullptr ? 0 : DecideAvecFeuillet(agent.get(), courriel, pieceJointeSeulement));
+    return Verifie(
+        "DonneSorteInterventionAvecFeuillet", courriel, [] { return OptionCourrielleur::eAgentElvorinInaccessible; },
+        [courriel, pieceJointeSeulement](InterfaceAgentElvorin* agent) {
+            return DecideAvecFeuillet(agent, courriel, pieceJointeSeulement);
+        });
 }
 
 bool RoutinesCourrielleurs::VerifieUlvaniEtAviseAvantEnvoi(int type)
