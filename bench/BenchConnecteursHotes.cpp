@@ -28,12 +28,11 @@ void Installe()
     fait = true;
     plat::TableGestionnairesAE::Installe(rce::kClasseRequete, rce::kIdRequeteOutil,
                                          [](const AEDesc&, AEDesc&) { return plat::noErr; });
+    // The application's own walk of the process table, this process
+    // standing for the application found at its end.
     rce::Acces().trouveProcessus = [](const std::function<bool(const plat::DescriptionProcessus&)>& test,
                                       plat::ProcessSerialNumber& psn) {
-        for (const pid_t pid : plat::ListeProcessus()) {
-            plat::DescriptionProcessus d;
-            if (plat::DecrisProcessus(pid, d, false) && test(d)) break;
-        }
+        rce::AccesApplicationElvorin::TrouveProcessusDePaquet(test, psn);
         psn = {0, static_cast<std::uint32_t>(getpid())};
         return true;
     };

@@ -222,8 +222,9 @@ void MessageCode(DDialogue::typNiveauDlg niveau, int groupe, int code)
 
 DDialogue::typBoutonDlg MontreDemandeAlerte(const DemandeAlerte& demande)
 {
-    Bouton defaut = DDialogue::BoutonRetour(demande.sorte);
-    return MontreDemande(nullptr, demande, defaut, BoutonEchappement(demande.sorte));
+    const Bouton annuler =
+        demande.boutonAnnuler != DDialogue::kBoutonAucun ? demande.boutonAnnuler : BoutonEchappement(demande.sorte);
+    return MontreDemande(nullptr, demande, BoutonRetourDemande(demande), annuler);
 }
 
 void InstalleRepondeurDuService()

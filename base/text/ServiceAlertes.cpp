@@ -26,12 +26,6 @@ UniChaine Stocke(int numero)
     return service != nullptr ? service->MessageStocke(numero) : UniChaine();
 }
 
-TypesDialogue::typBoutonDlg Montre(const DemandeAlerte& demande)
-{
-    ServiceAlertes* service = gService.load(std::memory_order_acquire);
-    return service != nullptr ? service->Montre(demande) : MontreDansLeJournal(demande);
-}
-
 DemandeAlerte DemandeStockee(TypesDialogue::typNiveauDlg niveau, TypesDialogue::typSorteDlg sorte, int noMessage,
                              int noExplication)
 {
@@ -42,6 +36,12 @@ DemandeAlerte DemandeStockee(TypesDialogue::typNiveauDlg niveau, TypesDialogue::
 }
 
 }  // namespace
+
+TypesDialogue::typBoutonDlg MontreAlerte(const DemandeAlerte& demande)
+{
+    ServiceAlertes* service = gService.load(std::memory_order_acquire);
+    return service != nullptr ? service->Montre(demande) : MontreDansLeJournal(demande);
+}
 
 TypesDialogue::typBoutonDlg TypesDialogue::BoutonRetour(typSorteDlg sorte)
 {
@@ -82,7 +82,13 @@ TypesDialogue::typBoutonDlg MontreDansLeJournal(const DemandeAlerte& demande)
         ligne += " — message " + std::to_string(demande.noExplication);
     }
     plat::Journal("alerte", ligne);
-    return TypesDialogue::BoutonRetour(demande.sorte);
+    return BoutonRetourDemande(demande);
+}
+
+TypesDialogue::typBoutonDlg BoutonRetourDemande(const DemandeAlerte& demande)
+{
+    return demande.boutonDefaut != TypesDialogue::kBoutonAucun ? demande.boutonDefaut
+                                                               : TypesDialogue::BoutonRetour(demande.sorte);
 }
 
 void MessageErreurGlobale(int noErr, int code)
@@ -91,12 +97,12 @@ void MessageErreurGlobale(int noErr, int code)
     gNoSousErr = 0;
     DemandeAlerte demande = DemandeStockee(TypesDialogue::kNiveauCritique, TypesDialogue::kSorteOK, noErr, -1);
     demande.explication = UniChaine(UniChaine::kCodageUTF8, "Code: %1ld", static_cast<long>(code));
-    Montre(demande);
+    MontreAlerte(demande);
 }
 
 TypesDialogue::typBoutonDlg MessageAlerte(TypesDialogue::typNiveauDlg niveau, int noMessage, int noExplication)
 {
-    return Montre(DemandeStockee(niveau, TypesDialogue::kSorteOK, noMessage, noExplication));
+    return MontreAlerte(DemandeStockee(niveau, TypesDialogue::kSorteOK, noMessage, noExplication));
 }
 
 TypesDialogue::typBoutonDlg MessageAlerte(TypesDialogue::typNiveauDlg niveau, int noMessage, int noExplication,
@@ -104,11 +110,11 @@ TypesDialogue::typBoutonDlg MessageAlerte(TypesDialogue::typNiveauDlg niveau, in
 {
     DemandeAlerte demande = DemandeStockee(niveau, TypesDialogue::kSorteBoutonsAppelant, noMessage, noExplication);
     demande.boutons = {bouton1, bouton2, bouton3};
-    return Montre(demande);
+    return MontreAlerte(demande);
 }
 
 TypesDialogue::typBoutonDlg MessageAlerteChaines(TypesDialogue::typNiveauDlg niveau, const UniChaine& message,
                                                  const UniChaine& explication, TypesDialogue::typSorteDlg sorte)
 {
-    return Montre(DemandeAlerte{niveau, sorte, message, explication});
+    return MontreAlerte(DemandeAlerte{niveau, sorte, message, explication});
 }

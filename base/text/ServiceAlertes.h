@@ -71,7 +71,14 @@ struct DemandeAlerte {
     // The stored messages the texts come from (-1 for texts of the caller).
     int noMessage = -1;
     int noExplication = -1;
+    // The buttons the caller binds to Return and Escape; kBoutonAucun: the
+    // kind's own (BoutonRetour, and the kind's Escape button).
+    TypesDialogue::typBoutonDlg boutonDefaut = TypesDialogue::kBoutonAucun;
+    TypesDialogue::typBoutonDlg boutonAnnuler = TypesDialogue::kBoutonAucun;
 };
+
+// The Return button of a request: the caller's, else its kind's.
+TypesDialogue::typBoutonDlg BoutonRetourDemande(const DemandeAlerte& demande);
 
 // The service that shows alerts. Its functions may be called from any thread.
 class ServiceAlertes {
@@ -87,6 +94,10 @@ public:
 // a log line and the default button) and returns the previous one, null for
 // the default. The caller keeps the service alive while it is installed.
 ServiceAlertes* InstalleServiceAlertes(ServiceAlertes* service);
+
+// Shows the request through the installed service (the log line without
+// one); returns the button chosen.
+TypesDialogue::typBoutonDlg MontreAlerte(const DemandeAlerte& demande);
 
 // The log line of the default service, written when no service is installed
 // (also used by the application's service when nothing answers its alerts).

@@ -14,6 +14,12 @@ FabriqueInterfaceAgent& Fabrique()
     return f;
 }
 
+AfficheurTranslucide& Afficheur()
+{
+    static AfficheurTranslucide a;
+    return a;
+}
+
 }  // namespace
 
 InterfaceAgentElvorin::~InterfaceAgentElvorin() = default;
@@ -91,6 +97,22 @@ bool InterfaceAgentElvorin::AnalyseTexteCourriel(const UniChaine& texte, UniChai
     monResultat.InitialiseDonnees(demande.monTexte, demande.monAnalyseComplete);
     monResultat.EnregistreResultat(mention, complete);
     return complete;
+}
+
+bool InterfaceAgentElvorin::AfficheAlerteTranslucide(const UniChaine& titre, const UniChaine& message)
+{
+    AfficheurTranslucide afficheur;
+    {
+        const std::lock_guard<std::mutex> garde(gVerrouFabrique);
+        afficheur = Afficheur();
+    }
+    return afficheur && afficheur(titre, message);
+}
+
+void MetsAfficheurTranslucide(AfficheurTranslucide afficheur)
+{
+    const std::lock_guard<std::mutex> garde(gVerrouFabrique);
+    Afficheur() = std::move(afficheur);
 }
 
 void MetsFabriqueInterfaceAgent(FabriqueInterfaceAgent fabrique)

@@ -35,6 +35,11 @@ public:
     virtual void LanceOuvrageElvorin(const UniChaine& outil, std::int32_t version, const UniChaine& titre,
                                      const UniChaine& texteur);
     virtual bool EstValide() const { return true; }
+    // The short translucent notice of the host process, shown by the
+    // shower the host installed (MetsAfficheurTranslucide), which holds it
+    // on the host's key window for its time; false without a shower or when
+    // it had no window to show it on.
+    virtual bool AfficheAlerteTranslucide(const UniChaine& titre, const UniChaine& message);
 
     // The mail text analysis through the cache: a complete analysis of the
     // same text answers a later quick request without a message; a quick
@@ -44,6 +49,11 @@ public:
 protected:
     ResultatAnalyseTexte monResultat;
 };
+
+// The shower of the translucent notices of the host process (empty:
+// none): true once the notice was shown.
+using AfficheurTranslucide = std::function<bool(const UniChaine& titre, const UniChaine& message)>;
+void MetsAfficheurTranslucide(AfficheurTranslucide afficheur);
 
 // The factory of the agents' clients (empty: the default client).
 using FabriqueInterfaceAgent = std::function<InterfaceAgentElvorin*()>;

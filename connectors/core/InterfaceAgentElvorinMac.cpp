@@ -110,8 +110,3 @@ UniChaine InterfaceAgentElvorinMac::DonneVersionElvorin()
     const auto version = plat::Paquet(plat::DossierDonneesInstallees()).ChaineInfo("CFBundleVersion");
     return version ? UniChaine(*version, UniChaine::kCodageUTF8) : UniChaine();
 }
-
-bool InterfaceAgentElvorinMac::AfficheAlerteTranslucide(const UniChaine& /*titre*/, const UniChaine& /*message*/)
-{
-    return false;
-}

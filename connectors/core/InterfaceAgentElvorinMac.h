@@ -38,9 +38,6 @@ public:
     // information (the installed data folder's); empty without it.
     virtual UniChaine DonneVersionElvorin();
 
-    // Shows nothing in the application: false.
-    bool AfficheAlerteTranslucide(const UniChaine& titre, const UniChaine& message);
-
 private:
     // The 8-bit number at the path of dictionaries, nonzero; false when any
     // level is missing or of another kind.

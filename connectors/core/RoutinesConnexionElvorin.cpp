@@ -193,6 +193,24 @@ const InfoCommande gMenuInfoCommandes[kNbCommandes] = {
     {kGui, CodeQuatreCar("TFav")},
 };
 
+bool AccesApplicationElvorin::TrouveProcessusDePaquet(
+    const std::function<bool(const plat::DescriptionProcessus&)>& test, plat::ProcessSerialNumber& psn)
+{
+    if (!test) return false;
+    std::string programme;
+    for (const pid_t pid : plat::ListeProcessus()) {
+        if (!plat::LisCheminProgramme(pid, programme) || plat::ProcessusAE::PaquetDuProgramme(programme).empty())
+            continue;
+        plat::DescriptionProcessus description;
+        if (!plat::DecrisProcessus(pid, description, false)) continue;  // ended meanwhile
+        if (test(description)) {
+            psn = {0, static_cast<std::uint32_t>(pid)};
+            return true;
+        }
+    }
+    return false;
+}
+
 OSStatus AccesApplicationElvorin::TrouvePaquetInstalle(OSType signature, std::string& paquet)
 {
     return RegistreApplications::TrouveParSignature(signature, true, paquet);

@@ -94,8 +94,15 @@ struct AccesApplicationElvorin {
     // accepts.
     std::function<bool(const std::function<bool(const plat::DescriptionProcessus&)>& test,
                        plat::ProcessSerialNumber& psn)>
-        trouveProcessus = TrouveProcessusSelon;
+        trouveProcessus = TrouveProcessusDePaquet;
 
+    // The walk of the running processes whose program lies in a bundle
+    // (".../Contents/MacOS/program"), described without their type and
+    // creator codes: no other process can be the application, and of those
+    // the walk reads only the program's link (a description of every
+    // process of a busy machine costs milliseconds).
+    static bool TrouveProcessusDePaquet(const std::function<bool(const plat::DescriptionProcessus&)>& test,
+                                        plat::ProcessSerialNumber& psn);
     // The registry's look-up, the Trash included.
     static OSStatus TrouvePaquetInstalle(OSType signature, std::string& paquet);
     // The registry's launch with the launch parameter 'prdt' = 'svit'.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -107,6 +108,57 @@ bool ImplInterfaceCourrielleur::TrouvePrefixeLigneTexteReportay(const UniChaine&
                 monMotifReportay = EnUni(p);
                 return true;
             }
+    }
+    return false;
+}
+
+namespace {
+
+// The lines of `t` cut at "\n", without a "\r" before it.
+std::vector<Texte> Lignes(const Texte& t)
+{
+    std::vector<Texte> lignes;
+    std::size_t debut = 0;
+    while (debut <= t.size()) {
+        std::size_t fin = t.find(u'\n', debut);
+        if (fin == Texte::npos) fin = t.size();
+        std::size_t finSansRetour = fin;
+        if (finSansRetour > debut && t[finSansRetour - 1] == u'\r') --finSansRetour;
+        lignes.push_back(Morceau(t, debut, finSansRetour));
+        debut = fin + 1;
+    }
+    return lignes;
+}
+
+// A tab, or the whole run of two spaces or more, that opens a line holding
+// more than blanks; empty otherwise.
+Texte Indentation(const Texte& ligne)
+{
+    if (ligne.find_first_not_of(u" \t") == Texte::npos) return Texte();
+    if (ligne[0] == u'\t') return Texte(u"\t");
+    const std::size_t espaces = ligne.find_first_not_of(u' ');
+    return espaces >= 2 ? ligne.substr(0, espaces) : Texte();
+}
+
+bool FinitParDeuxPoints(const Texte& ligne)
+{
+    const std::size_t dernier = ligne.find_last_not_of(u" \t\u00A0");
+    return dernier != Texte::npos && ligne[dernier] == u':';
+}
+
+}  // namespace
+
+bool ImplInterfaceCourrielleur::TrouveIndentationTexteReportay(const UniChaine& texte) const
+{
+    const std::vector<Texte> lignes = Lignes(Unites(texte));
+    for (std::size_t i = 0; i + 2 < lignes.size(); ++i) {
+        if (!FinitParDeuxPoints(lignes[i])) continue;
+        const Texte retrait = Indentation(lignes[i + 1]);
+        if (retrait.empty()) continue;
+        const Texte& suivante = lignes[i + 2];
+        if (suivante.compare(0, retrait.size(), retrait) != 0 || Indentation(suivante).empty()) continue;
+        monMotifReportay = EnUni(retrait);
+        return true;
     }
     return false;
 }

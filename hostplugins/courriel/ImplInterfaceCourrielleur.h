@@ -48,6 +48,17 @@ public:
     // The first prefix of mesPrefixes found after a line end becomes the
     // pattern: true.
     bool TrouvePrefixeLigneTexteReportay(const UniChaine& texte) const;
+    // Quoted text set in by indentation, as some mail programs write a
+    // reply: a line ending with ":" (the attribution, "Paul a écrit :"),
+    // then at least two lines holding more than blanks that begin with the
+    // same indentation, the first right after the attribution. The
+    // indentation is a tab, or a run of two spaces or more (taken whole).
+    // True: that indentation becomes the pattern, the one
+    // FiltreTexteLigneIndentay takes out after a "\n". A single indented
+    // line (a paragraph's indent), indented lines without an attribution,
+    // or lines indented differently are no quote: false, the pattern kept.
+    // Lines are cut at "\n", a "\r" before it ignored.
+    bool TrouveIndentationTexteReportay(const UniChaine& texte) const;
 
     // The text cut before the pattern (a separator) and the line end before
     // it; unchanged without it.

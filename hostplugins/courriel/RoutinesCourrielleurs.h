@@ -1,6 +1,25 @@
 #pragma once
-// The state the mail check keeps for a mail host's process and for the
-// user: the registry of messages whose missing-attachment question was
+// The check of an outgoing message before a mail host sends it, and the
+// state it keeps for the host's process and for the user. The deciding
+// routines ask the agent application (through a client of its own made for
+// each check and destroyed on every way out) whether the message was
+// corrected and changed since, has errors, mentions an attachment it does
+// not carry, or holds a handled language; they answer an intervention kind
+// (OptionCourrielleur::eSorteIntervention) the host carries out, 4 being
+// answered as 0. DonneSorteIntervention shows its own alerts;
+// DonneSorteInterventionAvecFeuillet shows none and leaves the asking to
+// the host's sheets. The alerts go through the installed alert service
+// (MontreAlerte), caller buttons numbered from 1, each with the Return and
+// Escape buttons of its row; the translucent notice through the agent
+// client's shower (false: no window to show it on).
+//
+// For one send a host calls VerifieUlvaniEtAviseAvantEnvoi (nothing more
+// when false), EnregistreEtatEnvoiAvecUlvani (kind, false), a deciding
+// routine, carries the kind out, then EnregistreEtatEnvoiAvecUlvani (kind,
+// true); DesenregistreCourriel when the message is closed, and
+// VerifieUlvaniEtAviseAuDemarrage once when the host starts.
+//
+// The state: the registry of messages whose missing-attachment question was
 // settled, the record "enregistrementsUlvani" of the user's preferences
 // (each mail program's send state, the configuration at the last start,
 // the first-use notice), the session switch-off flag and the journal.
@@ -19,6 +38,7 @@
 #include <string>
 
 #include "base/text/UniChaine.h"
+#include "connectors/core/InterfaceAgentElvorin.h"
 #include "hostplugins/courriel/InterfaceCourrielleur.h"
 
 class RoutinesCourrielleurs {
@@ -99,6 +119,67 @@ public:
     // ---- The session.
     static void DesactiveUlvaniPourSessionCourante();
     static bool UlvaniEstDesactivePourSession();
+
+    // ---- The deciding routines.
+    // The whole check with the routines' own alerts.
+    static int DonneSorteIntervention(InterfaceCourrielleur* courriel);
+    // The check of a host showing its own sheets (`pieceJointeSeulement`:
+    // no correction stage).
+    static int DonneSorteInterventionAvecFeuillet(InterfaceCourrielleur* courriel, bool pieceJointeSeulement);
+    // Before a check: false when it must be skipped (the session switched
+    // off, or switched off now after a send of that program that never
+    // ended).
+    static bool VerifieUlvaniEtAviseAvantEnvoi(int type);
+    // The failed-send alert; false when the user switched the feature off.
+    static bool AvertisPourProblemeDernierAuEnvoi();
+    // The notices of a host's start (first use, changed configuration, the
+    // installation's state); false when the application cannot serve the
+    // checks.
+    static bool VerifieUlvaniEtAviseAuDemarrage();
+    static bool DonneSiEnleveTexteRepris();
+    // A new client of the agent application, owned by the caller.
+    static InterfaceAgentElvorin* CreeInterfaceAgentElvorin();
+
+    // ---- The steps of a check ("agent" and "courriel" may be null).
+    static bool ContientLangueTraitee(InterfaceAgentElvorin* agent, const InterfaceCourrielleur* courriel);
+    static bool CorrectionAutomatiqueEstActivee(InterfaceAgentElvorin* agent);
+    static bool DetectionPiecesManquantesEstActivee(InterfaceAgentElvorin* agent);
+    // One analysis by the agent: `complete` asks a full analysis, and on
+    // return tells that the text has errors; an exception of the client is
+    // no mention and no errors.
+    static void AnalyseTexteCourriel(InterfaceAgentElvorin* agent, const UniChaine& texte, UniChaine& mention,
+                                     bool& complete);
+    static bool DetecteDesFautes(InterfaceAgentElvorin* agent, const InterfaceCourrielleur* courriel);
+    // A mention found (`trouvee`) and the user stopped the send at the
+    // alert: true.
+    static bool DetecteMentionPiecesManquantes(InterfaceAgentElvorin* agent, const InterfaceCourrielleur* courriel,
+                                               bool& trouvee);
+    // A mention found: handed to the message, true.
+    static bool DetecteMentionPiecesManquantesAvecFeuillet(InterfaceAgentElvorin* agent,
+                                                           InterfaceCourrielleur* courriel);
+    // The missing-attachment alert: true when the user goes back.
+    static bool AccepteDetectionPiecesManquantes(const UniChaine& mention);
+    // The changed-message alert: 2 correct, 1 cancel, 0 send.
+    static int ProposeInterventionCorrectionCourriel();
+    // The correction-impossible alert of kind -1 or -2: true when the user
+    // cancels the send.
+    static bool AvertisCorrectionImpossible(int sorte);
+    // The translucent notice; false when it could not be shown.
+    static bool AfficheAlertAucuneInterventionNecessaire(InterfaceAgentElvorin* agent);
+    // The compared text differs from the one the agent recorded at the
+    // last correction (always with a null agent).
+    static bool CourrielAEteModifieDepuisDerniereVerification(InterfaceAgentElvorin* agent,
+                                                              const InterfaceCourrielleur* courriel);
+    static bool CorrectionADejaEteLance(InterfaceAgentElvorin* agent, const InterfaceCourrielleur* courriel);
+    static void EnregistreCorrectionCourriel(InterfaceAgentElvorin* agent, const InterfaceCourrielleur* courriel);
+    // The application closes the windows it opened on the message.
+    static void FermeModuleDuCourriel(const InterfaceCourrielleur* courriel);
+    // Forgets a closed message, in the agent and in the registry.
+    static void DesenregistreCourriel(const InterfaceCourrielleur* courriel);
+    // Bit 0: automatic correction on; bit 1: attachment detection on.
+    static std::int32_t DonneConfigurationUlvaniActuel(InterfaceAgentElvorin* agent);
+    static bool ConfigUlvaniAEteModifie(InterfaceAgentElvorin* agent);
+    static void EnregistreConfigUlvani(InterfaceAgentElvorin* agent);
 
     static void AjouteEntreeJournalCourrielleur(const UniChaine& texte);
     static void AjouteEntreeJournalCourrielleur(const char* texte);

@@ -33,6 +33,10 @@ struct DescriptionProcessus {
 // The identifiers of the running processes, in increasing order.
 std::vector<pid_t> ListeProcessus();
 
+// The program a process runs (the target of its executable link): false
+// when the process is gone or its link cannot be read.
+bool LisCheminProgramme(pid_t pid, std::string& chemin);
+
 // The description of one process; false when it is gone. With avecCodes
 // false the executable's type and creator codes are not read.
 bool DecrisProcessus(pid_t pid, DescriptionProcessus& description, bool avecCodes = true);

@@ -52,6 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     FUZZ_VERIFIE(sorte == OptionCourrielleur::eAucunTexteReportay ||
                  sorte == OptionCourrielleur::eTexteReportayPrefixe);
     c.TrouveSeparateurTexteReportay(texte);
+    // An indentation recognised is a tab or a run of spaces of the text.
+    if (c.TrouveIndentationTexteReportay(texte)) {
+        const std::u16string_view motif = c.DonneMotifReportay().Vue();
+        FUZZ_VERIFIE(!motif.empty() && motif.size() <= longueur);
+        FUZZ_VERIFIE(motif == u"\t" ||
+                     (motif.size() >= 2 && motif.find_first_not_of(u' ') == std::u16string_view::npos));
+    }
     for (int essai = 0; essai < 2; ++essai) {
         UniChaine t = texte;
         c.FiltreTexteSeparay(t);

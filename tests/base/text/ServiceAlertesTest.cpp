@@ -70,3 +70,16 @@ TEST(ServiceAlertes, LeServiceInstalleRecoitLesAlertes)
 }
 
 }  // namespace
+
+TEST(ServiceAlertes, WithoutAServiceTheCallersReturnButtonAnswers)
+{
+    ASSERT_EQ(InstalleServiceAlertes(nullptr), nullptr);
+    DemandeAlerte d{TypesDialogue::kNiveauAvertissement, TypesDialogue::kSorteBoutonsAppelant,
+                    UniChaine("Message", UniChaine::kCodageUTF8), UniChaine()};
+    d.boutons = {UniChaine("Annuler", UniChaine::kCodageUTF8), UniChaine("Poursuivre", UniChaine::kCodageUTF8)};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(MontreDansLeJournal(d), TypesDialogue::kBoutonAppelant1);  // the kind's
+    d.boutonDefaut = TypesDialogue::kBoutonAppelant2;
+    EXPECT_EQ(MontreDansLeJournal(d), TypesDialogue::kBoutonAppelant2);
+    testing::internal::GetCapturedStderr();
+}

@@ -282,3 +282,23 @@ TEST(InterfaceAgentElvorinPreferences, TheVersionIsTheInstalledBundlesAndEmptyWi
 }
 
 }  // namespace
+
+TEST(InterfaceAgentElvorinSansAgent, TheTranslucentNoticeGoesToTheShowerTheHostInstalled)
+{
+    InterfaceAgentElvorinMac client;
+    std::string vu;
+    bool fenetre = true;
+    MetsAfficheurTranslucide([&](const UniChaine& titre, const UniChaine& message) {
+        vu = std::string(titre.PreteCString(UniChaine::kCodageUTF8)) + " / " +
+             message.PreteCString(UniChaine::kCodageUTF8);
+        return fenetre;
+    });
+    EXPECT_TRUE(client.AfficheAlerteTranslucide(UniChaine("Ulvani!", UniChaine::kCodageUTF8),
+                                                UniChaine("Aucune intervention requise", UniChaine::kCodageUTF8)));
+    EXPECT_EQ(vu, "Ulvani! / Aucune intervention requise");
+    // No window to show it on.
+    fenetre = false;
+    EXPECT_FALSE(client.AfficheAlerteTranslucide(UniChaine(), UniChaine()));
+    MetsAfficheurTranslucide({});
+    EXPECT_FALSE(client.AfficheAlerteTranslucide(UniChaine(), UniChaine()));
+}

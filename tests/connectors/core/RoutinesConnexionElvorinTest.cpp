@@ -4,8 +4,12 @@
 // as this process receives it.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -191,6 +195,33 @@ TEST(RoutinesConnexionElvorin, TheCurrentEditionIsAVersionBeginningWithSevenDot)
     EXPECT_FALSE(rce::EstVersionElvorinCompatible(Paquet("Elvorin-sans.app", "")));
     EXPECT_FALSE(rce::EstVersionElvorinCompatible("/nulle/part/Elvorin.app"));
     EXPECT_FALSE(rce::EstVersionElvorinCompatible(""));
+}
+
+TEST(RoutinesConnexionElvorin, TheWalkGivesTheTestOnlyTheProcessesRunningABundlesProgram)
+{
+    // A program copied into a bundle and started: the walk finds it; this
+    // process, whose program lies in no bundle, is never shown to the test.
+    const std::string paquet = Paquet("Dormeur.app", "7.6.0", "org.exemple.dormeur", "dormeur");
+    const std::string programme = paquet + "/Contents/MacOS/dormeur";
+    fs::copy_file("/bin/sleep", programme, fs::copy_options::overwrite_existing);
+    fs::permissions(programme, fs::perms::owner_all);
+    pid_t enfant = 0;
+    char* argv[] = {const_cast<char*>(programme.c_str()), const_cast<char*>("30"), nullptr};
+    ASSERT_EQ(posix_spawn(&enfant, programme.c_str(), nullptr, nullptr, argv, environ), 0);
+    std::vector<pid_t> vus;
+    ProcessSerialNumber psn{};
+    const bool trouve = rce::AccesApplicationElvorin::TrouveProcessusDePaquet(
+        [&](const DescriptionProcessus& d) {
+            vus.push_back(d.pid);
+            return d.pid == enfant && d.cheminExecutable == programme;
+        },
+        psn);
+    kill(enfant, SIGKILL);
+    waitpid(enfant, nullptr, 0);
+    EXPECT_TRUE(trouve);
+    EXPECT_EQ(psn.lowLongOfPSN, static_cast<std::uint32_t>(enfant));
+    EXPECT_EQ(std::find(vus.begin(), vus.end(), getpid()), vus.end());
+    EXPECT_FALSE(rce::AccesApplicationElvorin::TrouveProcessusDePaquet(nullptr, psn));
 }
 
 TEST(RoutinesConnexionElvorin, AProcessCountsWhenItRunsTheBundlesProgramOfTheCurrentEdition)

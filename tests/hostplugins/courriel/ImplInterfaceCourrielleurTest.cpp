@@ -156,3 +156,36 @@ TEST(ImplInterfaceCourrielleur, TheIncludedBlockAndItsLinesAreRemoved)
     c.FiltreTexteReportayInclus(u);
     EXPECT_EQ(V(u), u"Bonjour,\n> \nmot\n> \nFin.");
 }
+
+TEST(ImplInterfaceCourrielleur, AnIndentedReplyIsRecognisedByItsAttributionAndItsIndentedLines)
+{
+    const struct {
+        const char16_t* texte;
+        bool reconnu;
+        const char16_t* motif;
+    } cas[] = {
+        // A reply whose quote is set in by a tab, then by four spaces.
+        {u"Merci, c'est noté.\nLe 2 mars, Paul a écrit :\n\tLa réunion est reportée.\n\tÀ jeudi.\nClaire", true, u"\t"},
+        {u"D'accord.\r\nPaul a écrit :\r\n    Le rapport est prêt.\r\n    Je l'envoie demain.\r\n", true, u"    "},
+        // A paragraph's indent is no quote.
+        {u"Bonjour,\n  Je vous écris au sujet du contrat.\nCordialement", false, u""},
+        // Indented lines without an attribution before them.
+        {u"Voici la liste\n\tpommes\n\tpoires\n", false, u""},
+        // An attribution followed by lines indented differently.
+        {u"Paul a écrit :\n\tLa réunion est reportée.\n  À jeudi.", false, u""},
+        // One indented line after the attribution.
+        {u"Paul a écrit :\n\tLa réunion est reportée.\nMerci.", false, u""},
+        {u"", false, u""},
+    };
+    for (const auto& k : cas) {
+        CourrielEssai c("c");
+        EXPECT_EQ(c.TrouveIndentationTexteReportay(U(k.texte)), k.reconnu) << V(U(k.texte)).size();
+        EXPECT_EQ(V(c.DonneMotifReportay()), k.motif);
+    }
+    // What it recognises is what the indented filter takes out.
+    CourrielEssai c("c");
+    UniChaine t = U(u"Merci.\nPaul a écrit :\n\tLa réunion est reportée.\n\tÀ jeudi.\nClaire");
+    ASSERT_TRUE(c.TrouveIndentationTexteReportay(t));
+    c.FiltreTexteLigneIndentay(t);
+    EXPECT_EQ(V(t), u"Merci.\nPaul a écrit :\nClaire");
+}

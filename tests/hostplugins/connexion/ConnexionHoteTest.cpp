@@ -1,0 +1,132 @@
+// The hosts' tool requests: each kind's parameters, and the request this
+// process receives as the running application of the tests.
+
+#include "hostplugins/connexion/ConnexionHote.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/text/ServiceAlertes.h"
+#include "connectors/core/UtilAE.h"
+#include "platform/appleevents/TableGestionnairesAE.h"
+
+namespace rce = RoutinesConnexionElvorin;
+using plat::CodeQuatreCar;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Alertes : public ServiceAlertes {
+public:
+    UniChaine MessageStocke(int) override { return {}; }
+    TypesDialogue::typBoutonDlg Montre(const DemandeAlerte&) override
+    {
+        ++vues;
+        return TypesDialogue::kBoutonOK;
+    }
+    int vues = 0;
+};
+
+// An application bundle of the current edition whose running process is
+// this one, and the requests it receives.
+class ConnexionHoteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char modele[] = "/tmp/elvorin-connexion-XXXXXX";
+        ASSERT_NE(mkdtemp(modele), nullptr);
+        monDossier = modele;
+        const fs::path paquet = monDossier / "Elvorin.app";
+        fs::create_directories(paquet / "Contents" / "MacOS");
+        std::ofstream(paquet / "Contents" / "Info.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+            << "<key>CFBundleIdentifier</key><string>" << rce::kIdentifiantElvorin << "</string>"
+            << "<key>CFBundleSignature</key><string>TeQX</string>"
+            << "<key>CFBundleExecutable</key><string>elvorin</string>"
+            << "<key>CFBundleVersion</key><string>7.6.0</string></dict></plist>\n";
+        monProcessus.pid = getpid();
+        monProcessus.cheminExecutable = (paquet / "Contents" / "MacOS" / "elvorin").string();
+        auto& a = rce::Acces();
+        a.trouveProcessus = [this](const std::function<bool(const plat::DescriptionProcessus&)>& test,
+                                   plat::ProcessSerialNumber& psn) {
+            if (!lance || !test(monProcessus)) return false;
+            psn = {0, static_cast<std::uint32_t>(monProcessus.pid)};
+            return true;
+        };
+        a.trouvePaquet = nullptr;
+        a.lanceEnArrierePlan = nullptr;
+        plat::TableGestionnairesAE::Installe(rce::kClasseRequete, rce::kIdRequeteOutil,
+                                             [this](const AEDesc& e, AEDesc&) {
+                                                 requetes.push_back(e);
+                                                 return plat::noErr;
+                                             });
+        precedent = InstalleServiceAlertes(&alertes);
+    }
+    void TearDown() override
+    {
+        InstalleServiceAlertes(precedent);
+        plat::TableGestionnairesAE::Retire(rce::kClasseRequete, rce::kIdRequeteOutil);
+        rce::Acces() = rce::AccesApplicationElvorin();
+        std::error_code ec;
+        fs::remove_all(monDossier, ec);
+    }
+    plat::OSType Code(std::size_t i, const char* cle) const
+    {
+        const AEDesc* p = requetes.at(i).Parametre(CodeQuatreCar(cle));
+        return p == nullptr ? 0 : UtilAE::LisTypeDesc(*p);
+    }
+
+    fs::path monDossier;
+    plat::DescriptionProcessus monProcessus;
+    bool lance = true;
+    std::vector<AEDesc> requetes;
+    Alertes alertes;
+    ServiceAlertes* precedent = nullptr;
+};
+
+}  // namespace
+
+TEST(ConnexionHote, EveryKindWaitsTheConnectorsTimeAndOnlyTheMailAndTextHostsKnowTheMailCorrector)
+{
+    const struct {
+        int sorte;
+        bool correcteurCourriel;
+    } cas[] = {{ConnexionHote::eHoteOutils, false}, {ConnexionHote::eHoteCourrielEtTexteur, true}, {7, false}};
+    for (const auto& k : cas) {
+        const auto p = ConnexionHote::Parametres(k.sorte);
+        EXPECT_EQ(p.delaiTicks, 400) << k.sorte;
+        EXPECT_EQ(p.connaitCorrecteurCourriel, k.correcteurCourriel) << k.sorte;
+    }
+}
+
+TEST_F(ConnexionHoteTest, TheMailCorrectorGoesAsItsOwnCodesFromTheMailAndTextHostsOnly)
+{
+    EXPECT_EQ(ConnexionHote::LanceOutil(ConnexionHote::eHoteCourrielEtTexteur, "Courriel", 1,
+                                        "CorrecteurAutomatiqueCourriel", "ElvorinThunderbird"),
+              0);
+    EXPECT_EQ(ConnexionHote::LanceOutil(ConnexionHote::eHoteOutils, "Page", 1, "CorrecteurAutomatiqueCourriel", ""), 0);
+    EXPECT_EQ(ConnexionHote::LanceOutil(ConnexionHote::eHoteOutils, "Page", 1, "Locutions", ""), 0);
+    ASSERT_EQ(requetes.size(), 3u);
+    EXPECT_EQ(Code(0, "----"), CodeQuatreCar("OCor"));
+    EXPECT_EQ(Code(0, "Ouvr"), CodeQuatreCar("TAut"));
+    // An unknown name for a plug-in: the corrector.
+    EXPECT_EQ(Code(1, "----"), CodeQuatreCar("OCor"));
+    EXPECT_NE(Code(1, "Ouvr"), CodeQuatreCar("TAut"));
+    EXPECT_EQ(Code(2, "----"), CodeQuatreCar("ODic"));
+    EXPECT_EQ(Code(2, "Ouvr"), CodeQuatreCar("TLoc"));
+    EXPECT_EQ(alertes.vues, 0);
+}
+
+TEST_F(ConnexionHoteTest, WithTheApplicationNeitherRunningNorInstalledNothingIsSentNorShown)
+{
+    lance = false;
+    EXPECT_EQ(ConnexionHote::LanceOutil(ConnexionHote::eHoteCourrielEtTexteur, "Courriel", 1, "Correcteur", "T"), 0);
+    EXPECT_TRUE(requetes.empty());
+    EXPECT_EQ(alertes.vues, 0);
+}

@@ -1,0 +1,97 @@
+// The missing-attachment alert of the check before a send, shown by the
+// application's alert service as a real dialog on screen over a message of
+// three paragraphs: its texts, its two buttons with Return on
+// " Poursuivre l'envoi " and Escape on "Annuler", each button clicked as a
+// person would, and what the check decides then. The picture stays in the
+// test's build folder (alerte-piece-jointe.png).
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/shell/Alertes.h"
+#include "hostplugins/courriel/RoutinesCourrielleurs.h"
+#include "platform/ui/Alerte.h"
+#include "tests/hostplugins/courriel/AgentCourrielEssai.h"
+#include "tests/hostplugins/courriel/CourrielEssai.h"
+#include "tests/platform/ui/gtk/EssaiEcran.h"
+
+using namespace essaicourriel;
+using RC = RoutinesCourrielleurs;
+
+namespace {
+
+struct AlerteVue {
+    std::string message, information;
+    std::vector<std::string> boutons;
+    std::string retour, echappement;
+    bool photographiee = false;
+};
+
+TEST(AlerteCourrielGtk, TheMissingAttachmentAlertIsADialogOnScreenAnsweredByItsButtons)
+{
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/alerte-courriel";
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier + "/preferences");
+    RC::MetsDossierPreferences(dossier + "/preferences");
+    InstalleAlertesApplication();
+    EtatAgent agent;
+    agent.detectionPiecesJointes = true;
+    agent.mention = "ci-joint";
+    MetsFabriqueInterfaceAgent([&agent] { return new AgentCourrielEssai(agent); });
+
+    std::vector<AlerteVue> vues;
+    std::string clic;  // the title of the button to click
+    const auto ancien = plat::ui::Alerte::MetsRepondeur([&](plat::ui::Alerte& a) {
+        AlerteVue v;
+        v.message = a.Message();
+        v.information = a.Information();
+        for (plat::ui::Controle* b : a.Boutons()) {
+            v.boutons.push_back(b->Titre());
+            if (b->EquivalentClavier() == "\r") v.retour = b->Titre();
+            if (b->EquivalentClavier() == "\x1b") v.echappement = b->Titre();
+        }
+        v.photographiee = essai_ecran::AttendsFenetre(a) &&
+                          (!vues.empty() || essai_ecran::Capture(a, dossier + "/alerte-piece-jointe.png"));
+        vues.push_back(v);
+        for (plat::ui::Controle* b : a.Boutons())
+            if (b->Titre() == clic) {
+                b->Clique();
+                return;
+            }
+    });
+
+    CourrielEssai c("gtk-pj-1",
+                    u"Bonjour Paul,\n\nVous trouverez ci-joint le compte rendu de la réunion de lundi.\n\n"
+                    u"Les prochaines dates sont à confirmer avant jeudi.\n\nClaire");
+    clic = " Poursuivre l'envoi ";
+    EXPECT_EQ(RC::DonneSorteIntervention(&c), 0);
+    ASSERT_EQ(vues.size(), 1u);
+    EXPECT_EQ(vues[0].message, "Il semble manquer un document à joindre.");
+    EXPECT_EQ(vues[0].information, "Votre message semble faire référence à une pièce jointe : « ci-joint » (Ulvani!)");
+    ASSERT_EQ(vues[0].boutons.size(), 2u);
+    EXPECT_NE(std::find(vues[0].boutons.begin(), vues[0].boutons.end(), "Annuler"), vues[0].boutons.end());
+    EXPECT_NE(std::find(vues[0].boutons.begin(), vues[0].boutons.end(), " Poursuivre l'envoi "), vues[0].boutons.end());
+    EXPECT_EQ(vues[0].retour, " Poursuivre l'envoi ");
+    EXPECT_EQ(vues[0].echappement, "Annuler");
+    EXPECT_TRUE(vues[0].photographiee) << "the alert is pictured on screen";
+    // Sent unchanged: nothing asked; changed, "Annuler" stops the send.
+    EXPECT_EQ(RC::DonneSorteIntervention(&c), 0);
+    EXPECT_EQ(vues.size(), 1u);
+    c.texte += u"\n\nP.-S. : merci pour votre aide.";
+    clic = "Annuler";
+    EXPECT_EQ(RC::DonneSorteIntervention(&c), 1);
+    EXPECT_EQ(vues.size(), 2u);
+
+    plat::ui::Alerte::MetsRepondeur(ancien);
+    MetsFabriqueInterfaceAgent({});
+    RC::MetsDossierPreferences("");
+    EXPECT_EQ(agent.clientsVivants, 0);
+}
+
+}  // namespace
