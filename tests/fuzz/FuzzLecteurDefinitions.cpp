@@ -4,6 +4,8 @@
 // read keeps the reader's promises (senses with a definition of 6 to 25
 // words and an example of at most 300 bytes, marks 0 to 148), and every entry
 // read codes into a stream that the definitions reader translates back.
+// The same bytes as the list of lexemes left out of the work list
+// (hors-liste.txt) are read or refused with its file and a line.
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -19,6 +21,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
     const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);
+    try {
+        DefinitionsLexique horsListe;
+        horsListe.LisHorsListe(texte, "hors-liste.txt");
+    } catch (const ErreurSourceLexique& e) {
+        const char* m = e.what();
+        FUZZ_VERIFIE(std::strncmp(m, "hors-liste.txt:", 15) == 0 && m[15] >= '1' && m[15] <= '9');
+    }
     std::vector<EntreeDefinitions> entrees;
     try {
         entrees = LecteurDefinitions::Lis(texte, "lot.txt");
@@ -51,7 +60,10 @@ std::vector<fuzz::Octets> fuzz::GrainesFuzz()
                           "= aide 45 f\n1 {106} {3} Action de soutenir quelqu'un, x^2 \\ a_b.\n> Merci.\n"
                           "1.1 Personne qui en soutient une autre au travail.\n> Une aide.\n",
                           "= chat 45\n1 Trop court.\n> Non.\n", "# rien\n\n", "= x 45\n1 a\xC3\n",
-                          "= chat 45\n1 {149} Petit animal domestique \xC3\xA0 poils doux.\n> Le chat dort.\n"})
+                          "= chat 45\n1 {149} Petit animal domestique \xC3\xA0 poils doux.\n> Le chat dort.\n",
+                          "choser 151   # \xC2\xAB"
+                          "chose\xC2\xBB\npierrer 151\n",
+                          "choser 68\n", "choser\n"})
         graines.emplace_back(s, s + std::strlen(s));
     return graines;
 }

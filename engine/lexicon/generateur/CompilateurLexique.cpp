@@ -213,7 +213,7 @@ void CompilateurLexique::Analyse()
     // work list.
     if (mesFrequences) {
         const auto classement = mesFrequences->ClasseLexemes(*monLexique, DefinitionsLexique::DonneCategories());
-        mesDefinitions.Compile(*monLexique, &classement);
+        mesDefinitions.Compile(*monLexique, &classement, mesFrequences.get());
     } else {
         mesDefinitions.Compile(*monLexique, nullptr);
     }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <unordered_set>
 
+#include "base/bytes/CasseMots.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "engine/lexicon/TablesDefinitions.h"
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
@@ -98,12 +100,103 @@ void DefinitionsLexique::LisDossier(const std::string& dossier)
         monRapport.fichiers.push_back(fs::path(c).filename().string());
         AjouteEntrees(LecteurDefinitions::LisFichier(c));
     }
+    const fs::path horsListe = fs::path(dossier) / kFichierHorsListe;
+    if (fs::is_regular_file(horsListe, e)) {
+        std::ifstream f(horsListe, std::ios::binary);
+        std::ostringstream texte;
+        texte << f.rdbuf();
+        if (!f && !f.eof()) throw std::runtime_error("cannot read " + horsListe.string());
+        LisHorsListe(texte.str(), horsListe.string());
+    }
     monRapport.secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
 }
 
 void DefinitionsLexique::AjouteEntrees(std::vector<EntreeDefinitions> entrees)
 {
     for (EntreeDefinitions& e : entrees) mesEntrees.push_back(std::move(e));
+}
+
+void DefinitionsLexique::LisHorsListe(std::string_view texte, const std::string& fichier)
+{
+    static const ConvertisseurMacRoman convertisseur;
+    std::vector<HorsListe> lues;
+    int ligne = 0;
+    std::size_t debut = 0;
+    while (debut < texte.size()) {
+        std::size_t fin = texte.find('\n', debut);
+        if (fin == std::string_view::npos) fin = texte.size();
+        std::string_view l = texte.substr(debut, fin - debut);
+        debut = fin + 1;
+        ++ligne;
+        if (const std::size_t diese = l.find('#'); diese != std::string_view::npos) l = l.substr(0, diese);
+        std::istringstream mots{std::string(l)};
+        std::string lemme, categorie, reste;
+        if (!(mots >> lemme)) continue;
+        auto refuse = [&](const std::string& raison) { throw ErreurSourceLexique(fichier, ligne, raison); };
+        if (!(mots >> categorie) || (mots >> reste)) refuse("a line is \"LEMMA CATEGORY\"");
+        const auto c = std::find(DonneCategories().begin(), DonneCategories().end(),
+                                 categorie.size() <= 3 && categorie.find_first_not_of("0123456789") == std::string::npos
+                                     ? static_cast<int16_t>(std::stoi(categorie))
+                                     : int16_t{-1});
+        if (c == DonneCategories().end()) refuse("the category \"" + categorie + "\" is none of 45, 151, 51 and 35");
+        std::u32string u;
+        std::string macRoman;
+        if (!DecodeUtf8(lemme, u)) refuse("invalid UTF-8");
+        if (convertisseur.Convertis(u, macRoman) != RefusMacRoman::aucun)
+            refuse("the lemma \"" + lemme + "\" is not writable in Mac Roman");
+        lues.push_back({fichier, ligne, std::move(macRoman), *c});
+    }
+    for (HorsListe& h : lues) mesHorsListe.push_back(std::move(h));
+}
+
+std::set<const LexemeSource*> DefinitionsLexique::VerifieHorsListe(const LexiqueSource& lexique,
+                                                                   const FrequencesLexique* frequences) const
+{
+    auto minuscules = [](const std::string& forme) {
+        std::string m(forme.size() + 1, '\0');
+        m.resize(static_cast<std::size_t>(CopieMinuscules(forme.data(), static_cast<int32_t>(forme.size()), m.data())));
+        return m;
+    };
+    std::set<const LexemeSource*> exclus;
+    // Each listed form of a lexeme left out, and whether another lexeme of
+    // the categories has it.
+    std::map<std::string, std::vector<const LexemeSource*>> porteurs;
+    std::map<std::pair<const LexemeSource*, std::string>, bool> partagees;
+    for (const HorsListe& h : mesHorsListe) {
+        const std::string nom = "\"" + Utf8(h.lemme) + "\" " + std::to_string(h.categorie);
+        const LexemeSource* lx = lexique.Cherche(h.lemme, h.categorie);
+        if (lx == nullptr || lx->formes.empty())
+            throw ErreurSourceLexique(h.fichier, h.ligne, nom + " names no lexeme of the lexicon");
+        if (!exclus.insert(lx).second) throw ErreurSourceLexique(h.fichier, h.ligne, nom + " is given twice");
+        if (frequences == nullptr) continue;
+        for (const FormeSource& f : lx->formes) {
+            const std::string m = minuscules(f.forme);
+            if (frequences->DonneFrequence(m) <= 0 || partagees.count({lx, m})) continue;
+            partagees[{lx, m}] = false;
+            porteurs[m].push_back(lx);
+        }
+    }
+    if (frequences == nullptr) return exclus;
+    const std::vector<int16_t>& categories = DonneCategories();
+    for (const auto& [cle, autre] : lexique.DonneLexemes()) {
+        if (std::find(categories.begin(), categories.end(), autre.categorie) == categories.end()) continue;
+        for (const FormeSource& f : autre.formes) {
+            const auto it = porteurs.find(minuscules(f.forme));
+            if (it == porteurs.end()) continue;
+            for (const LexemeSource* lx : it->second)
+                if (lx != &autre) partagees[{lx, it->first}] = true;
+        }
+    }
+    for (const HorsListe& h : mesHorsListe) {
+        const LexemeSource* lx = lexique.Cherche(h.lemme, h.categorie);
+        for (const auto& [paire, partagee] : partagees)
+            if (paire.first == lx && !partagee)
+                throw ErreurSourceLexique(h.fichier, h.ligne,
+                                          "\"" + Utf8(h.lemme) + "\" " + std::to_string(h.categorie) +
+                                              " has the listed form \"" + Utf8(paire.second) +
+                                              "\" that no other lexeme shares: its rank is its own");
+    }
+    return exclus;
 }
 
 const std::vector<int16_t>& DefinitionsLexique::DonneCategories()
@@ -157,7 +250,8 @@ const EntreeDefinitions* DefinitionsLexique::DonneEntree(const LexemeSource* lex
 }
 
 void DefinitionsLexique::Compile(const LexiqueSource& lexique,
-                                 const std::vector<std::pair<const LexemeSource*, double>>* classement)
+                                 const std::vector<std::pair<const LexemeSource*, double>>* classement,
+                                 const FrequencesLexique* frequences)
 {
     const auto debut = std::chrono::steady_clock::now();
     mesTextes.clear();
@@ -166,13 +260,27 @@ void DefinitionsLexique::Compile(const LexiqueSource& lexique,
     RapportDefinitions& r = monRapport;
     r.avecListe = classement != nullptr;
     r.liste.clear();
+    r.horsListe.clear();
+    r.pronominaux.clear();
+    const std::set<const LexemeSource*> exclus = VerifieHorsListe(lexique, frequences);
     std::map<const LexemeSource*, std::size_t> rangs;
     if (classement != nullptr) {
-        const auto& liste = *classement;
-        for (std::size_t i = 0; i < liste.size() && i < static_cast<std::size_t>(kTailleListe); ++i) {
-            rangs[liste[i].first] = i;
-            r.liste.push_back({Utf8(liste[i].first->lemme), liste[i].first->categorie, liste[i].second, false});
+        std::set<const LexemeSource*> sautes;
+        for (const auto& [lx, f] : *classement) {
+            if (r.liste.size() >= static_cast<std::size_t>(kTailleListe)) break;
+            if (exclus.count(lx) != 0) {
+                sautes.insert(lx);
+                r.horsListe.push_back(Utf8(lx->lemme) + " " + std::to_string(lx->categorie));
+                continue;
+            }
+            rangs[lx] = r.liste.size();
+            r.liste.push_back({Utf8(lx->lemme), lx->categorie, f, false});
         }
+        for (const HorsListe& h : mesHorsListe)
+            if (sautes.count(lexique.Cherche(h.lemme, h.categorie)) == 0)
+                throw ErreurSourceLexique(h.fichier, h.ligne,
+                                          "\"" + Utf8(h.lemme) + "\" " + std::to_string(h.categorie) +
+                                              " is not among the lexemes the work list reaches");
     }
     // The words of the texts, for the report's unknown words (looked up
     // once every entry is read).
@@ -230,6 +338,8 @@ void DefinitionsLexique::Compile(const LexiqueSource& lexique,
                    nom + " is given twice (first at " + premier.fichier + ":" + std::to_string(premier.ligne) + ")");
         }
         vus.emplace(lx, i);
+        if (lx->EstVerbe() && std::find(lx->traits.begin(), lx->traits.end(), 2671) != lx->traits.end())
+            r.pronominaux.push_back(Utf8(lx->lemme));
         if (classement != nullptr) {
             const auto rang = rangs.find(lx);
             if (rang == rangs.end())
@@ -336,6 +446,9 @@ std::string RapportDefinitions::Texte() const
     if (marques.empty()) o << " none";
     for (const auto& [code, n] : marques) o << " " << code << ":" << n;
     o << "\n";
+    o << "  verbs only pronominal (headword with «se»): " << pronominaux.size();
+    for (const std::string& p : pronominaux) o << (&p == &pronominaux.front() ? " (" : ", ") << p;
+    o << (pronominaux.empty() ? "\n" : ")\n");
     if (!avecListe) {
         o << "  work list: none (compiled without word frequencies)\n";
     } else {
@@ -343,6 +456,9 @@ std::string RapportDefinitions::Texte() const
         for (const Ligne& l : liste) tenues += l.tenue;
         o << "  work list: " << liste.size() << " lexemes, " << tenues << " written, " << liste.size() - tenues
           << " left\n";
+        o << "  left out of the work list (a rank borrowed from other lexemes' forms): " << horsListe.size();
+        for (const std::string& h : horsListe) o << (&h == &horsListe.front() ? " (" : ", ") << h;
+        o << (horsListe.empty() ? "\n" : ")\n");
         for (std::size_t i = 0; i < liste.size(); ++i)
             o << "    " << (i + 1) << " " << (liste[i].tenue ? "+" : "-") << " " << liste[i].lemme << " "
               << liste[i].categorie << " " << liste[i].frequence << "\n";

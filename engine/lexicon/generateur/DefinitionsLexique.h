@@ -12,6 +12,17 @@
 // the files hold. Without word frequencies there is no work list, and the
 // report says so.
 //
+// Left out of the work list: the lexemes that hors-liste.txt of the folder
+// names, one "LEMMA CATEGORY" a line ("#" starts a comment), those whose
+// rank is borrowed: every form of theirs that the word frequencies list is
+// also a form of another lexeme of those categories («choser», whose only
+// listed forms «chose» and «choses» are the noun's), so the lists give no
+// evidence of their own use. The ranking of the classes stays; only the
+// work list skips them, and takes the next lexeme instead. A line is refused
+// with its file and line when it is malformed, names no lexeme, names one
+// twice, names one outside the ranking's first reach, or names one that has
+// a listed form no other lexeme shares (its rank is its own).
+//
 // Checks, each an ErreurSourceLexique "file:line: reason" thrown before
 // anything is coded: the lemma and category name a lexeme (lexemes are
 // unique by lemma and category; a pair with none is named with the lexemes
@@ -27,12 +38,20 @@
 // the code in decimal, "[" label "]" and 0x0B 0x05, then the definition, then
 // the example between 0x0B "E" and 0x0B "e"; the text ends with 0x0B "F".
 // "^", "_" and "\" of a text are escaped with "\".
+//
+// A verb used only in the pronominal form («se souvenir», «s'enfuir») is
+// an entry of its infinitive, «= souvenir 151»: that is the lexeme's lemma,
+// and its trait 2671 marks it pronominal (the readings and the articles
+// give its headword with «se»); the report lists these entries.
 
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/lexicon/generateur/FrequencesLexique.h"
 #include "engine/lexicon/generateur/LecteurDefinitions.h"
 #include "engine/lexicon/generateur/LexiqueSource.h"
 
@@ -46,12 +65,17 @@ struct RapportDefinitions {
         double frequence = 0;
         bool tenue = false;  // an entry of the files
     };
-    std::vector<Ligne> liste;  // the work list, in rank order
+    std::vector<Ligne> liste;            // the work list, in rank order
+    std::vector<std::string> horsListe;  // the lexemes left out, "lemma category" (UTF-8), in rank order
     int entrees = 0;
     int sens = 0;
     int sousSens = 0;
     int exemples = 0;
-    std::map<int, int> marques;             // usage-mark code -> senses
+    std::map<int, int> marques;  // usage-mark code -> senses
+    // The entries of verbs used only in the pronominal form (trait 2671,
+    // «souvenir»: the readings and articles give it as «se souvenir»),
+    // lemmas in UTF-8, in entry order.
+    std::vector<std::string> pronominaux;
     std::vector<std::string> motsInconnus;  // words of the texts the lexicon lacks (UTF-8, sorted)
     long octetsFlux = 0;                    // the coded streams' bytes
     long octetsCarnet = 0;                  // the definitions parts' bytes in the file (the emitter's)
@@ -65,9 +89,14 @@ public:
     static constexpr int kTailleListe = 1500;
     static constexpr int kLongueurFluxMax = 24999;
 
-    // Reads every lot-*.txt of a folder, in name order; nothing when the
-    // folder does not exist.
+    static constexpr const char* kFichierHorsListe = "hors-liste.txt";
+
+    // Reads every lot-*.txt of a folder, in name order, and its
+    // hors-liste.txt when there is one; nothing when the folder does not
+    // exist.
     void LisDossier(const std::string& dossier);
+    // Reads the lexemes left out of the work list (above) from a text.
+    void LisHorsListe(std::string_view texte, const std::string& fichier);
     // Adds entries read elsewhere (tests).
     void AjouteEntrees(std::vector<EntreeDefinitions> entrees);
 
@@ -75,8 +104,11 @@ public:
     static const std::vector<int16_t>& DonneCategories();
     // Checks the entries against the lexicon and codes them; classement:
     // the lexemes of those categories ranked (ClasseLexemes), of which the
-    // first kTailleListe are the work list; null without word frequencies.
-    void Compile(const LexiqueSource& lexique, const std::vector<std::pair<const LexemeSource*, double>>* classement);
+    // first kTailleListe not left out are the work list; null without word
+    // frequencies. frequences: the lists that gave it, against which the
+    // lexemes left out are checked (the check needs both).
+    void Compile(const LexiqueSource& lexique, const std::vector<std::pair<const LexemeSource*, double>>* classement,
+                 const FrequencesLexique* frequences = nullptr);
     // The coded text of an entry (above).
     static std::string CodeEntree(const EntreeDefinitions& entree);
 
@@ -90,6 +122,17 @@ public:
     const RapportDefinitions& DonneRapport() const { return monRapport; }
 
 private:
+    struct HorsListe {
+        std::string fichier;
+        int ligne = 0;
+        std::string lemme;  // Mac Roman
+        int16_t categorie = 0;
+    };
+    // The lexemes left out, checked against the lexicon and the lists.
+    std::set<const LexemeSource*> VerifieHorsListe(const LexiqueSource& lexique,
+                                                   const FrequencesLexique* frequences) const;
+
+    std::vector<HorsListe> mesHorsListe;
     std::vector<EntreeDefinitions> mesEntrees;
     std::map<const LexemeSource*, std::string> mesTextes;
     std::map<const LexemeSource*, std::string> mesFlux;

@@ -67,7 +67,9 @@ protected:
     // The reading of the entry's lexeme among the readings of its lemma (its
     // lemma, since the form may be another lexeme's too, as «fois» a plural
     // of «foi»; its category, and its gender when the entry gives one); null
-    // when none.
+    // when none. A verb used only in the pronominal form is an entry of its
+    // infinitive («souvenir») whose reading gives the lemma with its pronoun
+    // («se souvenir», «s’enfuir»).
     std::unique_ptr<MotResultat> Lecture(const EntreeDefinitions& e)
     {
         std::unique_ptr<MotResultat> trouve;
@@ -76,8 +78,10 @@ protected:
             char canonique[Mot::kTailleTamponTexte];
             canonique[0] = 0;
             const char* forme = r->leMot != nullptr ? r->leMot->DonneFormeCanonique(0, canonique) : nullptr;
-            const bool bon = trouve == nullptr && forme != nullptr && e.lemme == forme &&
-                             r->leMot->DonneCategorie() == e.categorie &&
+            const bool lemme = forme != nullptr &&
+                               (e.lemme == forme ||
+                                (e.categorie == 151 && (("se " + e.lemme) == forme || ("s\xD5" + e.lemme) == forme)));
+            const bool bon = trouve == nullptr && lemme && r->leMot->DonneCategorie() == e.categorie &&
                              (e.genre == 0 || r->leMot->DonneGenreLexie() == (e.genre == 1 ? 21 : 22));
             if (bon)
                 trouve.reset(r);
@@ -150,6 +154,51 @@ TEST_F(DefinitionsReel, TheArticlesOfMaisonAndPrendre)
     UniChaine texte = U("girafe");
     monInterface.GenereArticleDefinitions(texte, &nb, &variante, girafe.get());
     EXPECT_EQ(nb, 0);
+}
+
+// A verb used only in the pronominal form: the article of «souvenir» gives
+// the verb «se souvenir» with its sense and example, and the noun's reading
+// keeps the noun's own senses.
+TEST_F(DefinitionsReel, TheArticleOfSouvenirShowsThePronominalVerb)
+{
+    const std::vector<EntreeDefinitions> entrees = EntreesSources();
+    for (const int categorie : {151, 45}) {
+        SCOPED_TRACE(categorie);
+        const auto source = std::find_if(entrees.begin(), entrees.end(), [&](const EntreeDefinitions& e) {
+            return e.lemme == "souvenir" && e.categorie == categorie;
+        });
+        ASSERT_NE(source, entrees.end());
+        auto r = Lecture(*source);
+        ASSERT_NE(r, nullptr);
+        char canonique[Mot::kTailleTamponTexte];
+        canonique[0] = 0;
+        const char* forme = r->leMot->DonneFormeCanonique(0, canonique);
+        ASSERT_NE(forme, nullptr);
+        EXPECT_EQ(std::string(forme), categorie == 151 ? "se souvenir" : "souvenir");
+        int nb = -1;
+        bool variante = false;
+        UniChaine texte = U("souvenir");
+        const std::string xml = Utf8(monInterface.GenereArticleDefinitions(texte, &nb, &variante, r.get()));
+        EXPECT_TRUE(BienForme(xml)) << xml;
+        EXPECT_EQ(nb, CompteSens(*source));
+        for (const SensDefinition& s : source->sens) {
+            const std::string d = Utf8(UniChaine(s.definition.c_str(), UniChaine::kCodageMacRoman));
+            const std::string x = Utf8(UniChaine(s.exemple.c_str(), UniChaine::kCodageMacRoman));
+            EXPECT_NE(xml.find(d), std::string::npos) << xml;
+            EXPECT_NE(xml.find("<exemple>" + x + "</exemple>"), std::string::npos) << xml;
+        }
+        if (categorie == 151) {
+            EXPECT_NE(xml.find(">se souvenir</formecanonique>"), std::string::npos) << xml;
+            // None of the noun's senses.
+            const auto nom = std::find_if(entrees.begin(), entrees.end(), [&](const EntreeDefinitions& e) {
+                return e.lemme == "souvenir" && e.categorie == 45;
+            });
+            ASSERT_NE(nom, entrees.end());
+            for (const SensDefinition& s : nom->sens)
+                EXPECT_EQ(xml.find(Utf8(UniChaine(s.exemple.c_str(), UniChaine::kCodageMacRoman))), std::string::npos)
+                    << xml;
+        }
+    }
 }
 
 // A frequent word with definitions of ours holds; a frequent one outside the

@@ -278,6 +278,104 @@ TEST(CarnetCompileTest, TheDefinitionsAreCheckedAgainstTheLexicon)
     EXPECT_EQ(refus("= mètre 45\n" + ok, false), "accepted");
 }
 
+// A verb used only in the pronominal form: its entry is keyed by its
+// infinitive, the lexeme carries the pronominal trait, and its text reads
+// back by the lexeme's number beside the noun of the same letters.
+TEST(CarnetCompileTest, AVerbOnlyPronominalIsAnEntryOfItsInfinitive)
+{
+    const std::string source =
+        "= affairer 151\n"
+        "1 À la forme pronominale : s'occuper activement à une tâche, avec empressement.\n"
+        "> Toute la famille s'affaire dans la cuisine.\n"
+        "= affaire 45\n"
+        "1 Ce qu'on a à faire, occupation ou question à régler.\n"
+        "> C'est une affaire de quelques minutes.\n";
+    CarnetCompile c(DossierMini() + "/mini.aff", DossierMini() + "/pronominal.dic", false, nullptr, &source);
+    ASSERT_TRUE(c.lecteur.EstOuvert());
+    const LexemeSource& verbe = c.Lexeme("affairer", 151);
+    EXPECT_NE(std::find(verbe.traits.begin(), verbe.traits.end(), 2671), verbe.traits.end());
+    const LexemeSource& aimer = c.Lexeme("aimer", 151);
+    EXPECT_EQ(std::find(aimer.traits.begin(), aimer.traits.end(), 2671), aimer.traits.end());
+    const DefinitionsLexique& d = c.compilateur.DonneDefinitions();
+    ASSERT_EQ(d.DonneTextes().size(), 2u);
+    c.VerifieDefinitions();
+    // The verb's and the noun's texts are each their own.
+    int longueur = 0;
+    const char* t =
+        c.lecteur.TraduisDefinitionsEntree(c.Numero("affairer", 151), nullptr, 151, nullptr, longueur, nullptr);
+    const std::string verbeTexte(t, static_cast<std::size_t>(longueur));
+    EXPECT_NE(verbeTexte.find("empressement"), std::string::npos);
+    EXPECT_EQ(verbeTexte.find("occupation"), std::string::npos);
+    // The report lists the verb only pronominal, and no other entry.
+    EXPECT_EQ(d.DonneRapport().pronominaux, (std::vector<std::string>{"affairer"}));
+}
+
+// The lexemes left out of the work list: a rank borrowed from another
+// lexeme's forms is skipped and the next lexeme takes its place; a line
+// naming a lexeme with a listed form of its own, or none, is refused.
+TEST(CarnetCompileTest, ALexemeWhoseRankIsBorrowedLeavesTheWorkList)
+{
+    CompilateurLexique compilateur;
+    compilateur.Lis(DossierMini() + "/mini.aff", DossierMini() + "/pronominal.dic", DossierCorrespondances());
+    compilateur.Analyse();
+    const LexiqueSource& lexique = compilateur.DonneSource();
+    const LexemeSource* verbe = lexique.Cherche("affairer", 151);
+    const LexemeSource* nom = lexique.Cherche("affaire", 45);
+    const LexemeSource* chat = lexique.Cherche("chat", 45);
+    ASSERT_NE(verbe, nullptr);
+    ASSERT_NE(nom, nullptr);
+    ASSERT_NE(chat, nullptr);
+    // «affaire», «affaires»: the noun's forms, which the verb shares.
+    FrequencesLexique partagees;
+    partagees.AjouteListe(0, "[\"affaire\", \"chat\", \"affaires\"]", "commonWords.json");
+    // «affairé» is the verb's own.
+    FrequencesLexique propre;
+    propre.AjouteListe(0, "[\"affaire\", \"chat\", \"affairé\"]", "commonWords.json");
+    const std::vector<std::pair<const LexemeSource*, double>> classement{{nom, 3.0}, {verbe, 2.0}, {chat, 1.0}};
+    auto compile = [&](const std::string& horsListe, const FrequencesLexique& f, DefinitionsLexique& d) {
+        try {
+            d.LisHorsListe(horsListe, "hors-liste.txt");
+            d.Compile(lexique, &classement, &f);
+        } catch (const ErreurSourceLexique& e) {
+            return std::string(e.what());
+        }
+        return std::string("accepted");
+    };
+    DefinitionsLexique d;
+    ASSERT_EQ(compile("# borrowed\naffairer 151   # «affaire»\n", partagees, d), "accepted");
+    const RapportDefinitions& r = d.DonneRapport();
+    ASSERT_EQ(r.liste.size(), 2u);
+    EXPECT_EQ(r.liste[0].lemme, "affaire");
+    EXPECT_EQ(r.liste[1].lemme, "chat");
+    EXPECT_EQ(r.horsListe, (std::vector<std::string>{"affairer 151"}));
+    // An entry of a lexeme left out is outside the work list.
+    DefinitionsLexique avecEntree;
+    avecEntree.AjouteEntrees(LecteurDefinitions::Lis(
+        "= affairer 151\n1 S'occuper activement à une tâche, avec empressement.\n> Il s'affaire.\n", "lot.txt"));
+    EXPECT_EQ(compile("affairer 151\n", partagees, avecEntree),
+              "lot.txt:1: \"affairer\" 151 is outside the work list (the first 1500 lexemes by frequency)");
+    struct Cas {
+        std::string ligne;
+        const FrequencesLexique* f;
+        std::string message;
+    };
+    const Cas cas[] = {
+        {"affairer 151\n", &propre,
+         "hors-liste.txt:1: \"affairer\" 151 has the listed form \"affair\u00e9\" that no other lexeme shares: its "
+         "rank is its own"},
+        {"\naffairer 45\n", &partagees, "hors-liste.txt:2: \"affairer\" 45 names no lexeme of the lexicon"},
+        {"affairer 151\naffairer 151\n", &partagees, "hors-liste.txt:2: \"affairer\" 151 is given twice"},
+        {"affairer\n", &partagees, "hors-liste.txt:1: a line is \"LEMMA CATEGORY\""},
+        {"affairer 151 f\n", &partagees, "hors-liste.txt:1: a line is \"LEMMA CATEGORY\""},
+        {"affairer 68\n", &partagees, "hors-liste.txt:1: the category \"68\" is none of 45, 151, 51 and 35"},
+        {"aimer 151\n", &partagees, "hors-liste.txt:1: \"aimer\" 151 is not among the lexemes the work list reaches"},
+    };
+    for (const Cas& k : cas) {
+        DefinitionsLexique e;
+        EXPECT_EQ(compile(k.ligne, *k.f, e), k.message) << k.ligne;
+    }
+}
+
 TEST(CarnetCompileTest, TheRealDictionaryHasItsHeadwords)
 {
     if (!HunspellPresent()) GTEST_FAIL() << "no fr.aff/fr.dic in " << DossierHunspell();

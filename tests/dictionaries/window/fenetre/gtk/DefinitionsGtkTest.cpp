@@ -405,4 +405,43 @@ TEST(DefinitionsGtk, MaisonPrendreSocialSensNumerotesEtExemples)
     plat::web::MoteurWeb::InstalleFabrique(nullptr);
 }
 
+// «souvenir» in the definitions tab: the verb used only as a pronominal,
+// an entry of our definitions under its infinitive, shows as «se souvenir»
+// with its sense and example; the picture has the sense's text drawn.
+TEST(DefinitionsGtk, SouvenirLeVerbePronominal)
+{
+    const std::string dossier = ecran_dictionnaires::Prepare("definitions-souvenir");
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    FenBibliotheque::Installe();
+    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
+    CtrlApp application;
+    application.Lance();
+    FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kDefinitions, "souvenir");
+    ASSERT_NE(fen, nullptr);
+    FenDictionnairesCocoa& cocoa = *fen->DonneFenCocoa();
+    plat::ui::Fenetre& f = *fen->DonneFenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    auto* tab = dynamic_cast<TabDefinitions*>(cocoa.pileArticles()->pile().tabDefs());
+    ASSERT_NE(tab, nullptr);
+    plat::web::VueWeb& vue = *tab->monWebView;
+    const std::string sens = "À la forme pronominale\u00a0: garder en mémoire une chose passée, se la rappeler.";
+    const std::string kPremierSens =
+        "(() => { const e = document.querySelector('.definition .atome'); return e ? e.textContent.trim() : ''; })()";
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return vue.EvalueScript(kPremierSens) == sens; }, 10000ms))
+        << vue.EvalueScript("document.body ? document.body.innerHTML : ''");
+    EXPECT_EQ(vue.EvalueScript("document.querySelector('.formecanonique').textContent.trim()"), "se souvenir");
+    EXPECT_EQ(vue.EvalueScript("String(document.querySelectorAll('.definition').length)"), "1");
+    EXPECT_EQ(vue.EvalueScript("document.querySelector('.definition .exemple').textContent.trim()"),
+              "Je me souviens très bien de notre premier voyage.");
+    essai_ecran::Laisse(500ms);
+    const plat::ui::Rect texte = RectDe(vue, ".definition .atome");
+    const std::string image = dossier + "/definitions-souvenir.png";
+    ASSERT_TRUE(essai_ecran::Capture(f, image));
+    plat::ui::Rect texteImage{};
+    ASSERT_TRUE(essai_ecran::DansLaCapture(f, DansLaFenetre(vue, texte), texteImage));
+    EXPECT_GT(PixelsSombres(image, texteImage), 40) << "the sense's text is drawn";
+    f.Ferme();
+    plat::web::MoteurWeb::InstalleFabrique(nullptr);
+}
+
 }  // namespace
