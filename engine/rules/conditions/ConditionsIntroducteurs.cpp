@@ -167,6 +167,21 @@ bool Cond224ComplementDeNomTrait1127(SArbre* tete, SArbre* prep)
     return Cond224ComplementDeNom(tete, prep);
 }
 
+namespace {
+
+// The pronoun «ce» right before an infinitive is no object of the
+// preposition before it: the preposition introduces the infinitive, and
+// «ce» there is that infinitive's object or the reflexive «se» mistyped
+// («Il faut penser à ce connecter»). After a preposition «ce» heads a
+// relative or a completive («Il pense à ce que tu dis», «Il tient à ce
+// qui compte»).
+bool CeDevantInfinitif(SArbre* tete)
+{
+    return tete->DonneNoyau()->EstLexie(lexie::cePronom) && Apres<&MotEstVerbeInfinitif>(tete);
+}
+
+}  // namespace
+
 bool Cond224PronomOuDeterminant(SArbre* tete, SArbre* prep)
 {
     if (!AvecDeuxNoyaux(tete, prep)) return false;
@@ -202,6 +217,8 @@ bool Cond224PronomOuDeterminant(SArbre* tete, SArbre* prep)
     // 7, 8.
     if (categorie == 53 && NoyauPasLexie510OuSuiviDeCategorie45(tete)) return false;
     if (mot->EstLexie(190) && tete->SansFilsGauche(false)) return false;
+    // The pronoun «ce» the infinitive after it takes.
+    if (CeDevantInfinitif(tete)) return false;
     // 9.
     if (categorie == 511 && d != nullptr && EstGroupeDeQuantite(tete, true)) {
         if (EstLexie(d, 510)) {

@@ -8,8 +8,10 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/NomsLexies.h"
 #include "tests/engine/predicates/NoeudsEssai.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
+#include "tests/engine/rules/conditions/determinants/NoeudsLecturesEssai.h"
 
 namespace {
 
@@ -128,6 +130,28 @@ TEST_F(ConditionsIntroducteurs, APrepositionAfterANounGroup)
                                              N({.categorie = 4, .lexie = 623, .debut = 2})));
     EXPECT_FALSE(Cond225PrepositionApresNom(groupe, N({.categorie = 4, .lexie = 623, .debut = 2})));
     EXPECT_FALSE(Cond225PrepositionApresNom(groupe, N({.categorie = 4, .debut = 2})));
+}
+
+// «à ce» then an infinitive («penser à ce connecter»): «à» introduces the
+// infinitive and «ce» is none of its objects; «à ce» before «que» stays
+// («tenir à ce que»).
+using IntroducteurSurLectures = NoeudsLecturesEssai;
+TEST_F(IntroducteurSurLectures, ThePronounCeBeforeAnInfinitiveIsNoObjectOfThePreposition)
+{
+    struct Cas {
+        const char* apres;
+        uint16_t categorie, modes;
+        bool admis;
+    };
+    for (const Cas& k : {Cas{"connecter", 151, 16, false}, Cas{"que", 126, 0, true}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 5, .forme = "à"},
+            {.debut = 1, .categorie = 119, .forme = "ce", .lexie = lexie::cePronom, .genre = 1, .nombre = 1},
+            {.debut = 2, .categorie = k.categorie, .forme = k.apres, .modes = k.modes},
+        });
+        Frais();
+        EXPECT_EQ(Cond224PronomOuDeterminant(Noeud(p[1]), Noeud(p[0])), k.admis) << k.apres;
+    }
 }
 
 TEST_F(ConditionsIntroducteurs, NullNodesAreRefused)
