@@ -8,6 +8,7 @@
 #include "dictionaries/personal/ChampsMotDicoUsager.h"
 #include "dictionaries/personal/FenAjoutDico.h"
 #include "dictionaries/personal/FormesSontCompletes.h"
+#include "dictionaries/personal/LigneDicoPerso.h"
 #include "engine/words/Mot.h"
 
 namespace {
@@ -25,23 +26,6 @@ void Copie(char* destination, const std::string& texte)
     const std::size_t n = std::min(texte.size(), kTaille - 1);
     std::memcpy(destination, texte.data(), n);
     destination[n] = '\0';
-}
-
-// White-space runs one space, none at either end.
-std::string Reduis(const char* texte)
-{
-    std::string r;
-    bool blanc = false;
-    for (const char* p = texte; p != nullptr && *p != '\0'; ++p) {
-        if (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') {
-            blanc = true;
-            continue;
-        }
-        if (blanc && !r.empty()) r += ' ';
-        blanc = false;
-        r += *p;
-    }
-    return r;
 }
 
 bool FinitComme(const std::string& graphie, const std::string& nom, std::size_t coupe)
@@ -260,7 +244,7 @@ void AjoutDico::ChangeModeleVerbe()
 
 bool AjoutDico::DemandeAjout(const char* texte, std::uint16_t categorie, int position)
 {
-    monMotDemande = Reduis(texte);
+    monMotDemande = lignedicoperso::ReduisBlancs(texte != nullptr ? texte : "");
     maCategorieDemandee = categorie;
     maPositionDemandee = position;
     const std::uint8_t etat =

@@ -50,37 +50,11 @@ constexpr MotCle kInterjection[] = {{"Sensation", 0x10}, {"Bruit", 0x40}, {"Mess
 constexpr MotCle kDetailsLieu[] = {
     {"Ville", kNpVille}, {"Ile", kNpIle}, {"VoieDeCirculation", kNpVoie}, {"Region", kNpRegion}};
 
-std::string Rogne(std::string_view texte)
-{
-    std::size_t debut = 0;
-    std::size_t fin = texte.size();
-    while (debut < fin && (texte[debut] == ' ' || texte[debut] == '\t')) ++debut;
-    while (fin > debut && (texte[fin - 1] == ' ' || texte[fin - 1] == '\t')) --fin;
-    return std::string(texte.substr(debut, fin - debut));
-}
-
 void CopieChamp(char* destination, const std::string& champ)
 {
     const std::size_t n = std::min(champ.size(), MotDicoUsager::kTailleForme - 1);
     std::memcpy(destination, champ.data(), n);
     destination[n] = '\0';
-}
-
-// Field 1: runs of white space one space, none at either end.
-void CopieGraphie(MotDicoUsager& mot, const std::string& champ)
-{
-    std::string graphie;
-    bool blanc = false;
-    for (const char c : champ) {
-        if (c == ' ' || c == '\t') {
-            blanc = true;
-            continue;
-        }
-        if (blanc && !graphie.empty()) graphie += ' ';
-        blanc = false;
-        graphie += c;
-    }
-    CopieChamp(mot.maGraphie, graphie);
 }
 
 int SorteDeNom(const std::string& nom)
@@ -96,7 +70,8 @@ std::vector<std::string> DecoupeMotsCles(const std::string& champ)
     std::size_t debut = 0;
     while (mots.size() < kMotsClesMax) {
         const std::size_t plus = champ.find('+', debut);
-        mots.push_back(Rogne(std::string_view(champ).substr(debut, plus == std::string::npos ? plus : plus - debut)));
+        mots.push_back(lignedicoperso::RogneBlancs(
+            std::string_view(champ).substr(debut, plus == std::string::npos ? plus : plus - debut)));
         if (plus == std::string::npos) break;
         debut = plus + 1;
     }
@@ -312,7 +287,7 @@ bool ImporteMotsCles(const std::string& champ, MotDicoUsager& mot)
 int ImporteChampsMotDicoUsager(const std::vector<std::string>& champs, MotDicoUsager& mot)
 {
     if (champs.empty()) return 2;
-    CopieGraphie(mot, champs[0]);
+    CopieChamp(mot.maGraphie, lignedicoperso::ReduisBlancs(champs[0]));
     std::strcpy(mot.maGraphieNormalisee, mot.maGraphie);
     if (champs.size() == 1) {
         mot.DetermineSorte(0, MotDicoUsager::kModeleACalculer, nullptr);
