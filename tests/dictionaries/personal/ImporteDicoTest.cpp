@@ -12,8 +12,10 @@
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/JournalDicoUsager.h"
 #include "dictionaries/MotDicoUsager.h"
+#include "dictionaries/personal/ChampsMotDicoUsager.h"
 #include "dictionaries/personal/ExporteDico.h"
 #include "dictionaries/personal/ImporteDico.h"
+#include "dictionaries/personal/LigneDicoPerso.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 
@@ -107,6 +109,20 @@ TEST(ImporteDico, CrLfLineEndsGiveNoEmptyWordAndUtf8AfterItsMark)
                   .count("z\x8E"
                          "brou"),
               1u);
+}
+
+TEST(ImporteDico, ANineFieldLineKeepsItsLastTabInTheDefinition)
+{
+    Essai e;
+    const ImportationDicoPerso i = e.Importe("zibrou\tInterj\t\t\t\t\t\tUn cri\tfort\r");
+    EXPECT_EQ(i.resultat.DonneNbAjoutsTels(), 1);
+    EXPECT_EQ(i.resultat.DonneNbNonReconnues(), 0);
+    EXPECT_EQ(e.dico.DonneNbMots(), 1);
+    MotDicoUsager mot;
+    ASSERT_EQ(champsmotdicousager::ImporteChampsMotDicoUsager(
+                  lignedicoperso::DecoupeChamps("zibrou\tInterj\t\t\t\t\t\tUn cri\tfort"), mot),
+              champsmotdicousager::kLigneAcceptee);
+    EXPECT_STREQ(mot.DonneDefinition(), "Un cri\tfort");
 }
 
 TEST(ImporteDico, AMisspelledModelAndAVerbThatDoesNotEndLikeItsModel)
