@@ -6,13 +6,18 @@
 // controller with one worker, the person's dictionary holding 1,000 nouns
 // (half of them a word of the text with an ending, so that the personal
 // walk goes deep) beside the same check with the dictionary closed, in turn
-// in each iteration (counter "ratio", goal: at most 1.02).
+// in each iteration (counter "ratio", goal: at most 1.02). The text
+// exchange: exporting 1,000 words (goal: 50 ms) and importing the same
+// 1,000 eight-field lines, each a quiet write and save (goal: 2 s), beside
+// Hunspell's add of the same words (reported, not a goal: it writes no
+// file).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +27,8 @@
 #include "bench/PhrasesMoteur.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/MotDicoUsager.h"
+#include "dictionaries/personal/ExporteDico.h"
+#include "dictionaries/personal/ImporteDico.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "platform/sys/Processeurs.h"
 #include "tests/base/io/OutilsFichiersTest.h"
@@ -113,6 +120,59 @@ void BM_CherchePerso(benchmark::State& state)
     dico.RetireNiveau(&niveau);
 }
 BENCHMARK(BM_CherchePerso)->Unit(benchmark::kMicrosecond);
+
+// The 1,000 words as the export lists them: adverbs with a definition.
+std::vector<MotDicoUsager> MotsExportes()
+{
+    std::vector<MotDicoUsager> mots;
+    for (const std::string& m : Mots()) {
+        MotDicoUsager mot;
+        std::strncpy(mot.maGraphie, (m + "ment").c_str(), MotDicoUsager::kTailleForme - 1);
+        mot.MetsSorte(MotDicoUsager::kAdverbe);
+        mot.MetsBitsAttributs(0x40);
+        mots.push_back(std::move(mot));
+    }
+    return mots;
+}
+
+std::vector<MotExporte> Exportes(const std::vector<MotDicoUsager>& mots)
+{
+    std::vector<MotExporte> exportes;
+    for (const MotDicoUsager& m : mots) exportes.push_back({&m, "\xD7 Une mani\x8Fre de faire."});
+    return exportes;
+}
+
+void BM_ExporteMilleMots(benchmark::State& state)
+{
+    const std::vector<MotDicoUsager> mots = MotsExportes();
+    const std::vector<MotExporte> exportes = Exportes(mots);
+    outils_fichiers::DossierTemporaire dossier;
+    for (auto _ : state) {
+        const ResultatExportDico r = ExporteDico(dossier.Chemin(), "mots.txt", UniChaine::kCodageUTF8, exportes);
+        if (!r.ecrit) state.SkipWithError("the export failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kNbMots);
+}
+BENCHMARK(BM_ExporteMilleMots)->Unit(benchmark::kMillisecond);
+
+void BM_ImporteMilleLignes(benchmark::State& state)
+{
+    const std::vector<MotDicoUsager> mots = MotsExportes();
+    const std::string texte = DonneTexteExport(Exportes(mots), UniChaine::kCodageUTF8);
+    const DecideEtatMot rien = [](const MotDicoUsager&, bool) { return MotDicoUsager::kEtatRien; };
+    for (auto _ : state) {
+        state.PauseTiming();
+        outils_fichiers::DossierTemporaire dossier;
+        DicoUsagerDisque dico;
+        dico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), kNom);
+        std::istringstream flux(texte);
+        state.ResumeTiming();
+        const ImportationDicoPerso i = ImporteDico(flux, UniChaine::kCodageMacRoman, false, dico, rien, nullptr);
+        if (i.resultat.DonneNbAjoutsTels() != kNbMots) state.SkipWithError("a line was not added");
+    }
+    state.SetItemsProcessed(state.iterations() * kNbMots);
+}
+BENCHMARK(BM_ImporteMilleLignes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The check's data home: a folder of the bench's own, set before anything
 // asks for the support folder, the store installed as the programs install
@@ -234,6 +294,28 @@ void BM_HunspellAjoutes(benchmark::State& state)
     Hunspell_destroy(h);
 }
 BENCHMARK(BM_HunspellAjoutes)->Unit(benchmark::kMicrosecond);
+
+// Hunspell's add of the 1,000 words of the import.
+void BM_HunspellAjouteMille(benchmark::State& state)
+{
+    const std::vector<MotDicoUsager> mots = MotsExportes();
+    const std::string d = ELVORIN_HUNSPELL_BANC;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Hunhandle* h = Hunspell_create((d + "/fr.aff").c_str(), (d + "/fr.dic").c_str());
+        state.ResumeTiming();
+        if (h == nullptr) {
+            state.SkipWithError("Hunspell's French dictionary is not installed");
+            return;
+        }
+        for (const MotDicoUsager& m : mots) Hunspell_add(h, m.maGraphie);
+        state.PauseTiming();
+        Hunspell_destroy(h);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kNbMots);
+}
+BENCHMARK(BM_HunspellAjouteMille)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/dico/ProgrammeDicoConjugaison.h"
 #include "app/dico/ProgrammeDicoEtymologie.h"
 #include "app/dico/ProgrammeDicoGuides.h"
+#include "app/dico/ProgrammeDicoPerso.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/ModelesVerbesUsager.h"
@@ -280,6 +281,7 @@ std::string UsageDico()
            "        elvorin-dico groupe MOT\n"
            "        elvorin-dico famille MOT [--sorte 0|1|2]\n"
            "        elvorin-dico hasard [--sorte 0|1|2|3|4]\n"
+           "        elvorin-dico perso liste|exporte FICHIER|importe FICHIER\n"
            "Chaque ligne : forme, terminaison, catégorie, lexie, fréquence, drapeaux (séparés par des tabulations).\n"
            "N va de 0 à 2. Sortie 0 : trouvé ; 1 : aucun résultat ; 2 : usage incorrect ou lexique absent.\n";
 }
@@ -289,6 +291,16 @@ int ExecuteDico(int argc, char** argv, const std::string& donnees, std::ostream&
     if (argc >= 2 && std::string(argv[1]) == "hasard") {
         const int code =
             ExecuteDicoArticles("hasard", std::vector<std::string>(argv + 2, argv + argc), donnees, sortie, erreurs);
+        return code < 0 ? Usage(erreurs) : code;
+    }
+    if (argc >= 2 && std::string(argv[1]) == "perso") {
+        for (int i = 2; i < argc; ++i) {
+            if (!EstUTF8(argv[i])) {
+                erreurs << kProgramme << " : le texte n'est pas en UTF-8\n";
+                return 2;
+            }
+        }
+        const int code = ExecuteDicoPerso(std::vector<std::string>(argv + 2, argv + argc), donnees, sortie, erreurs);
         return code < 0 ? Usage(erreurs) : code;
     }
     if (argc < 3) return Usage(erreurs);

@@ -14,6 +14,9 @@
 //   elvorin-dico propose TEXTE [--sous-locutions] [--categorie N]
 //       the proposals while typing TEXTE (category N favoured): form,
 //       ending, label, category, lexeme.
+//   elvorin-dico perso liste|exporte FICHIER|importe FICHIER
+//       the personal dictionary's words listed, exported or imported
+//       (ProgrammeDicoPerso.h).
 // A line: form, ending, category, lexeme, frequency, flags (hexadecimal),
 // separated by tabulations. UTF-8 in and out; messages in French on the
 // error output. Exit 0 when something is found, 1 when nothing ("aucun

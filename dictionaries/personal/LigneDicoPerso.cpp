@@ -6,16 +6,7 @@ namespace {
 
 bool EstBlanc(char c)
 {
-    return c == ' ' || c == '\t';
-}
-
-std::string Rogne(std::string_view champ)
-{
-    std::size_t debut = 0;
-    std::size_t fin = champ.size();
-    while (debut < fin && EstBlanc(champ[debut])) ++debut;
-    while (fin > debut && EstBlanc(champ[fin - 1])) --fin;
-    return std::string(champ.substr(debut, fin - debut));
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 }  // namespace
@@ -68,7 +59,7 @@ std::vector<std::string> DecoupeChamps(std::string_view ligne)
     while (champs.size() + 1 < kNbChampsMax) {
         const std::size_t tab = ligne.find('\t', debut);
         if (tab == std::string_view::npos) break;
-        champs.push_back(Rogne(ligne.substr(debut, tab - debut)));
+        champs.push_back(RogneBlancs(ligne.substr(debut, tab - debut)));
         debut = tab + 1;
     }
     // The last field keeps its white space: it may be a definition.
@@ -79,6 +70,31 @@ std::vector<std::string> DecoupeChamps(std::string_view ligne)
 bool EstCommentaire(std::string_view ligne)
 {
     return ligne.size() >= 2 && ligne[0] == '/' && ligne[1] == '/';
+}
+
+std::string RogneBlancs(std::string_view texte)
+{
+    std::size_t debut = 0;
+    std::size_t fin = texte.size();
+    while (debut < fin && EstBlanc(texte[debut])) ++debut;
+    while (fin > debut && EstBlanc(texte[fin - 1])) --fin;
+    return std::string(texte.substr(debut, fin - debut));
+}
+
+std::string ReduisBlancs(std::string_view texte)
+{
+    std::string reduit;
+    bool blanc = false;
+    for (const char c : texte) {
+        if (EstBlanc(c)) {
+            blanc = true;
+            continue;
+        }
+        if (blanc && !reduit.empty()) reduit += ' ';
+        blanc = false;
+        reduit += c;
+    }
+    return reduit;
 }
 
 }  // namespace lignedicoperso

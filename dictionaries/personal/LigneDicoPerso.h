@@ -26,9 +26,14 @@ std::string DesechappeDefinition(std::string_view champ);
 
 // Splits at TAB into at most eight fields, the eighth taking the rest of the
 // line with its TABs; every field but the last loses its leading and
-// trailing white space (space and TAB). An empty line gives one empty field.
+// trailing white space (RogneBlancs). An empty line gives one empty field.
 std::vector<std::string> DecoupeChamps(std::string_view ligne);
 
 bool EstCommentaire(std::string_view ligne);
+
+// White space (space, TAB, CR, LF) dropped at either end.
+std::string RogneBlancs(std::string_view texte);
+// Also each run of white space inside made one space (a written form).
+std::string ReduisBlancs(std::string_view texte);
 
 }  // namespace lignedicoperso

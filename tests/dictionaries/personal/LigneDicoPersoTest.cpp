@@ -74,4 +74,14 @@ TEST(LigneDicoPerso, TellsComments)
     EXPECT_FALSE(EstCommentaire(""));
 }
 
+TEST(LigneDicoPerso, WhiteSpaceTrimmedAndReduced)
+{
+    EXPECT_EQ(RogneBlancs(" \t cheval  de bois \r\n"), "cheval  de bois");
+    EXPECT_EQ(RogneBlancs("cheval"), "cheval");
+    EXPECT_EQ(RogneBlancs(" \t "), "");
+    EXPECT_EQ(ReduisBlancs("  cheval \t de\r\nbois "), "cheval de bois");
+    EXPECT_EQ(ReduisBlancs("cheval"), "cheval");
+    EXPECT_EQ(ReduisBlancs(" \t "), "");
+}
+
 }  // namespace

@@ -1,0 +1,291 @@
+#include "dictionaries/personal/AjoutDico.h"
+
+#include <cstring>
+#include <utility>
+
+#include "dictionaries/DicoUsagerDisque.h"
+#include "dictionaries/ModelesVerbesUsager.h"
+#include "dictionaries/personal/ChampsMotDicoUsager.h"
+#include "dictionaries/personal/FenAjoutDico.h"
+#include "dictionaries/personal/FormesSontCompletes.h"
+#include "dictionaries/personal/LigneDicoPerso.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+constexpr std::size_t kTaille = MotDicoUsager::kTailleForme;
+// Mac Roman: the definition's marker, the guillemets and the no-break space.
+constexpr char kMarqueDefinition[] = "\xD7 ";
+constexpr char kDebutDefinition[] =
+    "D\x8E"
+    "finition de \xC7\xCA";
+constexpr char kFinDefinition[] = "\xCA\xC8.";
+
+void Copie(char* destination, const std::string& texte)
+{
+    const std::size_t n = std::min(texte.size(), kTaille - 1);
+    std::memcpy(destination, texte.data(), n);
+    destination[n] = '\0';
+}
+
+bool FinitComme(const std::string& graphie, const std::string& nom, std::size_t coupe)
+{
+    return graphie.size() > coupe && nom.size() >= coupe &&
+           graphie.compare(graphie.size() - coupe, coupe, nom, nom.size() - coupe, coupe) == 0;
+}
+
+}  // namespace
+
+AjoutDico::AjoutDico(FenAjoutDico& fenetre, DicoUsagerDisque& dico, ChercheEtatForme chercheEtat)
+    : maFenetre(fenetre), monDico(dico), monChercheEtat(std::move(chercheEtat))
+{}
+
+std::uint8_t AjoutDico::ModeleDuType(int type)
+{
+    const int modele = DonneModeleDeRangee(type);
+    return modele < 0 ? kModeleVerbeAimer : static_cast<std::uint8_t>(modele);
+}
+
+bool AjoutDico::EstFlechie() const
+{
+    return maFicheEditee.maCategorie >= MotDicoUsager::kCategorieFlechieMin &&
+           maFicheEditee.maCategorie <= MotDicoUsager::kCategorieFlechieMax;
+}
+
+void AjoutDico::MetsModifiable()
+{
+    estModifiable = monDico.PeutModifierDicoUsager() && monDico.EstModifiable();
+    AfficheTitre();
+    if (!estModifiable) maFenetre.DesactiveBoutonAjouter();
+}
+
+void AjoutDico::AfficheTitre()
+{
+    std::string titre = kTitre;
+    if (!estModifiable) titre += kLectureSeule;
+    maFenetre.AfficheTitre(titre.c_str());
+}
+
+void AjoutDico::MajBoutonAjouter()
+{
+    char texte[kTaille] = {};
+    maFenetre.DonneTexteVedette(texte, sizeof texte);
+    if (estModifiable && texte[0] != '\0')
+        maFenetre.ActiveBoutonAjouter();
+    else
+        maFenetre.DesactiveBoutonAjouter();
+}
+
+void AjoutDico::ActiveCheckAssocie(int numero)
+{
+    if (!estModifiable) return;
+    const int gouvernee = numero == 6 ? 8 : numero == 7 ? 9 : numero == 10 ? 11 : -1;
+    if (gouvernee < 0) return;
+    if (maFenetre.DonneCheck(numero))
+        maFenetre.DegriseCheck(gouvernee);
+    else
+        maFenetre.GriseCheck(gouvernee);
+}
+
+void AjoutDico::ChangeTypeNomPropre(int type)
+{
+    for (const int check : {0, 1, 2, 4}) {
+        if (type == 4)
+            maFenetre.DegriseCheck(check);
+        else
+            maFenetre.GriseCheck(check);
+    }
+    if (type == 5)
+        maFenetre.DegriseCheck(3);
+    else
+        maFenetre.GriseCheck(3);
+}
+
+void AjoutDico::ChangeTypeAcronyme(int type)
+{
+    if (type == 1) {
+        maFenetre.DegriseCheck(15);
+        maFenetre.GriseCheck(16);
+    } else if (type == 2) {
+        maFenetre.DegriseCheck(16);
+        maFenetre.GriseCheck(15);
+    } else {
+        maFenetre.GriseCheck(15);
+        maFenetre.GriseCheck(16);
+    }
+}
+
+void AjoutDico::TouchePressee(char c)
+{
+    if (c == '\n' || c == '\r') maFenetre.DegriseCheck(11);
+}
+
+void AjoutDico::MontreFiche(const MotDicoUsager& mot)
+{
+    maFicheAffichee = mot;
+    maFicheEditee = mot;
+    estMotAffiche = true;
+}
+
+bool AjoutDico::VerifieForme(const char* forme)
+{
+    if (!monChercheEtat) return true;
+    const std::int32_t lexie = maFicheEditee.monMot != nullptr ? maFicheEditee.monMot->DonneNoLexie() : 0;
+    return monChercheEtat(forme, lexie, -1) != MotDicoUsager::kEtatInterdit;
+}
+
+void AjoutDico::VerifieGraphie()
+{
+    char graphie[kTaille] = {};
+    maFenetre.DonneLaGraphieFiltray(graphie, sizeof graphie);
+    Copie(maFicheEditee.maGraphie, graphie);
+    const std::string texte = graphie;
+    if (maFicheEditee.maSorte == MotDicoUsager::kVerbe) {
+        const std::uint8_t modele = ModeleDuType(maFenetre.DonneTypeModeleVerbeU());
+        estGraphieValide = FinitComme(texte, DonneNomModele(modele), champsmotdicousager::DonneCoupeModele(modele));
+    } else {
+        estGraphieValide = !texte.empty();
+    }
+    if (estGraphieValide && estModifiable)
+        maFenetre.ActiveBoutonDupliquer();
+    else
+        maFenetre.DesactiveBoutonDupliquer();
+    estPermis = VerifieForme(graphie);
+}
+
+void AjoutDico::VerifieFormes()
+{
+    if (!EstFlechie()) {
+        VerifieGraphie();
+        return;
+    }
+    for (int code = 0; code < 4; ++code) maFenetre.DonneMorphoFiltree(code, maFicheEditee.DonneForme(code), kTaille);
+    const auto present = [this](int code) { return maFicheEditee.DonneForme(code)[0] != '\0'; };
+    for (const bool masculin : {true, false}) {
+        const int singulier = masculin ? 0 : 2;
+        if (present(singulier) || present(singulier + 1))
+            maFenetre.AllumeIcone(masculin);
+        else
+            maFenetre.EteintIcone(masculin);
+    }
+    estGraphieValide = FormesSontCompletes(maFicheEditee, !present(0), !present(1), !present(2), !present(3));
+    if (estGraphieValide) {
+        if (estModifiable) maFenetre.ActiveBoutonDupliquer();
+        estPermis = VerifieForme(maFicheEditee.maFormeMS);
+        for (const int code : {2, 1, 3})
+            if (estPermis && maFicheEditee.monEtat == MotDicoUsager::kEtatRien && present(code))
+                estPermis = VerifieForme(maFicheEditee.DonneForme(code));
+    } else {
+        maFenetre.DesactiveBoutonDupliquer();
+    }
+    const char* lemme = "";
+    for (const int code : {0, 2, 1, 3})
+        if (present(code)) {
+            lemme = maFicheEditee.DonneForme(code);
+            break;
+        }
+    Copie(maFicheEditee.maGraphie, lemme);
+    maFenetre.AfficheLemme(lemme);
+}
+
+void AjoutDico::RevalideFiche()
+{
+    VerifieFormes();
+}
+
+int AjoutDico::ValideFiche()
+{
+    if (!estMotAffiche) return 1;
+    VerifieFormes();
+    if (estGraphieValide && estPermis) return 1;
+    if (estGraphieValide)
+        maFenetre.AfficheFeuilletGeneral(kMessageAjoutImpossible, kExplicationAjoutImpossible);
+    else if (EstFlechie())
+        maFenetre.AfficheFeuilletGeneral(kMessageFormesManquantes, kExplicationFormes);
+    else if (maFicheEditee.maSorte == MotDicoUsager::kVerbe)
+        maFenetre.AfficheFeuilletGeneral(kMessageTerminaisonVerbe, kExplicationTerminaison);
+    else
+        maFenetre.AfficheFeuilletGeneral(kMessageGraphieIncorrecte, kExplicationGraphieVide);
+    return 2;
+}
+
+void AjoutDico::CliqueIconeMorpho(bool masculin)
+{
+    const int singulier = masculin ? 0 : 2;
+    if (maFenetre.IconeEteint(masculin)) {
+        char graphie[kTaille] = {};
+        maFenetre.DonneLaGraphieFiltray(graphie, sizeof graphie);
+        MotDicoUsager calcule = maFicheEditee;
+        Copie(calcule.maGraphie, graphie);
+        calcule.CalculeFormesFlechies(3, 3, 3, 3);
+        for (const int code : {singulier, singulier + 1}) {
+            char forme[kTaille] = {};
+            maFenetre.DonneMorphoFiltree(code, forme, sizeof forme);
+            if (forme[0] == '\0') maFenetre.AfficheMorpho(code, calcule.DonneForme(code), true);
+        }
+    } else {
+        maFenetre.EffaceMorpho(singulier);
+        maFenetre.EffaceMorpho(singulier + 1);
+    }
+    VerifieFormes();
+}
+
+void AjoutDico::ChangeModeleVerbe()
+{
+    const std::size_t ancienneCoupe = champsmotdicousager::DonneCoupeModele(maFicheEditee.monModeleVerbe);
+    const std::uint8_t modele = ModeleDuType(maFenetre.DonneTypeModeleVerbeU());
+    char graphie[kTaille] = {};
+    maFenetre.DonneLaGraphieFiltray(graphie, sizeof graphie);
+    const std::string nouvelle = champsmotdicousager::TermineCommeModele(graphie, ancienneCoupe, modele);
+    maFicheEditee.monModeleVerbe = modele;
+    Copie(maFicheEditee.maGraphie, nouvelle);
+    maFenetre.AfficheLaGraphie(maFicheEditee.maGraphie, estModifiable);
+}
+
+bool AjoutDico::DemandeAjout(const char* texte, std::uint16_t categorie, int position)
+{
+    monMotDemande = lignedicoperso::ReduisBlancs(texte != nullptr ? texte : "");
+    maCategorieDemandee = categorie;
+    maPositionDemandee = position;
+    const std::uint8_t etat =
+        monChercheEtat ? monChercheEtat(monMotDemande.c_str(), 0, position) : MotDicoUsager::kEtatRien;
+    if (etat == MotDicoUsager::kEtatInterdit || monMotDemande.empty()) {
+        maFenetre.AfficheFeuilletGeneral(kMessageAjoutImpossible, kExplicationAjoutImpossible);
+        return false;
+    }
+    maFicheAffichee.MetsEtat(etat);
+    if (etat == MotDicoUsager::kEtatRien) return AjouteMotDemande();
+    maFenetre.AfficheFeuilletConfirmationAjouter(
+        etat == MotDicoUsager::kEtatDejaPrincipal ? kMessageDejaConnu : kMessageDejaPerso, kExplicationMotsIdentiques,
+        monMotDemande.c_str());
+    return true;
+}
+
+bool AjoutDico::AjouteMotDemande()
+{
+    if (!estModifiable || monMotDemande.empty()) return false;
+    MotDicoUsager mot;
+    Copie(mot.maGraphie, monMotDemande);
+    mot.RemplisMotTape(maCategorieDemandee, 1, 3, 4, MotDicoUsager::kModeleACalculer);
+    mot.MetsEtat(maFicheAffichee.monEtat);
+    if (mot.DonneDefinition() == nullptr) {
+        const char* lemme = mot.maSorte == MotDicoUsager::kVerbe && mot.maGraphieNormalisee[0] != '\0'
+                                ? mot.maGraphieNormalisee
+                                : mot.maGraphie;
+        const std::string definition = std::string(kMarqueDefinition) + kDebutDefinition + lemme + kFinDefinition;
+        mot.MetsDefinition(definition.data(), static_cast<std::uint32_t>(definition.size()));
+    }
+    MotDicoUsager rien;
+    if (!monDico.ModifieMotDicoUsager(false, rien, mot, &monJournal, false)) return false;
+    aEteModifie = true;
+    MontreFiche(mot);
+    maFenetre.EffaceLaVedette();
+    monMotDemande.clear();
+    return true;
+}
+
+void AjoutDico::AnnuleAjout()
+{
+    monMotDemande.clear();
+    maPositionDemandee = -1;
+}

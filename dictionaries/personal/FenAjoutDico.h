@@ -1,0 +1,55 @@
+#pragma once
+// The personal dictionary window as the editor's logic (AjoutDico) drives
+// it: each member sends one message to the window, or answers what the
+// window shows. The logic knows nothing of the toolkit; the window's bridge
+// implements these members at start-up, the tests a recording window.
+//
+// Texts are Mac Roman; a text asked of the window goes into the caller's
+// buffer of `taille` bytes, NUL-ended, and is empty when it does not fit.
+//
+// Check numbers: 0 town, 1 island, 2 region, 4 street, 3 language (proper
+// nouns); 5 animal, 6 thing, 7 person, 8 uncountable, 9 social function
+// (nouns); 10 inhabitant, 11 language spoken (adjectives); 12 place, 13
+// time, 14 manner (adverbs); 15 entity, 16 social function (acronyms); 17
+// definition only. Form codes: 0 MS, 1 MP, 2 FS, 3 FP. Icons: masculine or
+// feminine.
+
+#include <cstddef>
+
+class FenAjoutDico {
+public:
+    virtual ~FenAjoutDico() = default;
+
+    virtual void AfficheTitre(const char* titre) = 0;
+    // The sheet of a message and its explanation (message table numbers).
+    virtual void AfficheFeuilletGeneral(int message, int explication) = 0;
+    // The confirmation of an add: message, explanation, the word (answered
+    // later by AjoutDico::AjouteMotDemande or AjoutDico::AnnuleAjout).
+    virtual void AfficheFeuilletConfirmationAjouter(int message, int explication, const char* mot) = 0;
+
+    virtual void ActiveBoutonAjouter() = 0;
+    virtual void DesactiveBoutonAjouter() = 0;
+    virtual void ActiveBoutonDupliquer() = 0;
+    virtual void DesactiveBoutonDupliquer() = 0;
+
+    virtual void DegriseCheck(int numero) = 0;
+    virtual void GriseCheck(int numero) = 0;
+    virtual bool DonneCheck(int numero) = 0;
+
+    // The new-word field, trimmed.
+    virtual void DonneTexteVedette(char* tampon, std::size_t taille) = 0;
+    virtual void EffaceLaVedette() = 0;
+    // The written form field (trimmed), shown.
+    virtual void DonneLaGraphieFiltray(char* tampon, std::size_t taille) = 0;
+    virtual void AfficheLaGraphie(const char* texte, bool active) = 0;
+    // One of the four forms (trimmed), shown.
+    virtual void DonneMorphoFiltree(int code, char* tampon, std::size_t taille) = 0;
+    virtual void AfficheMorpho(int code, const char* texte, bool active) = 0;
+    virtual void EffaceMorpho(int code) = 0;
+    virtual void AfficheLemme(const char* texte) = 0;
+    virtual void AllumeIcone(bool masculin) = 0;
+    virtual void EteintIcone(bool masculin) = 0;
+    virtual bool IconeEteint(bool masculin) = 0;
+    // The row of the verb type chosen (0 to 3).
+    virtual int DonneTypeModeleVerbeU() = 0;
+};

@@ -1,0 +1,289 @@
+// The personal dictionary editor's logic driven through a recording window:
+// the title, the dependent checks, the checks of the shown word and their
+// sheets, a verb's type changed, and the requests to add a word written to
+// a dictionary of a temporary folder.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dictionaries/DicoUsagerDisque.h"
+#include "dictionaries/ModelesVerbesUsager.h"
+#include "dictionaries/MotDicoUsager.h"
+#include "dictionaries/personal/AjoutDico.h"
+#include "dictionaries/personal/FenAjoutDico.h"
+#include "tests/base/io/OutilsFichiersTest.h"
+
+namespace {
+
+constexpr char kNom[] = "Dico perso v2";
+
+// The window: what it shows is what the tests read and set.
+struct FenetreEssai : FenAjoutDico {
+    std::string titre;
+    std::vector<std::pair<int, int>> feuillets;
+    std::vector<std::string> confirmations;  // "message explication mot"
+    bool boutonAjouter = false;
+    bool boutonDupliquer = false;
+    std::set<int> grises;
+    std::set<int> coches;
+    std::string vedette;
+    std::string graphie;
+    std::array<std::string, 4> formes;
+    std::array<bool, 2> icones{};  // feminine, masculine
+    std::string lemme;
+    int typeVerbe = 0;
+
+    static void Copie(const std::string& texte, char* tampon, std::size_t taille)
+    {
+        if (texte.size() >= taille) {
+            tampon[0] = '\0';
+            return;
+        }
+        std::memcpy(tampon, texte.c_str(), texte.size() + 1);
+    }
+    void AfficheTitre(const char* t) override { titre = t; }
+    void AfficheFeuilletGeneral(int m, int e) override { feuillets.emplace_back(m, e); }
+    void AfficheFeuilletConfirmationAjouter(int m, int e, const char* mot) override
+    {
+        confirmations.push_back(std::to_string(m) + " " + std::to_string(e) + " " + mot);
+    }
+    void ActiveBoutonAjouter() override { boutonAjouter = true; }
+    void DesactiveBoutonAjouter() override { boutonAjouter = false; }
+    void ActiveBoutonDupliquer() override { boutonDupliquer = true; }
+    void DesactiveBoutonDupliquer() override { boutonDupliquer = false; }
+    void DegriseCheck(int n) override { grises.erase(n); }
+    void GriseCheck(int n) override { grises.insert(n); }
+    bool DonneCheck(int n) override { return coches.count(n) != 0; }
+    void DonneTexteVedette(char* t, std::size_t n) override { Copie(vedette, t, n); }
+    void EffaceLaVedette() override { vedette.clear(); }
+    void DonneLaGraphieFiltray(char* t, std::size_t n) override { Copie(graphie, t, n); }
+    void AfficheLaGraphie(const char* t, bool) override { graphie = t; }
+    void DonneMorphoFiltree(int code, char* t, std::size_t n) override { Copie(formes.at(code), t, n); }
+    void AfficheMorpho(int code, const char* t, bool) override { formes.at(code) = t; }
+    void EffaceMorpho(int code) override { formes.at(code).clear(); }
+    void AfficheLemme(const char* t) override { lemme = t; }
+    void AllumeIcone(bool masculin) override { icones[masculin] = true; }
+    void EteintIcone(bool masculin) override { icones[masculin] = false; }
+    bool IconeEteint(bool masculin) override { return !icones[masculin]; }
+    int DonneTypeModeleVerbeU() override { return typeVerbe; }
+};
+
+// The dictionaries of the tests: «avec» a word the person's words may not
+// take, «maison» a word of the lexicon, the words already written the
+// person's.
+struct Essai {
+    outils_fichiers::DossierTemporaire dossier;
+    DicoUsagerDisque dico;
+    FenetreEssai fenetre;
+    std::set<std::string> ecrits;
+    AjoutDico ajout;
+
+    Essai()
+        : ajout(fenetre, dico, [this](const char* forme, std::int32_t, int position) -> std::uint8_t {
+              const std::string f = forme;
+              if (f == "avec") return MotDicoUsager::kEtatInterdit;
+              if (position != -1 || ecrits.count(f) != 0) return MotDicoUsager::kEtatDejaPerso;
+              if (f == "maison") return MotDicoUsager::kEtatDejaPrincipal;
+              return MotDicoUsager::kEtatRien;
+          })
+    {
+        dico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), kNom);
+        ajout.MetsModifiable();
+    }
+};
+
+MotDicoUsager Sorte(std::uint16_t sorte, const char* graphie = "")
+{
+    MotDicoUsager mot;
+    mot.MetsSorte(sorte);
+    std::strcpy(mot.maGraphie, graphie);
+    return mot;
+}
+
+TEST(AjoutDico, TitleOfAWritableAndOfAReadOnlyDictionary)
+{
+    Essai e;
+    EXPECT_TRUE(e.ajout.EstModifiable());
+    EXPECT_EQ(e.fenetre.titre, "Elvorin - Dictionnaire personnel");
+    e.fenetre.vedette = "zib";
+    e.ajout.MajBoutonAjouter();
+    EXPECT_TRUE(e.fenetre.boutonAjouter);
+    e.fenetre.vedette.clear();
+    e.ajout.MajBoutonAjouter();
+    EXPECT_FALSE(e.fenetre.boutonAjouter);
+
+    outils_fichiers::DossierTemporaire dossier;
+    DicoUsagerDisque seul;
+    seul.MetsLectureSeule(true);
+    seul.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), kNom);
+    FenetreEssai fenetre;
+    fenetre.boutonAjouter = true;
+    AjoutDico ajout(fenetre, seul, nullptr);
+    ajout.MetsModifiable();
+    EXPECT_FALSE(ajout.EstModifiable());
+    EXPECT_EQ(fenetre.titre, "Elvorin - Dictionnaire personnel (lecture seule)");
+    EXPECT_FALSE(fenetre.boutonAjouter);
+    fenetre.vedette = "zib";
+    ajout.MajBoutonAjouter();
+    EXPECT_FALSE(fenetre.boutonAjouter);
+    EXPECT_FALSE(ajout.AjouteMotDemande());
+}
+
+TEST(AjoutDico, DependentChecks)
+{
+    Essai e;
+    e.fenetre.coches = {6};
+    e.fenetre.grises = {8, 9, 11};
+    e.ajout.ActiveCheckAssocie(6);
+    e.ajout.ActiveCheckAssocie(7);
+    e.ajout.ActiveCheckAssocie(10);
+    EXPECT_EQ(e.fenetre.grises, (std::set<int>{9, 11}));
+    e.ajout.TouchePressee('\n');
+    EXPECT_EQ(e.fenetre.grises, std::set<int>{9});
+    e.ajout.ChangeTypeNomPropre(4);
+    EXPECT_EQ(e.fenetre.grises, (std::set<int>{3, 9}));
+    e.ajout.ChangeTypeNomPropre(5);
+    EXPECT_EQ(e.fenetre.grises, (std::set<int>{0, 1, 2, 4, 9}));
+    e.ajout.ChangeTypeAcronyme(1);
+    EXPECT_EQ(e.fenetre.grises.count(15), 0u);
+    EXPECT_EQ(e.fenetre.grises.count(16), 1u);
+    e.ajout.ChangeTypeAcronyme(2);
+    EXPECT_EQ(e.fenetre.grises.count(15), 1u);
+    EXPECT_EQ(e.fenetre.grises.count(16), 0u);
+    e.ajout.ChangeTypeAcronyme(0);
+    EXPECT_EQ(e.fenetre.grises.count(15) + e.fenetre.grises.count(16), 2u);
+}
+
+TEST(AjoutDico, ANounWithOnlyItsSingularsCannotBeLeft)
+{
+    Essai e;
+    e.ajout.MontreFiche(Sorte(MotDicoUsager::kNom, "zib"));
+    e.fenetre.formes = {"zib", "", "zibe", ""};
+    EXPECT_EQ(e.ajout.ValideFiche(), 2);
+    ASSERT_EQ(e.fenetre.feuillets.size(), 1u);
+    EXPECT_EQ(e.fenetre.feuillets[0], std::make_pair(77, 106));
+    EXPECT_FALSE(e.fenetre.boutonDupliquer);
+    EXPECT_TRUE(e.fenetre.icones[0] && e.fenetre.icones[1]);
+    // Both plurals added.
+    e.fenetre.formes = {"zib", "zibs", "zibe", "zibes"};
+    EXPECT_EQ(e.ajout.ValideFiche(), 1);
+    EXPECT_TRUE(e.fenetre.boutonDupliquer);
+    EXPECT_EQ(e.fenetre.lemme, "zib");
+    // The masculine plural added and the feminine removed.
+    e.fenetre.formes = {"zib", "zibs", "", ""};
+    EXPECT_EQ(e.ajout.ValideFiche(), 1);
+    EXPECT_FALSE(e.fenetre.icones[0]);
+    EXPECT_EQ(e.fenetre.feuillets.size(), 1u);
+    // Only the feminine: its lemma is the feminine singular.
+    e.fenetre.formes = {"", "", "zibe", "zibes"};
+    EXPECT_EQ(e.ajout.ValideFiche(), 1);
+    EXPECT_EQ(e.fenetre.lemme, "zibe");
+}
+
+TEST(AjoutDico, TheSheetOfEachReasonAWordCannotBeWritten)
+{
+    Essai e;
+    e.ajout.MontreFiche(Sorte(MotDicoUsager::kInterjection));
+    e.fenetre.graphie = "";
+    EXPECT_EQ(e.ajout.ValideFiche(), 2);
+    e.fenetre.graphie = "avec";
+    EXPECT_EQ(e.ajout.ValideFiche(), 2);
+    e.fenetre.graphie = "zibou";
+    EXPECT_EQ(e.ajout.ValideFiche(), 1);
+    MotDicoUsager verbe = Sorte(MotDicoUsager::kVerbe, "zibrouloir");
+    e.ajout.MontreFiche(verbe);
+    e.fenetre.graphie = "zibrouloir";
+    e.fenetre.typeVerbe = DonneRangeeDeModele(kModeleVerbeAimer);
+    ASSERT_GE(e.fenetre.typeVerbe, 0);
+    EXPECT_EQ(e.ajout.ValideFiche(), 2);
+    e.fenetre.graphie = "er";  // no longer than the ending
+    EXPECT_EQ(e.ajout.ValideFiche(), 2);
+    e.fenetre.graphie = "zibrouler";
+    EXPECT_EQ(e.ajout.ValideFiche(), 1);
+    const std::vector<std::pair<int, int>> attendus = {{85, 107}, {101, 102}, {86, 108}, {86, 108}};
+    EXPECT_EQ(e.fenetre.feuillets, attendus);
+}
+
+TEST(AjoutDico, FinerTypedAsAVerbOfTheTypeOfFinirShowsFinir)
+{
+    int rangeeFinir = -1;
+    for (int r = 0; r < 4; ++r)
+        if (std::string(DonneNomDeRangee(r)) == "finir") rangeeFinir = r;
+    ASSERT_GE(rangeeFinir, 0);
+    Essai e;
+    MotDicoUsager verbe = Sorte(MotDicoUsager::kVerbe, "finer");
+    verbe.monModeleVerbe = kModeleVerbeAimer;
+    e.ajout.MontreFiche(verbe);
+    e.fenetre.graphie = "finer";
+    e.fenetre.typeVerbe = rangeeFinir;
+    e.ajout.ChangeModeleVerbe();
+    EXPECT_EQ(e.fenetre.graphie, "finir");
+    EXPECT_EQ(e.ajout.ValideFiche(), 1);
+}
+
+TEST(AjoutDico, ANewWordIsAddedAtOnceWithADefaultDefinition)
+{
+    Essai e;
+    e.fenetre.vedette = "zibroulette";
+    ASSERT_TRUE(e.ajout.DemandeAjout("  zibroulette ", MotDicoUsager::kCategorieNom));
+    EXPECT_TRUE(e.fenetre.confirmations.empty());
+    EXPECT_EQ(e.dico.DonneNbMots(), 1);
+    EXPECT_TRUE(e.ajout.AEteModifie());
+    EXPECT_FALSE(e.ajout.DonneJournal().DonneCles().empty());
+    EXPECT_TRUE(e.fenetre.vedette.empty());
+    const MotDicoUsager& mot = e.ajout.DonneFicheEditee();
+    ASSERT_NE(mot.DonneDefinition(), nullptr);
+    EXPECT_STREQ(mot.DonneDefinition(),
+                 "\xD7 D\x8E"
+                 "finition de \xC7\xCAzibroulette\xCA\xC8.");
+    EXPECT_EQ(mot.monEtat, MotDicoUsager::kEtatRien);
+}
+
+TEST(AjoutDico, AWordAlreadyKnownAsksFirstAndAForbiddenOneIsRefused)
+{
+    Essai e;
+    ASSERT_TRUE(e.ajout.DemandeAjout("zibroulette", MotDicoUsager::kCategorieNom));
+    e.ecrits.insert("zibroulette");
+    // Already the person's: message 81; confirmed, a second entry.
+    ASSERT_TRUE(e.ajout.DemandeAjout("zibroulette", MotDicoUsager::kCategorieNom));
+    ASSERT_EQ(e.fenetre.confirmations, std::vector<std::string>{"81 105 zibroulette"});
+    EXPECT_EQ(e.dico.DonneNbMots(), 1);
+    ASSERT_TRUE(e.ajout.AjouteMotDemande());
+    EXPECT_EQ(e.dico.DonneNbMots(), 2);
+    EXPECT_EQ(e.ajout.DonneFicheEditee().monEtat, MotDicoUsager::kEtatDejaPerso);
+    // Known to the lexicon: message 74; cancelled, nothing written.
+    ASSERT_TRUE(e.ajout.DemandeAjout("maison", MotDicoUsager::kCategorieNom));
+    EXPECT_EQ(e.fenetre.confirmations.back(), "74 105 maison");
+    e.ajout.AnnuleAjout();
+    EXPECT_FALSE(e.ajout.AjouteMotDemande());
+    EXPECT_EQ(e.dico.DonneNbMots(), 2);
+    // Forbidden: sheet 101/102.
+    EXPECT_FALSE(e.ajout.DemandeAjout("avec", 0));
+    EXPECT_EQ(e.fenetre.feuillets.back(), std::make_pair(101, 102));
+    EXPECT_EQ(e.dico.DonneNbMots(), 2);
+}
+
+TEST(AjoutDico, ClickingAGendersIconComputesOrErasesItsForms)
+{
+    Essai e;
+    e.ajout.MontreFiche(Sorte(MotDicoUsager::kNom, "zibroulet"));
+    e.fenetre.graphie = "zibroulet";
+    e.fenetre.formes = {"zibroulet", "", "", ""};
+    e.fenetre.icones = {false, false};
+    e.ajout.CliqueIconeMorpho(true);
+    EXPECT_EQ(e.fenetre.formes[0], "zibroulet");
+    EXPECT_FALSE(e.fenetre.formes[1].empty());
+    EXPECT_TRUE(e.fenetre.icones[1]);
+    e.ajout.CliqueIconeMorpho(true);
+    EXPECT_TRUE(e.fenetre.formes[0].empty() && e.fenetre.formes[1].empty());
+    EXPECT_FALSE(e.fenetre.icones[1]);
+}
+
+}  // namespace
