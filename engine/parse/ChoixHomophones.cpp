@@ -973,7 +973,10 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         const int debutAvantAvant = DebutMotAvant(debuts, nbJetons, debutAvant);
         const std::string motAvantAvant =
             debutAvantAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvantAvant, debutAvant) : std::string();
-        if (motAvant == "d'" || motAvant == "d\xD5" || motAvant == "jusqu'" || motAvant == "jusqu\xD5") return true;
+        // A letter after a hyphen is cited, not elided («par -d ou -t»).
+        if ((motAvant == "d'" || motAvant == "d\xD5" || motAvant == "jusqu'" || motAvant == "jusqu\xD5") &&
+            (motAvantAvant.empty() || motAvantAvant.back() != '-'))
+            return true;
         if (motAvant == "cas" && motAvantAvant == "au") return true;
         if ((motAvant == "importe" && (motAvantAvant == "n'" || motAvantAvant == "n\xD5")) || motAvant == "n'importe" ||
             motAvant == "n\xD5importe")
