@@ -202,6 +202,7 @@ bool QuiAvant(Liste* const* debuts, int nbJetons, int debut)
 constexpr uint16_t kConjonctionEt = 157;
 constexpr uint16_t kConjonctionOu = 164;
 constexpr uint16_t kPronomRelatifOu = 143;
+constexpr uint16_t kAdverbeInterrogatifOu = 18;
 constexpr uint16_t kModeInfinitif = 16;
 constexpr uint16_t kGenreFeminin = 2;
 constexpr uint16_t kGenreMasculin = 1;
@@ -557,6 +558,21 @@ bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut, std::stri
     return verbe && !infinitif;
 }
 
+// Whether the word at `debutAvant` is the only word after the determiner
+// that opens the sentence, the word from `fin` no noun: the determiner
+// makes the word its noun whatever its other readings («La porte et
+// fermée.»: «porte» is also an adjective, «la veine porte»), and the word
+// after «et» cannot be a second noun of a coordination («le noir et
+// blanc»).
+bool NomSeulApresDeterminant(Liste* const* debuts, int nbJetons, int debutAvant, int fin)
+{
+    bool determinant = false;
+    PourLecturesEcrites(debuts, nbJetons, 0, debutAvant,
+                        [&](const Mot* m) { determinant = determinant || m->DonneCategorie() == kDeterminant; });
+    return determinant && DebutMotAvant(debuts, nbJetons, debutAvant) == 0 &&
+           !UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return m->DonneCategorie() == kNom; });
+}
+
 // The word after «et» opens a second subject or clause: a subject pronoun,
 // a stressed one, «que» or «quoi» («ce qu’il et elle pensent», «quoiqu’il
 // et quoi qu’il»). The verb «est» takes an attribute, never one of these,
@@ -692,8 +708,9 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                                     return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif ||
                                            m->DonneCategorie() == kNom;
                                 }) &&
-                !UneLectureA(debuts, nbJetons, debutAvant,
-                             [](const Mot* m) { return m->DonneCategorie() == kAdjectif; }))
+                (!UneLectureA(debuts, nbJetons, debutAvant,
+                              [](const Mot* m) { return m->DonneCategorie() == kAdjectif; }) ||
+                 NomSeulApresDeterminant(debuts, nbJetons, debutAvant, finAdverbe)))
                 return true;
             if (avoir && texte == "\x88" && (motApres == "du" || motApres == "des")) return true;
         }
@@ -940,6 +957,35 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         }
         const auto nomSeul = [](const Mot* m) { return EstNomOuAdjectif(m); };
         return debutAvant >= 0 && seulementApres(nomSeul) && ToutesLecturesA(debuts, nbJetons, debutAvant, nomSeul);
+    }
+    // «ou» right after the words that only the relative or the
+    // interrogative «où» follows: the preposition «de» or «jusque» elided
+    // («d’ou vient ce bruit», «jusqu’ou aller»: an elided preposition opens
+    // its group, never a conjunction), «au cas» and «n’importe», set phrases
+    // of «où» («au cas ou il pleuvrait», «n’importe ou»). «par» and «là» may
+    // stand before the conjunction in a coordination («par ou sans
+    // avion», «ici ou là ou ailleurs»): «par ou» only before an infinitive
+    // or a finite verb that it cannot coordinate with «par» («par ou
+    // passer», «par ou commencer»), «là ou» only before a subject pronoun,
+    // which opens the relative («là ou il était»), and not after «ici»,
+    // «ou» or a comma, which coordinate «là».
+    if (texte == "ou" && (categorie == kPronomRelatifOu || categorie == kAdverbeInterrogatifOu) && debutAvant >= 0) {
+        const int debutAvantAvant = DebutMotAvant(debuts, nbJetons, debutAvant);
+        const std::string motAvantAvant =
+            debutAvantAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvantAvant, debutAvant) : std::string();
+        // A letter after a hyphen is cited, not elided («par -d ou -t»).
+        if ((motAvant == "d'" || motAvant == "d\xD5" || motAvant == "jusqu'" || motAvant == "jusqu\xD5") &&
+            (motAvantAvant.empty() || motAvantAvant.back() != '-'))
+            return true;
+        if (motAvant == "cas" && motAvantAvant == "au") return true;
+        if ((motAvant == "importe" && (motAvantAvant == "n'" || motAvantAvant == "n\xD5")) || motAvant == "n'importe" ||
+            motAvant == "n\xD5importe")
+            return true;
+        if (motAvant == "par" && seulementApres([](const Mot* m) { return EstInfinitif(m) || EstVerbeFini(m); }))
+            return true;
+        if (motAvant == "l\x88" && motAvantAvant != "ici" && motAvantAvant != "ou" && motAvantAvant != "," &&
+            apres([](const Mot* m) { return m->DonneCategorie() == kPronomSujet; }))
+            return true;
     }
     // «ou» after the imperative of a verb that asks or tells and its
     // pronoun («dis-moi», «dites-nous», «montre-lui») before a subject

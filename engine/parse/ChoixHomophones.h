@@ -174,7 +174,9 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   «-ment» and after a longer noun group (a determiner, then nouns,
 //   adjectives, participles, determiners or «de», a noun last: «Ce type
 //   d’enregistrement et normalement créé.») or a proper noun alone
-//   («Debian et fourni avec…»), «avoir» for «à»
+//   («Debian et fourni avec…»); the noun may also read as an adjective
+//   when it is the determiner's only word and no noun follows «et» («La
+//   porte et fermée.»; not «Le noir et blanc.»); «avoir» for «à»
 //   before «du» or «des» («Le bus à du retard.»);
 // - «se» for «ce» before a word that is only an infinitive, «faire» aside
 //   («de ce connecter», not «pour ce faire»); «ce» for «se» before «qui»,
@@ -225,6 +227,12 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   verb or an infinitive («l’utilisation commerciale où la modification
 //   de contenu.»), past the sentence's first word, not in «d’où», «n’importe
 //   où», «là où», «partout où», which may leave the verb out;
+// - «où» for «ou» right after «d’», «jusqu’», «au cas», «n’importe»
+//   (no conjunction follows an elided preposition; the others are set
+//   phrases of «où»: «d’ou vient ce bruit», «au cas ou il pleuvrait»),
+//   after «par» before a word that is only a verb («par ou passer»), after
+//   «là» before a subject pronoun, not after «ici», «ou» or a comma that
+//   coordinate «là» («là ou il était»; not «ici ou là ou ailleurs»);
 // - «où» for «ou» after the imperative of a verb that asks or tells
 //   («dis», «demandez», «montre»…) and its pronoun («dis-moi») before a
 //   subject pronoun, not after another imperative («aide-moi ou tu le

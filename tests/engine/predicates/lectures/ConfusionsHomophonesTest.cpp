@@ -160,6 +160,25 @@ TEST_F(ConfusionsHomophones, EtBeforeAnAttribute)
         });
         EXPECT_EQ(TesteMotEtAvantAttribut(p[0]), c.attendu) << c.forme;
     }
+    // «La porte et fermée.»: the participle still read as a verb in the
+    // past participle's mode (the lexical stage adds its participle
+    // readings later); «et ferme»: a finite verb is no attribute.
+    struct CasVerbe {
+        uint16_t modes;
+        bool attendu;
+    };
+    for (const CasVerbe& c : {CasVerbe{64, true}, CasVerbe{1, false}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 157, .forme = "et", .lexie = 183},
+            {.debut = 1,
+             .categorie = 151,
+             .forme = c.modes == 64 ? "ferm\x8E"
+                                      "e"
+                                    : "ferme",
+             .modes = c.modes},
+        });
+        EXPECT_EQ(TesteMotEtAvantAttribut(p[0]), c.attendu) << c.modes;
+    }
     // «et normalement créé»: an adverb between; «et souvent le»: not
     // before an attribute.
     for (const Cas& c : {Cas{205, "cr\x8E\x8E", true}, Cas{53, "le", false}}) {
