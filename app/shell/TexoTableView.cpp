@@ -1,5 +1,6 @@
 #include "app/shell/TexoTableView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/shell/UtilitairesImpression.h"
@@ -78,6 +79,48 @@ ColonneTable& TexoTableView::ajouteColonne(ColonneTable colonne)
 void TexoTableView::retireColonne(const std::string& identifiant)
 {
     std::erase_if(colonnes_, [&](const ColonneTable& c) { return c.identifiant == identifiant; });
+    indicateurs_.erase(identifiant);
+}
+
+void TexoTableView::setIntercellSpacing(plat::ui::Taille espacement)
+{
+    espacement_ = plat::ui::Taille{std::max(0.0, espacement.largeur), std::max(0.0, espacement.hauteur)};
+    MetsBesoinAffichage();
+}
+
+void TexoTableView::setIndicatorImage(int tri, const std::string& identifiant)
+{
+    const bool connue = std::any_of(colonnes_.begin(), colonnes_.end(),
+                                    [&](const ColonneTable& c) { return c.identifiant == identifiant; });
+    if (tri == 0 || !connue)
+        indicateurs_.erase(identifiant);
+    else
+        indicateurs_[identifiant] = tri > 0 ? 1 : -1;
+}
+
+int TexoTableView::indicatorImageInTableColumn(const std::string& identifiant) const
+{
+    const auto it = indicateurs_.find(identifiant);
+    return it == indicateurs_.end() ? 0 : it->second;
+}
+
+std::vector<plat::ui::ColonneEnTete> TexoTableView::ColonnesEnTete() const
+{
+    const std::vector<double> largeurs = LargeursColonnes();
+    std::vector<plat::ui::ColonneEnTete> colonnes;
+    colonnes.reserve(colonnes_.size());
+    for (size_t i = 0; i < colonnes_.size(); ++i)
+        colonnes.push_back({colonnes_[i].titre, i < largeurs.size() ? largeurs[i] : 0,
+                            indicatorImageInTableColumn(colonnes_[i].identifiant)});
+    return colonnes;
+}
+
+void TexoTableView::CliqueColonneEnTete(int colonne)
+{
+    if (delegue_ == nullptr || colonne < 0 || static_cast<size_t>(colonne) >= colonnes_.size()) return;
+    // A copy: the delegate may change the columns.
+    const ColonneTable c = colonnes_[static_cast<size_t>(colonne)];
+    delegue_->tableViewDidClickTableColumn(*this, c);
 }
 
 std::vector<double> TexoTableView::LargeursColonnes() const
@@ -351,7 +394,11 @@ void TexoTableView::DessineCellules(ContexteDessin& c, long r, double x, double 
         if (cellule.valeur.Longueur() > 0) {
             TexteAttribue texte = cellule.valeur;
             if (pourImpression) changeFontFace(texte, kNomPoliceSysteme, true, kTaillePoliceEtiquette);
-            const Rect r0{x, y, largeurs[i], HauteurLigne()};
+            // On screen, inset by the intercell room (a printed row uses
+            // the page's own column widths).
+            const double dx = pourImpression ? 0 : std::min(espacement_.largeur, largeurs[i]) / 2;
+            const double dy = pourImpression ? 0 : std::min(espacement_.hauteur, HauteurLigne()) / 2;
+            const Rect r0{x + dx, y + dy, largeurs[i] - 2 * dx, HauteurLigne() - 2 * dy};
             c.Sauve();
             c.Decoupe(Chemin::Rectangle(r0));
             DessineTexteAttribue(c, texte, r0);

@@ -7,9 +7,11 @@
 // column widths fitted to the printable width, a header with the job title
 // and the column titles, and the shared note and footer.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "app/shell/ColonneTable.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/ImageDessinee.h"
 #include "platform/ui/Imprimable.h"
 #include "platform/ui/InfoImpression.h"
+#include "platform/ui/VueEnTeteTable.h"
 #include "platform/ui/VueTable.h"
 
 namespace plat::ui {
@@ -67,12 +70,15 @@ public:
     }
     virtual std::optional<bool> tableViewShouldSelectRow(TexoTableView&, long) { return std::nullopt; }
     virtual void tableViewWillDisplayCell(TexoTableView&, CelluleTable&, const ColonneTable&, long) {}
+    // A click on the column's header.
+    virtual void tableViewDidClickTableColumn(TexoTableView&, const ColonneTable&) {}
 };
 
 class TexoTableView : public plat::ui::VueTable,
                       public plat::ui::Imprimable,
                       public RecoitInitImpression,
-                      public RecoitFinImpression {
+                      public RecoitFinImpression,
+                      public plat::ui::SourceEnTete {
 public:
     explicit TexoTableView(plat::ui::Rect cadre = {});
 
@@ -81,11 +87,25 @@ public:
     SourceTexoTable* dataSource() const { return source_; }
     DelegueTexoTable* delegate() const { return delegue_; }
     ColonneTable& ajouteColonne(ColonneTable colonne);
-    // The columns of that identifier leave the table (none: nothing).
+    // The columns of that identifier leave the table, with their sort
+    // indicator (none: nothing).
     void retireColonne(const std::string& identifiant);
+    // The sort indicator of a column's header: 1 ascending, -1 descending,
+    // 0 none; an identifier the table has no column of is not kept.
+    void setIndicatorImage(int tri, const std::string& identifiant);
+    int indicatorImageInTableColumn(const std::string& identifiant) const;
+    // The columns' header: the columns' titles, widths and indicators; a
+    // click on one is the delegate's tableViewDidClickTableColumn.
+    std::vector<plat::ui::ColonneEnTete> ColonnesEnTete() const override;
+    void CliqueColonneEnTete(int colonne) override;
     const std::vector<ColonneTable>& colonnes() const { return colonnes_; }
     // The columns' own widths (the bounds' width when it has none).
     std::vector<double> LargeursColonnes() const override;
+    // The room between two cells: each cell's text is drawn inset by half
+    // of it on each side (across for the width, down for the height); no
+    // room by default. Negative sizes count as none.
+    plat::ui::Taille intercellSpacing() const { return espacement_; }
+    void setIntercellSpacing(plat::ui::Taille espacement);
     void setMenu(plat::ui::Menu* menu) { menu_ = menu; }
     plat::ui::Menu* menu() const { return menu_; }
     // Reads the rows again and sizes the table to them.
@@ -150,6 +170,8 @@ private:
     SourceTexoTable* source_ = nullptr;
     DelegueTexoTable* delegue_ = nullptr;
     std::vector<ColonneTable> colonnes_;
+    std::map<std::string, int> indicateurs_;
+    plat::ui::Taille espacement_{0, 0};
     plat::ui::Menu* menu_ = nullptr;
     std::optional<std::vector<double>> largeursDesColonnesPourImpression_;
     std::optional<plat::ui::TexteAttribue> noteAImprimer_;

@@ -4,6 +4,7 @@
 #include "platform/ui/Controle.h"
 #include "platform/ui/ControleSegmente.h"
 #include "platform/ui/VueDefilement.h"
+#include "platform/ui/VueEnTeteTable.h"
 #include "platform/ui/VueScindee.h"
 #include "platform/web/VueWeb.h"
 
@@ -22,16 +23,16 @@ std::unique_ptr<plat::ui::Vue> Construis(std::unique_ptr<plat::web::MoteurWeb> m
     split.MetsIdentifiant(kSplit);
     split.MetsEpaisseurSeparateur(1);
 
-    // The left pane: the disclosure button and the grab handle over the
-    // outline.
+    // The left pane: the columns' header (the disclosure button in it) and
+    // the grab handle over the outline.
     auto gauche = std::make_unique<plat::ui::Vue>(Rect{0, 0, kGauche, kHauteur});
-    auto& devoileur = gauche->AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Case, Rect{2, 2, 20, 20});
+    auto& entete = gauche->AjouteNouvelle<plat::ui::VueEnTeteTable>(Rect{});
+    entete.MetsIdentifiant(kEnTeteListe);
+    entete.MetsRetraitPremiereColonne(kRetraitDevoileur);
+    auto& devoileur = entete.AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Case, Rect{2, 2, 20, 20});
     devoileur.MetsIdentifiant(kDevoileur);
     devoileur.MetsNomImage("disclosureClosed");
     devoileur.MetsNomImageAlternative("disclosureOpen");
-    auto& titre = gauche->AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Etiquette, Rect{});
-    titre.MetsIdentifiant(kTitreListe);
-    titre.MetsTaillePolice(11);
     gauche->AjouteNouvelle<plat::ui::Vue>(Rect{}).MetsIdentifiant(kPoignee);
     auto& defilement = gauche->AjouteNouvelle<plat::ui::VueDefilement>(Rect{});
     defilement.MetsIdentifiant(kDefilementListe);
@@ -56,8 +57,8 @@ std::unique_ptr<plat::ui::Vue> Construis(std::unique_ptr<plat::web::MoteurWeb> m
 }
 
 // The split fills the tab and shares its width between the panes as they
-// were shared; in the left pane the bar (button, title, grab handle at the
-// right edge) over the outline's scroll view, the outline as wide as it; in
+// were shared; in the left pane the bar (the columns' header with its
+// button, the grab handle at the right edge) over the outline's scroll view, the outline as wide as it; in
 // the right pane the segments and the article's title over the web view.
 // Sizes never go below zero: a tab smaller than its bars shows the bars.
 void Dispose(plat::ui::Vue& racine)
@@ -72,7 +73,7 @@ void Dispose(plat::ui::Vue& racine)
 
     plat::ui::Vue& gauche = *split->Panneau(0);
     const double lg = gauche.Limites().largeur, hg = gauche.Limites().hauteur;
-    if (plat::ui::Vue* titre = Trouve(gauche, kTitreListe)) titre->MetsCadre(Rect{24, 2, positif(lg - 42), 20});
+    if (plat::ui::Vue* entete = Trouve(gauche, kEnTeteListe)) entete->MetsCadre(Rect{0, 0, positif(lg - 16), kBarre});
     if (plat::ui::Vue* poignee = Trouve(gauche, kPoignee)) poignee->MetsCadre(Rect{positif(lg - 16), 2, 15, 20});
     if (auto* defilement = dynamic_cast<plat::ui::VueDefilement*>(Trouve(gauche, kDefilementListe))) {
         defilement->MetsCadre(Rect{0, kBarre, lg, positif(hg - kBarre)});

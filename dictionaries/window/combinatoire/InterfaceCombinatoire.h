@@ -1,7 +1,8 @@
 #pragma once
 // The layout of the combinations tab, a builder of ours: a split view whose
 // left pane holds the outline of combinations in its scroll view, under the
-// disclosure button, the outline's title and the split's grab handle, and
+// header of its columns (the outline's title in the first column's header,
+// after the disclosure button it holds) and the split's grab handle, and
 // whose right pane holds the two-segment control (examples, definition)
 // and the article's title over its web view. The views are found by their identifiers.
 
@@ -22,10 +23,12 @@ inline constexpr const char* kDevoileur = "devoileur";
 inline constexpr const char* kBoutonSegmente = "monBoutonSegmente";
 inline constexpr const char* kVueWeb = "monWV";
 inline constexpr const char* kSplit = "split";
-// The titles over the outline and over the article.
-inline constexpr const char* kTitreListe = "titreListe";
+// The header of the outline's columns, the title over the article.
+inline constexpr const char* kEnTeteListe = "enTeteListe";
 inline constexpr const char* kTitreDef = "titreDefView";
 inline constexpr const char* kPoignee = "dragView";
+// The room the disclosure button takes at the header's left.
+inline constexpr double kRetraitDevoileur = 22;
 
 // The tab's view and its subviews (a web view engine may be given; null:
 // the default one).

@@ -2,6 +2,7 @@
 
 #include "app/shell/DAlerteTranslucide.h"
 #include "app/shell/UtilitairesImpression.h"
+#include "controls/EnTeteTable.h"
 #include "controls/FonctionsExportees.h"
 #include "dictionaries/window/CtrlCombinatoire.h"
 #include "dictionaries/window/EtatCombinatoire.h"
@@ -69,7 +70,7 @@ TabCombinatoire::TabCombinatoire(std::unique_ptr<plat::web::MoteurWeb> moteur)
     monDevoileur = dynamic_cast<plat::ui::Controle*>(Trouve(racine, kDevoileur));
     monSplit = dynamic_cast<plat::ui::VueScindee*>(Trouve(racine, kSplit));
     maPoignee = Trouve(racine, kPoignee);
-    monTitreListeView = dynamic_cast<plat::ui::Controle*>(Trouve(racine, kTitreListe));
+    monEnTete = dynamic_cast<plat::ui::VueEnTeteTable*>(Trouve(racine, kEnTeteListe));
     titreDefView = dynamic_cast<plat::ui::Controle*>(Trouve(racine, kTitreDef));
     mesVuesVivantes = maListeView->Jeton();
     if (maPoignee != nullptr) maPoigneeSeparateur = std::make_unique<PoigneeSeparateur>(*maPoignee);
@@ -91,6 +92,10 @@ TabCombinatoire::TabCombinatoire(std::unique_ptr<plat::web::MoteurWeb> moteur)
     maListeView->ajouteColonne(force);
     maListeView->setDataSource(&monDataSource);
     maListeView->setDelegate(&monDelegue);
+    monEnTete->MetsSource(maListeView);
+    monEnTete->MetsDessinFond([](plat::ui::ContexteDessin& c, const plat::ui::Rect& r, bool enfoncee) {
+        DessineBiseauEnTete(c, r, enfoncee, nullptr);
+    });
     monDelegue.prendsFonteDefaut(kPetite);
     monBoutonSegmente->SelectionneSegment(0);
     monBoutonSegmente->MetsAction([this](plat::ui::Controle&) { cliqueBoutonSegmente(); });
@@ -124,6 +129,7 @@ TabCombinatoire::~TabCombinatoire()
     DetacheVueWeb(*monWV);
     monBoutonSegmente->MetsAction(nullptr);
     monDevoileur->MetsAction(nullptr);
+    monEnTete->MetsSource(nullptr);
     monSplit->MetsDelegue(nullptr);
     maListeView->setDelegate(nullptr);
     maListeView->setDataSource(nullptr);
@@ -189,7 +195,7 @@ void TabCombinatoire::__afficheTitre(const std::string& titre, bool dansListe)
     if (dansListe) {
         monTitreListe = texte;
         if (!maListeView->tableColumns().empty()) maListeView->tableColumns()[0].table.titre = texte;
-        monTitreListeView->MetsTitre(texte);
+        monEnTete->MetsBesoinAffichage();
     } else {
         monTitreDef = texte;
         titreDefView->MetsTitre(texte);

@@ -24,6 +24,7 @@
 #include "engine/lexicon/combi/CombinaisonsMot.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/ControleSegmente.h"
+#include "platform/ui/VueEnTeteTable.h"
 #include "platform/ui/VueScindee.h"
 #include "platform/web/VueWeb.h"
 
@@ -123,6 +124,8 @@ public:
     plat::ui::ControleSegmente& boutonSegmente() { return *monBoutonSegmente; }
     plat::web::VueWeb& vueWeb() { return *monWV; }
     plat::ui::Controle& devoileur() { return *monDevoileur; }
+    // The header of the outline's columns (the disclosure button in it).
+    plat::ui::VueEnTeteTable& enTete() { return *monEnTete; }
     CombiDataSource& dataSource() { return monDataSource; }
     CombiDelegate& delegue() { return monDelegue; }
     // The titles of the outline and of the right pane, the disclosure
@@ -141,7 +144,7 @@ private:
     plat::web::VueWeb* monWV = nullptr;
     plat::ui::Controle* monDevoileur = nullptr;
     plat::ui::VueScindee* monSplit = nullptr;
-    plat::ui::Controle* monTitreListeView = nullptr;
+    plat::ui::VueEnTeteTable* monEnTete = nullptr;
     plat::ui::Controle* titreDefView = nullptr;
     plat::ui::Vue* maPoignee = nullptr;
     std::unique_ptr<PoigneeSeparateur> maPoigneeSeparateur;

@@ -12,6 +12,7 @@
 #include "app/shell/PreferencesAlertes.h"
 #include "app/shell/UtilitairesImpression.h"
 #include "controls/CouleurFondView.h"
+#include "controls/EnTeteTable.h"
 #include "controls/FonctionsExportees.h"
 #include "dictionaries/window/CtrlAnagrammes.h"
 #include "dictionaries/window/CtrlAnalogies.h"
@@ -38,6 +39,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/PressePapiers.h"
 #include "platform/ui/VueDefilement.h"
+#include "platform/ui/VueEnTeteTable.h"
 #include "platform/web/VueWeb.h"
 
 namespace {
@@ -116,6 +118,8 @@ TabAnagrammes::TabAnagrammes(plat::ui::Rect cadre)
     titreOuvrageView->MetsIdentifiant("titreOuvrageView");
     dragView = &titreOuvrageView->AjouteNouvelle<plat::ui::Vue>(plat::ui::Rect{}, "poignee");
     dragView->MetsIdentifiant("dragView");
+    monEnTete = &vueListe->AjouteNouvelle<plat::ui::VueEnTeteTable>(plat::ui::Rect{});
+    monEnTete->MetsIdentifiant("enTeteListe");
     maScrollView = &vueListe->AjouteNouvelle<plat::ui::VueDefilement>(plat::ui::Rect{});
     maScrollView->MetsIdentifiant("maScrollView");
     auto table = std::make_unique<TexoTableView>(plat::ui::Rect{});
@@ -123,6 +127,10 @@ TabAnagrammes::TabAnagrammes(plat::ui::Rect cadre)
     maScrollView->MetsVueDocument(std::move(table));
     maListeView->MetsIdentifiant("maListeView");
     maListeView->setDataSource(this);
+    monEnTete->MetsSource(maListeView);
+    monEnTete->MetsDessinFond([](plat::ui::ContexteDessin& c, const plat::ui::Rect& r, bool enfoncee) {
+        DessineBiseauEnTete(c, r, enfoncee, nullptr);
+    });
     modulateursJokersView = &ajouteBarre("modulateursJokersView");
     caseAccents = &ajouteCase(*modulateursJokersView, "caseAccents", "Accents", 8, 90, kAideAccents);
     caseFlexions = &ajouteCase(*modulateursJokersView, "caseFlexions", "Formes fléchies", 104, 130, kAideFlexions);
@@ -164,6 +172,7 @@ TabAnagrammes::TabAnagrammes(plat::ui::Rect cadre)
 TabAnagrammes::~TabAnagrammes()
 {
     if (monJetonDef.expired() || monJetonLoc.expired()) return;
+    monEnTete->MetsSource(nullptr);
     maListeView->setDataSource(nullptr);
     maListeView->setDelegate(nullptr);
     maListeView->MetsQuandSelection(nullptr);
@@ -205,6 +214,9 @@ void TabAnagrammes::awakeFromNib()
         if (nbClics == 2) doubleCliqueLigne(rangee, modificateurs);
     });
     maListeView->MetsHauteurLigne(std::round(plat::ui::GeometrieTexte::Installee().HauteurLigne(maFonteListe)));
+    // The words stand 6 points further apart than the table's cells do.
+    const plat::ui::Taille espacement = maListeView->intercellSpacing();
+    maListeView->setIntercellSpacing(plat::ui::Taille{espacement.largeur + 6, espacement.hauteur});
     maPoigneeListe = std::make_unique<PoigneeSeparateur>(*dragView);
     maPoigneeLocs = std::make_unique<PoigneeSeparateur>(*dragLocsView);
     monSplit->MetsDelegue(maPoigneeListe.get());
@@ -314,7 +326,8 @@ void TabAnagrammes::espaceDisponibleChange(CouleurFondView* barre)
 {
     const plat::ui::Rect l = vueListe->Limites();
     const double bas = barre != nullptr ? barre->Cadre().hauteur : 0;
-    const double haut = kHauteurTitre;
+    const double haut = kHauteurTitre + plat::ui::VueEnTeteTable::kHauteur;
+    monEnTete->MetsCadre(plat::ui::Rect{0, kHauteurTitre, l.largeur, plat::ui::VueEnTeteTable::kHauteur});
     const double ancienBas = maScrollView->Cadre().y + maScrollView->Cadre().hauteur;
     maScrollView->MetsCadre(plat::ui::Rect{0, haut, l.largeur, l.hauteur > haut + bas ? l.hauteur - haut - bas : 0});
     const double nouveauBas = maScrollView->Cadre().y + maScrollView->Cadre().hauteur;
@@ -344,6 +357,34 @@ void TabAnagrammes::colonnesDansLaTable()
         const auto& t = kTitres.at(cle);
         maListeView->ajouteColonne(ColonneTable{cle, t.first, t.second});
     }
+    metsIndicateursTri();
+}
+
+// The header shows the first sort key's column with its direction.
+void TabAnagrammes::metsIndicateursTri()
+{
+    static const char* const kColonnes[] = {kCleMots, kCleCategorie, kCleLongueur, kCleFrequence};
+    int colonne = -1, direction = 0;
+    const bool trie = colonneDeTri(colonne, direction);
+    for (const std::string& cle : mesColonnes)
+        maListeView->setIndicatorImage(trie && cle == kColonnes[colonne] ? (direction == 1 ? 1 : -1) : 0, cle);
+    monEnTete->MetsBesoinAffichage();
+}
+
+// A click on a column's header sorts by it in its prototype's direction,
+// or the other way when the list is sorted by it already.
+void TabAnagrammes::tableViewDidClickTableColumn(TexoTableView&, const ColonneTable& colonne)
+{
+    static const char* const kColonnes[] = {kCleMots, kCleCategorie, kCleLongueur, kCleFrequence};
+    int numero = -1;
+    for (int i = 0; i < 4; ++i)
+        if (colonne.identifiant == kColonnes[i]) numero = i;
+    if (numero < 0) return;
+    int actuelle = -1, direction = 0;
+    if (colonneDeTri(actuelle, direction) && actuelle == numero)
+        metsColonneDeTri(numero, direction == 1 ? 2 : 1);
+    else
+        metsColonneDeTri(numero, PrototypeTri(kColonnes[numero]).ascendant ? 1 : 2);
 }
 
 void TabAnagrammes::recharge()
@@ -883,20 +924,35 @@ TabAnagrammes::DescripteurTri TabAnagrammes::PrototypeTri(const std::string& col
     return {kCleMots, true};
 }
 
-// The descriptors in turn; the word by the localised comparison ignoring
-// case, the numbers and the category key as they are.
-bool TabAnagrammes::avant(const Ligne& a, const Ligne& b) const
+// The descriptors in turn, their keys read once before the sort (not at
+// each comparison); the word by the localised comparison ignoring case, the
+// numbers and the category key as they are.
+std::vector<TabAnagrammes::CleResolue> TabAnagrammes::clesDeTri() const
 {
+    std::vector<CleResolue> cles;
+    cles.reserve(mesDescripteurs.size());
     for (const DescripteurTri& d : mesDescripteurs) {
+        const CleTri cle = d.cle == kCleLongueur       ? CleTri::Longueur
+                           : d.cle == kCleFrequence    ? CleTri::Frequence
+                           : d.cle == kCleCategorieTri ? CleTri::CategorieTri
+                                                       : CleTri::Mots;
+        cles.push_back({cle, d.ascendant});
+    }
+    return cles;
+}
+
+bool TabAnagrammes::avant(const std::vector<CleResolue>& cles, const Ligne& a, const Ligne& b)
+{
+    for (const CleResolue& d : cles) {
         int c = 0;
-        if (d.cle == kCleLongueur)
-            c = (a.longueur > b.longueur) - (a.longueur < b.longueur);
-        else if (d.cle == kCleFrequence)
-            c = (a.frequence > b.frequence) - (a.frequence < b.frequence);
-        else if (d.cle == kCleCategorieTri)
-            c = a.categorieTri.compare(b.categorieTri) < 0 ? -1 : (a.categorieTri == b.categorieTri ? 0 : 1);
-        else
-            c = plat::CompareLocaliseSansCasse(a.mots, b.mots);
+        switch (d.cle) {
+            case CleTri::Longueur: c = (a.longueur > b.longueur) - (a.longueur < b.longueur); break;
+            case CleTri::Frequence: c = (a.frequence > b.frequence) - (a.frequence < b.frequence); break;
+            case CleTri::CategorieTri:
+                c = a.categorieTri.compare(b.categorieTri) < 0 ? -1 : (a.categorieTri == b.categorieTri ? 0 : 1);
+                break;
+            case CleTri::Mots: c = plat::CompareLocaliseSansCasse(a.mots, b.mots); break;
+        }
         if (c != 0) return d.ascendant ? c < 0 : c > 0;
     }
     return false;
@@ -910,8 +966,10 @@ void TabAnagrammes::trie()
     const Ligne* choisie =
         maListeView->LignesChoisies().size() == 1 ? lignePourIndex(indexSelection(), &bloc) : nullptr;
     const CtrlDictionnaires::Fiche* objet = choisie != nullptr ? choisie->objetMot : nullptr;
+    const std::vector<CleResolue> cles = clesDeTri();
     for (Bloc& b : maListeModele)
-        std::stable_sort(b.begin(), b.end(), [this](const Ligne& x, const Ligne& y) { return avant(x, y); });
+        std::stable_sort(b.begin(), b.end(), [&cles](const Ligne& x, const Ligne& y) { return avant(cles, x, y); });
+    metsIndicateursTri();
     recharge();
     if (objet == nullptr) return;
     const Bloc& b = maListeModele[static_cast<size_t>(bloc)];

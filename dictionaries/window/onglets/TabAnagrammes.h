@@ -36,6 +36,7 @@ class Controle;
 class Menu;
 class PressePapiers;
 class VueDefilement;
+class VueEnTeteTable;
 }  // namespace plat::ui
 
 class CaseBulle;
@@ -105,6 +106,8 @@ public:
     // each under its header.
     TexoTableView* maListeView = nullptr;
     EnTeteOuvrage* titreOuvrageView = nullptr;
+    // The header of the table's columns, over its scroll view.
+    plat::ui::VueEnTeteTable* monEnTete = nullptr;
     plat::ui::VueDefilement* maScrollView = nullptr;
     plat::ui::VueScindee* monSplit = nullptr;
     plat::ui::Vue* vueListe = nullptr;
@@ -278,6 +281,7 @@ public:
     // The table's delegate.
     std::optional<bool> tableViewShouldSelectRow(TexoTableView& table, long rangee) override;
     // The list's font at the text size, bold rows, grey separators.
+    void tableViewDidClickTableColumn(TexoTableView& table, const ColonneTable& colonne) override;
     void tableViewWillDisplayCell(TexoTableView& table, CelluleTable& cellule, const ColonneTable& colonne,
                                   long rangee) override;
     std::optional<plat::ui::Menu*> tableViewMenuForTableColumn(TexoTableView& table, const ColonneTable* colonne,
@@ -311,9 +315,16 @@ public:
 private:
     void prendsListe(const CtrlDictionnaires::ListeResultats* liste);
     void postPrendreResultats();
-    bool avant(const Ligne& a, const Ligne& b) const;
+    enum class CleTri { Mots, Longueur, Frequence, CategorieTri };
+    struct CleResolue {
+        CleTri cle;
+        bool ascendant;
+    };
+    std::vector<CleResolue> clesDeTri() const;
+    static bool avant(const std::vector<CleResolue>& cles, const Ligne& a, const Ligne& b);
     void disposeVues();
     void colonnesDansLaTable();
+    void metsIndicateursTri();
     void lisPreferences();
     // The table reloaded from the model; its selection set without telling
     // the work.

@@ -210,6 +210,27 @@ void DOutlineView::cliqueEnTete(const std::string& identifiant)
     setSortDescriptors(std::move(d));
 }
 
+std::vector<plat::ui::ColonneEnTete> DOutlineView::ColonnesEnTete() const
+{
+    const std::vector<double> largeurs = LargeursColonnes();
+    std::vector<plat::ui::ColonneEnTete> colonnes;
+    for (size_t i = 0; i < mesColonnes.size(); ++i) {
+        plat::ui::ColonneEnTete c{mesColonnes[i].table.titre, i < largeurs.size() ? largeurs[i] : 0, 0};
+        if (!mesDescripteurs.empty() && mesDescripteurs[0].cle == mesColonnes[i].identifiant())
+            c.tri = mesDescripteurs[0].ascendant ? 1 : -1;
+        colonnes.push_back(std::move(c));
+    }
+    return colonnes;
+}
+
+void DOutlineView::CliqueColonneEnTete(int colonne)
+{
+    if (colonne < 0 || static_cast<size_t>(colonne) >= mesColonnes.size()) return;
+    // A copy: sorting may lay the columns out again.
+    const std::string identifiant = mesColonnes[static_cast<size_t>(colonne)].identifiant();
+    cliqueEnTete(identifiant);
+}
+
 // ---- Clicks and keys
 
 bool DOutlineView::ToucheEnfoncee(const EvenementClavier& e)

@@ -27,6 +27,7 @@
 #include "platform/ui/Imprimable.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/VueArborescente.h"
+#include "platform/ui/VueEnTeteTable.h"
 
 class DOutlineViewDataSource;
 class DOutlineViewDelegate;
@@ -35,7 +36,8 @@ class DOutlineView : public plat::ui::VueArborescente,
                      public plat::ui::Imprimable,
                      public RecoitInitImpression,
                      public RecoitFinImpression,
-                     public ClientRecherche {
+                     public ClientRecherche,
+                     public plat::ui::SourceEnTete {
 public:
     explicit DOutlineView(plat::ui::Rect cadre = {});
     ~DOutlineView() override;
@@ -83,6 +85,11 @@ public:
     // A click on a column's header: sorts by its identifier ascending, or
     // the other way when it already sorts by it.
     void cliqueEnTete(const std::string& identifiant);
+    // The columns' header: each column's title and width, the first sort
+    // key's column marked with its direction; a click on a column is
+    // cliqueEnTete on its identifier.
+    std::vector<plat::ui::ColonneEnTete> ColonnesEnTete() const override;
+    void CliqueColonneEnTete(int colonne) override;
 
     // ---- Clicks and keys.
     void premierClicSurConteneur(bool oui) { monPremierClicSurConteneur = oui; }

@@ -158,6 +158,68 @@ TEST_F(Onglet, UnClicSurLEnTeteTrieParTexteEtInverseEnGardantLaSelection)
     EXPECT_EQ(Lignes()[0], Lignes()[0]);
 }
 
+// The header of the outline's columns as a person uses it, clicks through
+// the window: the outline's title in the first column's header after the
+// disclosure button, the sort triangle on the sorted column; a click on the
+// first column's title sorts by text, again the other way, the selection
+// kept; a click on the button opens or closes the headings and sorts
+// nothing; a click on «Force» sorts by strength.
+TEST_F(Onglet, LEnTeteDesColonnesPorteLeTitreLeDevoileurEtTrie)
+{
+    plat::ui::Fenetre fenetre{plat::ui::Rect{0, 0, 640, 400}};
+    fenetre.MetsVueContenu(tab.prendsVuePropre());
+    Montre("maison");
+    plat::ui::VueEnTeteTable& entete = tab.enTete();
+    ASSERT_EQ(entete.Colonnes().size(), 2u);
+    EXPECT_EQ(entete.Colonnes()[0].titre, tab.titreListe());
+    EXPECT_EQ(entete.Colonnes()[1].titre, "Force");
+    const plat::ui::Rect bouton = tab.devoileur().VersFenetre(tab.devoileur().Limites());
+    const plat::ui::Rect cadreEnTete = entete.VersFenetre(entete.Limites());
+    EXPECT_TRUE(cadreEnTete.Contient(plat::ui::Point{bouton.x + 1, bouton.y + 1})) << "the button is in the header";
+    EXPECT_LT(bouton.x + bouton.largeur, cadreEnTete.x + entete.RetraitPremiereColonne() + 1);
+    const double y = cadreEnTete.y + cadreEnTete.hauteur / 2;
+
+    // The first combination, selected by the result, stays selected.
+    const std::string choisie = Selection();
+    ASSERT_FALSE(choisie.empty());
+    ASSERT_TRUE(fenetre.Clique(plat::ui::Point{cadreEnTete.x + 120, y}));
+    EXPECT_EQ(Selection(), choisie);
+    ASSERT_TRUE(fenetre.Clique(plat::ui::Point{cadreEnTete.x + 120, y}));
+    EXPECT_EQ(Selection(), choisie);
+    Montre("maison");
+
+    tab.liste().selectRow(LigneDe("maison terre"));
+    const std::string avant = tab.liste().sortDescriptors().empty() ? "" : tab.liste().sortDescriptors()[0].cle;
+    EXPECT_EQ(avant, TabCombinatoire::kForce);
+    EXPECT_EQ(entete.Colonnes()[1].tri, -1) << "strongest first";
+    ASSERT_TRUE(fenetre.Clique(plat::ui::Point{cadreEnTete.x + 120, y}));
+    ASSERT_FALSE(tab.liste().sortDescriptors().empty());
+    EXPECT_EQ(tab.liste().sortDescriptors()[0].cle, LigneDOV::kPremiere);
+    EXPECT_EQ(entete.Colonnes()[0].tri, 1);
+    EXPECT_EQ(entete.Colonnes()[1].tri, 0);
+    EXPECT_EQ(Selection(), "maison terre");
+    const long ecart = LigneDe("maison blanche") - LigneDe("maison terre");
+    ASSERT_TRUE(fenetre.Clique(plat::ui::Point{cadreEnTete.x + 120, y}));
+    EXPECT_EQ(entete.Colonnes()[0].tri, -1);
+    EXPECT_EQ(LigneDe("maison blanche") - LigneDe("maison terre"), -ecart);
+    EXPECT_EQ(Selection(), "maison terre");
+
+    // The disclosure button: the headings close, the sort stays.
+    const auto tri = tab.liste().sortDescriptors();
+    ASSERT_TRUE(tab.devoileurOuvert());
+    fenetre.Clique(plat::ui::Point{bouton.x + bouton.largeur / 2, bouton.y + bouton.hauteur / 2});
+    EXPECT_FALSE(tab.devoileurOuvert());
+    EXPECT_EQ(tab.liste().sortDescriptors(), tri);
+    fenetre.Clique(plat::ui::Point{bouton.x + bouton.largeur / 2, bouton.y + bouton.hauteur / 2});
+    EXPECT_TRUE(tab.devoileurOuvert());
+
+    // «Force»: by strength again.
+    const plat::ui::Rect force = entete.VersFenetre(entete.RectColonne(1));
+    ASSERT_TRUE(fenetre.Clique(plat::ui::Point{force.x + 10, y}));
+    EXPECT_EQ(tab.liste().sortDescriptors()[0].cle, TabCombinatoire::kForce);
+    EXPECT_NE(entete.Colonnes()[1].tri, 0);
+}
+
 TEST_F(Onglet, UneAutreCombinaisonRevientAuxExemples)
 {
     Montre("maison");

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -25,10 +26,12 @@
 #include "dictionaries/window/onglets/CaseBulle.h"
 #include "dictionaries/window/onglets/EnTeteOuvrage.h"
 #include "platform/foundation/CentreNotifications.h"
+#include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/PressePapiers.h"
 #include "platform/ui/VueDefilement.h"
+#include "platform/ui/VueEnTeteTable.h"
 #include "platform/web/VueWeb.h"
 #include "tests/app/shell/ImprimeurFactice.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
@@ -116,6 +119,64 @@ TEST(TabAnagrammes, LaLigneChoisieResteChoisieApresLeTri)
     EXPECT_EQ(Mots(tab), (std::vector<std::string>{"niche", "chine"}));
     EXPECT_EQ(tab.indexSelection(), 0);
     EXPECT_FALSE(tab.selectionneLignePourNoMot(99));
+}
+
+// A click on a column's header (pressed and released on it) sorts by that
+// column in its prototype's direction, a second one the other way; the
+// header marks the sorted column; the word selected stays selected.
+TEST(TabAnagrammes, UnClicSurLEnTeteTrieParSaColonnePuisALEnvers)
+{
+    CtrlArticleEssai jokers(TexoDefs::kJokers, 1);
+    jokers.monCalculRequis = false;
+    TabAnagrammes tab;
+    ASSERT_TRUE(tab.prendsOuvrageEtDis(&jokers));
+    Lignes a;
+    a.Ajoute("maison", "n.", 10, 57);
+    a.Ajoute("mais", "conj.", 30, 12);
+    a.Ajoute("maisonnette", "n.", 2, 8);
+    tab.prendsResultats(&a.liste);
+    plat::ui::VueEnTeteTable& e = *tab.monEnTete;
+    EXPECT_EQ(e.TitreArbre(), "Mot \u25b2 | Catégorie | Longueur | Fréquence");
+    ASSERT_TRUE(tab.selectionneLignePourNoMot(57));
+    const auto clique = [&](int colonne) {
+        const plat::ui::Rect r = e.RectColonne(colonne);
+        const plat::ui::Point p{r.x + 5, r.y + r.hauteur / 2};
+        e.SourisEnfoncee(p);
+        return e.SourisRelachee(p);
+    };
+    const struct {
+        int colonne;
+        std::vector<std::string> mots;
+        int direction;
+        const char* titres;
+    } kCas[] = {
+        {2, {"mais", "maison", "maisonnette"}, 1, "Mot | Catégorie | Longueur \u25b2 | Fréquence"},
+        {2, {"maisonnette", "maison", "mais"}, 2, "Mot | Catégorie | Longueur \u25bc | Fréquence"},
+        {3, {"mais", "maison", "maisonnette"}, 2, "Mot | Catégorie | Longueur | Fréquence \u25bc"},
+        {3, {"maisonnette", "maison", "mais"}, 1, "Mot | Catégorie | Longueur | Fréquence \u25b2"},
+        {0, {"mais", "maison", "maisonnette"}, 1, "Mot \u25b2 | Catégorie | Longueur | Fréquence"},
+    };
+    for (const auto& cas : kCas) {
+        ASSERT_TRUE(clique(cas.colonne)) << cas.colonne;
+        EXPECT_EQ(Mots(tab), cas.mots) << cas.titres;
+        int colonne = -1, direction = -1;
+        ASSERT_TRUE(tab.colonneDeTri(colonne, direction));
+        EXPECT_EQ(colonne, cas.colonne);
+        EXPECT_EQ(direction, cas.direction);
+        EXPECT_EQ(e.TitreArbre(), cas.titres);
+        ASSERT_GE(tab.indexSelection(), 0);
+        EXPECT_EQ(Mots(tab)[static_cast<size_t>(tab.indexSelection())], "maison") << cas.titres;
+    }
+    // Pressed on a column, released on another: no sort.
+    const plat::ui::Rect mot = e.RectColonne(0), longueur = e.RectColonne(2);
+    e.SourisEnfoncee(plat::ui::Point{mot.x + 5, 5});
+    EXPECT_FALSE(e.SourisRelachee(plat::ui::Point{longueur.x + 5, 5}));
+    int colonne = -1, direction = -1;
+    ASSERT_TRUE(tab.colonneDeTri(colonne, direction));
+    EXPECT_EQ(colonne, 0);
+    // The header lies over the list's scroll view, as wide as it.
+    EXPECT_EQ(e.Cadre().y + e.Cadre().hauteur, tab.maScrollView->Cadre().y);
+    EXPECT_EQ(e.Cadre().largeur, tab.maScrollView->Cadre().largeur);
 }
 
 TEST(TabAnagrammes, LeSeparateurNEstNiChoisiNiCopie)
@@ -358,7 +419,9 @@ TEST_F(TabAnagrammesOngletTest, DesJokersAuxAnalogiesLesColonnesEtLesBarres)
     tab.prendsOuvrage(&jokers);
     EXPECT_EQ(tab.maListeView->colonnes().size(), 4U);
     EXPECT_EQ(tab.modulateursAffiches(), tab.modulateursJokersView);
-    const double sansBarre = tab.vueListe->Limites().hauteur - TabAnagrammes::kHauteurTitre;
+    // Below the title and the columns' header.
+    const double sansBarre =
+        tab.vueListe->Limites().hauteur - TabAnagrammes::kHauteurTitre - plat::ui::VueEnTeteTable::kHauteur;
     EXPECT_DOUBLE_EQ(tab.maScrollView->Cadre().hauteur, sansBarre - TabAnagrammes::kHauteurModulateurs);
     tab.prendsOuvrage(&analogies);
     EXPECT_EQ(tab.maListeView->colonnes().size(), 2U);
@@ -581,6 +644,45 @@ TEST_F(TabAnagrammesOngletTest, LesCellulesGrasGrisEtTaille)
     EXPECT_GT(separateur.premierPlan->rouge, 0) << "grey";
     EXPECT_FALSE(cellule(2).police->gras);
     EXPECT_DOUBLE_EQ(tab.maListeView->HauteurLigne(), 30) << "the line height at twice the size";
+}
+
+// The words stand 6 points apart: each cell's text drawn 3 points inside
+// its column on each side; typing a letter selects no row by its word.
+TEST(TabAnagrammes, LEspacementDesCellulesEtPasDeSelectionParLaFrappe)
+{
+    TabAnagrammes tab;
+    Lignes a;
+    a.Ajoute("niche", "n.", 10);
+    a.Ajoute("chine", "n. pr.", 5);
+    tab.prendsResultats(&a.liste);
+    EXPECT_EQ(tab.maListeView->intercellSpacing(), (plat::ui::Taille{6, 0}));
+    plat::ui::ContexteDessin c;
+    tab.maListeView->Dessine(c, tab.maListeView->Limites());
+    const double debutCategorie = tab.maListeView->colonnes()[0].largeur;
+    long vus = 0;
+    for (const plat::ui::ElementAffichage& e : c.Liste()) {
+        if (e.genre != plat::ui::ElementAffichage::Decoupe) continue;
+        double x0 = 1e9, x1 = -1e9;
+        for (const plat::ui::SegmentChemin& seg : e.chemin.Segments())
+            if (seg.genre != plat::ui::SegmentChemin::Ferme) {
+                x0 = std::min(x0, seg.x);
+                x1 = std::max(x1, seg.x);
+            }
+        const plat::ui::Rect r{x0, 0, x1 - x0, 0};
+        if (r.x < debutCategorie) {
+            EXPECT_DOUBLE_EQ(r.x, 3);
+            EXPECT_DOUBLE_EQ(r.largeur, debutCategorie - 6);
+        } else {
+            EXPECT_DOUBLE_EQ(r.x, debutCategorie + 3);
+        }
+        ++vus;
+    }
+    EXPECT_EQ(vus, 4) << "two words and their categories";
+    // «n» would reach «niche» by type-select: the selection stays on «chine».
+    ASSERT_EQ(Mots(tab), (std::vector<std::string>{"chine", "niche"}));
+    tab.selectionneIndex(0);
+    tab.maListeView->ToucheEnfoncee(plat::ui::EvenementClavier{"n"});
+    EXPECT_EQ(tab.indexSelection(), 0);
 }
 
 TEST_F(TabAnagrammesOngletTest, ImprimerLaListeOuSonTitre)

@@ -296,6 +296,31 @@ TEST(DOutlineView, ClicSurLEnTeteTrieEtInverse)
     EXPECT_EQ(v.Lignes()[0], "a");
 }
 
+// The outline as the source of its columns' header: each column's title
+// and width, the first sort key's column marked; a click on a header column
+// is cliqueEnTete on its identifier; out of range, nothing.
+TEST(DOutlineView, SonEnTeteMontreLesColonnesEtLeTri)
+{
+    VueOuverte v;
+    plat::ui::VueEnTeteTable entete(plat::ui::Rect{0, 0, 300, plat::ui::VueEnTeteTable::kHauteur});
+    entete.MetsSource(v.vue);
+    EXPECT_EQ(entete.TitreArbre(), "Cooccurrence | Force");
+    EXPECT_EQ(entete.RectColonne(1).x, 200);
+    v.vue->CliqueColonneEnTete(0);
+    EXPECT_EQ(entete.TitreArbre(), "Cooccurrence \u25b2 | Force");
+    v.vue->CliqueColonneEnTete(0);
+    EXPECT_EQ(entete.TitreArbre(), "Cooccurrence \u25bc | Force");
+    EXPECT_EQ(v.Lignes()[1], "a8");
+    v.vue->CliqueColonneEnTete(1);
+    EXPECT_EQ(entete.TitreArbre(), "Cooccurrence | Force \u25b2");
+    ASSERT_EQ(v.vue->sortDescriptors().size(), 2u) << "the previous key follows";
+    EXPECT_EQ(v.vue->sortDescriptors()[1].cle, LigneDOV::kPremiere);
+    const auto avant = v.vue->sortDescriptors();
+    v.vue->CliqueColonneEnTete(2);
+    v.vue->CliqueColonneEnTete(-1);
+    EXPECT_EQ(v.vue->sortDescriptors(), avant);
+}
+
 TEST(DOutlineView, CentreLaSelection)
 {
     VueOuverte v;

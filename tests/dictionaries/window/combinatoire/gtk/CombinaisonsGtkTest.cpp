@@ -232,4 +232,97 @@ TEST(CombinaisonsGtk, TitresBarresEtExemplesPuisControleBasEtTroncage)
     f.Ferme();
 }
 
+TEST(CombinaisonsGtk, LEnTeteDesColonnesSeDessineEtTrieAuClic)
+{
+    const std::string dossier = Dossier("entete");
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    onglet_essai::OngletEssai o(8);
+    o.Montre("maison");
+    DOutlineView& liste = o.tab.liste();
+    plat::ui::VueEnTeteTable& entete = o.tab.enTete();
+    plat::ui::Fenetre f(plat::ui::Rect{0, 0, 640, 400});
+    f.MetsTitre("Cooccurrences");
+    f.MetsVueContenu(o.tab.prendsVuePropre());
+    f.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    essai_ecran::Laisse(500ms);
+    const auto* gtk = plat::ui::gtk::VueListeGtk::De(liste);
+    ASSERT_NE(gtk, nullptr);
+
+    // The title and the triangle of «Force» are drawn in the header, right
+    // of the button.
+    const plat::ui::Rect bande = entete.VersFenetre(entete.Limites());
+    const std::string image = dossier + "/entete.png";
+    ASSERT_TRUE(essai_ecran::Capture(f, image));
+    // Inside the band's edges: the first column after the button, and the
+    // indicator's room at the right of «Force» (on the band).
+    plat::ui::Rect titre{};
+    ASSERT_TRUE(essai_ecran::DansLaCapture(
+        f, plat::ui::Rect{bande.x + entete.RetraitPremiereColonne() + 2, bande.y + 3, 150, bande.hauteur - 6}, titre));
+    EXPECT_GT(essai_ecran::PixelsSombres(image, titre), 40) << "the outline's title in the first column's header";
+    const plat::ui::Rect force = entete.VersFenetre(entete.RectColonne(1));
+    EXPECT_LE(force.x + force.largeur, bande.x + bande.largeur) << "«Force» ends on the band";
+    plat::ui::Rect indicateur{};
+    ASSERT_TRUE(essai_ecran::DansLaCapture(
+        f,
+        plat::ui::Rect{force.x + force.largeur - plat::ui::VueEnTeteTable::kLargeurIndicateur - 2, bande.y + 3,
+                       plat::ui::VueEnTeteTable::kLargeurIndicateur, bande.hauteur - 6},
+        indicateur));
+    EXPECT_GT(essai_ecran::PixelsSombres(image, indicateur), 5) << "the strength column's sort triangle";
+
+    // A real click on the first column's title: by text, the list on screen
+    // in the model's order; again: the other way.
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    // Every row the column view binds names the model's text of that row.
+    const auto commeLeModele = [&] {
+        long liees = 0;
+        for (long l = 0; l < liste.NombreLignes(); ++l) {
+            const std::optional<std::string> t = gtk->TexteAffiche(l, 0);
+            if (!t) continue;
+            if (*t != liste.TexteCellule(l, 0)) return false;
+            ++liees;
+        }
+        return liees > 3;
+    };
+    const auto donnees = [&] {
+        std::vector<std::string> d;
+        for (long l = 0; l < liste.NombreLignes(); ++l)
+            if (liste.itemAtRow(l) != nullptr && liste.itemAtRow(l)->nbDEnfants() < 0) d.push_back(o.Lignes()[l]);
+        return d;
+    };
+    ASSERT_TRUE(x.Clique(f, {bande.x + 120, bande.y + bande.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue(
+        [&] { return !liste.sortDescriptors().empty() && liste.sortDescriptors()[0].cle == LigneDOV::kPremiere; }));
+    EXPECT_EQ(entete.Colonnes()[0].tri, 1);
+    const std::vector<std::string> montants = donnees();
+    // A row that no truncation can hide (the one verb) stays selected; a
+    // row the sort moves past a list's truncation is no longer shown, so
+    // no longer selected.
+    const long verbe = o.LigneDe("acheter maison");
+    ASSERT_GE(verbe, 0);
+    liste.selectRow(verbe);
+    const std::string choisie = o.Selection();
+    EXPECT_EQ(choisie, "acheter maison");
+    ASSERT_TRUE(x.Clique(f, {bande.x + 120, bande.y + bande.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return entete.Colonnes()[0].tri == -1; }));
+    EXPECT_NE(donnees(), montants) << "the other way";
+    ASSERT_TRUE(essai_ecran::AttendsQue(commeLeModele)) << testing::PrintToString(o.Lignes());
+    EXPECT_EQ(o.Selection(), choisie) << "the selection kept";
+    essai_ecran::Laisse(300ms);
+    std::ofstream(dossier + "/entete-tri.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/entete-tri.png"));
+
+    // A real click on the button in the header closes every heading.
+    ASSERT_TRUE(o.tab.devoileurOuvert());
+    const plat::ui::Rect bouton = o.tab.devoileur().VersFenetre(o.tab.devoileur().Limites());
+    ASSERT_TRUE(x.Clique(f, {bouton.x + bouton.largeur / 2, bouton.y + bouton.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !o.tab.devoileurOuvert(); }));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return gtk->NombreRangees() == liste.NombreLignes(); }));
+    EXPECT_EQ(entete.Colonnes()[0].tri, -1) << "the sort stays";
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/entete-ferme.png"));
+    f.Ferme();
+}
+
 }  // namespace

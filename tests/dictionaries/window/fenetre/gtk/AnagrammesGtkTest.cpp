@@ -3,14 +3,17 @@
 // «ma?son» in the joker patterns the list with its four columns. The
 // anagrams' options bar under the list; a real double click on «niche»
 // consults it; a real click on the box that adds letters computes the list
-// again and keeps the word selected. The pictures and the tree dumps are
-// kept in the test's folder.
+// again and keeps the word selected. Real clicks on the columns' header
+// sort the list by length, then the other way, the list on screen
+// following. The pictures and the tree dumps are kept in the test's folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/shell/CtrlApp.h"
 #include "app/shell/TexoSearchField.h"
@@ -23,6 +26,8 @@
 #include "dictionaries/window/onglets/TabAnagrammes.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/VueEnTeteTable.h"
+#include "platform/ui/gtk/VueListeGtk.h"
 #include "platform/web/webkit/MoteurWebKit.h"
 #include "tests/dictionaries/window/fenetre/gtk/EcranDictionnaires.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
@@ -151,6 +156,68 @@ TEST_F(AnagrammesGtk, LaBarreDOptionsEtLeDoubleClic)
     // The box back as the person had it.
     tab->metsCaseAjouter(ajouteAvant);
     tab->sauvegardePreferences();
+}
+
+TEST_F(AnagrammesGtk, UnClicSurLEnTeteTrieLaListe)
+{
+    const std::string dossier = ecran_dictionnaires::Prepare("anagrammes-tri");
+    ASSERT_NO_FATAL_FAILURE(Ouvre());
+    plat::ui::Fenetre& f = *this->f;
+    const TexoTableView& liste = *tab->maListeView;
+    plat::ui::VueEnTeteTable& entete = *tab->monEnTete;
+    ASSERT_EQ(entete.Colonnes().size(), 3U);
+    EXPECT_EQ(entete.Colonnes()[2].titre, "Longueur");
+    const auto* gtk = plat::ui::gtk::VueListeGtk::De(liste);
+    ASSERT_NE(gtk, nullptr);
+    // The words as the model has them and as the list shows them.
+    const auto mots = [&] {
+        std::vector<std::string> m;
+        for (long i = 0; i < liste.NombreLignes(); ++i) m.push_back(liste.TexteCellule(i, 0));
+        return m;
+    };
+    const auto commeLeModele = [&] {
+        long liees = 0;
+        for (long i = 0; i < liste.NombreLignes(); ++i) {
+            const std::optional<std::string> t = gtk->TexteAffiche(i, 0);
+            if (!t) continue;
+            if (*t != liste.TexteCellule(i, 0)) return false;
+            ++liees;
+        }
+        return liees > 0;
+    };
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    int numero = -1, direction = -1;
+    // Sorted by the word, ascending: a click on «Mot» turns it round.
+    ASSERT_TRUE(tab->colonneDeTri(numero, direction));
+    ASSERT_EQ(numero, 0);
+    ASSERT_EQ(direction, 1);
+    const std::vector<std::string> avant = mots();
+    const plat::ui::Rect mot = entete.VersFenetre(entete.RectColonne(0));
+    ASSERT_TRUE(x.Clique(f, {mot.x + 20, mot.y + mot.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return tab->colonneDeTri(numero, direction) && direction == 2; }));
+    EXPECT_EQ(numero, 0);
+    // The same words, the other way (words equal but for case keep their
+    // order).
+    std::vector<std::string> apres = mots(), triesAvant = avant;
+    EXPECT_NE(apres, avant);
+    std::sort(apres.begin(), apres.end());
+    std::sort(triesAvant.begin(), triesAvant.end());
+    EXPECT_EQ(apres, triesAvant);
+    ASSERT_TRUE(essai_ecran::AttendsQue(commeLeModele)) << testing::PrintToString(mots());
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/anagrammes-mot-inverse.png"));
+
+    // A click on «Catégorie»: by category in its prototype's direction.
+    const plat::ui::Rect categorie = entete.VersFenetre(entete.RectColonne(1));
+    ASSERT_TRUE(x.Clique(f, {categorie.x + 20, categorie.y + categorie.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return tab->colonneDeTri(numero, direction) && numero == 1; }));
+    EXPECT_EQ(entete.Colonnes()[1].tri, direction == 1 ? 1 : -1);
+    EXPECT_EQ(entete.Colonnes()[0].tri, 0);
+    ASSERT_TRUE(essai_ecran::AttendsQue(commeLeModele)) << testing::PrintToString(mots());
+    essai_ecran::Laisse(300ms);
+    std::ofstream(dossier + "/anagrammes-tri.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/anagrammes-categorie.png"));
 }
 
 }  // namespace
