@@ -1,11 +1,14 @@
 // The browser's messages: the input is a byte stream on the program's
 // standard input, the first byte choosing the size of the pieces it comes in
 // (as a pipe cuts it). Only whole JSON objects are handed on, and the same
-// ones, in the same order, whatever the pieces.
+// ones, in the same order, whatever the pieces. Each message then runs the
+// script function it names, whatever its arguments, on a library of its
+// own whose requests, tool requests and pushes go nowhere.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "hostplugins/navigateur/BibliothequeScript.h"
 #include "hostplugins/navigateur/MessagesNatifs.h"
 #include "platform/foundation/JSON.h"
 #include "tests/fuzz/Harnais.h"
@@ -42,6 +45,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     FUZZ_VERIFIE(rejetesEntier == rejetesMorceaux);
     // Every message takes at least its four length bytes.
     FUZZ_VERIFIE((entier.size() + rejetesEntier) * 4 <= flux.size());
+
+    navigateur::BibliothequeScript bibliotheque;
+    auto& services = bibliotheque.DonneServices();
+    services.versionElvorin = [] { return std::string("7.6"); };
+    services.enleveTexteRepris = [] { return false; };
+    services.lanceOutil = [](const char*, std::int32_t, const char*, const char*) {};
+    services.pousse = [](const plat::ValeurIPC&, bool) {};
+    bibliotheque.Configure("!!local!!-fuzz-relais", donnees[0] & 1 ? "courrielleur" : "navigateur",
+                           [](const plat::ValeurPref& requete) { return plat::JSON::Ecris(requete).has_value(); });
+    for (const auto& texte : entier) {
+        auto message = plat::JSON::Lis(texte);
+        FUZZ_VERIFIE(message.has_value());
+        // The mail check before sending would show alerts: not run here.
+        const auto* fonction = message->Cherche("fonction");
+        if (fonction != nullptr && fonction->DonneChaine().rfind("DonneSi", 0) == 0) continue;
+        if (fonction != nullptr && fonction->DonneChaine() == "DonneSorteIntervention_c") continue;
+        bibliotheque.Appelle(*message);
+    }
+    bibliotheque.Arrete();
     return 0;
 }
 
