@@ -18,7 +18,7 @@ using navigateur::BibliothequeScript;
 using plat::ValeurIPC;
 using plat::ValeurPref;
 
-class Bibliotheque : public ::testing::Test {
+class FonctionsScript : public ::testing::Test {
 protected:
     void Prepare(const std::string& nom, const std::string& sorte)
     {
@@ -61,7 +61,7 @@ TEST(BibliothequeScriptVersion, MajeurAuDessusDe7OuMineurDAuMoins6)
         EXPECT_EQ(BibliothequeScript::VersionPermetOutil(version), admise) << version;
 }
 
-TEST_F(Bibliotheque, AvantLeProxyRienNeSeFait)
+TEST_F(FonctionsScript, AvantLeProxyRienNeSeFait)
 {
     Prepare("!!local!!-essai-ElvorinGoogleChrome-1", "navigateur");
     EXPECT_EQ(biblio.LanceOutil("C0"), 0);
@@ -74,7 +74,7 @@ TEST_F(Bibliotheque, AvantLeProxyRienNeSeFait)
     EXPECT_EQ(biblio.NbServeurs(), 0u);
 }
 
-TEST_F(Bibliotheque, LanceOutilVerifieLaVersionPuisDemandeLOutil)
+TEST_F(FonctionsScript, LanceOutilVerifieLaVersionPuisDemandeLOutil)
 {
     Prepare("!!local!!-essai-ElvorinGoogleChrome-2", "navigateur");
     ASSERT_NE(biblio.InitialiseInterfaceProxy("navigateur"), nullptr);
@@ -95,7 +95,7 @@ TEST_F(Bibliotheque, LanceOutilVerifieLaVersionPuisDemandeLOutil)
     EXPECT_EQ(biblio.NbServeurs(), 2u);
 }
 
-TEST_F(Bibliotheque, LeCourrielleurDemandeLaVersion300)
+TEST_F(FonctionsScript, LeCourrielleurDemandeLaVersion300)
 {
     Prepare("!!local!!-essai-ElvorinThunderbird-1", "courrielleur");
     biblio.InitialiseInterfaceProxy("courrielleur");
@@ -105,7 +105,7 @@ TEST_F(Bibliotheque, LeCourrielleurDemandeLaVersion300)
     EXPECT_EQ(biblio.DonneSiTexteReprisExclus(), 1);
 }
 
-TEST_F(Bibliotheque, LesFonctionsDuCourrielRepondent0PourLeNavigateur)
+TEST_F(FonctionsScript, LesFonctionsDuCourrielRepondent0PourLeNavigateur)
 {
     Prepare("!!local!!-essai-ElvorinGoogleChrome-3", "navigateur");
     biblio.InitialiseInterfaceProxy("navigateur");
@@ -116,7 +116,7 @@ TEST_F(Bibliotheque, LesFonctionsDuCourrielRepondent0PourLeNavigateur)
     EXPECT_TRUE(envoyees.empty());
 }
 
-TEST_F(Bibliotheque, LesReponsesDuScriptRemplissentLeProxyEtSontPoussees)
+TEST_F(FonctionsScript, LesReponsesDuScriptRemplissentLeProxyEtSontPoussees)
 {
     Prepare("!!local!!-essai-ElvorinGoogleChrome-4", "navigateur");
     EXPECT_TRUE(Appelle(R"({"fonction":"InitialiseInterfaceProxy_c","arguments":["navigateur"]})"));
@@ -136,7 +136,7 @@ TEST_F(Bibliotheque, LesReponsesDuScriptRemplissentLeProxyEtSontPoussees)
     EXPECT_EQ(poussees, (std::vector<std::string>{"1", "Bonjour \"à\" tous"}));
 }
 
-TEST_F(Bibliotheque, UnMessageMalFormeDonneLesValeursParDefaut)
+TEST_F(FonctionsScript, UnMessageMalFormeDonneLesValeursParDefaut)
 {
     Prepare("!!local!!-essai-ElvorinGoogleChrome-5", "navigateur");
     EXPECT_FALSE(Appelle(R"({"fonction":"system","arguments":["rm -rf /"]})"));
@@ -155,7 +155,7 @@ TEST_F(Bibliotheque, UnMessageMalFormeDonneLesValeursParDefaut)
     EXPECT_EQ(p.maReponseEntier, 0);
 }
 
-TEST_F(Bibliotheque, LeServeurRelaisSeJointParSonNom)
+TEST_F(FonctionsScript, LeServeurRelaisSeJointParSonNom)
 {
     Prepare("!!local!!-essai-ElvorinGoogleChrome-6", "navigateur");
     biblio.InitialiseInterfaceProxy("navigateur");
