@@ -431,6 +431,16 @@ private:
         monTexte.push_back('"');
         std::size_t i = 0;
         while (i < s.size()) {
+            // A run of characters written as they are, copied at once.
+            std::size_t fin = i;
+            while (fin < s.size() && octets[fin] >= 0x20 && octets[fin] < 0x80 && octets[fin] != '"' &&
+                   octets[fin] != '\\')
+                ++fin;
+            if (fin > i) {
+                monTexte.append(s, i, fin - i);
+                i = fin;
+                continue;
+            }
             const unsigned char c = octets[i];
             if (c >= 0x80) {
                 const std::size_t n = LongueurUtf8(octets + i, s.size() - i);
