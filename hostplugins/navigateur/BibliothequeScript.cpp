@@ -74,8 +74,10 @@ BibliothequeScript::BibliothequeScript()
 
 BibliothequeScript::~BibliothequeScript() = default;
 
-void BibliothequeScript::Configure(std::string nomServeur, std::string sorte, InterfaceProxy::FluxSortie flux)
+void BibliothequeScript::Configure(std::string nomServeur, std::string sorte, char lettre,
+                                   InterfaceProxy::FluxSortie flux)
 {
+    maLettre = lettre;
     monNomServeur = std::move(nomServeur);
     maSorte = std::move(sorte);
     monFlux = std::move(flux);
@@ -88,6 +90,15 @@ bool BibliothequeScript::VersionPermetOutil(const std::string& version)
     const long majeur = ChiffresEnTete(version, 0);
     const long mineur = ChiffresEnTete(version, point + 1);
     return majeur > 7 || (majeur == 7 && mineur >= 6);
+}
+
+bool BibliothequeScript::EstIdentifiantRelais(const std::string& identifiant, char lettre)
+{
+    if (identifiant.size() > kTailleMaxIdentifiant || identifiant.size() < 2) return false;
+    if (identifiant[0] != lettre || identifiant[1] != '-') return false;
+    for (const char* nom : {"ElvorinGoogleChrome", "ElvorinThunderbird", "ElvorinFirefox"})
+        if (identifiant.find(nom) != std::string::npos) return false;
+    return true;
 }
 
 void BibliothequeScript::EnregistreServeur()
@@ -167,6 +178,11 @@ void BibliothequeScript::InitialiseLanceOutil(const char* outil)
 std::int32_t BibliothequeScript::InitialiseTitreEtID(const char* titre, const char* identifiant)
 {
     if (!monProxy) return 0;
+    if (!EstIdentifiantRelais(identifiant != nullptr ? identifiant : "", maLettre)) {
+        plat::JournalF(kComposant, "the editor identifier \"%s\" is refused",
+                       identifiant != nullptr ? identifiant : "");
+        return 0;
+    }
     monProxy->monTitre = DeUtf8(titre);
     monProxy->monIdentifiant = DeUtf8(identifiant);
     return 1;

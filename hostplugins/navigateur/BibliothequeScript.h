@@ -21,6 +21,9 @@
 // kind's version (100 for "navigateur", 300 for "courrielleur"), and
 // answers 1.
 //
+// InitialiseTitreEtID_c refuses (answers 0, the proxy unchanged, a log
+// line) an identifier that is not of the relay's form.
+//
 // Of the mail functions, the browser kind answers 0 and does nothing.
 //
 // Messages: an unknown function name is ignored (false), an argument
@@ -60,14 +63,21 @@ public:
     Services& DonneServices() { return mesServices; }
     // The library's name ("ElvorinGoogleChrome", "ElvorinThunderbird"), its
     // kind ("navigateur", "courrielleur": the caller's, from the program's
-    // arguments) and the channel its proxy's requests go by; given before
-    // the first call.
-    void Configure(std::string nomServeur, std::string sorte, InterfaceProxy::FluxSortie flux);
+    // arguments), the letter its editors' identifiers begin with and the
+    // channel its proxy's requests go by; given before the first call.
+    void Configure(std::string nomServeur, std::string sorte, char lettre, InterfaceProxy::FluxSortie flux);
     // Runs the function a message names; false when it names none of them.
     bool Appelle(const plat::ValeurPref& message);
 
     // Whether the check of the application's version lets a tool open.
     static bool VersionPermetOutil(const std::string& version);
+    // Whether an editor's identifier is of the relay's form: "<letter>-"
+    // first, at most kTailleMaxIdentifiant bytes, and none of the three
+    // servers' names in it (the application would take a longer one for
+    // another family of hosts, and one holding a server's name for that
+    // server's).
+    static constexpr std::size_t kTailleMaxIdentifiant = 50;
+    static bool EstIdentifiantRelais(const std::string& identifiant, char lettre);
 
     // ---- The eleven functions.
     void* InitialiseInterfaceProxy(const char* sorte);
@@ -96,6 +106,7 @@ private:
     std::string monNomServeur;
     InterfaceProxy::FluxSortie monFlux;
     std::string maSorte;
+    char maLettre = 'C';
     std::shared_ptr<InterfaceProxy> monProxy;
     // Every relay server made; a null one could not take the name.
     std::vector<std::unique_ptr<plat::ServiceIPC>> mesServeurs;

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     services.enleveTexteRepris = [] { return false; };
     services.lanceOutil = [](const char*, std::int32_t, const char*, const char*) {};
     services.pousse = [](const plat::ValeurIPC&, bool) {};
-    bibliotheque.Configure("!!local!!-fuzz-relais", donnees[0] & 1 ? "courrielleur" : "navigateur",
+    bibliotheque.Configure("!!local!!-fuzz-relais", donnees[0] & 1 ? "courrielleur" : "navigateur", 'C',
                            [](const plat::ValeurPref& requete) { return plat::JSON::Ecris(requete).has_value(); });
     for (const auto& texte : entier) {
         auto message = plat::JSON::Lis(texte);

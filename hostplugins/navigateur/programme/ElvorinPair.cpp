@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     auto& boucle = plat::Boucle::Courante();
     navigateur::MessagesNatifs lien(STDIN_FILENO, STDOUT_FILENO);
     auto& bibliotheque = navigateur::BibliothequeScript::Instance();
-    bibliotheque.Configure(appel->DonneNomServeurRelais(), appel->DonneSorteBibliotheque(),
+    bibliotheque.Configure(appel->DonneNomServeurRelais(), appel->DonneSorteBibliotheque(), appel->DonneLettre(),
                            [&lien](const plat::ValeurPref& requete) { return lien.Envoie(requete); });
 
     if (appel->DonneRoute() == navigateur::Route::kComposant) {

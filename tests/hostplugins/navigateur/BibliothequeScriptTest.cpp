@@ -20,7 +20,7 @@ using plat::ValeurPref;
 
 class FonctionsScript : public ::testing::Test {
 protected:
-    void Prepare(const std::string& nom, const std::string& sorte)
+    void Prepare(const std::string& nom, const std::string& sorte, char lettre = 'C')
     {
         auto& s = biblio.DonneServices();
         s.versionElvorin = [this] { return version; };
@@ -31,7 +31,7 @@ protected:
         s.pousse = [this](const ValeurIPC& v, bool chaine) {
             poussees.push_back(chaine ? v.EnUtf8() : std::to_string(v.EnEntier32()));
         };
-        biblio.Configure(nom, sorte, [this](const ValeurPref& r) {
+        biblio.Configure(nom, sorte, lettre, [this](const ValeurPref& r) {
             envoyees.push_back(plat::JSON::Ecris(r).value_or("?"));
             return true;
         });
@@ -59,6 +59,36 @@ TEST(BibliothequeScriptVersion, MajeurAuDessusDe7OuMineurDAuMoins6)
     };
     for (const auto& [version, admise] : cas)
         EXPECT_EQ(BibliothequeScript::VersionPermetOutil(version), admise) << version;
+}
+
+TEST(BibliothequeScriptIdentifiant, LaFormeDuRelais)
+{
+    const std::vector<std::pair<std::string, bool>> cas = {
+        {"C-3-0-1", true},
+        {"C-12-4-" + std::string(43, '7'), true},
+        {"C-12-4-" + std::string(44, '7'), false},
+        {"T-3-0-1", false},
+        {"C3-0-1", false},
+        {"", false},
+        {"C-", true},
+        {"C-ElvorinThunderbird-1", false},
+        {"C-1-ElvorinFirefox-1-0", false},
+        {"C-ElvorinGoogleChrome", false},
+        {"C-1-\"0\"-2", true},
+    };
+    for (const auto& [identifiant, admis] : cas)
+        EXPECT_EQ(BibliothequeScript::EstIdentifiantRelais(identifiant, 'C'), admis) << identifiant;
+    EXPECT_TRUE(BibliothequeScript::EstIdentifiantRelais("T-1-0-1", 'T'));
+}
+
+TEST_F(FonctionsScript, UnIdentifiantHorsDeLaFormeEstRefuse)
+{
+    Prepare("!!local!!-essai-ElvorinGoogleChrome-7", "navigateur");
+    biblio.InitialiseInterfaceProxy("navigateur");
+    EXPECT_EQ(biblio.InitialiseTitreEtID("Carnet", "C-3-0-1"), 1);
+    EXPECT_EQ(biblio.InitialiseTitreEtID("Autre", "C-ElvorinThunderbird"), 0);
+    EXPECT_EQ(biblio.DonneProxy()->monIdentifiant.Vue(), u"C-3-0-1");
+    EXPECT_EQ(biblio.DonneProxy()->monTitre.Vue(), u"Carnet");
 }
 
 TEST_F(FonctionsScript, AvantLeProxyRienNeSeFait)
@@ -97,7 +127,7 @@ TEST_F(FonctionsScript, LanceOutilVerifieLaVersionPuisDemandeLOutil)
 
 TEST_F(FonctionsScript, LeCourrielleurDemandeLaVersion300)
 {
-    Prepare("!!local!!-essai-ElvorinThunderbird-1", "courrielleur");
+    Prepare("!!local!!-essai-ElvorinThunderbird-1", "courrielleur", 'T');
     biblio.InitialiseInterfaceProxy("courrielleur");
     biblio.InitialiseTitreEtID("", "T-1-0-1");
     EXPECT_EQ(biblio.LanceOutil("C0"), 1);
