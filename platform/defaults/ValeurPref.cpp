@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string_view>
 
 namespace plat {
 
@@ -13,7 +15,8 @@ ValeurPref::ValeurPref(const ValeurPref& autre)
       monTexte(autre.monTexte),
       mesOctets(autre.mesOctets),
       monTableau(autre.monTableau ? std::make_unique<Tableau>(*autre.monTableau) : nullptr),
-      monDictionnaire(autre.monDictionnaire ? std::make_unique<Dictionnaire>(*autre.monDictionnaire) : nullptr)
+      monDictionnaire(autre.monDictionnaire ? std::make_unique<Dictionnaire>(*autre.monDictionnaire) : nullptr),
+      mesClesOrdonnees(autre.mesClesOrdonnees)
 {}
 
 ValeurPref& ValeurPref::operator=(const ValeurPref& autre)
@@ -142,6 +145,38 @@ const ValeurPref* ValeurPref::Cherche(const std::string& cle) const
     if (!monDictionnaire) return nullptr;
     auto it = monDictionnaire->find(cle);
     return it == monDictionnaire->end() ? nullptr : &it->second;
+}
+
+ValeurPref& ValeurPref::Ajoute(const std::string& cle, ValeurPref valeur)
+{
+    auto [it, nouvelle] = ModifieDictionnaire().insert_or_assign(cle, std::move(valeur));
+    (void)it;
+    if (nouvelle) mesClesOrdonnees.push_back(cle);
+    return *this;
+}
+
+void ValeurPref::FixeOrdreCles(std::vector<std::string> cles)
+{
+    mesClesOrdonnees = std::move(cles);
+}
+
+std::vector<const ValeurPref::Dictionnaire::value_type*> ValeurPref::DonneEntreesOrdonnees() const
+{
+    std::vector<const Dictionnaire::value_type*> entrees;
+    if (!monDictionnaire) return entrees;
+    entrees.reserve(monDictionnaire->size());
+    // A key given twice in the order, or removed since, is walked at most
+    // once and only while present.
+    std::set<std::string_view> vues;
+    for (const std::string& cle : mesClesOrdonnees) {
+        auto it = monDictionnaire->find(cle);
+        if (it == monDictionnaire->end() || !vues.insert(it->first).second) continue;
+        entrees.push_back(&*it);
+    }
+    if (entrees.size() == monDictionnaire->size()) return entrees;
+    for (const auto& entree : *monDictionnaire)
+        if (vues.count(entree.first) == 0) entrees.push_back(&entree);
+    return entrees;
 }
 
 bool ValeurPref::operator==(const ValeurPref& autre) const

@@ -2,6 +2,11 @@
 // A value of the user defaults: nothing, a boolean, an integer, a real, a
 // string (UTF-8), data (bytes), an array or a dictionary (string keys, kept
 // sorted). Values are copied deeply; arrays and dictionaries nest.
+//
+// A dictionary also remembers the order its keys were given in when they
+// came through Ajoute or FixeOrdreCles (a message whose members are read or
+// written in a set order); that order is only a view of the entries: it
+// plays no part in equality, and keys given otherwise follow it, sorted.
 
 #include <cstdint>
 #include <map>
@@ -62,6 +67,15 @@ public:
     // The dictionary's entry for the key; null when missing or not a
     // dictionary.
     const ValeurPref* Cherche(const std::string& cle) const;
+    // Sets the entry of the key (the value becomes a dictionary when it is
+    // not one) and, for a new key, puts it last in the kept order.
+    ValeurPref& Ajoute(const std::string& cle, ValeurPref valeur);
+    // The order of the keys as a reader met them (keys not in the
+    // dictionary are passed over when the entries are walked).
+    void FixeOrdreCles(std::vector<std::string> cles);
+    // The dictionary's entries in the kept order: the ordered keys still
+    // present, then the others sorted; empty for anything else.
+    std::vector<const Dictionnaire::value_type*> DonneEntreesOrdonnees() const;
 
     // Same kind and same content (integers and reals compare by kind; a
     // NaN real is the same as any NaN real, so that every value equals
@@ -77,6 +91,7 @@ private:
     std::vector<std::uint8_t> mesOctets;
     std::unique_ptr<Tableau> monTableau;
     std::unique_ptr<Dictionnaire> monDictionnaire;
+    std::vector<std::string> mesClesOrdonnees;
 };
 
 }  // namespace plat

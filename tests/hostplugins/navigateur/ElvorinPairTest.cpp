@@ -1,0 +1,175 @@
+// Tests of the program elvorin-pair started as a browser starts it: its
+// arguments, pipes on its standard input and output, and its relay server
+// reached by name in a services folder of the test's own.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "hostplugins/navigateur/MessagesNatifs.h"
+#include "platform/ipc/ConnexionIPC.h"
+
+namespace {
+
+using navigateur::MessagesNatifs;
+using plat::ValeurIPC;
+using namespace std::chrono_literals;
+
+class Programme : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::signal(SIGPIPE, SIG_IGN);
+        char modele[] = "/tmp/elvorin-pair-essai-XXXXXX";
+        ASSERT_NE(::mkdtemp(modele), nullptr);
+        dossier = modele;
+        ::setenv("XDG_RUNTIME_DIR", dossier.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        for (int fd : {entree, sortie})
+            if (fd >= 0) ::close(fd);
+        std::filesystem::remove_all(dossier);
+    }
+    void Lance(const char* programme, std::vector<std::string> arguments)
+    {
+        int versProgramme[2], versTest[2];
+        ASSERT_EQ(::pipe2(versProgramme, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(versTest, O_CLOEXEC), 0);
+        pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::dup2(versProgramme[0], STDIN_FILENO);
+            ::dup2(versTest[1], STDOUT_FILENO);
+            std::vector<char*> argv;
+            argv.push_back(const_cast<char*>(programme));
+            for (auto& a : arguments) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(programme, argv.data());
+            ::_exit(127);
+        }
+        ::close(versProgramme[0]);
+        ::close(versTest[1]);
+        entree = versProgramme[1];
+        sortie = versTest[0];
+    }
+    void Envoie(const std::string& json)
+    {
+        const std::string trame = MessagesNatifs::Trame(json);
+        ASSERT_EQ(::write(entree, trame.data(), trame.size()), static_cast<ssize_t>(trame.size()));
+    }
+    // The next message the program writes, within 5 s ("" when none).
+    std::string Recois()
+    {
+        std::string lu;
+        std::uint32_t n = 0;
+        if (!LisExactement(reinterpret_cast<char*>(&n), 4)) return "";
+        lu.resize(n);
+        if (!LisExactement(lu.data(), n)) return "";
+        return lu;
+    }
+    bool LisExactement(char* tampon, std::size_t n)
+    {
+        std::size_t lus = 0;
+        while (lus < n) {
+            pollfd p{sortie, POLLIN, 0};
+            if (::poll(&p, 1, 5000) <= 0) return false;
+            const ssize_t r = ::read(sortie, tampon + lus, n - lus);
+            if (r <= 0) return false;
+            lus += static_cast<std::size_t>(r);
+        }
+        return true;
+    }
+    std::unique_ptr<plat::ConnexionIPC> AttendsServeur(const std::string& nom)
+    {
+        for (int i = 0; i < 250; ++i) {
+            if (auto c = plat::ConnexionIPC::Connecte(nom)) return c;
+            std::this_thread::sleep_for(20ms);
+        }
+        return nullptr;
+    }
+    int AttendsFin()
+    {
+        for (int i = 0; i < 250; ++i) {
+            int statut = 0;
+            if (::waitpid(pid, &statut, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return -2;
+    }
+
+    std::string dossier;
+    pid_t pid = -1;
+    int entree = -1;
+    int sortie = -1;
+};
+
+TEST_F(Programme, UneAutreExtensionEstRefusee)
+{
+    Lance(ELVORIN_PAIR, {"chrome-extension://aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa/"});
+    EXPECT_EQ(AttendsFin(), 1);
+    char c;
+    EXPECT_EQ(::read(sortie, &c, 1), 0);
+}
+
+TEST_F(Programme, LaRouteRelaisDeChromium)
+{
+    Lance(ELVORIN_PAIR, {"chrome-extension://gdmlnpkmaecbfhpjboigcfanejapolnc/"});
+    // What is not a function, or not JSON, is passed over.
+    Envoie(R"({"fonction":"inconnue"})");
+    Envoie("pas du JSON");
+    Envoie(R"({"fonction":"InitialiseInterfaceProxy_c","arguments":["navigateur"]})");
+    auto serveur = AttendsServeur("ElvorinGoogleChrome");
+    ASSERT_TRUE(serveur);
+    ASSERT_EQ(serveur->EnvoieSansReponse("selectionneIntervalle:to:", {ValeurIPC::Entier32(4), ValeurIPC::Entier32(9)}),
+              plat::StatutIPC::Reussi);
+    EXPECT_EQ(Recois(), R"({"message":"_d7l","_d2I":4,"_d2W":9})");
+    serveur->EnvoieSansReponse("remplaceMot:", {ValeurIPC::Utf16(u"a\"b\\c\nd")});
+    EXPECT_EQ(Recois(), R"({"message":"_d7z","_d4d":"a\"b\\c\nd"})");
+
+    Envoie(R"({"fonction":"ReponseSynchronisePositions_c","arguments":["Il écrit son 19ème carnet.","",0,0,26]})");
+    // The script's answer is in the proxy once the program has read it.
+    ValeurIPC bloc;
+    for (int i = 0; i < 100 && bloc.EnUtf16() != u"19ème"; ++i) {
+        std::this_thread::sleep_for(20ms);
+        std::vector<ValeurIPC> plage = {ValeurIPC::Entier32(13), ValeurIPC::Entier32(18)};
+        serveur->Appelle("donneBloc:to:", plage, &bloc);
+    }
+    EXPECT_EQ(bloc.EnUtf16(), u"19ème");
+
+    // The browser closing the port ends the program and its server.
+    ::close(entree);
+    entree = -1;
+    EXPECT_EQ(AttendsFin(), 0);
+    EXPECT_FALSE(plat::ConnexionIPC::Connecte("ElvorinGoogleChrome"));
+}
+
+TEST_F(Programme, LeCourrielleurPrendSonNom)
+{
+    Lance(ELVORIN_PAIR_THUNDERBIRD, {dossier + "/fr.elvorin.pair.thunderbird.json", "connecteur@elvorin.fr"});
+    Envoie(R"({"fonction":"InitialiseInterfaceProxy_c","arguments":["courrielleur"]})");
+    auto serveur = AttendsServeur("ElvorinThunderbird");
+    ASSERT_TRUE(serveur);
+    serveur->EnvoieSansReponse("rompsLienTexteur", {});
+    EXPECT_EQ(Recois(), R"({"message":"_d7p"})");
+}
+
+}  // namespace
