@@ -10,6 +10,7 @@
 #include "platform/ui/Controle.h"
 #include "platform/ui/ControleSegmente.h"
 #include "platform/ui/NatureControle.h"
+#include "platform/ui/gtk/FeuilleStyle.h"
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/RegistreNatifs.h"
 #include "platform/ui/gtk/ToucheGtk.h"
@@ -64,23 +65,16 @@ auto& Tous()
 // made as compact as they go.
 void InstalleStyle()
 {
-    static bool fait = false;
-    GdkDisplay* d = gdk_display_get_default();
-    if (fait || d == nullptr) return;
-    fait = true;
-    GtkCssProvider* css = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(
-        css,
+    static bool ajoutee = false;
+    AjouteFeuilleStyle(
+        ajoutee,
         "checkbutton.elvorin { min-height: 0; padding: 0; font-size: 11px; background-color: white; }"
         " checkbutton.elvorin check, checkbutton.elvorin radio {"
         " min-width: 12px; min-height: 12px; margin: 0 4px 0 0; padding: 0; }"
         " spinbutton.elvorin, entry.elvorin { min-height: 0; font-size: 11px; }"
         " dropdown.elvorin > button { min-height: 0; padding: 0 2px; font-size: 11px; }"
         " box.elvorin > button, box.elvorin > menubutton > button { min-height: 0; padding: 0 4px; font-size: 11px; }"
-        " box.elvorin > entry { min-height: 0; font-size: 11px; }",
-        -1);
-    gtk_style_context_add_provider_for_display(d, GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(css);
+        " box.elvorin > entry { min-height: 0; font-size: 11px; }");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/ui/VueTexte.h"
 #include "platform/ui/gtk/ControleGtk.h"
 #include "platform/ui/gtk/DessinCairo.h"
+#include "platform/ui/gtk/FeuilleStyle.h"
 #include "platform/ui/gtk/MenuGtk.h"
 #include "platform/ui/gtk/PileGtk.h"
 #include "platform/ui/gtk/ToucheGtk.h"
@@ -168,17 +169,10 @@ void RendsClavier(GtkWindow* f)
 // rows begin at the view's bottom edge, where the model placed them.
 void InstalleStyleSuspendue()
 {
-    static bool fait = false;
-    GdkDisplay* d = gdk_display_get_default();
-    if (fait || d == nullptr) return;
-    fait = true;
-    GtkCssProvider* css = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(css,
-                                    "popover.elvorin-suspendue { margin: 0; padding: 0; }"
-                                    " popover.elvorin-suspendue > contents { margin: 0; padding: 0; }",
-                                    -1);
-    gtk_style_context_add_provider_for_display(d, GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(css);
+    static bool ajoutee = false;
+    AjouteFeuilleStyle(ajoutee,
+                       "popover.elvorin-suspendue { margin: 0; padding: 0; }"
+                       " popover.elvorin-suspendue > contents { margin: 0; padding: 0; }");
 }
 
 }  // namespace

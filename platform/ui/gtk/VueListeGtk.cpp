@@ -14,6 +14,7 @@
 #include "platform/ui/VueArborescente.h"
 #include "platform/ui/VueTable.h"
 #include "platform/ui/gtk/DessinCairo.h"
+#include "platform/ui/gtk/FeuilleStyle.h"
 #include "platform/ui/gtk/MenuGtk.h"
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/ToucheGtk.h"
@@ -103,21 +104,13 @@ GType TypeTraversable()
 // toolkit (the model draws its selection), no padding, no header.
 void InstalleStyle()
 {
-    static bool fait = false;
-    if (fait) return;
-    GdkDisplay* d = gdk_display_get_default();
-    if (d == nullptr) return;
-    fait = true;
-    GtkCssProvider* css = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(css,
-                                    "columnview.elvorin row, columnview.elvorin row:selected,"
-                                    " columnview.elvorin row:hover { background: none; padding: 0; min-height: 0;"
-                                    " outline: none; }"
-                                    " columnview.elvorin cell { padding: 0; min-height: 0; }"
-                                    " dropdown.elvorin button { min-height: 0; padding: 0 4px; font-size: 11px; }",
-                                    -1);
-    gtk_style_context_add_provider_for_display(d, GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(css);
+    static bool ajoutee = false;
+    AjouteFeuilleStyle(ajoutee,
+                       "columnview.elvorin row, columnview.elvorin row:selected,"
+                       " columnview.elvorin row:hover { background: none; padding: 0; min-height: 0;"
+                       " outline: none; }"
+                       " columnview.elvorin cell { padding: 0; min-height: 0; }"
+                       " dropdown.elvorin button { min-height: 0; padding: 0 4px; font-size: 11px; }");
 }
 
 long LigneDe(GtkWidget* cellule)

@@ -6,6 +6,7 @@
 #include "platform/ui/IndicateurAttente.h"
 #include "platform/ui/VueOnglets.h"
 #include "platform/ui/VueScindee.h"
+#include "platform/ui/gtk/FeuilleStyle.h"
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/RegistreNatifs.h"
 
@@ -57,15 +58,8 @@ GtkWidget* Vide()
 
 void InstalleStyle()
 {
-    static bool fait = false;
-    GdkDisplay* d = gdk_display_get_default();
-    if (fait || d == nullptr) return;
-    fait = true;
-    GtkCssProvider* css = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(
-        css, "stackswitcher.elvorin button { min-height: 0; padding: 0 6px; font-size: 11px; }", -1);
-    gtk_style_context_add_provider_for_display(d, GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(css);
+    static bool ajoutee = false;
+    AjouteFeuilleStyle(ajoutee, "stackswitcher.elvorin button { min-height: 0; padding: 0 6px; font-size: 11px; }");
 }
 
 }  // namespace
