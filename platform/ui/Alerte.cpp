@@ -1,5 +1,6 @@
 #include "platform/ui/Alerte.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "platform/runloop/Boucle.h"
@@ -13,6 +14,13 @@ Alerte::Repondeur gRepondeur;
 
 constexpr double kLargeur = 420;
 constexpr double kHauteurBouton = 24;
+// The texts' column starts right of the alert's icon.
+constexpr double kMargeTexte = 90;
+
+double LargeurBouton(const Controle& b)
+{
+    return std::max(80.0, b.TailleTitre().largeur + 28);
+}
 
 }  // namespace
 
@@ -33,6 +41,8 @@ Alerte::Alerte() : Fenetre(Rect{0, 0, kLargeur, 140}, "alerte")
     information_ = &contenu.AjouteNouvelle<Controle>(GenreControle::Etiquette, Rect{});
     information_->MetsIdentifiant("information");
     information_->MetsTaillePolice(11);
+    message_->MetsRetourALaLigne(true);
+    information_->MetsRetourALaLigne(true);
     caseSuppression_ = &contenu.AjouteNouvelle<Controle>(GenreControle::Case, Rect{});
     caseSuppression_->MetsIdentifiant("suppression");
     caseSuppression_->MetsCachee(true);
@@ -52,11 +62,13 @@ void Alerte::MetsStyle(StyleAlerte s)
 void Alerte::MetsMessage(std::string texte)
 {
     message_->MetsTitre(std::move(texte));
+    Dispose();
 }
 
 void Alerte::MetsInformation(std::string texte)
 {
     information_->MetsTitre(std::move(texte));
+    Dispose();
 }
 
 Controle& Alerte::AjouteBouton(std::string titre)
@@ -96,33 +108,51 @@ Vue& Alerte::MetsVueAccessoire(std::unique_ptr<Vue> vue)
 
 void Alerte::Dispose()
 {
-    // From the top: message, information, accessory, suppression box, then
-    // the row of buttons (right to left) at the bottom.
-    double hauteurAccessoire = accessoire_ != nullptr ? accessoire_->Cadre().hauteur + 8 : 0;
-    double hauteurCase = caseSuppression_->EstCachee() ? 0 : 26;
-    double hauteur = 20 + 20 + 8 + 32 + hauteurAccessoire + hauteurCase + kHauteurBouton + 20;
-    Rect c = Cadre();
-    if (c.hauteur != hauteur) MetsCadre(Rect{c.x, c.y, kLargeur, hauteur});
-    double y = hauteur - 20 - 20;
-    message_->MetsCadre(Rect{90, y, kLargeur - 110, 20});
-    y -= 8 + 32;
-    information_->MetsCadre(Rect{90, y, kLargeur - 110, 32});
+    // From the top, as the model lays out: the message, the information
+    // below it, the accessory, the suppression box, then the row of buttons
+    // at the bottom, right to left from the first added. The texts wrap at
+    // the texts' column, and each part is as high as its lines; a button is
+    // as wide as its title (at least 80 points), and the panel widens when
+    // the row of buttons needs it. Titles change after the buttons are
+    // added, so the alert lays itself out again when it is shown.
+    const double largeurBoutons = [this] {
+        double l = 0;
+        for (const Controle* b : boutons_) l += LargeurBouton(*b) + 12;
+        return l > 0 ? l - 12 : 0;
+    }();
+    const double largeur = std::max(kLargeur, kMargeTexte + largeurBoutons + 20);
+    const double colonne = largeur - kMargeTexte - 20;
+    double y = 20;
+    const double hauteurMessage = std::max(20.0, message_->TailleTitre(colonne - 4).hauteur + 4);
+    message_->MetsCadre(Rect{kMargeTexte, y, colonne, hauteurMessage});
+    y += hauteurMessage + 8;
+    if (!information_->Titre().empty()) {
+        const double hauteurInformation = information_->TailleTitre(colonne - 4).hauteur + 4;
+        information_->MetsCadre(Rect{kMargeTexte, y, colonne, hauteurInformation});
+        y += hauteurInformation + 8;
+    } else {
+        information_->MetsCadre(Rect{kMargeTexte, y, colonne, 0});
+    }
     if (accessoire_ != nullptr) {
-        y -= hauteurAccessoire;
-        Rect a = accessoire_->Cadre();
-        accessoire_->MetsCadre(Rect{90, y, a.largeur, a.hauteur});
+        const Rect a = accessoire_->Cadre();
+        accessoire_->MetsCadre(Rect{kMargeTexte, y, a.largeur, a.hauteur});
+        y += a.hauteur + 8;
     }
-    if (hauteurCase > 0) {
-        y -= hauteurCase;
-        caseSuppression_->MetsCadre(Rect{90, y, kLargeur - 110, 18});
+    if (!caseSuppression_->EstCachee()) {
+        caseSuppression_->MetsCadre(Rect{kMargeTexte, y, colonne, 18});
+        y += 18 + 8;
     }
-    double x = kLargeur - 20;
+    y += 12;
+    double x = largeur - 20;
     for (Controle* b : boutons_) {
-        double l = std::max(80.0, 14.0 + 7.0 * static_cast<double>(b->Titre().size()));
+        const double l = LargeurBouton(*b);
         x -= l;
-        b->MetsCadre(Rect{x, 20, l, kHauteurBouton});
+        b->MetsCadre(Rect{x, y, l, kHauteurBouton});
         x -= 12;
     }
+    const double hauteur = y + kHauteurBouton + 20;
+    const Rect c = Cadre();
+    if (c.largeur != largeur || c.hauteur != hauteur) MetsCadre(Rect{c.x, c.y, largeur, hauteur});
 }
 
 bool Alerte::Touche(const std::string& touche)
@@ -178,6 +208,7 @@ long Alerte::LanceModalAlerte()
 {
     repondue_ = false;
     enFeuille_ = false;
+    Dispose();
     Rect e = CadreEcran();
     Rect c = Cadre();
     MetsCadre(Rect{e.x + (e.largeur - c.largeur) / 2, e.y + (e.hauteur - c.hauteur) * 2 / 3, c.largeur, c.hauteur});
@@ -193,6 +224,7 @@ void Alerte::CommenceFeuilleAlerte(Fenetre& parent, std::function<void(long)> co
 {
     repondue_ = false;
     enFeuille_ = true;
+    Dispose();
     CommenceFeuille(parent, std::move(completion));
     std::weak_ptr<bool> vivante = vivante_;
     Boucle::Courante().Poste([this, vivante] {

@@ -61,7 +61,8 @@ public:
     // position of the button clicked.
     void CommenceFeuilleAlerte(Fenetre& parent, std::function<void(long)> completion);
 
-    // The texts drawn in the panel and its buttons (the layout is fixed).
+    // Lays the panel out for its texts and buttons; done again when it is
+    // shown, since a button's title may change after it is added.
     void Dispose();
 
 private:

@@ -1,5 +1,8 @@
 #include "platform/ui/Controle.h"
 
+#include <algorithm>
+
+#include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/NombreSVG.h"
 
 namespace plat::ui {
@@ -129,10 +132,37 @@ void Controle::Dessine(ContexteDessin& c, const Rect& rect)
     if (!titre_.empty()) {
         Police p;
         p.taille = taillePolice_;
+        // A push button centres its title; a box's title is right of the
+        // box, a label's at its left edge.
         double x = genre_ == GenreControle::Case ? rect.x + 18 : rect.x + 4;
-        c.DessineTexte(titre_, Rect{x, rect.y + 2, rect.largeur, rect.hauteur}, p,
-                       actif_ ? Couleur::Noir() : Couleur{0.5, 0.5, 0.5, 1});
+        if (genre_ == GenreControle::Bouton && !retourALaLigne_ && NomImageAffichee().empty())
+            x = std::max(x, rect.x + (rect.largeur - GeometrieTexte::Installee().TailleTexte(titre_, p).largeur) / 2);
+        const Couleur couleur = actif_ ? Couleur::Noir() : Couleur{0.5, 0.5, 0.5, 1};
+        if (!retourALaLigne_) {
+            c.DessineTexte(titre_, Rect{x, rect.y + 2, rect.largeur, rect.hauteur}, p, couleur);
+            return;
+        }
+        const double largeur = std::max(1.0, rect.x + rect.largeur - x);
+        for (const FragmentLigne& l : GeometrieTexte::Installee().FragmentsLignes(titre_, p, largeur)) {
+            if (l.longueur <= 0) continue;
+            c.DessineTexte(titre_.substr(static_cast<size_t>(l.debut), static_cast<size_t>(l.longueur)),
+                           Rect{x, rect.y + 2 + l.rect.y, largeur, l.rect.hauteur}, p, couleur);
+        }
     }
+}
+
+void Controle::MetsRetourALaLigne(bool oui)
+{
+    if (retourALaLigne_ == oui) return;
+    retourALaLigne_ = oui;
+    MetsBesoinAffichage(Limites());
+}
+
+Taille Controle::TailleTitre(double largeur) const
+{
+    Police p;
+    p.taille = taillePolice_;
+    return GeometrieTexte::Installee().TailleTexte(titre_, p, retourALaLigne_ ? largeur : 0);
 }
 
 std::string Controle::ValeurArbre() const

@@ -54,6 +54,13 @@ public:
     // The font size of the title (drawing and measures).
     double TaillePolice() const { return taillePolice_; }
     void MetsTaillePolice(double t) { taillePolice_ = t; }
+    // A title that wraps: its lines laid out at the frame's width by the
+    // installed text geometry, one below the other (a label's text of
+    // several lines; otherwise the title is one run).
+    bool RetourALaLigne() const { return retourALaLigne_; }
+    void MetsRetourALaLigne(bool oui);
+    // The title's size: laid out at `largeur` when it wraps, else one line.
+    Taille TailleTitre(double largeur = 0) const;
 
     // A click: nothing when disabled or a label; a check box switches its
     // state (mixed goes on); then the action runs.
@@ -82,6 +89,7 @@ private:
     std::string nomImageAlternative_;
     std::string equivalent_;
     double taillePolice_ = 13;
+    bool retourALaLigne_ = false;
     Action action_;
 };
 

@@ -355,6 +355,78 @@ TEST(Alertes, CaseDeSuppressionEtVueAccessoireDansLArbre)
     EXPECT_NE(DumpArbre(a).find("case(cachee)"), std::string::npos);
 }
 
+// The panel as a person reads it: the message on top, the information
+// below it on as many lines as it needs, the suppression box, then the
+// buttons in one row at the bottom, each wide enough for its title, all
+// inside the panel. The titles given after the buttons were added (as the
+// application's alert service does) count once the alert is shown.
+TEST(Alertes, MessageEnHautInformationSurSesLignesBoutonsEnBas)
+{
+    const auto dedans = [](const Alerte& a, const Rect& r) {
+        const Rect c = a.Cadre();
+        return r.x >= 0 && r.y >= 0 && r.x + r.largeur <= c.largeur && r.y + r.hauteur <= c.hauteur;
+    };
+    struct Cas {
+        const char* information;
+        std::vector<std::string> boutons;
+        bool caseSuppression;
+    };
+    const std::string longue =
+        "Votre message semble faire référence à une pièce jointe : « ci-joint », mais aucun document n’y est "
+        "joint. Voulez-vous vraiment l’envoyer tel quel, sans ajouter le document dont il parle ?";
+    const std::vector<Cas> cas = {
+        {"Une ligne.", {"OK"}, false},
+        {longue.c_str(), {" Poursuivre l'envoi ", "Annuler"}, true},
+        {"", {"Enregistrer", "Annuler", "Ne pas enregistrer"}, false},
+        {"Trois boutons longs.", {"Poursuivre sans le document", "Joindre un document", "Annuler l’envoi"}, false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.information);
+        auto ancien = Alerte::MetsRepondeur([&](Alerte& a) {
+            const Rect m = a.VueContenu().SousVues()[0]->Cadre();
+            const Rect i = a.VueContenu().SousVues()[1]->Cadre();
+            const Rect s = a.CaseSuppression().Cadre();
+            EXPECT_TRUE(dedans(a, m) && dedans(a, i)) << "the texts lie inside the panel";
+            EXPECT_LT(m.y, i.y) << "the message above the information";
+            EXPECT_LE(m.y + m.hauteur, i.y);
+            const Taille t = static_cast<Controle&>(*a.VueContenu().SousVues()[1]).TailleTitre(i.largeur - 4);
+            if (!a.Information().empty()) {
+                EXPECT_GE(i.hauteur, t.hauteur) << "the information keeps all its lines";
+            }
+            if (k.caseSuppression) {
+                EXPECT_LE(i.y + i.hauteur, s.y) << "the box below the texts";
+            }
+            double gauche = a.Cadre().largeur;
+            for (Controle* b : a.Boutons()) {
+                const Rect r = b->Cadre();
+                EXPECT_TRUE(dedans(a, r)) << b->Titre();
+                EXPECT_GE(r.largeur, b->TailleTitre().largeur + 8) << "the title fits: " << b->Titre();
+                EXPECT_GE(r.y, i.y + i.hauteur) << "the buttons below the texts";
+                if (k.caseSuppression) {
+                    EXPECT_GE(r.y, s.y + s.hauteur);
+                }
+                EXPECT_LE(r.x + r.largeur, gauche) << "no two buttons overlap";
+                gauche = r.x;
+            }
+            a.Boutons()[0]->Clique();
+        });
+        Alerte a;
+        a.MetsMessage("Il semble manquer un document à joindre.");
+        a.MetsInformation(k.information);
+        // Added under short titles, given their own afterwards.
+        for (size_t n = 0; n < k.boutons.size(); ++n) a.AjouteBouton("Oui");
+        for (size_t n = 0; n < k.boutons.size(); ++n) a.Boutons()[n]->MetsTitre(k.boutons[n]);
+        if (k.caseSuppression) a.MontreCaseSuppression(true, "Ne plus afficher ce message");
+        EXPECT_EQ(a.LanceModalAlerte(), 0);
+        Alerte::MetsRepondeur(ancien);
+    }
+    // A long information takes more lines, and the panel grows with it.
+    Alerte courte, longueA;
+    courte.MetsInformation("Une ligne.");
+    longueA.MetsInformation(longue);
+    EXPECT_GT(longueA.Cadre().hauteur, courte.Cadre().hauteur);
+}
+
 TEST(Interfaces, RegistreParNom)
 {
     RegistreInterfaces::Enregistre("Essai", [] {

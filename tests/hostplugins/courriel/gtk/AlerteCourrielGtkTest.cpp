@@ -30,7 +30,24 @@ struct AlerteVue {
     std::vector<std::string> boutons;
     std::string retour, echappement;
     bool photographiee = false;
+    bool disposee = false;  // texts on top, buttons below them, titles whole
 };
+
+// As a person reads the panel on screen (the toolkit's text metrics): the
+// message above the information, the buttons below both, inside the panel,
+// each as wide as its title.
+bool BienDisposee(plat::ui::Alerte& a)
+{
+    const auto& vues = a.VueContenu().SousVues();
+    const plat::ui::Rect m = vues[0]->Cadre(), i = vues[1]->Cadre(), c = a.Cadre();
+    bool bien = m.y + m.hauteur <= i.y && i.x + i.largeur <= c.largeur;
+    for (plat::ui::Controle* b : a.Boutons()) {
+        const plat::ui::Rect r = b->Cadre();
+        bien = bien && r.y >= i.y + i.hauteur && r.x >= 0 && r.x + r.largeur <= c.largeur &&
+               r.y + r.hauteur <= c.hauteur && r.largeur >= b->TailleTitre().largeur + 8;
+    }
+    return bien;
+}
 
 TEST(AlerteCourrielGtk, TheMissingAttachmentAlertIsADialogOnScreenAnsweredByItsButtons)
 {
@@ -58,6 +75,7 @@ TEST(AlerteCourrielGtk, TheMissingAttachmentAlertIsADialogOnScreenAnsweredByItsB
         }
         v.photographiee = essai_ecran::AttendsFenetre(a) &&
                           (!vues.empty() || essai_ecran::Capture(a, dossier + "/alerte-piece-jointe.png"));
+        v.disposee = BienDisposee(a);
         vues.push_back(v);
         for (plat::ui::Controle* b : a.Boutons())
             if (b->Titre() == clic) {
@@ -80,6 +98,7 @@ TEST(AlerteCourrielGtk, TheMissingAttachmentAlertIsADialogOnScreenAnsweredByItsB
     EXPECT_EQ(vues[0].retour, " Poursuivre l'envoi ");
     EXPECT_EQ(vues[0].echappement, "Annuler");
     EXPECT_TRUE(vues[0].photographiee) << "the alert is pictured on screen";
+    EXPECT_TRUE(vues[0].disposee) << "texts above the buttons, every title whole";
     // Sent unchanged: nothing asked; changed, "Annuler" stops the send.
     EXPECT_EQ(RC::DonneSorteIntervention(&c), 0);
     EXPECT_EQ(vues.size(), 1u);
