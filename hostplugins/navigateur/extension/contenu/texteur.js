@@ -431,8 +431,9 @@ var TexteurElvorinMozilla = class TexteurElvorinMozilla {
 
     DonneTexteSelectionnay()
     {
-        if (!this.EstVivant() || !this.monPointDebut) return '';
+        if (!this.EstVivant()) return '';
         if (this.mesChampsDeSaisie) return this.mesChampsDeSaisie.DonneTexte();
+        if (!this.monPointDebut) return '';
         return this.TexteEntre(this.monPointDebut, this.monPointFin, this.monNoeudDebut, this.monDebutDansTexte);
     }
 
