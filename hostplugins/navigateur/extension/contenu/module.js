@@ -125,9 +125,27 @@ var ModuleElvorinMozilla = class ModuleElvorinMozilla {
         return NoeudsElvorin.TexteSaut(noeud) || '';
     }
 
-    // Whether a collapsed point lies within a node, and its offset there.
-    PointDansNoeud(noeud, point)
+    // The nodes whose span can hold a point (C, o): C and its ancestors,
+    // and the children of C on each side of o. Any other node's span lies
+    // wholly before or after it, so the walk compares only these (a
+    // comparison costs the depth of the tree).
+    static Candidats(point)
     {
+        const c = point.endContainer;
+        const o = point.endOffset;
+        const ensemble = new Set();
+        for (let n = c; n; n = n.parentNode) ensemble.add(n);
+        if (c.nodeType !== 3 && c.childNodes) {
+            if (o > 0 && c.childNodes[o - 1]) ensemble.add(c.childNodes[o - 1]);
+            if (c.childNodes[o]) ensemble.add(c.childNodes[o]);
+        }
+        return ensemble;
+    }
+
+    // Whether a collapsed point lies within a node, and its offset there.
+    PointDansNoeud(noeud, point, candidats)
+    {
+        if (candidats && !candidats.has(noeud)) return null;
         try {
             const r = this.monDocument.createRange();
             r.selectNode(noeud);
@@ -146,6 +164,8 @@ var ModuleElvorinMozilla = class ModuleElvorinMozilla {
     {
         const morceaux = [];
         let position = 0;
+        const candidatsDebut = ModuleElvorinMozilla.Candidats(this.monPointDebut);
+        const candidatsFin = ModuleElvorinMozilla.Candidats(this.monPointFin);
         const pile = [{noeud: this.maRacine, ouvert: false, parent: null}];
         while (pile.length > 0) {
             const cadre = pile[pile.length - 1];
@@ -155,10 +175,10 @@ var ModuleElvorinMozilla = class ModuleElvorinMozilla {
                 cadre.finIci = false;
                 cadre.enfantAFin = false;
                 cadre.enAttente = false;
-                const d = this.PointDansNoeud(n, this.monPointDebut);
+                const d = this.PointDansNoeud(n, this.monPointDebut, candidatsDebut);
                 if (d !== null) this.monDebutSel = position + d;
                 cadre.debutVu = this.monDebutSel;
-                const f = this.PointDansNoeud(n, this.monPointFin);
+                const f = this.PointDansNoeud(n, this.monPointFin, candidatsFin);
                 if (f !== null) {
                     this.maFinSel = position + f;
                     cadre.finIci = true;

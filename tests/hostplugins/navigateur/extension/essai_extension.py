@@ -291,9 +291,12 @@ class Editeurs(unittest.TestCase):
     def test_dix_mille_elements_imbriques(self):
         # The browsers' own layout does not survive 10,000 nested boxes on
         # screen: the deep part is not displayed, and is read all the same.
-        self.hote_editable("haut<div id=z style=display:none></div>",
-                           "let n = z; for (let i = 0; i < 10000; i++) { const s = document.createElement('span');"
-                           " n.appendChild(s); n = s; } n.appendChild(document.createTextNode('fond'));")
+        # Built apart, then put in at once (an editing host reacts to each
+        # change made inside it).
+        self.hote_editable("haut", "const z = document.createElement('div'); z.style.display = 'none'; let n = z;"
+                           " for (let i = 0; i < 10000; i++) { const s = document.createElement('span');"
+                           " n.appendChild(s); n = s; } n.appendChild(document.createTextNode('fond'));"
+                           " h.appendChild(z);")
         self.assertEqual(self.sync()[0], "hautfond")
         self.envoie({"message": "_d7B", "_d2I": 4, "_d2W": 8, "_d4d": "Fond"})
         self.assertEqual(self.b.script("return h.textContent;"), "hautFond")
@@ -306,11 +309,18 @@ class Editeurs(unittest.TestCase):
     # ---- The options page
 
     def test_page_des_options(self):
-        if NAVIGATEUR != "chromium":
-            self.skipTest("the options page's address is the add-on's own random one in Firefox")
         self.hote.envoie({"message": "etat", "version": "7.6", "application": True})
         time.sleep(0.3)
-        self.b.va("chrome-extension://%s/options.html" % pilotes.ID_CHROMIUM)
+        if NAVIGATEUR == "chromium":
+            adresse = "chrome-extension://%s/options.html" % pilotes.ID_CHROMIUM
+        else:
+            # The add-on's address is its own random one: asked of the
+            # browser's chrome.
+            self.b.contexte("chrome")
+            adresse = self.b.script("return WebExtensionPolicy.getByID(arguments[0]).getURL('options.html');",
+                                    pilotes.ID_FIREFOX)
+            self.b.contexte("content")
+        self.b.va(adresse)
         pilotes.attends(lambda: self.b.script("return document.body.dataset.pret === '1';"), quoi="options")
         time.sleep(1.2)
         etat = self.b.script("return [titre.textContent, natif.textContent, application.textContent,"

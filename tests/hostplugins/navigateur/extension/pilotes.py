@@ -280,7 +280,7 @@ class Firefox:
                                 ("extensions.autoDisableScopes", 0)]:
                 f.write("user_pref(%s, %s);\n" % (json.dumps(cle), json.dumps(valeur)))
         env = dict(os.environ, HOME=maison, MOZ_CRASHREPORTER_DISABLE="1")
-        arguments = ["firefox-esr", "--marionette", "-no-remote", "-profile", profil]
+        arguments = ["firefox-esr", "--marionette", "-remote-allow-system-access", "-no-remote", "-profile", profil]
         if not ecran:
             arguments.insert(1, "--headless")
         self.processus = subprocess.Popen(arguments, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
