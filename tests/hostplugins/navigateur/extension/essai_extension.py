@@ -334,7 +334,45 @@ class Editeurs(unittest.TestCase):
         self.b.capture(os.path.join(SORTIES, NAVIGATEUR + "-options.png"))
 
 
+def menu_contextuel_du_navigateur(self):
+    """Firefox: the browser's own context menu, opened by a right click on
+    a text area and driven in the browser's chrome, holds the tools under
+    «Elvorin»; «Correcteur» opens the corrector on that frame's field."""
+    self.page("<textarea id=a>ab</textarea>", "a.focus()")
+    self.hote.vide()
+    zone = self.b._cmd("WebDriver:FindElement", {"using": "css selector", "value": "#a"})
+    zone = zone.get("value", zone)
+    self.b._cmd("WebDriver:PerformActions", {"actions": [{
+        "type": "pointer", "id": "souris", "parameters": {"pointerType": "mouse"},
+        "actions": [{"type": "pointerMove", "origin": zone, "x": 0, "y": 0},
+                    {"type": "pointerDown", "button": 2}, {"type": "pointerUp", "button": 2}]}]})
+    self.b._cmd("WebDriver:ReleaseActions")
+    self.b.contexte("chrome")
+    try:
+        prefixe = "connecteur_elvorin_fr-menuitem-_elvorin"
+        pilotes.attends(lambda: self.b.script("return document.getElementById('contentAreaContextMenu').state;") == "open",
+                        quoi="menu contextuel")
+        titres = self.b.script("return Array.from(document.querySelectorAll('[id^=\"' + arguments[0] + '\"]'))"
+                               ".map(e => [e.id.slice(arguments[0].length), e.getAttribute('label')]);", prefixe)
+        self.assertIn(["", "Elvorin"], titres)
+        self.assertIn(["-C0", "Correcteur"], titres)
+        self.assertIn(["-sous-D0", "Dictionnaires"], titres)
+        self.assertIn(["-D2", "Synonymes"], titres)
+        self.assertIn(["-G12", "Favoris"], titres)
+        self.b.script("document.getElementById(arguments[0]).openMenu(true);", prefixe)
+        time.sleep(0.5)
+        self.b.script("const e = document.getElementById(arguments[0] + '-C0'); e.parentNode.activateItem(e);", prefixe)
+    finally:
+        self.b.contexte("content")
+    titre, identifiant, outil, code = self.hote.fonction(self.lance)["arguments"]
+    self.assertEqual((titre, outil, code), ("Essai", "Correcteur", "C0"))
+    self.assertRegex(identifiant, r"^F-[0-9]+-0$")
+    self.assertEqual(self.sync()[0], "ab")
+
+
 if __name__ == "__main__":
     NAVIGATEUR = sys.argv[1]
+    if NAVIGATEUR == "firefox":
+        Editeurs.test_menu_contextuel_du_navigateur = menu_contextuel_du_navigateur
     EXTENSION = os.path.abspath(sys.argv[2])
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
