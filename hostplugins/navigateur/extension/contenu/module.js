@@ -110,6 +110,8 @@ var ModuleElvorinMozilla = class ModuleElvorinMozilla {
     {
         if (noeud.nodeType === 3) {
             let t = String(noeud.nodeValue);
+            // Most text nodes hold no line end: nothing to replace.
+            if (t.indexOf('\n') < 0 && t.indexOf('\r') < 0) return t;
             for (const n of [10, 8, 6, 4]) {
                 t = t.split(
                          '\n' +
