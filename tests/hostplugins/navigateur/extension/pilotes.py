@@ -187,14 +187,19 @@ class Erreur(Exception):
 class Chromium:
     """Chromium under chromedriver."""
 
-    def __init__(self, extension, hote, ecran=None):
+    def __init__(self, extension, hote, ecran=None, manifeste=None):
+        """`manifeste`: a native-messaging manifest to install in place of
+        the scripted host's (the real program's, for the end-to-end lines)."""
         self.dossier = tempfile.mkdtemp(prefix="elvorin-chromium.")
         profil = os.path.join(self.dossier, "profil")
         natifs = os.path.join(profil, "NativeMessagingHosts")
         os.makedirs(natifs)
-        with open(os.path.join(natifs, NOM_NATIF_CHROMIUM + ".json"), "w") as f:
-            json.dump({"name": NOM_NATIF_CHROMIUM, "description": "essai", "path": hote.programme(self.dossier),
-                       "type": "stdio", "allowed_origins": ["chrome-extension://%s/" % ID_CHROMIUM]}, f)
+        if manifeste:
+            shutil.copy(manifeste, os.path.join(natifs, NOM_NATIF_CHROMIUM + ".json"))
+        else:
+            with open(os.path.join(natifs, NOM_NATIF_CHROMIUM + ".json"), "w") as f:
+                json.dump({"name": NOM_NATIF_CHROMIUM, "description": "essai", "path": hote.programme(self.dossier),
+                           "type": "stdio", "allowed_origins": ["chrome-extension://%s/" % ID_CHROMIUM]}, f)
         self.port = port_libre()
         self.pilote = subprocess.Popen(["chromedriver", "--port=%d" % self.port], stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
@@ -243,6 +248,25 @@ class Chromium:
     def capture(self, chemin):
         with open(chemin, "wb") as f:
             f.write(base64.b64decode(self._cmd("GET", "/screenshot")))
+
+    def descendants(self):
+        """The command lines of the processes started under the driver."""
+        enfants = {}
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open("/proc/%s/stat" % pid) as f:
+                    ppid = int(f.read().rsplit(")", 1)[1].split()[1])
+                with open("/proc/%s/cmdline" % pid, "rb") as f:
+                    ligne = [a.decode(errors="replace") for a in f.read().split(b"\0") if a]
+            except (OSError, IndexError, ValueError):
+                continue
+            enfants.setdefault(ppid, []).append((int(pid), ligne))
+        trouves, pile = [], [self.pilote.pid]
+        while pile:
+            for pid, ligne in enfants.get(pile.pop(), []):
+                trouves.append(ligne)
+                pile.append(pid)
+        return trouves
 
     def ferme(self):
         try:
