@@ -27,7 +27,7 @@
 // tab and focuses its window; "menu" replaces the tools menu.
 'use strict';
 
-if (typeof MenuElvorin === 'undefined' && typeof importScripts === 'function') importScripts('menu.js');
+if (typeof MenuElvorin === 'undefined' && typeof importScripts === 'function') importScripts('menu.js', 'reponses.js');
 
 const api = typeof browser !== 'undefined' ? browser : chrome;
 const kFirefox = typeof browser !== 'undefined' && typeof browser.runtime.getBrowserInfo === 'function';
@@ -93,20 +93,6 @@ function Connecte()
     return true;
 }
 
-// The answer of a request whose editor is gone: the document is dead, no
-// position, nothing to correct.
-function ReponseMorte(code)
-{
-    switch (code) {
-        case '_d54': return {fonction: 'ReponseSynchronisePositions_c', arguments: ['', '', 0, 0, 0]};
-        case '_d5F': return {fonction: 'EnregistreReponseEntier_c', arguments: [1]};
-        case '_d5B': return {fonction: 'EnregistreReponseEntier_c', arguments: [-1]};
-        case '_d5D': return {fonction: 'EnregistreReponseEntier_c', arguments: [0]};
-        case 'DonneTexteDuCourriel': return {fonction: 'EnregistreReponseChaine_c', arguments: ['']};
-        default: return null;
-    }
-}
-
 async function TraiteNatif(message)
 {
     if (message === null || typeof message !== 'object' || typeof message.message !== 'string') return;
@@ -129,7 +115,7 @@ async function TraiteNatif(message)
     const id = typeof message.ID === 'string' && etat.texteurs.has(message.ID) ? message.ID : etat.courant;
     const texteur = id ? etat.texteurs.get(id) : null;
     if (code === '_d7o' && texteur) await RetourneAuTexte(texteur);
-    let reponse = ReponseMorte(code);
+    let reponse = ReponsesElvorin.Morte(code);
     if (texteur) {
         try {
             const r =

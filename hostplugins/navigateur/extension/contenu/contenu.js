@@ -25,11 +25,6 @@
 const api = typeof browser !== 'undefined' ? browser : chrome;
 let editeur = null;
 
-function Entier(valeur)
-{
-    return {fonction: 'EnregistreReponseEntier_c', arguments: [valeur | 0]};
-}
-
 function Nombre(v)
 {
     return typeof v === 'number' && Number.isInteger(v) ? v : NaN;
@@ -38,18 +33,6 @@ function Nombre(v)
 function Texte(v)
 {
     return typeof v === 'string' ? v : '';
-}
-
-function ReponseMorte(code)
-{
-    switch (code) {
-        case '_d54': return {fonction: 'ReponseSynchronisePositions_c', arguments: ['', '', 0, 0, 0]};
-        case '_d5F': return Entier(1);
-        case '_d5B': return Entier(-1);
-        case '_d5D': return Entier(0);
-        case 'donneBloc': return {fonction: 'EnregistreReponseChaine_c', arguments: ['']};
-        default: return null;
-    }
 }
 
 function Ouvre(outil)
@@ -77,21 +60,21 @@ function Repond(requete)
 {
     const code = requete.message;
     const e = editeur;
-    if (!e) return ReponseMorte(code);
+    if (!e) return ReponsesElvorin.Morte(code);
     switch (code) {
         case '_d54': {
             e.SynchronisePositions();
-            if (e.DocEstMort()) return ReponseMorte(code);
+            if (e.DocEstMort()) return ReponsesElvorin.Morte(code);
             const texte = e.DonneTexteDoc();
             return {
                 fonction: 'ReponseSynchronisePositions_c',
                 arguments: [texte, e.DonneTexteSelectionnay(), e.monDebutSel, e.maFinSel, e.DonneFinDoc()],
             };
         }
-        case '_d5F': return Entier(e.DocEstMort() ? 1 : 0);
-        case '_d5B': return Entier(e.DocEstMort() ? -1 : e.DonnePosFinBoite(Nombre(requete._d5l)));
+        case '_d5F': return ReponsesElvorin.Entier(e.DocEstMort() ? 1 : 0);
+        case '_d5B': return ReponsesElvorin.Entier(e.DocEstMort() ? -1 : e.DonnePosFinBoite(Nombre(requete._d5l)));
         case '_d5D':
-            return Entier(
+            return ReponsesElvorin.Entier(
                 !e.DocEstMort() && e.PeutCorriger(Nombre(requete._d2I), Nombre(requete._d2W), Texte(requete._d4d)) ? 1 :
                                                                                                                      0);
         case '_d7B':
@@ -113,10 +96,8 @@ function Repond(requete)
         case '_d7p': e.RompsLienTexteur(); return null;
         case '_d7n': e.RompsLienCorrecteur(); return null;
         case 'donneBloc':
-            return {
-                fonction: 'EnregistreReponseChaine_c',
-                arguments: [e.DocEstMort() ? '' : e.DonneBloc(Nombre(requete._d2I), Nombre(requete._d2W))],
-            };
+            return ReponsesElvorin.Chaine(
+                e.DocEstMort() ? '' : e.DonneBloc(Nombre(requete._d2I), Nombre(requete._d2W)));
         default:
             // "_d", "_d58", "_d5u", "_d5n" and unknown codes.
             return null;
@@ -141,7 +122,7 @@ api.runtime.onMessage.addListener((message, sender, repondre) => {
         try {
             reponse = Repond(message.requete);
         } catch (e) {
-            reponse = ReponseMorte(message.requete.message);
+            reponse = ReponsesElvorin.Morte(message.requete.message);
         }
         repondre(reponse);
         return false;

@@ -212,6 +212,8 @@ class Chromium:
         capacites = {"capabilities": {"alwaysMatch": {"browserName": "chrome", "goog:chromeOptions": {
             "binary": "/usr/bin/chromium", "args": arguments}}}}
         self.session = self._http("POST", "/session", capacites)["sessionId"]
+        # A page script of the tests may build megabytes on a loaded machine.
+        self._cmd("POST", "/timeouts", {"script": 120000})
 
     def _pret(self):
         try:
@@ -312,6 +314,7 @@ class Firefox:
         self.numero = 0
         self._lis()  # the greeting
         self._cmd("WebDriver:NewSession", {"capabilities": {}})
+        self._cmd("WebDriver:SetTimeouts", {"script": 120000})
         self._cmd("Addon:Install", {"path": paquet, "temporary": True})
 
     def _connecte(self):
