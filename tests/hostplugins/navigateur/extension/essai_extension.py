@@ -27,7 +27,8 @@ ALT, MAJ, CTRL = "\ue00a", "\ue008", "\ue009"
 class Editeurs(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.pages = pilotes.ServeurPages(os.path.join(ICI, "pages"))
+        dossier = os.path.join(os.path.dirname(EXTENSION), "firefox") if EXTENSION.endswith(".xpi") else EXTENSION
+        cls.pages = pilotes.ServeurPages(os.path.join(ICI, "pages"), dossier)
         cls.hote = pilotes.HoteScripte()
         if NAVIGATEUR == "chromium":
             cls.b = pilotes.Chromium(EXTENSION, cls.hote)
@@ -207,6 +208,22 @@ class Editeurs(unittest.TestCase):
         self.assertEqual(self.hote.fonction(self.lance)["arguments"][0] if NAVIGATEUR == "firefox" else "Autre page",
                          "Autre page")
         self.assertEqual(self.sync()[0], "Un chat noir dort.")
+
+    def test_texteur_appele_directement_sans_selection(self):
+        # The page editor itself, its scripts loaded into the page: without
+        # a selection and without a field, both positions are 0; with a
+        # visible text area, field mode.
+        self.b.va(self.pages.url("editeurs.html"))
+        pilotes.attends(lambda: self.b.script("return typeof TexteurElvorinMozilla === 'function';"), quoi="scripts")
+        lis = ("const t = new TexteurElvorinMozilla(); const r = t.OuvreTexteur(document.title, window, 'Correcteur');"
+               " t.SynchronisePositions(); return [r, t.monDebutSel, t.maFinSel, t.DonneFinDoc(),"
+               " t.mesChampsDeSaisie !== null, t.DonneRetourDeCharriot(), t.PermetsRetourDeCharriot(),"
+               " t.DonnePosFinBoite(1)];")
+        self.b.script("document.body.innerHTML = '<p>Du texte sans sélection.</p>'; getSelection().removeAllRanges();")
+        self.assertEqual(self.b.script(lis), [0, 0, 0, 0, False, "\r\n", False, -1])
+        self.b.script("document.body.innerHTML = '<p>Texte</p><textarea>abc</textarea><textarea>de</textarea>';"
+                      " getSelection().removeAllRanges();")
+        self.assertEqual(self.b.script(lis), [0, 0, 5, 5, True, "\n", True, 3])
 
     # ---- An editing host
 

@@ -56,12 +56,22 @@ def attends(condition, delai=10.0, pas=0.05, quoi="condition"):
 class ServeurPages:
     """The fixture pages on 127.0.0.1, in a thread."""
 
-    def __init__(self, dossier):
+    def __init__(self, dossier, extension=None):
+        """`extension`: a folder served under /extension/ (the editors'
+        scripts, loaded into a page by the tests that call them directly)."""
         dossier = os.path.abspath(dossier)
 
         class Gestionnaire(http.server.SimpleHTTPRequestHandler):
             def __init__(self, *a, **k):
                 super().__init__(*a, directory=dossier, **k)
+
+            def translate_path(self, chemin):
+                if extension and chemin.startswith("/extension/"):
+                    relatif = os.path.normpath(chemin[len("/extension/"):].split("?")[0]).lstrip("/")
+                    if relatif.startswith(".."):
+                        return os.path.join(dossier, "absent")
+                    return os.path.join(extension, relatif)
+                return super().translate_path(chemin)
 
             def log_message(self, *a):
                 pass
