@@ -154,6 +154,19 @@ class Editeurs(unittest.TestCase):
         self.b.touches([("down", CTRL), ("down", "z"), ("up", "z"), ("up", CTRL)])
         self.assertEqual(self.valeurs(), ["avec son 19ème carnet"])
 
+    def test_retour_au_texte_active_son_onglet(self):
+        self.ouvre("<textarea id=a>ab</textarea>", "a.focus()")
+        self.sync()
+        premier = self.b.onglet()
+        second = self.b.nouvel_onglet()
+        self.b.va(self.pages.url("vide.html"))
+        pilotes.attends(lambda: self.b.script("return document.visibilityState;") == "visible", quoi="second onglet")
+        self.envoie({"message": "_d7o"})
+        pilotes.attends(lambda: self.b.script("return document.visibilityState;") == "hidden", quoi="premier onglet actif")
+        self.b.ferme_onglet()
+        self.b.vers_onglet(premier)
+        self.assertNotEqual(second, premier)
+
     # ---- The page's selection
 
     def selectionne(self, code):

@@ -261,6 +261,20 @@ class Chromium:
         with open(chemin, "wb") as f:
             f.write(base64.b64decode(self._cmd("GET", "/screenshot")))
 
+    def onglet(self):
+        return self._cmd("GET", "/window")
+
+    def nouvel_onglet(self):
+        poignee = self._cmd("POST", "/window/new", {"type": "tab"})["handle"]
+        self.vers_onglet(poignee)
+        return poignee
+
+    def vers_onglet(self, poignee):
+        self._cmd("POST", "/window", {"handle": poignee})
+
+    def ferme_onglet(self):
+        self._cmd("DELETE", "/window")
+
     def descendants(self):
         """The command lines of the processes started under the driver."""
         enfants = {}
@@ -375,6 +389,21 @@ class Firefox:
         actions = [{"type": "key" + ("Down" if d == "down" else "Up"), "value": k} for d, k in touches]
         self._cmd("WebDriver:PerformActions", {"actions": [{"type": "key", "id": "clavier", "actions": actions}]})
         self._cmd("WebDriver:ReleaseActions")
+
+    def onglet(self):
+        r = self._cmd("WebDriver:GetWindowHandle")
+        return r.get("value") if isinstance(r, dict) else r
+
+    def nouvel_onglet(self):
+        poignee = self._cmd("WebDriver:NewWindow", {"type": "tab"})["handle"]
+        self.vers_onglet(poignee)
+        return poignee
+
+    def vers_onglet(self, poignee):
+        self._cmd("WebDriver:SwitchToWindow", {"handle": poignee})
+
+    def ferme_onglet(self):
+        self._cmd("WebDriver:CloseWindow")
 
     def capture(self, chemin):
         r = self._cmd("WebDriver:TakeScreenshot", {"full": False})
