@@ -151,6 +151,7 @@ class Editeurs(unittest.TestCase):
         self.envoie({"message": "_d7B", "_d2I": 9, "_d2W": 14, "_d4d": "19e"})
         self.assertEqual(self.valeurs(), ["avec son 19e carnet"])
         self.assertEqual(self.b.script("return window.evenements;"), 1)
+        self.b.capture(os.path.join(SORTIES, NAVIGATEUR + "-corrige.png"))
         self.b.touches([("down", CTRL), ("down", "z"), ("up", "z"), ("up", CTRL)])
         self.assertEqual(self.valeurs(), ["avec son 19ème carnet"])
 
