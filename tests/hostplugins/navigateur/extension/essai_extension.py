@@ -363,6 +363,27 @@ class Editeurs(unittest.TestCase):
         self.assertEqual(len(etat[4]), 27)
         self.assertEqual(etat[4][:3], ["C0", "D0", "D1"])
         self.b.capture(os.path.join(SORTIES, NAVIGATEUR + "-options.png"))
+        # The native side's own menu: only the items it can show.
+        self.hote.envoie({"message": "menu", "elements": [
+            {"niveau": 1, "nom": "Correcteur", "code": "C0"},
+            {"niveau": 1, "nom": "Dictionnaires", "code": "D0"},
+            {"niveau": 2, "nom": "Synonymes", "code": "D2", "groupe": "Dictionnaires"},
+            {"niveau": 2, "nom": "Encore", "code": "D2", "groupe": "Dictionnaires"},
+            {"niveau": 2, "nom": "Inconnu", "code": "X9", "groupe": "Dictionnaires"},
+            {"niveau": 3, "nom": "Niveau", "code": "G1"}, {"niveau": 1, "code": "G2"}, "rien", None,
+            {"niveau": 1, "nom": "G" * 500, "code": "G0"}]})
+        time.sleep(0.5)
+        self.b.va(adresse)
+        pilotes.attends(lambda: self.b.script("return document.body.dataset.pret === '1';"), quoi="options")
+        outils = self.b.script("return Array.from(document.querySelectorAll('button')).map(b => [b.dataset.code,"
+                               " b.textContent]);")
+        self.assertEqual(outils, [["C0", "Correcteur"], ["D0", "Dictionnaires"], ["D2", "Synonymes"], ["G0", "G" * 64]])
+        # A description of nothing usable leaves the menu as it was.
+        self.hote.envoie({"message": "menu", "elements": [{"niveau": 1, "nom": "X", "code": "Z1"}]})
+        time.sleep(0.5)
+        self.b.va(adresse)
+        pilotes.attends(lambda: self.b.script("return document.body.dataset.pret === '1';"), quoi="options")
+        self.assertEqual(self.b.script("return document.querySelectorAll('button').length;"), 4)
 
 
 def menu_contextuel_du_navigateur(self):
