@@ -168,39 +168,47 @@ var ModuleElvorinMozilla = class ModuleElvorinMozilla {
         let position = 0;
         const candidatsDebut = ModuleElvorinMozilla.Candidats(this.monPointDebut);
         const candidatsFin = ModuleElvorinMozilla.Candidats(this.monPointFin);
-        const pile = [{noeud: this.maRacine, ouvert: false, parent: null}];
-        while (pile.length > 0) {
-            const cadre = pile[pile.length - 1];
-            if (!cadre.ouvert) {
-                cadre.ouvert = true;
-                const n = cadre.noeud;
-                cadre.finIci = false;
-                cadre.enfantAFin = false;
-                cadre.enAttente = false;
-                const d = this.PointDansNoeud(n, this.monPointDebut, candidatsDebut);
-                if (d !== null) this.monDebutSel = position + d;
-                cadre.debutVu = this.monDebutSel;
-                const f = this.PointDansNoeud(n, this.monPointFin, candidatsFin);
-                if (f !== null) {
-                    this.maFinSel = position + f;
-                    cadre.finIci = true;
-                    cadre.finVue = this.maFinSel;
-                    if (n.nodeType !== 3) cadre.enAttente = true;
-                }
-                const t = this.TexteDuNoeud(n);
+        // Down through first children, along next siblings, up through
+        // parents; a node's state lives on `cadres` from its visit to the
+        // end of its descendants.
+        const cadres = [];
+        const racine = this.maRacine;
+        let n = racine;
+        for (;;) {
+            const cadre = {finIci: false, enfantAFin: false, enAttente: false, debutVu: 0, finVue: 0};
+            const d = this.PointDansNoeud(n, this.monPointDebut, candidatsDebut);
+            if (d !== null) this.monDebutSel = position + d;
+            cadre.debutVu = this.monDebutSel;
+            const f = this.PointDansNoeud(n, this.monPointFin, candidatsFin);
+            if (f !== null) {
+                this.maFinSel = position + f;
+                cadre.finIci = true;
+                cadre.finVue = this.maFinSel;
+                if (n.nodeType !== 3) cadre.enAttente = true;
+            }
+            const t = this.TexteDuNoeud(n);
+            if (t.length > 0) {
                 morceaux.push(t);
                 position += t.length;
                 if (position > NoeudsElvorin.kTailleMax) throw new RangeError('texte trop long');
-                if (!this.EstNoeudSaute(n)) {
-                    const enfants = n.childNodes;
-                    for (let i = enfants.length - 1; i >= 0; i--)
-                        pile.push({noeud: enfants[i], ouvert: false, parent: cadre});
-                }
+            }
+            cadres.push(cadre);
+            if (n.firstChild && !this.EstNoeudSaute(n)) {
+                n = n.firstChild;
                 continue;
             }
-            pile.pop();
-            if (cadre.enAttente && !cadre.enfantAFin && cadre.finVue !== cadre.debutVu) this.maFinSel = position;
-            if (cadre.parent && (cadre.finIci || cadre.enfantAFin)) cadre.parent.enfantAFin = true;
+            // The node and its ancestors whose last child it ends.
+            for (;;) {
+                const fini = cadres.pop();
+                if (fini.enAttente && !fini.enfantAFin && fini.finVue !== fini.debutVu) this.maFinSel = position;
+                const parent = cadres[cadres.length - 1];
+                if (parent && (fini.finIci || fini.enfantAFin)) parent.enfantAFin = true;
+                if (n === racine) break;
+                if (n.nextSibling) break;
+                n = n.parentNode;
+            }
+            if (n === racine) break;
+            n = n.nextSibling;
         }
         this.maFinDoc = position;
         return morceaux.join('');
@@ -213,9 +221,9 @@ var ModuleElvorinMozilla = class ModuleElvorinMozilla {
         const res = {debutNoeud: null, debutDecalage: 0, finNoeud: null, finDecalage: 0, place: false, texte: ''};
         const morceaux = [];
         let p = 0;
-        const pile = [this.maRacine];
-        while (pile.length > 0) {
-            const n = pile.pop();
+        const racine = this.maRacine;
+        let n = racine;
+        for (;;) {
             const propre = this.TexteDuNoeud(n);
             const l = propre.length;
             let c = 0;
@@ -233,10 +241,13 @@ var ModuleElvorinMozilla = class ModuleElvorinMozilla {
             if (debut < p + l) morceaux.push(propre.slice(c, Math.min(l, fin - p)));
             p += l;
             if (res.place) break;
-            if (!this.EstNoeudSaute(n)) {
-                const enfants = n.childNodes;
-                for (let i = enfants.length - 1; i >= 0; i--) pile.push(enfants[i]);
+            if (n.firstChild && !this.EstNoeudSaute(n)) {
+                n = n.firstChild;
+                continue;
             }
+            while (n !== racine && !n.nextSibling) n = n.parentNode;
+            if (n === racine) break;
+            n = n.nextSibling;
         }
         res.texte = morceaux.join('');
         return res;
