@@ -332,6 +332,17 @@ class Editeurs(unittest.TestCase):
         self.envoie({"message": "_d7B", "_d2I": 4, "_d2W": 8, "_d4d": "Fond"})
         self.assertEqual(self.b.script("return h.textContent;"), "hautFond")
 
+    def test_dix_mille_elements_imbriques_dans_une_selection(self):
+        self.page("<p id=p>haut</p><p id=q>bas</p>",
+                  "const z = document.createElement('div'); z.style.display = 'none'; let n = z;"
+                  " for (let i = 0; i < 10000; i++) { const s = document.createElement('span');"
+                  " n.appendChild(s); n = s; } n.appendChild(document.createTextNode('fond'));"
+                  " document.body.insertBefore(z, q);" + self.selectionne("r.setStart(p.firstChild, 0);"
+                                                                            " r.setEnd(q.firstChild, 3)"))
+        self.raccourci()
+        self.hote.fonction(self.lance)
+        self.assertEqual(self.sync(), ["hautfond\r\n\r\nbas"] * 2 + [0, 15, 15])
+
     def test_texte_de_neuf_mio_refuse(self):
         self.ouvre("<textarea id=a></textarea>", "a.value = 'a'.repeat(9 * 1024 * 1024); a.focus();")
         self.assertEqual(self.sync(), ["", "", 0, 0, 0])
