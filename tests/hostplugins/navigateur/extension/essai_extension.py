@@ -11,6 +11,7 @@ requests through the scripted host and checks the answers and the page.
 import json
 import os
 import sys
+import tempfile
 import time
 import unittest
 
@@ -19,7 +20,8 @@ import pilotes
 ICI = os.path.dirname(os.path.abspath(__file__))
 NAVIGATEUR = None
 EXTENSION = None
-SORTIES = os.environ.get("ELVORIN_SORTIES_ESSAI", os.getcwd())
+# Pictures go to the test's build folder under CTest, else to the temporary folder.
+SORTIES = os.environ.get("ELVORIN_SORTIES_ESSAI", tempfile.gettempdir())
 
 ALT, MAJ, CTRL = "\ue00a", "\ue008", "\ue009"
 
