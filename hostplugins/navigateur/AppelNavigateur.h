@@ -29,7 +29,9 @@ enum class Navigateur { kFirefox, kChromium, kCourrielleur };
 enum class Route { kComposant, kRelais };
 
 inline constexpr const char kExtensionMozilla[] = "connecteur@elvorin.fr";
-inline constexpr const char kExtensionChromium[] = "gdmlnpkmaecbfhpjboigcfanejapolnc";
+// Chromium derives it from the public key in the extension's manifest
+// (extension/cle-chromium.txt): the first 128 bits of its SHA-256, a to p.
+inline constexpr const char kExtensionChromium[] = "bcmfeikeanckpmlilncgingfkagknaml";
 inline constexpr const char kManifesteFirefox[] = "fr.elvorin.pair.firefox";
 inline constexpr const char kManifesteCourrielleur[] = "fr.elvorin.pair.thunderbird";
 inline constexpr const char kManifesteChromium[] = "fr.elvorin.pair.chromium";

@@ -40,13 +40,13 @@ TEST(AppelNavigateur, ChaqueNavigateurSaRoute)
     EXPECT_EQ(courrielleur->DonneLettre(), 'T');
 
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{kProgramme, "chrome-extension://gdmlnpkmaecbfhpjboigcfanejapolnc/"},
-          std::vector<std::string>{kProgramme, "chrome-extension://gdmlnpkmaecbfhpjboigcfanejapolnc/",
+         {std::vector<std::string>{kProgramme, "chrome-extension://bcmfeikeanckpmlilncgingfkagknaml/"},
+          std::vector<std::string>{kProgramme, "chrome-extension://bcmfeikeanckpmlilncgingfkagknaml/",
                                    "--parent-window=0"}}) {
         auto chromium = AppelNavigateur::Lis(arguments, raison);
         ASSERT_TRUE(chromium.has_value()) << raison;
         EXPECT_EQ(chromium->navigateur, Navigateur::kChromium);
-        EXPECT_EQ(chromium->extension, "gdmlnpkmaecbfhpjboigcfanejapolnc");
+        EXPECT_EQ(chromium->extension, "bcmfeikeanckpmlilncgingfkagknaml");
         EXPECT_EQ(chromium->DonneRoute(), Route::kRelais);
         EXPECT_STREQ(chromium->DonneSorteBibliotheque(), "navigateur");
         EXPECT_EQ(chromium->DonneNomServeurRelais(), "ElvorinGoogleChrome");
@@ -66,8 +66,8 @@ TEST(AppelNavigateur, RefuseToutAutreAppelant)
         {{}, "a manifest and an extension, or an extension's origin, expected"},
         {{kProgramme, "chrome-extension://aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa/"},
          "the extension aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa is not the connector's"},
-        {{kProgramme, "chrome-extension://gdmlnpkmaecbfhpjboigcfanejapolncx/"},
-         "the extension gdmlnpkmaecbfhpjboigcfanejapolncx is not the connector's"},
+        {{kProgramme, "chrome-extension://bcmfeikeanckpmlilncgingfkagknamlx/"},
+         "the extension bcmfeikeanckpmlilncgingfkagknamlx is not the connector's"},
         {{kProgramme, "/m/fr.elvorin.pair.firefox.json", "autre@exemple.org"},
          "the extension autre@exemple.org is not the connector's"},
         {{kProgramme, "/m/fr.elvorin.pair.firefox.json", "CONNECTEUR@elvorin.fr"},

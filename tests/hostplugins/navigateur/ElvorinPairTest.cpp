@@ -132,7 +132,7 @@ TEST_F(Programme, UneAutreExtensionEstRefusee)
 
 TEST_F(Programme, LaRouteRelaisDeChromium)
 {
-    Lance(ELVORIN_PAIR, {"chrome-extension://gdmlnpkmaecbfhpjboigcfanejapolnc/"});
+    Lance(ELVORIN_PAIR, {"chrome-extension://bcmfeikeanckpmlilncgingfkagknaml/"});
     // What is not a function, or not JSON, is passed over.
     Envoie(R"({"fonction":"inconnue"})");
     Envoie("pas du JSON");

@@ -1,0 +1,246 @@
+// The extension's background: the native port to elvorin-pair, the tools
+// menu in the page's context menu, and the routing of the native side's
+// requests to the editor of the tab and frame that holds the text.
+//
+// Firefox ESR runs it as a persistent background page, Chromium as a
+// service worker that its open native port keeps alive. The port is opened
+// at start («fr.elvorin.pair.firefox» or «fr.elvorin.pair.chromium»); on
+// Chromium the relay is started at once (InitialiseInterfaceProxy_c). When
+// the port closes (the native side missing or ended) the next tool chosen
+// opens it again.
+//
+// Opening a tool (a menu item, or the shortcut the content script reports)
+// first asks the content script of the frame to open its editor for the
+// tool; when it cannot (no text, no field) nothing is sent. Otherwise the
+// editor's identifier, "<letter>-<tab>-<frame>", is registered and the tool
+// request goes: InitialiseLanceOutil_c, InitialiseTitreEtID_c and
+// LanceOutil_c on Chromium's relay, LanceOutilSurFenetre on Firefox's
+// component road.
+//
+// The native side's requests ({"message": code, ...}) are handled one at a
+// time, in their order: each goes to the editor named by its "ID" field when
+// it has one, else to the editor last opened; the content script's answer,
+// a function message {"fonction", "arguments"}, is sent back as it is. A
+// request for an editor that is gone (its tab closed or navigated, its
+// frame unloaded) gets the answer of a document that is gone. Two requests
+// are the background's own: "_d7o" (return to the text) also activates the
+// tab and focuses its window; "menu" replaces the tools menu.
+'use strict';
+
+if (typeof MenuElvorin === 'undefined' && typeof importScripts === 'function') importScripts('menu.js', 'reponses.js');
+
+const api = typeof browser !== 'undefined' ? browser : chrome;
+const kFirefox = typeof browser !== 'undefined' && typeof browser.runtime.getBrowserInfo === 'function';
+const kNomNatif = kFirefox ? 'fr.elvorin.pair.firefox' : 'fr.elvorin.pair.chromium';
+const kLettre = kFirefox ? 'F' : 'C';
+
+const etat = {
+    port: null,
+    natif: false,       // the port is open
+    erreur: '',         // why it closed
+    version: '',        // the application's, when the native side tells it
+    application: null,  // whether the native side reaches the application (null: not told)
+    elements: MenuElvorin.kDefaut,
+    texteurs: new Map(),  // identifier -> {tab, frame, titre}
+    courant: null,        // identifier of the editor last opened
+    file: Promise.resolve(),
+    requetes: 0,
+};
+
+// ---- The native port
+
+function Envoie(message)
+{
+    if (!etat.port) return false;
+    try {
+        etat.port.postMessage(message);
+        return true;
+    } catch (e) {
+        etat.erreur = String(e && e.message ? e.message : e);
+        return false;
+    }
+}
+
+function Fonction(nom, ...args)
+{
+    return Envoie({fonction: nom, arguments: args});
+}
+
+function Connecte()
+{
+    if (etat.port) return true;
+    let port;
+    try {
+        port = api.runtime.connectNative(kNomNatif);
+    } catch (e) {
+        etat.erreur = String(e && e.message ? e.message : e);
+        return false;
+    }
+    etat.port = port;
+    etat.natif = true;
+    etat.erreur = '';
+    port.onMessage.addListener((message) => {
+        etat.file = etat.file.then(() => TraiteNatif(message)).catch(() => {});
+    });
+    port.onDisconnect.addListener(() => {
+        const err = api.runtime.lastError || port.error;
+        etat.erreur = err && err.message ? err.message : 'le programme natif s’est arrêté';
+        etat.port = null;
+        etat.natif = false;
+    });
+    if (!kFirefox) Fonction('InitialiseInterfaceProxy_c', 'navigateur');
+    Fonction('DonneEtat');
+    return true;
+}
+
+async function TraiteNatif(message)
+{
+    if (message === null || typeof message !== 'object' || typeof message.message !== 'string') return;
+    const code = message.message;
+    etat.requetes++;
+    if (code === 'menu') {
+        const elements = MenuElvorin.Valide(message.elements);
+        if (elements) {
+            etat.elements = elements;
+            await ConstruisMenu();
+        }
+        return;
+    }
+    if (code === 'etat') {
+        etat.version = typeof message.version === 'string' ? message.version.slice(0, 32) : '';
+        etat.application = message.application === true;
+        return;
+    }
+    if (code === '_d6u') return;  // the editor is opened before the request goes
+    const id = typeof message.ID === 'string' && etat.texteurs.has(message.ID) ? message.ID : etat.courant;
+    const texteur = id ? etat.texteurs.get(id) : null;
+    if (code === '_d7o' && texteur) await RetourneAuTexte(texteur);
+    let reponse = ReponsesElvorin.Morte(code);
+    if (texteur) {
+        try {
+            const r =
+                await api.tabs.sendMessage(texteur.tab, {sorte: 'requete', requete: message}, {frameId: texteur.frame});
+            if (r && typeof r === 'object' && typeof r.fonction === 'string')
+                reponse = r;
+            else if (r === null)
+                reponse = null;
+        } catch (e) {
+            // The frame is gone: the editor with it.
+            Oublie(id);
+        }
+    }
+    if (reponse) Envoie(reponse);
+}
+
+async function RetourneAuTexte(texteur)
+{
+    try {
+        const onglet = await api.tabs.update(texteur.tab, {active: true});
+        if (onglet && api.windows) await api.windows.update(onglet.windowId, {focused: true});
+    } catch (e) {
+        // A tab closed meanwhile: its editor answers as gone.
+    }
+}
+
+// ---- Editors
+
+function Identifiant(tab, frame)
+{
+    return kLettre + '-' + tab + '-' + frame;
+}
+
+function Oublie(id)
+{
+    if (!etat.texteurs.has(id)) return;
+    etat.texteurs.delete(id);
+    if (etat.courant === id) etat.courant = null;
+    if (kFirefox) Fonction('Desinitialise', id);
+}
+
+function OublieOnglet(tab)
+{
+    for (const [id, t] of [...etat.texteurs])
+        if (t.tab === tab) Oublie(id);
+}
+
+async function LanceOutil(tab, frame, code)
+{
+    const outil = MenuElvorin.kCommandes[code];
+    if (!outil || typeof tab !== 'number' || tab < 0) return false;
+    frame = typeof frame === 'number' && frame >= 0 ? frame : 0;
+    const id = Identifiant(tab, frame);
+    let ouverture;
+    try {
+        ouverture = await api.tabs.sendMessage(tab, {sorte: 'ouvre', outil, identifiant: id}, {frameId: frame});
+    } catch (e) {
+        return false;  // no content script in that frame (a browser page)
+    }
+    if (!ouverture || ouverture.ouvert !== true) return false;
+    const titre = typeof ouverture.titre === 'string' ? ouverture.titre : '';
+    etat.texteurs.set(id, {tab, frame, titre});
+    etat.courant = id;
+    if (!Connecte()) return false;
+    if (kFirefox) return Fonction('LanceOutilSurFenetre', titre, id, outil, code);
+    return (
+        Fonction('InitialiseLanceOutil_c', outil) && Fonction('InitialiseTitreEtID_c', titre, id) &&
+        Fonction('LanceOutil_c', code));
+}
+
+// ---- The context menu
+
+async function ConstruisMenu()
+{
+    await api.contextMenus.removeAll();
+    for (const e of MenuElvorin.Entrees(etat.elements)) {
+        const proprietes = {id: e.id, title: e.title, contexts: ['editable', 'selection']};
+        if (e.parentId) proprietes.parentId = e.parentId;
+        api.contextMenus.create(proprietes, () => void api.runtime.lastError);
+    }
+}
+
+api.contextMenus.onClicked.addListener((info, tab) => {
+    const code = MenuElvorin.CodeDeEntree(info.menuItemId);
+    if (code && tab) LanceOutil(tab.id, info.frameId, code);
+});
+
+// ---- The content scripts' and the options page's messages
+
+api.runtime.onMessage.addListener((message, sender, repondre) => {
+    if (!message || typeof message !== 'object' || sender.id !== api.runtime.id) return false;
+    if (message.sorte === 'raccourci' && sender.tab) {
+        LanceOutil(sender.tab.id, sender.frameId, 'C0').then((ok) => repondre({lance: ok}));
+        return true;
+    }
+    if (message.sorte === 'etat') {
+        if (!etat.port) Connecte();
+        repondre({
+            natif: etat.natif,
+            nomNatif: kNomNatif,
+            erreur: etat.erreur,
+            version: etat.version,
+            application: etat.application,
+            outils: etat.elements.map((e) => ({niveau: e.niveau, nom: e.nom, code: e.code, groupe: e.groupe})),
+            raccourci: 'Alt+Maj+C',
+            texteurs: etat.texteurs.size,
+        });
+        return false;
+    }
+    if (message.sorte === 'lance' && typeof message.code === 'string') {
+        // The options page's tools: on the active tab's top frame.
+        api.tabs.query({active: true, lastFocusedWindow: true}).then((onglets) => {
+            const onglet = onglets.find((o) => o.id !== (sender.tab && sender.tab.id));
+            if (!onglet) return repondre({lance: false});
+            LanceOutil(onglet.id, 0, message.code).then((ok) => repondre({lance: ok}));
+        });
+        return true;
+    }
+    return false;
+});
+
+api.tabs.onRemoved.addListener((tab) => OublieOnglet(tab));
+api.tabs.onUpdated.addListener((tab, changement) => {
+    if (changement.url !== undefined || changement.status === 'loading') OublieOnglet(tab);
+});
+
+ConstruisMenu();
+Connecte();

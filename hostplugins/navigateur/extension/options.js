@@ -1,0 +1,57 @@
+// The extension's options page: whether the native side and the
+// application are reached, the application's version, the tools of the
+// menu (each one a button that opens it on the active tab), and the
+// shortcut. Everything shown is set as text.
+'use strict';
+
+(function() {
+const api = typeof browser !== 'undefined' ? browser : chrome;
+
+function Ecris(id, texte)
+{
+    document.getElementById(id).textContent = texte;
+}
+
+function Montre(etat)
+{
+    if (!etat) {
+        Ecris('natif', 'injoignable');
+        return;
+    }
+    Ecris(
+        'natif',
+        etat.natif ? 'joint (' + etat.nomNatif + ')' : 'injoignable' + (etat.erreur ? ' : ' + etat.erreur : ''));
+    Ecris('titre', etat.version ? 'Elvorin ' + etat.version : 'Elvorin');
+    Ecris('application', etat.application === true ? 'jointe' : etat.application === false ? 'non jointe' : 'inconnue');
+    Ecris('raccourci', etat.raccourci);
+    const liste = document.getElementById('outils');
+    liste.replaceChildren();
+    const groupes = new Map();
+    for (const outil of etat.outils) {
+        const li = document.createElement('li');
+        const bouton = document.createElement('button');
+        bouton.textContent = outil.nom;
+        bouton.dataset.code = outil.code;
+        bouton.addEventListener('click', () => api.runtime.sendMessage({sorte: 'lance', code: outil.code}));
+        li.appendChild(bouton);
+        if (outil.niveau === 2 && groupes.has(outil.groupe))
+            groupes.get(outil.groupe).appendChild(li);
+        else {
+            liste.appendChild(li);
+            const sous = document.createElement('ul');
+            li.appendChild(sous);
+            groupes.set(outil.nom, sous);
+        }
+    }
+    document.body.dataset.pret = '1';
+}
+
+function Actualise()
+{
+    const p = api.runtime.sendMessage({sorte: 'etat'});
+    if (p && typeof p.then === 'function') p.then(Montre, () => Montre(null));
+}
+
+Actualise();
+setTimeout(Actualise, 1000);
+})();

@@ -1,0 +1,423 @@
+"""The browsers driven for the extension's tests, with Python's standard
+library only.
+
+- Chromium through Debian's chromedriver (the W3C WebDriver protocol over
+  HTTP): headless, the extension's folder loaded unpacked, a temporary
+  user-data-dir holding the native-messaging manifest.
+- Firefox ESR through Marionette (its own protocol: "length:json" frames
+  over TCP): headless, a temporary profile, the extension installed as a
+  temporary add-on, the native-messaging manifest in the temporary HOME.
+
+Both browsers' native host is the scripted host (hote_scripte.py), which
+forwards every message between the browser and the test over a loopback
+socket (HoteScripte here): the test sends the native side's requests and
+reads the extension's answers.
+
+The loopback HTTP server (ServeurPages) serves the fixture folder.
+"""
+
+import base64
+import http.server
+import json
+import os
+import shutil
+import socket
+import socketserver
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+NOM_NATIF_CHROMIUM = "fr.elvorin.pair.chromium"
+NOM_NATIF_FIREFOX = "fr.elvorin.pair.firefox"
+ID_CHROMIUM = "bcmfeikeanckpmlilncgingfkagknaml"
+ID_FIREFOX = "connecteur@elvorin.fr"
+
+
+def port_libre():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def attends(condition, delai=10.0, pas=0.05, quoi="condition"):
+    fin = time.time() + delai
+    while time.time() < fin:
+        valeur = condition()
+        if valeur:
+            return valeur
+        time.sleep(pas)
+    raise TimeoutError("attente dépassée : " + quoi)
+
+
+class ServeurPages:
+    """The fixture pages on 127.0.0.1, in a thread."""
+
+    def __init__(self, dossier, extension=None):
+        """`extension`: a folder served under /extension/ (the editors'
+        scripts, loaded into a page by the tests that call them directly)."""
+        dossier = os.path.abspath(dossier)
+
+        class Gestionnaire(http.server.SimpleHTTPRequestHandler):
+            def __init__(self, *a, **k):
+                super().__init__(*a, directory=dossier, **k)
+
+            def translate_path(self, chemin):
+                if extension and chemin.startswith("/extension/"):
+                    relatif = os.path.normpath(chemin[len("/extension/"):].split("?")[0]).lstrip("/")
+                    if relatif.startswith(".."):
+                        return os.path.join(dossier, "absent")
+                    return os.path.join(extension, relatif)
+                return super().translate_path(chemin)
+
+            def log_message(self, *a):
+                pass
+
+        self.serveur = socketserver.ThreadingTCPServer(("127.0.0.1", 0), Gestionnaire)
+        self.serveur.daemon_threads = True
+        self.port = self.serveur.server_address[1]
+        threading.Thread(target=self.serveur.serve_forever, daemon=True).start()
+
+    def url(self, chemin):
+        return "http://127.0.0.1:%d/%s" % (self.port, chemin)
+
+    def arrete(self):
+        self.serveur.shutdown()
+        self.serveur.server_close()
+
+
+class HoteScripte:
+    """The test's end of the scripted native host: accepts the host's
+    connection, records what the extension sends, sends requests."""
+
+    def __init__(self):
+        self.ecoute = socket.socket()
+        self.ecoute.bind(("127.0.0.1", 0))
+        self.ecoute.listen(4)
+        self.port = self.ecoute.getsockname()[1]
+        self.recus = []
+        self.verrou = threading.Condition()
+        self.connexion = None
+        threading.Thread(target=self._accepte, daemon=True).start()
+
+    def _accepte(self):
+        while True:
+            try:
+                c, _ = self.ecoute.accept()
+            except OSError:
+                return
+            with self.verrou:
+                self.connexion = c
+                self.verrou.notify_all()
+            threading.Thread(target=self._lis, args=(c,), daemon=True).start()
+
+    def _lis(self, c):
+        tampon = b""
+        while True:
+            try:
+                bloc = c.recv(1 << 20)
+            except OSError:
+                bloc = b""
+            if not bloc:
+                with self.verrou:
+                    if self.connexion is c:
+                        self.connexion = None
+                    self.verrou.notify_all()
+                return
+            tampon += bloc
+            while b"\n" in tampon:
+                ligne, tampon = tampon.split(b"\n", 1)
+                with self.verrou:
+                    self.recus.append(json.loads(ligne))
+                    self.verrou.notify_all()
+
+    def programme(self, dossier):
+        """Writes the host program the manifest names: python3 on the
+        scripted host, this port baked in."""
+        chemin = os.path.join(dossier, "hote-scripte")
+        with open(chemin, "w") as f:
+            f.write("#!/bin/sh\nexec %s %s %d \"$@\"\n" % (sys.executable, os.path.join(ICI, "hote_scripte.py"), self.port))
+        os.chmod(chemin, 0o755)
+        return chemin
+
+    def connecte(self, delai=20.0):
+        with self.verrou:
+            self.verrou.wait_for(lambda: self.connexion is not None, delai)
+            return self.connexion is not None
+
+    def envoie(self, message):
+        with self.verrou:
+            self.verrou.wait_for(lambda: self.connexion is not None, 20.0)
+            c = self.connexion
+        if c is None:
+            raise RuntimeError("l'extension n'a pas lancé l'hôte natif")
+        c.sendall(json.dumps(message).encode() + b"\n")
+
+    def attends(self, predicat, delai=10.0):
+        """The first message received since `depuis` that the predicate
+        accepts (waiting for it)."""
+        with self.verrou:
+            ok = self.verrou.wait_for(lambda: any(predicat(m) for m in self.recus), delai)
+            if not ok:
+                raise TimeoutError("aucun message attendu ; reçus : %r" % self.recus[-8:])
+            for i, m in enumerate(self.recus):
+                if predicat(m):
+                    del self.recus[: i + 1]
+                    return m
+
+    def fonction(self, nom, delai=10.0):
+        return self.attends(lambda m: m.get("fonction") == nom, delai)
+
+    def vide(self):
+        with self.verrou:
+            self.recus.clear()
+
+    def requete(self, message, reponse=None, delai=10.0):
+        """Sends a request; when `reponse` names the answer's function,
+        returns its arguments."""
+        self.envoie(message)
+        if reponse is None:
+            return None
+        return self.fonction(reponse, delai)["arguments"]
+
+    def ferme(self):
+        self.ecoute.close()
+        with self.verrou:
+            if self.connexion:
+                self.connexion.close()
+
+
+class Erreur(Exception):
+    pass
+
+
+class Chromium:
+    """Chromium under chromedriver."""
+
+    def __init__(self, extension, hote, ecran=None, manifeste=None):
+        """`manifeste`: a native-messaging manifest to install in place of
+        the scripted host's (the real program's, for the end-to-end lines)."""
+        self.dossier = tempfile.mkdtemp(prefix="elvorin-chromium.")
+        profil = os.path.join(self.dossier, "profil")
+        natifs = os.path.join(profil, "NativeMessagingHosts")
+        os.makedirs(natifs)
+        if manifeste:
+            shutil.copy(manifeste, os.path.join(natifs, NOM_NATIF_CHROMIUM + ".json"))
+        else:
+            with open(os.path.join(natifs, NOM_NATIF_CHROMIUM + ".json"), "w") as f:
+                json.dump({"name": NOM_NATIF_CHROMIUM, "description": "essai", "path": hote.programme(self.dossier),
+                           "type": "stdio", "allowed_origins": ["chrome-extension://%s/" % ID_CHROMIUM]}, f)
+        self.port = port_libre()
+        self.pilote = subprocess.Popen(["chromedriver", "--port=%d" % self.port], stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+        attends(self._pret, 20, quoi="chromedriver")
+        arguments = ["--load-extension=" + extension, "--disable-extensions-except=" + extension,
+                     "--user-data-dir=" + profil, "--no-sandbox", "--no-first-run", "--disable-gpu",
+                     "--window-size=1000,700", "--disable-dev-shm-usage"]
+        if not ecran:
+            arguments.insert(0, "--headless=new")
+        capacites = {"capabilities": {"alwaysMatch": {"browserName": "chrome", "goog:chromeOptions": {
+            "binary": "/usr/bin/chromium", "args": arguments}}}}
+        self.session = self._http("POST", "/session", capacites)["sessionId"]
+        # A page script of the tests may build megabytes on a loaded machine.
+        self._cmd("POST", "/timeouts", {"script": 120000})
+
+    def _pret(self):
+        try:
+            with urllib.request.urlopen("http://127.0.0.1:%d/status" % self.port, timeout=1) as r:
+                return json.load(r)["value"]["ready"]
+        except OSError:
+            return False
+
+    def _http(self, methode, chemin, corps=None):
+        donnees = json.dumps(corps).encode() if corps is not None else None
+        req = urllib.request.Request("http://127.0.0.1:%d%s" % (self.port, chemin), data=donnees, method=methode,
+                                     headers={"Content-Type": "application/json"})
+        try:
+            with urllib.request.urlopen(req, timeout=120) as r:
+                return json.load(r)["value"]
+        except urllib.error.HTTPError as e:
+            raise Erreur(e.read().decode(errors="replace")[:2000])
+
+    def _cmd(self, methode, chemin, corps=None):
+        return self._http(methode, "/session/%s%s" % (self.session, chemin), corps)
+
+    def va(self, url):
+        self._cmd("POST", "/url", {"url": url})
+
+    def script(self, code, *args):
+        return self._cmd("POST", "/execute/sync", {"script": code, "args": list(args)})
+
+    def touches(self, touches):
+        """Key actions: a list of ("down"|"up", key)."""
+        actions = [{"type": "key" + ("Down" if d == "down" else "Up"), "value": k} for d, k in touches]
+        self._cmd("POST", "/actions", {"actions": [{"type": "key", "id": "clavier", "actions": actions}]})
+        self._cmd("DELETE", "/actions")
+
+    def capture(self, chemin):
+        with open(chemin, "wb") as f:
+            f.write(base64.b64decode(self._cmd("GET", "/screenshot")))
+
+    def onglet(self):
+        return self._cmd("GET", "/window")
+
+    def nouvel_onglet(self):
+        poignee = self._cmd("POST", "/window/new", {"type": "tab"})["handle"]
+        self.vers_onglet(poignee)
+        return poignee
+
+    def vers_onglet(self, poignee):
+        self._cmd("POST", "/window", {"handle": poignee})
+
+    def ferme_onglet(self):
+        self._cmd("DELETE", "/window")
+
+    def descendants(self):
+        """The command lines of the processes started under the driver."""
+        enfants = {}
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open("/proc/%s/stat" % pid) as f:
+                    ppid = int(f.read().rsplit(")", 1)[1].split()[1])
+                with open("/proc/%s/cmdline" % pid, "rb") as f:
+                    ligne = [a.decode(errors="replace") for a in f.read().split(b"\0") if a]
+            except (OSError, IndexError, ValueError):
+                continue
+            enfants.setdefault(ppid, []).append((int(pid), ligne))
+        trouves, pile = [], [self.pilote.pid]
+        while pile:
+            for pid, ligne in enfants.get(pile.pop(), []):
+                trouves.append(ligne)
+                pile.append(pid)
+        return trouves
+
+    def ferme(self):
+        try:
+            self._http("DELETE", "/session/" + self.session)
+        except Exception:
+            pass
+        self.pilote.terminate()
+        try:
+            self.pilote.wait(10)
+        except subprocess.TimeoutExpired:
+            self.pilote.kill()
+        shutil.rmtree(self.dossier, ignore_errors=True)
+
+
+class Firefox:
+    """Firefox ESR under Marionette."""
+
+    def __init__(self, paquet, hote, ecran=None):
+        self.dossier = tempfile.mkdtemp(prefix="elvorin-firefox.")
+        maison = os.path.join(self.dossier, "maison")
+        natifs = os.path.join(maison, ".mozilla", "native-messaging-hosts")
+        os.makedirs(natifs)
+        with open(os.path.join(natifs, NOM_NATIF_FIREFOX + ".json"), "w") as f:
+            json.dump({"name": NOM_NATIF_FIREFOX, "description": "essai", "path": hote.programme(self.dossier),
+                       "type": "stdio", "allowed_extensions": [ID_FIREFOX]}, f)
+        profil = os.path.join(self.dossier, "profil")
+        os.makedirs(profil)
+        self.port = port_libre()
+        with open(os.path.join(profil, "user.js"), "w") as f:
+            for cle, valeur in [("marionette.port", self.port), ("browser.shell.checkDefaultBrowser", False),
+                                ("datareporting.policy.dataSubmissionEnabled", False),
+                                ("toolkit.telemetry.reportingpolicy.firstRun", False),
+                                ("browser.startup.homepage_override.mstone", "ignore"),
+                                ("browser.aboutwelcome.enabled", False), ("app.update.disabledForTesting", True),
+                                ("extensions.autoDisableScopes", 0)]:
+                f.write("user_pref(%s, %s);\n" % (json.dumps(cle), json.dumps(valeur)))
+        env = dict(os.environ, HOME=maison, MOZ_CRASHREPORTER_DISABLE="1")
+        arguments = ["firefox-esr", "--marionette", "-remote-allow-system-access", "-no-remote", "-profile", profil]
+        if not ecran:
+            arguments.insert(1, "--headless")
+        self.processus = subprocess.Popen(arguments, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.sock = attends(self._connecte, 60, 0.2, "Marionette")
+        self.numero = 0
+        self._lis()  # the greeting
+        self._cmd("WebDriver:NewSession", {"capabilities": {}})
+        self._cmd("WebDriver:SetTimeouts", {"script": 120000})
+        self._cmd("Addon:Install", {"path": paquet, "temporary": True})
+
+    def _connecte(self):
+        try:
+            return socket.create_connection(("127.0.0.1", self.port), timeout=2)
+        except OSError:
+            return None
+
+    def _lis(self):
+        self.sock.settimeout(120)
+        longueur = b""
+        while not longueur.endswith(b":"):
+            octet = self.sock.recv(1)
+            if not octet:
+                raise Erreur("Marionette fermé")
+            longueur += octet
+        n = int(longueur[:-1])
+        donnees = b""
+        while len(donnees) < n:
+            bloc = self.sock.recv(n - len(donnees))
+            if not bloc:
+                raise Erreur("Marionette fermé")
+            donnees += bloc
+        return json.loads(donnees)
+
+    def _cmd(self, nom, parametres=None):
+        self.numero += 1
+        texte = json.dumps([0, self.numero, nom, parametres or {}]).encode()
+        self.sock.sendall(str(len(texte)).encode() + b":" + texte)
+        while True:
+            reponse = self._lis()
+            if isinstance(reponse, list) and reponse[0] == 1 and reponse[1] == self.numero:
+                if reponse[2]:
+                    raise Erreur(json.dumps(reponse[2])[:2000])
+                return reponse[3]
+
+    def contexte(self, nom):
+        self._cmd("Marionette:SetContext", {"value": nom})
+
+    def va(self, url):
+        self._cmd("WebDriver:Navigate", {"url": url})
+
+    def script(self, code, *args):
+        r = self._cmd("WebDriver:ExecuteScript", {"script": code, "args": list(args)})
+        return r.get("value") if isinstance(r, dict) else r
+
+    def touches(self, touches):
+        actions = [{"type": "key" + ("Down" if d == "down" else "Up"), "value": k} for d, k in touches]
+        self._cmd("WebDriver:PerformActions", {"actions": [{"type": "key", "id": "clavier", "actions": actions}]})
+        self._cmd("WebDriver:ReleaseActions")
+
+    def onglet(self):
+        r = self._cmd("WebDriver:GetWindowHandle")
+        return r.get("value") if isinstance(r, dict) else r
+
+    def nouvel_onglet(self):
+        poignee = self._cmd("WebDriver:NewWindow", {"type": "tab"})["handle"]
+        self.vers_onglet(poignee)
+        return poignee
+
+    def vers_onglet(self, poignee):
+        self._cmd("WebDriver:SwitchToWindow", {"handle": poignee})
+
+    def ferme_onglet(self):
+        self._cmd("WebDriver:CloseWindow")
+
+    def capture(self, chemin):
+        r = self._cmd("WebDriver:TakeScreenshot", {"full": False})
+        valeur = r.get("value") if isinstance(r, dict) else r
+        with open(chemin, "wb") as f:
+            f.write(base64.b64decode(valeur))
+
+    def ferme(self):
+        try:
+            self._cmd("Marionette:Quit", {"flags": ["eForceQuit"]})
+        except Exception:
+            pass
+        try:
+            self.processus.wait(20)
+        except subprocess.TimeoutExpired:
+            self.processus.kill()
+        shutil.rmtree(self.dossier, ignore_errors=True)
