@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "ScriptFactice.h"
 #include "platform/ipc/ConnexionIPC.h"
+#include "tests/hostplugins/navigateur/ScriptFactice.h"
 
 namespace {
 

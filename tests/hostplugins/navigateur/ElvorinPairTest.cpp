@@ -18,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "ExtensionScriptee.h"
 #include "hostplugins/navigateur/MessagesNatifs.h"
 #include "platform/ipc/ConnexionIPC.h"
+#include "tests/hostplugins/navigateur/ExtensionScriptee.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include "ScriptFactice.h"
 #include "hostplugins/navigateur/MessagesNatifs.h"
+#include "tests/hostplugins/navigateur/ScriptFactice.h"
 
 namespace essai {
 

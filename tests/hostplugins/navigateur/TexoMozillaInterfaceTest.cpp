@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "ScriptFactice.h"
 #include "platform/foundation/JSON.h"
 #include "platform/ipc/ConnexionIPC.h"
+#include "tests/hostplugins/navigateur/ScriptFactice.h"
 
 namespace {
 
