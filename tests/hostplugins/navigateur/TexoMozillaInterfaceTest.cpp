@@ -295,9 +295,11 @@ TEST_F(Direct, LaSelectionEtLeRemplacement)
     EXPECT_EQ(script.texte, u"Il a vu mon 19ème carnet.");
     // The selected text with its NUL unit: to − from + 1 units.
     EXPECT_EQ(Appelle("donneTexteSelectionnay:to:", {I(8), I(11)}).EnUtf16(), std::u16string(u"mon\0", 4));
-    EXPECT_EQ(Appelle("donneTexteSelectionnay:to:", {I(8), I(9)}).EnUtf16(), u"m");
+    EXPECT_EQ(Appelle("donneTexteSelectionnay:to:", {I(8), I(9)}).EnUtf16(), std::u16string(u"m\0", 2));
+    // Never more units than the text read and its NUL.
+    EXPECT_EQ(Appelle("donneTexteSelectionnay:to:", {I(20), I(40)}).EnUtf16(), std::u16string(u"rnet.\0", 6));
     EXPECT_EQ(Entier("selectionneApresRemplace:", {I(3)}), 1);
-    EXPECT_EQ(script.Derniere(), R"({"message":"_d7m","_d7j":3,"fenetre":"1-0","numero":6})");
+    EXPECT_EQ(script.Derniere(), R"({"message":"_d7m","_d7j":3,"fenetre":"1-0","numero":7})");
     EXPECT_EQ(Appelle("donneRetourDeCharriot").EnUtf16(), u"\n");
     EXPECT_EQ(Entier("permetsRetourDeCharriot"), 1);
     EXPECT_EQ(Appelle("donneSelection").DonneGenre(), ValeurIPC::Genre::Rien);
