@@ -1,5 +1,7 @@
 #include "hostplugins/navigateur/EditeurDistant.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "hostplugins/navigateur/AppelScript.h"
@@ -117,7 +119,10 @@ bool EditeurDistant::PeutCorriger(std::int32_t debut, std::int32_t fin, const Un
 void EditeurDistant::CorrigeDansTexteur(std::int32_t debut, std::int32_t fin, const UniChaine& texte)
 {
     DemandeEntier(PlageEtTexte("_d7B", debut, fin, texte), 0);
-    maFinDoc += texte.Longueur() - (fin - debut);
+    // Positions from the application are held to the 32-bit range.
+    const std::int64_t finDoc = static_cast<std::int64_t>(maFinDoc) + texte.Longueur() -
+                                (static_cast<std::int64_t>(fin) - static_cast<std::int64_t>(debut));
+    maFinDoc = static_cast<std::int32_t>(std::clamp<std::int64_t>(finDoc, 0, INT32_MAX));
 }
 
 void EditeurDistant::RemplaceMot(const UniChaine& mot)

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "connectors/core/InterfaceAgentElvorin.h"
 #include "hostplugins/courriel/RoutinesCourrielleurs.h"
 #include "platform/foundation/JSON.h"
 #include "platform/ipc/ConnexionIPC.h"
+#include "tests/hostplugins/courriel/AgentCourrielEssai.h"
 
 namespace {
 
@@ -302,6 +304,36 @@ TEST_F(ControleEnvoi, LaFermetureOublieLeMessageEtLeDebutAvise)
     actif = true;
     EXPECT_EQ(biblio.DonneSiUlvaniActif(), 1);
     EXPECT_EQ(avis, 2);
+}
+
+TEST_F(ControleEnvoi, LesRoutinesDuCourrielDecidentAvecLeursAlertes)
+{
+    // The real check on the message, with an agent of the test's own that
+    // finds the mention «ci-joint», and «Annuler» answered at the alert.
+    auto& s = biblio.DonneServices();
+    s.verifieAvantEnvoi = [] { return RC::VerifieUlvaniEtAviseAvantEnvoi(4); };
+    s.decide = [](InterfaceCourrielleur* c) { return RC::DonneSorteIntervention(c); };
+    essaicourriel::EtatAgent agent;
+    agent.detectionPiecesJointes = true;
+    agent.mention = "ci-joint";
+    MetsFabriqueInterfaceAgent([&agent] { return new essaicourriel::AgentCourrielEssai(agent); });
+    essaicourriel::AlertesCourrielEssai alertes;
+    alertes.reponses = {1};
+    biblio.InitialiseInterfaceProxy("courrielleur");
+    // A message of its own on each run: the process keeps the settled ones.
+    static int numero = 0;
+    const std::string identifiant = "T-4-0-" + std::to_string(++numero);
+    biblio.InitialiseTitreEtID("", identifiant.c_str());
+    EXPECT_EQ(biblio.DonneSorteIntervention("Je vous envoie ci-joint le compte rendu.", 0), 1);
+    ASSERT_EQ(alertes.demandes.size(), 1u);
+    ASSERT_EQ(alertes.demandes[0].boutons.size(), 2u);
+    EXPECT_EQ(essaicourriel::Utf8(alertes.demandes[0].boutons[0]), "Annuler");
+    EXPECT_TRUE(Fini());
+    // With an attachment nothing is asked and the message goes.
+    EXPECT_EQ(biblio.DonneSorteIntervention("Je vous envoie ci-joint le compte rendu.", 1), 0);
+    EXPECT_EQ(alertes.demandes.size(), 1u);
+    MetsFabriqueInterfaceAgent({});
+    EXPECT_EQ(agent.clientsVivants, 0);
 }
 
 }  // namespace

@@ -283,6 +283,9 @@ TEST_F(Direct, LaCorrectionDeplaceLaFinParLaLongueurDuTexte)
     EXPECT_EQ(script.Derniere(), R"({"message":"_d7B","_d2I":12,"_d2W":17,"_d4d":"19e","fenetre":"1-0","numero":4})");
     EXPECT_EQ(script.texte, u"Il a vu son 19e carnet.");
     EXPECT_EQ(Entier("donneFinDoc"), 23);
+    // A range of the whole 32-bit span moves no end below 0.
+    EXPECT_EQ(Entier("corrigeDansTexteur:to:delta:with:", {I(-INT32_MAX), I(INT32_MAX), I(0), S(u"x")}), 1);
+    EXPECT_GE(Entier("donneFinDoc"), 0);
 }
 
 TEST_F(Direct, LaSelectionEtLeRemplacement)
