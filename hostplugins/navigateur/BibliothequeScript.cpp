@@ -238,6 +238,9 @@ void BibliothequeScript::ReponseSynchronisePositions(const char* texte, const ch
     monProxy->maFinSel = fin;
     monProxy->maFinDoc = finDoc;
     monProxy->maReponseRecue = true;
+    // The application's wait for the synchronisation ends on an answer
+    // pushed to it: 1, the synchronisation's own answer.
+    if (mesServices.pousse) mesServices.pousse(plat::ValeurIPC::Entier32(1), false);
 }
 
 void BibliothequeScript::EnregistreReponseEntier(std::int32_t reponse)

@@ -11,7 +11,9 @@
 // each LanceOutil_c registers one more relay server on the proxy under the
 // library's name; only the first registration can take the name, the
 // others stay unreachable. Integer and string answers are also pushed to
-// the application's server of late answers, when it is there.
+// the application's server of late answers, when it is there, and so is
+// the integer 1 when the positions come (the answer that ends the
+// application's wait for a synchronisation).
 //
 // LanceOutil_c first checks the installed application's bundle version
 // (major above 7, or 7 with a minor of at least 6, the numbers being the

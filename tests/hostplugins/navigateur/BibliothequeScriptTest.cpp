@@ -169,7 +169,8 @@ TEST_F(FonctionsScript, LesReponsesDuScriptRemplissentLeProxyEtSontPoussees)
     EXPECT_TRUE(Appelle(R"({"fonction":"EnregistreReponseChaine_c","arguments":["Bonjour \"à\" tous"]})"));
     EXPECT_EQ(p.maReponseEntier, 1);
     EXPECT_EQ(p.maReponseChaine.Vue(), u"Bonjour \"à\" tous");
-    EXPECT_EQ(poussees, (std::vector<std::string>{"1", "Bonjour \"à\" tous"}));
+    // The synchronisation's 1, then the two answers.
+    EXPECT_EQ(poussees, (std::vector<std::string>{"1", "1", "Bonjour \"à\" tous"}));
 }
 
 TEST_F(FonctionsScript, UnMessageMalFormeDonneLesValeursParDefaut)

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "connectors/peers/CanalPair.h"
+#include "connectors/peers/ReponsePair.h"
 #include "hostplugins/navigateur/MessagesNatifs.h"
 #include "platform/ipc/ConnexionIPC.h"
 #include "tests/hostplugins/navigateur/ExtensionScriptee.h"
@@ -271,6 +273,39 @@ TEST_F(RouteComposant, UnScriptQuiNeRepondPasNeBloquePasLeServeur)
     ASSERT_TRUE(extension->AttendsRequetes(4));
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(plat::ConnexionIPC::Connecte("ElvorinFirefox-2-0"));
+}
+
+TEST(RouteRelais, LaSynchronisationFinitLAttenteDeLApplication)
+{
+    // The application's box of late answers is made once a process, its
+    // server in the folder of that time: one folder for the process.
+    static const std::string dossier = [] {
+        char modele[] = "/tmp/elvorin-pair-relais-XXXXXX";
+        if (::mkdtemp(modele) == nullptr) return std::string();
+        std::atexit([] { std::filesystem::remove_all(dossier); });
+        return std::string(modele);
+    }();
+    ASSERT_FALSE(dossier.empty());
+    ::setenv("XDG_RUNTIME_DIR", dossier.c_str(), 1);
+    {
+        essai::ExtensionScriptee extension(ELVORIN_PAIR, {"chrome-extension://gdmlnpkmaecbfhpjboigcfanejapolnc/"});
+        ASSERT_TRUE(extension.Demarree());
+        ASSERT_TRUE(extension.Envoie(R"({"fonction":"InitialiseInterfaceProxy_c","arguments":["navigateur"]})"));
+        std::unique_ptr<plat::ConnexionIPC> relais;
+        for (int i = 0; i < 250 && !relais; ++i) {
+            relais = plat::ConnexionIPC::Connecte("ElvorinGoogleChrome");
+            if (!relais) std::this_thread::sleep_for(20ms);
+        }
+        ASSERT_TRUE(relais);
+        relais.reset();
+        // The application's side: the synchronisation, answered by the
+        // script at once, ends the wait in its first slice.
+        CanalPair canal("ElvorinGoogleChrome");
+        ASSERT_TRUE(ReponsePair::Donne().EstServi());
+        EXPECT_TRUE(canal.Synchronise());
+        EXPECT_EQ(ReponsePair::Donne().DonneTranchesDerniereAttente(), 1);
+        EXPECT_EQ(canal.DonneBlocPair(12, 17).Vue(), u"19ème");
+    }
 }
 
 }  // namespace

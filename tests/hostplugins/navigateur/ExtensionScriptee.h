@@ -3,7 +3,8 @@
 // browser does (pipes on its standard input and output, the arguments of
 // the browser's form) and plays the extension. A thread of its own reads
 // the program's requests, keeps them in a journal and answers the numbered
-// ones (the component road) from the page it holds (ScriptFactice's text,
+// ones (the component road) and the relay's that expect an answer from the
+// page it holds (ScriptFactice's text,
 // selection and field), after the delay it is given, or never. The test
 // sends the extension's calls with Envoie. The program ends when the
 // object goes (its input closed).
@@ -140,8 +141,8 @@ private:
             std::unique_lock<std::mutex> verrou(monVerrou);
             monJournal.push_back(texte);
             maCondition.notify_all();
-            if (!requete || requete->Cherche("numero") == nullptr || maPage.mode == ScriptFactice::Mode::kJamais)
-                continue;
+            if (!requete || maPage.mode == ScriptFactice::Mode::kJamais) continue;
+            if (requete->Cherche("numero") == nullptr && !AttendReponse(*requete)) continue;
             const plat::ValeurPref reponse = maPage.Reponse(*requete);
             const auto delai =
                 maPage.mode == ScriptFactice::Mode::kApresDelai ? maPage.delai : std::chrono::milliseconds(0);
@@ -150,6 +151,15 @@ private:
             verrou.lock();
             Ecris(navigateur::MessagesNatifs::Trame(plat::JSON::Ecris(reponse).value_or("{}")));
         }
+    }
+
+    // The relay's requests that expect an answer (the others have none).
+    static bool AttendReponse(const plat::ValeurPref& requete)
+    {
+        const std::string code = ScriptFactice::Texte(requete, "message");
+        for (const char* c : {"_d54", "_d5F", "_d5B", "_d5D", "DonneTexteDuCourriel"})
+            if (code == c) return true;
+        return false;
     }
 
     pid_t monPid = -1;

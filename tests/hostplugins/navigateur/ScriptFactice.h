@@ -112,7 +112,8 @@ public:
         } else if (code != "_d7m") {
             reponse = Entier(0);
         }
-        reponse.Ajoute("numero", plat::ValeurPref::Entier(Nombre(requete, "numero")));
+        if (requete.Cherche("numero") != nullptr)
+            reponse.Ajoute("numero", plat::ValeurPref::Entier(Nombre(requete, "numero")));
         return reponse;
     }
 
