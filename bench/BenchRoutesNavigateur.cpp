@@ -44,11 +44,11 @@ std::string CheminPair(const char* paquet)
 // A services folder of the run's own, made once.
 const std::string& Dossier()
 {
+    static char modele[] = "/tmp/elvorin-banc-navigateur-XXXXXX";
     static const std::string dossier = [] {
-        char modele[] = "/tmp/elvorin-banc-navigateur-XXXXXX";
         if (::mkdtemp(modele) == nullptr) return std::string();
         ::setenv("XDG_RUNTIME_DIR", modele, 1);
-        std::atexit([] { std::filesystem::remove_all(Dossier()); });
+        std::atexit([] { std::filesystem::remove_all(modele); });
         return std::string(modele);
     }();
     return dossier;

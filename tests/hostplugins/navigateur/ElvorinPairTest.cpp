@@ -279,10 +279,10 @@ TEST(RouteRelais, LaSynchronisationFinitLAttenteDeLApplication)
 {
     // The application's box of late answers is made once a process, its
     // server in the folder of that time: one folder for the process.
+    static char modele[] = "/tmp/elvorin-pair-relais-XXXXXX";
     static const std::string dossier = [] {
-        char modele[] = "/tmp/elvorin-pair-relais-XXXXXX";
         if (::mkdtemp(modele) == nullptr) return std::string();
-        std::atexit([] { std::filesystem::remove_all(dossier); });
+        std::atexit([] { std::filesystem::remove_all(modele); });
         return std::string(modele);
     }();
     ASSERT_FALSE(dossier.empty());
