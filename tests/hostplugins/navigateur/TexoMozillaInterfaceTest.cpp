@@ -340,6 +340,33 @@ TEST_F(Direct, SansEditeurApresShutdown)
     EXPECT_EQ(script.requetes.size(), avant);
 }
 
+TEST(EditeurDistant, UneReponseDUneAutreFonctionCompteCommeAucune)
+{
+    // A script answering every request with a text.
+    navigateur::CanalComposant* lui = nullptr;
+    navigateur::CanalComposant canal(
+        [&](const plat::ValeurPref& r) {
+            plat::ValeurPref reponse =
+                essai::ScriptFactice::Appel("EnregistreReponseChaine_c", {plat::ValeurPref::Chaine("1")});
+            reponse.Ajoute("numero", *r.Cherche("numero"));
+            lui->Recoit(reponse);
+            return true;
+        },
+        std::chrono::milliseconds(300));
+    lui = &canal;
+    navigateur::EditeurDistant editeur(canal, "1-0", "ElvorinFirefox-1-0");
+    EXPECT_EQ(editeur.Initialise(UniChaine(), "Correcteur"), navigateur::EditeurDistant::kEchecSansReponse);
+    EXPECT_FALSE(editeur.monEstVivant);
+    editeur.monEstVivant = true;
+    editeur.maFinDoc = 9;
+    EXPECT_FALSE(editeur.SynchronisePositions());
+    EXPECT_EQ(editeur.maFinDoc, 9);
+    EXPECT_FALSE(editeur.PeutCorriger(0, 2, UniChaine("Il", UniChaine::kCodageUTF8)));
+    EXPECT_FALSE(editeur.PermetsRetourDeCharriot());
+    // Where a text is expected it is taken.
+    EXPECT_EQ(editeur.DonneRetourDeCharriot().Vue(), u"1");
+}
+
 TEST_F(Direct, UnNomDejaPrisLaisseLePremierServeurRepondre)
 {
     char modele[] = "/tmp/elvorin-direct-essai-XXXXXX";
