@@ -7,7 +7,9 @@
 #include "connectors/core/RoutinesConnexionElvorin.h"
 #include "connectors/peers/ReponsePair.h"
 #include "hostplugins/courriel/RoutinesCourrielleurs.h"
+#include "hostplugins/navigateur/AppelScript.h"
 #include "hostplugins/navigateur/TexoMozillaInterface.h"
+#include "hostplugins/navigateur/TexteurElvorinThunderbird.h"
 #include "platform/ipc/ConnexionIPC.h"
 #include "platform/sys/Journal.h"
 #include "settings/InfoMenuElvorin.h"
@@ -70,6 +72,20 @@ BibliothequeScript::BibliothequeScript()
         RoutinesConnexionElvorin::LanceOutil(titre, version, outil, texteur, parametres);
     };
     mesServices.pousse = PousseVersElvorin;
+    mesServices.ulvaniActif = [] {
+        InterfaceAgentElvorinMac agent;
+        return agent.CorrectionAutomatiqueEstActivee() || agent.DetectionPiecesManquantesEstActivee();
+    };
+    mesServices.aviseAuDemarrage = [] { RoutinesCourrielleurs::VerifieUlvaniEtAviseAuDemarrage(); };
+    mesServices.verifieAvantEnvoi = [] {
+        return RoutinesCourrielleurs::VerifieUlvaniEtAviseAvantEnvoi(kCourrielleurMozilla);
+    };
+    mesServices.decide = [](InterfaceCourrielleur* courriel) {
+        return RoutinesCourrielleurs::DonneSorteIntervention(courriel);
+    };
+    mesServices.oublie = [](const InterfaceCourrielleur* courriel) {
+        RoutinesCourrielleurs::DesenregistreCourriel(courriel);
+    };
 }
 
 BibliothequeScript::~BibliothequeScript() = default;
@@ -133,8 +149,10 @@ void* BibliothequeScript::InitialiseInterfaceProxy(const char* sorte)
 std::int32_t BibliothequeScript::DonneSiUlvaniActif()
 {
     if (!EstCourrielleur()) return 0;
-    InterfaceAgentElvorinMac agent;
-    return agent.CorrectionAutomatiqueEstActivee() || agent.DetectionPiecesManquantesEstActivee() ? 1 : 0;
+    const bool actif = mesServices.ulvaniActif && mesServices.ulvaniActif();
+    // The start-up notices; their answer is not used here.
+    if (mesServices.aviseAuDemarrage) mesServices.aviseAuDemarrage();
+    return actif ? 1 : 0;
 }
 
 std::int32_t BibliothequeScript::DonneSiTexteReprisExclus()
@@ -145,26 +163,32 @@ std::int32_t BibliothequeScript::DonneSiTexteReprisExclus()
 
 std::int32_t BibliothequeScript::DonneSorteIntervention(const char* texte, std::int32_t nombre)
 {
-    (void)texte;
-    (void)nombre;
     if (!EstCourrielleur()) return 0;
-    // Before the proxy nothing is checked: the send is recorded as
+    // A check switched off must not stop a send.
+    if (mesServices.verifieAvantEnvoi && !mesServices.verifieAvantEnvoi()) return 0;
+    int sorte = 0;
+    // Before the proxy nothing is checked: the send is only recorded as
     // finished.
-    if (!monProxy) {
-        RoutinesCourrielleurs::EnregistreEtatEnvoiAvecUlvani(kCourrielleurMozilla, true);
-        return 0;
+    if (monProxy) {
+        RoutinesCourrielleurs::EnregistreEtatEnvoiAvecUlvani(kCourrielleurMozilla, false);
+        TexteurElvorinThunderbird courriel(IdentifiantCourriel(), DeUtf8(texte), nombre);
+        sorte = mesServices.decide ? mesServices.decide(&courriel) : 0;
     }
-    // The check before sending is not part of this program yet: the send
-    // goes on, recorded as finished.
-    plat::Journal(kComposant, "the mail check before sending is not available: the message goes");
     RoutinesCourrielleurs::EnregistreEtatEnvoiAvecUlvani(kCourrielleurMozilla, true);
-    return 0;
+    return sorte;
 }
 
 void BibliothequeScript::Desinitialise()
 {
     if (!EstCourrielleur() || !monProxy) return;
-    plat::Journal(kComposant, "the mail record of a closed window is not kept by this program");
+    TexteurElvorinThunderbird courriel(IdentifiantCourriel(), UniChaine(), 0);
+    if (mesServices.oublie) mesServices.oublie(&courriel);
+}
+
+std::string BibliothequeScript::IdentifiantCourriel() const
+{
+    const char* octets = monProxy ? monProxy->monIdentifiant.PreteCString(UniChaine::kCodageMacRoman) : nullptr;
+    return octets != nullptr ? std::string(octets) : std::string();
 }
 
 void BibliothequeScript::InitialiseLanceOutil(const char* outil)
@@ -214,6 +238,9 @@ void BibliothequeScript::ReponseSynchronisePositions(const char* texte, const ch
     monProxy->maFinSel = fin;
     monProxy->maFinDoc = finDoc;
     monProxy->maReponseRecue = true;
+    // The application's wait for the synchronisation ends on an answer
+    // pushed to it: 1, the synchronisation's own answer.
+    if (mesServices.pousse) mesServices.pousse(plat::ValeurIPC::Entier32(1), false);
 }
 
 void BibliothequeScript::EnregistreReponseEntier(std::int32_t reponse)
@@ -236,32 +263,23 @@ bool BibliothequeScript::Appelle(const plat::ValeurPref& message)
 {
     const plat::ValeurPref* nom = message.Cherche("fonction");
     if (nom == nullptr || !nom->EstChaine()) return false;
-    const plat::ValeurPref::Tableau& arguments = message.Cherche("arguments") != nullptr
-                                                     ? message.Cherche("arguments")->DonneTableau()
-                                                     : plat::ValeurPref::Tableau();
     // An argument of the wrong kind or missing gives the default.
-    auto chaine = [&](std::size_t i) -> const char* {
-        return i < arguments.size() && arguments[i].EstChaine() ? arguments[i].DonneChaine().c_str() : "";
-    };
-    auto entier = [&](std::size_t i) -> std::int32_t {
-        if (i >= arguments.size() || !arguments[i].EstNombre()) return 0;
-        const std::int64_t v = arguments[i].DonneEntier();
-        return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(v);
-    };
+    auto chaine = [&](std::size_t i) { return AppelScript::Chaine(message, i); };
+    auto entier = [&](std::size_t i) { return AppelScript::Entier(message, i); };
     using Fonction = std::function<void()>;
     const std::map<std::string, Fonction> fonctions = {
-        {"InitialiseInterfaceProxy_c", [&] { InitialiseInterfaceProxy(chaine(0)); }},
+        {"InitialiseInterfaceProxy_c", [&] { InitialiseInterfaceProxy(chaine(0).c_str()); }},
         {"DonneSiUlvaniActif_c", [&] { DonneSiUlvaniActif(); }},
         {"DonneSiTexteReprisExclus_c", [&] { DonneSiTexteReprisExclus(); }},
-        {"DonneSorteIntervention_c", [&] { DonneSorteIntervention(chaine(0), entier(1)); }},
+        {"DonneSorteIntervention_c", [&] { DonneSorteIntervention(chaine(0).c_str(), entier(1)); }},
         {"Desinitialise_c", [&] { Desinitialise(); }},
-        {"InitialiseLanceOutil_c", [&] { InitialiseLanceOutil(chaine(0)); }},
-        {"InitialiseTitreEtID_c", [&] { InitialiseTitreEtID(chaine(0), chaine(1)); }},
-        {"LanceOutil_c", [&] { LanceOutil(chaine(0)); }},
+        {"InitialiseLanceOutil_c", [&] { InitialiseLanceOutil(chaine(0).c_str()); }},
+        {"InitialiseTitreEtID_c", [&] { InitialiseTitreEtID(chaine(0).c_str(), chaine(1).c_str()); }},
+        {"LanceOutil_c", [&] { LanceOutil(chaine(0).c_str()); }},
         {"ReponseSynchronisePositions_c",
-         [&] { ReponseSynchronisePositions(chaine(0), chaine(1), entier(2), entier(3), entier(4)); }},
+         [&] { ReponseSynchronisePositions(chaine(0).c_str(), chaine(1).c_str(), entier(2), entier(3), entier(4)); }},
         {"EnregistreReponseEntier_c", [&] { EnregistreReponseEntier(entier(0)); }},
-        {"EnregistreReponseChaine_c", [&] { EnregistreReponseChaine(chaine(0)); }},
+        {"EnregistreReponseChaine_c", [&] { EnregistreReponseChaine(chaine(0).c_str()); }},
     };
     auto it = fonctions.find(nom->DonneChaine());
     if (it == fonctions.end()) return false;

@@ -11,7 +11,9 @@
 // each LanceOutil_c registers one more relay server on the proxy under the
 // library's name; only the first registration can take the name, the
 // others stay unreachable. Integer and string answers are also pushed to
-// the application's server of late answers, when it is there.
+// the application's server of late answers, when it is there, and so is
+// the integer 1 when the positions come (the answer that ends the
+// application's wait for a synchronisation).
 //
 // LanceOutil_c first checks the installed application's bundle version
 // (major above 7, or 7 with a minor of at least 6, the numbers being the
@@ -24,7 +26,16 @@
 // InitialiseTitreEtID_c refuses (answers 0, the proxy unchanged, a log
 // line) an identifier that is not of the relay's form.
 //
-// Of the mail functions, the browser kind answers 0 and does nothing.
+// Of the mail functions, the browser kind answers 0 and does nothing. The
+// mail kind's DonneSorteIntervention_c checks the message before it goes:
+// when the check is to be skipped (switched off for the session) it
+// answers 0, the send going on unchecked; before the proxy it checks
+// nothing, answers 0 and records the send as finished; otherwise it records
+// a send under way, answers the intervention kind of the mail check on the
+// message (the proxy's identifier, the text, the number of attachments;
+// its alerts shown by this program) and records the send as finished.
+// DonneSiUlvaniActif_c answers whether the check is on and then shows the
+// start-up notices; Desinitialise_c forgets the closed message's records.
 //
 // Messages: an unknown function name is ignored (false), an argument
 // missing or of the wrong kind gives the function's default (0 or an empty
@@ -37,6 +48,7 @@
 #include <vector>
 
 #include "base/text/UniChaine.h"
+#include "hostplugins/courriel/InterfaceCourrielleur.h"
 #include "hostplugins/navigateur/InterfaceProxy.h"
 #include "platform/ipc/ServiceIPC.h"
 
@@ -54,6 +66,17 @@ public:
         std::function<void(const char* titre, std::int32_t version, const char* outil, const char* texteur)> lanceOutil;
         // Pushes an answer to the application's server of late answers.
         std::function<void(const plat::ValeurIPC& reponse, bool chaine)> pousse;
+        // Automatic mail correction or missing-attachment detection is on.
+        std::function<bool()> ulvaniActif;
+        // The notices of the mail client's start.
+        std::function<void()> aviseAuDemarrage;
+        // Whether a send is checked (RoutinesCourrielleurs::
+        // VerifieUlvaniEtAviseAvantEnvoi for the mail client).
+        std::function<bool()> verifieAvantEnvoi;
+        // The check before sending, with its alerts: the intervention kind.
+        std::function<int(InterfaceCourrielleur* courriel)> decide;
+        // Forgets a closed message's records.
+        std::function<void(const InterfaceCourrielleur* courriel)> oublie;
     };
 
     static BibliothequeScript& Instance();
@@ -101,6 +124,8 @@ public:
 
 private:
     void EnregistreServeur();
+    // The proxy's identifier as Mac Roman bytes: the message's identifier.
+    std::string IdentifiantCourriel() const;
 
     Services mesServices;
     std::string monNomServeur;

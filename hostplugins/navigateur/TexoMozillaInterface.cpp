@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "connectors/peers/AnnuairePairs.h"
+#include "connectors/peers/TexoProtoTexteurOo.h"
 #include "hostplugins/protocole/TexoProtoRelais.h"
 #include "platform/sys/Journal.h"
 
@@ -217,6 +218,158 @@ std::shared_ptr<plat::ObjetIPC> TexoMozillaInterface::CreeRelais(std::shared_ptr
         return ValeurIPC();
     });
     return racine;
+}
+
+}  // namespace navigateur
+
+namespace navigateur {
+
+namespace {
+
+// The text through Mac Roman, unit for unit.
+plat::ValeurIPC EnMacRoman(const UniChaine& texte)
+{
+    const char* octets = texte.PreteCString(UniChaine::kCodageMacRoman);
+    if (octets == nullptr) return plat::ValeurIPC::Utf16(u"");
+    const UniChaine retour(octets, UniChaine::kCodageMacRoman);
+    return plat::ValeurIPC::Utf16(std::u16string(retour.Vue()));
+}
+
+struct EtatDirect {
+    std::shared_ptr<EditeurDistant> monObj;
+    std::function<bool()> enleveTexteRepris;
+};
+
+std::int32_t Nieme(const std::vector<plat::ValeurIPC>& a, std::size_t i)
+{
+    return i < a.size() ? AnnuairePairs::EnEntier(a[i]) : 0;
+}
+
+UniChaine NiemeTexte(const std::vector<plat::ValeurIPC>& a, std::size_t i)
+{
+    return i < a.size() ? AnnuairePairs::EnTexte(a[i]) : UniChaine();
+}
+
+}  // namespace
+
+std::shared_ptr<plat::ObjetIPC> TexoMozillaInterface::CreeDirect(std::shared_ptr<EditeurDistant> editeur,
+                                                                 std::function<bool()> enleveTexteRepris)
+{
+    using plat::ValeurIPC;
+    using Args = std::vector<ValeurIPC>;
+    auto etat = std::make_shared<EtatDirect>(EtatDirect{std::move(editeur), std::move(enleveTexteRepris)});
+    auto racine = std::make_shared<plat::ObjetIPC>();
+    // A message and what it answers without an editor.
+    auto ajoute = [&](const char* selecteur, ValeurIPC sansEditeur,
+                      std::function<ValeurIPC(EditeurDistant&, const Args&)> reponse) {
+        racine->Ajoute(selecteur, [etat, sansEditeur, reponse](Args& a, const plat::ContexteAppelIPC&) {
+            if (!etat->monObj) return sansEditeur;
+            return reponse(*etat->monObj, a);
+        });
+    };
+    // The editor's errors swallowed: `reponse` answered.
+    auto protege = [](const char* quoi, const std::function<void()>& appel, ValeurIPC reponse) {
+        try {
+            appel();
+        } catch (const std::exception& e) {
+            plat::JournalF("elvorin-pair", "%s failed: %s", quoi, e.what());
+        }
+        return reponse;
+    };
+    const ValeurIPC un = ValeurIPC::Entier32(1);
+    const ValeurIPC zero = ValeurIPC::Entier32(0);
+    for (const char* selecteur :
+         {"initPourCorrecteur", "initPourOutils", "iTexteur", "suspends", "retourneAuTexteur", "rompsLienCorrecteur"}) {
+        ajoute(selecteur, un, [](EditeurDistant&, const Args&) { return ValeurIPC::Entier32(1); });
+    }
+    ajoute("synchronisePositions", un, [protege](EditeurDistant& e, const Args&) {
+        return protege(
+            "synchronisePositions", [&] { e.SynchronisePositions(); }, ValeurIPC::Entier32(1));
+    });
+    ajoute("donneFinDoc", zero, [](EditeurDistant& e, const Args&) { return ValeurIPC::Entier32(e.maFinDoc); });
+    ajoute("donneDebutSelDsTexte", zero,
+           [](EditeurDistant& e, const Args&) { return ValeurIPC::Entier32(e.monDebutSel); });
+    ajoute("donneFinSelDsTexte", zero, [](EditeurDistant& e, const Args&) { return ValeurIPC::Entier32(e.maFinSel); });
+    ajoute("donnePosFinBoite:", zero, [](EditeurDistant& e, const Args&) { return ValeurIPC::Entier32(e.maFinDoc); });
+    ajoute("donneBloc:to:", ValeurIPC(),
+           [](EditeurDistant& e, const Args& a) { return EnMacRoman(e.DonneBloc(Nieme(a, 0), Nieme(a, 1))); });
+    ajoute(texoproto::kDonneTexteSelectionnay, ValeurIPC(), [protege](EditeurDistant& e, const Args& a) {
+        ValeurIPC reponse = ValeurIPC::Utf16(u"");
+        protege(
+            "donneTexteSelectionnay:to:",
+            [&] {
+                const std::int32_t debut = Nieme(a, 0);
+                const std::int32_t fin = Nieme(a, 1);
+                std::u16string tampon(e.DonneTexteSelectionnay(debut, fin).Vue());
+                tampon.push_back(u'\0');
+                const std::int64_t voulues = static_cast<std::int64_t>(fin) - debut + 1;
+                if (voulues <= 0) return;
+                if (voulues < static_cast<std::int64_t>(tampon.size())) tampon.resize(voulues);
+                reponse = ValeurIPC::Utf16(std::move(tampon));
+            },
+            ValeurIPC());
+        return reponse;
+    });
+    ajoute("donneRetourDeCharriot", ValeurIPC(), [](EditeurDistant& e, const Args&) {
+        return ValeurIPC::Utf16(std::u16string(e.DonneRetourDeCharriot().Vue()));
+    });
+    ajoute("permetsRetourDeCharriot", zero,
+           [](EditeurDistant& e, const Args&) { return ValeurIPC::Entier32(e.PermetsRetourDeCharriot() ? 1 : 0); });
+    ajoute("peutCorriger:to:with:", un, [](EditeurDistant& e, const Args& a) {
+        return ValeurIPC::Entier32(e.PeutCorriger(Nieme(a, 0), Nieme(a, 1), NiemeTexte(a, 2)) ? 1 : 0);
+    });
+    // The delta is not used: the editor moves its document end by the
+    // text's own length.
+    ajoute("corrigeDansTexteur:to:delta:with:", un, [protege](EditeurDistant& e, const Args& a) {
+        return protege(
+            "corrigeDansTexteur:to:delta:with:",
+            [&] { e.CorrigeDansTexteur(Nieme(a, 0), Nieme(a, 1), NiemeTexte(a, 3)); }, ValeurIPC::Entier32(1));
+    });
+    ajoute("remplaceMot:", un, [](EditeurDistant& e, const Args& a) {
+        e.RemplaceMot(NiemeTexte(a, 0));
+        return ValeurIPC::Entier32(1);
+    });
+    ajoute("selectionneIntervalle:to:", un, [protege](EditeurDistant& e, const Args& a) {
+        return protege(
+            "selectionneIntervalle:to:", [&] { e.SelectionneIntervalle(Nieme(a, 0), Nieme(a, 1)); },
+            ValeurIPC::Entier32(1));
+    });
+    ajoute("selectionneApresRemplace:", un, [protege](EditeurDistant& e, const Args& a) {
+        return protege(
+            "selectionneApresRemplace:", [&] { e.SelectionneApresRemplace(Nieme(a, 0)); }, ValeurIPC::Entier32(1));
+    });
+    ajoute("docEstMort", un,
+           [](EditeurDistant& e, const Args&) { return ValeurIPC::Entier32(e.monEstVivant ? 0 : 1); });
+    ajoute("rompsLienTexteur", un, [](EditeurDistant& e, const Args&) {
+        e.monEstVivant = false;
+        return ValeurIPC::Entier32(1);
+    });
+    ajoute("donneTexteDuCourriel:", ValeurIPC(), [etat](EditeurDistant& e, const Args&) {
+        return EnMacRoman(e.DonneTexteDuCourriel(etat->enleveTexteRepris && etat->enleveTexteRepris()));
+    });
+    for (const char* selecteur : {"donneListePosFinBoite", "donneSelection", "donneTitreDoc"}) {
+        racine->Ajoute(selecteur, [](Args&, const plat::ContexteAppelIPC&) { return ValeurIPC(); });
+    }
+    racine->Ajoute("tailleBlocDeTexte", [](Args&, const plat::ContexteAppelIPC&) { return ValeurIPC::Entier32(-1); });
+    racine->Ajoute("donneIdDocument", [](Args&, const plat::ContexteAppelIPC&) { return ValeurIPC::Entier32(0); });
+    racine->Ajoute("__shutdown", [etat](Args&, const plat::ContexteAppelIPC&) {
+        etat->monObj.reset();
+        return ValeurIPC();
+    });
+    return racine;
+}
+
+std::unique_ptr<plat::ServiceIPC> TexoMozillaInterface::DemarreServeurTexteMozilla(
+    std::shared_ptr<EditeurDistant> editeur, const std::string& nom, std::function<bool()> enleveTexteRepris)
+{
+    auto service = plat::ServiceIPC::Enregistre(nom, CreeDirect(std::move(editeur), std::move(enleveTexteRepris)));
+    if (!service) plat::JournalF("elvorin-pair", "the name %s is taken: this server is not reachable", nom.c_str());
+    return service;
+}
+
+void TexoMozillaInterface::ArreteServeurTexteMozilla(std::unique_ptr<plat::ServiceIPC> serveur)
+{
+    serveur.reset();
 }
 
 }  // namespace navigateur

@@ -3,12 +3,21 @@
 // (as a pipe cuts it). Only whole JSON objects are handed on, and the same
 // ones, in the same order, whatever the pieces. Each message then runs the
 // script function it names, whatever its arguments, on a library of its
-// own whose requests, tool requests and pushes go nowhere.
+// own whose requests, tool requests and pushes go nowhere, and the Firefox
+// road's calls and numbered answers on a windows' table of its own.
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "hostplugins/courriel/RoutinesCourrielleurs.h"
 #include "hostplugins/navigateur/BibliothequeScript.h"
+#include "hostplugins/navigateur/CanalComposant.h"
+#include "hostplugins/navigateur/ComposantMozilla.h"
 #include "hostplugins/navigateur/MessagesNatifs.h"
 #include "platform/foundation/JSON.h"
 #include "tests/fuzz/Harnais.h"
@@ -46,23 +55,44 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     // Every message takes at least its four length bytes.
     FUZZ_VERIFIE((entier.size() + rejetesEntier) * 4 <= flux.size());
 
+    // The send states the mail check records go to a folder of the run.
+    static const bool dossier = [] {
+        static std::string chemin = (std::filesystem::temp_directory_path() / "elvorin-fuzz-XXXXXX").string();
+        if (::mkdtemp(chemin.data()) == nullptr) return false;
+        RoutinesCourrielleurs::MetsDossierPreferences(chemin);
+        std::atexit([] { std::filesystem::remove_all(chemin); });
+        return true;
+    }();
+    if (!dossier) return 0;
     navigateur::BibliothequeScript bibliotheque;
     auto& services = bibliotheque.DonneServices();
     services.versionElvorin = [] { return std::string("7.6"); };
     services.enleveTexteRepris = [] { return false; };
     services.lanceOutil = [](const char*, std::int32_t, const char*, const char*) {};
     services.pousse = [](const plat::ValeurIPC&, bool) {};
+    // The mail check's routines would show alerts: the check decides 0.
+    services.ulvaniActif = [] { return true; };
+    services.aviseAuDemarrage = [] {};
+    services.verifieAvantEnvoi = [] { return true; };
+    services.decide = [](InterfaceCourrielleur* c) {
+        c->InitialiseInterfaceCourriel();
+        return c->DonneTexteDuCourriel().Longueur() > 0 ? 1 : 0;
+    };
+    services.oublie = [](const InterfaceCourrielleur*) {};
+    // The Firefox road's calls and answers; its requests go nowhere, so an
+    // opening fails and registers no server.
+    navigateur::CanalComposant canal([](const plat::ValeurPref&) { return false; }, std::chrono::milliseconds(0));
+    navigateur::ComposantMozilla composant(canal, [](const char*, std::int32_t, const char*, const char*) {});
     bibliotheque.Configure("!!local!!-fuzz-relais", donnees[0] & 1 ? "courrielleur" : "navigateur", 'C',
                            [](const plat::ValeurPref& requete) { return plat::JSON::Ecris(requete).has_value(); });
     for (const auto& texte : entier) {
         auto message = plat::JSON::Lis(texte);
         FUZZ_VERIFIE(message.has_value());
-        // The mail check before sending would show alerts: not run here.
-        const auto* fonction = message->Cherche("fonction");
-        if (fonction != nullptr && fonction->DonneChaine().rfind("DonneSi", 0) == 0) continue;
-        if (fonction != nullptr && fonction->DonneChaine() == "DonneSorteIntervention_c") continue;
+        if (canal.Recoit(*message) || composant.Appelle(*message)) continue;
         bibliotheque.Appelle(*message);
     }
+    FUZZ_VERIFIE(canal.NbEnAttente() == 0);
+    composant.Arrete();
     bibliotheque.Arrete();
     return 0;
 }
@@ -73,6 +103,11 @@ std::vector<fuzz::Octets> fuzz::GrainesFuzz()
     const std::string messages[] = {
         MessagesNatifs::Trame(R"({"message":"_d7l","_d2I":4,"_d2W":9})") +
             MessagesNatifs::Trame(R"({"fonction":"LanceOutil_c","arguments":["C0"]})"),
+        MessagesNatifs::Trame(R"({"fonction":"LanceOutilSurFenetre","arguments":["t",1,0,"Correcteur"]})") +
+            MessagesNatifs::Trame(R"({"fonction":"EnregistreReponseEntier_c","arguments":[0],"numero":1})") +
+            MessagesNatifs::Trame(R"({"fonction":"Desinitialise","arguments":["",1,0]})"),
+        MessagesNatifs::Trame(R"({"fonction":"InitialiseInterfaceProxy_c","arguments":["courrielleur"]})") +
+            MessagesNatifs::Trame(R"({"fonction":"DonneSorteIntervention_c","arguments":["ci-joint",0]})"),
         MessagesNatifs::Trame(R"({"fonction":"EnregistreReponseChaine_c","arguments":["a\"b\\c\nd"]})") +
             MessagesNatifs::Trame("[1]") + MessagesNatifs::Trame(""),
         std::string("\xFF\xFF\xFF\x7F", 4) + "{}" + MessagesNatifs::Trame("{}"),

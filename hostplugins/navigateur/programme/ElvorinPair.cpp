@@ -7,7 +7,10 @@
 // connector's extension. The relay road (Chromium, the mail client) serves
 // the script library's functions: every message {"fonction": name,
 // "arguments": [...]} runs one of them; the relay servers it registers send
-// their requests to the extension on the standard output. The end of the
+// their requests to the extension on the standard output. The Firefox
+// windows take the component road (ComposantMozilla): the messages
+// "LanceOutilSurFenetre" and "Desinitialise", and the numbered answers of
+// the windows' editors' requests, which go to their waits. The end of the
 // standard input (the browser closing the port) unregisters the servers and
 // ends the program with status 0; so do SIGTERM and SIGINT.
 //
@@ -18,11 +21,14 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "hostplugins/navigateur/AppelNavigateur.h"
 #include "hostplugins/navigateur/BibliothequeScript.h"
+#include "hostplugins/navigateur/CanalComposant.h"
+#include "hostplugins/navigateur/ComposantMozilla.h"
 #include "hostplugins/navigateur/MessagesNatifs.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Journal.h"
@@ -58,11 +64,14 @@ int main(int argc, char** argv)
     bibliotheque.Configure(appel->DonneNomServeurRelais(), appel->DonneSorteBibliotheque(), appel->DonneLettre(),
                            [&lien](const plat::ValeurPref& requete) { return lien.Envoie(requete); });
 
-    if (appel->DonneRoute() == navigateur::Route::kComposant) {
-        plat::Journal(kNom, "the Mozilla browser's windows are not served by this program yet");
-    }
+    // The component road: its numbered requests and the windows' editors.
+    navigateur::CanalComposant canal([&lien](const plat::ValeurPref& requete) { return lien.Envoie(requete); });
+    std::unique_ptr<navigateur::ComposantMozilla> composant;
+    if (appel->DonneRoute() == navigateur::Route::kComposant)
+        composant = std::make_unique<navigateur::ComposantMozilla>(canal, bibliotheque.DonneServices().lanceOutil);
     lien.Ecoute(
         [&](const plat::ValeurPref& message) {
+            if (composant && (canal.Recoit(message) || composant->Appelle(message))) return;
             if (!bibliotheque.Appelle(message)) plat::Journal(kNom, "a message naming no function is ignored");
         },
         [&boucle] { boucle.Arrete(); });
@@ -76,6 +85,7 @@ int main(int argc, char** argv)
     if (gFdFin >= 0) boucle.AjouteSourceFd(gFdFin, POLLIN, [&boucle](int, short) { boucle.Arrete(); });
 
     boucle.Tourne();
+    if (composant) composant->Arrete();
     bibliotheque.Arrete();
     return 0;
 }

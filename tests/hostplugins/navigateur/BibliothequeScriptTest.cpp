@@ -6,11 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "connectors/core/InterfaceAgentElvorin.h"
+#include "hostplugins/courriel/RoutinesCourrielleurs.h"
 #include "platform/foundation/JSON.h"
 #include "platform/ipc/ConnexionIPC.h"
+#include "tests/hostplugins/courriel/AgentCourrielEssai.h"
 
 namespace {
 
@@ -163,7 +169,8 @@ TEST_F(FonctionsScript, LesReponsesDuScriptRemplissentLeProxyEtSontPoussees)
     EXPECT_TRUE(Appelle(R"({"fonction":"EnregistreReponseChaine_c","arguments":["Bonjour \"à\" tous"]})"));
     EXPECT_EQ(p.maReponseEntier, 1);
     EXPECT_EQ(p.maReponseChaine.Vue(), u"Bonjour \"à\" tous");
-    EXPECT_EQ(poussees, (std::vector<std::string>{"1", "Bonjour \"à\" tous"}));
+    // The synchronisation's 1, then the two answers.
+    EXPECT_EQ(poussees, (std::vector<std::string>{"1", "1", "Bonjour \"à\" tous"}));
 }
 
 TEST_F(FonctionsScript, UnMessageMalFormeDonneLesValeursParDefaut)
@@ -194,6 +201,140 @@ TEST_F(FonctionsScript, LeServeurRelaisSeJointParSonNom)
     connexion->EnvoieSansReponse("selectionneIntervalle:to:", {ValeurIPC::Entier32(4), ValeurIPC::Entier32(9)});
     plat::Boucle::Courante().TourneJusqua([&] { return !envoyees.empty(); }, std::chrono::seconds(2));
     EXPECT_EQ(envoyees, std::vector<std::string>{R"({"message":"_d7l","_d2I":4,"_d2W":9})"});
+}
+
+// ---- The mail client's check before sending.
+
+struct Verifie {
+    std::string identifiant;
+    std::string texte;
+    int pieces;
+    bool enCours;
+};
+
+class ControleEnvoi : public FonctionsScript {
+protected:
+    void SetUp() override
+    {
+        char modele[] = "/tmp/elvorin-controle-envoi-XXXXXX";
+        ASSERT_NE(::mkdtemp(modele), nullptr);
+        dossier = modele;
+        RC::MetsDossierPreferences(dossier);
+        Prepare("!!local!!-essai-ElvorinThunderbird-" + std::to_string(::getpid()), "courrielleur", 'T');
+        auto& s = biblio.DonneServices();
+        s.verifieAvantEnvoi = [this] { return verifie; };
+        s.decide = [this](InterfaceCourrielleur* c) {
+            c->InitialiseInterfaceCourriel();
+            verifies.push_back({c->DonneIdentifiant(), InterfaceProxyUtf8(c->DonneTexteDuCourriel()),
+                                c->DonneNombrePiecesJointes(), !RC::DonneSiEnvoiFonctionneAvecUlvani(4)});
+            EXPECT_EQ(c->DonneTexteAComparer().Vue(), c->DonneTexteDuCourriel().Vue());
+            return sorte;
+        };
+        s.oublie = [this](const InterfaceCourrielleur* c) { oublies.push_back(c->DonneIdentifiant()); };
+        s.ulvaniActif = [this] { return actif; };
+        s.aviseAuDemarrage = [this] { ++avis; };
+    }
+    void TearDown() override
+    {
+        FonctionsScript::TearDown();
+        RC::MetsDossierPreferences("");
+        std::filesystem::remove_all(dossier);
+    }
+    static std::string InterfaceProxyUtf8(const UniChaine& t) { return navigateur::InterfaceProxy::EnUtf8(t); }
+    bool Fini() const { return RC::LisInfoUlvani(RC::CleCourrielleur(4)) == 1; }
+
+    using RC = RoutinesCourrielleurs;
+    std::string dossier;
+    bool verifie = true;
+    bool actif = false;
+    int sorte = 0;
+    int avis = 0;
+    std::vector<Verifie> verifies;
+    std::vector<std::string> oublies;
+};
+
+TEST_F(ControleEnvoi, AvantLeProxyRienNEstVerifieEtLEnvoiEstFini)
+{
+    sorte = 1;
+    EXPECT_EQ(biblio.DonneSorteIntervention("Je vous envoie ci-joint le compte rendu.", 0), 0);
+    EXPECT_TRUE(verifies.empty());
+    EXPECT_TRUE(Fini());
+    biblio.Desinitialise();
+    EXPECT_TRUE(oublies.empty());
+}
+
+TEST_F(ControleEnvoi, LeMessageEstVerifiePendantUnEnvoiEnCours)
+{
+    biblio.InitialiseInterfaceProxy("courrielleur");
+    ASSERT_EQ(biblio.InitialiseTitreEtID("", "T-4-0-1"), 1);
+    sorte = 1;
+    EXPECT_TRUE(Appelle(
+        R"({"fonction":"DonneSorteIntervention_c","arguments":["Je vous envoie ci-joint le compte rendu.",0]})"));
+    ASSERT_EQ(verifies.size(), 1u);
+    EXPECT_EQ(verifies[0].identifiant, "T-4-0-1");
+    EXPECT_EQ(verifies[0].texte, "Je vous envoie ci-joint le compte rendu.");
+    EXPECT_EQ(verifies[0].pieces, 0);
+    EXPECT_TRUE(verifies[0].enCours);
+    EXPECT_TRUE(Fini());
+    // The kind is the check's, whatever it is.
+    for (int k : {0, 1, 2, 3, 5}) {
+        sorte = k;
+        EXPECT_EQ(biblio.DonneSorteIntervention("Voici le fichier.", 2), k);
+        EXPECT_EQ(verifies.back().pieces, 2);
+        EXPECT_TRUE(Fini());
+    }
+}
+
+TEST_F(ControleEnvoi, UnControleDesactiveLaisseAllerLEnvoi)
+{
+    biblio.InitialiseInterfaceProxy("courrielleur");
+    biblio.InitialiseTitreEtID("", "T-4-0-1");
+    verifie = false;
+    sorte = 1;
+    EXPECT_EQ(biblio.DonneSorteIntervention("Je vous envoie ci-joint le compte rendu.", 0), 0);
+    EXPECT_TRUE(verifies.empty());
+}
+
+TEST_F(ControleEnvoi, LaFermetureOublieLeMessageEtLeDebutAvise)
+{
+    biblio.InitialiseInterfaceProxy("courrielleur");
+    biblio.InitialiseTitreEtID("", "T-4-2-7");
+    biblio.Desinitialise();
+    EXPECT_EQ(oublies, std::vector<std::string>{"T-4-2-7"});
+    EXPECT_EQ(biblio.DonneSiUlvaniActif(), 0);
+    actif = true;
+    EXPECT_EQ(biblio.DonneSiUlvaniActif(), 1);
+    EXPECT_EQ(avis, 2);
+}
+
+TEST_F(ControleEnvoi, LesRoutinesDuCourrielDecidentAvecLeursAlertes)
+{
+    // The real check on the message, with an agent of the test's own that
+    // finds the mention «ci-joint», and «Annuler» answered at the alert.
+    auto& s = biblio.DonneServices();
+    s.verifieAvantEnvoi = [] { return RC::VerifieUlvaniEtAviseAvantEnvoi(4); };
+    s.decide = [](InterfaceCourrielleur* c) { return RC::DonneSorteIntervention(c); };
+    essaicourriel::EtatAgent agent;
+    agent.detectionPiecesJointes = true;
+    agent.mention = "ci-joint";
+    MetsFabriqueInterfaceAgent([&agent] { return new essaicourriel::AgentCourrielEssai(agent); });
+    essaicourriel::AlertesCourrielEssai alertes;
+    alertes.reponses = {1};
+    biblio.InitialiseInterfaceProxy("courrielleur");
+    // A message of its own on each run: the process keeps the settled ones.
+    static int numero = 0;
+    const std::string identifiant = "T-4-0-" + std::to_string(++numero);
+    biblio.InitialiseTitreEtID("", identifiant.c_str());
+    EXPECT_EQ(biblio.DonneSorteIntervention("Je vous envoie ci-joint le compte rendu.", 0), 1);
+    ASSERT_EQ(alertes.demandes.size(), 1u);
+    ASSERT_EQ(alertes.demandes[0].boutons.size(), 2u);
+    EXPECT_EQ(essaicourriel::Utf8(alertes.demandes[0].boutons[0]), "Annuler");
+    EXPECT_TRUE(Fini());
+    // With an attachment nothing is asked and the message goes.
+    EXPECT_EQ(biblio.DonneSorteIntervention("Je vous envoie ci-joint le compte rendu.", 1), 0);
+    EXPECT_EQ(alertes.demandes.size(), 1u);
+    MetsFabriqueInterfaceAgent({});
+    EXPECT_EQ(agent.clientsVivants, 0);
 }
 
 }  // namespace

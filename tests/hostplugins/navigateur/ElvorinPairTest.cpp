@@ -13,12 +13,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "connectors/peers/CanalPair.h"
+#include "connectors/peers/ReponsePair.h"
 #include "hostplugins/navigateur/MessagesNatifs.h"
 #include "platform/ipc/ConnexionIPC.h"
+#include "tests/hostplugins/navigateur/ExtensionScriptee.h"
 
 namespace {
 
@@ -170,6 +174,138 @@ TEST_F(Programme, LeCourrielleurPrendSonNom)
     ASSERT_TRUE(serveur);
     serveur->EnvoieSansReponse("rompsLienTexteur", {});
     EXPECT_EQ(Recois(), R"({"message":"_d7p"})");
+}
+
+// ---- The Firefox road, with the scripted extension.
+
+class RouteComposant : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char modele[] = "/tmp/elvorin-pair-firefox-XXXXXX";
+        ASSERT_NE(::mkdtemp(modele), nullptr);
+        dossier = modele;
+        ::setenv("XDG_RUNTIME_DIR", dossier.c_str(), 1);
+        extension = std::make_unique<essai::ExtensionScriptee>(
+            ELVORIN_PAIR_FIREFOX,
+            std::vector<std::string>{dossier + "/fr.elvorin.pair.firefox.json", "connecteur@elvorin.fr"});
+        ASSERT_TRUE(extension->Demarree());
+    }
+    void TearDown() override
+    {
+        extension.reset();
+        std::filesystem::remove_all(dossier);
+    }
+    std::unique_ptr<plat::ConnexionIPC> AttendsServeur(const std::string& nom)
+    {
+        for (int i = 0; i < 250; ++i) {
+            if (auto c = plat::ConnexionIPC::Connecte(nom)) {
+                c->MetsDelais(5000ms, 5000ms);
+                return c;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return nullptr;
+    }
+    ValeurIPC Appelle(plat::ConnexionIPC& c, const std::string& selecteur, std::vector<ValeurIPC> arguments = {})
+    {
+        ValeurIPC resultat;
+        EXPECT_EQ(c.Appelle(selecteur, arguments, &resultat), plat::StatutIPC::Reussi) << selecteur;
+        return resultat;
+    }
+
+    std::string dossier;
+    std::unique_ptr<essai::ExtensionScriptee> extension;
+};
+
+TEST_F(RouteComposant, LaFenetreEstLueEtCorrigeeParSonServeur)
+{
+    ASSERT_TRUE(extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["Ma page",1,0,"Correcteur"]})"));
+    ASSERT_TRUE(extension->AttendsRequetes(1));
+    EXPECT_EQ(extension->Journal()[0],
+              R"({"message":"_d58","ID":"ElvorinFirefox-1-0","ouvrage":"Correcteur","fenetre":"1-0","numero":1})");
+    auto serveur = AttendsServeur("ElvorinFirefox-1-0");
+    ASSERT_TRUE(serveur);
+    EXPECT_EQ(Appelle(*serveur, "synchronisePositions").EnEntier32(), 1);
+    EXPECT_EQ(Appelle(*serveur, "donneFinDoc").EnEntier32(), 25);
+    EXPECT_EQ(Appelle(*serveur, "donneBloc:to:", {ValeurIPC::Entier32(12), ValeurIPC::Entier32(17)}).EnUtf16(),
+              u"19ème");
+    EXPECT_EQ(
+        Appelle(*serveur, "corrigeDansTexteur:to:delta:with:",
+                {ValeurIPC::Entier32(12), ValeurIPC::Entier32(17), ValeurIPC::Entier32(-2), ValeurIPC::Utf16(u"19e")})
+            .EnEntier32(),
+        1);
+    EXPECT_EQ(extension->SurPage([](essai::ScriptFactice& p) { return p.texte; }), u"Il a vu son 19e carnet.");
+    EXPECT_EQ(Appelle(*serveur, "donneFinDoc").EnEntier32(), 23);
+    const auto journal = extension->Journal();
+    ASSERT_GE(journal.size(), 4u);
+    EXPECT_EQ(journal.back(), R"({"message":"_d7B","_d2I":12,"_d2W":17,"_d4d":"19e","fenetre":"1-0","numero":4})");
+
+    // The window closing: the document is gone for the application.
+    ASSERT_TRUE(extension->Envoie(R"({"fonction":"Desinitialise","arguments":["",1,0]})"));
+    int mort = 0;
+    for (int i = 0; i < 100 && mort != 1; ++i) {
+        mort = Appelle(*serveur, "docEstMort").EnEntier32();
+        if (mort != 1) std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(mort, 1);
+}
+
+TEST_F(RouteComposant, UnScriptQuiNeRepondPasNeBloquePasLeServeur)
+{
+    ASSERT_TRUE(extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["Ma page",2,1,"Correcteur"]})"));
+    auto serveur = AttendsServeur("ElvorinFirefox-1-0");
+    ASSERT_TRUE(serveur);
+    Appelle(*serveur, "synchronisePositions");
+    extension->SurPage([](essai::ScriptFactice& p) { return p.mode = essai::ScriptFactice::Mode::kJamais; });
+    const auto debut = std::chrono::steady_clock::now();
+    // The block of the last synchronisation, after the wait of 2 s.
+    EXPECT_EQ(Appelle(*serveur, "donneBloc:to:", {ValeurIPC::Entier32(0), ValeurIPC::Entier32(2)}).EnUtf16(), u"Il");
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    EXPECT_GE(duree, 1900ms);
+    EXPECT_LT(duree, 4000ms);
+    // An opening without a field: its code, no server for that window.
+    extension->SurPage([](essai::ScriptFactice& p) {
+        p.mode = essai::ScriptFactice::Mode::kAussitot;
+        return p.codeOuverture = 4;
+    });
+    ASSERT_TRUE(extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["",3,0,"Correcteur"]})"));
+    ASSERT_TRUE(extension->AttendsRequetes(4));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(plat::ConnexionIPC::Connecte("ElvorinFirefox-2-0"));
+}
+
+TEST(RouteRelais, LaSynchronisationFinitLAttenteDeLApplication)
+{
+    // The application's box of late answers is made once a process, its
+    // server in the folder of that time: one folder for the process.
+    static char modele[] = "/tmp/elvorin-pair-relais-XXXXXX";
+    static const std::string dossier = [] {
+        if (::mkdtemp(modele) == nullptr) return std::string();
+        std::atexit([] { std::filesystem::remove_all(modele); });
+        return std::string(modele);
+    }();
+    ASSERT_FALSE(dossier.empty());
+    ::setenv("XDG_RUNTIME_DIR", dossier.c_str(), 1);
+    {
+        essai::ExtensionScriptee extension(ELVORIN_PAIR, {"chrome-extension://gdmlnpkmaecbfhpjboigcfanejapolnc/"});
+        ASSERT_TRUE(extension.Demarree());
+        ASSERT_TRUE(extension.Envoie(R"({"fonction":"InitialiseInterfaceProxy_c","arguments":["navigateur"]})"));
+        std::unique_ptr<plat::ConnexionIPC> relais;
+        for (int i = 0; i < 250 && !relais; ++i) {
+            relais = plat::ConnexionIPC::Connecte("ElvorinGoogleChrome");
+            if (!relais) std::this_thread::sleep_for(20ms);
+        }
+        ASSERT_TRUE(relais);
+        relais.reset();
+        // The application's side: the synchronisation, answered by the
+        // script at once, ends the wait in its first slice.
+        CanalPair canal("ElvorinGoogleChrome");
+        ASSERT_TRUE(ReponsePair::Donne().EstServi());
+        EXPECT_TRUE(canal.Synchronise());
+        EXPECT_EQ(ReponsePair::Donne().DonneTranchesDerniereAttente(), 1);
+        EXPECT_EQ(canal.DonneBlocPair(12, 17).Vue(), u"19ème");
+    }
 }
 
 }  // namespace

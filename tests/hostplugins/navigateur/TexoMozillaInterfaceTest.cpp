@@ -1,14 +1,22 @@
-// Tests of the relay text server: each message's request to the script,
-// its placeholder answer, and the answers read back from the proxy.
+// Tests of the relay text server (each message's request to the script,
+// its placeholder answer, and the answers read back from the proxy) and of
+// the direct one (each message answered by the window's editor, which asks
+// a content script of the test's own).
 
 #include "hostplugins/navigateur/TexoMozillaInterface.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/foundation/JSON.h"
+#include "platform/ipc/ConnexionIPC.h"
+#include "tests/hostplugins/navigateur/ScriptFactice.h"
 
 namespace {
 
@@ -192,6 +200,188 @@ TEST_F(Relais, ApresArretPlusRienNePart)
     EXPECT_EQ(Appelle("donneBloc:to:", {I(0), I(1)}).DonneGenre(), ValeurIPC::Genre::Rien);
     EXPECT_EQ(Appelle("donneTexteDuCourriel:", {S(u"T")}).DonneGenre(), ValeurIPC::Genre::Rien);
     EXPECT_TRUE(envoyees.empty());
+}
+
+// ---- The direct server.
+
+class Direct : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editeur = std::make_shared<navigateur::EditeurDistant>(script.canal, "1-0", "ElvorinFirefox-1-0");
+        editeur->monEstVivant = true;
+        racine = TexoMozillaInterface::CreeDirect(editeur, nullptr);
+    }
+    ValeurIPC Appelle(const std::string& selecteur, std::vector<ValeurIPC> arguments = {})
+    {
+        ValeurIPC resultat;
+        std::string erreur;
+        EXPECT_EQ(racine->Appelle(selecteur, arguments, {}, resultat, erreur), plat::StatutIPC::Reussi)
+            << selecteur << ": " << erreur;
+        return resultat;
+    }
+    int Entier(const std::string& selecteur, std::vector<ValeurIPC> arguments = {})
+    {
+        return Appelle(selecteur, std::move(arguments)).EnEntier32();
+    }
+
+    essai::ScriptFactice script;
+    std::shared_ptr<navigateur::EditeurDistant> editeur;
+    std::shared_ptr<plat::ObjetIPC> racine;
+};
+
+TEST_F(Direct, LaSynchronisationLitLeTexteEtLesPositions)
+{
+    script.debutSel = 3;
+    script.finSel = 5;
+    EXPECT_EQ(Entier("synchronisePositions"), 1);
+    EXPECT_EQ(script.Derniere(), R"({"message":"_d54","fenetre":"1-0","numero":1})");
+    EXPECT_EQ(Entier("donneFinDoc"), 25);
+    EXPECT_EQ(Entier("donneDebutSelDsTexte"), 3);
+    EXPECT_EQ(Entier("donneFinSelDsTexte"), 5);
+    // The document is one box, whatever the position asked.
+    for (int position : {0, 12, 25, 4000}) EXPECT_EQ(Entier("donnePosFinBoite:", {I(position)}), 25) << position;
+    EXPECT_EQ(Entier("tailleBlocDeTexte"), -1);
+    EXPECT_EQ(Appelle("donneListePosFinBoite").DonneGenre(), ValeurIPC::Genre::Rien);
+}
+
+TEST_F(Direct, LeBlocEstDemandeAuScript)
+{
+    Appelle("synchronisePositions");
+    const ValeurIPC bloc = Appelle("donneBloc:to:", {I(12), I(17)});
+    EXPECT_EQ(bloc.EnUtf16(), u"19ème");
+    EXPECT_EQ(script.Derniere(), R"({"message":"DonneBloc","_d2I":12,"_d2W":17,"fenetre":"1-0","numero":2})");
+    // An end beyond the text read at the last synchronisation: an empty
+    // text, not asked.
+    const std::size_t avant = script.requetes.size();
+    const ValeurIPC vide = Appelle("donneBloc:to:", {I(12), I(26)});
+    EXPECT_EQ(vide.DonneGenre(), ValeurIPC::Genre::Utf16);
+    EXPECT_EQ(vide.EnUtf16(), u"");
+    EXPECT_EQ(script.requetes.size(), avant);
+    // A script that no longer answers: the block of the last
+    // synchronisation.
+    script.mode = essai::ScriptFactice::Mode::kJamais;
+    EXPECT_EQ(Appelle("donneBloc:to:", {I(0), I(2)}).EnUtf16(), u"Il");
+}
+
+TEST_F(Direct, UnCaractereHorsMacRomanRevientEnCode7)
+{
+    script.texte = u"Слово é";
+    Appelle("synchronisePositions");
+    const ValeurIPC bloc = Appelle("donneBloc:to:", {I(0), I(7)});
+    EXPECT_EQ(bloc.EnUtf16(), std::u16string(u"\a\a\a\a\a é"));
+}
+
+TEST_F(Direct, LaCorrectionDeplaceLaFinParLaLongueurDuTexte)
+{
+    Appelle("synchronisePositions");
+    ASSERT_EQ(Entier("donneFinDoc"), 25);
+    EXPECT_EQ(Entier("peutCorriger:to:with:", {I(12), I(17), S(u"19ème")}), 1);
+    EXPECT_EQ(Entier("peutCorriger:to:with:", {I(12), I(17), S(u"20ème")}), 0);
+    // «19ème» (5 units) becomes «19e» (3): the delta given (+7) is wrong.
+    EXPECT_EQ(Entier("corrigeDansTexteur:to:delta:with:", {I(12), I(17), I(7), S(u"19e")}), 1);
+    EXPECT_EQ(script.Derniere(), R"({"message":"_d7B","_d2I":12,"_d2W":17,"_d4d":"19e","fenetre":"1-0","numero":4})");
+    EXPECT_EQ(script.texte, u"Il a vu son 19e carnet.");
+    EXPECT_EQ(Entier("donneFinDoc"), 23);
+    // A range of the whole 32-bit span moves no end below 0.
+    EXPECT_EQ(Entier("corrigeDansTexteur:to:delta:with:", {I(-INT32_MAX), I(INT32_MAX), I(0), S(u"x")}), 1);
+    EXPECT_GE(Entier("donneFinDoc"), 0);
+}
+
+TEST_F(Direct, LaSelectionEtLeRemplacement)
+{
+    Appelle("synchronisePositions");
+    EXPECT_EQ(Entier("selectionneIntervalle:to:", {I(8), I(11)}), 1);
+    EXPECT_EQ(Entier("donneDebutSelDsTexte"), 8);
+    EXPECT_EQ(Entier("donneFinSelDsTexte"), 11);
+    EXPECT_EQ(Entier("remplaceMot:", {S(u"mon")}), 1);
+    EXPECT_EQ(script.texte, u"Il a vu mon 19ème carnet.");
+    // The selected text with its NUL unit: to − from + 1 units.
+    EXPECT_EQ(Appelle("donneTexteSelectionnay:to:", {I(8), I(11)}).EnUtf16(), std::u16string(u"mon\0", 4));
+    EXPECT_EQ(Appelle("donneTexteSelectionnay:to:", {I(8), I(9)}).EnUtf16(), std::u16string(u"m\0", 2));
+    // Never more units than the text read and its NUL.
+    EXPECT_EQ(Appelle("donneTexteSelectionnay:to:", {I(20), I(40)}).EnUtf16(), std::u16string(u"rnet.\0", 6));
+    EXPECT_EQ(Entier("selectionneApresRemplace:", {I(3)}), 1);
+    EXPECT_EQ(script.Derniere(), R"({"message":"_d7m","_d7j":3,"fenetre":"1-0","numero":7})");
+    EXPECT_EQ(Appelle("donneRetourDeCharriot").EnUtf16(), u"\n");
+    EXPECT_EQ(Entier("permetsRetourDeCharriot"), 1);
+    EXPECT_EQ(Appelle("donneSelection").DonneGenre(), ValeurIPC::Genre::Rien);
+    EXPECT_EQ(Appelle("donneTitreDoc").DonneGenre(), ValeurIPC::Genre::Rien);
+}
+
+TEST_F(Direct, LaVieDuDocument)
+{
+    for (const char* s :
+         {"initPourCorrecteur", "initPourOutils", "iTexteur", "suspends", "retourneAuTexteur", "rompsLienCorrecteur"})
+        EXPECT_EQ(Entier(s), 1) << s;
+    EXPECT_TRUE(script.requetes.empty());
+    EXPECT_EQ(Entier("docEstMort"), 0);
+    EXPECT_EQ(Entier("rompsLienTexteur"), 1);
+    EXPECT_FALSE(editeur->monEstVivant);
+    EXPECT_EQ(Entier("docEstMort"), 1);
+    EXPECT_EQ(Entier("donneIdDocument"), 0);
+}
+
+TEST_F(Direct, SansEditeurApresShutdown)
+{
+    Appelle("synchronisePositions");
+    Appelle("__shutdown");
+    const std::size_t avant = script.requetes.size();
+    for (const char* s :
+         {"donneBloc:to:", "donneTexteSelectionnay:to:", "donneRetourDeCharriot", "donneTexteDuCourriel:"})
+        EXPECT_EQ(Appelle(s, {I(0), I(2)}).DonneGenre(), ValeurIPC::Genre::Rien) << s;
+    for (const char* s :
+         {"donneFinDoc", "donneDebutSelDsTexte", "donneFinSelDsTexte", "donnePosFinBoite:", "permetsRetourDeCharriot"})
+        EXPECT_EQ(Entier(s, {I(0)}), 0) << s;
+    EXPECT_EQ(Entier("docEstMort"), 1);
+    for (const char* s : {"synchronisePositions", "selectionneIntervalle:to:", "corrigeDansTexteur:to:delta:with:",
+                          "peutCorriger:to:with:", "remplaceMot:"})
+        EXPECT_EQ(Entier(s, {I(0), I(1), I(0), S(u"x")}), 1) << s;
+    EXPECT_EQ(script.requetes.size(), avant);
+}
+
+TEST(EditeurDistant, UneReponseDUneAutreFonctionCompteCommeAucune)
+{
+    // A script answering every request with a text.
+    navigateur::CanalComposant* lui = nullptr;
+    navigateur::CanalComposant canal(
+        [&](const plat::ValeurPref& r) {
+            plat::ValeurPref reponse =
+                essai::ScriptFactice::Appel("EnregistreReponseChaine_c", {plat::ValeurPref::Chaine("1")});
+            reponse.Ajoute("numero", *r.Cherche("numero"));
+            lui->Recoit(reponse);
+            return true;
+        },
+        std::chrono::milliseconds(300));
+    lui = &canal;
+    navigateur::EditeurDistant editeur(canal, "1-0", "ElvorinFirefox-1-0");
+    EXPECT_EQ(editeur.Initialise(UniChaine(), "Correcteur"), navigateur::EditeurDistant::kEchecSansReponse);
+    EXPECT_FALSE(editeur.monEstVivant);
+    editeur.monEstVivant = true;
+    editeur.maFinDoc = 9;
+    EXPECT_FALSE(editeur.SynchronisePositions());
+    EXPECT_EQ(editeur.maFinDoc, 9);
+    EXPECT_FALSE(editeur.PeutCorriger(0, 2, UniChaine("Il", UniChaine::kCodageUTF8)));
+    EXPECT_FALSE(editeur.PermetsRetourDeCharriot());
+    // Where a text is expected it is taken.
+    EXPECT_EQ(editeur.DonneRetourDeCharriot().Vue(), u"1");
+}
+
+TEST_F(Direct, UnNomDejaPrisLaisseLePremierServeurRepondre)
+{
+    char modele[] = "/tmp/elvorin-direct-essai-XXXXXX";
+    ASSERT_NE(::mkdtemp(modele), nullptr);
+    ::setenv("XDG_RUNTIME_DIR", modele, 1);
+    auto premier = TexoMozillaInterface::DemarreServeurTexteMozilla(editeur, "ElvorinFirefox-1-0", nullptr);
+    ASSERT_NE(premier, nullptr);
+    auto autre = std::make_shared<navigateur::EditeurDistant>(script.canal, "2-0", "ElvorinFirefox-1-0");
+    auto second = TexoMozillaInterface::DemarreServeurTexteMozilla(autre, "ElvorinFirefox-1-0", nullptr);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(premier->Nom(), "ElvorinFirefox-1-0");
+    EXPECT_NE(plat::ConnexionIPC::Connecte("ElvorinFirefox-1-0"), nullptr);
+    TexoMozillaInterface::ArreteServeurTexteMozilla(std::move(premier));
+    EXPECT_EQ(plat::ConnexionIPC::Connecte("ElvorinFirefox-1-0"), nullptr);
+    std::filesystem::remove_all(modele);
 }
 
 }  // namespace

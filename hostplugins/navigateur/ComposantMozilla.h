@@ -1,0 +1,79 @@
+#pragma once
+// The Firefox windows' road: what the extension asks when the user picks a
+// tool on a window or a window goes away, and the table of the windows'
+// editors.
+//
+// A window is the extension's tab and frame; the table (TrouveOuCreeTexteur)
+// gives each window, the first time it is named, an EditeurDistant whose
+// connection name is "ElvorinFirefox-<n>-0", n being the window's rank in
+// the table from 1 (the "address" of the window in that name). Windows stay
+// in the table as long as the program runs; looking one up goes through the
+// table in order.
+//
+// LanceOutilSurFenetre opens the window's editor (OuvreTexteur: the content
+// script asked to open the editor for the tool, then, when it did, a direct
+// server registered under the window's connection name, so that a window
+// without a field leaves no server) unless it is open and alive already, and sends the application the tool request:
+// the title, version 300, the tool name and the connection name as the texteur. An opening that fails answers the
+// script's code and sends no request. Desinitialise only marks the window's editor not alive; a window the table does
+// not hold is ignored.
+//
+// The extension calls both as messages of the script library's form:
+//   {"fonction": "LanceOutilSurFenetre", "arguments": [title, tab, frame, tool]}
+//   {"fonction": "Desinitialise", "arguments": [title, tab, frame]}
+// An argument missing or of the wrong kind gives its default (an empty
+// text, 0).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hostplugins/navigateur/CanalComposant.h"
+#include "hostplugins/navigateur/EditeurDistant.h"
+#include "platform/ipc/ServiceIPC.h"
+
+namespace navigateur {
+
+class ComposantMozilla {
+public:
+    // The tool request (RoutinesConnexionElvorin::LanceOutil).
+    using LanceurOutil =
+        std::function<void(const char* titre, std::int32_t version, const char* outil, const char* texteur)>;
+    static constexpr std::int32_t kVersionOutil = 300;
+
+    ComposantMozilla(CanalComposant& canal, LanceurOutil lanceOutil);
+    ~ComposantMozilla();
+
+    // The window's key in the table ("<tab>-<frame>").
+    static std::string Fenetre(std::int64_t onglet, std::int64_t cadre);
+    static std::string NomConnexion(std::size_t rang);
+
+    std::shared_ptr<EditeurDistant> TrouveOuCreeTexteur(const std::string& fenetre);
+    // The window's editor; null when the table does not hold it.
+    std::shared_ptr<EditeurDistant> Trouve(const std::string& fenetre) const;
+    std::int32_t OuvreTexteur(EditeurDistant& texteur, const UniChaine& titre, const std::string& outil);
+
+    std::int32_t LanceOutilSurFenetre(const UniChaine& titre, const std::string& fenetre, const std::string& outil);
+    void Desinitialise(const std::string& fenetre);
+
+    // Runs the message's function; false when it names neither.
+    bool Appelle(const plat::ValeurPref& message);
+
+    std::size_t NbFenetres() const { return mesTexteurs.size(); }
+    // Unregisters every window's server (the program's end).
+    void Arrete();
+
+private:
+    CanalComposant& monCanal;
+    LanceurOutil monLanceOutil;
+    std::vector<std::pair<std::string, std::shared_ptr<EditeurDistant>>> mesTexteurs;
+    // Every server registered, the unreachable ones (null) included.
+    std::vector<std::unique_ptr<plat::ServiceIPC>> mesServeurs;
+    // The editors opened at least once.
+    std::vector<const EditeurDistant*> mesOuverts;
+};
+
+}  // namespace navigateur
