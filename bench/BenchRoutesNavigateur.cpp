@@ -103,7 +103,7 @@ void BM_SynchroRelais(benchmark::State& state)
         return;
     }
     const std::string programme = CheminPair("ElvorinChromium.app");
-    essai::ExtensionScriptee extension(programme.c_str(), {"chrome-extension://gdmlnpkmaecbfhpjboigcfanejapolnc/"});
+    essai::ExtensionScriptee extension(programme.c_str(), {"chrome-extension://bcmfeikeanckpmlilncgingfkagknaml/"});
     extension.Envoie(R"({"fonction":"InitialiseInterfaceProxy_c","arguments":["navigateur"]})");
     auto nu = AttendsServeur("ElvorinGoogleChrome");
     if (!nu) {

@@ -288,7 +288,7 @@ TEST(RouteRelais, LaSynchronisationFinitLAttenteDeLApplication)
     ASSERT_FALSE(dossier.empty());
     ::setenv("XDG_RUNTIME_DIR", dossier.c_str(), 1);
     {
-        essai::ExtensionScriptee extension(ELVORIN_PAIR, {"chrome-extension://gdmlnpkmaecbfhpjboigcfanejapolnc/"});
+        essai::ExtensionScriptee extension(ELVORIN_PAIR, {"chrome-extension://bcmfeikeanckpmlilncgingfkagknaml/"});
         ASSERT_TRUE(extension.Demarree());
         ASSERT_TRUE(extension.Envoie(R"({"fonction":"InitialiseInterfaceProxy_c","arguments":["navigateur"]})"));
         std::unique_ptr<plat::ConnexionIPC> relais;
