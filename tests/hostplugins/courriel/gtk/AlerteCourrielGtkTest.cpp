@@ -138,7 +138,13 @@ TEST(AlerteCourrielGtk, NothingFoundShowsTheTranslucentNoticeOverTheHostsWindowA
     ASSERT_NE(avis, nullptr) << "the notice is on screen";
     EXPECT_TRUE(essai_ecran::AttendsQue([&] { return DAlerteTranslucide::AlerteAffichee() != nullptr; }));
     essai_ecran::Laisse(std::chrono::milliseconds(300));
-    EXPECT_TRUE(essai_ecran::Capture(message, dossier + "/avis-translucide.png"));
+    // Centred over the message's window, its child.
+    plat::ui::Fenetre& panneau = avis->FenetreFondue();
+    const plat::ui::Rect p = panneau.Cadre(), f = message.Cadre();
+    EXPECT_NEAR(p.x + p.largeur / 2, f.x + f.largeur / 2, 1);
+    EXPECT_NEAR(p.y + p.hauteur / 2, f.y + f.hauteur / 2, 1);
+    EXPECT_EQ(panneau.Parent(), &message);
+    EXPECT_TRUE(essai_ecran::Capture(panneau, dossier + "/avis-translucide.png"));
     EXPECT_TRUE(alertes.demandes.empty()) << "no alert";
     // It fades out on its own.
     EXPECT_TRUE(essai_ecran::AttendsQue([] { return DAlerteTranslucide::AlerteAffichee() == nullptr; },
