@@ -27,6 +27,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/DossierBanc.h"
+#include "bench/MesuresAllerRetour.h"
 #include "connectors/core/EnvoisAgentElvorin.h"
 #include "connectors/core/InterfaceAgentElvorinMac.h"
 #include "hostplugins/courriel/ImplInterfaceCourrielleur.h"
@@ -88,15 +90,11 @@ struct Banc {
 
     Banc()
     {
-        char modele[] = "/tmp/elvorin-banc-intervention-XXXXXX";
-        if (mkdtemp(modele) == nullptr) {
+        dossier = banc::PrepareDossierBanc("/tmp/elvorin-banc-intervention-XXXXXX");
+        if (dossier.empty()) {
             erreur = "mkdtemp";
             return;
         }
-        dossier = modele;
-        setenv("XDG_RUNTIME_DIR", dossier.c_str(), 1);
-        setenv("HOME", dossier.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", dossier.c_str(), 1);
         std::filesystem::create_directories(dossier + "/preferences");
         RoutinesCourrielleurs::MetsDossierPreferences(dossier + "/preferences");
         std::string programme = ELVORIN_FAUX_AGENT_BANC;
@@ -174,13 +172,6 @@ Banc& DonneBanc()
     return banc;
 }
 
-double Mediane(std::vector<double> v)
-{
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
 void BM_DonneSorteInterventionAvecFeuillet(benchmark::State& etat)
 {
     Banc& banc = DonneBanc();
@@ -207,7 +198,7 @@ void BM_DonneSorteInterventionAvecFeuillet(benchmark::State& etat)
     Banc::Allers derniere;
     Banc::LisAllers(Dis("essaiJournal").EnUtf8(), c, derniere);
     if (derniere.selecteurs != banc.premiere.selecteurs) etat.SkipWithError("a later check made other round trips");
-    const double v = Mediane(verifications), a = Mediane(allers);
+    const double v = mesures::Quantile(verifications, 0.5), a = mesures::Quantile(allers, 0.5);
     etat.counters["verification_us"] = v;
     etat.counters["allers_us"] = a;
     etat.counters["allers"] = static_cast<double>(banc.premiere.appels.size());
