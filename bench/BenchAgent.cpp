@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "app/framework/bibliotheque/elvorin.h"
+#include "bench/DossierBanc.h"
 #include "bench/PhrasesReference.h"
 #include "bench/TexteInterfaceBanc.h"
 #include "connectors/core/EnvoisAgentElvorin.h"
@@ -101,16 +102,11 @@ struct Banc {
 
     Banc()
     {
-        char modele[] = "/tmp/elvorin-banc-agent-XXXXXX";
-        if (mkdtemp(modele) == nullptr) {
+        dossier = banc::PrepareDossierBanc("/tmp/elvorin-banc-agent-XXXXXX");
+        if (dossier.empty()) {
             erreur = "mkdtemp";
             return;
         }
-        dossier = modele;
-        setenv("XDG_RUNTIME_DIR", dossier.c_str(), 1);
-        setenv("HOME", dossier.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", dossier.c_str(), 1);
-        setenv("XDG_DATA_HOME", dossier.c_str(), 1);
         setenv("ELVORIN_DATA", phrases_reference::DossierDonnees().c_str(), 1);
         // 400 sentences at even steps, one paragraph each.
         const std::vector<std::string> toutes = phrases_reference::Phrases();

@@ -4,6 +4,7 @@
 
 #include "app/shell/DVueTranslucide.h"
 #include "app/shell/FenAlerte.h"
+#include "connectors/core/InterfaceAgentElvorin.h"
 #include "platform/ui/ControleurFondu.h"
 #include "platform/ui/Fenetre.h"
 
@@ -101,4 +102,28 @@ void DAlerteEphemere(const FenAlerte* parent, const UniChaine& titre, const UniC
     if (parent != nullptr && parent->DonneFenetre() != nullptr) ou = parent->DonneFenetre();
     DAlerteTranslucide::AlerteAvecTitre(titre.PreteCString(UniChaine::kCodageUTF8),
                                         explication.PreteCString(UniChaine::kCodageUTF8), {}, ou, true);
+}
+
+plat::ui::Fenetre* FenetreDesAvisHote()
+{
+    plat::ui::Fenetre* principale = nullptr;
+    plat::ui::Fenetre* devant = nullptr;
+    for (plat::ui::Fenetre* f : plat::ui::Fenetre::FenetresVisibles()) {
+        if (f == nullptr || f->IgnoreSouris()) continue;
+        if (f->EstCle()) return f;
+        if (principale == nullptr && f->EstPrincipale()) principale = f;
+        if (devant == nullptr) devant = f;
+    }
+    return principale != nullptr ? principale : devant;
+}
+
+void InstalleAfficheurTranslucideHote()
+{
+    MetsAfficheurTranslucide([](const UniChaine& titre, const UniChaine& message) {
+        plat::ui::Fenetre* fenetre = FenetreDesAvisHote();
+        if (fenetre == nullptr) return false;
+        DAlerteTranslucide::AlerteAvecTitre(titre.PreteCString(UniChaine::kCodageUTF8),
+                                            message.PreteCString(UniChaine::kCodageUTF8), {}, fenetre, true);
+        return true;
+    });
 }

@@ -39,3 +39,16 @@ public:
 // The alert of a title and an explanation, no icon, over the window of the
 // alert parent (the screen when null), as a child window.
 void DAlerteEphemere(const FenAlerte* parent, const UniChaine& titre, const UniChaine& explication);
+
+// The window a host process's translucent notice goes over: its key
+// window, else its main one, else the front one of its windows on screen
+// (the windows that ignore the mouse, as the notices' own panels, passed
+// over); null when it shows none.
+plat::ui::Fenetre* FenetreDesAvisHote();
+
+// Installs, as the shower of the agent client's translucent notices
+// (MetsAfficheurTranslucide), a translucent alert of this title and message
+// centred as a child over FenetreDesAvisHote: true once shown there, false
+// (nothing shown) when the process has no window on screen. For the hosts
+// whose process runs the window model; on the thread that runs it.
+void InstalleAfficheurTranslucideHote();

@@ -99,12 +99,13 @@ void ServiceIPC::Etat::Lis(const std::shared_ptr<ConnexionServeur>& c)
         }
         if (n < 0 && (errno == EINTR)) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        // The peer is gone: serve nothing more of it.
-        if (c->enTraitement) {
-            c->fermee = true;  // closed once the request under way ends
-        } else {
-            Ferme(c, true);
-        }
+        // The peer is gone. What it sent without waiting for an answer is
+        // still served (a one-way message written just before its sender
+        // closed, read late by a loop that was busy); nothing it would
+        // have waited for an answer to is. Closed once that is done, or
+        // once the request under way ends.
+        c->fermee = true;
+        if (!c->enTraitement) Traite(c);
         return;
     }
     // A handler running a nested loop gets here again: the bytes wait until
@@ -119,6 +120,7 @@ void ServiceIPC::Etat::Traite(const std::shared_ptr<ConnexionServeur>& c)
         MessageIPC m;
         TramesRecues::Etat e = c->recues.Suivante(m);
         if (e == TramesRecues::Etat::Incomplete) break;
+        if (c->fermee && m.genre != MessageIPC::Genre::AppelSansReponse) continue;
         if (e == TramesRecues::Etat::Refusee) {
             JournalF("ipc", "service %s : message refusé du processus %d, connexion fermée", nom.c_str(),
                      static_cast<int>(c->pair.pid));

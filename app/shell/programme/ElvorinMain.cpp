@@ -23,7 +23,10 @@
 //
 // `elvorin --arriere-plan` is how the agent launches the application for a
 // connector's request: the program starts without window, serving its
-// event port, as it does without arguments.
+// event port, as it does without arguments. On a display (DISPLAY or
+// WAYLAND_DISPLAY set) the windows those requests open are on screen; where
+// the toolkit cannot start there, or without a display, they are the
+// headless back end's, and the requests are served all the same.
 //
 // The lexicon is found as the check program finds its own: $ELVORIN_DATA,
 // else the one next to the program, else the build's; when none of them
@@ -37,6 +40,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -206,12 +210,30 @@ int main(int argc, char** argv)
         !pasUtf8)
         return kSortieEchec;
     const bool surEcran = (!arguments.fichier.empty() || arguments.dictionnaires) && arguments.svg.empty();
+    // Serving the connectors only: on screen when there is one to open the
+    // requested windows on.
+    const bool pourConnecteurs = !surEcran && arguments.svg.empty() && arguments.fichier.empty();
+    const bool avecAffichage = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
     {
         std::error_code ec;
         const std::string donnees = DossierDonneesDuProgramme(ELVORIN_DONNEES_RELATIVES);
         if (std::filesystem::is_regular_file(donnees + "/Zaduzodu.psi", ec))
             plat::MetsDossierDonneesInstallees(donnees);
     }
+#ifdef ELVORIN_AVEC_GTK
+    bool connecteursSurEcran = false;
+    if (pourConnecteurs && avecAffichage) {
+        std::string cause;
+        connecteursSurEcran = plat::ui::gtk::FabriquePairsGtk::Installe(cause);
+        if (connecteursSurEcran)
+            plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
+        else
+            std::cerr << kNom << " : les fenêtres des demandes restent hors écran : " << cause << "\n";
+    }
+#else
+    (void)pourConnecteurs;
+    (void)avecAffichage;
+#endif
     if (surEcran) {
 #ifdef ELVORIN_AVEC_GTK
         std::string cause;
@@ -364,7 +386,7 @@ int main(int argc, char** argv)
         }
         if (code == 0) {
 #ifdef ELVORIN_AVEC_GTK
-            if (surEcran)
+            if (surEcran || connecteursSurEcran)
                 plat::ui::gtk::TourneAvecGLib(boucle);
             else
                 boucle.Tourne();

@@ -11,6 +11,7 @@
 
 #include "app/shell/DVueTranslucide.h"
 #include "app/shell/FenAlerte.h"
+#include "connectors/core/InterfaceAgentElvorin.h"
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/ControleurFondu.h"
@@ -199,3 +200,36 @@ TEST_F(DAlerteTranslucideTest, EphemereSurLaFenetreDuParent)
 }
 
 }  // namespace
+
+TEST_F(DAlerteTranslucideTest, LAvisDeLHoteVaSurSaFenetreCleSinonPrincipaleSinonDevant)
+{
+    InstalleAfficheurTranslucideHote();
+    const UniChaine titre("Ulvani!", UniChaine::kCodageUTF8);
+    const UniChaine message("Aucune intervention requise", UniChaine::kCodageUTF8);
+    InterfaceAgentElvorin client;
+    // No window on screen: nothing shown, false.
+    ASSERT_EQ(FenetreDesAvisHote(), nullptr);
+    EXPECT_FALSE(client.AfficheAlerteTranslucide(titre, message));
+    EXPECT_EQ(DAlerteTranslucide::AlerteAffichee(), nullptr);
+
+    Fenetre derriere(Rect{0, 0, 300, 200}), devant(Rect{400, 0, 300, 200}), fantome(Rect{0, 300, 200, 100});
+    derriere.OrdonneDevant();
+    devant.OrdonneDevant();
+    fantome.MetsIgnoreSouris(true);
+    fantome.OrdonneDevant();
+    // Neither key nor main: the front one that takes the mouse.
+    EXPECT_EQ(FenetreDesAvisHote(), &devant);
+    derriere.DevientPrincipale();
+    EXPECT_EQ(FenetreDesAvisHote(), &derriere);
+    devant.DevientCle();
+    ASSERT_EQ(FenetreDesAvisHote(), &devant);
+    EXPECT_TRUE(client.AfficheAlerteTranslucide(titre, message));
+    ASSERT_NE(DAlerteTranslucide::AlerteAffichee(), nullptr);
+    EXPECT_EQ(Panneau().Parent(), &devant);
+    const Rect p = Panneau().Cadre();
+    EXPECT_NEAR(p.x + p.largeur / 2, 550, 1);
+    EXPECT_NEAR(p.y + p.hauteur / 2, 100, 1);
+    EXPECT_EQ(Vue().Title(), "Ulvani!");
+    EXPECT_EQ(Vue().Text(), "Aucune intervention requise");
+    MetsAfficheurTranslucide({});
+}

@@ -30,6 +30,9 @@ struct EtatAgent {
     bool langueTraitee = true;
     bool lanceException = false;
     bool translucideAffichee = true;
+    // The notice shown by the shower the process installed, as the real
+    // client does, instead of answering translucideAffichee.
+    bool translucideDuProcessus = false;
     std::uint8_t etatInstallation = 0;
     // What the analysis answers: errors for a complete one, and the mention.
     bool fautes = false;
@@ -93,6 +96,7 @@ public:
     bool AfficheAlerteTranslucide(const UniChaine& titre, const UniChaine& message) override
     {
         e.appels.push_back("AfficheAlerteTranslucide " + Utf8(titre) + " / " + Utf8(message));
+        if (e.translucideDuProcessus) return InterfaceAgentElvorin::AfficheAlerteTranslucide(titre, message);
         return e.translucideAffichee;
     }
 

@@ -13,6 +13,13 @@
 //                          process (on a thread of its own; 'Vers' 300) and
 //                          notes "reponse erreur E parametres N" once the
 //                          reply came;
+//   essaiLanceOutil: (version)
+//                          asks the application for the corrector on its
+//                          text as a connector of the text hosts does
+//                          (ConnexionHote::LanceOutil, "Correcteur", its
+//                          server's name), on a thread of its own, finding
+//                          the application running or starting it, and
+//                          notes "outil demande" once the call returned;
 //   essaiTexte             its text (UTF-16);
 //   essaiRemplace:to:with: changes its text behind the corrector;
 //   essaiJournal           the journal (UTF-8), one line a call;
@@ -31,6 +38,7 @@
 #include "base/text/UniChaine.h"
 #include "connectors/core/ServeurTexteur.h"
 #include "connectors/core/TexteurMemoire.h"
+#include "hostplugins/connexion/ConnexionHote.h"
 #include "platform/appleevents/CodesAE.h"
 #include "platform/appleevents/DescripteurAE.h"
 #include "platform/appleevents/EnvoiAE.h"
@@ -170,6 +178,16 @@ int main(int argc, char** argv)
             DescripteurAE reponse;
             const OSErr err = EnvoiAE::Envoie(Requete(pid, id, titre), &reponse, kAEWaitReply | kAENeverInteract, 600);
             Note("reponse erreur " + std::to_string(err) + " parametres " + std::to_string(reponse.Elements().size()));
+        }).detach();
+        return ValeurIPC::Booleen(true);
+    });
+    racine->Ajoute("essaiLanceOutil:", [&](A& a, const C&) {
+        if (a.empty() || a[0].DonneGenre() != ValeurIPC::Genre::Entier32) throw std::invalid_argument("version");
+        const std::int32_t version = a[0].EnEntier32();
+        std::thread([version, id, titre] {
+            ConnexionHote::LanceOutil(ConnexionHote::eHoteCourrielEtTexteur, titre.c_str(), version, "Correcteur",
+                                      id.c_str());
+            Note("outil demande");
         }).detach();
         return ValeurIPC::Booleen(true);
     });

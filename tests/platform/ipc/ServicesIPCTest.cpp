@@ -209,6 +209,45 @@ TEST_F(ServicesIPC, LaMortDuPairEstAnnonceeUneFoisDeChaqueCote)
     EXPECT_EQ(mortsClient, 1);
 }
 
+TEST_F(ServicesIPC, LesMessagesSansReponseEnvoyesAvantLaFinDuPairSontServisMemeLusTard)
+{
+    // The server's loop busy while the client sends and leaves: the
+    // one-way messages are served, in order; the call that waited for an
+    // answer (its caller gone) is not run.
+    FilServeur fil;
+    Porte occupee;
+    std::mutex m;
+    std::vector<std::int32_t> recus;
+    std::atomic<int> sommes{0};
+    auto racine = Racine(&sommes);
+    racine->Ajoute("note", [&](std::vector<ValeurIPC>& a, const ContexteAppelIPC&) {
+        std::lock_guard l(m);
+        recus.push_back(a.at(0).EnEntier32());
+        return ValeurIPC();
+    });
+    std::atomic<int> morts{0};
+    auto service = fil.Enregistre("tardif", racine);
+    ASSERT_NE(service, nullptr);
+    service->SurMortConnexion([&](const ContexteAppelIPC&) { ++morts; });
+    fil.Boucle_().Poste([&] { occupee.Attends(); });
+    {
+        auto c = ConnexionIPC::Connecte("tardif");
+        ASSERT_NE(c, nullptr);
+        c->MetsDelais(200ms, 200ms);
+        EXPECT_EQ(c->EnvoieSansReponse("note", {ValeurIPC::Entier32(1)}), StatutIPC::Reussi);
+        EXPECT_EQ(c->EnvoieSansReponse("note", {ValeurIPC::Entier32(2)}), StatutIPC::Reussi);
+        std::vector<ValeurIPC> args{ValeurIPC::Entier32(1), ValeurIPC::Entier32(1)};
+        EXPECT_NE(c->Appelle("somme", args), StatutIPC::Reussi) << "the server is busy";
+    }
+    occupee.Ouvre();
+    const auto fin = std::chrono::steady_clock::now() + 20s;
+    while (morts.load() == 0 && std::chrono::steady_clock::now() < fin) std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(morts.load(), 1);
+    fil.Arrete();
+    EXPECT_EQ(recus, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(sommes.load(), 0);
+}
+
 TEST_F(ServicesIPC, AppelEntreDeuxProcessus)
 {
     essai::HoteLance hote(ELVORIN_HOTE_SCRIPTABLE);

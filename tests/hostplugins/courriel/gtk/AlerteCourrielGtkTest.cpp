@@ -4,6 +4,10 @@
 // " Poursuivre l'envoi " and Escape on "Annuler", each button clicked as a
 // person would, and what the check decides then. The picture stays in the
 // test's build folder (alerte-piece-jointe.png).
+//
+// A check that finds nothing in a host of the window model: the
+// translucent notice over the host's window and 0 (avis-translucide.png),
+// and 2 while the host has no window on screen.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -14,8 +18,11 @@
 #include <vector>
 
 #include "app/shell/Alertes.h"
+#include "app/shell/DAlerteTranslucide.h"
 #include "hostplugins/courriel/RoutinesCourrielleurs.h"
 #include "platform/ui/Alerte.h"
+#include "platform/ui/ControleurFondu.h"
+#include "platform/ui/Fenetre.h"
 #include "tests/hostplugins/courriel/AgentCourrielEssai.h"
 #include "tests/hostplugins/courriel/CourrielEssai.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
@@ -108,6 +115,62 @@ TEST(AlerteCourrielGtk, TheMissingAttachmentAlertIsADialogOnScreenAnsweredByItsB
     EXPECT_EQ(vues.size(), 2u);
 
     plat::ui::Alerte::MetsRepondeur(ancien);
+    MetsFabriqueInterfaceAgent({});
+    RC::MetsDossierPreferences("");
+    EXPECT_EQ(agent.clientsVivants, 0);
+}
+
+TEST(AlerteCourrielGtk, NothingFoundShowsTheTranslucentNoticeOverTheHostsWindowAndAnswers2WithoutOne)
+{
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/avis-translucide";
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier + "/preferences");
+    RC::MetsDossierPreferences(dossier + "/preferences");
+    InstalleAlertesApplication();
+    InstalleAfficheurTranslucideHote();
+    EtatAgent agent;
+    agent.correctionAutomatique = true;
+    agent.detectionPiecesJointes = true;
+    agent.translucideDuProcessus = true;
+    MetsFabriqueInterfaceAgent([&agent] { return new AgentCourrielEssai(agent); });
+    AlertesCourrielEssai alertes;
+
+    // No window on screen: nothing to show it on, the corrector is asked.
+    ASSERT_EQ(FenetreDesAvisHote(), nullptr);
+    CourrielEssai sansFenetre("avis-1", u"Bonjour Paul,\n\nLa réunion est reportée à jeudi matin.\n\nClaire");
+    EXPECT_EQ(RC::DonneSorteIntervention(&sansFenetre), 2);
+    EXPECT_EQ(DAlerteTranslucide::AlerteAffichee(), nullptr);
+
+    // The message's window on screen: the notice over it, the send goes on.
+    plat::ui::Fenetre message(plat::ui::Rect{200, 150, 640, 420}, "fenetre");
+    message.MetsTitre("Nouveau message");
+    message.OrdonneDevant();
+    message.DevientCle();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(message));
+    EXPECT_EQ(FenetreDesAvisHote(), &message);
+    CourrielEssai avecFenetre("avis-2",
+                              u"Bonjour Paul,\n\nLa réunion est reportée à jeudi matin.\n\n"
+                              u"Les documents seront envoyés demain.\n\nClaire");
+    EXPECT_EQ(RC::DonneSorteIntervention(&avecFenetre), 0);
+    plat::ui::ControleurFondu* avis = DAlerteTranslucide::AlerteAffichee();
+    ASSERT_NE(avis, nullptr) << "the notice is on screen";
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return DAlerteTranslucide::AlerteAffichee() != nullptr; }));
+    essai_ecran::Laisse(std::chrono::milliseconds(300));
+    // Centred over the message's window, its child.
+    plat::ui::Fenetre& panneau = avis->FenetreFondue();
+    const plat::ui::Rect p = panneau.Cadre(), f = message.Cadre();
+    EXPECT_NEAR(p.x + p.largeur / 2, f.x + f.largeur / 2, 1);
+    EXPECT_NEAR(p.y + p.hauteur / 2, f.y + f.hauteur / 2, 1);
+    EXPECT_EQ(panneau.Parent(), &message);
+    EXPECT_TRUE(essai_ecran::Capture(panneau, dossier + "/avis-translucide.png"));
+    EXPECT_TRUE(alertes.demandes.empty()) << "no alert";
+    // It fades out on its own.
+    EXPECT_TRUE(essai_ecran::AttendsQue([] { return DAlerteTranslucide::AlerteAffichee() == nullptr; },
+                                        std::chrono::seconds(10)));
+    message.Ferme();
+
+    MetsAfficheurTranslucide({});
     MetsFabriqueInterfaceAgent({});
     RC::MetsDossierPreferences("");
     EXPECT_EQ(agent.clientsVivants, 0);
