@@ -162,8 +162,11 @@ public:
 private:
     const plat::ui::InfoImpression& Info() const;
     bool EnImpression() const;
-    // The row's cells, each column at its width from x, at y.
-    void DessineCellules(plat::ui::ContexteDessin& c, long r, double x, double y,
+    // The frame as tall as the rows, as wide as the columns at least.
+    void TailleAuxLignes();
+    // The row's cells, each column at its width from x, at y, in a row of
+    // that height.
+    void DessineCellules(plat::ui::ContexteDessin& c, long r, double x, double y, double hauteur,
                          const std::vector<const ColonneTable*>& colonnes, const std::vector<double>& largeurs,
                          bool pourImpression);
 
