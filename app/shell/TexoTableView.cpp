@@ -172,6 +172,14 @@ bool TexoTableView::ToucheEnfoncee(const EvenementClavier& e)
     return VueTable::ToucheEnfoncee(e);
 }
 
+bool TexoTableView::LigneChoisissable(long ligne) const
+{
+    if (!VueTable::LigneChoisissable(ligne)) return false;
+    const std::optional<bool> accepte =
+        delegue_ ? delegue_->tableViewShouldSelectRow(const_cast<TexoTableView&>(*this), ligne) : std::nullopt;
+    return accepte.value_or(true);
+}
+
 void TexoTableView::selectionneProchaineLigne()
 {
     // After the last row there is none: the selection stays.

@@ -113,6 +113,8 @@ public:
 
     // Keys and selection.
     bool ToucheEnfoncee(const plat::ui::EvenementClavier& e) override;
+    // Type-select asks the delegate's tableViewShouldSelectRow.
+    bool LigneChoisissable(long ligne) const override;
     void selectionneProchaineLigne();
     void copy();
     bool acceptsFirstResponder() const;

@@ -179,6 +179,11 @@ bool VueTable::ToucheEnfoncee(const EvenementClavier& e)
     return true;
 }
 
+bool VueTable::LigneChoisissable(long ligne) const
+{
+    return ligne >= 0 && ligne < nbLignes_;
+}
+
 bool VueTable::SelectionneParFrappe(const EvenementClavier& e)
 {
     const auto maintenant = std::chrono::steady_clock::now();
@@ -192,6 +197,7 @@ bool VueTable::SelectionneParFrappe(const EvenementClavier& e)
     frappe_ += Utf16(e.caracteres);
     derniereFrappe_ = maintenant;
     for (long l = 0; l < nbLignes_; ++l) {
+        if (!LigneChoisissable(l)) continue;
         const std::u16string texte = Utf16(TexteCellule(l, 0));
         if (texte.size() < frappe_.size() ||
             CompareLocaliseSansCasse(std::u16string_view(texte).substr(0, frappe_.size()), frappe_) != 0)

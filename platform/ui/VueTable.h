@@ -97,6 +97,9 @@ public:
     // alone and scrolled into sight. No row begins with it: the selection
     // stays (the key is taken all the same). A pause, another key or a
     // click starts a new text; a space only continues one.
+    // Whether type-select may choose the row: any row of the table; a table
+    // with selection rules answers them.
+    virtual bool LigneChoisissable(long ligne) const;
     void MetsSelectionParFrappe(bool oui)
     {
         selectionParFrappe_ = oui;

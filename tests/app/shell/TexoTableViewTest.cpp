@@ -281,3 +281,23 @@ TEST(TexoTableView, LEspacementVerticalAgranditLesRangees)
     f.table->setIntercellSpacing(Taille{0, 0});
     EXPECT_EQ(f.table->Cadre().hauteur, 50 * 20);
 }
+
+// Type-select keeps to the rows the delegate lets a person select.
+TEST(TexoTableView, LaSelectionParFrappeDemandeAuDelegue)
+{
+    Fixture f(30);
+    Delegue d;
+    f.table->setDelegate(&d);
+    ASSERT_EQ(f.table->TexteCellule(12, 0), "a12");
+    for (const char* t : {"a", "1", "2"}) EXPECT_TRUE(f.table->ToucheEnfoncee(EvenementClavier{t})) << t;
+    EXPECT_EQ(f.table->LigneChoisie(), 12);
+    // Row 12 scrolled into sight (240 to 260 in a clip of 100).
+    EXPECT_EQ(f.defilement_->Position().y, 160);
+    // The delegate refuses every row: the letters select none.
+    d.selection = false;
+    f.table->DeselectionneTout();
+    EXPECT_TRUE(f.table->ToucheEnfoncee(EvenementClavier{kToucheBas}));
+    f.table->DeselectionneTout();
+    for (const char* t : {"a", "2"}) EXPECT_TRUE(f.table->ToucheEnfoncee(EvenementClavier{t})) << t;
+    EXPECT_EQ(f.table->LigneChoisie(), -1);
+}

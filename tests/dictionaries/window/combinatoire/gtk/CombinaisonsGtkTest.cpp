@@ -393,6 +393,17 @@ TEST(CombinaisonsGtk, UneLongueListeDefileParLaVueDuModele)
     EXPECT_TRUE(essai_ecran::CommeLeDefilement(liste)) << d->Position().y;
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/combinaisons-clavier.png"));
 
+    // Type-select: «maison b» typed selects «maison blanche», kept in
+    // sight.
+    for (KeySym k : {XK_m, XK_a, XK_i, XK_s, XK_o, XK_n, XK_space, XK_b}) x.Touche(k);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return o.Selection() == "maison blanche"; })) << o.Selection();
+    const plat::ui::Rect blanche = liste.RectDeLigne(liste.selectedRow()), vue = d->RectVisible();
+    EXPECT_GE(blanche.y, vue.y);
+    EXPECT_LE(blanche.y + blanche.hauteur, vue.y + vue.hauteur + 0.5);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return essai_ecran::CommeLeDefilement(liste); })) << d->Position().y;
+    EXPECT_EQ(gtk->RangeeAffichee(blanche.y - d->Position().y + blanche.hauteur / 2), liste.selectedRow());
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/combinaisons-frappe.png"));
+
     // The saved state given back: the rows, the selection and the position
     // of then, on screen too.
     liste.retablisEtat(*etat);

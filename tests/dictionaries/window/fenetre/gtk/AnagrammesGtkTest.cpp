@@ -280,6 +280,10 @@ TEST_F(AnagrammesGtk, LaMoletteEtLesFlechesDefilentLaVueDuModele)
         << d.Position().y << " / " << gtk->PositionAffichee();
     // On screen the selected row is the last one shown.
     EXPECT_EQ(gtk->RangeeAffichee(choisie.y - d.Position().y + choisie.hauteur / 2), voulue);
+    // Letters typed in the list select nothing (no type-select here).
+    for (KeySym k : {XK_c, XK_h, XK_a}) x.Touche(k);
+    essai_ecran::Laisse(300ms);
+    EXPECT_EQ(liste.LigneChoisie(), voulue) << "letters typed move no selection";
     const double apresFleches = d.Position().y;
     essai_ecran::Laisse(300ms);
     std::ofstream(dossier + "/liste-clavier.arbre.txt") << plat::ui::DumpArbre(f);
