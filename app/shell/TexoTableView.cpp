@@ -85,6 +85,9 @@ void TexoTableView::retireColonne(const std::string& identifiant)
 void TexoTableView::setIntercellSpacing(plat::ui::Taille espacement)
 {
     espacement_ = plat::ui::Taille{std::max(0.0, espacement.largeur), std::max(0.0, espacement.hauteur)};
+    // Each row is taller by the room across: its cells are drawn inside.
+    MetsEspacementLignes(espacement_.hauteur);
+    TailleAuxLignes();
     MetsBesoinAffichage();
 }
 
@@ -135,10 +138,15 @@ std::vector<double> TexoTableView::LargeursColonnes() const
 void TexoTableView::reloadData()
 {
     Recharge();
+    TailleAuxLignes();
+}
+
+void TexoTableView::TailleAuxLignes()
+{
     Rect c = Cadre();
     double largeur = 0;
     for (const auto& col : colonnes_) largeur += col.largeur;
-    MetsCadre(Rect{c.x, c.y, std::max(c.largeur, largeur), NombreLignes() * HauteurLigne()});
+    MetsCadre(Rect{c.x, c.y, std::max(c.largeur, largeur), BasDesLignes()});
 }
 
 // Keys and selection.
@@ -162,6 +170,14 @@ bool TexoTableView::ToucheEnfoncee(const EvenementClavier& e)
         return true;
     }
     return VueTable::ToucheEnfoncee(e);
+}
+
+bool TexoTableView::LigneChoisissable(long ligne) const
+{
+    if (!VueTable::LigneChoisissable(ligne)) return false;
+    const std::optional<bool> accepte =
+        delegue_ ? delegue_->tableViewShouldSelectRow(const_cast<TexoTableView&>(*this), ligne) : std::nullopt;
+    return accepte.value_or(true);
 }
 
 void TexoTableView::selectionneProchaineLigne()
@@ -230,7 +246,7 @@ std::shared_ptr<ImageDessinee> TexoTableView::dragImageForRowsWithIndexes(
     auto image = std::make_shared<ImageDessinee>(Taille{largeur, static_cast<double>(rangees.size()) * HauteurLigne()});
     double y = 0;
     for (long r : rangees) {
-        DessineCellules(image->Contexte(), r, 0, y, choisies, largeurs, false);
+        DessineCellules(image->Contexte(), r, 0, y, HauteurLigne(), choisies, largeurs, false);
         y += HauteurLigne();
     }
     return image;
@@ -381,7 +397,7 @@ double TexoTableView::AjusteHauteurPage(double, double bas, double)
     return bas;
 }
 
-void TexoTableView::DessineCellules(ContexteDessin& c, long r, double x, double y,
+void TexoTableView::DessineCellules(ContexteDessin& c, long r, double x, double y, double hauteur,
                                     const std::vector<const ColonneTable*>& colonnes,
                                     const std::vector<double>& largeurs, bool pourImpression)
 {
@@ -397,8 +413,8 @@ void TexoTableView::DessineCellules(ContexteDessin& c, long r, double x, double 
             // On screen, inset by the intercell room (a printed row uses
             // the page's own column widths).
             const double dx = pourImpression ? 0 : std::min(espacement_.largeur, largeurs[i]) / 2;
-            const double dy = pourImpression ? 0 : std::min(espacement_.hauteur, HauteurLigne()) / 2;
-            const Rect r0{x + dx, y + dy, largeurs[i] - 2 * dx, HauteurLigne() - 2 * dy};
+            const double dy = pourImpression ? 0 : std::min(espacement_.hauteur, hauteur) / 2;
+            const Rect r0{x + dx, y + dy, largeurs[i] - 2 * dx, hauteur - 2 * dy};
             c.Sauve();
             c.Decoupe(Chemin::Rectangle(r0));
             DessineTexteAttribue(c, texte, r0);
@@ -413,7 +429,7 @@ void TexoTableView::dessineRangee(ContexteDessin& c, long r)
     const Rect rect = rectPourUneRangee(r);
     std::vector<const ColonneTable*> toutes;
     for (const auto& col : colonnes_) toutes.push_back(&col);
-    DessineCellules(c, r, rect.x, rect.y, toutes, largeursDesColonnesPourImpression(), true);
+    DessineCellules(c, r, rect.x, rect.y, rect.hauteur, toutes, largeursDesColonnesPourImpression(), true);
 }
 
 void TexoTableView::Dessine(ContexteDessin& c, const Rect& rect)
@@ -425,13 +441,16 @@ void TexoTableView::Dessine(ContexteDessin& c, const Rect& rect)
             toutes.push_back(&col);
             largeurs.push_back(col.largeur);
         }
-        const double h = HauteurLigne();
-        if (!(h > 0)) return;
-        const long premiere = std::max(0L, static_cast<long>(rect.y / h));
-        const long derniere = std::min(NombreLignes(), static_cast<long>((rect.y + rect.hauteur) / h) + 1);
+        if (NombreLignes() == 0 || !(BasDesLignes() > 0)) return;
+        // The rows the area meets, each at its own rectangle (its height
+        // with the room between rows).
+        const long premiere = std::max(0L, LigneEnPoint(Point{0, std::max(0.0, rect.y)}));
+        const long bas = LigneEnPoint(Point{0, rect.y + rect.hauteur});
+        const long derniere = bas < 0 ? NombreLignes() : std::min(NombreLignes(), bas + 1);
         for (long r = premiere; r < derniere; ++r) {
-            if (LignesChoisies().count(r)) c.Remplis(Chemin::Rectangle(RectDeLigne(r)), Couleur{0.2, 0.4, 0.8, 1});
-            DessineCellules(c, r, 0, r * h, toutes, largeurs, false);
+            const Rect rangee = RectDeLigne(r);
+            if (LignesChoisies().count(r)) c.Remplis(Chemin::Rectangle(rangee), Couleur{0.2, 0.4, 0.8, 1});
+            DessineCellules(c, r, 0, rangee.y, rangee.hauteur, toutes, largeurs, false);
         }
         return;
     }

@@ -113,6 +113,8 @@ public:
 
     // Keys and selection.
     bool ToucheEnfoncee(const plat::ui::EvenementClavier& e) override;
+    // Type-select asks the delegate's tableViewShouldSelectRow.
+    bool LigneChoisissable(long ligne) const override;
     void selectionneProchaineLigne();
     void copy();
     bool acceptsFirstResponder() const;
@@ -162,8 +164,11 @@ public:
 private:
     const plat::ui::InfoImpression& Info() const;
     bool EnImpression() const;
-    // The row's cells, each column at its width from x, at y.
-    void DessineCellules(plat::ui::ContexteDessin& c, long r, double x, double y,
+    // The frame as tall as the rows, as wide as the columns at least.
+    void TailleAuxLignes();
+    // The row's cells, each column at its width from x, at y, in a row of
+    // that height.
+    void DessineCellules(plat::ui::ContexteDessin& c, long r, double x, double y, double hauteur,
                          const std::vector<const ColonneTable*>& colonnes, const std::vector<double>& largeurs,
                          bool pourImpression);
 

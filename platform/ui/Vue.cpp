@@ -1,5 +1,6 @@
 #include "platform/ui/Vue.h"
 
+#include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/NombreSVG.h"
 #include "platform/ui/VueTexte.h"
@@ -133,6 +134,10 @@ void Vue::DessineTout(ContexteDessin& c)
     if (cachee_) return;
     Dessine(c, limites_);
     DessineSurcouche(c, limites_);
+    if (decoupeSousVues_ && !sousVues_.empty()) {
+        c.Sauve();
+        c.Decoupe(Chemin::Rectangle(limites_));
+    }
     for (const auto& v : sousVues_) {
         if (v->cachee_) continue;
         c.Sauve();
@@ -140,6 +145,7 @@ void Vue::DessineTout(ContexteDessin& c)
         v->DessineTout(c);
         c.Restaure();
     }
+    if (decoupeSousVues_ && !sousVues_.empty()) c.Restaure();
     aAfficher_ = {};
 }
 

@@ -63,7 +63,8 @@ public:
     void AffichageFait() { aAfficher_ = {}; }
 
     // Draws the view then its subviews into the context (each subview
-    // translated to its frame).
+    // translated to its frame; within the view's bounds when it clips its
+    // subviews).
     void DessineTout(ContexteDessin& c);
     virtual void Dessine(ContexteDessin& c, const Rect& rect);
     // Drawn over the view's own drawing, in the same coordinates (the
@@ -95,12 +96,18 @@ public:
     // Set by the window when the view becomes its content view.
     void AttacheAFenetre(Fenetre* f);
 
+protected:
+    // Whether the subviews are drawn within the bounds only (a scroll view's
+    // document past its clip area is not drawn); off by default.
+    void MetsDecoupeSousVues(bool oui) { decoupeSousVues_ = oui; }
+
 private:
     Rect cadre_;
     Rect limites_;
     bool limitesFixees_ = false;
     bool inversee_ = false;
     bool cachee_ = false;
+    bool decoupeSousVues_ = false;
     Rect aAfficher_{};
     Vue* superVue_ = nullptr;
     Fenetre* fenetre_ = nullptr;

@@ -54,6 +54,7 @@ void VueArborescente::RechargeArbre()
     lignes_.clear();
     Ajoute(nullptr, 0, 0);
     Recharge();
+    AjusteAuDefilement();
 }
 
 VueArborescente::Item VueArborescente::ItemDeLigne(long ligne) const

@@ -4,7 +4,11 @@
 
 namespace plat::ui {
 
-VueDefilement::VueDefilement(Rect cadre) : Vue(cadre, "defilement") {}
+VueDefilement::VueDefilement(Rect cadre) : Vue(cadre, "defilement")
+{
+    // The document is drawn within the clip area only.
+    MetsDecoupeSousVues(true);
+}
 
 void VueDefilement::MetsVueDocument(std::unique_ptr<Vue> vue)
 {

@@ -2,7 +2,49 @@
 
 #include <algorithm>
 
+#include "platform/strings/Collation.h"
+#include "platform/ui/VueDefilement.h"
+
 namespace plat::ui {
+
+namespace {
+
+// The UTF-16 units of a UTF-8 text; an ill-formed byte is dropped.
+std::u16string Utf16(const std::string& s)
+{
+    std::u16string r;
+    for (size_t i = 0; i < s.size();) {
+        const auto o = static_cast<unsigned char>(s[i]);
+        const int n = o < 0x80 ? 1 : (o >> 5) == 6 ? 2 : (o >> 4) == 14 ? 3 : (o >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + static_cast<size_t>(n) > s.size()) {
+            ++i;
+            continue;
+        }
+        char32_t c = n == 1 ? o : o & (0x7f >> n);
+        for (int k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3f);
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            r.push_back(static_cast<char16_t>(0xd800 + (c >> 10)));
+            r.push_back(static_cast<char16_t>(0xdc00 + (c & 0x3ff)));
+        } else {
+            r.push_back(static_cast<char16_t>(c));
+        }
+        i += static_cast<size_t>(n);
+    }
+    return r;
+}
+
+// Whether a key's characters are one printable character (a key's name,
+// a control character or Delete is not).
+bool EstUnCaractere(const std::string& s)
+{
+    if (s.empty()) return false;
+    const auto o = static_cast<unsigned char>(s[0]);
+    const size_t n = o < 0x80 ? 1 : (o >> 5) == 6 ? 2 : (o >> 4) == 14 ? 3 : (o >> 3) == 30 ? 4 : 0;
+    return n == s.size() && (n > 1 || (o >= 0x20 && o != 0x7f));
+}
+
+}  // namespace
 
 VueTable::VueTable(Rect cadre) : Vue(cadre, "table") {}
 
@@ -40,6 +82,7 @@ void VueTable::SelectionneLigne(long ligne, bool etendre)
 void VueTable::CliqueLigne(long ligne, int nbClics, unsigned modificateurs)
 {
     if (ligne < 0 || ligne >= nbLignes_) return;
+    frappe_.clear();
     SelectionneLigne(ligne);
     if (quandClic_) quandClic_(ligne, nbClics, modificateurs);
 }
@@ -61,11 +104,35 @@ void VueTable::DeselectionneTout()
     if (quandSelection_) quandSelection_();
 }
 
+void VueTable::MetsEspacementLignes(double e)
+{
+    espacement_ = std::max(0.0, e);
+    debutsValides_ = false;
+}
+
+double VueTable::BasDesLignes() const
+{
+    if (nbLignes_ == 0) return 0;
+    const Rect r = RectDeLigne(nbLignes_ - 1);
+    return r.y + r.hauteur;
+}
+
+void VueTable::AjusteAuDefilement()
+{
+    VueDefilement* d = VueDefilement::Englobante(*this);
+    if (d == nullptr) return;
+    const Rect c = Cadre();
+    const double h = std::max(BasDesLignes(), d->TailleClip().hauteur);
+    if (c.hauteur != h) MetsCadre(Rect{c.x, c.y, c.largeur, h});
+    d->DefileVers(d->Position());
+}
+
 const std::vector<double>& VueTable::Debuts() const
 {
     if (!debutsValides_) {
         debuts_.assign(1, 0.0);
-        for (long l = 0; l < nbLignes_; ++l) debuts_.push_back(debuts_.back() + std::max(0.0, hauteurDeLigne_(l)));
+        for (long l = 0; l < nbLignes_; ++l)
+            debuts_.push_back(debuts_.back() + std::max(0.0, hauteurDeLigne_(l)) + espacement_);
         debutsValides_ = true;
     }
     return debuts_;
@@ -73,15 +140,16 @@ const std::vector<double>& VueTable::Debuts() const
 
 Rect VueTable::RectDeLigne(long ligne) const
 {
-    if (!hauteurDeLigne_) return Rect{Limites().x, ligne * hauteurLigne_, Limites().largeur, hauteurLigne_};
+    const double pas = hauteurLigne_ + espacement_;
+    if (!hauteurDeLigne_) return Rect{Limites().x, ligne * pas, Limites().largeur, pas};
     const auto& d = Debuts();
     if (ligne >= 0 && ligne < nbLignes_)
         return Rect{Limites().x, d[static_cast<size_t>(ligne)], Limites().largeur,
                     d[static_cast<size_t>(ligne) + 1] - d[static_cast<size_t>(ligne)]};
     // Outside the rows: rows of the fixed height before the first or after
     // the last.
-    const double y = ligne < 0 ? ligne * hauteurLigne_ : d.back() + (ligne - nbLignes_) * hauteurLigne_;
-    return Rect{Limites().x, y, Limites().largeur, hauteurLigne_};
+    const double y = ligne < 0 ? ligne * pas : d.back() + (ligne - nbLignes_) * pas;
+    return Rect{Limites().x, y, Limites().largeur, pas};
 }
 
 long VueTable::LigneEnPoint(Point p) const
@@ -93,22 +161,57 @@ long VueTable::LigneEnPoint(Point p) const
         const long ligne = static_cast<long>(it - d.begin()) - 1;
         return ligne < nbLignes_ ? ligne : -1;
     }
-    if (hauteurLigne_ <= 0) return -1;
-    long ligne = static_cast<long>(p.y / hauteurLigne_);
+    const double pas = hauteurLigne_ + espacement_;
+    if (pas <= 0) return -1;
+    long ligne = static_cast<long>(p.y / pas);
     return ligne < nbLignes_ ? ligne : -1;
 }
 
 bool VueTable::ToucheEnfoncee(const EvenementClavier& e)
 {
-    if (!e.EstFlecheHautOuBas() || nbLignes_ == 0) return false;
+    if (!e.EstFlecheHautOuBas()) return SelectionneParFrappe(e);
+    frappe_.clear();
+    if (nbLignes_ == 0) return false;
     long pas = e.caracteres == kToucheHaut ? -1 : 1;
     long ligne = derniere_ < 0 ? (pas < 0 ? nbLignes_ - 1 : 0) : std::clamp(derniere_ + pas, 0L, nbLignes_ - 1);
     SelectionneLigne(ligne, (e.modificateurs & kModMajuscule) != 0);
+    if (VueDefilement* d = VueDefilement::Englobante(*this)) d->RendVisible(RectDeLigne(ligne));
+    return true;
+}
+
+bool VueTable::LigneChoisissable(long ligne) const
+{
+    return ligne >= 0 && ligne < nbLignes_;
+}
+
+bool VueTable::SelectionneParFrappe(const EvenementClavier& e)
+{
+    const auto maintenant = std::chrono::steady_clock::now();
+    const bool suite = !frappe_.empty() && maintenant - derniereFrappe_ < std::chrono::seconds(1);
+    if (!selectionParFrappe_ || (e.modificateurs & (kModControle | kModOption | kModCommande)) != 0 ||
+        !EstUnCaractere(e.caracteres) || (e.caracteres == " " && !suite)) {
+        frappe_.clear();
+        return false;
+    }
+    if (!suite) frappe_.clear();
+    frappe_ += Utf16(e.caracteres);
+    derniereFrappe_ = maintenant;
+    for (long l = 0; l < nbLignes_; ++l) {
+        if (!LigneChoisissable(l)) continue;
+        const std::u16string texte = Utf16(TexteCellule(l, 0));
+        if (texte.size() < frappe_.size() ||
+            CompareLocaliseSansCasse(std::u16string_view(texte).substr(0, frappe_.size()), frappe_) != 0)
+            continue;
+        SelectionneLigne(l);
+        if (VueDefilement* d = VueDefilement::Englobante(*this)) d->RendVisible(RectDeLigne(l));
+        return true;
+    }
     return true;
 }
 
 bool VueTable::SourisEnfoncee(Point p)
 {
+    frappe_.clear();
     long ligne = LigneEnPoint(p);
     if (ligne < 0) return false;
     SelectionneLigne(ligne);
@@ -117,10 +220,13 @@ bool VueTable::SourisEnfoncee(Point p)
 
 void VueTable::Dessine(ContexteDessin& c, const Rect& rect)
 {
+    // The rows that meet the area (of the bounds).
     Police p;
+    const Rect lim = Limites();
     for (long l = 0; l < nbLignes_; ++l) {
         const Rect rl = RectDeLigne(l);
-        Rect r{rect.x, rect.y + rl.y, rect.largeur, rl.hauteur};
+        Rect r{lim.x, lim.y + rl.y, lim.largeur, rl.hauteur};
+        if (r.y + r.hauteur <= rect.y || r.y >= rect.y + rect.hauteur) continue;
         if (choisies_.count(l)) c.Remplis(Chemin::Rectangle(r), Couleur{0.2, 0.4, 0.8, 1});
         c.DessineTexte(TexteCellule(l, 0), r, p, choisies_.count(l) ? Couleur::Blanc() : Couleur::Noir());
     }

@@ -2,6 +2,7 @@
 // A table view: rows and columns given by a data source, reload, row
 // selection.
 
+#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
@@ -46,6 +47,18 @@ public:
         debutsValides_ = false;
     }
     void NoteHauteursLignesChangees() { debutsValides_ = false; }
+    // The room between two rows: each row is that much taller than its own
+    // height, its cells drawn within it (a toolkit's rows are as tall);
+    // negative counts as none.
+    void MetsEspacementLignes(double e);
+    double EspacementLignes() const { return espacement_; }
+    // The bottom of the last row (0 without rows).
+    double BasDesLignes() const;
+    // The document of a scroll view is as tall as its rows and at least as
+    // its clip area (a click under the rows is still the table's), its
+    // scroll position clamped to that height; a table elsewhere keeps its
+    // frame.
+    void AjusteAuDefilement();
 
     // Selects a row (alone, or added with `etendre`); out of range: nothing.
     void SelectionneLigne(long ligne, bool etendre = false);
@@ -75,7 +88,24 @@ public:
     virtual Menu* MenuContextuelEnPoint(Point) { return nullptr; }
 
     // The arrows move the selection by one row, clamped to the rows (with
-    // Shift they add the row to the selection); other keys go no further.
+    // Shift they add the row to the selection), and scroll the least that
+    // shows it. With type-select, a character typed (without Control,
+    // Option or Command) goes to it; other keys go no further.
+    // Type-select (on unless the table's owner turns it off): the characters
+    // typed one after the other, less than a second apart, make a text; the
+    // first row whose first cell begins with it, ignoring case, is selected
+    // alone and scrolled into sight. No row begins with it: the selection
+    // stays (the key is taken all the same). A pause, another key or a
+    // click starts a new text; a space only continues one.
+    // Whether type-select may choose the row: any row of the table; a table
+    // with selection rules answers them.
+    virtual bool LigneChoisissable(long ligne) const;
+    void MetsSelectionParFrappe(bool oui)
+    {
+        selectionParFrappe_ = oui;
+        frappe_.clear();
+    }
+    bool SelectionParFrappe() const { return selectionParFrappe_; }
     virtual bool ToucheEnfoncee(const EvenementClavier& e);
     bool Touche(const std::string& touche) override { return ToucheEnfoncee(EvenementClavier{touche}); }
     bool SourisEnfoncee(Point p) override;
@@ -87,11 +117,16 @@ private:
     Cellule cellule_;
     long nbLignes_ = 0;
     double hauteurLigne_ = 17;
+    double espacement_ = 0;
     std::set<long> choisies_;
     long derniere_ = -1;
     std::function<void()> quandSelection_;
     ActionClic quandClic_;
     std::function<double(long)> hauteurDeLigne_;
+    bool SelectionneParFrappe(const EvenementClavier& e);
+    bool selectionParFrappe_ = true;
+    std::u16string frappe_;
+    std::chrono::steady_clock::time_point derniereFrappe_{};
     // The top of each row and the bottom of the last (rows of their own
     // heights), computed when asked.
     const std::vector<double>& Debuts() const;

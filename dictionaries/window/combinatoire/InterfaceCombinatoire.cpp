@@ -6,6 +6,7 @@
 #include "platform/ui/VueDefilement.h"
 #include "platform/ui/VueEnTeteTable.h"
 #include "platform/ui/VueScindee.h"
+#include "platform/ui/VueTable.h"
 #include "platform/web/VueWeb.h"
 
 namespace interface_combinatoire {
@@ -80,6 +81,8 @@ void Dispose(plat::ui::Vue& racine)
         if (plat::ui::Vue* liste = Trouve(*defilement, kListe)) {
             const Rect c = liste->Cadre();
             liste->MetsCadre(Rect{c.x, c.y, lg, positif(hg - kBarre)});
+            // As tall as its rows once they pass the clip area.
+            if (auto* table = dynamic_cast<plat::ui::VueTable*>(liste)) table->AjusteAuDefilement();
         }
     }
 

@@ -225,9 +225,10 @@ void FenDictionnairesCocoa::awakeFromNib()
         monMenuCtxlWebView->AjouteElement(titre, tag).MetsAction([this](plat::ui::ElementMenu& e) { cmdNaviguer(e); });
 
     // The near words: this controller is their source; a double click
-    // consults the row.
+    // consults the row; letters typed in the list select nothing.
     if (monMotsProchesView != nullptr) {
         monMotsProchesView->setDataSource(this);
+        monMotsProchesView->MetsSelectionParFrappe(false);
         monMotsProchesView->MetsQuandSelection([this] { tableViewSelectionDidChange(); });
         monMotsProchesView->MetsQuandClic([this](long, int nbClics, unsigned modificateurs) {
             if (nbClics == 2) doubleCliqueLigne(modificateurs);

@@ -35,6 +35,7 @@ void FenListeOuvrages::awakeFromNib(DSelectionTableView* table)
         listeOuvragesView->MetsSource([this] { return numberOfRowsInTableView(); },
                                       [this](long ligne, int colonne) { return objectValue(colonne, ligne); });
         listeOuvragesView->MetsQuandSelection([this] { tableViewSelectionDidChange(); });
+        listeOuvragesView->MetsSelectionParFrappe(false);
     }
     monObservation = plat::CentreNotifications::ParDefaut().AjouteObservateur(
         kNotificationDicoPret, nullptr, [this](const plat::Notification&) { notifDicoPret(); });

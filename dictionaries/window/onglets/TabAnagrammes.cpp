@@ -217,6 +217,8 @@ void TabAnagrammes::awakeFromNib()
     // The words stand 6 points further apart than the table's cells do.
     const plat::ui::Taille espacement = maListeView->intercellSpacing();
     maListeView->setIntercellSpacing(plat::ui::Taille{espacement.largeur + 6, espacement.hauteur});
+    // Letters typed in the list select nothing.
+    maListeView->MetsSelectionParFrappe(false);
     maPoigneeListe = std::make_unique<PoigneeSeparateur>(*dragView);
     maPoigneeLocs = std::make_unique<PoigneeSeparateur>(*dragLocsView);
     monSplit->MetsDelegue(maPoigneeListe.get());
@@ -336,13 +338,15 @@ void TabAnagrammes::espaceDisponibleChange(CouleurFondView* barre)
     cadreListe();
 }
 
-// The table is as tall as its scroll view whatever its rows: the toolkit's
-// list scrolls them itself inside it (a taller table would be drawn past
-// the options bar).
+// The table is as wide as its scroll view at least and as tall as its rows
+// (at least as the scroll view): the scroll view shows the part at its
+// position, and the toolkit's list follows that position.
 void TabAnagrammes::cadreListe()
 {
-    maListeView->MetsCadre(plat::ui::Rect{0, 0, std::max(maScrollView->Cadre().largeur, maListeView->Cadre().largeur),
-                                          maScrollView->Cadre().hauteur});
+    const plat::ui::Rect c = maListeView->Cadre();
+    maListeView->MetsCadre(
+        plat::ui::Rect{0, 0, std::max(maScrollView->Cadre().largeur, c.largeur), maScrollView->Cadre().hauteur});
+    maListeView->AjusteAuDefilement();
 }
 
 // The table's columns follow the work's.

@@ -233,6 +233,13 @@ void DOutlineView::CliqueColonneEnTete(int colonne)
 
 // ---- Clicks and keys
 
+bool DOutlineView::LigneChoisissable(long ligne) const
+{
+    LigneDOV* item = VueArborescente::LigneChoisissable(ligne) ? itemAtRow(ligne) : nullptr;
+    return item != nullptr &&
+           (monDelegue == nullptr || monDelegue->outlineViewShouldSelectItem(const_cast<DOutlineView&>(*this), *item));
+}
+
 bool DOutlineView::ToucheEnfoncee(const EvenementClavier& e)
 {
     using namespace plat::ui;

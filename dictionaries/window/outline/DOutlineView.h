@@ -98,6 +98,8 @@ public:
     // the next list; with Shift or Option, or another key, the table's
     // handling.
     bool ToucheEnfoncee(const plat::ui::EvenementClavier& e) override;
+    // Type-select keeps to the rows the delegate lets a person select.
+    bool LigneChoisissable(long ligne) const override;
     // A click: the triangle opens or closes; on a row the row is selected
     // when the delegate lets it, then the delegate's click action (two
     // clicks: its double-click action).

@@ -314,13 +314,17 @@ void PairGtk::PlaceNatifs()
         for (const Vue* v = n.vue; v != nullptr; v = v->SuperVue()) cachee = cachee || v->EstCachee();
         Rect r = n.vue->VersFenetre(n.vue->Limites());
         // A table grows with its rows past the view that holds it (the
-        // detections' list past its panel): its column view, which scrolls
-        // its rows itself, is kept within that view, and does not cover
-        // the text below.
+        // detections' list past its panel, a scroll view's document past
+        // its clip area on both sides): its column view, which shows the
+        // rows from the scroll view's position, is kept within that view,
+        // and does not cover the text below.
         if (const Vue* p = n.vue->SuperVue(); p != nullptr && dynamic_cast<const VueTable*>(n.vue) != nullptr) {
             const Rect c = p->VersFenetre(p->Limites());
-            r.hauteur = std::max(0.0, std::min(r.y + r.hauteur, c.y + c.hauteur) - r.y);
-            r.largeur = std::max(0.0, std::min(r.x + r.largeur, c.x + c.largeur) - r.x);
+            const double haut = std::max(r.y, c.y), gauche = std::max(r.x, c.x);
+            r.hauteur = std::max(0.0, std::min(r.y + r.hauteur, c.y + c.hauteur) - haut);
+            r.largeur = std::max(0.0, std::min(r.x + r.largeur, c.x + c.largeur) - gauche);
+            r.y = haut;
+            r.x = gauche;
         }
         if (pile != nullptr) {
             const Rect c = pile->Conteneur().VersFenetre(pile->Conteneur().Limites());

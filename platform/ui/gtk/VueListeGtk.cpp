@@ -1,6 +1,7 @@
 #include "platform/ui/gtk/VueListeGtk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 #include "platform/ui/Glisser.h"
 #include "platform/ui/PressePapiers.h"
 #include "platform/ui/VueArborescente.h"
+#include "platform/ui/VueDefilement.h"
 #include "platform/ui/VueTable.h"
 #include "platform/ui/gtk/DessinCairo.h"
 #include "platform/ui/gtk/FeuilleStyle.h"
@@ -198,6 +200,9 @@ VueListeGtk::VueListeGtk(VueTable& table)
         gtk_widget_add_controller(colonnes_, GTK_EVENT_CONTROLLER(cible));
     }
     gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(defilement_), colonnes_);
+    vertical_ = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(defilement_));
+    g_signal_connect(vertical_, "value-changed", G_CALLBACK(&VueListeGtk::Defile), this);
+    g_signal_connect(vertical_, "changed", G_CALLBACK(&VueListeGtk::AjustementChange), this);
     Synchronise();
     PairGtk::EnregistreWidgetNatif(table_, cadre_.get());
     Vivantes().insert(this);
@@ -206,6 +211,8 @@ VueListeGtk::VueListeGtk(VueTable& table)
 VueListeGtk::~VueListeGtk()
 {
     Vivantes().erase(this);
+    if (vertical_ != nullptr) g_signal_handlers_disconnect_by_data(vertical_, this);
+    if (tic_ != 0) gtk_widget_remove_tick_callback(colonnes_, tic_);
     if (depotExterne_ != nullptr) g_object_unref(depotExterne_);
     for (GtkWidget* c : cellules_) g_object_set_data(G_OBJECT(c), "liste", nullptr);
     cellules_.clear();
@@ -335,6 +342,7 @@ void VueListeGtk::Synchronise()
         Reconstruis();
     }
     AjusteHauteur();
+    MetsDefilement();
     for (GtkWidget* c : cellules_) {
         const long l = LigneDe(c);
         if (l >= 0 && l < table_.NombreLignes()) {
@@ -353,11 +361,81 @@ void VueListeGtk::AjusteHauteur()
     // Within the part of the table its superview shows (a table grows past
     // it with its rows; the column view scrolls them).
     double visible = table_.Cadre().hauteur;
-    if (const Vue* p = table_.SuperVue())
+    if (const VueDefilement* d = VueDefilement::Englobante(table_))
+        visible = std::min(visible, d->TailleClip().hauteur);
+    else if (const Vue* p = table_.SuperVue())
         visible = std::min(visible, std::max(0.0, p->Limites().y + p->Limites().hauteur - table_.Cadre().y));
     const double h = std::min(rangees, visible);
     gtk_widget_set_visible(defilement_, h >= 1);
     gtk_widget_set_size_request(defilement_, -1, static_cast<int>(h));
+}
+
+void VueListeGtk::MetsDefilement()
+{
+    const VueDefilement* d = VueDefilement::Englobante(table_);
+    if (d == nullptr || vertical_ == nullptr || imagesAvantPlace_ > 0) return;
+    const double y = d->Position().y;
+    if (std::abs(gtk_adjustment_get_value(vertical_) - y) >= 0.5) {
+        miroirDefilement_ = true;
+        gtk_adjustment_set_value(vertical_, y);
+        miroirDefilement_ = false;
+    }
+    // Shown from the model's position once the list's range reaches it.
+    if (std::abs(gtk_adjustment_get_value(vertical_) - y) < 0.5) accorde_ = true;
+}
+
+void VueListeGtk::Defile(GtkAdjustment* a, gpointer moi)
+{
+    auto* l = static_cast<VueListeGtk*>(moi);
+    if (l->miroirDefilement_) return;
+    VueDefilement* d = VueDefilement::Englobante(l->table_);
+    if (d == nullptr) return;
+    if (!l->accorde_) {
+        l->MetsDefilement();
+        return;
+    }
+    const double y = gtk_adjustment_get_value(a);
+    if (std::abs(d->Position().y - y) < 0.5) return;
+    d->DefileVers(Point{d->Position().x, y});
+    PairGtk::RedessineToutes();
+}
+
+gboolean VueListeGtk::Place(GtkWidget*, GdkFrameClock*, gpointer moi)
+{
+    auto* l = static_cast<VueListeGtk*>(moi);
+    if (--l->imagesAvantPlace_ > 0) return G_SOURCE_CONTINUE;
+    l->tic_ = 0;
+    const VueDefilement* d = VueDefilement::Englobante(l->table_);
+    if (d == nullptr) return G_SOURCE_REMOVE;
+    // The list moves only when its position changes: through a near one
+    // when it already holds the model's (a position it ignored).
+    const double y = d->Position().y;
+    l->miroirDefilement_ = true;
+    const double haut = gtk_adjustment_get_upper(l->vertical_) - gtk_adjustment_get_page_size(l->vertical_);
+    if (std::abs(gtk_adjustment_get_value(l->vertical_) - y) < 0.5 && haut >= 1)
+        gtk_adjustment_set_value(l->vertical_, y >= 1 ? y - 1 : y + 1);
+    l->miroirDefilement_ = false;
+    l->MetsDefilement();
+    return G_SOURCE_REMOVE;
+}
+
+void VueListeGtk::AjustementChange(GtkAdjustment*, gpointer moi)
+{
+    static_cast<VueListeGtk*>(moi)->MetsDefilement();
+}
+
+double VueListeGtk::PositionAffichee() const
+{
+    return vertical_ != nullptr ? gtk_adjustment_get_value(vertical_) : 0;
+}
+
+long VueListeGtk::RangeeAffichee(double y) const
+{
+    if (!gtk_widget_get_visible(defilement_) || y < 0 || y >= gtk_widget_get_height(defilement_)) return -1;
+    GtkWidget* w = gtk_widget_pick(defilement_, 2, y, GTK_PICK_DEFAULT);
+    while (w != nullptr && w != defilement_ && g_object_get_data(G_OBJECT(w), "liste") == nullptr)
+        w = gtk_widget_get_parent(w);
+    return w != nullptr && w != defilement_ ? LigneDe(w) : -1;
 }
 
 void VueListeGtk::MetsDeroulante(GtkWidget* zone, long ligne)
@@ -440,6 +518,12 @@ GtkDropDown* VueListeGtk::ListeDeroulante(long ligne) const
 void VueListeGtk::Reconstruis()
 {
     nbLignes_ = table_.NombreLignes();
+    accorde_ = false;
+    if (VueDefilement::Englobante(table_) != nullptr) {
+        // The frame that lays the rows out, then the next one.
+        imagesAvantPlace_ = 2;
+        if (tic_ == 0) tic_ = gtk_widget_add_tick_callback(colonnes_, &VueListeGtk::Place, this, nullptr);
+    }
     if (arbre_ != nullptr) {
         GListStore* racine = EnfantsDe(*arbre_, nullptr);
         // The tree model owns the root store; each expanded row asks its
@@ -563,7 +647,10 @@ void VueListeGtk::DessineCellule(GtkDrawingArea*, cairo_t* cr, int largeur, int 
     const Rect r = l->table_.RectDeLigne(ligne);
     ContexteDessin c;
     c.Translate(-l->DebutColonne(ColonneDe(zone)), -(lim.y + r.y));
-    l->table_.Dessine(c, lim);
+    // Only the row's part is asked for (a table draws the rows that meet
+    // it): a cell costs one row, not the whole list.
+    const Rect rangee{lim.x, lim.y + r.y, lim.largeur, r.hauteur};
+    l->table_.Dessine(c, rangee);
     l->table_.DessineSurcouche(c, lim);
     cairo_rectangle(cr, 0, 0, largeur, hauteur);
     cairo_clip(cr);

@@ -60,6 +60,11 @@ public:
     int NombreColonnes() const;
     std::optional<std::string> TexteAffiche(long ligne, int colonne) const;
 
+    // The vertical position the list is shown from, and the row whose cell
+    // it shows at a height below its top (-1: none there).
+    double PositionAffichee() const;
+    long RangeeAffichee(double y) const;
+
     // The drop-down of a row's pop-up cell, when the row is bound and has
     // one (null otherwise).
     GtkDropDown* ListeDeroulante(long ligne) const;
@@ -76,8 +81,22 @@ private:
     void MetsColonnes();
     // The x of a column's left side in the bounds.
     double DebutColonne(int colonne) const;
-    // The scrolled window as tall as the rows, at most the frame.
+    // The scrolled window as tall as the rows, at most the frame (at most
+    // the clip area of the model's scroll view holding the table).
     void AjusteHauteur();
+    // The model's scroll view is the one truth of the position: the
+    // scrolled window is shown from its position, and a move of the
+    // person's (the wheel, the scroll bar) scrolls the model. A move of
+    // the toolkit's own while the list is not laid out at the model's rows
+    // yet (a new model, a height not measured) is not the person's: the
+    // model's position is given back once the list is.
+    void MetsDefilement();
+    static void Defile(GtkAdjustment* a, gpointer moi);
+    // Rows read again are laid out on a later frame: until then the list
+    // ignores a position (it has no rows there yet), so the model's is given
+    // once the frame after their layout comes.
+    static gboolean Place(GtkWidget* w, GdkFrameClock* horloge, gpointer moi);
+    static void AjustementChange(GtkAdjustment* a, gpointer moi);
     // The drop-down of a cell made the row's pop-up cell, or hidden.
     void MetsDeroulante(GtkWidget* zone, long ligne);
     static void Choisi(GObject* deroulante, GParamSpec* p, gpointer moi);
@@ -115,6 +134,13 @@ private:
     std::vector<GtkWidget*> cellules_;  // the bound cells
     std::vector<double> largeurs_;      // the model's columns, as shown
     bool miroir_ = false;
+    GtkAdjustment* vertical_ = nullptr;  // the scrolled window's
+    // The vertical position being given by the model, and whether the list
+    // showed the model's position since its rows were read again.
+    bool miroirDefilement_ = false;
+    bool accorde_ = false;
+    int imagesAvantPlace_ = 0;  // frames to wait; 0: placed
+    guint tic_ = 0;
     // The press of a click.
     gint64 instantEnfonce_ = 0;
     long ligneEnfoncee_ = -1;

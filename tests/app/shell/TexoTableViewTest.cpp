@@ -4,7 +4,9 @@
 // position given back).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "app/shell/TexoTableView.h"
 #include "app/shell/UtilitairesImpression.h"
@@ -69,6 +71,20 @@ struct Fixture {
     TexoTableView* table = nullptr;
     VueDefilement* defilement_ = nullptr;
 };
+
+// The rectangle a path's points span.
+Rect Etendue(const Chemin& c)
+{
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const SegmentChemin& s : c.Segments()) {
+        if (s.genre == SegmentChemin::Ferme) continue;
+        x0 = std::min(x0, s.x);
+        y0 = std::min(y0, s.y);
+        x1 = std::max(x1, s.x);
+        y1 = std::max(y1, s.y);
+    }
+    return x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0};
+}
 
 }  // namespace
 
@@ -232,4 +248,56 @@ TEST(TexoTableView, UneRangeePlusHauteQuUnePageALaSienne)
     EXPECT_EQ(f.table->rangeesParPage(), 1);
     for (long r = 0; r < 3; ++r)
         EXPECT_NE(imprimeur.pages[static_cast<size_t>(r)].find(">a" + std::to_string(r) + "<"), std::string::npos);
+}
+
+// The room between rows makes each row taller; its cells are drawn inside,
+// inset by half of it above and below, and the table is as tall as its
+// grown rows.
+TEST(TexoTableView, LEspacementVerticalAgranditLesRangees)
+{
+    Fixture f(50);
+    f.table->setIntercellSpacing(Taille{6, 4});
+    EXPECT_EQ(f.table->RectDeLigne(1), (Rect{0, 24, 300, 24}));
+    EXPECT_EQ(f.table->Cadre().hauteur, 50 * 24);
+    EXPECT_EQ(f.table->LigneEnPoint(Point{10, 47}), 1);
+    f.table->SelectionneLigne(1);
+    ContexteDessin c;
+    f.table->Dessine(c, Rect{0, 0, 300, 100});
+    bool selection = false;
+    std::vector<Rect> decoupes;
+    for (const ElementAffichage& e : c.Liste()) {
+        if (e.genre == ElementAffichage::Remplis && Etendue(e.chemin) == (Rect{0, 24, 300, 24})) selection = true;
+        if (e.genre == ElementAffichage::Decoupe) decoupes.push_back(Etendue(e.chemin));
+    }
+    EXPECT_TRUE(selection) << "the selection fills the grown row";
+    // Row 1's first cell: 3 points in across, 2 down, 20 high.
+    EXPECT_NE(std::find(decoupes.begin(), decoupes.end(), (Rect{3, 26, 94, 20})), decoupes.end());
+    // Rows 0 to 4 meet the area (4 × 24 = 96), two cells each.
+    EXPECT_EQ(decoupes.size(), 10U);
+    // Scrolled to the bottom: the last row is shown whole.
+    f.table->scrollRowToVisible(49);
+    EXPECT_EQ(f.defilement_->Position().y, 50 * 24 - 100);
+    // Back to no room: the rows' own height.
+    f.table->setIntercellSpacing(Taille{0, 0});
+    EXPECT_EQ(f.table->Cadre().hauteur, 50 * 20);
+}
+
+// Type-select keeps to the rows the delegate lets a person select.
+TEST(TexoTableView, LaSelectionParFrappeDemandeAuDelegue)
+{
+    Fixture f(30);
+    Delegue d;
+    f.table->setDelegate(&d);
+    ASSERT_EQ(f.table->TexteCellule(12, 0), "a12");
+    for (const char* t : {"a", "1", "2"}) EXPECT_TRUE(f.table->ToucheEnfoncee(EvenementClavier{t})) << t;
+    EXPECT_EQ(f.table->LigneChoisie(), 12);
+    // Row 12 scrolled into sight (240 to 260 in a clip of 100).
+    EXPECT_EQ(f.defilement_->Position().y, 160);
+    // The delegate refuses every row: the letters select none.
+    d.selection = false;
+    f.table->DeselectionneTout();
+    EXPECT_TRUE(f.table->ToucheEnfoncee(EvenementClavier{kToucheBas}));
+    f.table->DeselectionneTout();
+    for (const char* t : {"a", "2"}) EXPECT_TRUE(f.table->ToucheEnfoncee(EvenementClavier{t})) << t;
+    EXPECT_EQ(f.table->LigneChoisie(), -1);
 }

@@ -71,7 +71,12 @@ TEST(DOutlineView, FlecheAvecMajusculeOuOptionVaAuTraitementOrdinaire)
         EXPECT_EQ(v.Selection(), "a") << mod;
     }
     VueOuverte v;
-    EXPECT_FALSE(Touche(v, "x"));
+    // A letter with Command goes further; typed alone it is the ordinary
+    // type-select, which finds no row beginning with «x»: nothing selected.
+    EXPECT_FALSE(Touche(v, "x", plat::ui::kModCommande));
+    const std::string avant = v.Selection();
+    EXPECT_TRUE(Touche(v, "x"));
+    EXPECT_EQ(v.Selection(), avant);
     EXPECT_FALSE(Touche(v, ""));
 }
 

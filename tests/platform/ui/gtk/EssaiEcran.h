@@ -19,12 +19,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Geometrie.h"
+#include "platform/ui/VueDefilement.h"
+#include "platform/ui/VueTable.h"
 #include "platform/ui/gtk/FabriquePairsGtk.h"
+#include "platform/ui/gtk/VueListeGtk.h"
 
 extern char** environ;
 
@@ -204,6 +208,19 @@ inline std::string CadresAtspi(const std::string& titre, const char* option = nu
     }
 }
 #endif
+
+// Whether a table in a scroll view is shown on screen from the model's
+// scroll position: the position its list shows is the model's, and the row
+// at the top of the list on screen is the model's row at that height.
+inline bool CommeLeDefilement(const plat::ui::VueTable& table)
+{
+    const auto* d = plat::ui::VueDefilement::Englobante(table);
+    const auto* liste = plat::ui::gtk::VueListeGtk::De(table);
+    if (d == nullptr || liste == nullptr) return false;
+    const double y = d->Position().y;
+    if (std::abs(liste->PositionAffichee() - y) >= 0.5) return false;
+    return liste->RangeeAffichee(1) == table.LigneEnPoint(plat::ui::Point{1, y + 1});
+}
 
 class ServeurX {
 public:

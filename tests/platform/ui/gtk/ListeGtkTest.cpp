@@ -2,8 +2,8 @@
 // containers of sliding panels as stacks: the toolkit's rows follow the
 // model's (an outline's expansion included), real clicks reach the model's
 // rows, a drop's place is computed from the row under the point, a new
-// panel slides in the way the model says, and the tree dump stays the
-// headless one.
+// panel slides in the way the model says, the tree dump stays the headless
+// one, and a table in a scroll view is shown from the model's position.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/FabriquePairs.h"
 #include "platform/ui/VueArborescente.h"
+#include "platform/ui/VueDefilement.h"
 #include "platform/ui/VueTable.h"
 #include "platform/ui/gtk/ControleGtk.h"
 #include "platform/ui/gtk/PileGtk.h"
@@ -467,5 +468,64 @@ TEST_F(ListesGtk, ChaqueColonneDuModeleEstUneColonneDeLaVueAvecLesTextesDeSesCel
     EXPECT_EQ(s->TexteAffiche(0, 0), "seule 0");
     const std::string png = std::string(ELVORIN_DOSSIER_ESSAI) + "/colonnes.png";
     EXPECT_TRUE(essai_ecran::Capture(f, png));
+    f.Ferme();
+}
+
+// A table of 60 rows of 16 points with 4 points between rows, in a scroll
+// view whose clip shows five of them: the list on screen is shown from the
+// model's scroll position (a move of the program's), each row on screen as
+// tall as the model's, and the wheel moves the model's scroll view.
+TEST_F(ListesGtk, LaListeSeMontreALaPositionDuDefilementDuModele)
+{
+    plat::ui::Fenetre f(Rect{60, 60, 260, 140});
+    f.MetsTitre("Défilement");
+    auto& d = f.VueContenu().AjouteNouvelle<plat::ui::VueDefilement>(Rect{10, 20, 200, 100});
+    auto t = std::make_unique<plat::ui::VueTable>(Rect{0, 0, 200, 100});
+    plat::ui::VueTable& table = *t;
+    table.MetsHauteurLigne(16);
+    table.MetsEspacementLignes(4);
+    table.MetsSource([] { return 60L; }, [](long l, int) { return "rang " + std::to_string(l); });
+    table.Recharge();
+    d.MetsVueDocument(std::move(t));
+    table.AjusteAuDefilement();
+    ASSERT_EQ(table.Cadre().hauteur, 60 * 20);
+    f.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    const auto* l = plat::ui::gtk::VueListeGtk::De(table);
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return essai_ecran::CommeLeDefilement(table); }));
+
+    // The program scrolls the model: the list follows, row 15 at its top.
+    d.DefileVers(Point{0, 300});
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return essai_ecran::CommeLeDefilement(table); }))
+        << l->PositionAffichee();
+    EXPECT_EQ(l->RangeeAffichee(1), 15);
+    // Each row on screen is 20 points high, as the model's.
+    struct Cas {
+        double y;
+        long rangee;
+    };
+    for (const Cas& c : {Cas{19, 15}, Cas{21, 16}, Cas{41, 17}, Cas{79, 18}, Cas{81, 19}, Cas{99, 19}})
+        EXPECT_EQ(l->RangeeAffichee(c.y), c.rangee) << c.y;
+    essai_ecran::Laisse(200ms);
+    EXPECT_TRUE(essai_ecran::Capture(f, std::string(ELVORIN_DOSSIER_ESSAI) + "/defilement-programme.png"));
+
+    // Two turns of the wheel up over the list: the model moves up.
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    const Rect cadre = d.VersFenetre(d.Limites());
+    ASSERT_TRUE(x.Clique(f, {cadre.x + 50, cadre.y + 50}, 2, 4));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return d.Position().y < 300 && essai_ecran::CommeLeDefilement(table); }))
+        << d.Position().y << " / " << l->PositionAffichee();
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(essai_ecran::CommeLeDefilement(table)) << "the position stays the model's";
+    // A click on the row at the top selects that row, and does not scroll.
+    const double avant = d.Position().y;
+    const long enHaut = table.LigneEnPoint(Point{1, avant + 1});
+    const Rect r = table.RectDeLigne(enHaut + 1);
+    ASSERT_TRUE(x.Clique(f, {cadre.x + 50, cadre.y + r.y - avant + r.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return table.LigneChoisie() == enHaut + 1; })) << table.LigneChoisie();
+    EXPECT_EQ(d.Position().y, avant);
+    EXPECT_TRUE(essai_ecran::Capture(f, std::string(ELVORIN_DOSSIER_ESSAI) + "/defilement-molette.png"));
     f.Ferme();
 }

@@ -5,13 +5,17 @@
 // strength bars and the examples pane showing the chosen combination's
 // sentences, picture kept; Control+Down to the next list and a click on the
 // truncation row, through the X test extension; the printed pages'
-// pictures; the window made larger, the views following it.
+// pictures; the window made larger, the views following it. A long list of
+// epithets scrolled with the wheel and the arrows scrolls the tab's scroll
+// view, the outline on screen shown from its position, and a saved state
+// brings the position back.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -26,6 +30,7 @@
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/InfoImpression.h"
 #include "platform/ui/OperationImpression.h"
+#include "platform/ui/VueDefilement.h"
 #include "platform/ui/gtk/VueListeGtk.h"
 #include "platform/web/VueWeb.h"
 #include "platform/web/webkit/MoteurWebKit.h"
@@ -322,6 +327,93 @@ TEST(CombinaisonsGtk, LEnTeteDesColonnesSeDessineEtTrieAuClic)
     EXPECT_EQ(entete.Colonnes()[0].tri, -1) << "the sort stays";
     essai_ecran::Laisse(300ms);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/entete-ferme.png"));
+    f.Ferme();
+}
+
+TEST(CombinaisonsGtk, UneLongueListeDefileParLaVueDuModele)
+{
+    const std::string dossier = Dossier("defilement");
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
+    onglet_essai::OngletEssai o(60);
+    ArticlesDeLApplication articles;
+    o.Montre("maison");
+    DOutlineView& liste = o.tab.liste();
+    plat::ui::Fenetre f(plat::ui::Rect{0, 0, 640, 440});
+    f.MetsTitre("Cooccurrences");
+    f.MetsVueContenu(o.tab.prendsVuePropre());
+    f.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    essai_ecran::Laisse(500ms);
+    const auto* d = plat::ui::VueDefilement::Englobante(liste);
+    ASSERT_NE(d, nullptr);
+    const double clip = d->TailleClip().hauteur;
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+
+    // The whole list of epithets, by a click on its truncation row.
+    const long troncage = o.LigneDe("et 58 autres\u2026");
+    ASSERT_GE(troncage, 0) << testing::PrintToString(o.Lignes());
+    const plat::ui::Rect t = liste.VersFenetre(liste.RectDeLigne(troncage));
+    ASSERT_TRUE(x.Clique(f, {t.x + 60, t.y + t.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return o.LigneDe("Montrer les 5 premiers\u2026") >= 0; }))
+        << testing::PrintToString(o.Lignes());
+    ASSERT_GT(liste.BasDesLignes(), 1.5 * clip);
+    EXPECT_EQ(liste.Cadre().hauteur, liste.BasDesLignes()) << "the outline as tall as its rows";
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return essai_ecran::CommeLeDefilement(liste); }));
+
+    // Three turns of the wheel down over the outline.
+    const plat::ui::Rect cadre = d->VersFenetre(d->Limites());
+    ASSERT_TRUE(x.Clique(f, {cadre.x + 60, cadre.y + clip / 2}, 3, 5));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return d->Position().y > 0 && essai_ecran::CommeLeDefilement(liste); }))
+        << d->Position().y;
+    essai_ecran::Laisse(300ms);
+    ASSERT_TRUE(essai_ecran::CommeLeDefilement(liste));
+    const double apresMolette = d->Position().y;
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/combinaisons-molette.png"));
+
+    // The state saved here, then the Down arrow from the first combination
+    // past the clip's bottom: the selection stays in sight, on screen too.
+    const std::unique_ptr<EtatDOutlineView> etat = liste.donneEtat();
+    ASSERT_TRUE(x.DonneClavier(f));
+    liste.selectRow(1);
+    const long pas = static_cast<long>(clip / liste.RectDeLigne(1).hauteur) + 3;
+    for (long i = 0; i < pas; ++i) x.Touche(XK_Down);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste.selectedRow() == 1 + pas; }))
+        << liste.selectedRow() << " for " << 1 + pas << " " << testing::PrintToString(o.Lignes());
+    const plat::ui::Rect choisie = liste.RectDeLigne(liste.selectedRow()), visible = d->RectVisible();
+    EXPECT_GE(choisie.y, visible.y);
+    EXPECT_LE(choisie.y + choisie.hauteur, visible.y + visible.hauteur + 0.5);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return essai_ecran::CommeLeDefilement(liste); })) << d->Position().y;
+    const auto* gtk = plat::ui::gtk::VueListeGtk::De(liste);
+    ASSERT_NE(gtk, nullptr);
+    EXPECT_EQ(gtk->RangeeAffichee(choisie.y - d->Position().y + choisie.hauteur / 2), liste.selectedRow());
+    essai_ecran::Laisse(300ms);
+    EXPECT_EQ(liste.selectedRow(), 1 + pas) << "no key more";
+    EXPECT_TRUE(essai_ecran::CommeLeDefilement(liste)) << d->Position().y;
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/combinaisons-clavier.png"));
+
+    // Type-select: «maison b» typed selects «maison blanche», kept in
+    // sight.
+    for (KeySym k : {XK_m, XK_a, XK_i, XK_s, XK_o, XK_n, XK_space, XK_b}) x.Touche(k);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return o.Selection() == "maison blanche"; })) << o.Selection();
+    const plat::ui::Rect blanche = liste.RectDeLigne(liste.selectedRow()), vue = d->RectVisible();
+    EXPECT_GE(blanche.y, vue.y);
+    EXPECT_LE(blanche.y + blanche.hauteur, vue.y + vue.hauteur + 0.5);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return essai_ecran::CommeLeDefilement(liste); })) << d->Position().y;
+    EXPECT_EQ(gtk->RangeeAffichee(blanche.y - d->Position().y + blanche.hauteur / 2), liste.selectedRow());
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/combinaisons-frappe.png"));
+
+    // The saved state given back: the rows, the selection and the position
+    // of then, on screen too.
+    liste.retablisEtat(*etat);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        return d->Position().y == apresMolette && essai_ecran::CommeLeDefilement(liste);
+    })) << d->Position().y
+        << " for " << apresMolette;
+    EXPECT_EQ(liste.selectedRow(), 1);
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/combinaisons-etat.png"));
     f.Ferme();
 }
 

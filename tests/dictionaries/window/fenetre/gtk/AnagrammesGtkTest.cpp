@@ -5,7 +5,10 @@
 // consults it; a real click on the box that adds letters computes the list
 // again and keeps the word selected. Real clicks on the columns' header
 // sort the list by length, then the other way, the list on screen
-// following. The pictures and the tree dumps are kept in the test's folder.
+// following. A long joker list scrolled with the wheel and the arrow keys
+// scrolls the tab's scroll view, the list on screen shown from its
+// position, and Back brings the position back. The pictures and the tree
+// dumps are kept in the test's folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "app/shell/CtrlApp.h"
+#include "app/shell/DMenuBouton.h"
 #include "app/shell/TexoSearchField.h"
 #include "app/shell/TexoTableView.h"
 #include "controls/CouleurFondView.h"
@@ -26,6 +30,7 @@
 #include "dictionaries/window/onglets/TabAnagrammes.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/VueDefilement.h"
 #include "platform/ui/VueEnTeteTable.h"
 #include "platform/ui/gtk/VueListeGtk.h"
 #include "platform/web/webkit/MoteurWebKit.h"
@@ -218,6 +223,87 @@ TEST_F(AnagrammesGtk, UnClicSurLEnTeteTrieLaListe)
     essai_ecran::Laisse(300ms);
     std::ofstream(dossier + "/anagrammes-tri.arbre.txt") << plat::ui::DumpArbre(f);
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/anagrammes-categorie.png"));
+}
+
+TEST_F(AnagrammesGtk, LaMoletteEtLesFlechesDefilentLaVueDuModele)
+{
+    const std::string dossier = ecran_dictionnaires::Prepare("anagrammes-defilement");
+    ASSERT_NO_FATAL_FAILURE(Ouvre());
+    FenDictionnairesCocoa& cocoa = *this->cocoa;
+    plat::ui::Fenetre& f = *this->f;
+    TexoTableView& liste = *tab->maListeView;
+    plat::ui::VueDefilement& d = *tab->maScrollView;
+    fen->Consulte(UniChaine("c???", UniChaine::kCodageUTF8), nullptr, TexoDefs::kJokers, false);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return RangeeDe(liste, "chat") >= 0; }, 10000ms)) << liste.NombreLignes();
+    const double clip = d.TailleClip().hauteur;
+    ASSERT_GT(clip, 0);
+    ASSERT_GT(liste.BasDesLignes(), 2 * clip) << liste.NombreLignes() << " rows for a clip of " << clip;
+    // The table as tall as its rows: the scroll view can move over them.
+    EXPECT_EQ(liste.Cadre().hauteur, liste.BasDesLignes());
+    const auto* gtk = plat::ui::gtk::VueListeGtk::De(liste);
+    ASSERT_NE(gtk, nullptr);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return d.Position().y == 0 && essai_ecran::CommeLeDefilement(liste); }));
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+
+    // Three turns of the wheel down over the list.
+    const plat::ui::Rect cadre = d.VersFenetre(d.Limites());
+    const plat::ui::Point milieu{cadre.x + 40, cadre.y + clip / 2};
+    ASSERT_TRUE(x.Clique(f, milieu, 3, 5));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return d.Position().y > 0 && essai_ecran::CommeLeDefilement(liste); }))
+        << d.Position().y << " / " << gtk->PositionAffichee();
+    essai_ecran::Laisse(300ms);
+    ASSERT_TRUE(essai_ecran::CommeLeDefilement(liste));
+    const double apresMolette = d.Position().y;
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/liste-molette.png"));
+
+    // A click on the row at the top of the list, then the Down arrow past
+    // the bottom of the clip: the selection moves and stays in sight.
+    const long enHaut = liste.LigneEnPoint(plat::ui::Point{1, apresMolette + 1});
+    ASSERT_GE(enHaut, 0);
+    const plat::ui::Rect rangee = liste.RectDeLigne(enHaut + 1);
+    ASSERT_TRUE(x.Clique(f, {cadre.x + 40, cadre.y + rangee.y - apresMolette + rangee.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste.LigneChoisie() == enHaut + 1; }))
+        << liste.LigneChoisie() << " for " << enHaut + 1;
+    EXPECT_EQ(d.Position().y, apresMolette) << "a click on a row shown does not scroll";
+    ASSERT_TRUE(x.DonneClavier(f));
+    const long pas = static_cast<long>(clip / liste.RectDeLigne(0).hauteur) + 3;
+    for (long i = 0; i < pas; ++i) x.Touche(XK_Down);
+    const long voulue = enHaut + 1 + pas;
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return liste.LigneChoisie() == voulue; }))
+        << liste.LigneChoisie() << " for " << voulue;
+    const plat::ui::Rect choisie = liste.RectDeLigne(voulue), visible = d.RectVisible();
+    EXPECT_GT(d.Position().y, apresMolette);
+    EXPECT_GE(choisie.y, visible.y);
+    EXPECT_LE(choisie.y + choisie.hauteur, visible.y + visible.hauteur + 0.5);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return essai_ecran::CommeLeDefilement(liste); }))
+        << d.Position().y << " / " << gtk->PositionAffichee();
+    // On screen the selected row is the last one shown.
+    EXPECT_EQ(gtk->RangeeAffichee(choisie.y - d.Position().y + choisie.hauteur / 2), voulue);
+    // Letters typed in the list select nothing (no type-select here).
+    for (KeySym k : {XK_c, XK_h, XK_a}) x.Touche(k);
+    essai_ecran::Laisse(300ms);
+    EXPECT_EQ(liste.LigneChoisie(), voulue) << "letters typed move no selection";
+    const double apresFleches = d.Position().y;
+    essai_ecran::Laisse(300ms);
+    std::ofstream(dossier + "/liste-clavier.arbre.txt") << plat::ui::DumpArbre(f);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/liste-clavier.png"));
+
+    // Another consultation, then the back arrow: the list comes back at
+    // its position, on screen too.
+    fen->Consulte(UniChaine("chien", UniChaine::kCodageUTF8), nullptr, TexoDefs::kAnagrammes, false);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return RangeeDe(liste, "niche") >= 0; }, 10000ms));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return d.Position().y == 0 && essai_ecran::CommeLeDefilement(liste); }));
+    essai_ecran::Laisse(300ms);
+    const plat::ui::Rect fleche = cocoa.flechesGauche()->VersFenetre(cocoa.flechesGauche()->Limites());
+    ASSERT_TRUE(x.Clique(f, {fleche.x + fleche.largeur / 2, fleche.y + fleche.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return RangeeDe(liste, "chat") >= 0; }, 10000ms));
+    ASSERT_TRUE(essai_ecran::AttendsQue(
+        [&] { return d.Position().y == apresFleches && essai_ecran::CommeLeDefilement(liste); }, 5000ms))
+        << d.Position().y << " for " << apresFleches << ", shown from " << gtk->PositionAffichee();
+    EXPECT_EQ(liste.LigneChoisie(), voulue);
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/liste-retour.png"));
 }
 
 }  // namespace
