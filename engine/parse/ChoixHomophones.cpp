@@ -690,18 +690,20 @@ bool EstPronomSujetEcrit(const std::string& mot)
     return false;
 }
 
-// Whether the words before `debut` are a finite form of «savoir»,
-// «ignorer», «demander» (with its clitic), «comprendre», «voir» or
-// «deviner», past «pas», «plus», «jamais» or «bien», after its own
-// subject pronoun (past «ne» and a clitic), that pronoun not `sujetApres`.
+// Whether the words before `debut` are a finite form of «savoir» or
+// «ignorer», or of «se demander» with its clitic, past «pas», «plus»,
+// «jamais» or «bien», after its own subject pronoun (past «ne» and the
+// clitic), that pronoun not `sujetApres`. Verbs that also take a plain
+// object or none («voir», «comprendre», «demander» alone) coordinate a
+// second clause as often («nous nous voyons ou vous vous trompez», «il
+// demande ou elle répond»).
 bool VerbeQuiInterrogeAvant(Liste* const* debuts, int nbJetons, int debut, const std::string& sujetApres)
 {
-    static const char* const kFormes[] = {
-        "sais",       "sait",      "savons",      "savez",     "savent",    "savais",    "savait",    "savaient",
-        "ignore",     "ignores",   "ignorons",    "ignorez",   "ignorent",  "ignorais",  "ignorait",  "demande",
-        "demandes",   "demandons", "demandez",    "demandent", "demandais", "demandait", "comprends", "comprend",
-        "comprenons", "comprenez", "comprennent", "vois",      "voit",      "voyons",    "voyez",     "voient",
-        "devine",     "devines",   "devinez",     "devinent"};
+    static const char* const kFormes[] = {"sais",     "sait",    "savons",   "savez",    "savent",
+                                          "savais",   "savait",  "savaient", "ignore",   "ignores",
+                                          "ignorons", "ignorez", "ignorent", "ignorais", "ignorait"};
+    static const char* const kDemander[] = {"demande",   "demandes",  "demandons", "demandez",
+                                            "demandent", "demandais", "demandait"};
     int fin = debut;
     int d = DebutMotAvant(debuts, nbJetons, fin);
     std::string mot = d >= 0 ? FormeEcrite(debuts, nbJetons, d, fin) : std::string();
@@ -712,16 +714,23 @@ bool VerbeQuiInterrogeAvant(Liste* const* debuts, int nbJetons, int debut, const
     }
     bool forme = false;
     for (const char* f : kFormes) forme = forme || mot == f;
-    if (!forme) return false;
+    bool demander = false;
+    for (const char* f : kDemander) demander = demander || mot == f;
+    if (!forme && !demander) return false;
+    bool clitique = false;
     for (int pas = 0; pas < 3; ++pas) {
         fin = d;
         d = DebutMotAvant(debuts, nbJetons, fin);
         if (d < 0) return false;
         mot = FormeEcrite(debuts, nbJetons, d, fin);
-        if (mot == "ne" || mot == "n'" || mot == "n\xD5" || mot == "me" || mot == "m'" || mot == "m\xD5" ||
-            mot == "te" || mot == "t'" || mot == "t\xD5" || mot == "se" || mot == "s'" || mot == "s\xD5")
+        if (mot == "ne" || mot == "n'" || mot == "n\xD5") continue;
+        if (mot == "me" || mot == "m'" || mot == "m\xD5" || mot == "te" || mot == "t'" || mot == "t\xD5" ||
+            mot == "se" || mot == "s'" || mot == "s\xD5" ||
+            (demander && !clitique && (mot == "nous" || mot == "vous"))) {
+            clitique = true;
             continue;
-        return EstPronomSujetEcrit(mot) && mot != sujetApres;
+        }
+        return EstPronomSujetEcrit(mot) && mot != sujetApres && (!demander || clitique);
     }
     return false;
 }

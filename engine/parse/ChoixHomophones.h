@@ -275,10 +275,11 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   «ça»);
 // - «où» for «ou» before a subject pronoun after a noun of time or place
 //   that a determiner opens («au moment ou il part»), or after a finite
-//   «savoir», «ignorer», «demander», «comprendre», «voir», «deviner» (past
-//   «pas», «plus», «jamais», «bien») whose own subject pronoun, past «ne»
-//   and a clitic, is not the one after («je ne sais pas ou il habite»; not
-//   «il sait ou il devine»).
+//   «savoir», «ignorer» or «se demander» (past «pas», «plus», «jamais»,
+//   «bien») whose own subject pronoun, past «ne» and the clitic, is not
+//   the one after («je ne sais pas ou il habite»; not «il sait ou il
+//   devine», nor after verbs that coordinate a second clause as often:
+//   «nous nous voyons ou vous vous trompez»).
 // The detection then rests on those words, not on a piece of the cover (the
 // reading is marked as a form its neighbours vouch for, Mot::
 // MetsFormeGouvernee), and must still pass the evidence test of partial
