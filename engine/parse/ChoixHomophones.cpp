@@ -355,27 +355,83 @@ bool GroupeSujetEnTete(Liste* const* debuts, int nbJetons, int fin)
     return point == "." || point == "!";
 }
 
+// Whether no word from `fin` up to the end of its clause has a finite verb
+// among its readings as written: the clause ends at the sentence's end, a
+// punctuation mark that bounds a clause, or a word that opens a
+// subordinate or a relative clause, whose verb is its own («Ce type de
+// fichier et essentiel lorsque vous travaillez.»).
+bool SansVerbeFiniDansProposition(Liste* const* debuts, int nbJetons, int fin)
+{
+    for (int i = fin; i < nbJetons;) {
+        const int f = FinMotApres(debuts, nbJetons, i);
+        if (f <= i) {
+            ++i;
+            continue;
+        }
+        const std::string mot = FormeEcrite(debuts, nbJetons, i, f);
+        if (OuvreSubordonnee(mot) || (BornePropositionAvant(mot) && mot != "et" && mot != "ou")) return true;
+        bool fini = false;
+        PourLecturesEcrites(debuts, nbJetons, i, f, [&](const Mot* m) { fini = fini || EstVerbeFini(m); });
+        if (fini) return false;
+        i = f;
+    }
+    return true;
+}
+
+// The start of the clause whose subject group would end at `fin`: the
+// sentence's start, or the word right after «si», «que», «lorsque»,
+// «quand», «comme» or «puisque» (elided or not) that opens it, at most
+// eight words back and with no punctuation between; -1 when neither.
+int DebutPropositionDuGroupe(Liste* const* debuts, int nbJetons, int fin)
+{
+    int d = fin;
+    for (int pas = 0; pas < 9; ++pas) {
+        const int avant = DebutMotAvant(debuts, nbJetons, d);
+        if (avant < 0) return d == fin ? -1 : 0;
+        const std::string mot = FormeEcrite(debuts, nbJetons, avant, d);
+        static const char* const kOuvrants[] = {"si",     "s'",      "s\xD5",   "que",        "qu'",
+                                                "qu\xD5", "lorsque", "lorsqu'", "lorsqu\xD5", "quand",
+                                                "comme",  "puisque", "puisqu'", "puisqu\xD5"};
+        for (const char* o : kOuvrants)
+            if (mot == o) return d == fin ? -1 : d;
+        if (BornePropositionAvant(mot) || OuvreSubordonnee(mot)) return -1;
+        d = avant;
+    }
+    return -1;
+}
+
+// The prepositions that open a complement inside a noun group («le compte
+// d’utilisateur», «son usage par l’administrateur du système»).
+bool PrepositionDuGroupe(const std::string& mot)
+{
+    static const char* const kPrepositions[] = {"de",   "d'",   "d\xD5", "par", "pour", "sur",
+                                                "dans", "\x88", "au",    "aux", "en",   "avec"};
+    for (const char* p : kPrepositions)
+        if (mot == p) return true;
+    return false;
+}
+
 // The sentence opens with a noun group that ends at `fin` and a final
 // point closes it: GroupeSujetEnTete, or a determiner, then at most five
 // words each read as a noun, an adjective, a participle, a determiner or
 // «de» («Le premier compte d’utilisateur», «Ce type d’enregistrement»),
 // the last one a noun; or a proper noun alone («Debian»).
-bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin)
+bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin, int debutGroupe = 0)
 {
-    if (GroupeSujetEnTete(debuts, nbJetons, fin)) return true;
+    if (debutGroupe == 0 && GroupeSujetEnTete(debuts, nbJetons, fin)) return true;
     const std::string point = FormeEcrite(debuts, nbJetons, nbJetons - 1, nbJetons);
     if (point != "." && point != "!") return false;
     // A proper noun alone, each of its readings as written one, names the
     // subject as a noun group does («Debian et fourni avec…»).
-    if (FinMotApres(debuts, nbJetons, 0) == fin &&
-        ToutesLecturesA(debuts, nbJetons, 0, [](const Mot* m) { return m->DonneCategorie() == kNomPropre; }))
+    if (FinMotApres(debuts, nbJetons, debutGroupe) == fin &&
+        ToutesLecturesA(debuts, nbJetons, debutGroupe, [](const Mot* m) { return m->DonneCategorie() == kNomPropre; }))
         return true;
-    int debut = 0;
+    int debut = debutGroupe;
     int mots = 0;
     bool nom = false;
     while (debut < fin) {
         const int finMot = FinMotApres(debuts, nbJetons, debut);
-        if (finMot <= debut || finMot > fin || ++mots > 6) return false;
+        if (finMot <= debut || finMot > fin || ++mots > 8) return false;
         const std::string mot = FormeEcrite(debuts, nbJetons, debut, finMot);
         bool determinant = false;
         bool groupe = false;
@@ -383,10 +439,10 @@ bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin)
         PourLecturesEcrites(debuts, nbJetons, debut, finMot, [&](const Mot* m) {
             const uint16_t c = m->DonneCategorie();
             determinant = determinant || c == kDeterminant;
-            nom = nom || c == kNom;
-            groupe = groupe || c == kDeterminant || EstNomOuAdjectif(m) || EstParticipePasse(m);
+            nom = nom || c == kNom || (mots > 1 && c == kNomPropre);
+            groupe = groupe || c == kDeterminant || EstNomOuAdjectif(m) || EstParticipePasse(m) || c == kNomPropre;
         });
-        if (mots == 1 ? !determinant : !(groupe || mot == "de" || mot == "d'" || mot == "d\xD5")) return false;
+        if (mots == 1 ? !determinant : !(groupe || PrepositionDuGroupe(mot))) return false;
         debut = finMot;
     }
     return mots >= 2 && nom;
@@ -587,6 +643,210 @@ bool CoordinationApres(const std::string& motApres)
     return false;
 }
 
+// A number written in figures or in words, from one to twelve.
+bool EstNombreEcrit(const std::string& mot)
+{
+    if (mot.empty()) return false;
+    bool chiffres = true;
+    for (char c : mot) chiffres = chiffres && c >= '0' && c <= '9';
+    if (chiffres) return true;
+    static const char* const kNombres[] = {"un",   "une",  "deux", "trois", "quatre", "cinq", "six",
+                                           "sept", "huit", "neuf", "dix",   "onze",   "douze"};
+    for (const char* n : kNombres)
+        if (mot == n) return true;
+    return false;
+}
+
+// Whether `preposition`, the word after the confused word at `debut`, is
+// one that opens a group of places, means or times and also opens one of
+// the five words before, none of them a finite verb nor a clause's bound.
+bool PrepositionRepetee(Liste* const* debuts, int nbJetons, int debut, const std::string& preposition)
+{
+    static const char* const kPrepositions[] = {"\x88", "avec", "dans", "par",  "pour",
+                                                "sur",  "sous", "chez", "vers", "sans"};
+    bool connue = false;
+    for (const char* p : kPrepositions) connue = connue || preposition == p;
+    if (!connue) return false;
+    int fin = debut;
+    for (int pas = 0; pas < 6; ++pas) {
+        const int d = DebutMotAvant(debuts, nbJetons, fin);
+        if (d < 0) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, fin);
+        if (mot == preposition) return pas > 0;
+        if (BornePropositionAvant(mot) || OuvreSubordonnee(mot) ||
+            UneLectureA(debuts, nbJetons, d, [](const Mot* m) { return EstVerbeFini(m); }))
+            return false;
+        fin = d;
+    }
+    return false;
+}
+
+bool EstPronomSujetEcrit(const std::string& mot)
+{
+    static const char* const kPronoms[] = {"je", "j'",   "j\xD5", "tu",  "il",   "elle",
+                                           "on", "nous", "vous",  "ils", "elles"};
+    for (const char* p : kPronoms)
+        if (mot == p) return true;
+    return false;
+}
+
+// Whether the words before `debut` are a finite form of «savoir» or
+// «ignorer», or of «se demander» with its clitic, past «pas», «plus»,
+// «jamais» or «bien», after its own subject pronoun (past «ne» and the
+// clitic), that pronoun not `sujetApres`. Verbs that also take a plain
+// object or none («voir», «comprendre», «demander» alone) coordinate a
+// second clause as often («nous nous voyons ou vous vous trompez», «il
+// demande ou elle répond»).
+bool VerbeQuiInterrogeAvant(Liste* const* debuts, int nbJetons, int debut, const std::string& sujetApres)
+{
+    static const char* const kFormes[] = {"sais",     "sait",    "savons",   "savez",    "savent",
+                                          "savais",   "savait",  "savaient", "ignore",   "ignores",
+                                          "ignorons", "ignorez", "ignorent", "ignorais", "ignorait"};
+    static const char* const kDemander[] = {"demande",   "demandes",  "demandons", "demandez",
+                                            "demandent", "demandais", "demandait"};
+    int fin = debut;
+    int d = DebutMotAvant(debuts, nbJetons, fin);
+    std::string mot = d >= 0 ? FormeEcrite(debuts, nbJetons, d, fin) : std::string();
+    if (mot == "pas" || mot == "plus" || mot == "jamais" || mot == "bien") {
+        fin = d;
+        d = DebutMotAvant(debuts, nbJetons, fin);
+        mot = d >= 0 ? FormeEcrite(debuts, nbJetons, d, fin) : std::string();
+    }
+    bool forme = false;
+    for (const char* f : kFormes) forme = forme || mot == f;
+    bool demander = false;
+    for (const char* f : kDemander) demander = demander || mot == f;
+    if (!forme && !demander) return false;
+    bool clitique = false;
+    for (int pas = 0; pas < 3; ++pas) {
+        fin = d;
+        d = DebutMotAvant(debuts, nbJetons, fin);
+        if (d < 0) return false;
+        mot = FormeEcrite(debuts, nbJetons, d, fin);
+        if (mot == "ne" || mot == "n'" || mot == "n\xD5") continue;
+        if (mot == "me" || mot == "m'" || mot == "m\xD5" || mot == "te" || mot == "t'" || mot == "t\xD5" ||
+            mot == "se" || mot == "s'" || mot == "s\xD5" ||
+            (demander && !clitique && (mot == "nous" || mot == "vous"))) {
+            clitique = true;
+            continue;
+        }
+        return EstPronomSujetEcrit(mot) && mot != sujetApres && (!demander || clitique);
+    }
+    return false;
+}
+
+// A determiner that opens the noun group «être» takes as attribute after
+// «qui» («qui et le nom complet»).
+bool AttributNominalApresEt(const std::string& motApres)
+{
+    static const char* const kDeterminants[] = {"le", "la", "l'", "l\xD5", "les", "un", "une", "des", "du"};
+    for (const char* d : kDeterminants)
+        if (motApres == d) return true;
+    return false;
+}
+
+// What follows «et» at `fin` is what «être» takes and the conjunction
+// cannot join to the subject group before it (its last word at
+// `debutAvant`, the group opening its clause at `debutGroupe`), the clause
+// holding no other finite verb (SansVerbeFiniDansProposition):
+// - an adjective or a participle, past an adverb in «-ment», its other
+//   readings nouns, or finite verbs when no object follows it («Le fichier
+//   et vide.», «Si le disque et plein, …»; «il lave et vide la corbeille»
+//   has a pronoun subject, «le chat boit et vide sa gamelle» a verb before);
+//   the noun before «et» is no adjective («le chat noir et blanc»), unless
+//   it is the only word of the determiner that opens the sentence and no
+//   noun follows (NomSeulApresDeterminant);
+// - «le», «la» or «les» and a superlative, «meilleur», «pire», or «plus»,
+//   «moins» and an adjective, closing the clause («Cette solution et la
+//   meilleure.»; «le pain et la meilleure confiture» joins a second noun,
+//   and so may «la meilleure des confitures»);
+// - «un» or «une» and a noun that more words of its group follow, in a
+//   clause that opens the sentence («Le système Debian et un système
+//   libre.»; «Le fichier et un dossier.» may list two things, and «un
+//   autre» names one).
+bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin, int debutGroupe)
+{
+    const auto motDe = [&](int d, int* f) {
+        *f = d >= 0 && d < nbJetons ? FinMotApres(debuts, nbJetons, d) : -1;
+        return *f > d ? FormeEcrite(debuts, nbJetons, d, *f) : std::string();
+    };
+    int finApres = 0;
+    const std::string motApres = motDe(fin, &finApres);
+    if (motApres.empty()) return false;
+    if (motApres == "le" || motApres == "la" || motApres == "les") {
+        int finSuperlatif = 0;
+        const std::string superlatif = motDe(finApres, &finSuperlatif);
+        bool sup = superlatif == "meilleur" || superlatif == "meilleure" || superlatif == "meilleurs" ||
+                   superlatif == "meilleures" || superlatif == "pire" || superlatif == "pires";
+        if (!sup && (superlatif == "plus" || superlatif == "moins")) {
+            const int debutAdjectif = finSuperlatif;
+            sup = !motDe(debutAdjectif, &finSuperlatif).empty() &&
+                  UneLectureA(debuts, nbJetons, debutAdjectif,
+                              [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipePasse(m); }) &&
+                  ToutesLecturesA(debuts, nbJetons, debutAdjectif, [](const Mot* m) {
+                      return m->DonneCategorie() == kAdjectif || EstParticipePasse(m) || m->DonneCategorie() == kNom;
+                  });
+        }
+        if (!sup) return false;
+        int finSuite = 0;
+        const std::string suite = motDe(finSuperlatif, &finSuite);
+        return (suite == "." || suite == "!" || suite == ",") &&
+               SansVerbeFiniDansProposition(debuts, nbJetons, finSuperlatif);
+    }
+    if (motApres == "un" || motApres == "une") {
+        int finNom = 0;
+        const std::string nom = motDe(finApres, &finNom);
+        int finSuite = 0;
+        const std::string suite = motDe(finNom, &finSuite);
+        return debutGroupe == 0 && !nom.empty() && nom != "autre" && nom != "seul" && nom != "seule" &&
+               UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
+               !UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) { return EstVerbeFini(m); }) &&
+               !suite.empty() && !BornePropositionAvant(suite) &&
+               SansVerbeFiniDansProposition(debuts, nbJetons, finApres);
+    }
+    int finAdverbe = fin;
+    if (motApres.size() > 4 && motApres.compare(motApres.size() - 4, 4, "ment") == 0 &&
+        ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
+            return !EstNomOuAdjectif(m) && !EstParticipePasse(m) && !EstVerbeFini(m) && !EstInfinitif(m) &&
+                   m->DonneCategorie() != kDeterminant;
+        }))
+        finAdverbe = finApres;
+    int finAttribut = 0;
+    if (motDe(finAdverbe, &finAttribut).empty()) return false;
+    const auto attribut = [](const Mot* m) { return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif; };
+    if (!UneLectureA(debuts, nbJetons, finAdverbe, attribut) ||
+        !ToutesLecturesA(debuts, nbJetons, finAdverbe, [&](const Mot* m) {
+            return attribut(m) || m->DonneCategorie() == kNom || EstVerbeFini(m) || EstPreposition(m) ||
+                   EstLectureDeConfusion(m);
+        }))
+        return false;
+    // A finite verb among its readings would take an object next: only a
+    // punctuation mark or a preposition may follow the attribute then.
+    if (UneLectureA(debuts, nbJetons, finAdverbe, [](const Mot* m) { return EstVerbeFini(m); })) {
+        int finSuite = 0;
+        const std::string suite = motDe(finAttribut, &finSuite);
+        if (!suite.empty() && !BornePropositionAvant(suite) &&
+            UneLectureA(debuts, nbJetons, finAttribut, [](const Mot* m) {
+                const uint16_t c = m->DonneCategorie();
+                return c == kDeterminant || (c >= 108 && c <= 150) || c == kNom || c == kNomPropre || c == kAdjectif;
+            }))
+            return false;
+    }
+    if (!SansVerbeFiniDansProposition(debuts, nbJetons, finAttribut)) return false;
+    // Right after «de», the word is the noun of a complement, not an
+    // epithet that «et» would join to a second one («le compte
+    // d’utilisateur et normalement créé»).
+    const int debutAvantAvant = DebutMotAvant(debuts, nbJetons, debutAvant);
+    const std::string motAvantAvant =
+        debutAvantAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvantAvant, debutAvant) : std::string();
+    const bool complement =
+        (motAvantAvant == "de" || motAvantAvant == "d'" || motAvantAvant == "d\xD5") &&
+        UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kNom; });
+    return complement ||
+           !UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kAdjectif; }) ||
+           (debutGroupe == 0 && NomSeulApresDeterminant(debuts, nbJetons, debutAvant, finAdverbe));
+}
+
 }  // namespace
 
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
@@ -679,6 +939,28 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                          "a" ||
              motAvant == "ceci"))
             return true;
+        // «qui et» before a determiner, after the relative's antecedent: the
+        // relative takes its verb next, «être» a noun group as attribute
+        // («un format qui et le plus courant»); two pronouns or adverbs
+        // coordinated by «et» take no determiner after them («qui et
+        // comment»), and an interrogative «qui» follows a verb («sais pas
+        // qui et»).
+        if (etre && texte == "et" && QuiAvant(debuts, nbJetons, debut) && debutAvant > 0 &&
+            AttributNominalApresEt(motApres) &&
+            UneLectureA(debuts, nbJetons, DebutMotAvant(debuts, nbJetons, debutAvant), [](const Mot* m) {
+                const uint16_t c = m->DonneCategorie();
+                return (c == kNom || c == kNomPropre) && !m->EstVerbe() && !EstLectureDeConfusion(m);
+            }))
+            return true;
+        // A clause whose subject group opens it, at the sentence's start or
+        // after «si», «que», «lorsque»…, with no finite verb in it but the
+        // confused word (AttributApresEt).
+        if (etre && texte == "et" && !CoordinationApres(motApres)) {
+            const int debutGroupe = DebutPropositionDuGroupe(debuts, nbJetons, debut);
+            if (debutGroupe >= 0 && GroupeNominalEnTete(debuts, nbJetons, debut, debutGroupe) &&
+                AttributApresEt(debuts, nbJetons, debutAvant, fin, debutGroupe))
+                return true;
+        }
         // A sentence of one clause whose only place for a verb is the
         // confused word: «Le repas et prêt.», «Le bus à du retard.». The
         // subject group opens the sentence, a final point closes it, and
@@ -838,6 +1120,19 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // «plus» before «moins», or before «non» closing the clause.
     if ((texte == "o\x9d") && categorie == kConjonctionOu) {
         if (motAvant == "plus" && motApres == "moins") return true;
+        // «où» between «oui» and «non», or between two numbers («un où
+        // deux», «deux où trois fois», «l’un où l’autre»): the relative takes
+        // a noun or «là» as antecedent, and these name none.
+        if ((motAvant == "oui" && motApres == "non") || (motAvant == "non" && motApres == "oui")) return true;
+        if (EstNombreEcrit(motAvant) && (EstNombreEcrit(motApres) || motApres == "plusieurs" ||
+                                         ((motApres == "l'" || motApres == "l\xD5") && motAvant == "un")))
+            return true;
+        // «où» before the preposition that opened the group before it in
+        // the same clause («à gauche où à droite», «avec un disque où avec
+        // une clé»): the conjunction joins two groups of one kind; a
+        // relative rarely opens with a preposition, and «où en» is the
+        // interrogative's («où en est-il»). No finite verb stands between.
+        if (PrepositionRepetee(debuts, nbJetons, debut, motApres)) return true;
         const int finApresNon = finApres;
         if (motApres == "non" && (finApresNon >= nbJetons || FormeEcrite(debuts, nbJetons, finApresNon, -1) == "." ||
                                   FormeEcrite(debuts, nbJetons, finApresNon, -1) == ","))
@@ -953,7 +1248,14 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             motAvant != "l\x88" && motAvant != "partout" && UneLectureA(debuts, nbJetons, debutAvant, finDeGroupe) &&
             apres(debutDeGroupe) && SansVerbeFiniApres(debuts, nbJetons, fin, true)) {
             const int debutDernier = DebutMotAvant(debuts, nbJetons, nbJetons);
-            if (debutDernier > fin && FormeEcrite(debuts, nbJetons, debutDernier, nbJetons) == ".") return true;
+            // A question closes on a noun group the determiner opens
+            // («Tu prends le train où le bus ?»): the interrogative that
+            // leaves its verb out stands alone or before «ça».
+            const std::string point =
+                debutDernier > fin ? FormeEcrite(debuts, nbJetons, debutDernier, nbJetons) : std::string();
+            if (point == "." ||
+                (point == "?" && apres([](const Mot* m) { return m->DonneCategorie() == kDeterminant; })))
+                return true;
         }
         const auto nomSeul = [](const Mot* m) { return EstNomOuAdjectif(m); };
         return debutAvant >= 0 && seulementApres(nomSeul) && ToutesLecturesA(debuts, nbJetons, debutAvant, nomSeul);
@@ -986,6 +1288,35 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         if (motAvant == "l\x88" && motAvantAvant != "ici" && motAvantAvant != "ou" && motAvantAvant != "," &&
             apres([](const Mot* m) { return m->DonneCategorie() == kPronomSujet; }))
             return true;
+        if (EstPronomSujetEcrit(motApres) && apres([](const Mot* m) { return m->DonneCategorie() == kPronomSujet; })) {
+            // A noun of time or place after its determiner: «au moment ou
+            // il part», «l’endroit ou tu es»; the conjunction joins a second
+            // noun group there («le jour ou la nuit»), not a clause.
+            static const char* const kLieuxTemps[] = {"moment",
+                                                      "instant",
+                                                      "jour",
+                                                      "endroit",
+                                                      "lieu",
+                                                      "\x8epoque",
+                                                      "ann\x8e"
+                                                      "e",
+                                                      "p\x8eriode",
+                                                      "pays",
+                                                      "ville"};
+            static const char* const kDeterminants[] = {"le",  "l'",    "l\xD5", "au", "du",  "ce",
+                                                        "cet", "cette", "la",    "un", "une", "chaque"};
+            bool lieu = false;
+            for (const char* n : kLieuxTemps) lieu = lieu || motAvant == n;
+            bool determinant = false;
+            for (const char* d : kDeterminants) determinant = determinant || motAvantAvant == d;
+            if (lieu && determinant) return true;
+            // A verb that asks or knows, after its own subject pronoun and
+            // past the negation's second word: «je ne sais pas ou il habite»,
+            // «je me demande ou elle est»; the same subject again after «ou»
+            // coordinates two verbs («il sait ou il devine»), and an
+            // imperative may take the conjunction («regarde ou je me fâche»).
+            if (VerbeQuiInterrogeAvant(debuts, nbJetons, debut, motApres)) return true;
+        }
     }
     // «ou» after the imperative of a verb that asks or tells and its
     // pronoun («dis-moi», «dites-nous», «montre-lui») before a subject
@@ -1048,9 +1379,36 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                                                       "vos", "plusieurs", "quelques", "je",  "j'",  "j\xD5", "tu"};
         bool groupe = false;
         for (const char* g : kOuvrantsGroupe) groupe = groupe || motApres == g;
+        // «aux», «d’autres», «de nombreux» open a plural group as the
+        // plural determiners do («des logiciels Debian est d’autres
+        // travaux»).
+        const int finSuivant = finApres > fin ? FinMotApres(debuts, nbJetons, finApres) : -1;
+        const std::string suivant =
+            finSuivant > finApres ? FormeEcrite(debuts, nbJetons, finApres, finSuivant) : std::string();
+        groupe = groupe || motApres == "aux" || ((motApres == "d'" || motApres == "d\xD5") && suivant == "autres") ||
+                 (motApres == "de" && (suivant == "nombreux" || suivant == "nombreuses"));
+        // The clause's «être» counts as its verb too («… est une opération
+        // facultative est je ne vous l’encourage pas»).
         std::string ouverture;
-        if (groupe && VerbeDeProposition(debuts, nbJetons, debut, &ouverture) &&
+        if (groupe && VerbeDeProposition(debuts, nbJetons, debut, &ouverture, true) &&
             (ouverture.empty() || ouverture == ","))
+            return true;
+        // Between two attributes of a clause that already holds its verb:
+        // «être» has no subject left there, the conjunction joins the second
+        // attribute to the first («Le chat est noir est blanc.»,
+        // «l’installation est rapide est simple»). Each word beside reads as
+        // an adjective or a participle (perhaps also a noun: «noir»), none
+        // as a verb in a finite mood; a relative before («ce qui est noir
+        // est beau») leaves the clause unjudged.
+        ouverture.clear();
+        const auto attribut = [](const Mot* m) {
+            return m->DonneCategorie() == kAdjectif || EstParticipePasse(m) || m->DonneCategorie() == kNom ||
+                   EstLectureDeConfusion(m);
+        };
+        const auto adjectif = [](const Mot* m) { return m->DonneCategorie() == kAdjectif; };
+        if (ToutesLecturesA(debuts, nbJetons, debutAvant, attribut) && seulementApres(attribut) &&
+            UneLectureA(debuts, nbJetons, debutAvant, adjectif) && apres(adjectif) &&
+            VerbeDeProposition(debuts, nbJetons, debut, &ouverture, true) && (ouverture.empty() || ouverture == ","))
             return true;
         // An infinitive that opens the sentence before «est» may be its
         // subject, and an infinitive its attribute («partir est mourir un

@@ -178,6 +178,19 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   when it is the determiner's only word and no noun follows «et» («La
 //   porte et fermée.»; not «Le noir et blanc.»); «avoir» for «à»
 //   before «du» or «des» («Le bus à du retard.»);
+//   the subject group may also open a clause after «si», «que», «lorsque»,
+//   «quand», «comme» or «puisque», hold a complement's preposition («par
+//   l’administrateur») or a proper noun, and the clause end at a comma or
+//   a word that opens a subordinate («Si le disque et plein, …», «Ce type
+//   de fichier et essentiel lorsque…»); the attribute may also read as a
+//   finite verb when no object follows it («La corbeille et vide depuis
+//   hier.»), or be «le», «la», «les» and a superlative closing the clause
+//   («Cette solution et la plus simple.»), or, in a sentence that opens
+//   with the group, «un» or «une» and a noun its group goes on after
+//   («Le système Debian et un système libre.»); a noun right after «de»
+//   is a complement's, no epithet (AttributApresEt);
+// - «être» for «et» between «qui» and a determiner, after a noun
+//   antecedent («un format qui et le plus courant»);
 // - «se» for «ce» before a word that is only an infinitive, «faire» aside
 //   («de ce connecter», not «pour ce faire»); «ce» for «se» before «qui»,
 //   «que», or a masculine singular noun or adjective alone that starts
@@ -243,12 +256,30 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   «ça», «ceci» or «qui» («le mieux, c’est attendre») nor after an
 //   infinitive opening the sentence («partir est mourir un peu»); and before a plural
 //   determiner or «je», «tu» after a clause that already holds its finite
-//   verb, as «a» above, where that clause opens the sentence or follows a
+//   verb (its «être» counted), as «a» above, where that clause opens the sentence or follows a
 //   comma («il existe des traductions de messages est des documents»; not
 //   «… : tu viendras est le futur», a clause cited as the subject, nor
 //   before a bare noun, «est fonction de»); a capitalised word past the
 //   sentence's start is no evidence of the verb («l’option Conserve le
-//   format est cochée»).
+//   format est cochée»); «aux», «d’autres», «de nombreux» open such a
+//   group too; and between two words that read as adjectives or
+//   participles (perhaps also as nouns, never as finite verbs) after a
+//   clause that holds its verb («Le chat est noir est blanc.»);
+// - «ou» for «où» between «oui» and «non», between two numbers («un où
+//   deux», «l’un où l’autre»), and before «à», «avec», «dans», «par»,
+//   «pour», «sur», «sous», «chez», «vers» or «sans» when the same
+//   preposition opened one of the five words before, with no finite verb
+//   nor clause bound between («avec un câble où avec une clé»); a question
+//   mark counts as the full stop above when a determiner follows «où»
+//   (the interrogative that leaves its verb out stands alone or before
+//   «ça»);
+// - «où» for «ou» before a subject pronoun after a noun of time or place
+//   that a determiner opens («au moment ou il part»), or after a finite
+//   «savoir», «ignorer» or «se demander» (past «pas», «plus», «jamais»,
+//   «bien») whose own subject pronoun, past «ne» and the clitic, is not
+//   the one after («je ne sais pas ou il habite»; not «il sait ou il
+//   devine», nor after verbs that coordinate a second clause as often:
+//   «nous nous voyons ou vous vous trompez»).
 // The detection then rests on those words, not on a piece of the cover (the
 // reading is marked as a form its neighbours vouch for, Mot::
 // MetsFormeGouvernee), and must still pass the evidence test of partial

@@ -410,6 +410,99 @@ bool EstAvantGroupeApresVerbe(Mot* mot)
            Suivant(mot, EstDeterminantPlurielOuPronomSujet) != nullptr && PropositionAvecVerbeAvant(mot);
 }
 
+// The words after `m` as written in lower case, at most `n` ("" past the
+// sentence's end), with the readings of the first one.
+std::vector<std::string> MotsSuivants(const Mot* m, int n, std::vector<Mot*>* premier = nullptr)
+{
+    std::vector<std::string> formes;
+    const Mot* courant = m;
+    for (int i = 0; i < n; ++i) {
+        const std::vector<Mot*> suivant = MotVoisin(courant, false);
+        if (suivant.empty()) break;
+        if (i == 0 && premier != nullptr) *premier = suivant;
+        formes.push_back(FormeMinuscule(suivant.front()));
+        courant = suivant.front();
+    }
+    formes.resize(static_cast<std::size_t>(n));
+    return formes;
+}
+
+// Whether the words before `mot` are a noun group that opens the sentence:
+// a determiner first, then at most eight words each read as a noun, an
+// adjective, a participle, a proper noun or a determiner, or a preposition
+// inside the group («le compte d’utilisateur»), none as a finite verb.
+bool GroupeNominalAvant(const Mot* mot)
+{
+    static const char* const kPrepositions[] = {"de",   "d'",   "d\xD5", "par", "pour", "sur",
+                                                "dans", "\x88", "au",    "aux", "en",   "avec"};
+    const Mot* courant = mot;
+    for (int pas = 0; pas < 9; ++pas) {
+        const std::vector<Mot*> avant = MotVoisin(courant, true);
+        if (avant.empty()) return false;
+        bool groupe = false;
+        bool determinant = false;
+        for (const Mot* m : avant) {
+            const uint16_t c = m->DonneCategorie();
+            if (EstVerbeFiniEcrit(m)) return false;
+            determinant = determinant || c == 53;
+            groupe = groupe || c == 53 || c == kNom || c == 46 || c == kAdjectif || c == 52 || c == 68 ||
+                     c == kParticipePasse || (c == 151 && (m->DonneModes() & 64) != 0);
+        }
+        const std::string forme = FormeMinuscule(avant.front());
+        for (const char* p : kPrepositions) groupe = groupe || forme == p;
+        if (!groupe) return false;
+        if (MotVoisin(avant.front(), true).empty()) return determinant;
+        courant = avant.front();
+    }
+    return false;
+}
+
+bool EtAvantAttributNominal(Mot* mot)
+{
+    if (FormeMinuscule(mot) != "et") return false;
+    const std::vector<std::string> apres = MotsSuivants(mot, 2);
+    const std::string& d = apres[0];
+    const std::string& s = apres[1];
+    // The superlative and «un» follow a subject group with no verb before
+    // it (the homophone choice asks the group to open the sentence or its
+    // clause): a finite verb before leaves the conjunction's reading alone.
+    const bool sansVerbe = GroupeNominalAvant(mot);
+    if (sansVerbe && (d == "le" || d == "la" || d == "les") &&
+        (s == "meilleur" || s == "meilleure" || s == "meilleurs" || s == "meilleures" || s == "pire" || s == "pires" ||
+         s == "plus" || s == "moins"))
+        return true;
+    if (sansVerbe && (d == "un" || d == "une")) return true;
+    const std::vector<Mot*> avant = MotVoisin(mot, true);
+    const bool qui = !avant.empty() && FormeMinuscule(avant.front()) == "qui";
+    return qui && (d == "le" || d == "la" || d == "l'" || d == "l\xD5" || d == "les" || d == "des" || d == "du");
+}
+
+bool EstEntreAttributs(Mot* mot)
+{
+    if (TexteEcrit(mot) != "est") return false;
+    const auto attribut = [](const Mot* m) {
+        return m->DonneCategorie() == kAdjectif || m->DonneCategorie() == kParticipePasse ||
+               (m->DonneCategorie() == 151 && (m->DonneModes() & 64) != 0);
+    };
+    const std::vector<Mot*> avant = MotVoisin(mot, true);
+    std::vector<Mot*> apres;
+    const std::vector<std::string> formes = MotsSuivants(mot, 2, &apres);
+    if (formes[0] == "aux" || ((formes[0] == "d'" || formes[0] == "d\xD5") && formes[1] == "autres") ||
+        (formes[0] == "de" && (formes[1] == "nombreux" || formes[1] == "nombreuses")))
+        return Precedent(mot, EstSujetOuDemonstratif) == nullptr && PropositionAvecVerbeAvant(mot);
+    // Each word beside reads as an attribute, none as a finite verb («est
+    // noir est blanc»: «noir» is also a noun).
+    const auto beside = [&](const std::vector<Mot*>& mots) {
+        bool un = false;
+        for (const Mot* m : mots) {
+            if (EstVerbeFiniEcrit(m) || (!attribut(m) && m->DonneCategorie() != kNom)) return false;
+            un = un || attribut(m);
+        }
+        return un;
+    };
+    return beside(avant) && beside(apres);
+}
+
 bool AvantLocutionDeA(Mot* mot)
 {
     if (TexteEcrit(mot) != "a") return false;
@@ -438,5 +531,7 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("TesteSuivantConfusion4", &EstArticleLeSingulier);
         EnregistreConditionHomophoneMotParDefaut("EstAvantGroupeApresVerbe", &EstAvantGroupeApresVerbe);
         EnregistreConditionHomophoneMotParDefaut("AvantLocutionDeA", &AvantLocutionDeA);
+        EnregistreConditionHomophoneMotParDefaut("EtAvantAttributNominal", &EtAvantAttributNominal);
+        EnregistreConditionHomophoneMotParDefaut("EstEntreAttributs", &EstEntreAttributs);
     });
 }

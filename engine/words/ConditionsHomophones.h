@@ -36,6 +36,16 @@ bool EstArticleLeSingulier(Mot* mot);
 // would have no subject left), not «mes amis est mes voisins» (the subject
 // group is there, «est» is the verb, its agreement another matter).
 bool EstAvantGroupeApresVerbe(Mot* mot);
+// «et» standing for «est» before a noun group «être» takes as attribute:
+// «le», «la» or «les» and a superlative («et la meilleure», «et le plus
+// simple»), «un» or «une» («et un système libre»), or after «qui» a
+// determiner («qui et le nom complet»). The homophone choice weighs the
+// clause around it.
+bool EtAvantAttributNominal(Mot* mot);
+// «est» standing for «et» between two adjectives or participles («est
+// noir est blanc»), or before «aux», «d’autres», «de nombreux» after a
+// clause that already holds its finite verb, as EstAvantGroupeApresVerbe.
+bool EstEntreAttributs(Mot* mot);
 
 // Whether three words as written in lower case (Mac Roman; "" past the
 // sentence's end) open a phrase that only the preposition «à» comes before,

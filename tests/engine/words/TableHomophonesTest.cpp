@@ -53,7 +53,7 @@ TEST(TableHomophonesTest, DataRowsHoldTheFirstRowOfThePrepositionA)
     const std::vector<LigneHomophone> lignes = TableHomophones::LignesDonnees(&refus);
     ASSERT_GE(lignes.size(), 4u);
     // Every row of the data file, or its refusal.
-    EXPECT_EQ(lignes.size() + refus.size(), 293u);
+    EXPECT_EQ(lignes.size() + refus.size(), 295u);
     const LigneHomophone& l = lignes[0];
     EXPECT_EQ(l.rang, 1);
     EXPECT_EQ(l.lexieConnue, 1);
@@ -149,6 +149,19 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
     EXPECT_EQ(estGroupe->lexieConnue, 185);
     EXPECT_EQ(estGroupe->conditionMot, "EstAvantGroupeApresVerbe");
     EXPECT_EQ(DepaqueteNumeros(estGroupe->premierEnsemble), std::vector<int>({183}));
+    // Rows 294 and 295, with the rows of their keys: «et» read as «est»
+    // before a noun group taken as attribute, «est» read as «et» between two
+    // attributes.
+    const LigneHomophone* etNominal = rang(294);
+    ASSERT_NE(etNominal, nullptr);
+    EXPECT_EQ(etNominal->lexieConnue, 183);
+    EXPECT_EQ(etNominal->conditionMot, "EtAvantAttributNominal");
+    EXPECT_EQ(DepaqueteNumeros(etNominal->premierEnsemble), std::vector<int>({185}));
+    const LigneHomophone* estAttributs = rang(295);
+    ASSERT_NE(estAttributs, nullptr);
+    EXPECT_EQ(estAttributs->lexieConnue, 185);
+    EXPECT_EQ(estAttributs->conditionMot, "EstEntreAttributs");
+    EXPECT_EQ(DepaqueteNumeros(estAttributs->premierEnsemble), std::vector<int>({183}));
     // Row 293, with the rows of «a»: the preposition «à» before «l’aide
     // de» and like phrases.
     const LigneHomophone* aLocution = rang(293);

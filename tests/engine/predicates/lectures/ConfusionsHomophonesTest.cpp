@@ -315,6 +315,114 @@ TEST_F(ConfusionsHomophones, EstBeforeAGroupAfterAClauseWithItsVerb)
     }
 }
 
+// «et» read as «est» before a noun group taken as attribute: a superlative
+// or «un» after a subject group that opens the sentence, a determiner after
+// «qui»; not before a plain second noun, not after a finite verb, not
+// before «comment».
+TEST_F(ConfusionsHomophones, EtBeforeANounGroupAttribute)
+{
+    struct Cas {
+        const char* quoi;
+        std::vector<LectureEcrite> lectures;
+        std::size_t et;
+        bool attendu;
+    };
+    const LectureEcrite et{.categorie = 157, .forme = "et", .lexie = 183};
+    const std::vector<Cas> cas = {
+        {"cette solution et la meilleure",
+         {{.categorie = 53, .forme = "cette"},
+          {.forme = "solution"},
+          et,
+          {.categorie = 53, .forme = "la"},
+          {.categorie = 51, .forme = "meilleure"}},
+         2,
+         true},
+        {"le système et un outil",
+         {{.categorie = 53, .forme = "le"},
+          {.forme = "syst\x8fme"},
+          et,
+          {.categorie = 53, .forme = "un"},
+          {.forme = "outil"}},
+         2,
+         true},
+        {"le pain et la confiture",
+         {{.categorie = 53, .forme = "le"},
+          {.forme = "pain"},
+          et,
+          {.categorie = 53, .forme = "la"},
+          {.forme = "confiture"}},
+         2,
+         false},
+        {"il mange le pain et un fruit",
+         {{.categorie = 113, .forme = "il"},
+          {.categorie = 151, .forme = "mange", .modes = 1},
+          {.categorie = 53, .forme = "le"},
+          {.forme = "pain"},
+          et,
+          {.categorie = 53, .forme = "un"},
+          {.forme = "fruit"}},
+         4,
+         false},
+        {"un format qui et le nom",
+         {{.categorie = 53, .forme = "un"},
+          {.forme = "format"},
+          {.categorie = 121, .forme = "qui"},
+          et,
+          {.categorie = 53, .forme = "le"},
+          {.forme = "nom"}},
+         3,
+         true},
+        {"qui et comment", {{.categorie = 121, .forme = "qui"}, et, {.categorie = 35, .forme = "comment"}}, 1, false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<LectureEcrite> lectures;
+        for (LectureEcrite l : c.lectures) {
+            l.debut = static_cast<int32_t>(lectures.size());
+            lectures.push_back(l);
+        }
+        const auto p = Phrase(lectures);
+        EXPECT_EQ(EtAvantAttributNominal(p[c.et]), c.attendu) << c.quoi;
+    }
+}
+
+// «est» read as «et» between two words read as attributes (an adjective
+// that is also a noun counts), or before «d’autres» after a clause that
+// holds its verb; not after a noun alone nor before a finite verb.
+TEST_F(ConfusionsHomophones, EstBetweenTwoAttributes)
+{
+    const LectureEcrite est{.categorie = 151, .forme = "est", .lexie = 185, .modes = 1};
+    const auto essaie = [&](std::vector<LectureEcrite> lectures, std::size_t i) {
+        return EstEntreAttributs(Phrase(lectures)[i]);
+    };
+    LectureEcrite estApresNoir = est;
+    estApresNoir.debut = 1;
+    EXPECT_TRUE(essaie({{.debut = 0, .categorie = 51, .forme = "noir"},
+                        {.debut = 0, .categorie = 45, .forme = "noir"},
+                        estApresNoir,
+                        {.debut = 2, .categorie = 51, .forme = "blanc"}},
+                       2))
+        << "noir est blanc";
+    EXPECT_FALSE(essaie({{.debut = 0, .categorie = 45, .forme = "chat"},
+                         {.debut = 1, .categorie = 151, .forme = "est", .lexie = 185, .modes = 1},
+                         {.debut = 2, .categorie = 51, .forme = "blanc"}},
+                        1))
+        << "chat est blanc";
+    EXPECT_FALSE(essaie({{.debut = 0, .categorie = 51, .forme = "noir"},
+                         {.debut = 1, .categorie = 151, .forme = "est", .lexie = 185, .modes = 1},
+                         {.debut = 2, .categorie = 151, .forme = "mange", .modes = 1}},
+                        1))
+        << "noir est mange";
+    EXPECT_TRUE(essaie({{.debut = 0, .categorie = 113, .forme = "il"},
+                        {.debut = 1, .categorie = 151, .forme = "installe", .modes = 1},
+                        {.debut = 2, .categorie = 53, .forme = "des", .nombre = 2},
+                        {.debut = 3, .forme = "logiciels", .nombre = 2},
+                        {.debut = 4, .categorie = 151, .forme = "est", .lexie = 185, .modes = 1},
+                        {.debut = 5, .categorie = 4, .forme = "d'"},
+                        {.debut = 6, .categorie = 51, .forme = "autres"}},
+                       4))
+        << "il installe des logiciels est d'autres";
+}
+
 // The homophone row's own test of «a» for «à» before «l’aide de» and like
 // phrases: «a l’aide de» and «a l’égard du» take «à»; «a l’aide» at the
 // end, «a l’air de» and «l’aide» after «il» do not.
