@@ -3,7 +3,6 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
-#include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/text/ControlCharacter.hpp>
@@ -73,14 +72,6 @@ Redacteur& Redacteur::Champ()
 {
     Reference<text::XTextContent> champ(Cree("com.sun.star.text.TextField.PageNumber"), UNO_QUERY_THROW);
     monCorps->insertTextContent(monCorps->getEnd(), champ, false);
-    return *this;
-}
-
-Redacteur& Redacteur::Signet(const std::string& nom)
-{
-    Reference<text::XTextContent> signet(Cree("com.sun.star.text.Bookmark"), UNO_QUERY_THROW);
-    Reference<com::sun::star::container::XNamed>(signet, UNO_QUERY_THROW)->setName(U8(nom));
-    monCorps->insertTextContent(monCorps->getEnd(), signet, false);
     return *this;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the tests' writer documents through the suite's interfaces, one
 // piece at a time at the end of the body: paragraphs, text, fields,
-// bookmarks, notes, tables and frames; and the model of a body as the
+// notes, tables and frames; and the model of a body as the
 // writer's texteur lays it out (the body's Texte, then its footnotes,
 // endnotes and frames placed at their anchors).
 
@@ -36,7 +36,6 @@ public:
     // Appends to the last paragraph.
     Redacteur& Texte(const std::string& texte);
     Redacteur& Champ();
-    Redacteur& Signet(const std::string& nom);
     // A footnote (or an endnote) anchored at the end of the last paragraph.
     com::sun::star::uno::Reference<com::sun::star::text::XFootnote> Note(const std::string& texte, bool finale = false);
     // A table at the end of the body: its cells' texts row by row ("" for
