@@ -212,34 +212,54 @@ void Texte::Corrige(std::int32_t a, std::int32_t b, std::int32_t delta, const Un
     Reference<text::XTextCursor> plage = DonnePlage(a, b);
     if (!plage.is()) return;
     plage->setString(texte != nullptr ? rtl::OUString(reinterpret_cast<const sal_Unicode*>(texte)) : rtl::OUString());
+    // The notes a table holds are put back once it is read again.
+    std::vector<Reference<text::XFootnote>> notes;
+    if (element->Sorte() == Paragraphe::kSorteTableau)
+        for (NoteDeBasDePage* note : static_cast<Tableau*>(element)->Notes()) notes.push_back(note->Note());
+    // The element is read again from the host object it holds, which the
+    // suite keeps on its paragraph or table while the text inside changes:
+    // walking the text's enumeration up to the element instead costs one
+    // call to the suite for every element before it (over a bridge, most
+    // of a correction's time in a long document). The walk serves when the
+    // suite no longer serves the object. A note or a frame is read from its
+    // own text, which has no place in the enumeration.
+    try {
+        RelisElement(*element, element->Element(), notes);
+    } catch (const uno::Exception&) {
+        if (element->Sorte() > Paragraphe::kSorteTableau) throw;
+        RelisElement(*element, ElementEnumere(*element), notes);
+    }
+    DecaleApres(Indice(element), delta);
+    fin += delta;
+}
+
+uno::Any Texte::ElementEnumere(const Paragraphe& element)
+{
     monEnumeration = monAccesEnumeration->createEnumeration();
     if (!monEnumeration.is()) throw ExceptionInterface("XEnumeration");
     // The enumeration holds the paragraphs and tables only, not the notes
     // and frames placed among them.
     for (auto& passe : mesElements) {
-        if (passe.get() == element) break;
+        if (passe.get() == &element) break;
         if (passe->Sorte() <= Paragraphe::kSorteTableau && monEnumeration->hasMoreElements())
             monEnumeration->nextElement();
     }
-    const bool suivant = element->Sorte() <= Paragraphe::kSorteTableau && monEnumeration->hasMoreElements();
-    if (suivant && element->Sorte() == Paragraphe::kSorteTableau) {
-        auto* tableau = static_cast<Tableau*>(element);
-        std::vector<Reference<text::XFootnote>> notes;
-        for (NoteDeBasDePage* note : tableau->Notes()) notes.push_back(note->Note());
-        tableau->Relis(monEnumeration->nextElement());
-        for (auto& note : notes) {
-            Reference<text::XTextContent> contenu(note, UNO_QUERY);
-            const std::int32_t position = contenu.is() ? DonnePosition(contenu->getAnchor()) : -1;
-            std::int32_t longueur = 0;
-            InsereNote(position, note, longueur, nullptr, false);
-        }
-    } else if (suivant) {
-        element->Relis(monEnumeration->nextElement());
-    } else {
-        element->Relis(uno::Any(element->Element()));
+    return monEnumeration->hasMoreElements() ? monEnumeration->nextElement() : element.Element();
+}
+
+void Texte::RelisElement(Paragraphe& element, const uno::Any& hote,
+                         const std::vector<Reference<text::XFootnote>>& notes)
+{
+    element.Relis(hote);
+    // A table's notes go back into the cells that hold their anchors; the
+    // table's end grows, the later elements and the text's end stay (the
+    // correction's delta moves them).
+    for (auto& note : notes) {
+        Reference<text::XTextContent> contenu(note, UNO_QUERY);
+        const std::int32_t position = contenu.is() ? DonnePosition(contenu->getAnchor()) : -1;
+        std::int32_t longueur = 0;
+        InsereNote(position, note, longueur, nullptr, false);
     }
-    DecaleApres(Indice(element), delta);
-    fin += delta;
 }
 
 void Texte::Affiche(int profondeur) const

@@ -94,6 +94,12 @@ private:
     com::sun::star::uno::Reference<com::sun::star::text::XTextCursor> Etend(
         std::int32_t a, std::int32_t b,
         const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur) const;
+    // The host element at the element's place in a new enumeration of the
+    // text (the one it holds when the enumeration ends first).
+    com::sun::star::uno::Any ElementEnumere(const Paragraphe& element);
+    // Reads the element again from `hote`, then puts a table's notes back.
+    void RelisElement(Paragraphe& element, const com::sun::star::uno::Any& hote,
+                      const std::vector<com::sun::star::uno::Reference<com::sun::star::text::XFootnote>>& notes);
     std::size_t Indice(const Paragraphe* element) const;
     void DecaleApres(std::size_t indice, std::int32_t delta);
 

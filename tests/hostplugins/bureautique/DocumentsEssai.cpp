@@ -1,5 +1,8 @@
 #include "tests/hostplugins/bureautique/DocumentsEssai.h"
 
+#include <cstdio>
+#include <sstream>
+
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
@@ -138,6 +141,53 @@ std::unique_ptr<::Texte> ModeleCorps(const Reference<text::XTextDocument>& doc)
         modele->InsereCadre(modele->DonnePosition(cadre->getAnchor()), cadre, longueur);
     }
     return modele;
+}
+
+std::string Sortie(const std::string& commande)
+{
+    std::string sortie;
+    FILE* flux = popen(commande.c_str(), "r");
+    if (flux == nullptr) return sortie;
+    char tampon[4096];
+    std::size_t n;
+    while ((n = fread(tampon, 1, sizeof tampon, flux)) > 0) sortie.append(tampon, n);
+    pclose(flux);
+    return sortie;
+}
+
+// The paragraphs of the Reference's chapter 3: its blocks of lines, each
+// joined by spaces; the drawn tables are left out.
+std::vector<std::string> ChapitreReference()
+{
+    const std::string tout = Sortie("zcat /usr/share/debian-reference/debian-reference.fr.txt.gz");
+    // The headings hold no-break spaces.
+    const std::size_t debut = tout.find(
+                          "\nChapitre\u00a0"
+                          "3.\u00a0"),
+                      fin = tout.find(
+                          "\nChapitre\u00a0"
+                          "4.\u00a0");
+    std::vector<std::string> paragraphes;
+    if (debut == std::string::npos || fin == std::string::npos) return paragraphes;
+    std::istringstream lignes(tout.substr(debut + 1, fin - debut - 1));
+    std::string ligne, courant;
+    auto termine = [&] {
+        if (!courant.empty() && courant.find('|') == std::string::npos && courant.find("+--") == std::string::npos)
+            paragraphes.push_back(courant);
+        courant.clear();
+    };
+    while (std::getline(lignes, ligne)) {
+        const std::size_t premier = ligne.find_first_not_of(" \t");
+        if (premier == std::string::npos) {
+            termine();
+            continue;
+        }
+        const std::size_t dernier = ligne.find_last_not_of(" \t");
+        if (!courant.empty()) courant += ' ';
+        courant += ligne.substr(premier, dernier - premier + 1);
+    }
+    termine();
+    return paragraphes;
 }
 
 std::string TexteDe(const ::Texte& texte, std::int32_t a, std::int32_t b)

@@ -58,6 +58,13 @@ private:
 // placed at the position of its anchor.
 std::unique_ptr<::Texte> ModeleCorps(const com::sun::star::uno::Reference<com::sun::star::text::XTextDocument>& doc);
 
+// The standard output of a shell command.
+std::string Sortie(const std::string& commande);
+// The paragraphs of chapter 3 of the French Debian Reference (its text
+// form): its blocks of lines, each joined by spaces, without the drawn
+// tables.
+std::vector<std::string> ChapitreReference();
+
 // The model's whole text in UTF-8.
 std::string TexteDe(const ::Texte& texte, std::int32_t a = -1, std::int32_t b = -1);
 

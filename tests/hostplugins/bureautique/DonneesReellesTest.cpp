@@ -2,7 +2,6 @@
 // French Debian Reference, with a table and two footnotes.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -22,53 +21,6 @@ using uno::UNO_QUERY;
 
 namespace {
 
-std::string Sortie(const std::string& commande)
-{
-    std::string sortie;
-    FILE* flux = popen(commande.c_str(), "r");
-    if (flux == nullptr) return sortie;
-    char tampon[4096];
-    std::size_t n;
-    while ((n = fread(tampon, 1, sizeof tampon, flux)) > 0) sortie.append(tampon, n);
-    pclose(flux);
-    return sortie;
-}
-
-// The paragraphs of the Reference's chapter 3: its blocks of lines, each
-// joined by spaces; the drawn tables are left out.
-std::vector<std::string> Chapitre()
-{
-    const std::string tout = Sortie("zcat /usr/share/debian-reference/debian-reference.fr.txt.gz");
-    // The headings hold no-break spaces.
-    const std::size_t debut = tout.find(
-                          "\nChapitre\u00a0"
-                          "3.\u00a0"),
-                      fin = tout.find(
-                          "\nChapitre\u00a0"
-                          "4.\u00a0");
-    std::vector<std::string> paragraphes;
-    if (debut == std::string::npos || fin == std::string::npos) return paragraphes;
-    std::istringstream lignes(tout.substr(debut + 1, fin - debut - 1));
-    std::string ligne, courant;
-    auto termine = [&] {
-        if (!courant.empty() && courant.find('|') == std::string::npos && courant.find("+--") == std::string::npos)
-            paragraphes.push_back(courant);
-        courant.clear();
-    };
-    while (std::getline(lignes, ligne)) {
-        const std::size_t premier = ligne.find_first_not_of(" \t");
-        if (premier == std::string::npos) {
-            termine();
-            continue;
-        }
-        const std::size_t dernier = ligne.find_last_not_of(" \t");
-        if (!courant.empty()) courant += ' ';
-        courant += ligne.substr(premier, dernier - premier + 1);
-    }
-    termine();
-    return paragraphes;
-}
-
 class DonneesReellesTest : public testing::Test {
 protected:
     void SetUp() override
@@ -87,7 +39,7 @@ TEST_F(DonneesReellesTest, LeTexteDuModeleEstCeluiDuDocument)
     std::ifstream exemple(std::string(ELVORIN_SOURCES_ESSAI) + "/exemples/texte.txt");
     std::string phrase;
     ASSERT_TRUE(std::getline(exemple, phrase));
-    const std::vector<std::string> chapitre = Chapitre();
+    const std::vector<std::string> chapitre = essai::ChapitreReference();
     ASSERT_GT(chapitre.size(), 40u);
 
     // The document, and the text the model must give for it: the
@@ -142,7 +94,7 @@ TEST_F(DonneesReellesTest, LeTexteDuModeleEstCeluiDuDocument)
     filtre[0].Name = U8("FilterName");
     filtre[0].Value <<= U8("writer8");
     Reference<com::sun::star::frame::XStorable>(monDocument, UNO_QUERY)->storeToURL(U8("file://" + fichier), filtre);
-    const std::string lu = Sortie(
+    const std::string lu = essai::Sortie(
         std::string(ELVORIN_PROGRAMME_BUREAUTIQUE) + "/soffice --headless --norestore -env:UserInstallation=file://" +
         essai::SuiteEssai::Instance().Dossier() + "/lecture --cat " + fichier + " 2>/dev/null");
     EXPECT_NE(lu.find("son 19e carnet"), std::string::npos) << lu.substr(0, 300);

@@ -11,7 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/bridge/XUnoUrlResolver.hpp>
@@ -39,15 +38,6 @@ bool EnVie(pid_t pid)
     int etat = 0;
     return waitpid(pid, &etat, WNOHANG) == 0;
 }
-
-// Starts the suite before the first test and stops it after the last.
-class EnvironnementSuite : public testing::Environment {
-public:
-    void SetUp() override { SuiteEssai::Instance().Demarre(); }
-    void TearDown() override { SuiteEssai::Instance().Arrete(); }
-};
-
-[[maybe_unused]] testing::Environment* const gEnvironnement = testing::AddGlobalTestEnvironment(new EnvironnementSuite);
 
 }  // namespace
 

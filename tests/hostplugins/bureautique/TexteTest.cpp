@@ -167,6 +167,20 @@ TEST_F(TexteTest, UneCorrectionDecaleLesElementsSuivants)
     EXPECT_EQ(texte->Fin(), finAvant + 1);
 }
 
+TEST_F(TexteTest, UneSuppressionEtUneCorrectionDuDernierParagraphe)
+{
+    Redacteur(monDocument).Paragraphe("Un grand chat").Paragraphe("dort ici").Paragraphe("enfin");
+    Texte texte(monDocument->getText(), 0);
+    // «grand » removed: the range collapses, its paragraph is still read.
+    texte.Corrige(3, 9, -6, u"");
+    EXPECT_EQ(BornesDe(texte), (ListeBornes{{0, 7}, {8, 16}, {17, 22}}));
+    EXPECT_EQ(TexteDe(texte), "Un chat\ndort ici\nenfin");
+    texte.Corrige(17, 22, 1, u"enfin!");
+    EXPECT_EQ(TexteDe(texte), "Un chat\ndort ici\nenfin!");
+    EXPECT_EQ(texte.Fin(), 23);
+    EXPECT_EQ(EnUtf8(monDocument->getText()->getString()), "Un chat\ndort ici\nenfin!");
+}
+
 TEST_F(TexteTest, UneCorrectionDuCorpsVersUneNoteNeChangeRien)
 {
     Redacteur redacteur(monDocument);
