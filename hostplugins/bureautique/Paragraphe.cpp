@@ -2,7 +2,6 @@
 
 #include <atomic>
 
-#include "hostplugins/bureautique/ExceptionInterface.h"
 #include "hostplugins/bureautique/Positions.h"
 
 namespace uno = com::sun::star::uno;
@@ -25,20 +24,14 @@ Paragraphe::~Paragraphe() = default;
 void Paragraphe::Lis()
 {
     fin = debut;
-    monAccesPortions.set(monElement, UNO_QUERY);
-    if (!monAccesPortions.is()) throw ExceptionInterface("XEnumerationAccess");
-    mesPortionsEnumerees = monAccesPortions->createEnumeration();
-    if (!mesPortionsEnumerees.is()) throw ExceptionInterface("XEnumeration");
+    mesPortionsEnumerees = bur::Enumere(Reference<uno::XInterface>(monElement, UNO_QUERY), monAccesPortions);
     std::int32_t p = debut;
     while (mesPortionsEnumerees->hasMoreElements()) {
         auto portion = std::make_unique<Portion>(mesPortionsEnumerees->nextElement(), p, gCompteurPortions++);
         p += portion->Fin() - portion->Debut();
         mesPortions.push_back(std::move(portion));
     }
-    if (!mesPortions.empty()) {
-        debut = mesPortions.front()->Debut();
-        fin = mesPortions.back()->Fin();
-    }
+    bur::PrendsBornes(mesPortions, debut, fin);
 }
 
 void Paragraphe::Relis(const uno::Any& element)
@@ -79,28 +72,8 @@ Reference<text::XTextCursor> Paragraphe::DonneCurseur(std::int32_t p, bool pourD
 
 void Paragraphe::DonneTexte(std::u16string& s, std::int32_t a, std::int32_t b)
 {
-    if (debut == fin || mesPortions.empty()) return;
-    Portion* premiere = a == -1 ? mesPortions.front().get() : PortionTrouvee(a, true);
-    Portion* derniere = b == -1 ? mesPortions.back().get() : PortionTrouvee(b, false);
-    if (a == -1) a = debut;
-    if (b == -1) b = fin;
-    if (premiere == nullptr || derniere == nullptr) return;
-    if (premiere == derniere || derniere->Numero() < premiere->Numero()) {
-        premiere->DonneTexte(s, a, b);
-        return;
-    }
-    bool dedans = false;
-    for (auto& portion : mesPortions) {
-        if (portion.get() == premiere) {
-            portion->DonneTexte(s, a, -1);
-            dedans = true;
-        } else if (portion.get() == derniere) {
-            portion->DonneTexte(s, -1, b);
-            return;
-        } else if (dedans) {
-            portion->DonneTexte(s, -1, -1);
-        }
-    }
+    if (debut == fin) return;
+    bur::AjouteTexteEntre(mesPortions, s, a, b, debut, fin);
 }
 
 std::int32_t Paragraphe::DonnePosition(const Reference<text::XTextRange>& r)

@@ -94,8 +94,7 @@ std::int32_t Portion::DonnePosition(const Reference<text::XTextRange>& r) const
         // A portion that takes no position (a note's anchor, a field) may
         // still hold characters of the host: a range within it stands at
         // its one position.
-        if (type != kTypeTexte)
-            return debut;
+        if (type != kTypeTexte) return debut;
         Reference<text::XTextCursor> curseur = plage->getText()->createTextCursorByRange(plage->getStart());
         curseur->gotoRange(r->getStart(), true);
         return std::min(fin, debut + curseur->getString().getLength());

@@ -5,6 +5,8 @@
 
 #include <rtl/ustring.hxx>
 
+#include "hostplugins/bureautique/ExceptionInterface.h"
+
 namespace bur {
 
 bool AvanceCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur, std::int32_t n,
@@ -17,6 +19,17 @@ bool AvanceCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XT
         n -= pas;
     }
     return true;
+}
+
+com::sun::star::uno::Reference<com::sun::star::container::XEnumeration> Enumere(
+    const com::sun::star::uno::Reference<com::sun::star::uno::XInterface>& objet,
+    com::sun::star::uno::Reference<com::sun::star::container::XEnumerationAccess>& acces)
+{
+    acces.set(objet, com::sun::star::uno::UNO_QUERY);
+    if (!acces.is()) throw ExceptionInterface("XEnumerationAccess");
+    com::sun::star::uno::Reference<com::sun::star::container::XEnumeration> enumeration = acces->createEnumeration();
+    if (!enumeration.is()) throw ExceptionInterface("XEnumeration");
+    return enumeration;
 }
 
 bool JournalActif()

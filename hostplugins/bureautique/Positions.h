@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
 
 namespace bur {
@@ -44,6 +46,55 @@ T* PieceTrouvee(const std::vector<std::unique_ptr<T>>& pieces, std::int32_t p, b
     if (p > pieces.back()->Fin()) return pieces.back().get();
     return nullptr;
 }
+
+// An element's bounds from its pieces: the first one's start and the last
+// one's end; unchanged without pieces.
+template <class T>
+void PrendsBornes(const std::vector<std::unique_ptr<T>>& pieces, std::int32_t& debut, std::int32_t& fin)
+{
+    if (pieces.empty()) return;
+    debut = pieces.front()->Debut();
+    fin = pieces.back()->Fin();
+}
+
+// Appends the text of the pieces between a and b (-1: the element's start
+// `debut`, its end `fin`): the first piece from the one found for a as a
+// start, the last from the one found for b as an end; the pieces strictly
+// between them whole; nothing between pieces. When the last piece comes
+// before the first, the first piece's text from a to b.
+template <class T>
+void AjouteTexteEntre(const std::vector<std::unique_ptr<T>>& pieces, std::u16string& s, std::int32_t a, std::int32_t b,
+                      std::int32_t debut, std::int32_t fin)
+{
+    if (pieces.empty()) return;
+    const T* premiere = a == -1 ? pieces.front().get() : PieceTrouvee(pieces, a, true);
+    const T* derniere = b == -1 ? pieces.back().get() : PieceTrouvee(pieces, b, false);
+    if (a == -1) a = debut;
+    if (b == -1) b = fin;
+    if (premiere == nullptr || derniere == nullptr) return;
+    if (premiere == derniere || derniere->Numero() < premiere->Numero()) {
+        premiere->DonneTexte(s, a, b);
+        return;
+    }
+    bool dedans = false;
+    for (auto& piece : pieces) {
+        if (piece.get() == premiere) {
+            piece->DonneTexte(s, a, -1);
+            dedans = true;
+        } else if (piece.get() == derniere) {
+            piece->DonneTexte(s, -1, b);
+            return;
+        } else if (dedans) {
+            piece->DonneTexte(s, -1, -1);
+        }
+    }
+}
+
+// The object as an enumeration access into `acces` and a new enumeration
+// of it. Raises ExceptionInterface "XEnumerationAccess" or "XEnumeration".
+com::sun::star::uno::Reference<com::sun::star::container::XEnumeration> Enumere(
+    const com::sun::star::uno::Reference<com::sun::star::uno::XInterface>& objet,
+    com::sun::star::uno::Reference<com::sun::star::container::XEnumerationAccess>& acces);
 
 // Moves the cursor right by n characters (expanding or not). The host's
 // moves take a 16-bit count: a longer move is made in steps of 32,767.

@@ -37,24 +37,19 @@ void Tableau::Lis()
         p += cellule->Fin() - cellule->Debut();
         mesCellules.push_back(std::move(cellule));
     }
-    if (!mesCellules.empty()) {
-        debut = mesCellules.front()->Debut();
-        fin = mesCellules.back()->Fin();
-    }
+    bur::PrendsBornes(mesCellules, debut, fin);
 }
 
 void Tableau::Relis(const uno::Any& element)
 {
     mesNotes.clear();
     mesCellules.clear();
-    monElement = element;
-    Lis();
+    Paragraphe::Relis(element);
 }
 
 void Tableau::Decale(std::int32_t delta)
 {
-    debut += delta;
-    fin += delta;
+    Paragraphe::Decale(delta);
     for (auto& cellule : mesCellules) cellule->Decale(delta);
 }
 
@@ -83,28 +78,7 @@ Reference<text::XTextCursor> Tableau::DonneCurseur(std::int32_t p, bool pourDebu
 
 void Tableau::DonneTexte(std::u16string& s, std::int32_t a, std::int32_t b)
 {
-    if (mesCellules.empty()) return;
-    Cellule* premiere = a == -1 ? mesCellules.front().get() : CelluleTrouvee(a, true);
-    Cellule* derniere = b == -1 ? mesCellules.back().get() : CelluleTrouvee(b, false);
-    if (a == -1) a = debut;
-    if (b == -1) b = fin;
-    if (premiere == nullptr || derniere == nullptr) return;
-    if (premiere == derniere) {
-        premiere->DonneTexte(s, a, b);
-        return;
-    }
-    bool dedans = false;
-    for (auto& cellule : mesCellules) {
-        if (cellule.get() == premiere) {
-            cellule->DonneTexte(s, a, -1);
-            dedans = true;
-        } else if (cellule.get() == derniere) {
-            if (dedans) cellule->DonneTexte(s, -1, b);
-            return;
-        } else if (dedans) {
-            cellule->DonneTexte(s, -1, -1);
-        }
-    }
+    bur::AjouteTexteEntre(mesCellules, s, a, b, debut, fin);
 }
 
 std::int32_t Tableau::DonnePosition(const Reference<text::XTextRange>& r)

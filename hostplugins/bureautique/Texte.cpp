@@ -18,10 +18,7 @@ Texte::Texte(const Reference<text::XText>& texteHote, std::int32_t debut_)
     : debut(debut_), fin(debut_), monTexteHote(texteHote)
 {
     try {
-        monAccesEnumeration.set(texteHote, UNO_QUERY);
-        if (!monAccesEnumeration.is()) throw ExceptionInterface("XEnumerationAccess");
-        monEnumeration = monAccesEnumeration->createEnumeration();
-        if (!monEnumeration.is()) throw ExceptionInterface("XEnumeration");
+        monEnumeration = bur::Enumere(texteHote, monAccesEnumeration);
         std::int32_t p = debut;
         while (monEnumeration->hasMoreElements()) {
             Paragraphe* element = Construis(monEnumeration->nextElement(), p);
@@ -30,10 +27,7 @@ Texte::Texte(const Reference<text::XText>& texteHote, std::int32_t debut_)
     } catch (const ExceptionInterface&) {
         throw kEchecTexteur;
     }
-    if (!mesElements.empty()) {
-        debut = mesElements.front()->Debut();
-        fin = mesElements.back()->Fin();
-    }
+    bur::PrendsBornes(mesElements, debut, fin);
 }
 
 Texte::~Texte() = default;
