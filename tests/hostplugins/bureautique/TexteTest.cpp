@@ -181,6 +181,31 @@ TEST_F(TexteTest, UneSuppressionEtUneCorrectionDuDernierParagraphe)
     EXPECT_EQ(EnUtf8(monDocument->getText()->getString()), "Un chat\ndort ici\nenfin!");
 }
 
+TEST_F(TexteTest, UneNoteSansAncreVaApresLeDernierElement)
+{
+    // A note anchored where the body has no position (a header's) is
+    // placed at -1: after the last element.
+    Redacteur redacteur(monDocument);
+    redacteur.Paragraphe("un");
+    Reference<text::XFootnote> note = redacteur.Note("note");
+    redacteur.Paragraphe("deux");
+    Texte texte(monDocument->getText(), 0);
+    std::int32_t longueur = 0;
+    NoteDeBasDePage* creee = nullptr;
+    texte.InsereNote(-1, note, longueur, &creee, true);
+    EXPECT_EQ(longueur, 5);
+    ASSERT_NE(creee, nullptr);
+    EXPECT_EQ(texte.Elements().back().get(), creee);
+    EXPECT_EQ(TexteDe(texte), "un\ndeux\nnote");
+    EXPECT_EQ(texte.Fin(), 12);
+    // A range of another document is nowhere in this one.
+    Reference<text::XTextDocument> autre = essai::SuiteEssai::Instance().NouveauDocument();
+    Redacteur(autre).Paragraphe("un");
+    EXPECT_EQ(texte.DonnePosition(autre->getText()->getStart()), -1);
+    EXPECT_EQ(texte.DonnePosition(Reference<text::XTextRange>()), -1);
+    essai::Ferme(autre);
+}
+
 TEST_F(TexteTest, UneCorrectionDuCorpsVersUneNoteNeChangeRien)
 {
     Redacteur redacteur(monDocument);
