@@ -80,6 +80,27 @@ TEST_F(TexteTest, DeuxParagraphesSeSuiventApresUnSeparateur)
     EXPECT_EQ(EnUtf8(selection->getString()), "le");
 }
 
+TEST_F(TexteTest, LePlanNeSEcritQueSousLeJournal)
+{
+    Redacteur(monDocument).Paragraphe("Bonjour").Paragraphe("le monde");
+    Texte texte(monDocument->getText(), 0);
+    unsetenv("ELVORIN_JOURNAL_BUREAUTIQUE");
+    testing::internal::CaptureStderr();
+    texte.Affiche(0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    setenv("ELVORIN_JOURNAL_BUREAUTIQUE", "1", 1);
+    testing::internal::CaptureStderr();
+    texte.Affiche(0);
+    const std::string plan = testing::internal::GetCapturedStderr();
+    unsetenv("ELVORIN_JOURNAL_BUREAUTIQUE");
+    EXPECT_EQ(plan,
+              "Texte : debut = 0 : fin = 16\n"
+              "-Paragraphe (0) : debut = 0 : fin = 7\n"
+              "--Portion : debut = 0 : fin = 7 : type = 0 :  [ Bonjour ]\n"
+              "-Paragraphe (1) : debut = 8 : fin = 16\n"
+              "--Portion : debut = 8 : fin = 16 : type = 0 :  [ le monde ]\n");
+}
+
 TEST_F(TexteTest, UnParagrapheVidePrendUnePosition)
 {
     Redacteur(monDocument).Paragraphe("un").Paragraphe().Paragraphe("deux");
