@@ -6,7 +6,10 @@
 # (xdg-utils: the program's Help opens its pages with xdg-open; hunspell:
 # the guides' review tool runs its word check; xsltproc:
 # the article style sheet's benchmark peer; firefox-esr, chromium and
-# chromium-driver: the browser extension's tests drive the two browsers).
+# chromium-driver: the browser extension's tests drive the two browsers;
+# the office suite and its SDK: the office suite's text model is built
+# against the SDK and tested against the suite, the window check needs the
+# suite's GTK 3 toolkit).
 
 prepare_packages() {
   local packages=("$@" g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
@@ -14,7 +17,9 @@ prepare_packages() {
                   libogg-dev libvorbis-dev libboost-dev unicode-data wfrench hunspell hunspell-fr-comprehensive hunspell-en-us
                   mythes-fr libhunspell-dev libdtl-dev vim-runtime debian-reference-fr python3-grammalecte iso-codes verbiste
                   libgtk-4-dev libwebkitgtk-6.0-dev librsvg2-common xvfb xauth dbus at-spi2-core libatspi2.0-dev libxtst-dev
-                  xdg-utils locales firefox-esr chromium chromium-driver)
+                  xdg-utils locales firefox-esr chromium chromium-driver
+                  libreoffice-writer libreoffice-calc libreoffice-draw libreoffice-impress
+                  libreoffice-dev libreoffice-gtk3)
   local missing=() p
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,53 @@
+#include "hostplugins/bureautique/Positions.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include <rtl/ustring.hxx>
+
+#include "hostplugins/bureautique/ExceptionInterface.h"
+
+namespace bur {
+
+bool AvanceCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur, std::int32_t n,
+                   bool etends)
+{
+    constexpr std::int32_t kPas = 32767;
+    while (n > 0) {
+        const std::int32_t pas = n < kPas ? n : kPas;
+        if (!curseur->goRight(static_cast<sal_Int16>(pas), etends)) return false;
+        n -= pas;
+    }
+    return true;
+}
+
+com::sun::star::uno::Reference<com::sun::star::container::XEnumeration> Enumere(
+    const com::sun::star::uno::Reference<com::sun::star::uno::XInterface>& objet,
+    com::sun::star::uno::Reference<com::sun::star::container::XEnumerationAccess>& acces)
+{
+    acces.set(objet, com::sun::star::uno::UNO_QUERY);
+    if (!acces.is()) throw ExceptionInterface("XEnumerationAccess");
+    com::sun::star::uno::Reference<com::sun::star::container::XEnumeration> enumeration = acces->createEnumeration();
+    if (!enumeration.is()) throw ExceptionInterface("XEnumeration");
+    return enumeration;
+}
+
+bool JournalActif()
+{
+    return std::getenv("ELVORIN_JOURNAL_BUREAUTIQUE") != nullptr;
+}
+
+void Journal(int profondeur, const std::string& texte)
+{
+    std::cerr << std::string(static_cast<std::size_t>(profondeur > 0 ? profondeur : 0), '-') << texte << '\n';
+}
+
+std::string EnUtf8(const std::u16string& texte)
+{
+    const rtl::OString octets = rtl::OUStringToOString(
+        rtl::OUString(reinterpret_cast<const sal_Unicode*>(texte.data()), static_cast<sal_Int32>(texte.size())),
+        RTL_TEXTENCODING_UTF8);
+    return std::string(octets.getStr(), static_cast<std::size_t>(octets.getLength()));
+}
+
+}  // namespace bur

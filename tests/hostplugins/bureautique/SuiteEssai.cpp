@@ -1,0 +1,165 @@
+#include "tests/hostplugins/bureautique/SuiteEssai.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/bridge/XUnoUrlResolver.hpp>
+#include <com/sun/star/connection/NoConnectException.hpp>
+#include <com/sun/star/frame/XComponentLoader.hpp>
+#include <com/sun/star/lang/XMultiComponentFactory.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <cppuhelper/bootstrap.hxx>
+
+namespace uno = com::sun::star::uno;
+using uno::Reference;
+using uno::UNO_QUERY;
+
+namespace essai {
+
+namespace {
+
+rtl::OUString U(const std::string& s)
+{
+    return rtl::OUString::createFromAscii(s.c_str());
+}
+
+bool EnVie(pid_t pid)
+{
+    int etat = 0;
+    return waitpid(pid, &etat, WNOHANG) == 0;
+}
+
+}  // namespace
+
+SuiteEssai& SuiteEssai::Instance()
+{
+    static SuiteEssai suite;
+    return suite;
+}
+
+void SuiteEssai::Demarre()
+{
+    char modele[] = "/tmp/elvorin-bureautique-XXXXXX";
+    if (mkdtemp(modele) == nullptr) {
+        maRaison = "no temporary folder";
+        return;
+    }
+    monDossier = modele;
+    std::random_device alea;
+    const std::string tuyau = "elvorin-essai-" + std::to_string(getpid()) + "-" + std::to_string(alea());
+    const std::string soffice = std::string(ELVORIN_PROGRAMME_BUREAUTIQUE) + "/soffice";
+    std::vector<std::string> arguments = {soffice,
+                                          "--headless",
+                                          "--invisible",
+                                          "--norestore",
+                                          "--nologo",
+                                          "-env:UserInstallation=file://" + monDossier + "/profil",
+                                          "--accept=pipe,name=" + tuyau + ";urp;StarOffice.ComponentContext"};
+    monProcessus = fork();
+    if (monProcessus == 0) {
+        setpgid(0, 0);
+        std::vector<char*> argv;
+        for (auto& a : arguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(soffice.c_str(), argv.data());
+        _exit(127);
+    }
+    if (monProcessus < 0) {
+        maRaison = "fork failed";
+        return;
+    }
+    setpgid(monProcessus, monProcessus);
+    try {
+        // The test process's own component context, from the suite's
+        // bootstrap file, and the bridge to the suite.
+        setenv("URE_BOOTSTRAP",
+               ("vnd.sun.star.pathname:" + std::string(ELVORIN_PROGRAMME_BUREAUTIQUE) + "/fundamentalrc").c_str(), 1);
+        Reference<uno::XComponentContext> local = cppu::defaultBootstrap_InitialComponentContext();
+        Reference<com::sun::star::bridge::XUnoUrlResolver> resolveur =
+            com::sun::star::bridge::UnoUrlResolver::create(local);
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (!monContexte.is()) {
+            try {
+                monContexte.set(resolveur->resolve(U("uno:pipe,name=" + tuyau + ";urp;StarOffice.ComponentContext")),
+                                UNO_QUERY);
+            } catch (const com::sun::star::connection::NoConnectException&) {
+                if (!EnVie(monProcessus)) {
+                    maRaison = "the suite's process ended before accepting the bridge";
+                    monProcessus = -1;
+                    return;
+                }
+                if (std::chrono::steady_clock::now() > limite) {
+                    maRaison = "the suite accepted no bridge within 90 s";
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        }
+        monBureau.set(
+            monContexte->getServiceManager()->createInstanceWithContext(U("com.sun.star.frame.Desktop"), monContexte),
+            UNO_QUERY);
+        if (!monBureau.is()) {
+            maRaison = "the suite gave no desktop";
+            monContexte.clear();
+        }
+    } catch (const uno::Exception& e) {
+        maRaison =
+            "the bridge failed: " + std::string(rtl::OUStringToOString(e.Message, RTL_TEXTENCODING_UTF8).getStr());
+        monContexte.clear();
+    }
+}
+
+void SuiteEssai::Arrete()
+{
+    if (monBureau.is()) {
+        try {
+            monBureau->terminate();
+        } catch (const uno::Exception&) {
+            // The bridge goes down with the suite.
+        }
+    }
+    monBureau.clear();
+    monContexte.clear();
+    if (monProcessus > 0) {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (EnVie(monProcessus) && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (EnVie(monProcessus)) {
+            kill(-monProcessus, SIGKILL);
+            waitpid(monProcessus, nullptr, 0);
+        }
+        monProcessus = -1;
+    }
+    if (!monDossier.empty()) {
+        std::error_code erreur;
+        std::filesystem::remove_all(monDossier, erreur);
+    }
+}
+
+Reference<com::sun::star::text::XTextDocument> SuiteEssai::NouveauDocument(bool cache) const
+{
+    Reference<com::sun::star::frame::XComponentLoader> chargeur(monBureau, UNO_QUERY);
+    uno::Sequence<com::sun::star::beans::PropertyValue> proprietes(1);
+    proprietes[0].Name = U("Hidden");
+    proprietes[0].Value <<= cache;
+    return Reference<com::sun::star::text::XTextDocument>(
+        chargeur->loadComponentFromURL(U("private:factory/swriter"), U("_blank"), 0, proprietes), UNO_QUERY);
+}
+
+void Ferme(const Reference<com::sun::star::text::XTextDocument>& document)
+{
+    Reference<com::sun::star::util::XCloseable> fermable(document, UNO_QUERY);
+    if (fermable.is()) fermable->close(true);
+}
+
+}  // namespace essai

@@ -1,0 +1,295 @@
+// The texteur base over a writer document of the suite: the modification
+// check, the texteur's own corrections, the selection and the line end.
+#include <gtest/gtest.h>
+
+#include <com/sun/star/text/XTextViewCursorSupplier.hpp>
+#include <com/sun/star/util/XModifyBroadcaster.hpp>
+#include <com/sun/star/view/XSelectionSupplier.hpp>
+
+#include "hostplugins/bureautique/EcouteurModifications.h"
+#include "hostplugins/bureautique/ExceptionInterface.h"
+#include "hostplugins/bureautique/InterfaceTexteurOpenOffice2.h"
+#include "tests/hostplugins/bureautique/DocumentsEssai.h"
+#include "tests/hostplugins/bureautique/SuiteEssai.h"
+
+namespace uno = com::sun::star::uno;
+namespace text = com::sun::star::text;
+using essai::EnUtf8;
+using essai::Redacteur;
+using essai::U8;
+using uno::Reference;
+using uno::UNO_QUERY;
+
+namespace {
+
+// A texteur of a writer body as the tests need it: the model of the body
+// rebuilt on ReinitialiseTexteur (counted), corrections written through
+// the model, the selection read from the view cursor.
+class TexteurEssai : public InterfaceTexteurOpenOffice2 {
+public:
+    TexteurEssai(const Reference<text::XTextDocument>& document, std::int32_t classeHote)
+        : InterfaceTexteurOpenOffice2(classeHote), monDocument(document)
+    {
+        Reference<com::sun::star::frame::XModel> modele(document, UNO_QUERY);
+        EcouteModifications(modele);
+        monControleur = modele->getCurrentController();
+    }
+    ~TexteurEssai() override = default;
+
+    std::int32_t CorrigeDansTexteur(std::int32_t de, std::int32_t a, std::int32_t delta, const UniChar* texte,
+                                    std::int32_t) override
+    {
+        if (!monTexte) return 1;
+        const bool aJour = !Ecouteur()->DocumentChange();
+        monTexte->Corrige(de, a, delta, texte);
+        if (aJour) CompteSaCorrection();
+        return 0;
+    }
+    bool DocEstMort() override { return !monTexte; }
+    UniChar* DonneBloc(std::int32_t de, std::int32_t a) override
+    {
+        if (!monTexte) return nullptr;
+        std::u16string s;
+        monTexte->DonneTexte(s, de, a);
+        auto* tampon = new UniChar[s.size() + 1];
+        std::copy(s.begin(), s.end(), tampon);
+        tampon[s.size()] = 0;
+        return tampon;
+    }
+    void LibereTampon(UniChar* tampon) override { delete[] tampon; }
+    void ReinitialiseTexteur(std::int32_t) override
+    {
+        monTexte = essai::ModeleCorps(monDocument);
+        ++monNombreLectures;
+    }
+    bool PeutCorriger(std::int32_t de, std::int32_t a, const UniChar* texte) override
+    {
+        std::u16string s;
+        monTexte->DonneTexte(s, de, a);
+        return texte != nullptr && s == std::u16string(texte);
+    }
+    void RompsLienTexteur() override {}
+    void SelectionneIntervalle(std::int32_t de, std::int32_t a) override
+    {
+        Reference<com::sun::star::view::XSelectionSupplier> selection(monControleur, UNO_QUERY);
+        Reference<text::XTextCursor> plage = monTexte->DonneCurseurPourSelection(de, a);
+        if (selection.is() && plage.is()) selection->select(uno::Any(Reference<text::XTextRange>(plage, UNO_QUERY)));
+    }
+    std::int32_t TailleBlocDeTexte() override { return 16384; }
+    std::int32_t DonnePosFinBoite(std::int32_t position) override
+    {
+        return monTexte ? monTexte->DonnePosFinBoite(position) : -1;
+    }
+    void InitPourCorrecteur() override {}
+    void InitPourOutils() override {}
+    bool PermetsRetourDeCharriot() override { return false; }
+    void RemplaceMot(const UniChar*) override {}
+    void RetourneAuTexteur() override {}
+    void SelectionneApresRemplace(std::int32_t) override {}
+    bool SynchronisePositions() override
+    {
+        VerifieModifications();
+        std::int32_t debut = 0, fin = 0;
+        Reference<text::XTextViewCursorSupplier> vue(monControleur, UNO_QUERY);
+        if (vue.is() && monTexte) {
+            Reference<text::XTextRange> curseur(vue->getViewCursor(), UNO_QUERY);
+            debut = std::max(0, monTexte->DonnePosition(curseur->getStart()));
+            fin = std::max(0, monTexte->DonnePosition(curseur->getEnd()));
+        }
+        PrendsPositions(monTexte ? monTexte->Fin() : 0, debut, fin);
+        return true;
+    }
+    std::int32_t DonneIdDocument() override { return 1; }
+    UniChar* DonneTitreDoc(std::int32_t& longueur) override
+    {
+        longueur = 0;
+        return new UniChar[1]{0};
+    }
+
+    // The second half of the check with a selection of the test's choice.
+    void PrendsSelection(std::int32_t debut, std::int32_t fin)
+    {
+        VerifieModifications();
+        PrendsPositions(monTexte ? monTexte->Fin() : 0, debut, fin);
+    }
+    void EcouteNul() { EcouteModifications(Reference<com::sun::star::frame::XModel>()); }
+    static DocumentHote Atteins(const Reference<uno::XComponentContext>& contexte) { return AtteinsDocument(contexte); }
+    std::string Texte()
+    {
+        std::u16string s;
+        monTexte->DonneTexte(s);
+        return EnUtf8(s);
+    }
+
+    int monNombreLectures = 0;
+
+private:
+    Reference<text::XTextDocument> monDocument;
+    Reference<com::sun::star::frame::XController> monControleur;
+    std::unique_ptr<::Texte> monTexte;
+};
+
+class TexteurTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_SUITE_PRETE();
+        monDocument = essai::SuiteEssai::Instance().NouveauDocument();
+        ASSERT_TRUE(monDocument.is());
+        Redacteur(monDocument).Paragraphe("Le chat dort.").Paragraphe("Il pleut.");
+    }
+    void TearDown() override { essai::Ferme(monDocument); }
+
+    Reference<text::XTextDocument> monDocument;
+};
+
+TEST_F(TexteurTest, LaSuiteSignaleChaqueChangement)
+{
+    // Every change is told, not only the document becoming modified: the
+    // modification check needs nothing else.
+    auto* ecouteur = new EcouteurModifications();
+    Reference<com::sun::star::util::XModifyListener> reference(ecouteur);
+    Reference<com::sun::star::util::XModifyBroadcaster>(monDocument, UNO_QUERY)->addModifyListener(reference);
+    const std::int32_t avant = ecouteur->DerniereModification();
+    EXPECT_EQ(avant, 1);
+    EXPECT_EQ(ecouteur->DerniereSynchronisation(), 0);
+    EXPECT_TRUE(ecouteur->DocumentChange());
+    Reference<text::XText> corps = monDocument->getText();
+    corps->insertString(corps->getEnd(), U8(" Un"), false);
+    const std::int32_t apresUn = ecouteur->DerniereModification();
+    EXPECT_GT(apresUn, avant);
+    ecouteur->MarqueSynchronise(apresUn);
+    EXPECT_FALSE(ecouteur->DocumentChange());
+    corps->insertString(corps->getEnd(), U8(" deux"), false);
+    EXPECT_GT(ecouteur->DerniereModification(), apresUn);
+    EXPECT_TRUE(ecouteur->DocumentChange());
+    Reference<com::sun::star::util::XModifyBroadcaster>(monDocument, UNO_QUERY)->removeModifyListener(reference);
+}
+
+TEST_F(TexteurTest, UnDocumentChangeApresUneSynchronisationEstRelu)
+{
+    TexteurEssai texteur(monDocument, 9);
+    EXPECT_EQ(texteur.monErreur, 0);
+    // The first synchronisation reads the document.
+    ASSERT_TRUE(texteur.SynchronisePositions());
+    EXPECT_EQ(texteur.monNombreLectures, 1);
+    EXPECT_EQ(texteur.maFinDoc, 23);
+    ASSERT_TRUE(texteur.SynchronisePositions());
+    EXPECT_EQ(texteur.monNombreLectures, 1);
+    Reference<text::XText> corps = monDocument->getText();
+    corps->insertString(corps->getEnd(), U8(" Encore."), false);
+    ASSERT_TRUE(texteur.SynchronisePositions());
+    EXPECT_EQ(texteur.monNombreLectures, 2);
+    EXPECT_EQ(texteur.maFinDoc, 31);
+    EXPECT_EQ(texteur.Texte(), "Le chat dort.\nIl pleut. Encore.");
+}
+
+TEST_F(TexteurTest, SaPropreCorrectionNeFaitPasRelire)
+{
+    TexteurEssai texteur(monDocument, 9);
+    texteur.SynchronisePositions();
+    ASSERT_EQ(texteur.monNombreLectures, 1);
+    EXPECT_TRUE(texteur.PeutCorriger(3, 7, u"chat"));
+    EXPECT_EQ(texteur.CorrigeDansTexteur(3, 7, 2, u"chaton", 0), 0);
+    texteur.SynchronisePositions();
+    EXPECT_EQ(texteur.monNombreLectures, 1);
+    EXPECT_EQ(texteur.maFinDoc, 25);
+    EXPECT_EQ(texteur.Texte(), "Le chaton dort.\nIl pleut.");
+    // A change of the user right after a correction (within the same
+    // second) is seen.
+    texteur.CorrigeDansTexteur(16, 18, 2, u"Elle", 0);
+    Reference<text::XText> corps = monDocument->getText();
+    corps->insertString(corps->getStart(), U8("Oui. "), false);
+    texteur.SynchronisePositions();
+    EXPECT_EQ(texteur.monNombreLectures, 2);
+    EXPECT_EQ(texteur.Texte(), "Oui. Le chaton dort.\nElle pleut.");
+}
+
+TEST_F(TexteurTest, UneCorrectionApresUnChangementNonLuLaisseRelire)
+{
+    TexteurEssai texteur(monDocument, 9);
+    texteur.SynchronisePositions();
+    Reference<text::XText> corps = monDocument->getText();
+    corps->insertString(corps->getEnd(), U8("!"), false);
+    // The correction itself does not count out the user's change.
+    texteur.CorrigeDansTexteur(0, 2, 0, u"LE", 0);
+    texteur.SynchronisePositions();
+    EXPECT_EQ(texteur.monNombreLectures, 2);
+    EXPECT_EQ(texteur.Texte(), "LE chat dort.\nIl pleut.!");
+}
+
+TEST_F(TexteurTest, LaSelection)
+{
+    TexteurEssai texteur(monDocument, 9);
+    texteur.SynchronisePositions();
+    EXPECT_EQ(texteur.monDebutSelection, texteur.maFinSelection);
+    EXPECT_EQ(texteur.DonneSelection().Longueur(), 0);
+    texteur.SelectionneIntervalle(3, 7);
+    texteur.SynchronisePositions();
+    EXPECT_EQ(texteur.monDebutSelection, 3);
+    EXPECT_EQ(texteur.maFinSelection, 7);
+    EXPECT_STREQ(texteur.DonneSelection().PreteCString(), "chat");
+    texteur.SelectionneIntervalle(14, 23);
+    texteur.SynchronisePositions();
+    EXPECT_STREQ(texteur.DonneSelection().PreteCString(), "Il pleut.");
+    // A reversed selection is put in order.
+    texteur.PrendsSelection(12, 8);
+    EXPECT_EQ(texteur.monDebutSelection, 8);
+    EXPECT_EQ(texteur.maFinSelection, 12);
+    EXPECT_STREQ(texteur.DonneSelection().PreteCString(), "dort");
+}
+
+TEST_F(TexteurTest, LaFinDeLigneSuitLaClasseDeLHote)
+{
+    const struct {
+        std::int32_t classe;
+        UniChar fin;
+    } cas[] = {{0, u'\n'}, {4, u'\n'}, {5, u'\r'}, {6, u'\r'}, {7, u'\r'}, {8, u'\n'}, {9, u'\n'}};
+    for (auto& c : cas) {
+        TexteurEssai texteur(monDocument, c.classe);
+        std::int32_t longueur = 0;
+        UniChar* tampon = texteur.DonneRetourDeCharriot(longueur);
+        ASSERT_NE(tampon, nullptr);
+        EXPECT_EQ(longueur, 1) << c.classe;
+        EXPECT_EQ(tampon[0], c.fin) << c.classe;
+        EXPECT_EQ(tampon[1], 0);
+        texteur.LibereTampon(tampon);
+        texteur.Suspends();
+    }
+}
+
+TEST_F(TexteurTest, UnModeleSansDiffuseurEstRefuse)
+{
+    TexteurEssai texteur(monDocument, 9);
+    try {
+        texteur.EcouteNul();
+        FAIL() << "no error";
+    } catch (const ExceptionInterface& e) {
+        EXPECT_EQ(e.NomInterface(), "XModifiable");
+        EXPECT_EQ(e.Message(), "");
+        EXPECT_EQ(e.Entier(), 0);
+    }
+}
+
+TEST_F(TexteurTest, LeDocumentCourantSAtteintParLeBureau)
+{
+    // A document in a window (the suite is headless: the window is not
+    // shown) becomes the current one.
+    Reference<text::XTextDocument> visible = essai::SuiteEssai::Instance().NouveauDocument(false);
+    ASSERT_TRUE(visible.is());
+    auto doc = TexteurEssai::Atteins(essai::SuiteEssai::Instance().Contexte());
+    EXPECT_TRUE(doc.bureau.is());
+    EXPECT_TRUE(doc.cadre.is());
+    EXPECT_TRUE(doc.fenetre.is());
+    EXPECT_TRUE(doc.controleur.is());
+    EXPECT_EQ(Reference<uno::XInterface>(doc.modele, UNO_QUERY), Reference<uno::XInterface>(visible, UNO_QUERY));
+    essai::Ferme(visible);
+    try {
+        TexteurEssai::Atteins(Reference<uno::XComponentContext>());
+        FAIL() << "no error";
+    } catch (const ExceptionInterface& e) {
+        EXPECT_EQ(e.NomInterface(), "XDesktop");
+    }
+}
+
+}  // namespace
