@@ -1,6 +1,7 @@
 #include "dictionaries/personal/window/FenDicoPerso.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "app/shell/DDialogue.h"
 #include "app/shell/DTextView.h"
@@ -15,7 +16,9 @@
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/GeometrieTexte.h"
+#include "platform/ui/Images.h"
 #include "platform/ui/StockageTexte.h"
+#include "platform/ui/VueDefilement.h"
 
 using plat::ui::BoutonDeroulant;
 using plat::ui::Controle;
@@ -65,6 +68,9 @@ Controle& AjouteControle(plat::ui::Vue& vue, GenreControle genre, Rect cadre, co
 
 FenDicoPerso::FenDicoPerso()
 {
+    // The state images, known by name before the list draws them.
+    static std::once_flag inscrites;
+    std::call_once(inscrites, [] { plat::ui::Images::AjouteDossier(ELVORIN_RESSOURCES_DICO_PERSO); });
     Construis();
 }
 
@@ -84,23 +90,27 @@ void FenDicoPerso::Construis()
     maFenetre->MetsIdentifiant("DicoPersonnel");
     maFenetre->MetsTitre(AjoutDico::kTitre);
     plat::ui::Vue& contenu = maFenetre->VueContenu();
-    const double haut = kHauteur - 40;
 
     // The new word and its add button.
-    AjouteControle(contenu, GenreControle::Etiquette, Rect{12, haut + 2, 90, 18}, "Nouveau mot :", "etiquetteVedette");
-    monEntreeNouvMot = &contenu.AjouteNouvelle<TextFieldNouveauMot>(Rect{104, haut, 300, 22});
+    AjouteControle(contenu, GenreControle::Etiquette, Rect{12, 14, 92, 18}, "Nouveau mot :", "etiquetteVedette");
+    monEntreeNouvMot = &contenu.AjouteNouvelle<TextFieldNouveauMot>(Rect{104, 12, 300, 22});
     monEntreeNouvMot->MetsIdentifiant("monEntreeNouvMot");
     monEntreeNouvMot->MetsQuandChange([this] {
         if (maLogique != nullptr) maLogique->MajBoutonAjouter();
     });
     monEntreeNouvMot->MetsAction([this](Controle&) { AjouterNouveauMot(); });
     monBoutonAjouter =
-        &AjouteControle(contenu, GenreControle::Bouton, Rect{412, haut - 2, 100, 26}, "Ajouter", "monBoutonAjouter");
+        &AjouteControle(contenu, GenreControle::Bouton, Rect{412, 10, 100, 26}, "Ajouter", "monBoutonAjouter");
     monBoutonAjouter->MetsAction([this](Controle&) { AjouterNouveauMot(); });
     monBoutonAjouter->MetsActif(false);
 
     // The list.
-    maListeDesMots = &contenu.AjouteNouvelle<ListeMotPersoToolTipTableView>(Rect{12, 50, 300, haut - 62});
+    // In a scroll view: the table is as tall as its rows.
+    auto& defilement = contenu.AjouteNouvelle<plat::ui::VueDefilement>(Rect{12, 48, 300, kHauteur - 100});
+    defilement.MetsIdentifiant("defilementListe");
+    auto table = std::make_unique<ListeMotPersoToolTipTableView>(Rect{0, 0, 300, 0});
+    maListeDesMots = table.get();
+    defilement.MetsVueDocument(std::move(table));
     maListeDesMots->MetsIdentifiant("maListeDesMots");
     maListeDesMots->ajouteColonne(ColonneTable{ListeMotPersoToolTipTableView::kColonneEtat, "", 24, 24, 24});
     maListeDesMots->ajouteColonne(ColonneTable{ListeMotPersoToolTipTableView::kColonneMot, "Mot (0)", 170});
@@ -122,36 +132,35 @@ void FenDicoPerso::Construis()
     });
 
     // The word's panel.
-    AjouteControle(contenu, GenreControle::Etiquette, Rect{kGaucheGraphie, haut + 2, 70, 18},
+    AjouteControle(contenu, GenreControle::Etiquette, Rect{kGaucheGraphie, 50, 70, 18},
                    "Catégorie :", "etiquetteCategorie");
-    monMenuCategorie = &contenu.AjouteNouvelle<BoutonDeroulant>(Rect{kGaucheGraphie + 74, haut - 36, 200, 24});
+    monMenuCategorie = &contenu.AjouteNouvelle<BoutonDeroulant>(Rect{kGaucheGraphie + 74, 46, 200, 24});
     monMenuCategorie->MetsIdentifiant("monMenuCategorie");
     for (long i = 0; i < 8; ++i) monMenuCategorie->AjouteElement(kCategories[i], i);
     monMenuCategorie->MetsAction([this](Controle&) { ChangementCategorie(); });
     monMenuCategorie->MetsActif(false);
-    monEtiquetteGraphie = &AjouteControle(contenu, GenreControle::Etiquette, Rect{kGaucheGraphie, haut - 70, 60, 18},
+    monEtiquetteGraphie = &AjouteControle(contenu, GenreControle::Etiquette, Rect{kGaucheGraphie, 84, 60, 18},
                                           "Graphie", "monEtiquetteGraphie");
-    maGraphie =
-        &AjouteControle(contenu, GenreControle::Champ, Rect{kGaucheGraphie + 65, haut - 72, 233, 22}, "", "maGraphie");
+    maGraphie = &AjouteControle(contenu, GenreControle::Champ, Rect{kGaucheGraphie + 65, 82, 233, 22}, "", "maGraphie");
     maGraphie->MetsActif(false);
-    monEtiquetteFCanon2 = &AjouteControle(contenu, GenreControle::Etiquette,
-                                          Rect{kGaucheGraphie, haut - 100, kDroiteGraphie - kGaucheGraphie, 18}, "",
-                                          "monEtiquetteFCanon2");
-    AjouteControle(contenu, GenreControle::Etiquette, Rect{kGaucheGraphie, haut - 128, 120, 18},
+    monEtiquetteFCanon2 =
+        &AjouteControle(contenu, GenreControle::Etiquette,
+                        Rect{kGaucheGraphie, 114, kDroiteGraphie - kGaucheGraphie, 18}, "", "monEtiquetteFCanon2");
+    AjouteControle(contenu, GenreControle::Etiquette, Rect{kGaucheGraphie, 142, 120, 18},
                    "Définition :", "etiquetteDefinition");
     monTexteDef =
-        &contenu.AjouteNouvelle<DTextView>(Rect{kGaucheGraphie, 50, kDroiteGraphie - kGaucheGraphie, haut - 184});
+        &contenu.AjouteNouvelle<DTextView>(Rect{kGaucheGraphie, 164, kDroiteGraphie - kGaucheGraphie, kHauteur - 216});
     monTexteDef->MetsIdentifiant("monTexteDef");
 
     // The buttons below.
-    monBoutonDupliquer =
-        &AjouteControle(contenu, GenreControle::Bouton, Rect{12, 12, 100, 26}, "Dupliquer", "monBoutonDupliquer");
+    monBoutonDupliquer = &AjouteControle(contenu, GenreControle::Bouton, Rect{12, kHauteur - 38, 100, 26}, "Dupliquer",
+                                         "monBoutonDupliquer");
     monBoutonDupliquer->MetsAction([this](Controle&) { DupliquerMot(); });
-    monBoutonSupprimer =
-        &AjouteControle(contenu, GenreControle::Bouton, Rect{120, 12, 100, 26}, "Supprimer", "monBoutonSupprimer");
+    monBoutonSupprimer = &AjouteControle(contenu, GenreControle::Bouton, Rect{120, kHauteur - 38, 100, 26}, "Supprimer",
+                                         "monBoutonSupprimer");
     monBoutonSupprimer->MetsAction([this](Controle&) { SupprimerMot(); });
-    monBoutonFermer =
-        &AjouteControle(contenu, GenreControle::Bouton, Rect{kLargeur - 112, 12, 100, 26}, "Fermer", "monBoutonFermer");
+    monBoutonFermer = &AjouteControle(contenu, GenreControle::Bouton, Rect{kLargeur - 112, kHauteur - 38, 100, 26},
+                                      "Fermer", "monBoutonFermer");
     monBoutonFermer->MetsAction([this](Controle&) { maFenetre->DemandeFermeture(); });
     monBoutonDupliquer->MetsActif(false);
     monBoutonSupprimer->MetsActif(false);
