@@ -287,13 +287,15 @@ bool AjoutDico::AjouteMotDemande()
     monMotDemande.clear();
     // The list holds the new word: it is selected and shown.
     RelisListe();
-    int rangee = DonnePositionDansListe(mot.maGraphie);
-    if (rangee < 0) rangee = DonnePositionDansListe(demande.c_str());
+    // Listed under its lemma (a plural typed is stored as its singular).
+    int rangee = -1;
+    for (const char* g :
+         {static_cast<const char*>(mot.maGraphie), static_cast<const char*>(mot.maGraphieNormalisee),
+          static_cast<const char*>(mot.maFormeMS), static_cast<const char*>(mot.maFormeFS), demande.c_str()})
+        if (rangee < 0 && g[0] != '\0') rangee = DonnePositionDansListe(g);
     if (rangee >= 0) {
         maFenetre.SelectionneItemDsListe(rangee);
         ChangeSelection(rangee);
-    } else {
-        MontreFiche(mot);
     }
     MajBoutonAjouter();
     return true;
