@@ -296,6 +296,8 @@ bool AjoutDico::AjouteMotDemande()
     if (rangee >= 0) {
         maFenetre.SelectionneItemDsListe(rangee);
         ChangeSelection(rangee);
+    } else {
+        MontreFiche(mot);
     }
     MajBoutonAjouter();
     return true;

@@ -353,6 +353,26 @@ int main(int argc, char** argv)
                     }
                 });
         }
+        // A window opened from the command line: its picture after a turn of
+        // the loop (the delayed work of its opening done), or followed until
+        // it is closed (its close box hides it: the program ends with it).
+        auto suisFenetre = [&](plat::ui::Fenetre* f, const char* echec) {
+            if (f == nullptr) {
+                std::cerr << kNom << " : " << echec << "\n";
+                code = kSortieEchec;
+            } else if (!arguments.svg.empty()) {
+                suivi = boucle.AjouteMinuterie(std::chrono::milliseconds(100), std::chrono::milliseconds(0),
+                                               [&boucle, &arguments, &code, f] {
+                                                   if (!EcrisImage(*f, arguments.svg)) code = kSortieEchec;
+                                                   boucle.Arrete();
+                                               });
+            } else {
+                suivi =
+                    boucle.AjouteMinuterie(std::chrono::milliseconds(100), std::chrono::milliseconds(100), [&boucle] {
+                        if (plat::ui::Fenetre::FenetresVisibles().empty()) boucle.Arrete();
+                    });
+            }
+        };
         if (arguments.dictionnaires) {
             AppliElvorin* appli = application.DonneAppli();
             if (appli != nullptr)
@@ -361,25 +381,7 @@ int main(int argc, char** argv)
                                           static_cast<const InterfaceAnalexAbs::MotResultat*>(nullptr), -1, 0);
             auto* fen =
                 appli != nullptr ? dynamic_cast<FenModule*>(appli->DonneFenModule(FenModule::kDictionnaires)) : nullptr;
-            plat::ui::Fenetre* f = fen != nullptr ? fen->DonneFenetre() : nullptr;
-            if (f == nullptr) {
-                std::cerr << kNom << " : les dictionnaires ne se sont pas ouverts\n";
-                code = kSortieEchec;
-            } else if (!arguments.svg.empty()) {
-                // The picture after a turn of the loop (the delayed work of
-                // the consultation done).
-                suivi = boucle.AjouteMinuterie(std::chrono::milliseconds(100), std::chrono::milliseconds(0),
-                                               [&boucle, &arguments, &code, f] {
-                                                   if (!EcrisImage(*f, arguments.svg)) code = kSortieEchec;
-                                                   boucle.Arrete();
-                                               });
-            } else {
-                // The close box hides the window: the program ends with it.
-                suivi =
-                    boucle.AjouteMinuterie(std::chrono::milliseconds(100), std::chrono::milliseconds(100), [&boucle] {
-                        if (plat::ui::Fenetre::FenetresVisibles().empty()) boucle.Arrete();
-                    });
-            }
+            suisFenetre(fen != nullptr ? fen->DonneFenetre() : nullptr, "les dictionnaires ne se sont pas ouverts");
         }
         if (arguments.dicoPerso) {
             AppliElvorin* appli = application.DonneAppli();
@@ -391,21 +393,7 @@ int main(int argc, char** argv)
                              ? dynamic_cast<FenAjoutDicoEcran*>(appli->DonneFenAjoutDico())
                              : nullptr;
             plat::ui::Fenetre* f = pont != nullptr ? &pont->DonneFenetre().window() : nullptr;
-            if (f == nullptr || !f->EstVisible()) {
-                std::cerr << kNom << " : le dictionnaire personnel ne s’est pas ouvert\n";
-                code = kSortieEchec;
-            } else if (!arguments.svg.empty()) {
-                suivi = boucle.AjouteMinuterie(std::chrono::milliseconds(100), std::chrono::milliseconds(0),
-                                               [&boucle, &arguments, &code, f] {
-                                                   if (!EcrisImage(*f, arguments.svg)) code = kSortieEchec;
-                                                   boucle.Arrete();
-                                               });
-            } else {
-                suivi =
-                    boucle.AjouteMinuterie(std::chrono::milliseconds(100), std::chrono::milliseconds(100), [&boucle] {
-                        if (plat::ui::Fenetre::FenetresVisibles().empty()) boucle.Arrete();
-                    });
-            }
+            suisFenetre(f != nullptr && f->EstVisible() ? f : nullptr, "le dictionnaire personnel ne s’est pas ouvert");
         }
         if (code == 0) {
 #ifdef ELVORIN_AVEC_GTK
