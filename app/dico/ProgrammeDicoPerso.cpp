@@ -13,6 +13,7 @@
 #include "dictionaries/personal/EtatMotDicoPerso.h"
 #include "dictionaries/personal/ExporteDico.h"
 #include "dictionaries/personal/ImporteDico.h"
+#include "dictionaries/personal/MotsDicoPerso.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/words/Analex.h"
@@ -46,20 +47,10 @@ struct MotsDuDico {
 MotsDuDico LisMots(Analex& analex, DicoUsagerDisque& dico)
 {
     MotsDuDico lus;
-    std::vector<Mot*> trouves;
-    if (analex.DonneDico() != nullptr) analex.DonneDico()->ListeDicoUsager("", -1, trouves);
-    lus.mots.reserve(trouves.size());
+    // The definition as the store gives it back, with its marker.
     std::vector<std::string> definitions;
-    for (Mot* m : trouves) {
-        MotDicoUsager mot;
-        m->DonneLemmeAffichage(mot.maGraphie, static_cast<std::int32_t>(sizeof mot.maGraphie));
-        dico.RempliMotDicoUsager(m, mot, m->DonneCategorie(), 3, 3, 4, MotDicoUsager::kModeleACalculer);
-        // The definition as the store gives it back, with its marker.
-        std::string definition = DonneDefinitionMotPerso(m);
-        mot.monMot = nullptr;  // the engine word lives in the analyser's pool
-        lus.mots.push_back(std::move(mot));
-        definitions.push_back(std::move(definition));
-    }
+    lus.mots = LisMotsDicoPerso(
+        analex, dico, [&definitions](Mot& m, MotDicoUsager&) { definitions.push_back(DonneDefinitionMotPerso(&m)); });
     for (std::size_t i = 0; i < lus.mots.size(); ++i) lus.exportes.push_back({&lus.mots[i], definitions[i]});
     return lus;
 }

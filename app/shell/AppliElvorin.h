@@ -256,6 +256,7 @@ public:
     PrefsMacCocoa* DonnePrefs() const { return monPrefs; }
     Profil* DonneProfil() const { return monProfil; }
     IAjoutDico* DonneAjoutDico() const { return monAjoutDico; }
+    ObjetAppli* DonneFenAjoutDico() const { return maFenAjoutDico; }
     ObjetAppli* DonnePontPanorel() const { return monPontPanorel; }
     bool EstInitialise() const { return estInitialise; }
     bool EstMoteurCharge() const { return estMoteurCharge; }

@@ -82,6 +82,18 @@ void TexoTableView::retireColonne(const std::string& identifiant)
     indicateurs_.erase(identifiant);
 }
 
+void TexoTableView::setTitreColonne(const std::string& identifiant, const std::string& titre)
+{
+    bool change = false;
+    for (ColonneTable& c : colonnes_)
+        if (c.identifiant == identifiant && c.titre != titre) {
+            c.titre = titre;
+            change = true;
+        }
+    if (change) SignalePropriete("entete", titre);
+    MetsBesoinAffichage();
+}
+
 void TexoTableView::setIntercellSpacing(plat::ui::Taille espacement)
 {
     espacement_ = plat::ui::Taille{std::max(0.0, espacement.largeur), std::max(0.0, espacement.hauteur)};

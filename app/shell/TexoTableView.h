@@ -90,6 +90,8 @@ public:
     // The columns of that identifier leave the table, with their sort
     // indicator (none: nothing).
     void retireColonne(const std::string& identifiant);
+    // The header title of the columns of that identifier (none: nothing).
+    void setTitreColonne(const std::string& identifiant, const std::string& titre);
     // The sort indicator of a column's header: 1 ascending, -1 descending,
     // 0 none; an identifier the table has no column of is not kept.
     void setIndicatorImage(int tri, const std::string& identifiant);

@@ -278,9 +278,28 @@ bool AjoutDico::AjouteMotDemande()
     MotDicoUsager rien;
     if (!monDico.ModifieMotDicoUsager(false, rien, mot, &monJournal, false)) return false;
     aEteModifie = true;
-    MontreFiche(mot);
+    // The typed text and the written form stored (a guessed category may
+    // have made it the lemma) are both looked for in the documents.
+    mesGraphiesChangees.emplace_back(mot.maGraphie);
+    if (monMotDemande != mot.maGraphie) mesGraphiesChangees.push_back(monMotDemande);
+    const std::string demande = std::move(monMotDemande);
     maFenetre.EffaceLaVedette();
     monMotDemande.clear();
+    // The list holds the new word: it is selected and shown.
+    RelisListe();
+    // Listed under its lemma (a plural typed is stored as its singular).
+    int rangee = -1;
+    for (const char* g :
+         {static_cast<const char*>(mot.maGraphie), static_cast<const char*>(mot.maGraphieNormalisee),
+          static_cast<const char*>(mot.maFormeMS), static_cast<const char*>(mot.maFormeFS), demande.c_str()})
+        if (rangee < 0 && g[0] != '\0') rangee = DonnePositionDansListe(g);
+    if (rangee >= 0) {
+        maFenetre.SelectionneItemDsListe(rangee);
+        ChangeSelection(rangee);
+    } else {
+        MontreFiche(mot);
+    }
+    MajBoutonAjouter();
     return true;
 }
 
@@ -288,4 +307,143 @@ void AjoutDico::AnnuleAjout()
 {
     monMotDemande.clear();
     maPositionDemandee = -1;
+}
+
+void AjoutDico::RelisListe()
+{
+    mesMots = monLecteur ? monLecteur() : std::vector<MotDicoUsager>{};
+    std::vector<LigneListeMots> lignes;
+    lignes.reserve(mesMots.size());
+    for (std::size_t i = 0; i < mesMots.size(); ++i) {
+        const MotDicoUsager& m = mesMots[i];
+        const std::uint16_t sorte = m.maSorte < kNbSortesMotUsager ? m.maSorte : 0;
+        lignes.push_back({m.maGraphie, TableSortes[sorte].nom, static_cast<std::int32_t>(i), m.monEtat});
+    }
+    maFenetre.MetsListeMots(lignes);
+    maFenetre.AjusteEnTeteColonne();
+    maRangeeAffichee = -1;
+}
+
+int AjoutDico::DonnePositionDansListe(const char* graphie) const
+{
+    if (graphie == nullptr) return -1;
+    for (std::size_t i = mesMots.size(); i-- > 0;)
+        if (std::strcmp(mesMots[i].maGraphie, graphie) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+void AjoutDico::VideFiche()
+{
+    estMotAffiche = false;
+    maRangeeAffichee = -1;
+    maFicheAffichee = MotDicoUsager{};
+    maFicheEditee = MotDicoUsager{};
+    maFenetre.AfficheLaGraphie("", false);
+    maFenetre.EffaceDef();
+    maFenetre.AfficheLemme("");
+    maFenetre.DesactiveBoutonDupliquer();
+    if (maFenetre.DonneNbMotsSelectionnay() > 0 && estModifiable)
+        maFenetre.ActiveBoutonSupprimer();
+    else
+        maFenetre.DesactiveBoutonSupprimer();
+}
+
+void AjoutDico::ChangeSelection(int rangee)
+{
+    if (rangee < 0 || rangee >= static_cast<int>(mesMots.size()) || maFenetre.DonneNbMotsSelectionnay() > 1) {
+        VideFiche();
+        return;
+    }
+    const MotDicoUsager& mot = mesMots[static_cast<std::size_t>(rangee)];
+    MontreFiche(mot);
+    maRangeeAffichee = rangee;
+    maFenetre.AfficheCateg(mot.maSorte >= 1 && mot.maSorte < kNbSortesMotUsager ? mot.maSorte : 5, estModifiable);
+    maFenetre.AfficheLaGraphie(mot.maGraphie, estModifiable);
+    maFenetre.AfficheLemme(mot.maGraphie);
+    // An inflected word's four forms, each icon on when its gender has one.
+    if (EstFlechie()) {
+        for (int code = 0; code < 4; ++code) maFenetre.AfficheMorpho(code, mot.DonneForme(code), estModifiable);
+        for (const bool masculin : {true, false}) {
+            const char* singulier = mot.DonneForme(masculin ? 0 : 2);
+            if (singulier != nullptr && singulier[0] != '\0')
+                maFenetre.AllumeIcone(masculin);
+            else
+                maFenetre.EteintIcone(masculin);
+        }
+    }
+    const char* definition = mot.DonneDefinition();
+    if (definition != nullptr)
+        maFenetre.AfficheDef(definition);
+    else
+        maFenetre.EffaceDef();
+    if (estModifiable) {
+        maFenetre.ActiveBoutonSupprimer();
+        maFenetre.ActiveBoutonDupliquer();
+    }
+}
+
+void AjoutDico::TermineEdition()
+{
+    if (estMotAffiche && ValideFiche() != 1) return;
+    if (estMotAffiche) maFicheAffichee = maFicheEditee;
+    VideFiche();
+    if (estModifiable) maFenetre.ActiveBoutonSupprimer();
+}
+
+void AjoutDico::AjouteNouveauMot()
+{
+    char texte[kTaille] = {};
+    maFenetre.DonneTexteVedette(texte, sizeof texte);
+    if (texte[0] == '\0' || !estModifiable) return;
+    DemandeAjout(texte, 0, DonnePositionDansListe(texte));
+}
+
+void AjoutDico::DemandeSuppression()
+{
+    const int nombre = maFenetre.DonneNbMotsSelectionnay();
+    if (nombre <= 0 || !estModifiable) return;
+    maFenetre.AfficheFeuilletConfirmationSupprimer(nombre);
+}
+
+void AjoutDico::SupprimeMotsSelectionnes()
+{
+    if (!estModifiable) return;
+    std::vector<int> rangees;
+    maFenetre.DonneIndexMotsSelectionnes(rangees);
+    // From the last row: a failed removal leaves the words before it.
+    for (auto i = rangees.rbegin(); i != rangees.rend(); ++i) {
+        if (*i < 0 || *i >= static_cast<int>(mesMots.size())) continue;
+        const MotDicoUsager& mot = mesMots[static_cast<std::size_t>(*i)];
+        if (!monDico.SupprimeMotDicoUsager(mot, false, &monJournal, false)) break;
+        aEteModifie = true;
+        mesGraphiesChangees.emplace_back(mot.maGraphie);
+    }
+    RelisListe();
+    maFenetre.EnleveSelectionDsListe();
+    VideFiche();
+}
+
+bool AjoutDico::PeutQuitterFiche()
+{
+    return !estMotAffiche || ValideFiche() == 1;
+}
+
+void AjoutDico::AfficheFenetre()
+{
+    MetsModifiable();
+    if (!maFenetre.EstOuvert()) {
+        RelisListe();
+        maFenetre.EnleveSelectionDsListe();
+        VideFiche();
+    }
+    maFenetre.Montre();
+    MajBoutonAjouter();
+}
+
+void AjoutDico::FenetreSeFerme()
+{
+    TermineEdition();
+    if (!mesGraphiesChangees.empty() && monSignal) monSignal(mesGraphiesChangees);
+    mesGraphiesChangees.clear();
+    monJournal.Vide();
 }

@@ -7,16 +7,16 @@
 //
 // Built here: the checks of the shown word (VerifieGraphie, VerifieFormes,
 // ValideFiche with their sheets), the change of a verb's type, the
-// dependent checks, the title, the add button and the request to add a
-// word (DemandeAjout, AjouteMotDemande, AnnuleAjout). The word list, the
-// duplication, the deletion, the version check and the import and export
-// from the window come with the window's bridge.
+// dependent checks, the title, the add button, the request to add a word
+// (DemandeAjout, AjouteMotDemande, AnnuleAjout), the word list with its
+// selection, the deletion and the window's opening and closing.
 //
 // Main thread only; the store does its own locking.
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "dictionaries/JournalDicoUsager.h"
 #include "dictionaries/MotDicoUsager.h"
@@ -28,6 +28,10 @@ class FenAjoutDico;
 // on the analyser): the form, the lexeme number whose readings do not count
 // (0 none), the word's position in the list (-1 none).
 using ChercheEtatForme = std::function<std::uint8_t(const char* forme, std::int32_t noLexieExclu, int position)>;
+
+// The person's words as the dictionary lists them now (their written
+// form, kind, category and state set).
+using LecteurMotsDicoPerso = std::function<std::vector<MotDicoUsager>()>;
 
 class AjoutDico {
 public:
@@ -115,6 +119,41 @@ public:
     const JournalDicoUsager& DonneJournal() const { return monJournal; }
     bool AEteModifie() const { return aEteModifie; }
 
+    // ---- The word list
+
+    // Where the list comes from (none: an empty list).
+    void MetsLecteurMots(LecteurMotsDicoPerso lecteur) { monLecteur = std::move(lecteur); }
+    // Reads the words again and shows them (the header counts them).
+    void RelisListe();
+    const std::vector<MotDicoUsager>& DonneMots() const { return mesMots; }
+    // The row of the last word of that written form (Mac Roman); -1.
+    int DonnePositionDansListe(const char* graphie) const;
+    // The person selected rows: one shows its word, none (-1) or several
+    // empty the panel.
+    void ChangeSelection(int rangee);
+    // The panel emptied: no word shown, the delete and duplicate buttons off.
+    void VideFiche();
+    // The shown word's edits kept (nothing to write yet: the panel's
+    // changes are written as they are made).
+    void TermineEdition();
+    // The add button: a request for the new-word field's text.
+    void AjouteNouveauMot();
+    // The delete button: the confirmation of the selected words' deletion;
+    // its «Oui»: they are removed, the list read again.
+    void DemandeSuppression();
+    void SupprimeMotsSelectionnes();
+    // Whether the window may close or lose the front: the shown word is
+    // valid (its sheet says why not).
+    bool PeutQuitterFiche();
+    // The window shown for the current request: title, list, the requested
+    // word selected.
+    void AfficheFenetre();
+    // The window closed: the changed words handed to the open documents
+    // (the journal's graphies), the journal emptied.
+    using SignaleChangements = std::function<void(const std::vector<std::string>& graphies)>;
+    void MetsSignaleChangements(SignaleChangements f) { monSignal = std::move(f); }
+    void FenetreSeFerme();
+
 private:
     // The type's default model (types 0 to 3 give models 3, 1, 0, 2).
     static std::uint8_t ModeleDuType(int type);
@@ -134,4 +173,10 @@ private:
     bool estModifiable = false;
     bool aEteModifie = false;
     JournalDicoUsager monJournal;
+    LecteurMotsDicoPerso monLecteur;
+    std::vector<MotDicoUsager> mesMots;
+    // The written forms added or removed since the window opened (Mac Roman).
+    std::vector<std::string> mesGraphiesChangees;
+    SignaleChangements monSignal;
+    int maRangeeAffichee = -1;
 };

@@ -15,6 +15,19 @@
 // feminine.
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One row of the window's word list: the written form and the kind's label
+// (Mac Roman), the insertion number (the row's place in the editor's list)
+// and the word's state (0 to 4).
+struct LigneListeMots {
+    std::string mot;
+    std::string categorie;
+    std::int32_t noInsertion = 0;
+    std::int32_t noEtat = 0;
+};
 
 class FenAjoutDico {
 public:
@@ -52,4 +65,32 @@ public:
     virtual bool IconeEteint(bool masculin) = 0;
     // The row of the verb type chosen (0 to 3).
     virtual int DonneTypeModeleVerbeU() = 0;
+
+    // The word list: rebuilt without telling the logic of the selection
+    // meanwhile; its header counts the rows; one row selected alone (the
+    // logic not told), none selected (the logic told).
+    virtual void MetsListeMots(const std::vector<LigneListeMots>& lignes) = 0;
+    virtual void AjusteEnTeteColonne() = 0;
+    virtual void SelectionneItemDsListe(int rangee) = 0;
+    virtual void EnleveSelectionDsListe() = 0;
+    // The selected rows in ascending order (one -1 when none is).
+    virtual void DonneIndexMotsSelectionnes(std::vector<int>& rangees) = 0;
+    virtual int DonneNbMotsSelectionnay() = 0;
+    virtual void ActiveBoutonSupprimer() = 0;
+    virtual void DesactiveBoutonSupprimer() = 0;
+    // The confirmations of a deletion of `nombre` words and of a duplicate
+    // (answered by AjoutDico::SupprimeMotsSelectionnes and DupliqueMot).
+    virtual void AfficheFeuilletConfirmationSupprimer(int nombre) = 0;
+    virtual void AfficheFeuilletConfirmationDupliquer() = 0;
+    // The category shown (1 to 8) and whether its panel may be changed;
+    // true when the panel shown changed. The category chosen (1 to 8).
+    virtual bool AfficheCateg(std::uint16_t categorie, bool active) = 0;
+    virtual std::uint16_t DonneCateg() = 0;
+    // The definition (Mac Roman text), emptied, asked (trimmed).
+    virtual void AfficheDef(const char* texte) = 0;
+    virtual void EffaceDef() = 0;
+    virtual void DonneDefinition(char* tampon, std::size_t taille) = 0;
+    // The window brought to the front with the keys; whether it is shown.
+    virtual void Montre() = 0;
+    virtual bool EstOuvert() = 0;
 };

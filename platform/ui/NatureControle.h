@@ -13,7 +13,10 @@ namespace plat::ui {
 
 class NatureControle {
 public:
-    enum class Sorte { Radio, Curseur, PasAPas, Recherche };
+    // Saisie: a plain text field that is its own field editor: the
+    // toolkit's entry edits it and its editing goes to the control as a
+    // search field's does.
+    enum class Sorte { Radio, Curseur, PasAPas, Recherche, Saisie };
 
     virtual ~NatureControle() = default;
     virtual Sorte SorteNative() const = 0;

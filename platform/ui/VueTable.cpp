@@ -79,6 +79,12 @@ void VueTable::SelectionneLigne(long ligne, bool etendre)
     if (quandSelection_) quandSelection_();
 }
 
+std::string VueTable::BulleDeCellule(long ligne, int colonne) const
+{
+    if (!bulle_ || ligne < 0 || ligne >= nbLignes_) return {};
+    return bulle_(ligne, colonne);
+}
+
 void VueTable::CliqueLigne(long ligne, int nbClics, unsigned modificateurs)
 {
     if (ligne < 0 || ligne >= nbLignes_) return;

@@ -71,6 +71,11 @@ public:
     // The row under a point of the bounds; -1 when none.
     long LigneEnPoint(Point p) const;
     void MetsQuandSelection(std::function<void()> f) { quandSelection_ = std::move(f); }
+    // A cell's tool tip, asked of the table's owner (an empty text, or no
+    // function set: the cell has none). A toolkit shows it over the cell.
+    using BulleCellule = std::function<std::string(long ligne, int colonne)>;
+    void MetsBulleCellule(BulleCellule f) { bulle_ = std::move(f); }
+    std::string BulleDeCellule(long ligne, int colonne) const;
     // A click on a row with its count and modifiers (ModificateurClavier),
     // as a toolkit or a test gives it: the row is selected, then the click's
     // action runs (nothing outside the rows).
@@ -121,6 +126,7 @@ private:
     std::set<long> choisies_;
     long derniere_ = -1;
     std::function<void()> quandSelection_;
+    BulleCellule bulle_;
     ActionClic quandClic_;
     std::function<double(long)> hauteurDeLigne_;
     bool SelectionneParFrappe(const EvenementClavier& e);

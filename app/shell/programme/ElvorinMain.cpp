@@ -62,6 +62,9 @@
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/FormesMotDicoUsager.h"
 #include "dictionaries/ModelesVerbesUsager.h"
+#include "dictionaries/personal/window/EditeurDicoPerso.h"
+#include "dictionaries/personal/window/FenAjoutDicoEcran.h"
+#include "dictionaries/personal/window/FenDicoPerso.h"
 #include "dictionaries/window/combinatoire/TabCombinatoire.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
@@ -89,6 +92,8 @@ struct Arguments {
     std::string svg;
     // The dictionaries window on a word, in a work (0: the saved one).
     bool dictionnaires = false;
+    // The personal dictionary window, with a word to add (may be empty).
+    bool dicoPerso = false;
     std::string mot;
     int ouvrage = 0;
     // Launched in the background by the agent.
@@ -108,6 +113,8 @@ bool LisArguments(int argc, char** argv, Arguments& a)
             a.svg = argv[++i];
         } else if (arg == "--dictionnaires") {
             a.dictionnaires = true;
+        } else if (arg == "--dico-perso") {
+            a.dicoPerso = true;
         } else if (arg == "--arriere-plan") {
             a.arrierePlan = true;
         } else if (arg == "--ouvrage") {
@@ -123,11 +130,13 @@ bool LisArguments(int argc, char** argv, Arguments& a)
             std::cout
                 << "usage : elvorin [--svg SORTIE.svg] [FICHIER]\n"
                    "        elvorin [--svg SORTIE.svg] --dictionnaires [--ouvrage N] MOT\n"
+                   "        elvorin [--svg SORTIE.svg] --dico-perso [MOT]\n"
                    "  FICHIER         le texte à corriger (UTF-8, Latin 1, RTF), ouvert comme document et corrigé ;\n"
                    "                  Ctrl-S l’enregistre\n"
                    "  --svg SORTIE    sans affichage : écrit l’image de la fenêtre du correcteur\n"
                    "                  une fois toutes ses phrases montrées (ou celle des dictionnaires)\n"
                    "  --dictionnaires ouvre les dictionnaires sur MOT\n"
+                   "  --dico-perso    ouvre le dictionnaire personnel (MOT : le mot à y ajouter)\n"
                    "  --ouvrage N     dans l’ouvrage N (1 définitions, 2 synonymes, 11 anagrammes, 13 conjugaison…)\n"
                    "  --arriere-plan  sans fenêtre, pour les demandes des connecteurs (sans FICHIER ni MOT)\n";
             std::exit(0);
@@ -141,7 +150,14 @@ bool LisArguments(int argc, char** argv, Arguments& a)
             return false;
         }
     }
-    if (a.dictionnaires) {
+    if (a.dicoPerso && a.dictionnaires) {
+        std::cerr << kNom << " : --dico-perso va sans --dictionnaires\n";
+        return false;
+    }
+    if (a.dicoPerso) {
+        a.mot = a.fichier;
+        a.fichier.clear();
+    } else if (a.dictionnaires) {
         // The word is the lone argument.
         a.mot = a.fichier;
         a.fichier.clear();
@@ -157,7 +173,7 @@ bool LisArguments(int argc, char** argv, Arguments& a)
         std::cerr << kNom << " : --arriere-plan va sans FICHIER, --dictionnaires ni --svg\n";
         return false;
     }
-    if (!a.svg.empty() && a.fichier.empty() && !a.dictionnaires) {
+    if (!a.svg.empty() && a.fichier.empty() && !a.dictionnaires && !a.dicoPerso) {
         std::cerr << kNom << " : --svg demande un FICHIER\n";
         return false;
     }
@@ -209,7 +225,8 @@ int main(int argc, char** argv)
     if (!arguments.fichier.empty() && !LisTexteAVerifier(kNom, arguments.fichier, texte, std::cerr, &pasUtf8) &&
         !pasUtf8)
         return kSortieEchec;
-    const bool surEcran = (!arguments.fichier.empty() || arguments.dictionnaires) && arguments.svg.empty();
+    const bool surEcran =
+        (!arguments.fichier.empty() || arguments.dictionnaires || arguments.dicoPerso) && arguments.svg.empty();
     // Serving the connectors only: on screen when there is one to open the
     // requested windows on.
     const bool pourConnecteurs = !surEcran && arguments.svg.empty() && arguments.fichier.empty();
@@ -267,6 +284,8 @@ int main(int argc, char** argv)
     FenCorrecteur::Installe();
     // The dictionaries window and the tabs of its works.
     FenBibliotheque::Installe();
+    // The personal dictionary's editor and its window.
+    EditeurDicoPerso::Installe();
     PileOngletsArticles::InstalleFabriqueOnglets(
         [](FenPileOuvrages& pile) { pile.prendsTab(FenPileOuvrages::kTabCombi, std::make_unique<TabCombinatoire>()); });
     // The browsers' and the mail client's agents, built when their requests
@@ -356,6 +375,26 @@ int main(int argc, char** argv)
                     }
                 });
         }
+        // A window opened from the command line: its picture after a turn of
+        // the loop (the delayed work of its opening done), or followed until
+        // it is closed (its close box hides it: the program ends with it).
+        auto suisFenetre = [&](plat::ui::Fenetre* f, const char* echec) {
+            if (f == nullptr) {
+                std::cerr << kNom << " : " << echec << "\n";
+                code = kSortieEchec;
+            } else if (!arguments.svg.empty()) {
+                suivi = boucle.AjouteMinuterie(std::chrono::milliseconds(100), std::chrono::milliseconds(0),
+                                               [&boucle, &arguments, &code, f] {
+                                                   if (!EcrisImage(*f, arguments.svg)) code = kSortieEchec;
+                                                   boucle.Arrete();
+                                               });
+            } else {
+                suivi =
+                    boucle.AjouteMinuterie(std::chrono::milliseconds(100), std::chrono::milliseconds(100), [&boucle] {
+                        if (plat::ui::Fenetre::FenetresVisibles().empty()) boucle.Arrete();
+                    });
+            }
+        };
         if (arguments.dictionnaires) {
             AppliElvorin* appli = application.DonneAppli();
             if (appli != nullptr)
@@ -364,25 +403,19 @@ int main(int argc, char** argv)
                                           static_cast<const InterfaceAnalexAbs::MotResultat*>(nullptr), -1, 0);
             auto* fen =
                 appli != nullptr ? dynamic_cast<FenModule*>(appli->DonneFenModule(FenModule::kDictionnaires)) : nullptr;
-            plat::ui::Fenetre* f = fen != nullptr ? fen->DonneFenetre() : nullptr;
-            if (f == nullptr) {
-                std::cerr << kNom << " : les dictionnaires ne se sont pas ouverts\n";
-                code = kSortieEchec;
-            } else if (!arguments.svg.empty()) {
-                // The picture after a turn of the loop (the delayed work of
-                // the consultation done).
-                suivi = boucle.AjouteMinuterie(std::chrono::milliseconds(100), std::chrono::milliseconds(0),
-                                               [&boucle, &arguments, &code, f] {
-                                                   if (!EcrisImage(*f, arguments.svg)) code = kSortieEchec;
-                                                   boucle.Arrete();
-                                               });
-            } else {
-                // The close box hides the window: the program ends with it.
-                suivi =
-                    boucle.AjouteMinuterie(std::chrono::milliseconds(100), std::chrono::milliseconds(100), [&boucle] {
-                        if (plat::ui::Fenetre::FenetresVisibles().empty()) boucle.Arrete();
-                    });
-            }
+            suisFenetre(fen != nullptr ? fen->DonneFenetre() : nullptr, "les dictionnaires ne se sont pas ouverts");
+        }
+        if (arguments.dicoPerso) {
+            AppliElvorin* appli = application.DonneAppli();
+            // The word in the dictionary's own encoding.
+            const std::string mot =
+                UniChaine(arguments.mot.c_str(), UniChaine::kCodageUTF8).PreteCString(UniChaine::kCodageMacRoman);
+            if (appli != nullptr) appli->AjouteMotAuDicoPerso(mot.c_str(), 0, 0, 0, 0, 0, 0);
+            auto* pont = appli != nullptr && appli->PrepareAjoutDico()
+                             ? dynamic_cast<FenAjoutDicoEcran*>(appli->DonneFenAjoutDico())
+                             : nullptr;
+            plat::ui::Fenetre* f = pont != nullptr ? &pont->DonneFenetre().window() : nullptr;
+            suisFenetre(f != nullptr && f->EstVisible() ? f : nullptr, "le dictionnaire personnel ne s’est pas ouvert");
         }
         if (code == 0) {
 #ifdef ELVORIN_AVEC_GTK

@@ -109,6 +109,7 @@ bool ControleGtk::SorteDe(const Vue& vue, Sorte& sorte)
             case NatureControle::Sorte::Curseur: sorte = Sorte::Curseur; return true;
             case NatureControle::Sorte::PasAPas: sorte = Sorte::PasAPas; return true;
             case NatureControle::Sorte::Recherche: sorte = Sorte::Recherche; return true;
+            case NatureControle::Sorte::Saisie: sorte = Sorte::Saisie; return true;
         }
         return false;
     }
@@ -167,8 +168,9 @@ ControleGtk::ControleGtk(Controle& controle, Sorte sorte)
             g_signal_connect(w, "value-changed", G_CALLBACK(&ControleGtk::ValeurChangee), this);
             break;
         }
-        case Sorte::Recherche: {
-            w = gtk_search_entry_new();
+        case Sorte::Recherche:
+        case Sorte::Saisie: {
+            w = sorte_ == Sorte::Recherche ? gtk_search_entry_new() : gtk_entry_new();
             g_signal_connect(w, "activate", G_CALLBACK(&ControleGtk::Active), this);
             // The person's editing goes to the model as it happens: the
             // text at each change ("changed", not the delayed
@@ -303,7 +305,8 @@ void ControleGtk::Synchronise()
             if (gtk_adjustment_get_value(a) != controle_.Valeur()) gtk_adjustment_set_value(a, controle_.Valeur());
             break;
         }
-        case Sorte::Recherche: {
+        case Sorte::Recherche:
+        case Sorte::Saisie: {
             const std::string t = nature_->TexteNatif();
             if (t != texteMontre_) {
                 gtk_editable_set_text(GTK_EDITABLE(w), t.c_str());

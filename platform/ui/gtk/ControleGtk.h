@@ -36,7 +36,7 @@ namespace plat::ui::gtk {
 
 class ControleGtk {
 public:
-    enum class Sorte { Case, Radio, Curseur, PasAPas, Recherche, Deroulant, Segmente, Combine };
+    enum class Sorte { Case, Radio, Curseur, PasAPas, Recherche, Saisie, Deroulant, Segmente, Combine };
 
     ControleGtk(Controle& controle, Sorte sorte);
     ~ControleGtk();

@@ -133,6 +133,14 @@ void NommeCellule(GtkWidget* cellule, const std::string& texte)
     gtk_accessible_update_property(GTK_ACCESSIBLE(cellule), GTK_ACCESSIBLE_PROPERTY_LABEL, texte.c_str(), -1);
 }
 
+// The cell's tool tip (none for an empty text).
+void MetsBulle(GtkWidget* cellule, const std::string& texte)
+{
+    const char* montree = gtk_widget_get_tooltip_text(cellule);
+    if (texte.empty() ? montree == nullptr : montree != nullptr && texte == montree) return;
+    gtk_widget_set_tooltip_text(cellule, texte.empty() ? nullptr : texte.c_str());
+}
+
 // The operations of the model a drag's actions allow.
 unsigned MasqueDe(GdkDragAction a)
 {
@@ -348,6 +356,7 @@ void VueListeGtk::Synchronise()
         if (l >= 0 && l < table_.NombreLignes()) {
             gtk_widget_set_size_request(c, -1, static_cast<int>(table_.RectDeLigne(l).hauteur));
             NommeCellule(c, table_.TexteCellule(l, ColonneDe(c)));
+            MetsBulle(c, table_.BulleDeCellule(l, ColonneDe(c)));
         }
         MetsDeroulante(c, l);
         gtk_widget_queue_draw(c);
@@ -619,6 +628,7 @@ void VueListeGtk::Lie(GtkSignalListItemFactory*, GtkListItem* li, gpointer moi)
     if (ligne < l->table_.NombreLignes()) {
         gtk_widget_set_size_request(zone, -1, static_cast<int>(l->table_.RectDeLigne(ligne).hauteur));
         NommeCellule(zone, l->table_.TexteCellule(ligne, ColonneDe(zone)));
+        MetsBulle(zone, l->table_.BulleDeCellule(ligne, ColonneDe(zone)));
     }
     l->cellules_.push_back(zone);
     l->MetsDeroulante(zone, ligne);

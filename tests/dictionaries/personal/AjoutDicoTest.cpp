@@ -73,6 +73,47 @@ struct FenetreEssai : FenAjoutDico {
     void EteintIcone(bool masculin) override { icones[masculin] = false; }
     bool IconeEteint(bool masculin) override { return !icones[masculin]; }
     int DonneTypeModeleVerbeU() override { return typeVerbe; }
+
+    // The list and the rest of the panel.
+    std::vector<LigneListeMots> lignes;
+    std::set<int> choisies;
+    int enTetes = 0;
+    bool boutonSupprimer = false;
+    std::vector<int> suppressions;
+    int duplications = 0;
+    std::uint16_t categorie = 0;
+    std::string definition;
+    bool ouverte = false;
+    void MetsListeMots(const std::vector<LigneListeMots>& l) override
+    {
+        lignes = l;
+        choisies.clear();
+    }
+    void AjusteEnTeteColonne() override { ++enTetes; }
+    void SelectionneItemDsListe(int r) override { choisies = {r}; }
+    void EnleveSelectionDsListe() override { choisies.clear(); }
+    void DonneIndexMotsSelectionnes(std::vector<int>& r) override
+    {
+        if (choisies.empty()) r.push_back(-1);
+        r.insert(r.end(), choisies.begin(), choisies.end());
+    }
+    int DonneNbMotsSelectionnay() override { return static_cast<int>(choisies.size()); }
+    void ActiveBoutonSupprimer() override { boutonSupprimer = true; }
+    void DesactiveBoutonSupprimer() override { boutonSupprimer = false; }
+    void AfficheFeuilletConfirmationSupprimer(int n) override { suppressions.push_back(n); }
+    void AfficheFeuilletConfirmationDupliquer() override { ++duplications; }
+    bool AfficheCateg(std::uint16_t c, bool) override
+    {
+        const bool change = c != categorie;
+        categorie = c;
+        return change;
+    }
+    std::uint16_t DonneCateg() override { return categorie; }
+    void AfficheDef(const char* t) override { definition = t; }
+    void EffaceDef() override { definition.clear(); }
+    void DonneDefinition(char* t, std::size_t n) override { Copie(definition, t, n); }
+    void Montre() override { ouverte = true; }
+    bool EstOuvert() override { return ouverte; }
 };
 
 // The dictionaries of the tests: «avec» a word the person's words may not

@@ -246,6 +246,19 @@ TEST(VueTable, LesLettresTapeesChoisissentLaPremiereLigneQuiCommenceAinsi)
     EXPECT_EQ(d.table->LigneChoisie(), 0);
 }
 
+TEST(VueTable, LaBulleDUneCelluleVientDeSonProprietaire)
+{
+    VueTable t(Rect{0, 0, 100, 100});
+    t.MetsSource([] { return 2L; }, [](long l, int) { return std::to_string(l); });
+    t.Recharge();
+    EXPECT_EQ(t.BulleDeCellule(0, 0), "") << "no owner: no tool tip";
+    t.MetsBulleCellule([](long l, int c) { return c == 1 && l == 1 ? std::string("état") : std::string(); });
+    EXPECT_EQ(t.BulleDeCellule(1, 1), "état");
+    EXPECT_EQ(t.BulleDeCellule(1, 0), "");
+    EXPECT_EQ(t.BulleDeCellule(2, 1), "") << "no row there";
+    EXPECT_EQ(t.BulleDeCellule(-1, 1), "");
+}
+
 TEST(DessinTexteAttribue, UneLigneParParagrapheDansSesAttributs)
 {
     AttributsTexte gras;

@@ -239,3 +239,21 @@ TEST(ProgrammeFichier, SvgDesDictionnairesSurUnMotEtSesErreursDUsage)
         EXPECT_NE(e.erreurs.find(c.message), std::string::npos) << e.erreurs;
     }
 }
+
+// The personal dictionary window, headless, with a word to add: its picture
+// shows the word in the list and in its written form; with --dictionnaires
+// it is a usage error.
+TEST(ProgrammeFichier, SvgDuDictionnairePersonnelAvecUnMotAjoute)
+{
+    const std::string sortie = std::filesystem::temp_directory_path() / "elvorin-dico-perso.svg";
+    std::filesystem::remove(sortie);
+    const Resultat r = Lance({"--svg", sortie, "--dico-perso", "zibroulette"});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    const std::string svg = Lis(sortie);
+    for (const char* texte : {"Nouveau mot :", "Ajouter", "zibroulette", "Nom commun", "Supprimer", "Fermer"})
+        EXPECT_NE(svg.find(texte), std::string::npos) << texte;
+    std::filesystem::remove(sortie);
+    const Resultat e = Lance({"--dico-perso", "--dictionnaires", "maison"});
+    EXPECT_EQ(e.code, 2);
+    EXPECT_NE(e.erreurs.find("--dico-perso va sans --dictionnaires"), std::string::npos) << e.erreurs;
+}

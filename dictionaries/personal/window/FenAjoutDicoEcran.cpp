@@ -1,0 +1,241 @@
+#include "dictionaries/personal/window/FenAjoutDicoEcran.h"
+
+#include <cstring>
+
+#include "base/text/UniChaine.h"
+#include "dictionaries/personal/window/FenDicoPerso.h"
+
+namespace {
+
+std::string Utf8(const char* macRoman)
+{
+    if (macRoman == nullptr) return {};
+    return UniChaine(macRoman, UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
+}
+
+}  // namespace
+
+FenAjoutDicoEcran::FenAjoutDicoEcran() : maFenetre(std::make_unique<FenDicoPerso>()) {}
+
+FenAjoutDicoEcran::~FenAjoutDicoEcran() = default;
+
+void FenAjoutDicoEcran::CopieMacRoman(const std::string& utf8, char* tampon, std::size_t taille)
+{
+    if (tampon == nullptr || taille == 0) return;
+    tampon[0] = '\0';
+    if (utf8.find('\0') != std::string::npos) return;
+    const std::string macRoman =
+        UniChaine(utf8.c_str(), UniChaine::kCodageUTF8).PreteCString(UniChaine::kCodageMacRoman);
+    // Read back: a character Mac Roman has not does not come back whole.
+    if (Utf8(macRoman.c_str()) != utf8 || macRoman.size() >= taille) return;
+    std::memcpy(tampon, macRoman.c_str(), macRoman.size() + 1);
+}
+
+void FenAjoutDicoEcran::AfficheTitre(const char* titre)
+{
+    maFenetre->afficheTitre(Utf8(titre));
+}
+
+void FenAjoutDicoEcran::AfficheFeuilletGeneral(int message, int explication)
+{
+    maFenetre->afficheFeuilletGeneral(message, explication);
+}
+
+void FenAjoutDicoEcran::AfficheFeuilletConfirmationAjouter(int message, int explication, const char* mot)
+{
+    maFenetre->afficheFeuilletConfirmationAjouter(message, explication, Utf8(mot));
+}
+
+void FenAjoutDicoEcran::ActiveBoutonAjouter()
+{
+    maFenetre->activeBouton(&maFenetre->boutonAjouter(), true);
+}
+
+void FenAjoutDicoEcran::DesactiveBoutonAjouter()
+{
+    maFenetre->activeBouton(&maFenetre->boutonAjouter(), false);
+}
+
+void FenAjoutDicoEcran::ActiveBoutonDupliquer()
+{
+    maFenetre->activeBouton(&maFenetre->boutonDupliquer(), true);
+}
+
+void FenAjoutDicoEcran::DesactiveBoutonDupliquer()
+{
+    maFenetre->activeBouton(&maFenetre->boutonDupliquer(), false);
+}
+
+void FenAjoutDicoEcran::DegriseCheck(int numero)
+{
+    if (numero >= 0 && numero < 32) mesChecksGrises &= ~(1UL << numero);
+}
+
+void FenAjoutDicoEcran::GriseCheck(int numero)
+{
+    if (numero >= 0 && numero < 32) mesChecksGrises |= 1UL << numero;
+}
+
+bool FenAjoutDicoEcran::DonneCheck(int)
+{
+    // No attribute box is ticked while the panel of the attributes is not
+    // shown.
+    return false;
+}
+
+void FenAjoutDicoEcran::DonneTexteVedette(char* tampon, std::size_t taille)
+{
+    CopieMacRoman(maFenetre->donneTexteVedette(), tampon, taille);
+}
+
+void FenAjoutDicoEcran::EffaceLaVedette()
+{
+    maFenetre->effaceLaVedette();
+}
+
+void FenAjoutDicoEcran::DonneLaGraphieFiltray(char* tampon, std::size_t taille)
+{
+    CopieMacRoman(maFenetre->donneLaGraphie(), tampon, std::min<std::size_t>(taille, 200));
+}
+
+void FenAjoutDicoEcran::AfficheLaGraphie(const char* texte, bool active)
+{
+    maFenetre->afficheLaGraphie(Utf8(texte), active);
+}
+
+void FenAjoutDicoEcran::DonneMorphoFiltree(int code, char* tampon, std::size_t taille)
+{
+    if (code < 0 || code > 3) {
+        if (tampon != nullptr && taille > 0) tampon[0] = '\0';
+        return;
+    }
+    CopieMacRoman(mesFormes[code], tampon, std::min<std::size_t>(taille, 200));
+}
+
+void FenAjoutDicoEcran::AfficheMorpho(int code, const char* texte, bool)
+{
+    if (code >= 0 && code <= 3) mesFormes[code] = Utf8(texte);
+}
+
+void FenAjoutDicoEcran::EffaceMorpho(int code)
+{
+    if (code >= 0 && code <= 3) mesFormes[code].clear();
+}
+
+void FenAjoutDicoEcran::AfficheLemme(const char* texte)
+{
+    maFenetre->afficheLemme(Utf8(texte));
+}
+
+void FenAjoutDicoEcran::AllumeIcone(bool masculin)
+{
+    mesIcones[masculin] = true;
+}
+
+void FenAjoutDicoEcran::EteintIcone(bool masculin)
+{
+    mesIcones[masculin] = false;
+}
+
+bool FenAjoutDicoEcran::IconeEteint(bool masculin)
+{
+    return !mesIcones[masculin];
+}
+
+int FenAjoutDicoEcran::DonneTypeModeleVerbeU()
+{
+    return 0;
+}
+
+void FenAjoutDicoEcran::MetsListeMots(const std::vector<LigneListeMots>& lignes)
+{
+    std::vector<MotControlleur> rangees;
+    rangees.reserve(lignes.size());
+    for (const LigneListeMots& l : lignes)
+        rangees.push_back(
+            MotControlleur::motControlleur(Utf8(l.mot.c_str()), Utf8(l.categorie.c_str()), l.noInsertion, l.noEtat));
+    maFenetre->MetsListeMots(std::move(rangees));
+}
+
+void FenAjoutDicoEcran::AjusteEnTeteColonne()
+{
+    maFenetre->ajusteEnTeteColonne();
+}
+
+void FenAjoutDicoEcran::SelectionneItemDsListe(int rangee)
+{
+    maFenetre->selectionneItemDsListe(rangee);
+}
+
+void FenAjoutDicoEcran::EnleveSelectionDsListe()
+{
+    maFenetre->enleveSelectionDsListe();
+}
+
+void FenAjoutDicoEcran::DonneIndexMotsSelectionnes(std::vector<int>& rangees)
+{
+    maFenetre->donneIndexMotsSelectionnes(rangees);
+}
+
+int FenAjoutDicoEcran::DonneNbMotsSelectionnay()
+{
+    return maFenetre->donneNbMotsSelectionnay();
+}
+
+void FenAjoutDicoEcran::ActiveBoutonSupprimer()
+{
+    maFenetre->activeBouton(&maFenetre->boutonSupprimer(), true);
+}
+
+void FenAjoutDicoEcran::DesactiveBoutonSupprimer()
+{
+    maFenetre->activeBouton(&maFenetre->boutonSupprimer(), false);
+}
+
+void FenAjoutDicoEcran::AfficheFeuilletConfirmationSupprimer(int nombre)
+{
+    maFenetre->afficheFeuilletConfirmationSupprimer(nombre);
+}
+
+void FenAjoutDicoEcran::AfficheFeuilletConfirmationDupliquer()
+{
+    maFenetre->afficheFeuilletConfirmationDupliquer();
+}
+
+bool FenAjoutDicoEcran::AfficheCateg(std::uint16_t categorie, bool active)
+{
+    return maFenetre->afficheCateg(categorie, active);
+}
+
+std::uint16_t FenAjoutDicoEcran::DonneCateg()
+{
+    return maFenetre->donneCateg();
+}
+
+void FenAjoutDicoEcran::AfficheDef(const char* texte)
+{
+    std::string t = Utf8(texte);
+    for (char& c : t)
+        if (c == '\r') c = '\n';
+    maFenetre->afficheDef(t);
+}
+
+void FenAjoutDicoEcran::EffaceDef()
+{
+    maFenetre->effaceDef();
+}
+
+void FenAjoutDicoEcran::DonneDefinition(char* tampon, std::size_t taille)
+{
+    CopieMacRoman(maFenetre->donneDefinition(), tampon, taille);
+}
+
+void FenAjoutDicoEcran::Montre()
+{
+    maFenetre->Montre();
+}
+
+bool FenAjoutDicoEcran::EstOuvert()
+{
+    return maFenetre->estOuvert();
+}

@@ -1,0 +1,444 @@
+#include "dictionaries/personal/window/FenDicoPerso.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "app/shell/DDialogue.h"
+#include "app/shell/DTextView.h"
+#include "base/text/UniChaine.h"
+#include "dictionaries/personal/AjoutDico.h"
+#include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
+#include "dictionaries/personal/window/TableViewMotsDeleguay.h"
+#include "dictionaries/personal/window/TableViewMotsSource.h"
+#include "dictionaries/personal/window/TextFieldNouveauMot.h"
+#include "platform/ui/Alerte.h"
+#include "platform/ui/BoutonDeroulant.h"
+#include "platform/ui/ContexteDessin.h"
+#include "platform/ui/Controle.h"
+#include "platform/ui/GeometrieTexte.h"
+#include "platform/ui/Images.h"
+#include "platform/ui/StockageTexte.h"
+#include "platform/ui/VueDefilement.h"
+
+using plat::ui::BoutonDeroulant;
+using plat::ui::Controle;
+using plat::ui::GenreControle;
+using plat::ui::Rect;
+
+namespace {
+
+constexpr double kLargeur = 640;
+constexpr double kHauteur = 440;
+constexpr double kGaucheGraphie = 330;
+constexpr double kDroiteGraphie = 628;
+constexpr char kInsecable[] = "\u00A0";
+
+// The category pop-up's items, tagged 0 to 7 (categories 1 to 8).
+constexpr const char* kCategories[] = {"Adjectif",   "Adverbe",           "Interjection", "Nom commun",
+                                       "Nom propre", "Sigle ou acronyme", "Verbe",        "Locution latine"};
+
+std::string Message(int numero)
+{
+    return DDialogue::MessageStocke(numero).PreteCString(UniChaine::kCodageUTF8);
+}
+
+bool EstBlanc(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string Rogne(const std::string& texte)
+{
+    std::size_t debut = 0, fin = texte.size();
+    while (debut < fin && EstBlanc(texte[debut])) ++debut;
+    while (fin > debut && EstBlanc(texte[fin - 1])) --fin;
+    return texte.substr(debut, fin - debut);
+}
+
+Controle& AjouteControle(plat::ui::Vue& vue, GenreControle genre, Rect cadre, const std::string& titre,
+                         const char* identifiant)
+{
+    auto& c = vue.AjouteNouvelle<Controle>(genre, cadre);
+    c.MetsTitre(titre);
+    c.MetsIdentifiant(identifiant);
+    return c;
+}
+
+}  // namespace
+
+FenDicoPerso::FenDicoPerso()
+{
+    // The state images, known by name before the list draws them.
+    static std::once_flag inscrites;
+    std::call_once(inscrites, [] { plat::ui::Images::AjouteDossier(ELVORIN_RESSOURCES_DICO_PERSO); });
+    Construis();
+}
+
+FenDicoPerso::~FenDicoPerso()
+{
+    maListeDesMots->MetsQuandSelection(nullptr);
+    maListeDesMots->setDataSource(nullptr);
+    maListeDesMots->setDelegate(nullptr);
+    maFenetre->MetsPeutFermer(nullptr);
+    maFenetre->MetsQuandFerme(nullptr);
+    if (maFenetre->EstVisible()) maFenetre->Cache();
+}
+
+void FenDicoPerso::Construis()
+{
+    maFenetre = std::make_unique<plat::ui::Fenetre>(Rect{120, 120, kLargeur, kHauteur});
+    maFenetre->MetsIdentifiant("DicoPersonnel");
+    maFenetre->MetsTitre(AjoutDico::kTitre);
+    plat::ui::Vue& contenu = maFenetre->VueContenu();
+
+    // The new word and its add button.
+    AjouteControle(contenu, GenreControle::Etiquette, Rect{12, 14, 92, 18}, "Nouveau mot :", "etiquetteVedette");
+    monEntreeNouvMot = &contenu.AjouteNouvelle<TextFieldNouveauMot>(Rect{104, 12, 300, 22});
+    monEntreeNouvMot->MetsIdentifiant("monEntreeNouvMot");
+    monEntreeNouvMot->MetsQuandChange([this] {
+        if (maLogique != nullptr) maLogique->MajBoutonAjouter();
+    });
+    monEntreeNouvMot->MetsAction([this](Controle&) { AjouterNouveauMot(); });
+    monBoutonAjouter =
+        &AjouteControle(contenu, GenreControle::Bouton, Rect{412, 10, 100, 26}, "Ajouter", "monBoutonAjouter");
+    monBoutonAjouter->MetsAction([this](Controle&) { AjouterNouveauMot(); });
+    monBoutonAjouter->MetsActif(false);
+
+    // The list.
+    // In a scroll view: the table is as tall as its rows.
+    auto& defilement = contenu.AjouteNouvelle<plat::ui::VueDefilement>(Rect{12, 48, 300, kHauteur - 100});
+    defilement.MetsIdentifiant("defilementListe");
+    auto table = std::make_unique<ListeMotPersoToolTipTableView>(Rect{0, 0, 300, 0});
+    maListeDesMots = table.get();
+    defilement.MetsVueDocument(std::move(table));
+    maListeDesMots->MetsIdentifiant("maListeDesMots");
+    maListeDesMots->ajouteColonne(ColonneTable{ListeMotPersoToolTipTableView::kColonneEtat, "", 24, 24, 24});
+    maListeDesMots->ajouteColonne(ColonneTable{ListeMotPersoToolTipTableView::kColonneMot, "Mot (0)", 170});
+    maListeDesMots->ajouteColonne(ColonneTable{ListeMotPersoToolTipTableView::kColonneCategorie, "Catégorie", 106});
+    monTableViewMotsSource = std::make_unique<TableViewMotsSource>(mesLignes);
+    monTableViewMotsDeleguay = std::make_unique<TableViewMotsDeleguay>(mesLignes);
+    maListeDesMots->setDataSource(monTableViewMotsSource.get());
+    maListeDesMots->setDelegate(monTableViewMotsDeleguay.get());
+    maListeDesMots->MetsQuandSelection([this] {
+        if (monDelegueAttache) monTableViewMotsDeleguay->tableViewSelectionDidChange(*maListeDesMots);
+    });
+    maListeDesMots->MetsBulleCellule([this](long ligne, int colonne) {
+        return monTableViewMotsDeleguay->toolTipForTableColumn(*maListeDesMots, colonne, ligne);
+    });
+    maListeDesMots->MetsImageDeLigne([this](long ligne) {
+        return ligne >= 0 && ligne < static_cast<long>(mesLignes.size())
+                   ? mesLignes[static_cast<std::size_t>(ligne)].imageEtat().nom()
+                   : std::string();
+    });
+
+    // The word's panel.
+    AjouteControle(contenu, GenreControle::Etiquette, Rect{kGaucheGraphie, 50, 70, 18},
+                   "Catégorie :", "etiquetteCategorie");
+    monMenuCategorie = &contenu.AjouteNouvelle<BoutonDeroulant>(Rect{kGaucheGraphie + 74, 46, 200, 24});
+    monMenuCategorie->MetsIdentifiant("monMenuCategorie");
+    for (long i = 0; i < 8; ++i) monMenuCategorie->AjouteElement(kCategories[i], i);
+    monMenuCategorie->MetsAction([this](Controle&) { ChangementCategorie(); });
+    monMenuCategorie->MetsActif(false);
+    monEtiquetteGraphie = &AjouteControle(contenu, GenreControle::Etiquette, Rect{kGaucheGraphie, 84, 60, 18},
+                                          "Graphie", "monEtiquetteGraphie");
+    maGraphie = &AjouteControle(contenu, GenreControle::Champ, Rect{kGaucheGraphie + 65, 82, 233, 22}, "", "maGraphie");
+    maGraphie->MetsActif(false);
+    monEtiquetteFCanon2 =
+        &AjouteControle(contenu, GenreControle::Etiquette,
+                        Rect{kGaucheGraphie, 114, kDroiteGraphie - kGaucheGraphie, 18}, "", "monEtiquetteFCanon2");
+    AjouteControle(contenu, GenreControle::Etiquette, Rect{kGaucheGraphie, 142, 120, 18},
+                   "Définition :", "etiquetteDefinition");
+    monTexteDef =
+        &contenu.AjouteNouvelle<DTextView>(Rect{kGaucheGraphie, 164, kDroiteGraphie - kGaucheGraphie, kHauteur - 216});
+    monTexteDef->MetsIdentifiant("monTexteDef");
+
+    // The buttons below.
+    monBoutonDupliquer = &AjouteControle(contenu, GenreControle::Bouton, Rect{12, kHauteur - 38, 100, 26}, "Dupliquer",
+                                         "monBoutonDupliquer");
+    monBoutonDupliquer->MetsAction([this](Controle&) { DupliquerMot(); });
+    monBoutonSupprimer = &AjouteControle(contenu, GenreControle::Bouton, Rect{120, kHauteur - 38, 100, 26}, "Supprimer",
+                                         "monBoutonSupprimer");
+    monBoutonSupprimer->MetsAction([this](Controle&) { SupprimerMot(); });
+    monBoutonFermer = &AjouteControle(contenu, GenreControle::Bouton, Rect{kLargeur - 112, kHauteur - 38, 100, 26},
+                                      "Fermer", "monBoutonFermer");
+    monBoutonFermer->MetsAction([this](Controle&) { maFenetre->DemandeFermeture(); });
+    monBoutonDupliquer->MetsActif(false);
+    monBoutonSupprimer->MetsActif(false);
+
+    maFenetre->MetsPeutFermer([this] { return windowShouldClose(); });
+    maFenetre->MetsQuandFerme([this] { windowWillClose(); });
+}
+
+void FenDicoPerso::MetsLogique(AjoutDico* logique)
+{
+    maLogique = logique;
+    monTableViewMotsDeleguay->MetsLogique(logique);
+}
+
+void FenDicoPerso::activeBouton(Controle* bouton, bool actif)
+{
+    if (bouton != nullptr) bouton->MetsActif(actif);
+}
+
+void FenDicoPerso::MetsListeMots(std::vector<MotControlleur> lignes)
+{
+    // Detached: the rebuilt list's selection reaches no one.
+    monDelegueAttache = false;
+    mesLignes = std::move(lignes);
+    maListeDesMots->DeselectionneTout();
+    maListeDesMots->reloadData();
+    monDelegueAttache = true;
+}
+
+void FenDicoPerso::videLaListe()
+{
+    MetsListeMots({});
+}
+
+void FenDicoPerso::ajusteEnTeteColonne()
+{
+    const std::size_t n = mesLignes.size();
+    maListeDesMots->setTitreColonne(ListeMotPersoToolTipTableView::kColonneMot,
+                                    std::string(n < 2 ? "Mot" : "Mots") + " (" + std::to_string(n) + ")");
+}
+
+void FenDicoPerso::selectionneItemDsListe(int rangee)
+{
+    monDelegueAttache = false;
+    maListeDesMots->SelectionneLigne(rangee);
+    maListeDesMots->scrollRowToVisible(rangee);
+    maFenetre->PrendsPremierRepondeur(maListeDesMots);
+    monDelegueAttache = true;
+}
+
+void FenDicoPerso::enleveSelectionDsListe()
+{
+    maListeDesMots->DeselectionneTout();
+    if (monDelegueAttache) monTableViewMotsDeleguay->tableViewSelectionDidChange(*maListeDesMots);
+}
+
+int FenDicoPerso::donneNbMotsSelectionnay() const
+{
+    return static_cast<int>(maListeDesMots->LignesChoisies().size());
+}
+
+int FenDicoPerso::donnePosDernierMotSelectionnay() const
+{
+    return static_cast<int>(maListeDesMots->LigneChoisie());
+}
+
+void FenDicoPerso::donneIndexMotsSelectionnes(std::vector<int>& rangees) const
+{
+    const auto& choisies = maListeDesMots->LignesChoisies();
+    if (choisies.empty()) rangees.push_back(-1);
+    for (long l : choisies) rangees.push_back(static_cast<int>(l));
+}
+
+void FenDicoPerso::afficheVedette(const std::string& texte)
+{
+    monEntreeNouvMot->setStringValue(texte);
+    if (maLogique != nullptr) maLogique->MajBoutonAjouter();
+}
+
+void FenDicoPerso::effaceLaVedette()
+{
+    monEntreeNouvMot->setStringValue("");
+}
+
+void FenDicoPerso::metsTargetSurVedette()
+{
+    maFenetre->PrendsPremierRepondeur(monEntreeNouvMot);
+    if (maLogique != nullptr) maLogique->MajBoutonAjouter();
+}
+
+std::string FenDicoPerso::donneTexteVedette() const
+{
+    return Rogne(monEntreeNouvMot->texte());
+}
+
+void FenDicoPerso::afficheLemme(const std::string& texte)
+{
+    monEtiquetteFCanon2->MetsTitre(texte);
+}
+
+void FenDicoPerso::afficheTitre(const std::string& texte)
+{
+    maFenetre->MetsTitre(texte);
+}
+
+bool FenDicoPerso::estOuvert() const
+{
+    return maFenetre->EstVisible();
+}
+
+void FenDicoPerso::afficheDef(const std::string& texte)
+{
+    std::string montre = texte;
+    for (const char* protocole : {"http", "https", "ftp"}) {
+        const std::string coupe = std::string(protocole) + kInsecable + "://";
+        const std::string entier = std::string(protocole) + "://";
+        for (std::size_t p = montre.find(coupe); p != std::string::npos; p = montre.find(coupe))
+            montre.replace(p, coupe.size(), entier);
+    }
+    plat::ui::StockageTexte& s = monTexteDef->Stockage();
+    s.Remplace(0, static_cast<long>(s.Texte().size()), montre);
+    monTexteDef->MetsBesoinAffichage();
+}
+
+void FenDicoPerso::effaceDef()
+{
+    afficheDef("");
+}
+
+std::string FenDicoPerso::donneDefinition() const
+{
+    return Rogne(monTexteDef->Stockage().Texte());
+}
+
+void FenDicoPerso::afficheLaGraphie(const std::string& texte, bool actif)
+{
+    maGraphie->MetsTitre(texte);
+    maGraphie->MetsActif(actif);
+}
+
+std::string FenDicoPerso::donneLaGraphie() const
+{
+    return Rogne(maGraphie->Titre());
+}
+
+bool FenDicoPerso::afficheCateg(std::uint16_t categorie, bool actif)
+{
+    const std::uint16_t avant = donneCateg();
+    const std::uint16_t montree = categorie >= 1 && categorie <= 8 ? categorie : 5;
+    // 1.
+    monMenuCategorie->SelectionneIndex(montree - 1);
+    monMenuCategorie->MetsActif(actif);
+    // 2. and 3.
+    monEtiquetteGraphie->MetsTitre(montree == 7 ? "Forme à l’infinitif" : "Graphie");
+    Rect e = monEtiquetteGraphie->Cadre();
+    plat::ui::Police police;
+    police.taille = monEtiquetteGraphie->TaillePolice();
+    e.largeur = plat::ui::GeometrieTexte::Installee().TailleTexte(monEtiquetteGraphie->Titre(), police).largeur + 5;
+    monEtiquetteGraphie->MetsCadre(e);
+    Rect g = maGraphie->Cadre();
+    const double droite = g.x + g.largeur;
+    g.x = e.x + e.largeur + 5;
+    g.largeur = std::max(0.0, droite - g.x);
+    maGraphie->MetsCadre(g);
+    // 5.
+    maGraphie->MetsActif(actif);
+    // 6.
+    return montree != avant;
+}
+
+std::uint16_t FenDicoPerso::donneCateg() const
+{
+    const BoutonDeroulant::Element* e = monMenuCategorie->ElementChoisi();
+    return e != nullptr ? static_cast<std::uint16_t>(e->tag + 1) : 0;
+}
+
+const std::string& FenDicoPerso::etiquetteGraphie() const
+{
+    return monEtiquetteGraphie->Titre();
+}
+
+Rect FenDicoPerso::cadreGraphie() const
+{
+    return maGraphie->Cadre();
+}
+
+void FenDicoPerso::FeuilleAlerte(const std::string& titre, const std::string& information,
+                                 const std::vector<std::string>& boutons, int contexte)
+{
+    // One sheet at a time: a second request while one is up is dropped
+    // (its context would be lost).
+    if (maFeuilleOuverte) return;
+    auto alerte = std::make_shared<plat::ui::Alerte>();
+    alerte->MetsMessage(titre);
+    alerte->MetsInformation(information);
+    for (const std::string& b : boutons) alerte->AjouteBouton(b);
+    alerte->Dispose();
+    maFeuilleOuverte = true;
+    alerte->CommenceFeuilleAlerte(*maFenetre, [this, alerte, contexte](long reponse) {
+        maFeuilleOuverte = false;
+        alertDidEnd(reponse, contexte);
+    });
+}
+
+void FenDicoPerso::afficheFeuilletGeneral(int message, int explication)
+{
+    FeuilleAlerte(Message(message), Message(explication), {"OK"}, 0);
+}
+
+void FenDicoPerso::afficheFeuilletConfirmationSupprimer(int nombre)
+{
+    FeuilleAlerte(Message(78), Message(nombre < 2 ? 79 : 82), {"Non", "Oui"}, kContexteSupprimer);
+}
+
+void FenDicoPerso::afficheFeuilletConfirmationDupliquer()
+{
+    FeuilleAlerte(Message(104), Message(105), {"OK", "Annuler"}, kContexteDupliquer);
+}
+
+void FenDicoPerso::afficheFeuilletConfirmationAjouter(int message, int explication, const std::string& mot)
+{
+    FeuilleAlerte("«" + std::string(kInsecable) + mot + kInsecable + "»" + Message(message), Message(explication),
+                  {"OK", "Annuler"}, kContexteAjouter);
+}
+
+void FenDicoPerso::alertDidEnd(long reponse, int contexte)
+{
+    if (maLogique == nullptr) return;
+    if (contexte == kContexteSupprimer && reponse == 1) {
+        maLogique->SupprimeMotsSelectionnes();
+    } else if (contexte == kContexteAjouter) {
+        if (reponse == 0)
+            maLogique->AjouteMotDemande();
+        else if (reponse == 1)
+            maLogique->AnnuleAjout();
+    }
+}
+
+bool FenDicoPerso::validateMenuItem(long tag) const
+{
+    if (tag == 100) return donneNbMotsSelectionnay() >= 1;
+    if (tag == 101) return donneNbMotsSelectionnay() == 1;
+    return true;
+}
+
+void FenDicoPerso::AjouterNouveauMot()
+{
+    if (maLogique != nullptr) maLogique->AjouteNouveauMot();
+}
+
+void FenDicoPerso::SupprimerMot()
+{
+    if (maLogique != nullptr) maLogique->DemandeSuppression();
+}
+
+void FenDicoPerso::DupliquerMot()
+{
+    afficheFeuilletConfirmationDupliquer();
+}
+
+void FenDicoPerso::ChangementCategorie()
+{
+    if (maLogique != nullptr) maLogique->TermineEdition();
+}
+
+bool FenDicoPerso::windowShouldClose()
+{
+    return maLogique == nullptr || maLogique->PeutQuitterFiche();
+}
+
+void FenDicoPerso::windowWillClose()
+{
+    if (maLogique != nullptr) maLogique->FenetreSeFerme();
+}
+
+void FenDicoPerso::Montre()
+{
+    maFenetre->OrdonneDevant();
+    maFenetre->DevientCle();
+    maFenetre->DevientPrincipale();
+}

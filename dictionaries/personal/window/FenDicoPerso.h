@@ -1,0 +1,139 @@
+#pragma once
+// The personal dictionary window: the new-word field with its add button,
+// the word list (word, kind, state image), the category pop-up, the written
+// form, the lemma, the definition, and the duplicate, delete and close
+// buttons. It decides nothing: every action of the person goes to the
+// editor's logic (AjoutDico), which drives the window through its bridge.
+// Texts here are UTF-8; the bridge converts the logic's Mac Roman.
+//
+// Sheets: one at a time; the confirmation's context (1 delete, 2
+// duplicate, 3 add) is the only pending state, answered by
+// alertDidEnd:returnCode:contextInfo:.
+//
+// Main thread only. Made once with the bridge; lives for the process.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dictionaries/personal/window/MotControlleur.h"
+#include "platform/ui/Fenetre.h"
+
+namespace plat::ui {
+class BoutonDeroulant;
+class Controle;
+}  // namespace plat::ui
+class AjoutDico;
+class DTextView;
+class ListeMotPersoToolTipTableView;
+class TableViewMotsDeleguay;
+class TableViewMotsSource;
+class TextFieldNouveauMot;
+
+class FenDicoPerso {
+public:
+    static constexpr int kContexteSupprimer = 1;
+    static constexpr int kContexteDupliquer = 2;
+    static constexpr int kContexteAjouter = 3;
+
+    FenDicoPerso();
+    ~FenDicoPerso();
+    FenDicoPerso(const FenDicoPerso&) = delete;
+    FenDicoPerso& operator=(const FenDicoPerso&) = delete;
+
+    void MetsLogique(AjoutDico* logique);
+    plat::ui::Fenetre& window() { return *maFenetre; }
+
+    // Buttons, list and fields.
+    void activeBouton(plat::ui::Controle* bouton, bool actif);
+    plat::ui::Controle& boutonAjouter() { return *monBoutonAjouter; }
+    plat::ui::Controle& boutonDupliquer() { return *monBoutonDupliquer; }
+    plat::ui::Controle& boutonSupprimer() { return *monBoutonSupprimer; }
+    plat::ui::Controle& boutonFermer() { return *monBoutonFermer; }
+    ListeMotPersoToolTipTableView& liste() { return *maListeDesMots; }
+    TextFieldNouveauMot& entreeNouvMot() { return *monEntreeNouvMot; }
+    plat::ui::BoutonDeroulant& menuCategorie() { return *monMenuCategorie; }
+
+    // The list rebuilt from the rows, the logic not told of the selection
+    // meanwhile.
+    void MetsListeMots(std::vector<MotControlleur> lignes);
+    void videLaListe();
+    const std::vector<MotControlleur>& lignes() const { return mesLignes; }
+    // «Mot (N)» below two rows, «Mots (N)» from two.
+    void ajusteEnTeteColonne();
+    void selectionneItemDsListe(int rangee);
+    void enleveSelectionDsListe();
+    int donneNbMotsSelectionnay() const;
+    int donnePosDernierMotSelectionnay() const;
+    void donneIndexMotsSelectionnes(std::vector<int>& rangees) const;
+
+    void afficheVedette(const std::string& texte);
+    void effaceLaVedette();
+    void metsTargetSurVedette();
+    // Without leading and trailing white space and line ends.
+    std::string donneTexteVedette() const;
+    void afficheLemme(const std::string& texte);
+    void afficheTitre(const std::string& texte);
+    bool estOuvert() const;
+    // The definition shown, with the web addresses the typography split
+    // («http ://», «https ://», «ftp ://» with a no-break space) mended.
+    void afficheDef(const std::string& texte);
+    void effaceDef();
+    std::string donneDefinition() const;
+    void afficheLaGraphie(const std::string& texte, bool actif);
+    std::string donneLaGraphie() const;
+
+    // The category: the item tagged categorie - 1 chosen (category 5 or any
+    // other number outside 1 to 8: the proper noun's); the written form's
+    // label «Graphie», or «Forme à l’infinitif» for a verb, the field's left
+    // edge 5 points after the label. True when the category changed.
+    bool afficheCateg(std::uint16_t categorie, bool actif);
+    std::uint16_t donneCateg() const;
+    const std::string& etiquetteGraphie() const;
+    plat::ui::Rect cadreGraphie() const;
+
+    // Sheets.
+    void afficheFeuilletGeneral(int message, int explication);
+    void afficheFeuilletConfirmationSupprimer(int nombre);
+    void afficheFeuilletConfirmationDupliquer();
+    void afficheFeuilletConfirmationAjouter(int message, int explication, const std::string& mot);
+    void alertDidEnd(long reponse, int contexte);
+
+    // Items tagged 100 need a selected word, 101 exactly one.
+    bool validateMenuItem(long tag) const;
+
+    // Actions.
+    void AjouterNouveauMot();
+    void SupprimerMot();
+    void DupliquerMot();
+    void ChangementCategorie();
+    bool windowShouldClose();
+    void windowWillClose();
+
+    void Montre();
+
+private:
+    void Construis();
+    void FeuilleAlerte(const std::string& titre, const std::string& information,
+                       const std::vector<std::string>& boutons, int contexte);
+
+    std::unique_ptr<plat::ui::Fenetre> maFenetre;
+    AjoutDico* maLogique = nullptr;
+    std::vector<MotControlleur> mesLignes;
+    std::unique_ptr<TableViewMotsSource> monTableViewMotsSource;
+    std::unique_ptr<TableViewMotsDeleguay> monTableViewMotsDeleguay;
+    ListeMotPersoToolTipTableView* maListeDesMots = nullptr;
+    TextFieldNouveauMot* monEntreeNouvMot = nullptr;
+    plat::ui::Controle* monBoutonAjouter = nullptr;
+    plat::ui::Controle* monBoutonDupliquer = nullptr;
+    plat::ui::Controle* monBoutonSupprimer = nullptr;
+    plat::ui::Controle* monBoutonFermer = nullptr;
+    plat::ui::BoutonDeroulant* monMenuCategorie = nullptr;
+    plat::ui::Controle* monEtiquetteGraphie = nullptr;
+    plat::ui::Controle* maGraphie = nullptr;
+    plat::ui::Controle* monEtiquetteFCanon2 = nullptr;
+    DTextView* monTexteDef = nullptr;
+    bool monDelegueAttache = true;
+    bool maFeuilleOuverte = false;
+};

@@ -1,0 +1,242 @@
+// The personal dictionary window driven by the editor's logic through its
+// bridge, headless: a word added shown selected in the list, the header's
+// count, the selection told to the logic, the context click's selection,
+// the state column's tool tips, the category's label and field, the
+// definition's web addresses, and the deletion's confirmation.
+
+#include "dictionaries/personal/window/FenDicoPerso.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/shell/DDialogue.h"
+#include "dictionaries/DicoUsagerDisque.h"
+#include "dictionaries/ModelesVerbesUsager.h"
+#include "dictionaries/personal/AjoutDico.h"
+#include "dictionaries/personal/window/FenAjoutDicoEcran.h"
+#include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
+#include "dictionaries/personal/window/TextFieldNouveauMot.h"
+#include "platform/runloop/Boucle.h"
+#include "platform/ui/Alerte.h"
+#include "platform/ui/BoutonDeroulant.h"
+#include "tests/base/io/OutilsFichiersTest.h"
+
+namespace {
+
+constexpr char kNom[] = "Dico perso v2";
+
+MotControlleur Ligne(const char* mot, int etat = 0)
+{
+    return MotControlleur::motControlleur(mot, "Nom", 0, etat);
+}
+
+// The window over a dictionary of a temporary folder, its list read from
+// the words written there.
+struct Essai {
+    outils_fichiers::DossierTemporaire dossier;
+    DicoUsagerDisque dico;
+    FenAjoutDicoEcran pont;
+    FenDicoPerso& fen = pont.DonneFenetre();
+    std::vector<MotDicoUsager> ecrits;
+    AjoutDico ajout;
+
+    Essai() : ajout(pont, dico, [](const char*, std::int32_t, int) { return MotDicoUsager::kEtatRien; })
+    {
+        DDialogue::InstalleTableAlertes();
+        InstalleModeleVerbeUsager();
+        dico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), kNom);
+        ajout.MetsLecteurMots([this] { return ecrits; });
+        fen.MetsLogique(&ajout);
+    }
+    ~Essai() { fen.MetsLogique(nullptr); }
+    void Ecris(const char* graphie, std::uint16_t sorte = MotDicoUsager::kNom)
+    {
+        MotDicoUsager m;
+        std::strcpy(m.maGraphie, graphie);
+        m.MetsSorte(sorte);
+        if (sorte == MotDicoUsager::kNom) {
+            // A masculine noun's two forms.
+            std::strcpy(m.maFormeMS, graphie);
+            std::strcpy(m.maFormeMP, (std::string(graphie) + "s").c_str());
+        }
+        ecrits.push_back(std::move(m));
+    }
+    std::string EnTete() const
+    {
+        for (const ColonneTable& c : fen.liste().colonnes())
+            if (c.identifiant == ListeMotPersoToolTipTableView::kColonneMot) return c.titre;
+        return {};
+    }
+};
+
+}  // namespace
+
+TEST(FenDicoPerso, AWordTypedAndAddedIsWrittenAndSelectedInTheList)
+{
+    Essai e;
+    e.ajout.AfficheFenetre();
+    EXPECT_TRUE(e.fen.estOuvert());
+    EXPECT_EQ(e.fen.window().Titre(), "Elvorin - Dictionnaire personnel");
+    EXPECT_FALSE(e.fen.boutonAjouter().EstActif());
+    e.fen.entreeNouvMot().TexteEditeNatif("zibroulettes", 12, 0);
+    EXPECT_TRUE(e.fen.boutonAjouter().EstActif()) << "each change reaches the logic";
+    // The store writes the word; the list as it reads it then.
+    e.Ecris("zibroulettes");
+    e.fen.boutonAjouter().Clique();
+    EXPECT_EQ(e.dico.DonneNbMots(), 1);
+    ASSERT_EQ(e.fen.lignes().size(), 1u);
+    EXPECT_EQ(e.fen.lignes()[0].mot(), "zibroulettes");
+    EXPECT_EQ(e.fen.liste().LignesChoisies(), std::set<long>{0});
+    EXPECT_EQ(e.fen.donneLaGraphie(), "zibroulettes");
+    EXPECT_EQ(e.fen.donneTexteVedette(), "");
+    EXPECT_FALSE(e.fen.boutonAjouter().EstActif());
+    EXPECT_TRUE(e.fen.boutonSupprimer().EstActif());
+    // Closing hands the word to the documents.
+    std::vector<std::string> signales;
+    e.ajout.MetsSignaleChangements([&](const std::vector<std::string>& g) { signales = g; });
+    e.fen.window().DemandeFermeture();
+    EXPECT_FALSE(e.fen.estOuvert());
+    // The typed text, beside the written form stored when the guessed
+    // category made it another.
+    EXPECT_NE(std::find(signales.begin(), signales.end(), "zibroulettes"), signales.end());
+}
+
+TEST(FenDicoPerso, TheHeaderCountsTheWords)
+{
+    Essai e;
+    const std::pair<std::size_t, const char*> cas[] = {
+        {0, "Mot (0)"}, {1, "Mot (1)"}, {2, "Mots (2)"}, {3, "Mots (3)"}};
+    for (const auto& [n, titre] : cas) {
+        std::vector<MotControlleur> lignes(n, Ligne("a"));
+        e.fen.MetsListeMots(lignes);
+        e.fen.ajusteEnTeteColonne();
+        EXPECT_EQ(e.EnTete(), titre);
+    }
+}
+
+TEST(FenDicoPerso, TheSelectionReachesTheLogicButNotWhileTheListIsRebuilt)
+{
+    Essai e;
+    e.Ecris("alpha");
+    e.Ecris("beta", MotDicoUsager::kVerbe);
+    e.Ecris("gamma");
+    e.ajout.AfficheFenetre();
+    ASSERT_EQ(e.fen.lignes().size(), 3u);
+    // Two rows: the panel stays empty.
+    e.fen.liste().SelectionneLigne(0);
+    e.fen.liste().SelectionneLigne(1, true);
+    EXPECT_EQ(e.fen.donneLaGraphie(), "") << "several rows show no word";
+    // One: its word shown, of its category.
+    e.fen.liste().SelectionneLigne(1);
+    EXPECT_EQ(e.fen.donneLaGraphie(), "beta");
+    EXPECT_EQ(e.fen.donneCateg(), MotDicoUsager::kVerbe);
+    EXPECT_EQ(e.fen.etiquetteGraphie(), "Forme à l’infinitif");
+    // None: the panel emptied.
+    e.fen.enleveSelectionDsListe();
+    EXPECT_EQ(e.fen.donneLaGraphie(), "");
+    EXPECT_FALSE(e.fen.boutonSupprimer().EstActif());
+    // A rebuilt list: the logic shows nothing new.
+    e.fen.liste().SelectionneLigne(2);
+    EXPECT_EQ(e.fen.donneLaGraphie(), "gamma");
+    e.ajout.RelisListe();
+    EXPECT_TRUE(e.fen.liste().LignesChoisies().empty());
+    EXPECT_EQ(e.fen.donneLaGraphie(), "gamma") << "the rebuild told the logic nothing";
+    // Selected by the logic: not told either.
+    e.fen.selectionneItemDsListe(0);
+    EXPECT_EQ(e.fen.liste().LignesChoisies(), std::set<long>{0});
+    EXPECT_EQ(e.fen.donneLaGraphie(), "gamma");
+}
+
+TEST(FenDicoPerso, AContextClickSelectsTheRowUnderThePointer)
+{
+    Essai e;
+    e.fen.MetsListeMots({Ligne("a"), Ligne("b"), Ligne("c")});
+    ListeMotPersoToolTipTableView& l = e.fen.liste();
+    auto centre = [&](long ligne) {
+        const plat::ui::Rect r = l.RectDeLigne(ligne);
+        return plat::ui::Point{40, r.y + r.hauteur / 2};
+    };
+    l.SelectionneLigne(0);
+    l.menuForEvent(centre(2));
+    EXPECT_EQ(l.LignesChoisies(), std::set<long>{2}) << "an unselected row alone";
+    l.SelectionneLigne(0, true);
+    l.menuForEvent(centre(2));
+    EXPECT_EQ(l.LignesChoisies(), (std::set<long>{0, 2})) << "a selected row keeps the selection";
+    l.menuForEvent(plat::ui::Point{40, l.RectDeLigne(2).y + 3 * l.HauteurLigne()});
+    EXPECT_TRUE(l.LignesChoisies().empty()) << "below the last row";
+}
+
+TEST(FenDicoPerso, ToolTipsOnlyOnTheStateColumnOfAStateThatHasOne)
+{
+    Essai e;
+    e.fen.MetsListeMots({Ligne("a", 0), Ligne("b", 3)});
+    const ListeMotPersoToolTipTableView& l = e.fen.liste();
+    ASSERT_EQ(l.colonnes()[0].identifiant, ListeMotPersoToolTipTableView::kColonneEtat);
+    EXPECT_EQ(l.BulleDeCellule(0, 0), "");
+    EXPECT_EQ(l.BulleDeCellule(1, 0), "Ce mot existe déjà dans le dictionnaire d’Elvorin.");
+    EXPECT_EQ(l.BulleDeCellule(1, 1), "");
+    EXPECT_EQ(l.BulleDeCellule(1, 2), "");
+    EXPECT_EQ(l.BulleDeCellule(2, 0), "") << "no row";
+    // The state cells hold no text: their image is drawn.
+    EXPECT_EQ(l.TexteCellule(1, 0), "");
+    EXPECT_EQ(l.TexteCellule(1, 1), "b");
+}
+
+TEST(FenDicoPerso, TheCategorysLabelAndField)
+{
+    Essai e;
+    e.fen.afficheCateg(4, true);
+    const plat::ui::Rect graphie = e.fen.cadreGraphie();
+    EXPECT_EQ(e.fen.etiquetteGraphie(), "Graphie");
+    for (std::uint16_t c : {5, 0, 9, 200}) {
+        e.fen.afficheCateg(c, true);
+        EXPECT_EQ(e.fen.menuCategorie().ElementChoisi()->titre, "Nom propre") << c;
+        EXPECT_EQ(e.fen.donneCateg(), 5);
+    }
+    EXPECT_TRUE(e.fen.afficheCateg(7, false));
+    EXPECT_FALSE(e.fen.afficheCateg(7, false));
+    EXPECT_EQ(e.fen.etiquetteGraphie(), "Forme à l’infinitif");
+    EXPECT_FALSE(e.fen.menuCategorie().EstActif());
+    const plat::ui::Rect verbe = e.fen.cadreGraphie();
+    EXPECT_GT(verbe.x, graphie.x) << "the longer label moves the field's left edge";
+    EXPECT_DOUBLE_EQ(verbe.x + verbe.largeur, graphie.x + graphie.largeur) << "its right edge stays";
+}
+
+TEST(FenDicoPerso, TheDefinitionsWebAddressesAreMended)
+{
+    Essai e;
+    e.fen.afficheDef("Voir http\u00A0://www.exemple.org, https\u00A0://a.b et ftp\u00A0://c.d ; http : rien.");
+    EXPECT_EQ(e.fen.donneDefinition(), "Voir http://www.exemple.org, https://a.b et ftp://c.d ; http : rien.");
+    e.fen.effaceDef();
+    EXPECT_EQ(e.fen.donneDefinition(), "");
+}
+
+TEST(FenDicoPerso, DeletingTwoWordsAsksAndNonDeletesNothing)
+{
+    Essai e;
+    e.ajout.AfficheFenetre();
+    for (const char* m : {"alpha", "beta"}) {
+        e.fen.entreeNouvMot().TexteEditeNatif(m, 0, 0);
+        e.Ecris(m);
+        e.fen.boutonAjouter().Clique();
+    }
+    ASSERT_EQ(e.dico.DonneNbMots(), 2);
+    e.fen.liste().SelectionneLigne(0);
+    e.fen.liste().SelectionneLigne(1, true);
+    std::vector<std::string> vus;
+    std::string reponse = "Non";
+    auto ancien = plat::ui::Alerte::MetsRepondeur([&](plat::ui::Alerte& a) {
+        vus.push_back(a.Message() + " | " + a.Information());
+        if (plat::ui::Controle* b = a.ControleDeTitre(reponse)) b->Clique();
+    });
+    e.fen.boutonSupprimer().Clique();
+    plat::Boucle::Courante().TourneJusqua([&] { return !vus.empty(); }, std::chrono::seconds(5));
+    ASSERT_EQ(vus.size(), 1u);
+    EXPECT_EQ(vus[0], "Attention | Voulez-vous réellement supprimer de façon permanente les entrées sélectionnées?");
+    EXPECT_EQ(e.dico.DonneNbMots(), 2) << "«Non» deletes nothing";
+    plat::ui::Alerte::MetsRepondeur(ancien);
+}

@@ -1,0 +1,110 @@
+// The personal dictionary window as a person uses it, on screen: a word
+// typed in the new-word field through the X test extension enables the add
+// button; a real click on it writes the word, which the list then shows
+// selected with its kind, and the state column's tool tip is the cell's;
+// pictures kept.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/shell/DDialogue.h"
+#include "dictionaries/DicoUsagerDisque.h"
+#include "dictionaries/ModelesVerbesUsager.h"
+#include "dictionaries/personal/AjoutDico.h"
+#include "dictionaries/personal/window/FenAjoutDicoEcran.h"
+#include "dictionaries/personal/window/FenDicoPerso.h"
+#include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
+#include "dictionaries/personal/window/TextFieldNouveauMot.h"
+#include "platform/ui/gtk/ControleGtk.h"
+#include "tests/base/io/OutilsFichiersTest.h"
+#include "tests/platform/ui/gtk/EssaiEcran.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string Dossier()
+{
+    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/dico-perso";
+    std::filesystem::create_directories(dossier);
+    return dossier;
+}
+
+}  // namespace
+
+TEST(DicoPersoGtk, AWordTypedThenAddedShowsSelectedInTheList)
+{
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    DDialogue::InstalleTableAlertes();
+    InstalleModeleVerbeUsager();
+    outils_fichiers::DossierTemporaire dossier;
+    DicoUsagerDisque dico;
+    dico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), "Dico perso v2");
+    FenAjoutDicoEcran pont;
+    FenDicoPerso& fen = pont.DonneFenetre();
+    std::vector<MotDicoUsager> ecrits;
+    AjoutDico ajout(pont, dico, [](const char*, std::int32_t, int) { return MotDicoUsager::kEtatRien; });
+    // The list as the store lists it: the words it wrote, with the state a
+    // word known to the lexicon would have.
+    ajout.MetsLecteurMots([&] {
+        std::vector<MotDicoUsager> mots;
+        for (int i = 0; i < dico.DonneNbMots(); ++i) {
+            MotDicoUsager m;
+            std::strcpy(m.maGraphie, i == 0 ? "zibroulettes" : "maison");
+            m.MetsSorte(MotDicoUsager::kNom);
+            std::strcpy(m.maFormeMS, m.maGraphie);
+            std::strcpy(m.maFormeMP, (std::string(m.maGraphie) + "s").c_str());
+            m.MetsEtat(i == 0 ? MotDicoUsager::kEtatRien : MotDicoUsager::kEtatDejaPrincipal);
+            mots.push_back(std::move(m));
+        }
+        return mots;
+    });
+    fen.MetsLogique(&ajout);
+    ajout.AfficheFenetre();
+    plat::ui::Fenetre& f = fen.window();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    ASSERT_TRUE(x.DonneClavier(f));
+    const std::string images = Dossier();
+
+    // Typed in the field.
+    TextFieldNouveauMot& champ = fen.entreeNouvMot();
+    const plat::ui::Rect rc = champ.VersFenetre(champ.Limites());
+    ASSERT_TRUE(x.Clique(f, {rc.x + 10, rc.y + rc.hauteur / 2}));
+    essai_ecran::Laisse(100ms);
+    for (const char c : std::string("zibroulettes")) x.Frappe(XStringToKeysym(std::string(1, c).c_str()));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return champ.texte() == "zibroulettes"; }, 5000ms)) << champ.texte();
+    EXPECT_TRUE(fen.boutonAjouter().EstActif());
+    auto* entree = plat::ui::gtk::ControleGtk::De(champ);
+    ASSERT_NE(entree, nullptr);
+    EXPECT_TRUE(GTK_IS_ENTRY(entree->Widget())) << "a plain entry, not a search field";
+
+    // A real click on «Ajouter».
+    plat::ui::Controle& ajouter = fen.boutonAjouter();
+    const plat::ui::Rect rb = ajouter.VersFenetre(ajouter.Limites());
+    ASSERT_TRUE(x.Clique(f, {rb.x + rb.largeur / 2, rb.y + rb.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return dico.DonneNbMots() == 1; }, 5000ms));
+    ASSERT_EQ(fen.lignes().size(), 1u);
+    EXPECT_EQ(fen.liste().LignesChoisies(), std::set<long>{0});
+    EXPECT_EQ(fen.donneLaGraphie(), "zibroulettes");
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return champ.texte().empty(); }, 2000ms));
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(essai_ecran::Capture(f, images + "/dico-perso.png"));
+
+    // A word the lexicon knows beside it: its state's image and tool tip.
+    ajout.DemandeAjout("maison", 0);
+    ajout.AjouteMotDemande();
+    ASSERT_EQ(fen.lignes().size(), 2u);
+    EXPECT_EQ(fen.liste().BulleDeCellule(1, 0), "Ce mot existe déjà dans le dictionnaire d’Elvorin.");
+    EXPECT_EQ(fen.liste().BulleDeCellule(0, 0), "");
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(essai_ecran::Capture(f, images + "/dico-perso-etats.png"));
+    fen.MetsLogique(nullptr);
+    f.Cache();
+}
