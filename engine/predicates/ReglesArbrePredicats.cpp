@@ -55,9 +55,9 @@ bool NoeudLuAuPluriel(SArbre* n)
 
 // The tests named whose steps are not given (engine/predicates/coutures.table
 // has them waiting): Teste answers them false, reading nothing. The
-// infinitive tests A and B have their steps (below), held here while the
-// trees they complete raise false alarms through other conditions (the
-// seams' table says which).
+// infinitive tests A and B have their steps (InfinitifComplementDuVerbe),
+// held here while the trees they complete raise false alarms through
+// other conditions (the seams' table says which).
 constexpr TestArbre kTestsSansEtapes[] = {
     TestArbre::TesteInfinitifA,       TestArbre::TesteInfinitifB,
     TestArbre::TesteInfinitifC,       TestArbre::TesteNoeudAvecPoidsGarde,
@@ -107,12 +107,6 @@ bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* autre, int a
         case TestArbre::TesteTraits1511_1645_10191:
             return n != nullptr && n->DonneNoyau() != nullptr &&
                    (n->DonneNoyau()->ATraitSemantique(1511) || n->DonneNoyau()->ATraitSemantique(1645));
-        // The verb's infinitive complement (the cooccurrence conditions of
-        // the verbs that take one ask it of the dependant): A the compound
-        // one, with its auxiliary child («je pense avoir fini»), B the
-        // simple one («je veux partir»).
-        case TestArbre::TesteInfinitifA: return InfinitifComplementDuVerbe(n, true);
-        case TestArbre::TesteInfinitifB: return InfinitifComplementDuVerbe(n, false);
         case TestArbre::SujetOuImperatifAccepte: return PronomObjetDistinctDuSujet(n, autre);
         case TestArbre::SujetOuImperatifAccepteAutre: return AccordSujetVerbeCompatiblePourNoeud(n, autre);
         case TestArbre::VerbeLexie741AvecFils52Lexie272Ou301:

@@ -301,30 +301,11 @@ bool PlaceApres85EtEpithete(SArbre* a, SArbre* n, SArbre* r85, SArbre* r137)
     return true;
 }
 
-// An epithet written right after an incidental clause on N's right edge
-// (a right child of function 134 of N or of its last complements), with no
-// comma of its own: it qualifies the last word of that clause, never N
-// across it. «une ligne où vous cliquez ou faites glisser la souris dans le
-// cadre actif» is the frame's «actif», not the line's; «une case de la
-// barre Formes pleines» read with «Formes» a verb leaves «pleines» to
-// «Formes»; «une maison, je crois, ancienne» sets it off and stays the
-// house's.
-bool ApresIncidenteSansVirgule(SArbre* a, SArbre* n)
-{
-    if (a->EstDetache()) return false;
-    uint16_t lien = 0;
-    for (SArbre* c = n->DonneDernierFilsDroitEtFonction(nullptr, &lien); c != nullptr;
-         c = c->DonneDernierFilsDroitEtFonction(nullptr, &lien))
-        if (lien == fonction::elementIncident) return true;
-    return false;
-}
-
 }  // namespace
 
 bool VerifiePlaceEpithete(SArbre* a, SArbre* n)
 {
     if (!AvecNoyau(a) || !AvecNoyau(n)) return false;
-    if (ApresIncidenteSansVirgule(a, n)) return false;
     bool m85 = false, d85 = false, m87 = false;
     SArbre* r85 = n->DonneFilsDroitDeFonctionEtMarques(85, &m85, nullptr, &d85, nullptr);
     SArbre* r87 = n->DonneFilsDroitDeFonctionEtMarques(87, &m87, nullptr, nullptr, nullptr);

@@ -177,43 +177,6 @@ TEST_F(EpithetesPostposees, ThePlaceAfterAComplement87ThatIsNotThePlainCase)
     EXPECT_EQ(Poids(), 128);
 }
 
-TEST_F(EpithetesPostposees, NoEpithetAcrossAnIncidentalClauseWithoutAComma)
-{
-    // «une ligne où tu cliques dans le cadre actif»: the clause hung on the
-    // line (function 134), then the adjective with no comma: it is the
-    // frame's, never the line's, whether or not it agrees with the line.
-    // The same line without the clause takes it; set off by commas after
-    // the clause («une ligne, je crois, droite») it stays the line's.
-    const std::vector<MotPhrase*> p = Phrase({
-        {.debut = 0, .categorie = 45, .forme = "ligne", .genre = 2, .nombre = 1},
-        {.debut = 1, .categorie = 45, .forme = "barre", .genre = 2, .nombre = 1},
-        {.debut = 2, .categorie = 151, .forme = "cliques", .nombre = 1, .personnes = 2, .modes = 1, .temps = 1},
-        {.debut = 3, .categorie = 51, .forme = "actif", .genre = 1, .nombre = 1},
-        {.debut = 4, .categorie = 51, .forme = "droite", .genre = 2, .nombre = 1},
-    });
-    for (std::size_t adjectif : {std::size_t{3}, std::size_t{4}}) {
-        SCOPED_TRACE(adjectif);
-        SArbre* epithete = Noeud(p[adjectif]);
-        SArbre* avecIncidente = Attache(Noeud(p[0]), Noeud(p[2]), 134);
-        Frais();
-        EXPECT_FALSE(VerifiePlaceEpithete(epithete, avecIncidente));
-        // The clause on the noun's complement («une case de la barre
-        // Formes pleines», «Formes» read as a verb): the right edge holds
-        // it all the same.
-        SArbre* parComplement = Attache(Noeud(p[0]), Attache(Noeud(p[1]), Noeud(p[2]), 134), 85);
-        Frais();
-        EXPECT_FALSE(VerifiePlaceEpithete(epithete, parComplement));
-    }
-    SArbre* droite = Noeud(p[4]);
-    Frais();
-    EXPECT_TRUE(VerifiePlaceEpithete(droite, Noeud(p[0])));
-    droite->MetsMarques(0x100000 | 0x2000000);
-    ASSERT_TRUE(droite->EstDetache());
-    SArbre* avecIncidente = Attache(Noeud(p[0]), Noeud(p[2]), 134);
-    Frais();
-    EXPECT_TRUE(VerifiePlaceEpithete(droite, avecIncidente));
-}
-
 TEST_F(EpithetesPostposees, TheEpithetOfAThirdPersonLowersTheWeightBeforeTheNounsCategory)
 {
     // Genders that do not meet: 50 % first; a noun of category 45 then
