@@ -47,6 +47,7 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/ConditionsHomophones.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
@@ -169,6 +170,21 @@ bool OuvrePhraseApresGuillemet(SArbre* dependant)
                nullptr) != nullptr;
 }
 
+// A noun phrase right after an «est» that stands for «et»: the clause
+// before holds its finite verb, no subject is there for «être», and the
+// phrase opens with a plural determiner («vous devriez lire le manuel est
+// les exemples», the homophone rule's evidence, EstAvantGroupeApresVerbe).
+// The tree that reads «est» as the noun «l'est» and the phrase as detached
+// from the verb hides that «et»: no detached group there. A phrase after
+// the complement itself stays detached («il lit le journal le matin»), as
+// does a singular one after the noun («il repeint la façade est le
+// matin»).
+bool SuitEstPourEt(SArbre* dependant)
+{
+    return dependant->ChercheMotPrecedent([](Mot* m, void*) { return EstAvantGroupeApresVerbe(m); }, nullptr) !=
+           nullptr;
+}
+
 }  // namespace
 
 bool Cond139GroupeNominalDetacheRefuseDEmblee(SArbre* /*tete*/, SArbre* dependant)
@@ -180,7 +196,7 @@ bool Cond139GroupeNominalDetacheRefuseDEmblee(SArbre* /*tete*/, SArbre* dependan
 bool Cond139GroupeNominalDetache(SArbre* tete, SArbre* dependant)
 {
     if (Cond139GroupeNominalDetacheRefuseDEmblee(tete, dependant) || !VerifieVerbeFiniSansComplement(tete, dependant) ||
-        OuvrePhraseApresGuillemet(dependant))
+        OuvrePhraseApresGuillemet(dependant) || SuitEstPourEt(dependant))
         return false;
     PondereCandidat(60, (CooccurrencesPaire() & kBit4) != 0);
     if (SArbre* sujet = Fils(tete, fonction::sujet)) {

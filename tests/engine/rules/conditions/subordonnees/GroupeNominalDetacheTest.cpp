@@ -39,4 +39,32 @@ TEST_F(GroupeNominalDetache, ACapitalAfterAClosingQuoteOpensTheNextSentence)
     }
 }
 
+// «lisez le manuel est les exemples»: the noun phrase after an «est»
+// that stands for «et» (a plural determiner after it, the clause before
+// holding its finite verb) is no group detached from «lisez»; after the
+// complement itself («le manuel le matin») or after «est» before a
+// singular determiner («la façade est le matin») it stays one.
+TEST_F(GroupeNominalDetache, NoGroupDetachedAfterAnEstThatStandsForEt)
+{
+    struct Cas {
+        const char* avant;
+        const char* article;
+        uint16_t nombre;
+        bool attendu;
+    };
+    for (const Cas& k : {Cas{"est", "les", 2, false}, Cas{"manuel", "les", 2, true}, Cas{"est", "le", 1, true}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 151, .forme = "lisez", .nombre = 2, .personnes = 2, .modes = 1, .temps = 1},
+            {.debut = 1, .categorie = 53, .forme = "le", .traits = {T(1066)}, .genre = 1, .nombre = 1},
+            {.debut = 2, .categorie = 45, .forme = "manuel", .genre = 1, .nombre = 1, .personnes = 4},
+            {.debut = 3, .categorie = 45, .forme = k.avant, .genre = 1, .nombre = 1, .personnes = 4},
+            {.debut = 4, .categorie = 53, .forme = k.article, .traits = {T(1066)}, .genre = 1, .nombre = k.nombre},
+            {.debut = 5, .categorie = 45, .forme = "exemples", .genre = 1, .nombre = k.nombre, .personnes = 4},
+        });
+        SArbre* groupe = Attache(Noeud(p[5], 511), Noeud(p[4]), 110);
+        Frais()->nbJetons = 6;
+        EXPECT_EQ(Cond139GroupeNominalDetache(Noeud(p[0]), groupe), k.attendu) << k.avant << " " << k.article;
+    }
+}
+
 }  // namespace
