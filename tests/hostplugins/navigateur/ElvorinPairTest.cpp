@@ -220,10 +220,11 @@ protected:
 
 TEST_F(RouteComposant, LaFenetreEstLueEtCorrigeeParSonServeur)
 {
-    ASSERT_TRUE(extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["Ma page",1,0,"Correcteur"]})"));
+    ASSERT_TRUE(
+        extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["Ma page","F-1-0",null,"Correcteur"]})"));
     ASSERT_TRUE(extension->AttendsRequetes(1));
     EXPECT_EQ(extension->Journal()[0],
-              R"({"message":"_d58","ID":"ElvorinFirefox-1-0","ouvrage":"Correcteur","fenetre":"1-0","numero":1})");
+              R"({"message":"_d58","ID":"ElvorinFirefox-1-0","ouvrage":"Correcteur","fenetre":"F-1-0","numero":1})");
     auto serveur = AttendsServeur("ElvorinFirefox-1-0");
     ASSERT_TRUE(serveur);
     EXPECT_EQ(Appelle(*serveur, "synchronisePositions").EnEntier32(), 1);
@@ -239,10 +240,10 @@ TEST_F(RouteComposant, LaFenetreEstLueEtCorrigeeParSonServeur)
     EXPECT_EQ(Appelle(*serveur, "donneFinDoc").EnEntier32(), 23);
     const auto journal = extension->Journal();
     ASSERT_GE(journal.size(), 4u);
-    EXPECT_EQ(journal.back(), R"({"message":"_d7B","_d2I":12,"_d2W":17,"_d4d":"19e","fenetre":"1-0","numero":4})");
+    EXPECT_EQ(journal.back(), R"({"message":"_d7B","_d2I":12,"_d2W":17,"_d4d":"19e","fenetre":"F-1-0","numero":4})");
 
     // The window closing: the document is gone for the application.
-    ASSERT_TRUE(extension->Envoie(R"({"fonction":"Desinitialise","arguments":["",1,0]})"));
+    ASSERT_TRUE(extension->Envoie(R"({"fonction":"Desinitialise","arguments":["","F-1-0",null]})"));
     int mort = 0;
     for (int i = 0; i < 100 && mort != 1; ++i) {
         mort = Appelle(*serveur, "docEstMort").EnEntier32();
@@ -253,7 +254,8 @@ TEST_F(RouteComposant, LaFenetreEstLueEtCorrigeeParSonServeur)
 
 TEST_F(RouteComposant, UnScriptQuiNeRepondPasNeBloquePasLeServeur)
 {
-    ASSERT_TRUE(extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["Ma page",2,1,"Correcteur"]})"));
+    ASSERT_TRUE(
+        extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["Ma page","F-2-1",null,"Correcteur"]})"));
     auto serveur = AttendsServeur("ElvorinFirefox-1-0");
     ASSERT_TRUE(serveur);
     Appelle(*serveur, "synchronisePositions");
@@ -269,7 +271,7 @@ TEST_F(RouteComposant, UnScriptQuiNeRepondPasNeBloquePasLeServeur)
         p.mode = essai::ScriptFactice::Mode::kAussitot;
         return p.codeOuverture = 4;
     });
-    ASSERT_TRUE(extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["",3,0,"Correcteur"]})"));
+    ASSERT_TRUE(extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["","F-3-0",null,"Correcteur"]})"));
     ASSERT_TRUE(extension->AttendsRequetes(4));
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(plat::ConnexionIPC::Connecte("ElvorinFirefox-2-0"));
