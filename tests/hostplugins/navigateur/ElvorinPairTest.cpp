@@ -21,6 +21,7 @@
 #include "connectors/peers/CanalPair.h"
 #include "connectors/peers/ReponsePair.h"
 #include "hostplugins/navigateur/MessagesNatifs.h"
+#include "platform/foundation/JSON.h"
 #include "platform/ipc/ConnexionIPC.h"
 #include "tests/hostplugins/navigateur/ExtensionScriptee.h"
 
@@ -164,6 +165,27 @@ TEST_F(Programme, LaRouteRelaisDeChromium)
     entree = -1;
     EXPECT_EQ(AttendsFin(), 0);
     EXPECT_FALSE(plat::ConnexionIPC::Connecte("ElvorinGoogleChrome"));
+}
+
+TEST_F(Programme, LEtatEtLeMenuDesOutilsRepondentADonneEtat)
+{
+    Lance(ELVORIN_PAIR_FIREFOX, {dossier + "/fr.elvorin.pair.firefox.json", "connecteur@elvorin.fr"});
+    Envoie(R"({"fonction":"DonneEtat","arguments":[]})");
+    // No application installed here: no version, not reached.
+    EXPECT_EQ(Recois(), R"({"message":"etat","version":"","application":false})");
+    const auto menu = plat::JSON::Lis(Recois());
+    ASSERT_TRUE(menu.has_value());
+    ASSERT_NE(menu->Cherche("elements"), nullptr);
+    const auto& elements = menu->Cherche("elements")->DonneTableau();
+    // The default menu shows the corrector and the entries of the last
+    // chosen dictionary and guide; its other items are hidden and left out.
+    std::vector<std::string> lus;
+    for (const auto& e : elements) lus.push_back(plat::JSON::Ecris(e).value_or(""));
+    EXPECT_EQ(lus, (std::vector<std::string>{
+                       R"({"niveau":1,"nom":"Correcteur","code":"C0","groupe":""})",
+                       R"({"niveau":1,"nom":"Dictionnaires","code":"D0","groupe":""})",
+                       R"({"niveau":1,"nom":"Guides","code":"G0","groupe":""})",
+                   }));
 }
 
 TEST_F(Programme, LeCourrielleurPrendSonNom)
