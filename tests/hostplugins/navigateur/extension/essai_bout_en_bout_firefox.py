@@ -71,6 +71,23 @@ class BoutEnBout(unittest.TestCase):
         self.assertEqual(self.b.script("return window.entrees;"), 1)
         self.b.capture(os.path.join(SORTIES, "firefox-bout-en-bout.png"))
 
+    def test_la_page_des_options_montre_l_etat_et_le_menu_du_programme(self):
+        # The program answers the extension's first question: no
+        # application installed here, and the default tools menu.
+        self.b.contexte("chrome")
+        adresse = self.b.script("return WebExtensionPolicy.getByID(arguments[0]).getURL('options.html');",
+                                pilotes.ID_FIREFOX)
+        self.b.contexte("content")
+
+        def lis():
+            self.b.va(adresse)
+            pilotes.attends(lambda: self.b.script("return document.body.dataset.pret === '1';"), quoi="options")
+            return self.b.script("return [application.textContent,"
+                                 " Array.from(document.querySelectorAll('button')).map(b => b.dataset.code)];")
+
+        etat = pilotes.attends(lambda: (lambda e: e if e[0] == "non jointe" else None)(lis()), 30, 0.5, "état")
+        self.assertEqual(etat[1], ["C0", "D0", "G0"])
+
 
 if __name__ == "__main__":
     EXTENSION = os.path.abspath(sys.argv[1])
