@@ -74,7 +74,7 @@ void BM_MessageDirect(benchmark::State& state)
     const std::string programme = CheminPair("ElvorinFirefox.app");
     essai::ExtensionScriptee extension(programme.c_str(),
                                        {Dossier() + "/fr.elvorin.pair.firefox.json", "connecteur@elvorin.fr"});
-    extension.Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["Banc",1,0,"Correcteur"]})");
+    extension.Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["Banc","F-1-0",null,"Correcteur"]})");
     auto serveur = AttendsServeur("ElvorinFirefox-1-0");
     if (!serveur) {
         state.SkipWithError("pas de serveur de fenêtre");

@@ -15,9 +15,31 @@ ComposantMozilla::ComposantMozilla(CanalComposant& canal, LanceurOutil lanceOuti
 
 ComposantMozilla::~ComposantMozilla() = default;
 
-std::string ComposantMozilla::Fenetre(std::int64_t onglet, std::int64_t cadre)
+namespace {
+
+constexpr std::size_t kChiffresMax = 16;
+
+// A decimal number of `texte` from `debut` up to the next '-' or the end:
+// at least one digit, at most kChiffresMax, no leading zero. Gives the
+// position after it, or npos.
+std::size_t LisNombre(const std::string& texte, std::size_t debut)
 {
-    return std::to_string(onglet) + "-" + std::to_string(cadre);
+    std::size_t fin = debut;
+    while (fin < texte.size() && texte[fin] >= '0' && texte[fin] <= '9') ++fin;
+    const std::size_t n = fin - debut;
+    if (n == 0 || n > kChiffresMax || (n > 1 && texte[debut] == '0')) return std::string::npos;
+    return fin;
+}
+
+}  // namespace
+
+std::optional<std::string> ComposantMozilla::LisFenetre(const std::string& identifiant)
+{
+    if (identifiant.size() < 2 || identifiant[0] != 'F' || identifiant[1] != '-') return std::nullopt;
+    const std::size_t onglet = LisNombre(identifiant, 2);
+    if (onglet == std::string::npos || onglet >= identifiant.size() || identifiant[onglet] != '-') return std::nullopt;
+    if (LisNombre(identifiant, onglet + 1) != identifiant.size()) return std::nullopt;
+    return identifiant;
 }
 
 std::string ComposantMozilla::NomConnexion(std::size_t rang)
@@ -79,12 +101,16 @@ bool ComposantMozilla::Appelle(const plat::ValeurPref& message)
 {
     const bool lance = AppelScript::EstFonction(message, "LanceOutilSurFenetre");
     if (!lance && !AppelScript::EstFonction(message, "Desinitialise")) return false;
-    const std::string fenetre = Fenetre(AppelScript::Entier(message, 1), AppelScript::Entier(message, 2));
+    const auto fenetre = LisFenetre(AppelScript::Chaine(message, 1));
+    if (!fenetre) {
+        plat::Journal("elvorin-pair", "a window message naming no window of the form F-<tab>-<frame> is ignored");
+        return true;
+    }
     if (lance) {
-        LanceOutilSurFenetre(UniChaine(AppelScript::Chaine(message, 0), UniChaine::kCodageUTF8), fenetre,
+        LanceOutilSurFenetre(UniChaine(AppelScript::Chaine(message, 0), UniChaine::kCodageUTF8), *fenetre,
                              AppelScript::Chaine(message, 3));
     } else {
-        Desinitialise(fenetre);
+        Desinitialise(*fenetre);
     }
     return true;
 }

@@ -3,7 +3,9 @@
 // tool on a window or a window goes away, and the table of the windows'
 // editors.
 //
-// A window is the extension's tab and frame; the table (TrouveOuCreeTexteur)
+// A window is the extension's tab and frame, named by the extension's
+// editor identifier «F-<tab>-<frame>» (two decimal numbers, at most 16
+// digits each, no sign and no leading zero); the table (TrouveOuCreeTexteur)
 // gives each window, the first time it is named, an EditeurDistant whose
 // connection name is "ElvorinFirefox-<n>-0", n being the window's rank in
 // the table from 1 (the "address" of the window in that name). Windows stay
@@ -19,14 +21,18 @@
 // not hold is ignored.
 //
 // The extension calls both as messages of the script library's form:
-//   {"fonction": "LanceOutilSurFenetre", "arguments": [title, tab, frame, tool]}
-//   {"fonction": "Desinitialise", "arguments": [title, tab, frame]}
-// An argument missing or of the wrong kind gives its default (an empty
-// text, 0).
+//   {"fonction": "LanceOutilSurFenetre", "arguments": [title, window, host, tool]}
+//   {"fonction": "Desinitialise", "arguments": [title, window, host]}
+// the window being its identifier and the host object null (a browser
+// window has none). A title or tool missing or of the wrong kind gives an
+// empty text; a window identifier not of the form above makes the message
+// ignored, with a log line, so that no request goes to a window the
+// extension cannot route.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,8 +53,9 @@ public:
     ComposantMozilla(CanalComposant& canal, LanceurOutil lanceOutil);
     ~ComposantMozilla();
 
-    // The window's key in the table ("<tab>-<frame>").
-    static std::string Fenetre(std::int64_t onglet, std::int64_t cadre);
+    // The window's key in the table: the identifier itself when it has the
+    // form «F-<tab>-<frame>», else none.
+    static std::optional<std::string> LisFenetre(const std::string& identifiant);
     static std::string NomConnexion(std::size_t rang);
 
     std::shared_ptr<EditeurDistant> TrouveOuCreeTexteur(const std::string& fenetre);

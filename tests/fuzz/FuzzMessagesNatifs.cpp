@@ -103,7 +103,7 @@ std::vector<fuzz::Octets> fuzz::GrainesFuzz()
     const std::string messages[] = {
         MessagesNatifs::Trame(R"({"message":"_d7l","_d2I":4,"_d2W":9})") +
             MessagesNatifs::Trame(R"({"fonction":"LanceOutil_c","arguments":["C0"]})"),
-        MessagesNatifs::Trame(R"({"fonction":"LanceOutilSurFenetre","arguments":["t",1,0,"Correcteur"]})") +
+        MessagesNatifs::Trame(R"({"fonction":"LanceOutilSurFenetre","arguments":["t","F-1-0",null,"Correcteur"]})") +
             MessagesNatifs::Trame(R"({"fonction":"EnregistreReponseEntier_c","arguments":[0],"numero":1})") +
             MessagesNatifs::Trame(R"({"fonction":"Desinitialise","arguments":["",1,0]})"),
         MessagesNatifs::Trame(R"({"fonction":"InitialiseInterfaceProxy_c","arguments":["courrielleur"]})") +

@@ -18,9 +18,13 @@
 // component road.
 //
 // The native side's requests ({"message": code, ...}) are handled one at a
-// time, in their order: each goes to the editor named by its "ID" field when
-// it has one, else to the editor last opened; the content script's answer,
-// a function message {"fonction", "arguments"}, is sent back as it is. A
+// time, in their order: each goes to the editor named by its "fenetre"
+// field (Firefox's road) or its "ID" field when it names one, else to the
+// editor last opened; the content script's answer, a function message
+// {"fonction", "arguments"}, is sent back as it is. A request numbered by
+// the native side ("numero", Firefox's road) is always answered, with the
+// same "numero": a request that has no answer of its own gets the integer 0,
+// the acknowledgement the native side waits for. A
 // request for an editor that is gone (its tab closed or navigated, its
 // frame unloaded) gets the answer of a document that is gone. Two requests
 // are the background's own: "_d7o" (return to the text) also activates the
@@ -112,7 +116,14 @@ async function TraiteNatif(message)
         return;
     }
     if (code === '_d6u') return;  // the editor is opened before the request goes
-    const id = typeof message.ID === 'string' && etat.texteurs.has(message.ID) ? message.ID : etat.courant;
+    const numero = Number.isSafeInteger(message.numero) ? message.numero : null;
+    let id = etat.courant;
+    if (typeof message.fenetre === 'string' && etat.texteurs.has(message.fenetre))
+        id = message.fenetre;
+    else if (typeof message.ID === 'string' && etat.texteurs.has(message.ID))
+        id = message.ID;
+    else if (numero !== null)
+        id = null;  // a numbered request names its window: no other one answers it
     const texteur = id ? etat.texteurs.get(id) : null;
     if (code === '_d7o' && texteur) await RetourneAuTexte(texteur);
     let reponse = ReponsesElvorin.Morte(code);
@@ -128,6 +139,12 @@ async function TraiteNatif(message)
             // The frame is gone: the editor with it.
             Oublie(id);
         }
+    }
+    if (numero !== null) {
+        // An opening with no editor to open fails; any other request is
+        // acknowledged.
+        const defaut = ReponsesElvorin.Entier(code === '_d58' ? ReponsesElvorin.kSansEditeur : 0);
+        reponse = Object.assign({}, reponse || defaut, {numero});
     }
     if (reponse) Envoie(reponse);
 }
@@ -154,7 +171,7 @@ function Oublie(id)
     if (!etat.texteurs.has(id)) return;
     etat.texteurs.delete(id);
     if (etat.courant === id) etat.courant = null;
-    if (kFirefox) Fonction('Desinitialise', id);
+    if (kFirefox) Fonction('Desinitialise', '', id, null);
 }
 
 function OublieOnglet(tab)
@@ -180,7 +197,10 @@ async function LanceOutil(tab, frame, code)
     etat.texteurs.set(id, {tab, frame, titre});
     etat.courant = id;
     if (!Connecte()) return false;
-    if (kFirefox) return Fonction('LanceOutilSurFenetre', titre, id, outil, code);
+    // The window's road: title, window, host object (none in a browser),
+    // tool name; the native side then asks the content script to open the
+    // editor ("_d58"), which it finds open.
+    if (kFirefox) return Fonction('LanceOutilSurFenetre', titre, id, null, outil);
     return (
         Fonction('InitialiseLanceOutil_c', outil) && Fonction('InitialiseTitreEtID_c', titre, id) &&
         Fonction('LanceOutil_c', code));

@@ -5,6 +5,10 @@
 'use strict';
 
 var ReponsesElvorin = (function() {
+    // The opening's failure when the frame has no editor to open (no
+    // selection, no focused editing host, no visible field).
+    const kSansEditeur = 0x8000ffff | 0;
+
     function Entier(valeur)
     {
         return {fonction: 'EnregistreReponseEntier_c', arguments: [valeur | 0]};
@@ -23,10 +27,14 @@ var ReponsesElvorin = (function() {
             case '_d5B': return Entier(-1);
             case '_d5D': return Entier(0);
             case 'donneBloc':
+            case 'DonneBloc':
+            case 'DonneTexteSelectionnay':
             case 'DonneTexteDuCourriel': return Chaine('');
+            case 'DonneRetourDeCharriot': return Chaine('\r\n');
+            case 'PermetsRetourDeCharriot': return Entier(0);
             default: return null;
         }
     }
 
-    return {Entier, Chaine, Morte};
+    return {Entier, Chaine, Morte, kSansEditeur};
 })();

@@ -10,7 +10,9 @@
 // their requests to the extension on the standard output. The Firefox
 // windows take the component road (ComposantMozilla): the messages
 // "LanceOutilSurFenetre" and "Desinitialise", and the numbered answers of
-// the windows' editors' requests, which go to their waits. The end of the
+// the windows' editors' requests, which go to their waits. Both roads
+// answer the extension's "DonneEtat" with the application's state and the
+// user's tools menu (InfoMenuElvorinNavigateur). The end of the
 // standard input (the browser closing the port) unregisters the servers and
 // ends the program with status 0; so do SIGTERM and SIGINT.
 //
@@ -26,9 +28,11 @@
 #include <vector>
 
 #include "hostplugins/navigateur/AppelNavigateur.h"
+#include "hostplugins/navigateur/AppelScript.h"
 #include "hostplugins/navigateur/BibliothequeScript.h"
 #include "hostplugins/navigateur/CanalComposant.h"
 #include "hostplugins/navigateur/ComposantMozilla.h"
+#include "hostplugins/navigateur/InfoMenuElvorinNavigateur.h"
 #include "hostplugins/navigateur/MessagesNatifs.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Journal.h"
@@ -72,6 +76,12 @@ int main(int argc, char** argv)
     lien.Ecoute(
         [&](const plat::ValeurPref& message) {
             if (composant && (canal.Recoit(message) || composant->Appelle(message))) return;
+            if (navigateur::AppelScript::EstFonction(message, "DonneEtat")) {
+                const auto& version = bibliotheque.DonneServices().versionElvorin;
+                lien.Envoie(navigateur::InfoMenuElvorinNavigateur::DonneMessageEtat(version ? version() : ""));
+                lien.Envoie(navigateur::InfoMenuElvorinNavigateur().DonneMessageMenu());
+                return;
+            }
             if (!bibliotheque.Appelle(message)) plat::Journal(kNom, "a message naming no function is ignored");
         },
         [&boucle] { boucle.Arrete(); });

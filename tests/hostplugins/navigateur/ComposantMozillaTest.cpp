@@ -69,7 +69,7 @@ TEST_F(Composant, ChaqueFenetreAUnNomSelonSonRang)
     EXPECT_EQ(composant.TrouveOuCreeTexteur("7-0")->DonneNomConnexion(), "ElvorinFirefox-1-0");
     EXPECT_EQ(composant.NbFenetres(), 2u);
     EXPECT_EQ(composant.Trouve("8-0"), nullptr);
-    EXPECT_EQ(ComposantMozilla::Fenetre(12, 0), "12-0");
+    EXPECT_EQ(ComposantMozilla::LisFenetre("F-12-0").value_or(""), "F-12-0");
 }
 
 TEST_F(Composant, LOutilOuvreLEditeurPuisEnvoieLaRequete)
@@ -136,18 +136,38 @@ TEST_F(Composant, UneOuvertureQuiEchoueRendSonCodeSansRequete)
 TEST_F(Composant, LesDeuxMessagesDeLExtension)
 {
     auto lis = [](const char* json) { return plat::JSON::Lis(json).value_or(plat::ValeurPref()); };
-    EXPECT_TRUE(
-        composant.Appelle(lis(R"({"fonction":"LanceOutilSurFenetre","arguments":["Le titre é",4,2,"Correcteur"]})")));
+    EXPECT_TRUE(composant.Appelle(
+        lis(R"({"fonction":"LanceOutilSurFenetre","arguments":["Le titre é","F-4-2",null,"Correcteur"]})")));
     ASSERT_EQ(outils.size(), 1u);
     EXPECT_EQ(outils[0].titre, "Le titre é");
-    ASSERT_NE(composant.Trouve("4-2"), nullptr);
-    EXPECT_TRUE(composant.Appelle(lis(R"({"fonction":"Desinitialise","arguments":["",4,2]})")));
-    EXPECT_FALSE(composant.Trouve("4-2")->monEstVivant);
-    // Arguments of the wrong kind give their defaults: the window 0-0.
-    EXPECT_TRUE(composant.Appelle(lis(R"({"fonction":"Desinitialise","arguments":["", "4", null]})")));
+    ASSERT_NE(composant.Trouve("F-4-2"), nullptr);
+    EXPECT_TRUE(composant.Appelle(lis(R"({"fonction":"Desinitialise","arguments":["","F-4-2",null]})")));
+    EXPECT_FALSE(composant.Trouve("F-4-2")->monEstVivant);
+    // A window named otherwise is nobody's: the message is taken and
+    // changes nothing, no request goes.
+    const std::size_t requetes = script.requetes.size();
+    for (const char* json : {
+             R"({"fonction":"Desinitialise","arguments":["", "4", null]})",
+             R"({"fonction":"LanceOutilSurFenetre","arguments":["",4,2,"Correcteur"]})",
+             R"({"fonction":"LanceOutilSurFenetre","arguments":["","4-2",null,"Correcteur"]})",
+             R"({"fonction":"LanceOutilSurFenetre","arguments":["","C-4-2",null,"Correcteur"]})",
+         })
+        EXPECT_TRUE(composant.Appelle(lis(json))) << json;
     EXPECT_EQ(composant.NbFenetres(), 1u);
+    EXPECT_EQ(script.requetes.size(), requetes);
+    EXPECT_EQ(outils.size(), 1u);
     EXPECT_FALSE(composant.Appelle(lis(R"({"fonction":"LanceOutil_c","arguments":["C0"]})")));
     EXPECT_FALSE(composant.Appelle(lis(R"({"numero":1})")));
+}
+
+TEST(ComposantFenetre, LIdentifiantDeLExtensionEstLuStrictement)
+{
+    for (const char* bon : {"F-0-0", "F-1-0", "F-12-4294967297", "F-9007199254740991-0"})
+        EXPECT_EQ(ComposantMozilla::LisFenetre(bon).value_or(""), bon) << bon;
+    for (const char* mauvais :
+         {"", "F", "F-", "F-1", "F-1-", "F--1-0", "F-1--0", "F-+1-0", "F-01-0", "F-1-00", "F-1-0-2", "F-1-0 ", " F-1-0",
+          "f-1-0", "C-1-0", "1-0", "F-1x-0", "F-12345678901234567-0", "F-1-0\n"})
+        EXPECT_FALSE(ComposantMozilla::LisFenetre(mauvais).has_value()) << mauvais;
 }
 
 }  // namespace

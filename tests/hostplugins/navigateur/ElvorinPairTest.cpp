@@ -21,6 +21,7 @@
 #include "connectors/peers/CanalPair.h"
 #include "connectors/peers/ReponsePair.h"
 #include "hostplugins/navigateur/MessagesNatifs.h"
+#include "platform/foundation/JSON.h"
 #include "platform/ipc/ConnexionIPC.h"
 #include "tests/hostplugins/navigateur/ExtensionScriptee.h"
 
@@ -166,6 +167,27 @@ TEST_F(Programme, LaRouteRelaisDeChromium)
     EXPECT_FALSE(plat::ConnexionIPC::Connecte("ElvorinGoogleChrome"));
 }
 
+TEST_F(Programme, LEtatEtLeMenuDesOutilsRepondentADonneEtat)
+{
+    Lance(ELVORIN_PAIR_FIREFOX, {dossier + "/fr.elvorin.pair.firefox.json", "connecteur@elvorin.fr"});
+    Envoie(R"({"fonction":"DonneEtat","arguments":[]})");
+    // No application installed here: no version, not reached.
+    EXPECT_EQ(Recois(), R"({"message":"etat","version":"","application":false})");
+    const auto menu = plat::JSON::Lis(Recois());
+    ASSERT_TRUE(menu.has_value());
+    ASSERT_NE(menu->Cherche("elements"), nullptr);
+    const auto& elements = menu->Cherche("elements")->DonneTableau();
+    // The default menu shows the corrector and the entries of the last
+    // chosen dictionary and guide; its other items are hidden and left out.
+    std::vector<std::string> lus;
+    for (const auto& e : elements) lus.push_back(plat::JSON::Ecris(e).value_or(""));
+    EXPECT_EQ(lus, (std::vector<std::string>{
+                       R"({"niveau":1,"nom":"Correcteur","code":"C0","groupe":""})",
+                       R"({"niveau":1,"nom":"Dictionnaires","code":"D0","groupe":""})",
+                       R"({"niveau":1,"nom":"Guides","code":"G0","groupe":""})",
+                   }));
+}
+
 TEST_F(Programme, LeCourrielleurPrendSonNom)
 {
     Lance(ELVORIN_PAIR_THUNDERBIRD, {dossier + "/fr.elvorin.pair.thunderbird.json", "connecteur@elvorin.fr"});
@@ -220,10 +242,11 @@ protected:
 
 TEST_F(RouteComposant, LaFenetreEstLueEtCorrigeeParSonServeur)
 {
-    ASSERT_TRUE(extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["Ma page",1,0,"Correcteur"]})"));
+    ASSERT_TRUE(
+        extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["Ma page","F-1-0",null,"Correcteur"]})"));
     ASSERT_TRUE(extension->AttendsRequetes(1));
     EXPECT_EQ(extension->Journal()[0],
-              R"({"message":"_d58","ID":"ElvorinFirefox-1-0","ouvrage":"Correcteur","fenetre":"1-0","numero":1})");
+              R"({"message":"_d58","ID":"ElvorinFirefox-1-0","ouvrage":"Correcteur","fenetre":"F-1-0","numero":1})");
     auto serveur = AttendsServeur("ElvorinFirefox-1-0");
     ASSERT_TRUE(serveur);
     EXPECT_EQ(Appelle(*serveur, "synchronisePositions").EnEntier32(), 1);
@@ -239,10 +262,10 @@ TEST_F(RouteComposant, LaFenetreEstLueEtCorrigeeParSonServeur)
     EXPECT_EQ(Appelle(*serveur, "donneFinDoc").EnEntier32(), 23);
     const auto journal = extension->Journal();
     ASSERT_GE(journal.size(), 4u);
-    EXPECT_EQ(journal.back(), R"({"message":"_d7B","_d2I":12,"_d2W":17,"_d4d":"19e","fenetre":"1-0","numero":4})");
+    EXPECT_EQ(journal.back(), R"({"message":"_d7B","_d2I":12,"_d2W":17,"_d4d":"19e","fenetre":"F-1-0","numero":4})");
 
     // The window closing: the document is gone for the application.
-    ASSERT_TRUE(extension->Envoie(R"({"fonction":"Desinitialise","arguments":["",1,0]})"));
+    ASSERT_TRUE(extension->Envoie(R"({"fonction":"Desinitialise","arguments":["","F-1-0",null]})"));
     int mort = 0;
     for (int i = 0; i < 100 && mort != 1; ++i) {
         mort = Appelle(*serveur, "docEstMort").EnEntier32();
@@ -253,7 +276,8 @@ TEST_F(RouteComposant, LaFenetreEstLueEtCorrigeeParSonServeur)
 
 TEST_F(RouteComposant, UnScriptQuiNeRepondPasNeBloquePasLeServeur)
 {
-    ASSERT_TRUE(extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["Ma page",2,1,"Correcteur"]})"));
+    ASSERT_TRUE(
+        extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["Ma page","F-2-1",null,"Correcteur"]})"));
     auto serveur = AttendsServeur("ElvorinFirefox-1-0");
     ASSERT_TRUE(serveur);
     Appelle(*serveur, "synchronisePositions");
@@ -269,7 +293,7 @@ TEST_F(RouteComposant, UnScriptQuiNeRepondPasNeBloquePasLeServeur)
         p.mode = essai::ScriptFactice::Mode::kAussitot;
         return p.codeOuverture = 4;
     });
-    ASSERT_TRUE(extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["",3,0,"Correcteur"]})"));
+    ASSERT_TRUE(extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["","F-3-0",null,"Correcteur"]})"));
     ASSERT_TRUE(extension->AttendsRequetes(4));
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(plat::ConnexionIPC::Connecte("ElvorinFirefox-2-0"));

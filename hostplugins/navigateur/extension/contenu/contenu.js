@@ -14,7 +14,7 @@
 // and the background sends no request). A corrector already open on the
 // same page stays open; another tool, or a dead editor, opens a new one.
 //
-// Requests are {"message": code, ...} of the relay's vocabulary; the
+// Requests are {"message": code, ...} of the native side's vocabulary; the
 // answer is the script library's function that carries it
 // ({"fonction", "arguments"}), or null for the requests that expect none.
 // An unknown code is ignored. Without an editor, the answers are those of a
@@ -55,10 +55,24 @@ function Ouvre(outil)
     return t;
 }
 
+// Firefox's road asks for the opening itself ("_d58" with the tool in
+// "ouvrage", numbered): the editor the tool's choice opened stays when it
+// is alive, else the frame's editor opens again; the answer is 0, or the
+// opening's failure code.
+function OuvreSurDemande(requete)
+{
+    if (editeur && !editeur.DocEstMort()) return ReponsesElvorin.Entier(0);
+    const ouvert = Ouvre(Texte(requete.ouvrage));
+    if (!ouvert) return ReponsesElvorin.Entier(ReponsesElvorin.kSansEditeur);
+    editeur = ouvert;
+    return ReponsesElvorin.Entier(0);
+}
+
 // The answer of one request, or null.
 function Repond(requete)
 {
     const code = requete.message;
+    if (code === '_d58' && requete.numero !== undefined) return OuvreSurDemande(requete);
     const e = editeur;
     if (!e) return ReponsesElvorin.Morte(code);
     switch (code) {
@@ -96,8 +110,21 @@ function Repond(requete)
         case '_d7p': e.RompsLienTexteur(); return null;
         case '_d7n': e.RompsLienCorrecteur(); return null;
         case 'donneBloc':
+        case 'DonneBloc':
             return ReponsesElvorin.Chaine(
                 e.DocEstMort() ? '' : e.DonneBloc(Nombre(requete._d2I), Nombre(requete._d2W)));
+        case 'DonneTexteSelectionnay': {
+            // The range selected, then its text (the block of the range:
+            // a field's selection reads as the whole field otherwise).
+            const debut = Nombre(requete._d2I);
+            const fin = Nombre(requete._d2W);
+            if (e.DocEstMort() || !e.EstIntervalle(debut, fin) || !e.SelectionneIntervalle(debut, fin, true))
+                return ReponsesElvorin.Chaine('');
+            return ReponsesElvorin.Chaine(e.DonneBloc(debut, fin));
+        }
+        case 'DonneRetourDeCharriot': return ReponsesElvorin.Chaine(e.DonneRetourDeCharriot());
+        case 'PermetsRetourDeCharriot':
+            return ReponsesElvorin.Entier(!e.DocEstMort() && e.PermetsRetourDeCharriot() ? 1 : 0);
         default:
             // "_d", "_d58", "_d5u", "_d5n" and unknown codes.
             return null;

@@ -429,15 +429,56 @@ def menu_contextuel_du_navigateur(self):
         self.b.script("const e = document.getElementById(arguments[0] + '-C0'); e.parentNode.activateItem(e);", prefixe)
     finally:
         self.b.contexte("content")
-    titre, identifiant, outil, code = self.hote.fonction(self.lance)["arguments"]
-    self.assertEqual((titre, outil, code), ("Essai", "Correcteur", "C0"))
+    titre, identifiant, objet_hote, outil = self.hote.fonction(self.lance)["arguments"]
+    self.assertEqual((titre, objet_hote, outil), ("Essai", None, "Correcteur"))
     self.assertRegex(identifiant, r"^F-[0-9]+-0$")
     self.assertEqual(self.sync()[0], "ab")
+
+
+def requetes_numerotees_de_la_fenetre(self):
+    """Firefox's road: the native side names the window («F-<tab>-<frame>»,
+    as the extension named it) and numbers its requests; every one is
+    answered with its number, those without an answer of their own by 0,
+    and a window the extension does not hold answers as a document gone."""
+    titre, fenetre, objet_hote, outil = self.ouvre("<textarea id=a>Il a vu son 19ème carnet.</textarea>",
+                                                   "a.focus()")
+    self.assertEqual((titre, objet_hote, outil), ("Essai", None, "Correcteur"))
+    self.assertRegex(fenetre, r"^F-[0-9]+-0$")
+    numero = [100]
+
+    def demande(requete, fenetre=fenetre):
+        numero[0] += 1
+        n = numero[0]
+        self.hote.envoie(dict(requete, fenetre=fenetre, numero=n))
+        r = self.hote.attends(lambda m: m.get("numero") == n)
+        return r["fonction"], r["arguments"]
+
+    # The editor the tool opened is found open: 0.
+    self.assertEqual(demande({"message": "_d58", "ID": "ElvorinFirefox-1-0", "ouvrage": "Correcteur"}),
+                     ("EnregistreReponseEntier_c", [0]))
+    fonction, arguments = demande({"message": "_d54"})
+    self.assertEqual((fonction, arguments[0], arguments[4]),
+                     ("ReponseSynchronisePositions_c", "Il a vu son 19ème carnet.", 25))
+    self.assertEqual(demande({"message": "DonneBloc", "_d2I": 12, "_d2W": 17}), ("EnregistreReponseChaine_c", ["19ème"]))
+    self.assertEqual(demande({"message": "DonneTexteSelectionnay", "_d2I": 0, "_d2W": 2}),
+                     ("EnregistreReponseChaine_c", ["Il"]))
+    self.assertEqual(demande({"message": "DonneRetourDeCharriot"}), ("EnregistreReponseChaine_c", ["\n"]))
+    self.assertEqual(demande({"message": "PermetsRetourDeCharriot"}), ("EnregistreReponseEntier_c", [1]))
+    # A correction has no answer of its own: acknowledged by 0.
+    self.assertEqual(demande({"message": "_d7B", "_d2I": 12, "_d2W": 17, "_d4d": "19e"}),
+                     ("EnregistreReponseEntier_c", [0]))
+    self.assertEqual(self.valeurs(), ["Il a vu son 19e carnet."])
+    # Another window: gone, whatever the editor last opened.
+    self.assertEqual(demande({"message": "_d5F"}, "F-999999-0"), ("EnregistreReponseEntier_c", [1]))
+    self.assertEqual(demande({"message": "DonneBloc", "_d2I": 0, "_d2W": 2}, "F-999999-0"),
+                     ("EnregistreReponseChaine_c", [""]))
+    self.assertEqual(self.valeurs(), ["Il a vu son 19e carnet."])
 
 
 if __name__ == "__main__":
     NAVIGATEUR = sys.argv[1]
     if NAVIGATEUR == "firefox":
         Editeurs.test_menu_contextuel_du_navigateur = menu_contextuel_du_navigateur
+        Editeurs.test_requetes_numerotees_de_la_fenetre = requetes_numerotees_de_la_fenetre
     EXTENSION = os.path.abspath(sys.argv[2])
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

@@ -310,14 +310,19 @@ class Chromium:
 class Firefox:
     """Firefox ESR under Marionette."""
 
-    def __init__(self, paquet, hote, ecran=None):
+    def __init__(self, paquet, hote, ecran=None, manifeste=None):
+        """`manifeste`: a native-messaging manifest to install in place of
+        the scripted host's (the real program's, for the end-to-end lines)."""
         self.dossier = tempfile.mkdtemp(prefix="elvorin-firefox.")
         maison = os.path.join(self.dossier, "maison")
         natifs = os.path.join(maison, ".mozilla", "native-messaging-hosts")
         os.makedirs(natifs)
-        with open(os.path.join(natifs, NOM_NATIF_FIREFOX + ".json"), "w") as f:
-            json.dump({"name": NOM_NATIF_FIREFOX, "description": "essai", "path": hote.programme(self.dossier),
-                       "type": "stdio", "allowed_extensions": [ID_FIREFOX]}, f)
+        if manifeste:
+            shutil.copy(manifeste, os.path.join(natifs, NOM_NATIF_FIREFOX + ".json"))
+        else:
+            with open(os.path.join(natifs, NOM_NATIF_FIREFOX + ".json"), "w") as f:
+                json.dump({"name": NOM_NATIF_FIREFOX, "description": "essai", "path": hote.programme(self.dossier),
+                           "type": "stdio", "allowed_extensions": [ID_FIREFOX]}, f)
         profil = os.path.join(self.dossier, "profil")
         os.makedirs(profil)
         self.port = port_libre()
