@@ -100,6 +100,11 @@ public:
     // ---- Its own operations.
     CtrlCombinatoire* controleur() const { return monOuvrage; }
     bool donneesSontDesuetes() const { return mesDonneesSontDesuetes; }
+    // The tree marked stale by whoever replaces the rows' map under it (the
+    // tab itself while it rebuilds its tree): while marked, the data source
+    // gives no value and sorts nothing, so that no row is read through a
+    // combination about to go.
+    void marqueDonneesDesuetes(bool desuetes) { mesDonneesSontDesuetes = desuetes; }
     void prendsResultats(const combi2::ResultatCombisMot& carte, bool selectionDeDefaut);
     void cliqueBoutonSegmente();
     // Segment i shown (-1: the one chosen), see the source.

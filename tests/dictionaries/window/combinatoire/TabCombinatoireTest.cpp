@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/FonctionsExportees.h"
 #include "dictionaries/window/CtrlCombinatoire.h"
 #include "dictionaries/window/CtrlDefinitionsLocutions.h"
 #include "dictionaries/window/EtatCombinatoire.h"
@@ -22,6 +23,9 @@
 #include "platform/ui/InfoImpression.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/OperationImpression.h"
+#include "platform/ui/VueDefilement.h"
+#include "platform/web/MoteurWebSansTete.h"
+#include "platform/web/VueWeb.h"
 #include "tests/dictionaries/window/CombinatoireEssai.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
 #include "tests/dictionaries/window/GenerateursEssai.h"
@@ -220,6 +224,33 @@ TEST_F(Onglet, LEnTeteDesColonnesPorteLeTitreLeDevoileurEtTrie)
     EXPECT_NE(entete.Colonnes()[1].tri, 0);
 }
 
+// A new result's first combination: its examples are loaded on the right
+// and, once loaded, the pane is scrolled to the anchor of the first
+// highlight; another combination's examples scroll again.
+TEST_F(Onglet, LesExemplesDeLaPremiereDefilentAuPremierSurlignement)
+{
+    auto* moteur = dynamic_cast<plat::web::MoteurWebSansTete*>(&tab.vueWeb().Moteur());
+    ASSERT_NE(moteur, nullptr);
+    // The headless engine answers a script by its whole text when it has no
+    // argument list: the scroll to the anchor is counted.
+    int defilements = 0;
+    moteur->EnregistreFonction(FonctionJSPourDefilerAAncre(TabCombinatoire::kAncrePremierSurlignement),
+                               [&defilements](const std::string&) {
+                                   ++defilements;
+                                   return std::string();
+                               });
+    Montre("maison");
+    ASSERT_EQ(tab.liste().selectedRow(), 1);
+    EXPECT_EQ(tab.titreDef(), "Exemples de la cooccurrence");
+    const std::string& article = tab.documentAffiche();
+    EXPECT_NE(article.find("Nous avons repeint la maison blanche au printemps."), std::string::npos) << article;
+    EXPECT_NE(article.find("Une maison blanche domine le petit port."), std::string::npos) << article;
+    EXPECT_GE(defilements, 1);
+    const int apres = defilements;
+    tab.liste().selectRow(LigneDe("maison terre"));
+    EXPECT_GT(defilements, apres);
+}
+
 TEST_F(Onglet, UneAutreCombinaisonRevientAuxExemples)
 {
     Montre("maison");
@@ -356,6 +387,84 @@ TEST_F(Onglet, RetourDansLHistoriqueRetablitLaListe)
     const auto* c = std::get_if<const void*>(&nommee->objectForKey(TabCombinatoire::kCleCombi));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(static_cast<const combi2::FicheCombinaison*>(*c)->monNoCombi, no);
+}
+
+// While the tree is marked stale the data source neither gives a row's
+// value nor asks the controller for it, and a header click sorts nothing;
+// once unmarked, the same sort applies.
+TEST_F(Onglet, DesDonneesDesuetesNeDonnentNiNeTrientRien)
+{
+    Montre("maison");
+    DOutlineView& l = tab.liste();
+    const ColonneDOV& premiere = *l.tableColumnWithIdentifier(LigneDOV::kPremiere);
+    const ColonneDOV& force = *l.tableColumnWithIdentifier(TabCombinatoire::kForce);
+    const auto items = [&l] {
+        std::vector<LigneDOV*> v;
+        for (long i = 0; i < l.NombreLignes(); ++i) v.push_back(l.itemAtRow(i));
+        return v;
+    };
+    const long terre = LigneDe("maison terre");
+    ASSERT_GE(terre, 0);
+    LigneDOV* ligneTerre = l.itemAtRow(terre);
+    const std::vector<LigneDOV*> avant = items();
+
+    tab.marqueDonneesDesuetes(true);
+    EXPECT_TRUE(tab.donneesSontDesuetes());
+    for (LigneDOV* item : avant) {
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(
+            tab.dataSource().outlineViewObjectValueForTableColumn(l, premiere, *item)));
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(
+            tab.dataSource().outlineViewObjectValueForTableColumn(l, force, *item)));
+    }
+    // By text one way then the other: the rows stay where they were.
+    l.cliqueEnTete(LigneDOV::kPremiere);
+    l.cliqueEnTete(LigneDOV::kPremiere);
+    ASSERT_FALSE(l.sortDescriptors().empty());
+    EXPECT_EQ(l.sortDescriptors().front().cle, LigneDOV::kPremiere);
+    EXPECT_FALSE(l.sortDescriptors().front().ascendant);
+    EXPECT_EQ(items(), avant);
+
+    tab.marqueDonneesDesuetes(false);
+    EXPECT_EQ(TexteDeValeurDOV(tab.dataSource().outlineViewObjectValueForTableColumn(l, premiere, *ligneTerre)),
+              "maison terre");
+    tab.dataSource().outlineViewSortDescriptorsDidChange(l, {});
+    EXPECT_NE(items(), avant);
+    EXPECT_LT(LigneDe("maison terre"), LigneDe("maison blanche")) << "by text, descending";
+}
+
+// Back on a long list shown in a short window: the list's scroll position
+// comes back with the rows.
+class OngletLong : public ::testing::Test, public onglet_essai::OngletEssai {
+protected:
+    OngletLong() : OngletEssai(40) {}
+};
+
+TEST_F(OngletLong, RetourDansLHistoriqueRetablitLeDefilement)
+{
+    plat::ui::Fenetre fenetre{plat::ui::Rect{0, 0, 640, 160}};
+    fenetre.MetsVueContenu(tab.prendsVuePropre());
+    Montre("maison");
+    DOutlineView& l = tab.liste();
+    // The long group shown whole, so that the list is longer than its view.
+    for (long i = 0; i < l.NombreLignes(); ++i)
+        if (l.itemAtRow(i)->estTronque()) l.itemAtRow(i)->detronque();
+    l.reloadData();
+    plat::ui::VueDefilement* defilement = plat::ui::VueDefilement::Englobante(l);
+    ASSERT_NE(defilement, nullptr);
+    ASSERT_GT(l.Cadre().hauteur, defilement->Cadre().hauteur + 200) << l.NombreLignes();
+    defilement->DefileVers(plat::ui::Point{0, 200});
+    const plat::ui::Point position = defilement->Position();
+    ASSERT_GT(position.y, 0);
+    EtatCombinatoire etat;
+    tab.remplisEtat(&etat, &Ctrl());
+    ASSERT_NE(etat.DonneEtatListe<EtatDOutlineView>(), nullptr);
+    EXPECT_EQ(etat.DonneEtatListe<EtatDOutlineView>()->positionDefilement, position);
+
+    Montre("maison");
+    defilement->DefileVers(plat::ui::Point{0, 0});
+    ASSERT_EQ(defilement->Position().y, 0);
+    tab.retablisEtat(&etat, &Ctrl());
+    EXPECT_EQ(defilement->Position(), position);
 }
 
 TEST_F(Onglet, SansCombinaisonAucuneCooccurrence)

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/shell/ContratImpression.h"
+#include "platform/ui/Fenetre.h"
 #include "platform/ui/InfoImpression.h"
 #include "platform/ui/OperationImpression.h"
 #include "tests/dictionaries/window/outline/ArbreEssai.h"
@@ -184,6 +186,52 @@ TEST(ImpressionDOV, BandeDuPiedSansNote)
     Vue v;
     EXPECT_EQ(v.vue->hauteurNote(), 20);
     EXPECT_FALSE(v.vue->noteAImprimer().has_value());
+}
+
+// The window's delegate: a note shown or not, and its text.
+class DelegueNote : public plat::ui::DelegueFenetre, public RepondUneNoteEstAffichee, public RepondNotePourImpression {
+public:
+    bool uneNoteEstAffichee() override { return note; }
+    plat::ui::TexteAttribue notePourImpression() override { return plat::ui::TexteAttribue("Note du lecteur"); }
+    bool note = false;
+};
+
+// In a window, the outline's footer band follows the window's note: 20
+// points without one, 44 with one, whose text then prints above the
+// footer's mention and under the last row.
+TEST(ImpressionDOV, BandeDuPiedSelonLaNoteDeLaFenetre)
+{
+    PapierEssai papier(22);
+    plat::ui::Fenetre fenetre;
+    DelegueNote delegue;
+    fenetre.MetsDelegue(&delegue);
+    Vue v;
+    v.defilement.AttacheAFenetre(&fenetre);
+    ASSERT_EQ(v.vue->FenetreDeVue(), &fenetre);
+    v.Prends(Liste(3));
+    for (bool note : {false, true}) {
+        SCOPED_TRACE(note ? "with a note" : "without a note");
+        delegue.note = note;
+        EXPECT_EQ(v.vue->hauteurNote(), note ? 44 : 20);
+        plat::ui::OperationImpression op(*v.vue, InfoImpression::Partagee());
+        v.vue->initImpression();
+        EXPECT_EQ(v.vue->noteAImprimer().has_value(), note);
+        ASSERT_TRUE(op.Execute());
+        v.vue->finImpression();
+        ASSERT_EQ(op.Pages().size(), 1u);
+        double yNote = -1, yDerniere = -1;
+        for (const auto& e : op.Pages()[0].Liste()) {
+            if (e.genre != plat::ui::ElementAffichage::Texte) continue;
+            if (e.texte.find("Note du lecteur") != std::string::npos) yNote = e.rect.y;
+            if (e.texte == "r3") yDerniere = e.rect.y;
+        }
+        ASSERT_GE(yDerniere, 0);
+        if (note)
+            EXPECT_GT(yNote, yDerniere);
+        else
+            EXPECT_LT(yNote, 0) << "no note printed";
+    }
+    v.defilement.AttacheAFenetre(nullptr);
 }
 
 TEST(ImpressionDOV, BordureDePageAvecTitresDeColonnes)

@@ -214,6 +214,18 @@ TEST(CombinaisonsGtk, TitresBarresEtExemplesPuisControleBasEtTroncage)
         std::ofstream(dossier + "/combinaisons-page" + std::to_string(i + 1) + ".svg") << pages[i];
     EXPECT_NE(pages[0].find("adjectif"), std::string::npos);
     EXPECT_NE(pages[0].find("Force"), std::string::npos);
+    // Every page has its furniture: the header with the job's title and the
+    // page number, the column titles, the footer with the print date.
+    ASSERT_FALSE(pages.empty());
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        const std::string& svg = pages[i];
+        EXPECT_NE(svg.find(">Page " + std::to_string(i + 1) + "<"), std::string::npos) << svg;
+        EXPECT_NE(svg.find(">Cooccurrences<"), std::string::npos) << svg;
+        EXPECT_NE(svg.find(">" + o.tab.titreListe() + "<"), std::string::npos) << svg;
+        EXPECT_NE(svg.find(">Force<"), std::string::npos) << svg;
+        EXPECT_NE(svg.find(">Imprim\u00e9 le "), std::string::npos) << svg;
+    }
 
     // The window made larger: the panes, the outline and the article follow
     // the tab's area, the examples still drawn.
