@@ -42,12 +42,31 @@ plat::ui::Rect LienDe(plat::web::VueWeb& vue, const std::string& mot)
     return plat::ui::Rect{cadre.x + rect.x, cadre.y + rect.y, rect.largeur, rect.hauteur};
 }
 
+// The same opening on «maison» without a display, from settings of its own
+// as fresh as the screen run's: the window's tree dump; empty if no window.
+std::string DumpSansEcran(const std::string& dossier)
+{
+    std::string dump;
+    ecran_dictionnaires::SansEcran(dossier, [&] {
+        CtrlApp application;
+        application.Lance();
+        if (FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kSynonymes, "maison")) {
+            dump = plat::ui::DumpArbre(*fen->DonneFenetre());
+            fen->DonneFenetre()->Ferme();
+        }
+    });
+    return dump;
+}
+
 TEST(SynonymesGtk, MaisonPuisCabaneDansLePanneau)
 {
     const std::string dossier = ecran_dictionnaires::Prepare("synonymes");
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
-    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
     FenBibliotheque::Installe();
+    const std::string sansEcran = DumpSansEcran(dossier);
+    ASSERT_FALSE(sansEcran.empty());
+    std::ofstream(dossier + "/sans-ecran-synonymes-maison.arbre.txt") << sansEcran;
+    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
     CtrlApp application;
     application.Lance();
     FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kSynonymes, "maison");
@@ -65,6 +84,12 @@ TEST(SynonymesGtk, MaisonPuisCabaneDansLePanneau)
         << "the thesaurus' other words";
     EXPECT_NE(tab->titreOuvrageView->Titre().Texte().find("maison"), std::string::npos)
         << tab->titreOuvrageView->Titre().Texte();
+    // The window's tree on «maison» is the one of the run without a display.
+    {
+        const std::string arbre = plat::ui::DumpArbre(f);
+        std::ofstream(dossier + "/synonymes-maison-ouvert.arbre.txt") << arbre;
+        EXPECT_EQ(arbre, sansEcran);
+    }
 
     essai_ecran::Laisse(300ms);
     const plat::ui::Rect cabane = LienDe(vue, "cabane");
