@@ -49,22 +49,6 @@ long RangeeDe(const TexoTableView& t, const std::string& mot)
     return -1;
 }
 
-// The same opening on «chien» without a display, from settings of its own
-// as fresh as the screen run's: the window's tree dump; empty if no window.
-std::string DumpSansEcran(const std::string& dossier)
-{
-    std::string dump;
-    ecran_dictionnaires::SansEcran(dossier, [&] {
-        CtrlApp application;
-        application.Lance();
-        if (FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kAnagrammes, "chien")) {
-            dump = plat::ui::DumpArbre(*fen->DonneFenetre());
-            fen->DonneFenetre()->Ferme();
-        }
-    });
-    return dump;
-}
-
 // The program on screen, its dictionaries window opened on «chien» in the
 // anagrams, the list shown with «niche»; given a test's folder, the same
 // opening made first without a display (its dump in sansEcran).
@@ -75,7 +59,7 @@ protected:
         ASSERT_TRUE(essai_ecran::InstalleBackEnd());
         if (!dossierSansEcran.empty()) {
             FenBibliotheque::Installe();
-            sansEcran = DumpSansEcran(dossierSansEcran);
+            sansEcran = ecran_dictionnaires::DumpSansEcran(dossierSansEcran, TexoDefs::kAnagrammes, "chien");
             ASSERT_FALSE(sansEcran.empty());
             std::ofstream(dossierSansEcran + "/sans-ecran-anagrammes-chien.arbre.txt") << sansEcran;
         }

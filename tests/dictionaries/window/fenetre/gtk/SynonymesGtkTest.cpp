@@ -42,28 +42,12 @@ plat::ui::Rect LienDe(plat::web::VueWeb& vue, const std::string& mot)
     return plat::ui::Rect{cadre.x + rect.x, cadre.y + rect.y, rect.largeur, rect.hauteur};
 }
 
-// The same opening on «maison» without a display, from settings of its own
-// as fresh as the screen run's: the window's tree dump; empty if no window.
-std::string DumpSansEcran(const std::string& dossier)
-{
-    std::string dump;
-    ecran_dictionnaires::SansEcran(dossier, [&] {
-        CtrlApp application;
-        application.Lance();
-        if (FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kSynonymes, "maison")) {
-            dump = plat::ui::DumpArbre(*fen->DonneFenetre());
-            fen->DonneFenetre()->Ferme();
-        }
-    });
-    return dump;
-}
-
 TEST(SynonymesGtk, MaisonPuisCabaneDansLePanneau)
 {
     const std::string dossier = ecran_dictionnaires::Prepare("synonymes");
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
     FenBibliotheque::Installe();
-    const std::string sansEcran = DumpSansEcran(dossier);
+    const std::string sansEcran = ecran_dictionnaires::DumpSansEcran(dossier, TexoDefs::kSynonymes, "maison");
     ASSERT_FALSE(sansEcran.empty());
     std::ofstream(dossier + "/sans-ecran-synonymes-maison.arbre.txt") << sansEcran;
     plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
