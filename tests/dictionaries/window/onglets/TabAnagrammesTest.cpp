@@ -77,6 +77,14 @@ std::vector<std::string> Mots(const TabAnagrammes& tab)
     return r;
 }
 
+// «niche» and «chine» (a proper noun) taken by the tab, in one list.
+void PrendsNicheEtChine(TabAnagrammes& tab, Lignes& a)
+{
+    a.Ajoute("niche", "n.", 10);
+    a.Ajoute("chine", "n. pr.", 5);
+    tab.prendsResultats(&a.liste);
+}
+
 const std::string kSep = "\u2015\u2015\u2015";
 
 TEST(TabAnagrammes, DeuxListesTroisBlocsTriesChacunSeul)
@@ -244,9 +252,7 @@ TEST(TabAnagrammes, LImageGlisseeNeGardeQueLaColonneDesMots)
 {
     TabAnagrammes tab;
     Lignes a;
-    a.Ajoute("niche", "n.", 10);
-    a.Ajoute("chine", "n. pr.", 5);
-    tab.prendsResultats(&a.liste);
+    PrendsNicheEtChine(tab, a);
     TexoTableView& table = *tab.maListeView;
     ASSERT_GE(table.colonnes().size(), 2U) << "the words and another column";
     const double largeurMots = table.colonnes()[0].largeur;
@@ -720,9 +726,7 @@ TEST(TabAnagrammes, LEspacementDesCellulesEtPasDeSelectionParLaFrappe)
 {
     TabAnagrammes tab;
     Lignes a;
-    a.Ajoute("niche", "n.", 10);
-    a.Ajoute("chine", "n. pr.", 5);
-    tab.prendsResultats(&a.liste);
+    PrendsNicheEtChine(tab, a);
     EXPECT_EQ(tab.maListeView->intercellSpacing(), (plat::ui::Taille{6, 0}));
     plat::ui::ContexteDessin c;
     tab.maListeView->Dessine(c, tab.maListeView->Limites());
