@@ -18,6 +18,7 @@
 
 #include "app/corrector/InterfaceAnalexMotResultatObjC.h"
 #include "app/shell/DAlerteTranslucide.h"
+#include "app/shell/TexoTableView.h"
 #include "controls/CouleurFondView.h"
 #include "dictionaries/window/CtrlAnagrammes.h"
 #include "dictionaries/window/CtrlAnalogies.h"
@@ -28,6 +29,7 @@
 #include "platform/foundation/CentreNotifications.h"
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/ImageDessinee.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/PressePapiers.h"
 #include "platform/ui/VueDefilement.h"
@@ -73,6 +75,14 @@ std::vector<std::string> Mots(const TabAnagrammes& tab)
         r.push_back(Utf8(UniChaine(reinterpret_cast<const UniChar*>(m.data()), static_cast<int>(m.size()))));
     }
     return r;
+}
+
+// «niche» and «chine» (a proper noun) taken by the tab, in one list.
+void PrendsNicheEtChine(TabAnagrammes& tab, Lignes& a)
+{
+    a.Ajoute("niche", "n.", 10);
+    a.Ajoute("chine", "n. pr.", 5);
+    tab.prendsResultats(&a.liste);
 }
 
 const std::string kSep = "\u2015\u2015\u2015";
@@ -210,6 +220,70 @@ TEST(TabAnagrammes, LeSeparateurNEstNiChoisiNiCopie)
     const auto mot = InterfaceAnalexMotResultatObjC::Desarchive(*objet);
     ASSERT_NE(mot, nullptr);
     EXPECT_STREQ(mot->Resultat().mot, "ci");
+}
+
+// Several words copy as lines of text only: the word object of a row copied
+// alone before is gone, since the pasteboard is declared anew.
+TEST(TabAnagrammes, TroisLignesCopieesDonnentTroisMotsSansObjet)
+{
+    TabAnagrammes tab;
+    Lignes a;
+    a.Ajoute("niche", "n.", 10);
+    a.Ajoute("chine", "n. pr.", 5);
+    a.Ajoute("Chien", "n.", 30);
+    tab.prendsResultats(&a.liste);
+    ASSERT_EQ(Mots(tab), (std::vector<std::string>{"Chien", "chine", "niche"}));
+    plat::ui::PressePapiers pp("essai-anagrammes-trois");
+    ASSERT_TRUE(tab.writeRowsToPasteboard({1}, pp));
+    ASSERT_TRUE(pp.Donnees(InterfaceAnalexMotResultatObjC::kTypePressePapiers)) << "one row: its word object";
+    ASSERT_TRUE(tab.writeRowsToPasteboard({0, 1, 2}, pp));
+    EXPECT_EQ(pp.Chaine(), std::optional<std::string>("Chien\rchine\rniche"));
+    EXPECT_FALSE(pp.Donnees(InterfaceAnalexMotResultatObjC::kTypePressePapiers)) << "three words: no word object";
+    // The table's own copy, rows chosen as a set: the list's order.
+    ASSERT_TRUE(tab.tableViewWriteRowsWithIndexes(*tab.maListeView, {2, 0, 1}, pp));
+    EXPECT_EQ(pp.Chaine(), std::optional<std::string>("Chien\rchine\rniche"));
+    EXPECT_FALSE(pp.Donnees(InterfaceAnalexMotResultatObjC::kTypePressePapiers));
+}
+
+// The drag image holds the words' column only: the table draws the rows of
+// that column, and an image drawn wider is cut to the column's width, its
+// height, drawing and name kept; no image stays none.
+TEST(TabAnagrammes, LImageGlisseeNeGardeQueLaColonneDesMots)
+{
+    TabAnagrammes tab;
+    Lignes a;
+    PrendsNicheEtChine(tab, a);
+    TexoTableView& table = *tab.maListeView;
+    ASSERT_GE(table.colonnes().size(), 2U) << "the words and another column";
+    const double largeurMots = table.colonnes()[0].largeur;
+    ASSERT_EQ(table.colonnes()[0].identifiant, TabAnagrammes::kCleMots);
+    ASSERT_GT(largeurMots, 0);
+
+    const auto glissee = table.dragImageForRows({0, 1});
+    ASSERT_NE(glissee, nullptr);
+    EXPECT_DOUBLE_EQ(glissee->Taille().largeur, largeurMots);
+    EXPECT_DOUBLE_EQ(glissee->Taille().hauteur, 2 * table.HauteurLigne());
+    const std::string svg = glissee->EcrisSVG();
+    EXPECT_NE(svg.find("chine"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("niche"), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("n. pr."), std::string::npos) << "no category drawn";
+
+    auto large = std::make_shared<plat::ui::ImageDessinee>(plat::ui::Taille{largeurMots + 300, 40});
+    large->Contexte() = glissee->Contexte();
+    large->MetsNom("essai-glisse-anagrammes");
+    const auto tronquee = tab.tableViewTronqueImageDrag(table, large);
+    ASSERT_TRUE(tronquee);
+    ASSERT_NE(*tronquee, nullptr);
+    EXPECT_NE(tronquee->get(), large.get()) << "a new image, the one given left whole";
+    EXPECT_DOUBLE_EQ((*tronquee)->Taille().largeur, largeurMots);
+    EXPECT_DOUBLE_EQ((*tronquee)->Taille().hauteur, 40);
+    EXPECT_DOUBLE_EQ(large->Taille().largeur, largeurMots + 300);
+    EXPECT_EQ((*tronquee)->Nom(), "essai-glisse-anagrammes");
+    EXPECT_NE((*tronquee)->EcrisSVG().find("niche"), std::string::npos);
+
+    const auto aucune = tab.tableViewTronqueImageDrag(table, nullptr);
+    ASSERT_TRUE(aucune);
+    EXPECT_EQ(*aucune, nullptr);
 }
 
 TEST(TabAnagrammes, LesIndexEtLesBlocs)
@@ -652,9 +726,7 @@ TEST(TabAnagrammes, LEspacementDesCellulesEtPasDeSelectionParLaFrappe)
 {
     TabAnagrammes tab;
     Lignes a;
-    a.Ajoute("niche", "n.", 10);
-    a.Ajoute("chine", "n. pr.", 5);
-    tab.prendsResultats(&a.liste);
+    PrendsNicheEtChine(tab, a);
     EXPECT_EQ(tab.maListeView->intercellSpacing(), (plat::ui::Taille{6, 0}));
     plat::ui::ContexteDessin c;
     tab.maListeView->Dessine(c, tab.maListeView->Limites());

@@ -26,14 +26,17 @@ namespace {
 
 using namespace onglets_essai;
 
-// Answers a page at once, or fails with the error of the test.
+// Answers a page at once, or fails with the error of the test, or (held)
+// answers nothing and keeps loading; each stop is noted by its address.
 class ChargeurEssai : public plat::web::ChargeurSchema {
 public:
-    ChargeurEssai(const plat::web::RequeteSchema& r, plat::web::ClientSchema& client, const plat::web::ErreurWeb& e)
-        : requete_(r), client_(client), erreur_(e)
+    ChargeurEssai(const plat::web::RequeteSchema& r, plat::web::ClientSchema& client, const plat::web::ErreurWeb& e,
+                  bool retenu, std::vector<std::string>& arrets)
+        : requete_(r), client_(client), erreur_(e), retenu_(retenu), arrets_(arrets)
     {}
     void Commence() override
     {
+        if (retenu_) return;
         if (!erreur_.domaine.empty()) {
             client_.Echec(erreur_);
             return;
@@ -45,12 +48,14 @@ public:
         client_.Donnees(page.data(), page.size());
         client_.Fin();
     }
-    void Arrete() override {}
+    void Arrete() override { arrets_.push_back(requete_.url); }
 
 private:
     plat::web::RequeteSchema requete_;
     plat::web::ClientSchema& client_;
     plat::web::ErreurWeb erreur_;
+    bool retenu_;
+    std::vector<std::string>& arrets_;
 };
 
 class TabWikipediaTest : public ::testing::Test {
@@ -65,7 +70,7 @@ protected:
             "wikipedia", [this](const plat::web::RequeteSchema& r, plat::web::ClientSchema& client) {
                 requetes.push_back(r.url);
                 ctrlsDesRequetes.push_back(ctrlWikipedia(r));
-                return std::make_unique<ChargeurEssai>(r, client, erreur);
+                return std::make_unique<ChargeurEssai>(r, client, erreur, retenir, arrets);
             });
         auto& centre = plat::CentreNotifications::ParDefaut();
         idArchive = centre.AjouteObservateur(TabWikipedia::kNotificationArchive, tab.get(),
@@ -105,6 +110,10 @@ protected:
     MoteursEssai moteurs;
     FenEssai fen;
     CtrlWikipedia ctrl{nullptr, std::string()};
+    // Loads held from now on; the addresses of the loads stopped (they
+    // outlive the tab, which stops what it still loads when it goes).
+    bool retenir = false;
+    std::vector<std::string> arrets;
     std::unique_ptr<TabWikipedia> tab;
     MoteurEssai* moteur = nullptr;
     plat::web::ErreurWeb erreur;
@@ -135,6 +144,30 @@ TEST_F(TabWikipediaTest, LaPageDAttenteDAbordPuisLaPageDeLOuvrage)
     CtrlArticleEssai lateral(TexoDefs::kDefinitionsSecondaires, 1);
     tab->afficheToi(&lateral);
     EXPECT_EQ(tab->ouvrage(), &ctrl);
+}
+
+// A load still running when another article is asked is stopped once,
+// before the next one starts; a load that ended is not stopped.
+TEST_F(TabWikipediaTest, UnChargementEnCoursEstArreteUneFoisAvantLeSuivant)
+{
+    Affiche("Maison");
+    ASSERT_EQ(requetes.size(), 1u);
+    EXPECT_TRUE(arrets.empty()) << "nothing stopped before any load";
+
+    retenir = true;
+    Affiche("Chien");
+    ASSERT_EQ(requetes.size(), 2u);
+    EXPECT_TRUE(arrets.empty()) << "the ended load of «Maison» is not stopped";
+    EXPECT_TRUE(tab->estEnTrainDeCharger());
+
+    retenir = false;
+    Affiche("Niche");
+    ASSERT_EQ(requetes.size(), 3u);
+    EXPECT_EQ(requetes[2], "wikipedia://fr.wikipedia.org/wiki/Niche");
+    EXPECT_EQ(arrets, (std::vector<std::string>{"wikipedia://fr.wikipedia.org/wiki/Chien"}))
+        << "the held load stopped once";
+    EXPECT_EQ(tab->monWebView->URLCourante(), requetes[2]);
+    EXPECT_FALSE(tab->estEnTrainDeCharger());
 }
 
 TEST_F(TabWikipediaTest, LaPageDejaAfficheeNeSeRechargePas)

@@ -50,12 +50,19 @@ long RangeeDe(const TexoTableView& t, const std::string& mot)
 }
 
 // The program on screen, its dictionaries window opened on «chien» in the
-// anagrams, the list shown with «niche».
+// anagrams, the list shown with «niche»; given a test's folder, the same
+// opening made first without a display (its dump in sansEcran).
 class AnagrammesGtk : public ::testing::Test {
 protected:
-    void Ouvre()
+    void Ouvre(const std::string& dossierSansEcran = std::string())
     {
         ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+        if (!dossierSansEcran.empty()) {
+            FenBibliotheque::Installe();
+            sansEcran = ecran_dictionnaires::DumpSansEcran(dossierSansEcran, TexoDefs::kAnagrammes, "chien");
+            ASSERT_FALSE(sansEcran.empty());
+            std::ofstream(dossierSansEcran + "/sans-ecran-anagrammes-chien.arbre.txt") << sansEcran;
+        }
         plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
         FenBibliotheque::Installe();
         application = std::make_unique<CtrlApp>();
@@ -84,12 +91,13 @@ protected:
     FenDictionnairesCocoa* cocoa = nullptr;
     plat::ui::Fenetre* f = nullptr;
     TabAnagrammes* tab = nullptr;
+    std::string sansEcran;
 };
 
 TEST_F(AnagrammesGtk, ChienPuisLesJokersDeMaSon)
 {
     const std::string dossier = ecran_dictionnaires::Prepare("anagrammes");
-    ASSERT_NO_FATAL_FAILURE(Ouvre());
+    ASSERT_NO_FATAL_FAILURE(Ouvre(dossier));
     plat::ui::Fenetre& f = *this->f;
     const TexoTableView& liste = *tab->maListeView;
     ASSERT_EQ(liste.colonnes().size(), 3U);
@@ -99,7 +107,9 @@ TEST_F(AnagrammesGtk, ChienPuisLesJokersDeMaSon)
         EXPECT_EQ(liste.TexteCellule(r, 2), "5") << mot;
     }
     essai_ecran::Laisse(300ms);
-    std::ofstream(dossier + "/anagrammes-chien.arbre.txt") << plat::ui::DumpArbre(f);
+    const std::string arbre = plat::ui::DumpArbre(f);
+    std::ofstream(dossier + "/anagrammes-chien.arbre.txt") << arbre;
+    EXPECT_EQ(arbre, sansEcran) << "the window's tree is the one of the run without a display";
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/anagrammes-chien.png"));
 
     fen->Consulte(UniChaine("ma?son", UniChaine::kCodageUTF8), nullptr, TexoDefs::kJokers, false);

@@ -77,8 +77,11 @@ TEST(DefinitionsGtk, EteSonHomographeEtreEtLeRetour)
 {
     const std::string dossier = ecran_dictionnaires::Prepare("definitions");
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
-    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
     FenBibliotheque::Installe();
+    const std::string sansEcran = ecran_dictionnaires::DumpSansEcran(dossier, TexoDefs::kDefinitions, "été");
+    ASSERT_FALSE(sansEcran.empty());
+    std::ofstream(dossier + "/sans-ecran-definitions-ete.arbre.txt") << sansEcran;
+    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
     CtrlApp application;
     application.Lance();
     FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kDefinitions, "été");
@@ -105,7 +108,9 @@ TEST(DefinitionsGtk, EteSonHomographeEtreEtLeRetour)
     const plat::ui::Rect homographe = DansLaFenetre(vue, RectDe(vue, "a.homographe"));
     ASSERT_GT(vedette.largeur, 0);
     ASSERT_GT(homographe.largeur, 0);
-    std::ofstream(dossier + "/definitions-ete.arbre.txt") << plat::ui::DumpArbre(f);
+    const std::string arbre = plat::ui::DumpArbre(f);
+    std::ofstream(dossier + "/definitions-ete.arbre.txt") << arbre;
+    EXPECT_EQ(arbre, sansEcran) << "the window's tree is the one of the run without a display";
     const std::string image = dossier + "/definitions-ete.png";
     ASSERT_TRUE(essai_ecran::Capture(f, image));
     // The picture holds the title bar and the bar attached there: the

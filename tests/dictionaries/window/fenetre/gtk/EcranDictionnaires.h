@@ -12,7 +12,9 @@
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/CtrlApp.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
+#include "platform/ui/DumpArbre.h"
 #include "platform/ui/FabriquePairs.h"
+#include "platform/ui/Fenetre.h"
 #include "platform/ui/VueTable.h"
 
 namespace ecran_dictionnaires {
@@ -65,6 +67,23 @@ inline FenBibliotheque* OuvreSur(CtrlApp& application, int onglet, const char* m
     appli->OuvreDictionnaires(onglet, UniChaine(mot, UniChaine::kCodageUTF8), static_cast<IAgentTexteur*>(nullptr),
                               static_cast<const InterfaceAnalexAbs::MotResultat*>(nullptr), -1, 0);
     return dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
+}
+
+// The program opened on a word in a tab without a display, from settings
+// of its own as fresh as the screen run's: the window's tree dump, the
+// window closed after; empty if none opened.
+inline std::string DumpSansEcran(const std::string& dossier, int onglet, const char* mot)
+{
+    std::string dump;
+    SansEcran(dossier, [&] {
+        CtrlApp application;
+        application.Lance();
+        if (FenBibliotheque* fen = OuvreSur(application, onglet, mot)) {
+            dump = plat::ui::DumpArbre(*fen->DonneFenetre());
+            fen->DonneFenetre()->Ferme();
+        }
+    });
+    return dump;
 }
 
 }  // namespace ecran_dictionnaires

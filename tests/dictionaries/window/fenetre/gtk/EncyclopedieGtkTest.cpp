@@ -2,8 +2,9 @@
 // against the tests' loopback server (the program's encyclopedia host):
 // with the encyclopedia allowed, the unknown-word article of «zibroulettes»
 // has its other-resources link; a real click on it asks the confirmation
-// sheet, then the encyclopedia tab shows the server's page with its title
-// in the header, the list of works gaining «Wikipédia» with its load over.
+// sheet, then the encyclopedia tab shows our waiting page while the server
+// holds the article, then the server's page with its title in the header,
+// the list of works gaining «Wikipédia» with its load over.
 // The server stopped, the next article shows our error page.
 #include <gtest/gtest.h>
 
@@ -51,6 +52,8 @@ TEST(EncyclopedieGtk, LeLienDuMotInconnuLaFeuillePuisLaPageEtLErreur)
     fiche.corps =
         "<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"UTF-8\"/><title>Zibroulettes — Wikipédia</title>"
         "</head><body><h1>Zibroulettes</h1><p>Voir la <a href=\"/wiki/Maison\">maison</a>.</p></body></html>";
+    // Held a while, so that the waiting page is seen before it.
+    fiche.delai = 1500ms;
     pages["/wiki/zibroulettes"] = fiche;
     auto serveur = std::make_unique<essai::ServeurHTTPEssai>(pages, 40, std::chrono::seconds(60),
                                                              encyclopedie_essai::Ecoute(), encyclopedie_essai::Port());
@@ -102,6 +105,11 @@ TEST(EncyclopedieGtk, LeLienDuMotInconnuLaFeuillePuisLaPageEtLErreur)
     ASSERT_TRUE(
         essai_ecran::AttendsQue([&] { return cocoa.pileArticles()->pile().selectedTabViewItem() == wiki; }, 10000ms));
     plat::web::VueWeb& page = *wiki->monWebView;
+    // Our waiting page while the server holds the article.
+    const std::string kAttente = "typeof getVersion === 'function' ? 'o' : 'n'";
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return page.EvalueScript(kAttente) == "o"; }, 10000ms))
+        << page.URLCourante();
+    EXPECT_TRUE(wiki->estEnTrainDeCharger());
     ASSERT_TRUE(essai_ecran::AttendsQue(
         [&] {
             return page.EvalueScript("document.querySelector('h1') ? document.querySelector('h1').textContent : ''") ==

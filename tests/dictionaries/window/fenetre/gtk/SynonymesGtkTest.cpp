@@ -46,8 +46,11 @@ TEST(SynonymesGtk, MaisonPuisCabaneDansLePanneau)
 {
     const std::string dossier = ecran_dictionnaires::Prepare("synonymes");
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
-    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
     FenBibliotheque::Installe();
+    const std::string sansEcran = ecran_dictionnaires::DumpSansEcran(dossier, TexoDefs::kSynonymes, "maison");
+    ASSERT_FALSE(sansEcran.empty());
+    std::ofstream(dossier + "/sans-ecran-synonymes-maison.arbre.txt") << sansEcran;
+    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
     CtrlApp application;
     application.Lance();
     FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kSynonymes, "maison");
@@ -65,6 +68,12 @@ TEST(SynonymesGtk, MaisonPuisCabaneDansLePanneau)
         << "the thesaurus' other words";
     EXPECT_NE(tab->titreOuvrageView->Titre().Texte().find("maison"), std::string::npos)
         << tab->titreOuvrageView->Titre().Texte();
+    // The window's tree on «maison» is the one of the run without a display.
+    {
+        const std::string arbre = plat::ui::DumpArbre(f);
+        std::ofstream(dossier + "/synonymes-maison-ouvert.arbre.txt") << arbre;
+        EXPECT_EQ(arbre, sansEcran);
+    }
 
     essai_ecran::Laisse(300ms);
     const plat::ui::Rect cabane = LienDe(vue, "cabane");
