@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,6 +69,15 @@ void SuiteEssai::Demarre()
     monProcessus = fork();
     if (monProcessus == 0) {
         setpgid(0, 0);
+        // The suite's output goes to a file of its installation, never to
+        // the test's: a test process that dies would otherwise leave the
+        // suite holding the output the test runner waits on.
+        const std::string journal = monDossier + "/suite.log";
+        const int sortie = open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (sortie >= 0) {
+            dup2(sortie, STDOUT_FILENO);
+            dup2(sortie, STDERR_FILENO);
+        }
         std::vector<char*> argv;
         for (auto& a : arguments) argv.push_back(a.data());
         argv.push_back(nullptr);
