@@ -120,7 +120,8 @@ void ServiceIPC::Etat::Traite(const std::shared_ptr<ConnexionServeur>& c)
         MessageIPC m;
         TramesRecues::Etat e = c->recues.Suivante(m);
         if (e == TramesRecues::Etat::Incomplete) break;
-        if (c->fermee && m.genre != MessageIPC::Genre::AppelSansReponse) continue;
+        // A refused frame ends the connection, gone peer or not: the reader
+        // stays refused, so nothing after it can be read.
         if (e == TramesRecues::Etat::Refusee) {
             JournalF("ipc", "service %s : message refusé du processus %d, connexion fermée", nom.c_str(),
                      static_cast<int>(c->pair.pid));
@@ -128,6 +129,7 @@ void ServiceIPC::Etat::Traite(const std::shared_ptr<ConnexionServeur>& c)
             Ferme(c, true);
             return;
         }
+        if (c->fermee && m.genre != MessageIPC::Genre::AppelSansReponse) continue;
         MessageIPC reponse;
         reponse.genre = MessageIPC::Genre::Reponse;
         reponse.id = m.id;

@@ -462,6 +462,45 @@ TEST_F(ServicesIPC, UneTrameRefuseeFermeLaConnexionSansAtteindreLeGestionnaire)
     EXPECT_EQ(appels.load(), 1);
 }
 
+// A peer that writes a refused frame and leaves while the server's loop is
+// busy: its bytes and its end are read together. The connection is closed
+// once, and the server goes on serving others (the refused reader never
+// yields another message, so it must not be walked again).
+TEST_F(ServicesIPC, UneTrameRefuseeLueAvecLaFinDuPairFermeSansBloquerLeService)
+{
+    FilServeur fil;
+    Porte occupee;
+    std::atomic<int> appels{0};
+    auto service = fil.Enregistre("refus-tardif", Racine(&appels));
+    ASSERT_NE(service, nullptr);
+    std::atomic<int> morts{0};
+    service->SurMortConnexion([&](const ContexteAppelIPC&) { ++morts; });
+    fil.Boucle_().Poste([&] { occupee.Attends(); });
+    MessageIPC bon;
+    bon.genre = MessageIPC::Genre::AppelSansReponse;
+    bon.selecteur = "somme";
+    bon.arguments = {ValeurIPC::Entier32(1), ValeurIPC::Entier32(2)};
+    std::vector<uint8_t> octets = bon.Trame();
+    const std::vector<uint8_t> tropLongue = {0x01, 0x00, 0x00, 0x01};  // 16 MiB + 1
+    octets.insert(octets.end(), tropLongue.begin(), tropLongue.end());
+    int fd = ConnecteBrut("refus-tardif");
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, octets.data(), octets.size()), static_cast<ssize_t>(octets.size()));
+    close(fd);
+    occupee.Ouvre();
+    const auto fin = std::chrono::steady_clock::now() + 20s;
+    while (morts.load() == 0 && std::chrono::steady_clock::now() < fin) std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(morts.load(), 1);
+    auto c = ConnexionIPC::Connecte("refus-tardif");
+    ASSERT_NE(c, nullptr);
+    c->MetsDelais(2s, 2s);
+    std::vector<ValeurIPC> args{ValeurIPC::Entier32(20), ValeurIPC::Entier32(22)};
+    ValeurIPC r;
+    EXPECT_EQ(c->Appelle("somme", args, &r), StatutIPC::Reussi) << "the service still answers";
+    EXPECT_EQ(appels.load(), 2) << "the one-way call before the refused frame, then this one";
+    fil.Arrete();
+}
+
 TEST(MessagesIPC, UneRequeteTropGrandeNEstPasEnvoyee)
 {
     essai::PrepareDossierServices();
