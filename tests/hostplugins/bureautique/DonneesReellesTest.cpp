@@ -21,18 +21,7 @@ using uno::UNO_QUERY;
 
 namespace {
 
-class DonneesReellesTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_SUITE_PRETE();
-        monDocument = essai::SuiteEssai::Instance().NouveauDocument();
-        ASSERT_TRUE(monDocument.is());
-    }
-    void TearDown() override { essai::Ferme(monDocument); }
-
-    Reference<text::XTextDocument> monDocument;
-};
+class DonneesReellesTest : public essai::AvecDocument {};
 
 TEST_F(DonneesReellesTest, LeTexteDuModeleEstCeluiDuDocument)
 {

@@ -24,16 +24,8 @@ using uno::UNO_QUERY;
 
 namespace {
 
-class ParagrapheTest : public testing::Test {
+class ParagrapheTest : public essai::AvecDocument {
 protected:
-    void SetUp() override
-    {
-        ASSERT_SUITE_PRETE();
-        monDocument = essai::SuiteEssai::Instance().NouveauDocument();
-        ASSERT_TRUE(monDocument.is());
-    }
-    void TearDown() override { essai::Ferme(monDocument); }
-
     // The host's paragraphs of the body, in order.
     std::vector<uno::Any> ParagraphesHote()
     {
@@ -57,8 +49,6 @@ protected:
         curseur->gotoRange(r, true);
         return curseur->getString().getLength();
     }
-
-    Reference<text::XTextDocument> monDocument;
 };
 
 TEST_F(ParagrapheTest, UnChampEntreDeuxTextesNePrendAucunePosition)

@@ -6,6 +6,7 @@
 // end. When it does not start, Prete() is false and Raison() tells why:
 // every test then fails on it (never skips).
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 #include <string>
 
@@ -54,3 +55,22 @@ void Ferme(const com::sun::star::uno::Reference<com::sun::star::text::XTextDocum
 #define ASSERT_SUITE_PRETE()                           \
     ASSERT_TRUE(essai::SuiteEssai::Instance().Prete()) \
         << "the office suite did not start: " << essai::SuiteEssai::Instance().Raison()
+
+namespace essai {
+
+// A test on a new writer document of the suite, closed at its end; it
+// fails when the suite did not start.
+class AvecDocument : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_SUITE_PRETE();
+        monDocument = SuiteEssai::Instance().NouveauDocument();
+        ASSERT_TRUE(monDocument.is());
+    }
+    void TearDown() override { Ferme(monDocument); }
+
+    com::sun::star::uno::Reference<com::sun::star::text::XTextDocument> monDocument;
+};
+
+}  // namespace essai

@@ -26,16 +26,8 @@ using uno::UNO_QUERY;
 
 namespace {
 
-class TableauTest : public testing::Test {
+class TableauTest : public essai::AvecDocument {
 protected:
-    void SetUp() override
-    {
-        ASSERT_SUITE_PRETE();
-        monDocument = essai::SuiteEssai::Instance().NouveauDocument();
-        ASSERT_TRUE(monDocument.is());
-    }
-    void TearDown() override { essai::Ferme(monDocument); }
-
     std::string TexteDe(Paragraphe& element, std::int32_t a = -1, std::int32_t b = -1)
     {
         std::u16string s;
@@ -48,8 +40,6 @@ protected:
         for (auto& cellule : tableau.Cellules()) bornes.emplace_back(cellule->Debut(), cellule->Fin());
         return bornes;
     }
-
-    Reference<text::XTextDocument> monDocument;
 };
 
 using ListeBornes = std::vector<std::pair<int, int>>;

@@ -20,16 +20,8 @@ using uno::UNO_QUERY;
 
 namespace {
 
-class TexteTest : public testing::Test {
+class TexteTest : public essai::AvecDocument {
 protected:
-    void SetUp() override
-    {
-        ASSERT_SUITE_PRETE();
-        monDocument = essai::SuiteEssai::Instance().NouveauDocument();
-        ASSERT_TRUE(monDocument.is());
-    }
-    void TearDown() override { essai::Ferme(monDocument); }
-
     std::vector<std::pair<int, int>> BornesDe(const Texte& texte)
     {
         std::vector<std::pair<int, int>> bornes;
@@ -42,8 +34,6 @@ protected:
         for (auto& element : texte.Elements()) sortes.push_back(element->Sorte());
         return sortes;
     }
-
-    Reference<text::XTextDocument> monDocument;
 };
 
 using ListeBornes = std::vector<std::pair<int, int>>;

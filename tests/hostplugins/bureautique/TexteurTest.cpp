@@ -129,18 +129,14 @@ private:
     std::unique_ptr<::Texte> monTexte;
 };
 
-class TexteurTest : public testing::Test {
+class TexteurTest : public essai::AvecDocument {
 protected:
     void SetUp() override
     {
-        ASSERT_SUITE_PRETE();
-        monDocument = essai::SuiteEssai::Instance().NouveauDocument();
-        ASSERT_TRUE(monDocument.is());
+        essai::AvecDocument::SetUp();
+        if (HasFatalFailure()) return;
         Redacteur(monDocument).Paragraphe("Le chat dort.").Paragraphe("Il pleut.");
     }
-    void TearDown() override { essai::Ferme(monDocument); }
-
-    Reference<text::XTextDocument> monDocument;
 };
 
 TEST_F(TexteurTest, LaSuiteSignaleChaqueChangement)

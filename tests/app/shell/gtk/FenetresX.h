@@ -10,22 +10,23 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace essai_ecran {
 
-// The top-level window of the display named `nom` (or, with `fin`, whose
-// name ends with it) and viewable; 0.
-inline Window FenetreX(Display* d, const std::string& nom, bool fin = false)
+// The viewable top-level windows of the display with their UTF-8 names,
+// as the toolkit sets them (a window without one is left out).
+inline std::vector<std::pair<Window, std::string>> FenetresNommees(Display* d)
 {
     Window racine = 0, parent = 0;
     Window* enfants = nullptr;
     unsigned n = 0;
-    Window trouvee = 0;
-    if (XQueryTree(d, DefaultRootWindow(d), &racine, &parent, &enfants, &n) == 0) return 0;
-    for (unsigned i = 0; i < n && trouvee == 0; ++i) {
+    std::vector<std::pair<Window, std::string>> fenetres;
+    if (XQueryTree(d, DefaultRootWindow(d), &racine, &parent, &enfants, &n) == 0) return fenetres;
+    for (unsigned i = 0; i < n; ++i) {
         XWindowAttributes a{};
         if (XGetWindowAttributes(d, enfants[i], &a) == 0 || a.map_state != IsViewable) continue;
-        // Its UTF-8 name, as the toolkit sets it.
         Atom type = 0;
         int format = 0;
         unsigned long nombre = 0, reste = 0;
@@ -35,13 +36,21 @@ inline Window FenetreX(Display* d, const std::string& nom, bool fin = false)
                                &octets) != Success ||
             octets == nullptr)
             continue;
-        const std::string t(reinterpret_cast<const char*>(octets), nombre);
+        fenetres.emplace_back(enfants[i], std::string(reinterpret_cast<const char*>(octets), nombre));
         XFree(octets);
-        if (t == nom || (fin && t.size() >= nom.size() && t.compare(t.size() - nom.size(), nom.size(), nom) == 0))
-            trouvee = enfants[i];
     }
     if (enfants != nullptr) XFree(enfants);
-    return trouvee;
+    return fenetres;
+}
+
+// The top-level window of the display named `nom` (or, with `fin`, whose
+// name ends with it) and viewable; 0.
+inline Window FenetreX(Display* d, const std::string& nom, bool fin = false)
+{
+    for (const auto& [w, t] : FenetresNommees(d))
+        if (t == nom || (fin && t.size() >= nom.size() && t.compare(t.size() - nom.size(), nom.size(), nom) == 0))
+            return w;
+    return 0;
 }
 
 // A key with Control or not, typed through the test extension.

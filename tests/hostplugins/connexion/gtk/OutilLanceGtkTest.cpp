@@ -38,38 +38,11 @@ ValeurIPC Dis(const std::string& service, const std::string& selecteur, std::vec
     return r;
 }
 
-// The viewable top-level windows with their names.
-std::vector<std::pair<Window, std::string>> FenetresNommees(Display* d)
-{
-    Window racine = 0, parent = 0;
-    Window* enfants = nullptr;
-    unsigned n = 0;
-    std::vector<std::pair<Window, std::string>> fenetres;
-    if (XQueryTree(d, DefaultRootWindow(d), &racine, &parent, &enfants, &n) == 0) return fenetres;
-    for (unsigned i = 0; i < n; ++i) {
-        XWindowAttributes a{};
-        if (XGetWindowAttributes(d, enfants[i], &a) == 0 || a.map_state != IsViewable) continue;
-        Atom type = 0;
-        int format = 0;
-        unsigned long nombre = 0, reste = 0;
-        unsigned char* octets = nullptr;
-        if (XGetWindowProperty(d, enfants[i], XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
-                               XInternAtom(d, "UTF8_STRING", False), &type, &format, &nombre, &reste,
-                               &octets) == Success &&
-            octets != nullptr) {
-            fenetres.emplace_back(enfants[i], std::string(reinterpret_cast<const char*>(octets), nombre));
-            XFree(octets);
-        }
-    }
-    if (enfants != nullptr) XFree(enfants);
-    return fenetres;
-}
-
 // The corrector's window: its name begins with the corrector's and holds
 // the host's title.
 Window FenetreCorrecteur(Display* d, const std::string& titre)
 {
-    for (const auto& [w, nom] : FenetresNommees(d))
+    for (const auto& [w, nom] : essai_ecran::FenetresNommees(d))
         if (nom.rfind("Elvorin - Correcteur", 0) == 0 && nom.find(titre) != std::string::npos) return w;
     return 0;
 }
@@ -77,7 +50,7 @@ Window FenetreCorrecteur(Display* d, const std::string& titre)
 std::string NomsFenetres(Display* d)
 {
     std::string noms;
-    for (const auto& f : FenetresNommees(d)) noms += "«" + f.second + "» ";
+    for (const auto& f : essai_ecran::FenetresNommees(d)) noms += "«" + f.second + "» ";
     return noms;
 }
 
