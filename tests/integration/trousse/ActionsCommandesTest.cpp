@@ -81,6 +81,22 @@ TEST_F(Commandes, SortieDUnMegaOctetLueEnEntier)
     EXPECT_NE(journal.find("=== stderr ===\n" + un_mo + "\n=== ====== ==="), std::string::npos);
 }
 
+TEST_F(Commandes, SortieAuDelaDeSeizeMioBornee)
+{
+    // The program writes 17 MiB to each output: it is read to its end, and
+    // the log keeps 16 MiB of each.
+    const size_t ecrits = 17u << 20;
+    EXPECT_TRUE(
+        IAActionCommandeUNIX::ActionAvecCommande("${ESSAI}", std::vector<std::string>{"ecris", std::to_string(ecrits)})
+            ->ExecuteAvecVariables(Variables()));
+    const std::string journal = Journal();
+    const auto debut = journal.find("=== stdout ===\n");
+    ASSERT_NE(debut, std::string::npos);
+    const auto fin = journal.find("\n=== ====== ===", debut);
+    EXPECT_EQ(fin - debut - 15, size_t{16} << 20);
+    EXPECT_NE(journal.find("Statut : 0"), std::string::npos);
+}
+
 TEST_F(Commandes, ProgrammeTropLongTueApresLeDelai)
 {
     for (const char* mode : {"dors", "ignore-fin"}) {

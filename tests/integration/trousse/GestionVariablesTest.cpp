@@ -1,5 +1,6 @@
 // Variables substituted into the descriptions' texts, and path patterns
 // resolved into the paths they name, on temporary trees.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -160,6 +161,22 @@ TEST_F(Motifs, LiensSymboliquesNonSuivis)
     ASSERT_EQ(::symlink(Chemin("arbre").c_str(), Chemin("arbre/dossier/boucle").c_str()), 0);
     const std::vector<std::string> trouves = TrouveCheminsSelonExpReg(Chemin("arbre/**/*.xpi"));
     EXPECT_EQ(trouves, std::vector<std::string>{Chemin("arbre/dossier/f.xpi")});
+}
+
+TEST_F(Motifs, ParcoursBorneParSonNombreDEntrees)
+{
+    // One more entry than a walk lists: it stops, says so, and keeps what it
+    // found before.
+    const std::string dossier = Dossier("vaste");
+    Fichier("vaste/000-premier.xpi");
+    for (std::size_t i = 0; i < integ::kMaxEntreesListees; ++i) {
+        const int fd = ::open((dossier + "/f" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const std::vector<std::string> trouves = TrouveCheminsSelonExpReg(Chemin("vaste/*.xpi"));
+    EXPECT_LE(trouves.size(), 1u);
+    EXPECT_NE(Journal().find("la recherche s'arrête"), std::string::npos);
 }
 
 TEST_F(Motifs, TildeDuVraiUtilisateur)
