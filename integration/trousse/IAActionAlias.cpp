@@ -15,20 +15,18 @@ std::unique_ptr<IAActionAlias> IAActionAlias::ActionAvecSource(std::optional<std
 }
 
 IAActionAlias::IAActionAlias(std::optional<std::string> source, std::optional<std::string> destination)
-    : monFichierDst(std::move(destination)), monFichierSrc(std::move(source))
+    : IAActionDeuxChemins(std::move(source), std::move(destination))
 {}
 
 bool IAActionAlias::ExecuteAvecVariables(const plat::ValeurPref& variables) const
 {
     IALog_& log = IALog_::Partagee();
     log.Log("IAActionAlias executeAvecVariables:" + DecrisValeur(variables));
-    const std::optional<std::string> dst = monFichierDst ? ResousChemin(*monFichierDst, variables) : std::nullopt;
-    if (!monFichierSrc) return false;
-    const std::optional<std::string> src = ResousChemin(*monFichierSrc, variables);
-    if (!src || !dst) return false;
-    log.Log("Alias de " + *src + " vers " + *dst);
+    std::string source, destination;
+    if (!Resous(variables, source, destination)) return false;
+    log.Log("Alias de " + source + " vers " + destination);
     std::error_code ec;
-    std::filesystem::create_symlink(*dst, *src, ec);
+    std::filesystem::create_symlink(destination, source, ec);
     return !ec;
 }
 
@@ -37,16 +35,10 @@ std::unique_ptr<IAAction> IAActionAlias::Copie() const
     return std::make_unique<IAActionAlias>(monFichierSrc, monFichierDst);
 }
 
-void IAActionAlias::EcrisValeurs(plat::ArchiveSequentielle& archive) const
-{
-    EcrisChaineOuRien(archive, monFichierDst);
-    EcrisChaineOuRien(archive, monFichierSrc);
-}
-
 std::unique_ptr<IAAction> IAActionAlias::LisValeurs(plat::LectureArchiveSequentielle& lecture)
 {
     std::optional<std::string> dst, src;
-    if (!LisChaineOuRien(lecture, dst) || !LisChaineOuRien(lecture, src)) return nullptr;
+    if (!LisChemins(lecture, src, dst)) return nullptr;
     return std::make_unique<IAActionAlias>(std::move(src), std::move(dst));
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 // Makes a symbolic link at the source path whose content is the
 // destination path.
-#include <optional>
-
-#include "integration/trousse/IAAction.h"
+#include "integration/trousse/IAActionDeuxChemins.h"
 
 namespace integ {
 
-class IAActionAlias : public IAAction {
+class IAActionAlias : public IAActionDeuxChemins {
 public:
     static std::unique_ptr<IAActionAlias> ActionAvecSource(std::optional<std::string> source,
                                                            std::optional<std::string> destination);
@@ -17,13 +15,6 @@ public:
     std::unique_ptr<IAAction> Copie() const override;
     const char* NomClasse() const override { return "IAActionAlias"; }
     static std::unique_ptr<IAAction> LisValeurs(plat::LectureArchiveSequentielle& lecture);
-
-protected:
-    void EcrisValeurs(plat::ArchiveSequentielle& archive) const override;
-
-private:
-    std::optional<std::string> monFichierDst;
-    std::optional<std::string> monFichierSrc;
 };
 
 }  // namespace integ

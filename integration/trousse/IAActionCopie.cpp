@@ -18,34 +18,32 @@ std::unique_ptr<IAActionCopie> IAActionCopie::ActionAvecSource(std::optional<std
 }
 
 IAActionCopie::IAActionCopie(std::optional<std::string> source, std::optional<std::string> destination)
-    : monFichierDst(std::move(destination)), monFichierSrc(std::move(source))
+    : IAActionDeuxChemins(std::move(source), std::move(destination))
 {}
 
 bool IAActionCopie::ExecuteAvecVariables(const plat::ValeurPref& variables) const
 {
     IALog_& log = IALog_::Partagee();
     log.Log("IAActionCopie - executeAvecVariables:" + DecrisValeur(variables));
-    const std::optional<std::string> dst = monFichierDst ? ResousChemin(*monFichierDst, variables) : std::nullopt;
-    if (!monFichierSrc) return false;
-    const std::optional<std::string> src = ResousChemin(*monFichierSrc, variables);
-    if (!src || !dst) return false;
-    log.Log("IAActionCopie - Copie de " + *src + " vers " + *dst);
+    std::string source, destination;
+    if (!Resous(variables, source, destination)) return false;
+    log.Log("IAActionCopie - Copie de " + source + " vers " + destination);
     std::error_code ec;
     bool reussi = true;
-    if (!fs::exists(fs::symlink_status(*src, ec))) {
-        log.Log("IAActionCopie - Une erreur s'est produite: " + *src + " n'existe pas.");
+    if (!fs::exists(fs::symlink_status(source, ec))) {
+        log.Log("IAActionCopie - Une erreur s'est produite: " + source + " n'existe pas.");
         reussi = false;
-    } else if (EstDansDossier(*dst, *src)) {
-        log.Log("IAActionCopie - Une erreur s'est produite: la destination " + *dst + " est dans la source.");
+    } else if (EstDansDossier(destination, source)) {
+        log.Log("IAActionCopie - Une erreur s'est produite: la destination " + destination + " est dans la source.");
         reussi = false;
-    } else if (fs::exists(fs::symlink_status(*dst, ec))) {
-        log.Log("IAActionCopie - Copie de " + *src +
+    } else if (fs::exists(fs::symlink_status(destination, ec))) {
+        log.Log("IAActionCopie - Copie de " + source +
                 ", on doit effacer toute version déjà existante pour écraser toute ancienne installation.");
-        if (EstCheminProtege(*dst)) {
-            log.Log("IAActionCopie - Une erreur s'est produite: " + *dst + " est un dossier protégé.");
+        if (EstCheminProtege(destination)) {
+            log.Log("IAActionCopie - Une erreur s'est produite: " + destination + " est un dossier protégé.");
             reussi = false;
         } else {
-            fs::remove_all(*dst, ec);
+            fs::remove_all(destination, ec);
             if (ec) {
                 log.Log("IAActionCopie - Une erreur s'est produite: " + ec.message());
                 reussi = false;
@@ -53,7 +51,7 @@ bool IAActionCopie::ExecuteAvecVariables(const plat::ValeurPref& variables) cons
         }
     }
     if (reussi) {
-        fs::copy(*src, *dst, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+        fs::copy(source, destination, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
         if (ec) {
             log.Log("IAActionCopie - Une erreur s'est produite: " + ec.message());
             reussi = false;
@@ -68,16 +66,10 @@ std::unique_ptr<IAAction> IAActionCopie::Copie() const
     return std::make_unique<IAActionCopie>(monFichierSrc, monFichierDst);
 }
 
-void IAActionCopie::EcrisValeurs(plat::ArchiveSequentielle& archive) const
-{
-    EcrisChaineOuRien(archive, monFichierDst);
-    EcrisChaineOuRien(archive, monFichierSrc);
-}
-
 std::unique_ptr<IAAction> IAActionCopie::LisValeurs(plat::LectureArchiveSequentielle& lecture)
 {
     std::optional<std::string> dst, src;
-    if (!LisChaineOuRien(lecture, dst) || !LisChaineOuRien(lecture, src)) return nullptr;
+    if (!LisChemins(lecture, src, dst)) return nullptr;
     return std::make_unique<IAActionCopie>(std::move(src), std::move(dst));
 }
 

@@ -3,13 +3,11 @@
 // the new item (not a folder to copy into). An item already at the
 // destination is removed first, so that a new installation replaces an old
 // one; a protected destination, or one inside the source, is refused.
-#include <optional>
-
-#include "integration/trousse/IAAction.h"
+#include "integration/trousse/IAActionDeuxChemins.h"
 
 namespace integ {
 
-class IAActionCopie : public IAAction {
+class IAActionCopie : public IAActionDeuxChemins {
 public:
     static std::unique_ptr<IAActionCopie> ActionAvecSource(std::optional<std::string> source,
                                                            std::optional<std::string> destination);
@@ -19,13 +17,6 @@ public:
     std::unique_ptr<IAAction> Copie() const override;
     const char* NomClasse() const override { return "IAActionCopie"; }
     static std::unique_ptr<IAAction> LisValeurs(plat::LectureArchiveSequentielle& lecture);
-
-protected:
-    void EcrisValeurs(plat::ArchiveSequentielle& archive) const override;
-
-private:
-    std::optional<std::string> monFichierDst;
-    std::optional<std::string> monFichierSrc;
 };
 
 }  // namespace integ
