@@ -7,17 +7,22 @@ function(_elvorin_folder_name out)
   set(${out} ${name} PARENT_SCOPE)
 endfunction()
 
-# elvorin_library([DEPS targets...] [EXTRA_SOURCES files...])
-# One static library from every .cpp of the folder; headers are included from
+# elvorin_library([SHARED] [DEPS targets...] [EXTRA_SOURCES files...])
+# One static library (a shared one with SHARED, for code that several
+# programs load) from every .cpp of the folder; headers are included from
 # the repository root ("base/text/UniChaine.h").
 function(elvorin_library)
-  cmake_parse_arguments(A "" "" "DEPS;EXTRA_SOURCES" ${ARGN})
+  cmake_parse_arguments(A "SHARED" "" "DEPS;EXTRA_SOURCES" ${ARGN})
   _elvorin_folder_name(name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(APPEND srcs ${A_EXTRA_SOURCES})
   set_property(GLOBAL APPEND PROPERTY ELVORIN_LIBRARIES ${name})
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    if(A_SHARED)
+      add_library(${name} SHARED ${srcs})
+    else()
+      add_library(${name} STATIC ${srcs})
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${A_DEPS})
   else()

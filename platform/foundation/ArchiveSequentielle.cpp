@@ -49,4 +49,9 @@ void ArchiveSequentielle::EcrisObjet(const std::string& nomClasse)
     donnees_ += nomClasse;
 }
 
+void ArchiveSequentielle::EcrisRien()
+{
+    donnees_ += 'n';
+}
+
 }  // namespace plat

@@ -18,6 +18,8 @@ public:
     void EcrisChaine(const std::string& octets);
     // Opens an object of a class (its name is read back and checked).
     void EcrisObjet(const std::string& nomClasse);
+    // The absent value (an object that is not there).
+    void EcrisRien();
 
     const std::string& Donnees() const { return donnees_; }
 

@@ -77,4 +77,24 @@ bool LectureArchiveSequentielle::LisObjet(const std::string& nomClasse)
     return true;
 }
 
+std::optional<std::string> LectureArchiveSequentielle::LisNomObjet()
+{
+    if (!Genre('o')) return std::nullopt;
+    auto longueur = Mot(4);
+    if (!longueur || donnees_.size() - position_ < *longueur) {
+        echec_ = true;
+        return std::nullopt;
+    }
+    std::string nom = donnees_.substr(position_, static_cast<size_t>(*longueur));
+    position_ += static_cast<size_t>(*longueur);
+    return nom;
+}
+
+bool LectureArchiveSequentielle::LisRien()
+{
+    if (echec_ || position_ >= donnees_.size() || donnees_[position_] != 'n') return false;
+    ++position_;
+    return true;
+}
+
 }  // namespace plat

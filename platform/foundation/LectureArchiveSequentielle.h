@@ -18,6 +18,12 @@ public:
     std::optional<std::string> LisChaine();
     // Whether an object of that class opens here (it is then read).
     bool LisObjet(const std::string& nomClasse);
+    // The class of the object that opens here, whatever it is (then read);
+    // none, and the reading failed, when no object opens here.
+    std::optional<std::string> LisNomObjet();
+    // Whether the absent value comes next (then read); false, the reading
+    // going on, when another value comes next.
+    bool LisRien();
 
     bool EnEchec() const { return echec_; }
     // Whether every byte was read without failure.

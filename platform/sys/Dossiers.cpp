@@ -18,19 +18,31 @@ namespace {
 std::mutex gMutexReglage;
 std::string gDossierDonneesReglage;
 
-std::string DossierPersonnel()
+std::string DossierPasswd(uid_t uid)
 {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') return home;
     long taille = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> tampon(taille > 0 ? static_cast<size_t>(taille) : 16384);
     passwd pw{};
     passwd* trouve = nullptr;
-    if (::getpwuid_r(::getuid(), &pw, tampon.data(), tampon.size(), &trouve) == 0 && trouve != nullptr &&
+    if (::getpwuid_r(uid, &pw, tampon.data(), tampon.size(), &trouve) == 0 && trouve != nullptr &&
         trouve->pw_dir != nullptr && trouve->pw_dir[0] == '/') {
         return trouve->pw_dir;
     }
     return std::string();
+}
+
+std::string DossierPersonnel()
+{
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return home;
+    return DossierPasswd(::getuid());
+}
+
+// Whether the process runs with the identity of the user who started it
+// (its environment then speaks for that user).
+bool IdentiteReelle()
+{
+    return ::geteuid() == ::getuid();
 }
 
 // The folder named by an XDG variable when it holds an absolute path, else
@@ -46,6 +58,20 @@ std::string DossierXDG(const char* variable, const char* sousDossierPersonnel)
 }
 
 }  // namespace
+
+std::string DossierPersonnelUtilisateurReel()
+{
+    return IdentiteReelle() ? DossierPersonnel() : DossierPasswd(::getuid());
+}
+
+std::string DossierEtatUtilisateurReel()
+{
+    if (IdentiteReelle()) return DossierXDG("XDG_STATE_HOME", ".local/state");
+    std::string home = DossierPasswd(::getuid());
+    if (home.empty()) return home;
+    if (home.back() != '/') home.push_back('/');
+    return home + ".local/state";
+}
 
 std::string DossierDonneesUtilisateur()
 {

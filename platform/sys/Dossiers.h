@@ -16,6 +16,15 @@ std::string DossierDonneesUtilisateur();
 // when no home folder can be found.
 std::string DossierConfigurationUtilisateur();
 
+// The home folder of the real user (the one who started the process, even
+// when it runs with another effective identity): $HOME when it is an
+// absolute path and the process runs as that user, else the password
+// database's folder of the real user identifier. Empty when none is found.
+std::string DossierPersonnelUtilisateurReel();
+// The real user's state folder: $XDG_STATE_HOME when it is an absolute path
+// and the process runs as that user, else DossierPersonnelUtilisateurReel()
+// followed by "/.local/state". Empty when no home folder can be found.
+std::string DossierEtatUtilisateurReel();
 // The installed data folder: the folder given by MetsDossierDonneesInstallees
 // when one was given, else $ELVORIN_DATA when set and not empty, else
 // "<install prefix>/share/elvorin".

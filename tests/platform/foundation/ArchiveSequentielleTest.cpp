@@ -52,3 +52,24 @@ TEST(ArchiveSequentielle, UneLectureEnEchecNeRendPlusRien)
     LectureArchiveSequentielle l(longue);
     EXPECT_FALSE(l.LisChaine());
 }
+
+// An object of a class the reader does not know beforehand, and absent
+// values among the others.
+TEST(ArchiveSequentielle, ObjetQuelconqueEtValeurAbsente)
+{
+    ArchiveSequentielle a;
+    a.EcrisObjet("Action");
+    a.EcrisRien();
+    a.EcrisChaine("x");
+    LectureArchiveSequentielle l(a.Donnees());
+    EXPECT_FALSE(l.LisRien());  // an object comes next: nothing read, no failure
+    EXPECT_EQ(l.LisNomObjet(), std::string("Action"));
+    EXPECT_TRUE(l.LisRien());
+    EXPECT_FALSE(l.LisRien());
+    EXPECT_EQ(l.LisChaine(), std::string("x"));
+    EXPECT_TRUE(l.EstTerminee());
+    // No object where one is asked for: the reading fails.
+    LectureArchiveSequentielle m(a.Donnees().substr(0, 5) + "i");
+    EXPECT_FALSE(m.LisNomObjet());
+    EXPECT_TRUE(m.EnEchec());
+}

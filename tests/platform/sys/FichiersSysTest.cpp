@@ -64,6 +64,20 @@ TEST(Dossiers, ConfigurationUtilisateurSelonXDG)
     }
 }
 
+// The process runs as the user who started it here, so the environment
+// speaks for that user (the other case needs a set-user-identifier program).
+TEST(Dossiers, UtilisateurReelSelonEnvironnement)
+{
+    VariableTemporaire home("HOME", "/tmp/maison-reelle");
+    {
+        VariableTemporaire xdg("XDG_STATE_HOME", "/tmp/etat-elvorin");
+        EXPECT_EQ(plat::DossierPersonnelUtilisateurReel(), "/tmp/maison-reelle");
+        EXPECT_EQ(plat::DossierEtatUtilisateurReel(), "/tmp/etat-elvorin");
+    }
+    VariableTemporaire xdg("XDG_STATE_HOME", "relatif");
+    EXPECT_EQ(plat::DossierEtatUtilisateurReel(), "/tmp/maison-reelle/.local/state");
+}
+
 TEST(Dossiers, DonneesInstalleesReglageVariablePuisPrefixe)
 {
     VariableTemporaire data("ELVORIN_DATA", nullptr);

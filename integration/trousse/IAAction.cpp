@@ -1,0 +1,157 @@
+#include "integration/trousse/IAAction.h"
+
+#include <cstring>
+
+#include "integration/trousse/IAActionAlias.h"
+#include "integration/trousse/IAActionChangePermission.h"
+#include "integration/trousse/IAActionCommandeUNIX.h"
+#include "integration/trousse/IAActionCopie.h"
+#include "integration/trousse/IAActionCreeDossier.h"
+#include "integration/trousse/IAActionEfface.h"
+#include "integration/trousse/IAActionEtLogique.h"
+#include "integration/trousse/IAActionFichierExiste.h"
+#include "integration/trousse/IAActionMetsPreferences.h"
+#include "integration/trousse/IAActionNonLogique.h"
+#include "integration/trousse/IAActionOuLogique.h"
+#include "integration/trousse/IAActionSi.h"
+#include "integration/trousse/IALog_.h"
+#include "integration/trousse/IARepartiteurExecuteurAction.h"
+
+namespace integ {
+
+bool IAAction::ExecuteEtVerifiePrivilegesAvecVariables(const plat::ValeurPref& variables) const
+{
+    if (!monPrivilegeRootNecessaire) return ExecuteAvecVariables(variables);
+    const auto repartiteur = IARepartiteurExecuteurAction::Partage();
+    if (!repartiteur) {
+        IALog_::Partagee().Log(std::string(NomClasse()) +
+                               " - cette étape demande les droits d'administrateur, et aucun exécuteur n'est là.");
+        return false;
+    }
+    return repartiteur->ExecuteAction(*this, variables);
+}
+
+std::string IAAction::EnArchiveSequentielle() const
+{
+    plat::ArchiveSequentielle archive;
+    Ecris(archive);
+    return archive.Donnees();
+}
+
+std::unique_ptr<IAAction> IAAction::DepuisArchiveSequentielle(const std::string& donnees)
+{
+    plat::LectureArchiveSequentielle lecture(donnees);
+    auto action = Lis(lecture);
+    if (!action || !lecture.EstTerminee()) return nullptr;
+    return action;
+}
+
+void IAAction::Ecris(plat::ArchiveSequentielle& archive) const
+{
+    archive.EcrisObjet(NomClasse());
+    EcrisValeurs(archive);
+}
+
+std::unique_ptr<IAAction> IAAction::Lis(plat::LectureArchiveSequentielle& lecture, int profondeur)
+{
+    if (profondeur > kProfondeurMax) return nullptr;
+    const auto classe = lecture.LisNomObjet();
+    if (!classe) return nullptr;
+    // Only the framework's classes are read: a name of any other class is a
+    // refusal.
+    using LecteurSimple = std::unique_ptr<IAAction> (*)(plat::LectureArchiveSequentielle&);
+    using LecteurImbrique = std::unique_ptr<IAAction> (*)(plat::LectureArchiveSequentielle&, int);
+    static const struct {
+        const char* nom;
+        LecteurSimple simple;
+        LecteurImbrique imbrique;
+    } kClasses[] = {
+        {"IAActionEfface", &IAActionEfface::LisValeurs, nullptr},
+        {"IAActionCopie", &IAActionCopie::LisValeurs, nullptr},
+        {"IAActionAlias", &IAActionAlias::LisValeurs, nullptr},
+        {"IAActionChangePermission", &IAActionChangePermission::LisValeurs, nullptr},
+        {"IAActionCreeDossier", &IAActionCreeDossier::LisValeurs, nullptr},
+        {"IAActionFichierExiste", &IAActionFichierExiste::LisValeurs, nullptr},
+        {"IAActionCommandeUNIX", &IAActionCommandeUNIX::LisValeurs, nullptr},
+        {"IAActionMetsPreferences", &IAActionMetsPreferences::LisValeurs, nullptr},
+        {"IAActionOuLogique", nullptr, &IAActionOuLogique::LisValeurs},
+        {"IAActionEtLogique", nullptr, &IAActionEtLogique::LisValeurs},
+        {"IAActionNonLogique", nullptr, &IAActionNonLogique::LisValeurs},
+        {"IAActionSi", nullptr, &IAActionSi::LisValeurs},
+    };
+    for (const auto& c : kClasses) {
+        if (*classe != c.nom) continue;
+        return c.simple ? c.simple(lecture) : c.imbrique(lecture, profondeur);
+    }
+    return nullptr;
+}
+
+void EcrisChaineOuRien(plat::ArchiveSequentielle& archive, const std::optional<std::string>& chaine)
+{
+    if (chaine) {
+        archive.EcrisChaine(*chaine);
+    } else {
+        archive.EcrisRien();
+    }
+}
+
+bool LisChaineOuRien(plat::LectureArchiveSequentielle& lecture, std::optional<std::string>& chaine)
+{
+    chaine.reset();
+    if (lecture.LisRien()) return true;
+    chaine = lecture.LisChaine();
+    return chaine.has_value();
+}
+
+void EcrisValeurChaines(plat::ArchiveSequentielle& archive, const plat::ValeurPref& valeur)
+{
+    if (valeur.EstTableau()) {
+        archive.EcrisObjet("Tableau");
+        std::int64_t n = 0;
+        for (const auto& e : valeur.DonneTableau()) n += e.EstChaine();
+        archive.EcrisEntier(n);
+        for (const auto& e : valeur.DonneTableau()) {
+            if (e.EstChaine()) archive.EcrisChaine(e.DonneChaine());
+        }
+    } else if (valeur.EstDictionnaire()) {
+        archive.EcrisObjet("Dictionnaire");
+        std::int64_t n = 0;
+        for (const auto* e : valeur.DonneEntreesOrdonnees()) n += e->second.EstChaine();
+        archive.EcrisEntier(n);
+        for (const auto* e : valeur.DonneEntreesOrdonnees()) {
+            if (!e->second.EstChaine()) continue;
+            archive.EcrisChaine(e->first);
+            archive.EcrisChaine(e->second.DonneChaine());
+        }
+    } else {
+        archive.EcrisRien();
+    }
+}
+
+bool LisValeurChaines(plat::LectureArchiveSequentielle& lecture, plat::ValeurPref& valeur)
+{
+    if (lecture.LisRien()) {
+        valeur = plat::ValeurPref();
+        return true;
+    }
+    const auto classe = lecture.LisNomObjet();
+    if (!classe || (*classe != "Tableau" && *classe != "Dictionnaire")) return false;
+    const auto n = lecture.LisEntier();
+    if (!n || *n < 0) return false;
+    const bool tableau = *classe == "Tableau";
+    valeur = tableau ? plat::ValeurPref::DeTableau() : plat::ValeurPref::DeDictionnaire();
+    for (std::int64_t k = 0; k < *n; ++k) {
+        const auto premiere = lecture.LisChaine();
+        if (!premiere) return false;
+        if (tableau) {
+            valeur.ModifieTableau().push_back(plat::ValeurPref::Chaine(*premiere));
+        } else {
+            const auto seconde = lecture.LisChaine();
+            if (!seconde) return false;
+            valeur.Ajoute(*premiere, plat::ValeurPref::Chaine(*seconde));
+        }
+    }
+    return true;
+}
+
+}  // namespace integ
