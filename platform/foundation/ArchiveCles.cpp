@@ -118,6 +118,28 @@ std::optional<ArchiveCles> ArchiveCles::LisArchive(const std::string& cle) const
     return DepuisValeur(*v);
 }
 
+void ArchiveCles::EcrisTableauArchives(const std::string& cle, const std::vector<ArchiveCles>& archives)
+{
+    ValeurPref::Tableau tableau;
+    for (const ArchiveCles& a : archives) tableau.push_back(a.Valeur());
+    Ecris(cle, ValeurPref::DeTableau(std::move(tableau)));
+}
+
+std::optional<std::vector<ArchiveCles>> ArchiveCles::LisTableauArchives(const std::string& cle) const
+{
+    const ValeurPref* v = Entree(cle);
+    if (v == nullptr || !v->EstTableau()) return std::nullopt;
+    std::vector<ArchiveCles> archives;
+    for (const ValeurPref& e : v->DonneTableau()) {
+        const ValeurPref* genre = e.Cherche(kCleGenre);
+        if (genre != nullptr && genre->DonneChaine() == kGenreCouleur) return std::nullopt;
+        auto a = DepuisValeur(e);
+        if (!a) return std::nullopt;
+        archives.push_back(std::move(*a));
+    }
+    return archives;
+}
+
 std::optional<ArchiveCles> ArchiveCles::DepuisValeur(ValeurPref valeur)
 {
     if (!valeur.EstDictionnaire()) return std::nullopt;

@@ -36,6 +36,8 @@ public:
     void EcrisChaine(const std::string& cle, std::string utf8);
     void EcrisCouleur(const std::string& cle, const CouleurArchivee& couleur);
     void EcrisArchive(const std::string& cle, const ArchiveCles& archive);
+    // An ordered list of nested archives.
+    void EcrisTableauArchives(const std::string& cle, const std::vector<ArchiveCles>& archives);
 
     // Reading: none when the key is missing or holds another kind.
     bool Contient(const std::string& cle) const;
@@ -47,6 +49,9 @@ public:
     std::optional<std::string> LisChaine(const std::string& cle) const;
     std::optional<CouleurArchivee> LisCouleur(const std::string& cle) const;
     std::optional<ArchiveCles> LisArchive(const std::string& cle) const;
+    // None when the key is missing, or holds anything but a list of
+    // archives.
+    std::optional<std::vector<ArchiveCles>> LisTableauArchives(const std::string& cle) const;
 
     // The archive as a property-list value, and back (none when the value
     // is no dictionary).

@@ -64,13 +64,34 @@ std::string DossierPersonnelUtilisateurReel()
     return IdentiteReelle() ? DossierPersonnel() : DossierPasswd(::getuid());
 }
 
-std::string DossierEtatUtilisateurReel()
+namespace {
+
+// An XDG folder of the real user: the environment's when the process runs
+// as that user, else the default below the password database's home.
+std::string DossierXDGReel(const char* variable, const char* sousDossierPersonnel)
 {
-    if (IdentiteReelle()) return DossierXDG("XDG_STATE_HOME", ".local/state");
+    if (IdentiteReelle()) return DossierXDG(variable, sousDossierPersonnel);
     std::string home = DossierPasswd(::getuid());
     if (home.empty()) return home;
     if (home.back() != '/') home.push_back('/');
-    return home + ".local/state";
+    return home + sousDossierPersonnel;
+}
+
+}  // namespace
+
+std::string DossierEtatUtilisateurReel()
+{
+    return DossierXDGReel("XDG_STATE_HOME", ".local/state");
+}
+
+std::string DossierConfigurationUtilisateurReel()
+{
+    return DossierXDGReel("XDG_CONFIG_HOME", ".config");
+}
+
+std::string DossierDonneesUtilisateurReel()
+{
+    return DossierXDGReel("XDG_DATA_HOME", ".local/share");
 }
 
 std::string DossierDonneesUtilisateur()

@@ -25,6 +25,10 @@ std::string DossierPersonnelUtilisateurReel();
 // and the process runs as that user, else DossierPersonnelUtilisateurReel()
 // followed by "/.local/state". Empty when no home folder can be found.
 std::string DossierEtatUtilisateurReel();
+// The real user's configuration and data folders, in the same way
+// ($XDG_CONFIG_HOME else ~/.config; $XDG_DATA_HOME else ~/.local/share).
+std::string DossierConfigurationUtilisateurReel();
+std::string DossierDonneesUtilisateurReel();
 // The installed data folder: the folder given by MetsDossierDonneesInstallees
 // when one was given, else $ELVORIN_DATA when set and not empty, else
 // "<install prefix>/share/elvorin".

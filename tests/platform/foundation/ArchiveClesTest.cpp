@@ -72,3 +72,34 @@ TEST(ArchiveCles, DonneesQuiNeSontPasUneArchive)
 }
 
 }  // namespace
+
+// A list of nested archives, back through the data; a list holding a
+// colour or a value that is no archive is no list of archives.
+TEST(ArchiveCles, TableauDArchives)
+{
+    plat::ArchiveCles a, b, tout;
+    a.EcrisEntier("no", 1);
+    b.EcrisChaine("nom", "deux");
+    tout.EcrisTableauArchives("liste", {a, b});
+    tout.EcrisTableauArchives("vide", {});
+    tout.EcrisEntier("entier", 3);
+    const auto relue = plat::ArchiveCles::DepuisDonnees(tout.EnDonnees());
+    ASSERT_TRUE(relue);
+    const auto liste = relue->LisTableauArchives("liste");
+    ASSERT_TRUE(liste);
+    ASSERT_EQ(liste->size(), 2u);
+    EXPECT_EQ((*liste)[0].LisEntier("no"), 1);
+    EXPECT_EQ((*liste)[1].LisChaine("nom"), std::string("deux"));
+    EXPECT_EQ(relue->LisTableauArchives("vide")->size(), 0u);
+    EXPECT_FALSE(relue->LisTableauArchives("entier"));
+    EXPECT_FALSE(relue->LisTableauArchives("absente"));
+    plat::ValeurPref couleur = plat::ValeurPref::DeDictionnaire();
+    couleur.Ajoute("$genre", plat::ValeurPref::Chaine("couleur"));
+    plat::ValeurPref d = plat::ValeurPref::DeDictionnaire();
+    d.Ajoute("couleurs", plat::ValeurPref::DeTableau({couleur}));
+    d.Ajoute("chaines", plat::ValeurPref::DeTableau({plat::ValeurPref::Chaine("x")}));
+    const auto melee = plat::ArchiveCles::DepuisValeur(d);
+    ASSERT_TRUE(melee);
+    EXPECT_FALSE(melee->LisTableauArchives("couleurs"));
+    EXPECT_FALSE(melee->LisTableauArchives("chaines"));
+}

@@ -76,6 +76,10 @@ TEST(Dossiers, UtilisateurReelSelonEnvironnement)
     }
     VariableTemporaire xdg("XDG_STATE_HOME", "relatif");
     EXPECT_EQ(plat::DossierEtatUtilisateurReel(), "/tmp/maison-reelle/.local/state");
+    VariableTemporaire config("XDG_CONFIG_HOME", "/tmp/config-reelle");
+    VariableTemporaire donnees("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(plat::DossierConfigurationUtilisateurReel(), "/tmp/config-reelle");
+    EXPECT_EQ(plat::DossierDonneesUtilisateurReel(), "/tmp/maison-reelle/.local/share");
 }
 
 TEST(Dossiers, DonneesInstalleesReglageVariablePuisPrefixe)
