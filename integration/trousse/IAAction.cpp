@@ -86,6 +86,51 @@ std::unique_ptr<IAAction> IAAction::Lis(plat::LectureArchiveSequentielle& lectur
     return nullptr;
 }
 
+plat::ArchiveCles IAAction::Archive() const
+{
+    plat::ArchiveCles archive;
+    archive.EcrisChaine("$classe", NomClasse());
+    ArchiveValeurs(archive);
+    return archive;
+}
+
+std::unique_ptr<IAAction> IAAction::DepuisArchive(const plat::ArchiveCles& archive, int profondeur)
+{
+    if (profondeur > kProfondeurMax) return nullptr;
+    const auto classe = archive.LisChaine("$classe");
+    if (!classe) return nullptr;
+    using LecteurSimple = std::unique_ptr<IAAction> (*)(const plat::ArchiveCles&);
+    using LecteurImbrique = std::unique_ptr<IAAction> (*)(const plat::ArchiveCles&, int);
+    static const struct {
+        const char* nom;
+        LecteurSimple simple;
+        LecteurImbrique imbrique;
+    } kClasses[] = {
+        {"IAActionEfface", &IAActionEfface::LisCles, nullptr},
+        {"IAActionCopie", &IAActionCopie::LisCles, nullptr},
+        {"IAActionAlias", &IAActionAlias::LisCles, nullptr},
+        {"IAActionChangePermission", &IAActionChangePermission::LisCles, nullptr},
+        {"IAActionCreeDossier", &IAActionCreeDossier::LisCles, nullptr},
+        {"IAActionFichierExiste", &IAActionFichierExiste::LisCles, nullptr},
+        {"IAActionCommandeUNIX", &IAActionCommandeUNIX::LisCles, nullptr},
+        {"IAActionMetsPreferences", &IAActionMetsPreferences::LisCles, nullptr},
+        {"IAActionOuLogique", nullptr, &IAActionOuLogique::LisCles},
+        {"IAActionEtLogique", nullptr, &IAActionEtLogique::LisCles},
+        {"IAActionNonLogique", nullptr, &IAActionNonLogique::LisCles},
+        {"IAActionSi", nullptr, &IAActionSi::LisCles},
+    };
+    for (const auto& c : kClasses) {
+        if (*classe != c.nom) continue;
+        return c.simple ? c.simple(archive) : c.imbrique(archive, profondeur);
+    }
+    return nullptr;
+}
+
+void EcrisCleOptionnelle(plat::ArchiveCles& archive, const std::string& cle, const std::optional<std::string>& v)
+{
+    if (v) archive.EcrisChaine(cle, *v);
+}
+
 void EcrisChaineOuRien(plat::ArchiveSequentielle& archive, const std::optional<std::string>& chaine)
 {
     if (chaine) {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/defaults/ValeurPref.h"
+#include "platform/foundation/ArchiveCles.h"
 #include "platform/foundation/ArchiveSequentielle.h"
 #include "platform/foundation/LectureArchiveSequentielle.h"
 
@@ -52,12 +53,18 @@ public:
     static std::unique_ptr<IAAction> Lis(plat::LectureArchiveSequentielle& lecture, int profondeur = 0);
     static constexpr int kProfondeurMax = 64;
 
+    // The keyed archive: «$classe», the class's name, then its keys; read
+    // back only as one of the framework's classes.
+    plat::ArchiveCles Archive() const;
+    static std::unique_ptr<IAAction> DepuisArchive(const plat::ArchiveCles& archive, int profondeur = 0);
+
 protected:
     IAAction() = default;
     // A copy never carries the flag.
     IAAction(const IAAction&) : monPrivilegeRootNecessaire(false) {}
 
     virtual void EcrisValeurs(plat::ArchiveSequentielle& archive) const = 0;
+    virtual void ArchiveValeurs(plat::ArchiveCles& archive) const = 0;
 
 private:
     bool monPrivilegeRootNecessaire = false;
@@ -72,5 +79,7 @@ bool LisChaineOuRien(plat::LectureArchiveSequentielle& lecture, std::optional<st
 // before their values). Absent when not a value of that kind.
 void EcrisValeurChaines(plat::ArchiveSequentielle& archive, const plat::ValeurPref& valeur);
 bool LisValeurChaines(plat::LectureArchiveSequentielle& lecture, plat::ValeurPref& valeur);
+// A keyed archive's optional string: written only when there is one.
+void EcrisCleOptionnelle(plat::ArchiveCles& archive, const std::string& cle, const std::optional<std::string>& v);
 
 }  // namespace integ

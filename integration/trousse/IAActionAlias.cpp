@@ -42,4 +42,11 @@ std::unique_ptr<IAAction> IAActionAlias::LisValeurs(plat::LectureArchiveSequenti
     return std::make_unique<IAActionAlias>(std::move(src), std::move(dst));
 }
 
+std::unique_ptr<IAAction> IAActionAlias::LisCles(const plat::ArchiveCles& archive)
+{
+    std::optional<std::string> src, dst;
+    if (!LisCheminsCles(archive, src, dst)) return nullptr;
+    return std::make_unique<IAActionAlias>(std::move(src), std::move(dst));
+}
+
 }  // namespace integ

@@ -81,4 +81,20 @@ std::unique_ptr<IAAction> IAActionChangePermission::LisValeurs(plat::LectureArch
                                                       *recursif != 0);
 }
 
+void IAActionChangePermission::ArchiveValeurs(plat::ArchiveCles& archive) const
+{
+    EcrisCleOptionnelle(archive, "Fichier", monFichier);
+    archive.EcrisEntier("Permissions", mesPermissions);
+    archive.EcrisBooleen("Recursif", monRecursif);
+}
+
+std::unique_ptr<IAAction> IAActionChangePermission::LisCles(const plat::ArchiveCles& archive)
+{
+    const auto permissions = archive.LisEntier("Permissions");
+    const auto recursif = archive.LisBooleen("Recursif");
+    if (!permissions || !recursif) return nullptr;
+    return std::make_unique<IAActionChangePermission>(archive.LisChaine("Fichier"),
+                                                      static_cast<std::uint32_t>(*permissions), *recursif);
+}
+
 }  // namespace integ

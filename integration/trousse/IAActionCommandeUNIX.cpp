@@ -196,4 +196,39 @@ std::unique_ptr<IAAction> IAActionCommandeUNIX::LisValeurs(plat::LectureArchiveS
                                                   std::move(environnement));
 }
 
+void IAActionCommandeUNIX::ArchiveValeurs(plat::ArchiveCles& archive) const
+{
+    EcrisCleOptionnelle(archive, "repertoireCourant", monRepertoireCourant);
+    archive.EcrisChaine("commande", maCommande);
+    if (mesArguments) {
+        plat::ValeurPref::Tableau t;
+        for (const std::string& a : *mesArguments) t.push_back(plat::ValeurPref::Chaine(a));
+        archive.EcrisValeur("arguments", plat::ValeurPref::DeTableau(std::move(t)));
+    }
+    if (monEnvironnement)
+        archive.EcrisValeur("environnement", DictSelonVariables(*monEnvironnement, plat::ValeurPref::DeDictionnaire()));
+}
+
+std::unique_ptr<IAAction> IAActionCommandeUNIX::LisCles(const plat::ArchiveCles& archive)
+{
+    const auto commande = archive.LisChaine("commande");
+    if (!commande) return nullptr;
+    Arguments arguments;
+    if (const plat::ValeurPref* t = archive.LisValeur("arguments")) {
+        if (!t->EstTableau()) return nullptr;
+        arguments.emplace();
+        for (const plat::ValeurPref& a : t->DonneTableau()) {
+            if (!a.EstChaine()) return nullptr;
+            arguments->push_back(a.DonneChaine());
+        }
+    }
+    std::optional<plat::ValeurPref> environnement;
+    if (const plat::ValeurPref* d = archive.LisValeur("environnement")) {
+        if (!d->EstDictionnaire()) return nullptr;
+        environnement = DictSelonVariables(*d, plat::ValeurPref::DeDictionnaire());
+    }
+    return std::make_unique<IAActionCommandeUNIX>(archive.LisChaine("repertoireCourant"), *commande,
+                                                  std::move(arguments), std::move(environnement));
+}
+
 }  // namespace integ

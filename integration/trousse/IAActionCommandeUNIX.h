@@ -32,6 +32,7 @@ public:
     std::unique_ptr<IAAction> Copie() const override;
     const char* NomClasse() const override { return "IAActionCommandeUNIX"; }
     static std::unique_ptr<IAAction> LisValeurs(plat::LectureArchiveSequentielle& lecture);
+    static std::unique_ptr<IAAction> LisCles(const plat::ArchiveCles& archive);
 
     // The time a program is given (20 s; the tests shorten it).
     void MetsDelai(std::chrono::milliseconds delai) { monDelai = delai; }
@@ -39,6 +40,7 @@ public:
 
 protected:
     void EcrisValeurs(plat::ArchiveSequentielle& archive) const override;
+    void ArchiveValeurs(plat::ArchiveCles& archive) const override;
 
 private:
     std::optional<std::string> monRepertoireCourant;

@@ -73,4 +73,11 @@ std::unique_ptr<IAAction> IAActionCopie::LisValeurs(plat::LectureArchiveSequenti
     return std::make_unique<IAActionCopie>(std::move(src), std::move(dst));
 }
 
+std::unique_ptr<IAAction> IAActionCopie::LisCles(const plat::ArchiveCles& archive)
+{
+    std::optional<std::string> src, dst;
+    if (!LisCheminsCles(archive, src, dst)) return nullptr;
+    return std::make_unique<IAActionCopie>(std::move(src), std::move(dst));
+}
+
 }  // namespace integ

@@ -17,6 +17,7 @@ public:
     std::unique_ptr<IAAction> Copie() const override;
     const char* NomClasse() const override { return "IAActionCopie"; }
     static std::unique_ptr<IAAction> LisValeurs(plat::LectureArchiveSequentielle& lecture);
+    static std::unique_ptr<IAAction> LisCles(const plat::ArchiveCles& archive);
 };
 
 }  // namespace integ

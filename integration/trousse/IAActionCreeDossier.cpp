@@ -96,4 +96,24 @@ std::unique_ptr<IAAction> IAActionCreeDossier::LisValeurs(plat::LectureArchiveSe
     return std::make_unique<IAActionCreeDossier>(std::move(chemin), permissions, *intermediaire != 0);
 }
 
+void IAActionCreeDossier::ArchiveValeurs(plat::ArchiveCles& archive) const
+{
+    EcrisCleOptionnelle(archive, "Chemin", monChemin);
+    if (mesPermissions) archive.EcrisEntier("Permissions", *mesPermissions);
+    archive.EcrisBooleen("CreeIntermediaire", monCreeIntermediaire);
+}
+
+std::unique_ptr<IAAction> IAActionCreeDossier::LisCles(const plat::ArchiveCles& archive)
+{
+    const auto intermediaire = archive.LisBooleen("CreeIntermediaire");
+    if (!intermediaire) return nullptr;
+    std::optional<std::uint32_t> permissions;
+    if (archive.Contient("Permissions")) {
+        const auto p = archive.LisEntier("Permissions");
+        if (!p) return nullptr;
+        permissions = static_cast<std::uint32_t>(*p);
+    }
+    return std::make_unique<IAActionCreeDossier>(archive.LisChaine("Chemin"), permissions, *intermediaire);
+}
+
 }  // namespace integ

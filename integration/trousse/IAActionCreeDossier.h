@@ -21,9 +21,11 @@ public:
     std::unique_ptr<IAAction> Copie() const override;
     const char* NomClasse() const override { return "IAActionCreeDossier"; }
     static std::unique_ptr<IAAction> LisValeurs(plat::LectureArchiveSequentielle& lecture);
+    static std::unique_ptr<IAAction> LisCles(const plat::ArchiveCles& archive);
 
 protected:
     void EcrisValeurs(plat::ArchiveSequentielle& archive) const override;
+    void ArchiveValeurs(plat::ArchiveCles& archive) const override;
 
 private:
     std::optional<std::uint32_t> mesPermissions;

@@ -27,4 +27,18 @@ bool IAActionDeuxChemins::LisChemins(plat::LectureArchiveSequentielle& lecture, 
     return LisChaineOuRien(lecture, destination) && LisChaineOuRien(lecture, source);
 }
 
+void IAActionDeuxChemins::ArchiveValeurs(plat::ArchiveCles& archive) const
+{
+    EcrisCleOptionnelle(archive, "FichierDst", monFichierDst);
+    EcrisCleOptionnelle(archive, "FichierSrc", monFichierSrc);
+}
+
+bool IAActionDeuxChemins::LisCheminsCles(const plat::ArchiveCles& archive, std::optional<std::string>& source,
+                                         std::optional<std::string>& destination)
+{
+    destination = archive.LisChaine("FichierDst");
+    source = archive.LisChaine("FichierSrc");
+    return true;
+}
+
 }  // namespace integ

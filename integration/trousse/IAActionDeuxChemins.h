@@ -17,6 +17,9 @@ protected:
     // False when the action has no source or a path names nothing.
     bool Resous(const plat::ValeurPref& variables, std::string& source, std::string& destination) const;
     void EcrisValeurs(plat::ArchiveSequentielle& archive) const override;
+    void ArchiveValeurs(plat::ArchiveCles& archive) const override;
+    static bool LisCheminsCles(const plat::ArchiveCles& archive, std::optional<std::string>& source,
+                               std::optional<std::string>& destination);
     static bool LisChemins(plat::LectureArchiveSequentielle& lecture, std::optional<std::string>& source,
                            std::optional<std::string>& destination);
 

@@ -72,4 +72,17 @@ std::unique_ptr<IAAction> IAActionEfface::LisValeurs(plat::LectureArchiveSequent
     return std::make_unique<IAActionEfface>(std::move(fichier), static_cast<std::int32_t>(*nb));
 }
 
+void IAActionEfface::ArchiveValeurs(plat::ArchiveCles& archive) const
+{
+    EcrisCleOptionnelle(archive, "fichier", monFichier);
+    archive.EcrisEntier("nbDeRepertoireAuDessus", monNbDeRepertoireAuDessus);
+}
+
+std::unique_ptr<IAAction> IAActionEfface::LisCles(const plat::ArchiveCles& archive)
+{
+    const auto nb = archive.LisEntier("nbDeRepertoireAuDessus");
+    if (!nb) return nullptr;
+    return std::make_unique<IAActionEfface>(archive.LisChaine("fichier"), static_cast<std::int32_t>(*nb));
+}
+
 }  // namespace integ

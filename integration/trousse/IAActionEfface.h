@@ -22,12 +22,14 @@ public:
     std::unique_ptr<IAAction> Copie() const override;
     const char* NomClasse() const override { return "IAActionEfface"; }
     static std::unique_ptr<IAAction> LisValeurs(plat::LectureArchiveSequentielle& lecture);
+    static std::unique_ptr<IAAction> LisCles(const plat::ArchiveCles& archive);
 
     const std::optional<std::string>& Fichier() const { return monFichier; }
     std::int32_t NbDeRepertoireAuDessus() const { return monNbDeRepertoireAuDessus; }
 
 protected:
     void EcrisValeurs(plat::ArchiveSequentielle& archive) const override;
+    void ArchiveValeurs(plat::ArchiveCles& archive) const override;
 
 private:
     std::optional<std::string> monFichier;

@@ -31,4 +31,11 @@ std::unique_ptr<IAAction> IAActionEtLogique::LisValeurs(plat::LectureArchiveSequ
     return std::make_unique<IAActionEtLogique>(std::move(actions));
 }
 
+std::unique_ptr<IAAction> IAActionEtLogique::LisCles(const plat::ArchiveCles& archive, int profondeur)
+{
+    Actions actions;
+    if (!LisActionsCles(archive, profondeur, actions)) return nullptr;
+    return std::make_unique<IAActionEtLogique>(std::move(actions));
+}
+
 }  // namespace integ

@@ -15,6 +15,7 @@ public:
     std::unique_ptr<IAAction> Copie() const override;
     const char* NomClasse() const override { return "IAActionEtLogique"; }
     static std::unique_ptr<IAAction> LisValeurs(plat::LectureArchiveSequentielle& lecture, int profondeur);
+    static std::unique_ptr<IAAction> LisCles(const plat::ArchiveCles& archive, int profondeur);
 };
 
 }  // namespace integ

@@ -55,4 +55,18 @@ std::unique_ptr<IAAction> IAActionFichierExiste::LisValeurs(plat::LectureArchive
     return std::unique_ptr<IAAction>(new IAActionFichierExiste(DejaExpanse{}, *fichier, *doitExister != 0));
 }
 
+void IAActionFichierExiste::ArchiveValeurs(plat::ArchiveCles& archive) const
+{
+    archive.EcrisChaine("Fichier", monFichier);
+    archive.EcrisBooleen("FichierDoitExister", monFichierDoitExister);
+}
+
+std::unique_ptr<IAAction> IAActionFichierExiste::LisCles(const plat::ArchiveCles& archive)
+{
+    const auto fichier = archive.LisChaine("Fichier");
+    const auto doitExister = archive.LisBooleen("FichierDoitExister");
+    if (!fichier || !doitExister) return nullptr;
+    return std::unique_ptr<IAAction>(new IAActionFichierExiste(DejaExpanse{}, *fichier, *doitExister));
+}
+
 }  // namespace integ

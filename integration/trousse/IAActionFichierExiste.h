@@ -16,9 +16,11 @@ public:
     std::unique_ptr<IAAction> Copie() const override;
     const char* NomClasse() const override { return "IAActionFichierExiste"; }
     static std::unique_ptr<IAAction> LisValeurs(plat::LectureArchiveSequentielle& lecture);
+    static std::unique_ptr<IAAction> LisCles(const plat::ArchiveCles& archive);
 
 protected:
     void EcrisValeurs(plat::ArchiveSequentielle& archive) const override;
+    void ArchiveValeurs(plat::ArchiveCles& archive) const override;
 
 private:
     struct DejaExpanse {};

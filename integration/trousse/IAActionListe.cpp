@@ -35,4 +35,25 @@ bool IAActionListe::LisActions(plat::LectureArchiveSequentielle& lecture, int pr
     return true;
 }
 
+void IAActionListe::ArchiveValeurs(plat::ArchiveCles& archive) const
+{
+    std::vector<plat::ArchiveCles> actions;
+    for (const auto& a : mesActions) {
+        if (a) actions.push_back(a->Archive());
+    }
+    archive.EcrisTableauArchives("Actions", actions);
+}
+
+bool IAActionListe::LisActionsCles(const plat::ArchiveCles& archive, int profondeur, Actions& actions)
+{
+    const auto liste = archive.LisTableauArchives("Actions");
+    if (!liste) return false;
+    for (const plat::ArchiveCles& a : *liste) {
+        auto action = IAAction::DepuisArchive(a, profondeur + 1);
+        if (!action) return false;
+        actions.push_back(std::move(action));
+    }
+    return true;
+}
+
 }  // namespace integ

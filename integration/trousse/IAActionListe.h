@@ -16,6 +16,8 @@ protected:
     explicit IAActionListe(Actions actions) : mesActions(std::move(actions)) {}
     Actions CopieActions() const;
     void EcrisValeurs(plat::ArchiveSequentielle& archive) const override;
+    void ArchiveValeurs(plat::ArchiveCles& archive) const override;
+    static bool LisActionsCles(const plat::ArchiveCles& archive, int profondeur, Actions& actions);
     // False when the reading failed or an action was refused.
     static bool LisActions(plat::LectureArchiveSequentielle& lecture, int profondeur, Actions& actions);
 

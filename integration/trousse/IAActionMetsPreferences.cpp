@@ -109,4 +109,30 @@ std::unique_ptr<IAAction> IAActionMetsPreferences::LisValeurs(plat::LectureArchi
                                                      typeNombre);
 }
 
+void IAActionMetsPreferences::ArchiveValeurs(plat::ArchiveCles& archive) const
+{
+    archive.EcrisChaine("Clef", maClef);
+    archive.EcrisReel("Valeur", maValeur);
+    archive.EcrisChaine("AppId", monAppId);
+    archive.EcrisEntier("TypeValeur", monTypeValeur);
+    if (monTypeNombre) archive.EcrisEntier("TypeNombre", *monTypeNombre);
+}
+
+std::unique_ptr<IAAction> IAActionMetsPreferences::LisCles(const plat::ArchiveCles& archive)
+{
+    const auto clef = archive.LisChaine("Clef");
+    const auto valeur = archive.LisReel("Valeur");
+    const auto appId = archive.LisChaine("AppId");
+    const auto typeValeur = archive.LisEntier("TypeValeur");
+    if (!clef || !valeur || !appId || !typeValeur) return nullptr;
+    std::optional<std::int32_t> typeNombre;
+    if (archive.Contient("TypeNombre")) {
+        const auto t = archive.LisEntier("TypeNombre");
+        if (!t) return nullptr;
+        typeNombre = static_cast<std::int32_t>(*t);
+    }
+    return std::make_unique<IAActionMetsPreferences>(*clef, *valeur, *appId, static_cast<std::int32_t>(*typeValeur),
+                                                     typeNombre);
+}
+
 }  // namespace integ

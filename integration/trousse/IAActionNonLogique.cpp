@@ -38,4 +38,19 @@ std::unique_ptr<IAAction> IAActionNonLogique::LisValeurs(plat::LectureArchiveSeq
     return std::make_unique<IAActionNonLogique>(std::move(action));
 }
 
+void IAActionNonLogique::ArchiveValeurs(plat::ArchiveCles& archive) const
+{
+    if (monAction) archive.EcrisArchive("Action", monAction->Archive());
+}
+
+std::unique_ptr<IAAction> IAActionNonLogique::LisCles(const plat::ArchiveCles& archive, int profondeur)
+{
+    if (!archive.Contient("Action")) return std::make_unique<IAActionNonLogique>(nullptr);
+    const auto a = archive.LisArchive("Action");
+    if (!a) return nullptr;
+    auto action = IAAction::DepuisArchive(*a, profondeur + 1);
+    if (!action) return nullptr;
+    return std::make_unique<IAActionNonLogique>(std::move(action));
+}
+
 }  // namespace integ

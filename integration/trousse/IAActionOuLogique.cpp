@@ -32,4 +32,11 @@ std::unique_ptr<IAAction> IAActionOuLogique::LisValeurs(plat::LectureArchiveSequ
     return std::make_unique<IAActionOuLogique>(std::move(actions));
 }
 
+std::unique_ptr<IAAction> IAActionOuLogique::LisCles(const plat::ArchiveCles& archive, int profondeur)
+{
+    Actions actions;
+    if (!LisActionsCles(archive, profondeur, actions)) return nullptr;
+    return std::make_unique<IAActionOuLogique>(std::move(actions));
+}
+
 }  // namespace integ

@@ -53,4 +53,24 @@ std::unique_ptr<IAAction> IAActionSi::LisValeurs(plat::LectureArchiveSequentiell
     return std::make_unique<IAActionSi>(std::move(lues[0]), std::move(lues[1]));
 }
 
+void IAActionSi::ArchiveValeurs(plat::ArchiveCles& archive) const
+{
+    if (maCondition) archive.EcrisArchive("Condition", maCondition->Archive());
+    if (monAction) archive.EcrisArchive("Action", monAction->Archive());
+}
+
+std::unique_ptr<IAAction> IAActionSi::LisCles(const plat::ArchiveCles& archive, int profondeur)
+{
+    std::unique_ptr<IAAction> lues[2];
+    const char* cles[2] = {"Condition", "Action"};
+    for (int k = 0; k < 2; ++k) {
+        if (!archive.Contient(cles[k])) continue;
+        const auto a = archive.LisArchive(cles[k]);
+        if (!a) return nullptr;
+        lues[k] = IAAction::DepuisArchive(*a, profondeur + 1);
+        if (!lues[k]) return nullptr;
+    }
+    return std::make_unique<IAActionSi>(std::move(lues[0]), std::move(lues[1]));
+}
+
 }  // namespace integ

@@ -24,9 +24,11 @@ public:
     std::unique_ptr<IAAction> Copie() const override;
     const char* NomClasse() const override { return "IAActionSi"; }
     static std::unique_ptr<IAAction> LisValeurs(plat::LectureArchiveSequentielle& lecture, int profondeur);
+    static std::unique_ptr<IAAction> LisCles(const plat::ArchiveCles& archive, int profondeur);
 
 protected:
     void EcrisValeurs(plat::ArchiveSequentielle& archive) const override;
+    void ArchiveValeurs(plat::ArchiveCles& archive) const override;
 
 private:
     std::unique_ptr<IAAction> maCondition;

@@ -118,6 +118,11 @@ std::optional<ArchiveCles> ArchiveCles::LisArchive(const std::string& cle) const
     return DepuisValeur(*v);
 }
 
+void ArchiveCles::EcrisValeur(const std::string& cle, ValeurPref valeur)
+{
+    Ecris(cle, std::move(valeur));
+}
+
 void ArchiveCles::EcrisTableauArchives(const std::string& cle, const std::vector<ArchiveCles>& archives)
 {
     ValeurPref::Tableau tableau;

@@ -36,6 +36,8 @@ public:
     void EcrisChaine(const std::string& cle, std::string utf8);
     void EcrisCouleur(const std::string& cle, const CouleurArchivee& couleur);
     void EcrisArchive(const std::string& cle, const ArchiveCles& archive);
+    // Any value of the defaults (a list of strings, a dictionary of them).
+    void EcrisValeur(const std::string& cle, ValeurPref valeur);
     // An ordered list of nested archives.
     void EcrisTableauArchives(const std::string& cle, const std::vector<ArchiveCles>& archives);
 
@@ -49,6 +51,8 @@ public:
     std::optional<std::string> LisChaine(const std::string& cle) const;
     std::optional<CouleurArchivee> LisCouleur(const std::string& cle) const;
     std::optional<ArchiveCles> LisArchive(const std::string& cle) const;
+    // The value of a key; null when missing.
+    const ValeurPref* LisValeur(const std::string& cle) const { return Entree(cle); }
     // None when the key is missing, or holds anything but a list of
     // archives.
     std::optional<std::vector<ArchiveCles>> LisTableauArchives(const std::string& cle) const;

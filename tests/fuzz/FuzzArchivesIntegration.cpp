@@ -9,6 +9,7 @@
 #include "integration/trousse/IAApplication.h"
 #include "integration/trousse/IACondition.h"
 #include "integration/trousse/IACritereRecherche.h"
+#include "integration/trousse/IAIntegration.h"
 #include "tests/fuzz/Harnais.h"
 
 namespace {
@@ -36,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
             FUZZ_VERIFIE(integ::IACritereRecherche::DepuisArchive(a) == critere);
         }
         (void)integ::IANumeroVersion::DepuisArchive(*cles);
+        if (const auto d = integ::IAIntegration::DepuisArchive(*cles)) {
+            FUZZ_VERIFIE(integ::IAIntegration::DepuisArchive(d->Archive()).has_value());
+        }
+        (void)integ::IAScriptIntegration::DepuisArchive(*cles);
     }
     Sequentiel(octets, [](plat::LectureArchiveSequentielle& l) {
         if (const auto c = integ::IACondition::LisSequentiel(l)) {
@@ -55,6 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         }
     });
     Sequentiel(octets, [](plat::LectureArchiveSequentielle& l) { (void)integ::IANumeroVersion::LisSequentiel(l); });
+    Sequentiel(octets, [](plat::LectureArchiveSequentielle& l) {
+        if (const auto d = integ::IAIntegration::LisSequentiel(l)) {
+            plat::ArchiveSequentielle a;
+            d->EcrisSequentiel(a);
+            plat::LectureArchiveSequentielle relecture(a.Donnees());
+            FUZZ_VERIFIE(integ::IAIntegration::LisSequentiel(relecture).has_value());
+        }
+    });
     return 0;
 }
 

@@ -298,7 +298,17 @@ TEST_F(Logiques, ChaqueActionRelueDeSonArchive)
         // Same values: the same archive again.
         EXPECT_EQ(relue->EnArchiveSequentielle(), archive) << action->NomClasse();
         EXPECT_EQ(relue->Copie()->EnArchiveSequentielle(), archive) << action->NomClasse();
+        // The keyed form, through its data, gives back the same action.
+        const auto cles = plat::ArchiveCles::DepuisDonnees(action->Archive().EnDonnees());
+        ASSERT_TRUE(cles) << action->NomClasse();
+        const auto relueCles = IAAction::DepuisArchive(*cles);
+        ASSERT_TRUE(relueCles) << action->NomClasse();
+        EXPECT_EQ(relueCles->EnArchiveSequentielle(), archive) << action->NomClasse();
+        EXPECT_FALSE(relueCles->EstPrivilegeRootNecessaire());
     }
+    plat::ArchiveCles inconnue;
+    inconnue.EcrisChaine("$classe", "IAActionInconnue");
+    EXPECT_FALSE(IAAction::DepuisArchive(inconnue));
     // Refused: another class, trailing bytes, a cut archive, a nesting too deep.
     plat::ArchiveSequentielle etrangere;
     etrangere.EcrisObjet("IAActionInconnue");

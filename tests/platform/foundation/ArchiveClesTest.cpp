@@ -83,6 +83,7 @@ TEST(ArchiveCles, TableauDArchives)
     tout.EcrisTableauArchives("liste", {a, b});
     tout.EcrisTableauArchives("vide", {});
     tout.EcrisEntier("entier", 3);
+    tout.EcrisValeur("chaines", plat::ValeurPref::DeTableau({plat::ValeurPref::Chaine("a")}));
     const auto relue = plat::ArchiveCles::DepuisDonnees(tout.EnDonnees());
     ASSERT_TRUE(relue);
     const auto liste = relue->LisTableauArchives("liste");
@@ -93,6 +94,9 @@ TEST(ArchiveCles, TableauDArchives)
     EXPECT_EQ(relue->LisTableauArchives("vide")->size(), 0u);
     EXPECT_FALSE(relue->LisTableauArchives("entier"));
     EXPECT_FALSE(relue->LisTableauArchives("absente"));
+    ASSERT_TRUE(relue->LisValeur("chaines"));
+    EXPECT_EQ(*relue->LisValeur("chaines"), plat::ValeurPref::DeTableau({plat::ValeurPref::Chaine("a")}));
+    EXPECT_EQ(relue->LisValeur("absente"), nullptr);
     plat::ValeurPref couleur = plat::ValeurPref::DeDictionnaire();
     couleur.Ajoute("$genre", plat::ValeurPref::Chaine("couleur"));
     plat::ValeurPref d = plat::ValeurPref::DeDictionnaire();
