@@ -1,5 +1,8 @@
 #include "integration/trousse/InfoHote.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -68,6 +71,25 @@ std::string PremierArgument(std::string_view exec)
     return std::string(exec.substr(0, fin));
 }
 
+// The regular file a path names, its own symbolic links followed (at most
+// 40, as the kernel allows; a relative link from the link's folder); the
+// folders on the way are kept as written. Empty when it is no regular file.
+std::string SuisLiens(std::string chemin)
+{
+    for (int liens = 0; liens <= 40; ++liens) {
+        struct stat st {};
+        if (::lstat(chemin.c_str(), &st) != 0) return {};
+        if (S_ISREG(st.st_mode)) return fs::path(chemin).lexically_normal().string();
+        if (!S_ISLNK(st.st_mode)) return {};
+        char cible[PATH_MAX];
+        const ssize_t n = ::readlink(chemin.c_str(), cible, sizeof cible - 1);
+        if (n <= 0) return {};
+        cible[n] = '\0';
+        chemin = cible[0] == '/' ? std::string(cible) : (fs::path(chemin).parent_path() / cible).string();
+    }
+    return {};
+}
+
 // The program's real path: found on the PATH when it is a bare name, its
 // links followed; empty when it is no regular file.
 std::string ResousProgramme(const std::string& programme)
@@ -85,9 +107,8 @@ std::string ResousProgramme(const std::string& programme)
         }
     }
     for (const std::string& c : candidats) {
-        std::error_code ec;
-        const fs::path reel = fs::canonical(c, ec);
-        if (!ec && fs::is_regular_file(reel, ec)) return reel.string();
+        const std::string reel = SuisLiens(c);
+        if (!reel.empty()) return reel;
     }
     return {};
 }
@@ -139,18 +160,39 @@ std::optional<std::string> ValeurChaine(const std::optional<plat::ValeurPref::Di
     return it->second.DonneChaine();
 }
 
+// The bytes of a regular file of at most `taille` bytes; with `verifie`,
+// only one owned by the user or the administrator and not writable by
+// others.
+bool LisFichierBorne(const std::string& chemin, size_t taille, bool verifie, std::string& octets)
+{
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool bon = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) <= taille;
+    if (bon && verifie) bon = (st.st_uid == 0 || st.st_uid == ::getuid()) && !(st.st_mode & S_IWOTH);
+    if (bon) {
+        octets.resize(static_cast<size_t>(st.st_size));
+        size_t lu = 0;
+        while (lu < octets.size()) {
+            const ssize_t n = ::read(fd, octets.data() + lu, octets.size() - lu);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            lu += static_cast<size_t>(n);
+        }
+        octets.resize(lu);
+    }
+    ::close(fd);
+    return bon;
+}
+
 }  // namespace
 
 std::optional<InfoHote> InfoHote::Lis(const std::string& cheminEntree)
 {
-    struct stat st {};
-    if (::stat(cheminEntree.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    if (st.st_uid != 0 && st.st_uid != ::getuid()) return std::nullopt;
-    if (st.st_mode & S_IWOTH) return std::nullopt;
-    if (static_cast<size_t>(st.st_size) > kTailleMaxEntree) return std::nullopt;
-    std::ifstream f(cheminEntree, std::ios::binary);
-    if (!f) return std::nullopt;
-    const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    // The checks are made on the file opened, so that it cannot be swapped
+    // between them and the reading.
+    std::string octets;
+    if (!LisFichierBorne(cheminEntree, kTailleMaxEntree, true, octets)) return std::nullopt;
     return DepuisOctets(octets, cheminEntree);
 }
 
@@ -261,12 +303,9 @@ std::optional<IANumeroVersion> NumeroVersionAvecClef(const InfoHote& hote, const
             const std::string nom(forme.substr(0, a));
             // Only a file of the program's own folder.
             if (nom.empty() || nom.find('/') != std::string::npos || nom == "." || nom == "..") return std::nullopt;
-            std::ifstream f(hote.DossierProgramme() + "/" + nom, std::ios::binary);
-            if (!f) return std::nullopt;
             std::string texte;
-            texte.resize(kTailleMaxEntree);
-            f.read(texte.data(), static_cast<std::streamsize>(texte.size()));
-            texte.resize(static_cast<size_t>(f.gcount()));
+            if (!LisFichierBorne(hote.DossierProgramme() + "/" + nom, kTailleMaxEntree, false, texte))
+                return std::nullopt;
             const auto valeur = CleINI(texte, forme.substr(a + 1, b - a - 1), forme.substr(b + 1));
             if (!valeur) return std::nullopt;
             return IANumeroVersion::VersionAvecChaine(*valeur);

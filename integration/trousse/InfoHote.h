@@ -5,7 +5,7 @@
 //
 // The entry's «[Desktop Entry]» group alone is read: «Name» (the
 // unlocalised one), «Exec» (its program, found on the PATH when not a path,
-// symbolic links followed to a regular file) and «Icon». The identifier is
+// its own symbolic links followed to a regular file) and «Icon». The identifier is
 // the file's name without «.desktop». A program inside a bundle folder
 // («<nom>.app/Contents/MacOS/<programme>») has that bundle.
 //
