@@ -46,6 +46,13 @@ std::string IAIntegration::NomAvecApplication(IAApplication& application) const
     return nom;
 }
 
+bool IAIntegration::AccepteApplication(IAApplication& application) const
+{
+    if (!monCritere.AccepteApplication(application)) return false;
+    return !maCondition ||
+           maCondition->EstSatisfaitePourApplication(application, application.VariablesPourChemins(), nullptr);
+}
+
 plat::ArchiveCles IAIntegration::Archive() const
 {
     plat::ArchiveCles a;

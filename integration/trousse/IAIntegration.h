@@ -45,6 +45,9 @@ public:
     // 3» for 3.0 with 1 and 2); the name alone for a minimum of 0; an
     // unreadable version counts as 0.0.0.
     std::string NomAvecApplication(IAApplication& application) const;
+    // The criterion accepts the host and, when the description has a
+    // condition, it holds with the host's variables.
+    bool AccepteApplication(IAApplication& application) const;
 
     plat::ArchiveCles Archive() const;
     static std::optional<IAIntegration> DepuisArchive(const plat::ArchiveCles& archive);

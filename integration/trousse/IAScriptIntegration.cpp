@@ -2,6 +2,9 @@
 
 #include <atomic>
 
+#include "integration/trousse/IAApplication.h"
+#include "integration/trousse/IALog_.h"
+
 namespace integ {
 
 namespace {
@@ -24,6 +27,17 @@ void IAScriptIntegration::OnEffectueScriptLocalement(bool oui)
 bool IAScriptIntegration::EffectueScriptLocalement()
 {
     return gLocalement;
+}
+
+bool IAScriptIntegration::PasseLesConditionsPourApplication(IAApplication& application,
+                                                            const plat::ValeurPref& variables,
+                                                            std::optional<IAErreur>* erreur) const
+{
+    if (!maCondition) return true;
+    const bool passe = maCondition->EstSatisfaitePourApplication(application, variables, erreur);
+    IALog_::Partagee().Log("Condition : " + maCondition->Description() + " Application : " + application.Description() +
+                           " (" + (passe ? "PASSE" : "ECHEC") + ")");
+    return passe;
 }
 
 plat::ArchiveCles IAScriptIntegration::Archive() const

@@ -36,6 +36,11 @@ public:
     const IACondition* Condition() const { return maCondition.get(); }
     const Actions& DonneActions() const { return mesActions; }
 
+    // A script without condition passes; otherwise its condition is
+    // evaluated, with a line in the log, and hands back its error.
+    bool PasseLesConditionsPourApplication(IAApplication& application, const plat::ValeurPref& variables,
+                                           std::optional<IAErreur>* erreur) const;
+
     // Keyed: «actions», «condition», «executionEnTantQueRoot»; sequential:
     // the actions, 1 and the condition or 0, the flag.
     plat::ArchiveCles Archive() const;

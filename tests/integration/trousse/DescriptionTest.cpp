@@ -100,6 +100,26 @@ TEST_F(Descriptions, SansConditionEtListeVide)
     const IAListeApplicationsIntegration autre(std::make_shared<IAIntegration>(Firefox(nullptr, 1, 2)));
     EXPECT_EQ(liste.CompareNomIntegration(autre), 0);
     EXPECT_FALSE(IAScriptIntegration::EffectueScriptLocalement());
+
+    // Without condition, every host its criterion accepts; with one, those
+    // that satisfy it too.
+    IAApplication firefox("/usr/share/applications/firefox-esr.desktop");
+    IAApplication writer("/usr/share/applications/libreoffice-writer.desktop");
+    EXPECT_TRUE(sans.AccepteApplication(firefox));
+    EXPECT_FALSE(sans.AccepteApplication(writer));
+    const auto profil = IACondition::ConditionAvecDossier(".mozilla/firefox", 4, 1, IAErreur(1));
+    IAApplication firefox2("/usr/share/applications/firefox-esr.desktop");
+    EXPECT_FALSE(Firefox(profil.get(), 1, 2).AccepteApplication(firefox2));
+    Dossier("maison/.mozilla/firefox");
+    IAApplication firefox3("/usr/share/applications/firefox-esr.desktop");
+    EXPECT_TRUE(Firefox(profil.get(), 1, 2).AccepteApplication(firefox3));
+    // A script made without condition always passes it.
+    std::optional<IAErreur> e;
+    EXPECT_TRUE(
+        sans.ScriptDesinstallation().PasseLesConditionsPourApplication(firefox, firefox.VariablesPourChemins(), &e));
+    EXPECT_FALSE(e);
+    EXPECT_TRUE(sans.Script().PasseLesConditionsPourApplication(firefox, firefox.VariablesPourChemins(), &e));
+    EXPECT_NE(Journal().find("(PASSE)"), std::string::npos);
 }
 
 TEST_F(Descriptions, ArchiveeSousSesDeuxFormes)
