@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "integration/trousse/ValeursArchivees.h"
 #include "platform/defaults/ValeurPref.h"
 #include "platform/foundation/ArchiveCles.h"
 #include "platform/foundation/ArchiveSequentielle.h"
@@ -69,17 +70,5 @@ protected:
 private:
     bool monPrivilegeRootNecessaire = false;
 };
-
-// The helpers of the archives' values that may be absent.
-void EcrisChaineOuRien(plat::ArchiveSequentielle& archive, const std::optional<std::string>& chaine);
-// False when the reading failed; otherwise the string, or none for the
-// absent value.
-bool LisChaineOuRien(plat::LectureArchiveSequentielle& lecture, std::optional<std::string>& chaine);
-// A dictionary or array of strings: its count, then its strings (the keys
-// before their values). Absent when not a value of that kind.
-void EcrisValeurChaines(plat::ArchiveSequentielle& archive, const plat::ValeurPref& valeur);
-bool LisValeurChaines(plat::LectureArchiveSequentielle& lecture, plat::ValeurPref& valeur);
-// A keyed archive's optional string: written only when there is one.
-void EcrisCleOptionnelle(plat::ArchiveCles& archive, const std::string& cle, const std::optional<std::string>& v);
 
 }  // namespace integ

@@ -6,6 +6,7 @@
 #include "integration/trousse/IACritereRecherche.h"
 #include "integration/trousse/IAGestionRessources.h"
 #include "integration/trousse/IALog_.h"
+#include "integration/trousse/ValeursArchivees.h"
 #include "platform/appleevents/RegistreApplications.h"
 #include "platform/sys/AttributsMac.h"
 
@@ -45,28 +46,6 @@ std::string Rogne(std::string s)
     s.erase(0, debut);
     s.erase(s.find_last_not_of(" \t\n") + 1);
     return s;
-}
-
-void EcrisOptionnelle(plat::ArchiveCles& a, const char* cle, const std::optional<std::string>& v)
-{
-    if (v) a.EcrisChaine(cle, *v);
-}
-
-void EcrisSeqOptionnelle(plat::ArchiveSequentielle& a, const std::optional<std::string>& v)
-{
-    if (v) {
-        a.EcrisChaine(*v);
-    } else {
-        a.EcrisRien();
-    }
-}
-
-bool LisSeqOptionnelle(plat::LectureArchiveSequentielle& l, std::optional<std::string>& v)
-{
-    v.reset();
-    if (l.LisRien()) return true;
-    v = l.LisChaine();
-    return v.has_value();
 }
 
 }  // namespace
@@ -221,16 +200,12 @@ plat::ValeurPref IAApplication::VariablesPourChemins()
 void IAApplication::Archive(plat::ArchiveCles& a) const
 {
     a.EcrisChaine("emplacement", monEmplacement);
-    if (maVersion) {
-        plat::ArchiveCles v;
-        maVersion->Archive(v);
-        a.EcrisArchive("version", v);
-    }
-    EcrisOptionnelle(a, "versionIntegrationInstallee", maVersionIntegrationInstallee);
-    EcrisOptionnelle(a, "clefPourVersion", maClefPourVersion);
+    EcrisVersionCle(a, "version", maVersion);
+    EcrisCleOptionnelle(a, "versionIntegrationInstallee", maVersionIntegrationInstallee);
+    EcrisCleOptionnelle(a, "clefPourVersion", maClefPourVersion);
     a.EcrisChaine("nom", monNom);
-    EcrisOptionnelle(a, "identificateur", monIdentificateur);
-    EcrisOptionnelle(a, "createurHFS", monCreateurHFS);
+    EcrisCleOptionnelle(a, "identificateur", monIdentificateur);
+    EcrisCleOptionnelle(a, "createurHFS", monCreateurHFS);
     a.EcrisBooleen("versionEstCalculee", maVersionEstCalculee);
     a.EcrisBooleen("estIntegray", estIntegray);
     a.EcrisBooleen("integrationEstAJour", integrationEstAJour);
@@ -244,14 +219,7 @@ std::optional<IAApplication> IAApplication::DepuisArchive(const plat::ArchiveCle
     const auto nom = a.LisChaine("nom");
     if (!emplacement || !nom) return std::nullopt;
     IAApplication app(*emplacement);
-    if (a.Contient("version")) {
-        const auto v = a.LisArchive("version");
-        if (!v) return std::nullopt;
-        app.maVersion = IANumeroVersion::DepuisArchive(*v);
-        if (!app.maVersion) return std::nullopt;
-    } else {
-        app.maVersion.reset();
-    }
+    if (!LisVersionCle(a, "version", app.maVersion)) return std::nullopt;
     app.maVersionIntegrationInstallee = a.LisChaine("versionIntegrationInstallee");
     app.maClefPourVersion = a.LisChaine("clefPourVersion");
     app.monNom = *nom;
@@ -269,16 +237,12 @@ void IAApplication::EcrisSequentiel(plat::ArchiveSequentielle& a) const
 {
     a.EcrisObjet("IAApplication");
     a.EcrisChaine(monEmplacement);
-    if (maVersion) {
-        maVersion->EcrisSequentiel(a);
-    } else {
-        a.EcrisRien();
-    }
-    EcrisSeqOptionnelle(a, maVersionIntegrationInstallee);
-    EcrisSeqOptionnelle(a, maClefPourVersion);
+    EcrisVersionOuRien(a, maVersion);
+    EcrisChaineOuRien(a, maVersionIntegrationInstallee);
+    EcrisChaineOuRien(a, maClefPourVersion);
     a.EcrisChaine(monNom);
-    EcrisSeqOptionnelle(a, monIdentificateur);
-    EcrisSeqOptionnelle(a, monCreateurHFS);
+    EcrisChaineOuRien(a, monIdentificateur);
+    EcrisChaineOuRien(a, monCreateurHFS);
     for (bool b : {maVersionEstCalculee, estIntegray, integrationEstAJour, monUtilisateurVeutIntegray,
                    monUtilisateurVeutDesinstaller}) {
         a.EcrisEntier(b ? 1 : 0);
@@ -291,18 +255,14 @@ std::optional<IAApplication> IAApplication::LisSequentiel(plat::LectureArchiveSe
     const auto emplacement = l.LisChaine();
     if (!emplacement) return std::nullopt;
     IAApplication app(*emplacement);
-    app.maVersion.reset();
-    if (!l.LisRien()) {
-        app.maVersion = IANumeroVersion::LisSequentiel(l);
-        if (!app.maVersion) return std::nullopt;
-    }
-    if (!LisSeqOptionnelle(l, app.maVersionIntegrationInstallee) || !LisSeqOptionnelle(l, app.maClefPourVersion)) {
+    if (!LisVersionOuRien(l, app.maVersion)) return std::nullopt;
+    if (!LisChaineOuRien(l, app.maVersionIntegrationInstallee) || !LisChaineOuRien(l, app.maClefPourVersion)) {
         return std::nullopt;
     }
     const auto nom = l.LisChaine();
     if (!nom) return std::nullopt;
     app.monNom = *nom;
-    if (!LisSeqOptionnelle(l, app.monIdentificateur) || !LisSeqOptionnelle(l, app.monCreateurHFS)) return std::nullopt;
+    if (!LisChaineOuRien(l, app.monIdentificateur) || !LisChaineOuRien(l, app.monCreateurHFS)) return std::nullopt;
     bool* drapeaux[] = {&app.maVersionEstCalculee, &app.estIntegray, &app.integrationEstAJour,
                         &app.monUtilisateurVeutIntegray, &app.monUtilisateurVeutDesinstaller};
     for (bool* d : drapeaux) {

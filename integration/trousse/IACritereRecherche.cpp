@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "integration/trousse/IAApplication.h"
+#include "integration/trousse/ValeursArchivees.h"
 
 namespace integ {
 
@@ -13,31 +14,6 @@ std::string Minuscules(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
-}
-
-void EcrisOptionnelle(plat::ArchiveSequentielle& a, const std::optional<std::string>& v)
-{
-    if (v) {
-        a.EcrisChaine(*v);
-    } else {
-        a.EcrisRien();
-    }
-}
-
-bool LisOptionnelle(plat::LectureArchiveSequentielle& l, std::optional<std::string>& v)
-{
-    v.reset();
-    if (l.LisRien()) return true;
-    v = l.LisChaine();
-    return v.has_value();
-}
-
-bool LisVersionOptionnelle(plat::LectureArchiveSequentielle& l, std::optional<IANumeroVersion>& v)
-{
-    v.reset();
-    if (l.LisRien()) return true;
-    v = IANumeroVersion::LisSequentiel(l);
-    return v.has_value();
 }
 
 }  // namespace
@@ -117,17 +93,9 @@ void IACritereRecherche::Archive(plat::ArchiveCles& a) const
     if (monIdentificateur) a.EcrisChaine("identificateur", *monIdentificateur);
     if (monCreateurHFS) a.EcrisChaine("createurHFS", *monCreateurHFS);
     if (maClefPourVersion) a.EcrisChaine("clefPourVersion", *maClefPourVersion);
-    if (maVersionMinimum) {
-        plat::ArchiveCles v;
-        maVersionMinimum->Archive(v);
-        a.EcrisArchive("versionMinimum", v);
-    }
+    EcrisVersionCle(a, "versionMinimum", maVersionMinimum);
     a.EcrisBooleen("accepteEgalAVersionMinimum", accepteEgalAVersionMinimum);
-    if (maVersionMaximum) {
-        plat::ArchiveCles v;
-        maVersionMaximum->Archive(v);
-        a.EcrisArchive("versionMaximum", v);
-    }
+    EcrisVersionCle(a, "versionMaximum", maVersionMaximum);
     a.EcrisBooleen("accepteEgalAVersionMaximum", accepteEgalAVersionMaximum);
     if (mesAttributsInfoPList) {
         plat::ArchiveCles attributs;
@@ -141,13 +109,9 @@ std::optional<IACritereRecherche> IACritereRecherche::DepuisArchive(const plat::
 {
     IACritereRecherche c(a.LisChaine("nom"), a.LisChaine("identificateur"), a.LisChaine("createurHFS"));
     c.maClefPourVersion = a.LisChaine("clefPourVersion");
-    for (const auto& [cle, version] :
-         {std::pair{"versionMinimum", &c.maVersionMinimum}, std::pair{"versionMaximum", &c.maVersionMaximum}}) {
-        if (!a.Contient(cle)) continue;
-        const auto v = a.LisArchive(cle);
-        if (!v) return std::nullopt;
-        *version = IANumeroVersion::DepuisArchive(*v);
-        if (!*version) return std::nullopt;
+    if (!LisVersionCle(a, "versionMinimum", c.maVersionMinimum) ||
+        !LisVersionCle(a, "versionMaximum", c.maVersionMaximum)) {
+        return std::nullopt;
     }
     c.accepteEgalAVersionMinimum = a.LisBooleen("accepteEgalAVersionMinimum").value_or(true);
     c.accepteEgalAVersionMaximum = a.LisBooleen("accepteEgalAVersionMaximum").value_or(true);
@@ -162,21 +126,13 @@ std::optional<IACritereRecherche> IACritereRecherche::DepuisArchive(const plat::
 void IACritereRecherche::EcrisSequentiel(plat::ArchiveSequentielle& a) const
 {
     a.EcrisObjet("IACritereRecherche");
-    EcrisOptionnelle(a, monNom);
-    EcrisOptionnelle(a, monIdentificateur);
-    EcrisOptionnelle(a, monCreateurHFS);
-    EcrisOptionnelle(a, maClefPourVersion);
-    if (maVersionMinimum) {
-        maVersionMinimum->EcrisSequentiel(a);
-    } else {
-        a.EcrisRien();
-    }
+    EcrisChaineOuRien(a, monNom);
+    EcrisChaineOuRien(a, monIdentificateur);
+    EcrisChaineOuRien(a, monCreateurHFS);
+    EcrisChaineOuRien(a, maClefPourVersion);
+    EcrisVersionOuRien(a, maVersionMinimum);
     a.EcrisEntier(accepteEgalAVersionMinimum ? 1 : 0);
-    if (maVersionMaximum) {
-        maVersionMaximum->EcrisSequentiel(a);
-    } else {
-        a.EcrisRien();
-    }
+    EcrisVersionOuRien(a, maVersionMaximum);
     a.EcrisEntier(accepteEgalAVersionMaximum ? 1 : 0);
     if (mesAttributsInfoPList) {
         a.EcrisEntier(static_cast<std::int64_t>(mesAttributsInfoPList->DonneDictionnaire().size()));
@@ -193,13 +149,13 @@ std::optional<IACritereRecherche> IACritereRecherche::LisSequentiel(plat::Lectur
 {
     if (!l.LisObjet("IACritereRecherche")) return std::nullopt;
     IACritereRecherche c;
-    if (!LisOptionnelle(l, c.monNom) || !LisOptionnelle(l, c.monIdentificateur) ||
-        !LisOptionnelle(l, c.monCreateurHFS) || !LisOptionnelle(l, c.maClefPourVersion) ||
-        !LisVersionOptionnelle(l, c.maVersionMinimum)) {
+    if (!LisChaineOuRien(l, c.monNom) || !LisChaineOuRien(l, c.monIdentificateur) ||
+        !LisChaineOuRien(l, c.monCreateurHFS) || !LisChaineOuRien(l, c.maClefPourVersion) ||
+        !LisVersionOuRien(l, c.maVersionMinimum)) {
         return std::nullopt;
     }
     const auto egalMin = l.LisEntier();
-    if (!egalMin || !LisVersionOptionnelle(l, c.maVersionMaximum)) return std::nullopt;
+    if (!egalMin || !LisVersionOuRien(l, c.maVersionMaximum)) return std::nullopt;
     const auto egalMax = l.LisEntier();
     if (!egalMax) return std::nullopt;
     c.accepteEgalAVersionMinimum = *egalMin != 0;
