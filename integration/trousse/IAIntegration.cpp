@@ -2,10 +2,12 @@
 
 #include "integration/trousse/GestionVariables.h"
 #include "integration/trousse/IAApplication.h"
+#include "integration/trousse/IALog_.h"
+#include "platform/sys/Processus.h"
 
 namespace integ {
 
-IAIntegration::IAIntegration(std::string nom, std::string version, IACritereRecherche critere,
+IAIntegration::IAIntegration(std::string nom, std::string version, std::optional<IACritereRecherche> critere,
                              const IACondition* condition, const IAScriptEtat* scriptEtat,
                              const IAScriptIntegration& script, const IAScriptIntegration& desinstallation,
                              std::optional<std::string> createurHFS, std::string extensionFichier,
@@ -48,9 +50,79 @@ std::string IAIntegration::NomAvecApplication(IAApplication& application) const
 
 bool IAIntegration::AccepteApplication(IAApplication& application) const
 {
-    if (!monCritere.AccepteApplication(application)) return false;
+    if (!monCritere || !monCritere->AccepteApplication(application)) return false;
     return !maCondition ||
            maCondition->EstSatisfaitePourApplication(application, application.VariablesPourChemins(), nullptr);
+}
+
+void IAIntegration::RechercheIntegrationExistantePourApp(IAApplication& application) const
+{
+    if (!monScriptEtat) return;
+    bool estIntegray = false, estAJour = false;
+    std::optional<std::string> version;
+    monScriptEtat->Application(application, estIntegray, estAJour, version);
+    application.MetsVersionIntegrationInstallee(version);
+    application.MetsEstIntegray(estIntegray);
+    application.MetsIntegrationEstAJour(estAJour);
+}
+
+bool IAIntegration::ApplicationEnCours(const IAApplication& application)
+{
+    const std::string programme = application.Hote() ? application.Hote()->programme : application.Emplacement();
+    for (const pid_t pid : plat::ListeProcessus()) {
+        std::string chemin;
+        if (plat::LisCheminProgramme(pid, chemin) && chemin == programme) return true;
+    }
+    return false;
+}
+
+bool IAIntegration::VerifieConditionIntegrationPourApplication(IAApplication& application, bool onIntegre,
+                                                               std::optional<IAErreur>* erreur) const
+{
+    if (erreur) erreur->reset();
+    if (!onIntegre && !application.EstIntegray()) return true;
+    if (ApplicationEnCours(application)) {
+        if (erreur) *erreur = IAErreur(IAErreur::kApplicationOuverte);
+        return false;
+    }
+    const plat::ValeurPref variables = application.VariablesPourChemins();
+    if (onIntegre) {
+        if (application.EstIntegray() &&
+            !monScriptDesinstallation.PasseLesConditionsPourApplication(application, variables, erreur)) {
+            return false;
+        }
+        return monScript.PasseLesConditionsPourApplication(application, variables, erreur);
+    }
+    return monScriptDesinstallation.PasseLesConditionsPourApplication(application, variables, erreur);
+}
+
+bool IAIntegration::EffectueIntegrationPourApplication(IAApplication& application, bool onIntegre, bool onForce,
+                                                       std::optional<IAErreur>* erreur) const
+{
+    if (erreur) erreur->reset();
+    if (!VerifieConditionIntegrationPourApplication(application, onIntegre, erreur)) return false;
+    if (!onIntegre && !application.EstIntegray() && !onForce) return true;
+    plat::ValeurPref variables = application.VariablesPourChemins();
+    for (const auto* e : mesVariables.DonneEntreesOrdonnees()) variables.Ajoute(e->first, e->second);
+    bool reussi = false;
+    if (onIntegre) {
+        RechercheIntegrationExistantePourApp(application);
+        if (application.EstIntegray() && application.IntegrationEstAJour()) {
+            IALog_::Partagee().Log("On saute l'intégration de " + application.Description() +
+                                   " car l'application est déjà intégrée et à jour.");
+            return true;
+        }
+        if (application.EstIntegray() &&
+            !monScriptDesinstallation.EffectueScriptPourApplication(application, variables, erreur)) {
+            RechercheIntegrationExistantePourApp(application);
+            return false;
+        }
+        reussi = monScript.EffectueScriptPourApplication(application, variables, erreur);
+    } else {
+        reussi = monScriptDesinstallation.EffectueScriptPourApplication(application, variables, erreur);
+    }
+    RechercheIntegrationExistantePourApp(application);
+    return reussi;
 }
 
 plat::ArchiveCles IAIntegration::Archive() const
@@ -58,9 +130,11 @@ plat::ArchiveCles IAIntegration::Archive() const
     plat::ArchiveCles a;
     a.EcrisChaine("nom", monNom);
     a.EcrisChaine("version", maVersion);
-    plat::ArchiveCles critere;
-    monCritere.Archive(critere);
-    a.EcrisArchive("critere", critere);
+    if (monCritere) {
+        plat::ArchiveCles critere;
+        monCritere->Archive(critere);
+        a.EcrisArchive("critere", critere);
+    }
     if (maCondition) a.EcrisArchive("condition", maCondition->Archive());
     if (monScriptEtat) a.EcrisArchive("scriptEtat", monScriptEtat->Archive());
     a.EcrisArchive("script", monScript.Archive());
@@ -77,21 +151,21 @@ std::optional<IAIntegration> IAIntegration::DepuisArchive(const plat::ArchiveCle
 {
     const auto nom = a.LisChaine("nom");
     const auto version = a.LisChaine("version");
-    const auto critereA = a.LisArchive("critere");
+    const auto critereA = a.Contient("critere") ? a.LisArchive("critere") : std::optional<plat::ArchiveCles>();
     const auto scriptA = a.LisArchive("script");
     const auto desinstallationA = a.LisArchive("scriptDesinstallation");
     const auto extension = a.LisChaine("extensionFichier");
     const plat::ValeurPref* variables = a.LisValeur("variables");
     const auto precisionMin = a.LisEntier("precisionMin");
     const auto precisionMax = a.LisEntier("precisionMax");
-    if (!nom || !version || !critereA || !scriptA || !desinstallationA || !extension || !variables ||
-        !variables->EstDictionnaire() || !precisionMin || !precisionMax) {
+    if (!nom || !version || (a.Contient("critere") && !critereA) || !scriptA || !desinstallationA || !extension ||
+        !variables || !variables->EstDictionnaire() || !precisionMin || !precisionMax) {
         return std::nullopt;
     }
-    const auto critere = IACritereRecherche::DepuisArchive(*critereA);
+    const auto critere = critereA ? IACritereRecherche::DepuisArchive(*critereA) : std::nullopt;
     const auto script = IAScriptIntegration::DepuisArchive(*scriptA);
     const auto desinstallation = IAScriptIntegration::DepuisArchive(*desinstallationA);
-    if (!critere || !script || !desinstallation) return std::nullopt;
+    if ((critereA && !critere) || !script || !desinstallation) return std::nullopt;
     std::unique_ptr<IACondition> condition;
     if (a.Contient("condition")) {
         const auto c = a.LisArchive("condition");
@@ -111,7 +185,11 @@ void IAIntegration::EcrisSequentiel(plat::ArchiveSequentielle& a) const
     a.EcrisObjet("IAIntegration");
     a.EcrisChaine(monNom);
     a.EcrisChaine(maVersion);
-    monCritere.EcrisSequentiel(a);
+    if (monCritere) {
+        monCritere->EcrisSequentiel(a);
+    } else {
+        a.EcrisRien();
+    }
     if (maCondition) {
         maCondition->EcrisSequentiel(a);
     } else {
@@ -137,8 +215,8 @@ std::optional<IAIntegration> IAIntegration::LisSequentiel(plat::LectureArchiveSe
     const auto nom = l.LisChaine();
     const auto version = l.LisChaine();
     if (!nom || !version) return std::nullopt;
-    const auto critere = IACritereRecherche::LisSequentiel(l);
-    if (!critere) return std::nullopt;
+    std::optional<IACritereRecherche> critere;
+    if (!l.LisRien() && !(critere = IACritereRecherche::LisSequentiel(l))) return std::nullopt;
     std::unique_ptr<IACondition> condition;
     if (!l.LisRien() && !(condition = IACondition::LisSequentiel(l))) return std::nullopt;
     std::unique_ptr<IAScriptEtat> etat;

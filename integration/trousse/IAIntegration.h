@@ -19,8 +19,8 @@ namespace integ {
 
 class IAIntegration {
 public:
-    IAIntegration(std::string nom, std::string version, IACritereRecherche critere, const IACondition* condition,
-                  const IAScriptEtat* scriptEtat, const IAScriptIntegration& script,
+    IAIntegration(std::string nom, std::string version, std::optional<IACritereRecherche> critere,
+                  const IACondition* condition, const IAScriptEtat* scriptEtat, const IAScriptIntegration& script,
                   const IAScriptIntegration& desinstallation, std::optional<std::string> createurHFS,
                   std::string extensionFichier, plat::ValeurPref variables, std::int64_t precisionMinVersionDansNom,
                   std::int64_t precisionMaxVersionDansNom);
@@ -29,7 +29,8 @@ public:
 
     const std::string& Nom() const { return monNom; }
     const std::string& Version() const { return maVersion; }
-    const IACritereRecherche& Critere() const { return monCritere; }
+    // None: the description applies to no host.
+    const std::optional<IACritereRecherche>& Critere() const { return monCritere; }
     const IACondition* Condition() const { return maCondition.get(); }
     const IAScriptEtat* ScriptEtat() const { return monScriptEtat.get(); }
     const IAScriptIntegration& Script() const { return monScript; }
@@ -48,6 +49,22 @@ public:
     // The criterion accepts the host and, when the description has a
     // condition, it holds with the host's variables.
     bool AccepteApplication(IAApplication& application) const;
+    // The host's installed state, as the state object tells it (nothing
+    // changes without one).
+    void RechercheIntegrationExistantePourApp(IAApplication& application) const;
+    // Whether installing (or removing) may go on: not while the host runs
+    // (error 0); the removal script's conditions first when a connector is
+    // installed, then the installation's; nothing to check for a removal
+    // from a host without connector.
+    bool VerifieConditionIntegrationPourApplication(IAApplication& application, bool onIntegre,
+                                                    std::optional<IAErreur>* erreur) const;
+    // Installs (an older connector removed first; a current one left, with
+    // a log line) or removes (only when a connector is there, unless
+    // forced), then refreshes the host's state.
+    bool EffectueIntegrationPourApplication(IAApplication& application, bool onIntegre, bool onForce,
+                                            std::optional<IAErreur>* erreur) const;
+    // Whether a process of this machine runs the host's program.
+    static bool ApplicationEnCours(const IAApplication& application);
 
     plat::ArchiveCles Archive() const;
     static std::optional<IAIntegration> DepuisArchive(const plat::ArchiveCles& archive);
@@ -56,7 +73,7 @@ public:
 
 private:
     std::string monNom;
-    IACritereRecherche monCritere;
+    std::optional<IACritereRecherche> monCritere;
     std::unique_ptr<IAScriptEtat> monScriptEtat;
     std::unique_ptr<IACondition> maCondition;
     IAScriptIntegration monScript;

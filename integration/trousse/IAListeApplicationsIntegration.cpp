@@ -9,6 +9,13 @@ int IAListeApplicationsIntegration::CompareNomIntegration(const IAListeApplicati
     return a.compare(b) < 0 ? -1 : a == b ? 0 : 1;
 }
 
+void IAListeApplicationsIntegration::RechercheIntegrationsExistantes()
+{
+    if (!monIntegration) return;
+    for (IAApplication& application : maListeApplications)
+        monIntegration->RechercheIntegrationExistantePourApp(application);
+}
+
 std::string IAListeApplicationsIntegration::Description() const
 {
     std::string liste = "(";

@@ -21,6 +21,8 @@ public:
     // Orders two lists by their descriptions' names, for sorting: negative,
     // 0 or positive.
     int CompareNomIntegration(const IAListeApplicationsIntegration& autre) const;
+    // Refreshes the installed state of every host of the list, in order.
+    void RechercheIntegrationsExistantes();
     // «Firefox ((<IAApplication : …>, …))».
     std::string Description() const;
 

@@ -21,7 +21,34 @@ IAScriptIntegration::IAScriptIntegration(const IAScriptIntegration& autre)
 
 void IAScriptIntegration::OnEffectueScriptLocalement(bool oui)
 {
+    IALog_::Partagee().Log(std::string("IAScriptIntegration onEffectueScriptLocalement:") + (oui ? "true" : "false"));
     gLocalement = oui;
+}
+
+bool IAScriptIntegration::EffectueScriptPourApplication(IAApplication& application, const plat::ValeurPref& variables,
+                                                        std::optional<IAErreur>* erreur) const
+{
+    IALog_& log = IALog_::Partagee();
+    if (!PasseLesConditionsPourApplication(application, variables, erreur)) {
+        log.Log("IAScriptIntegration Les conditions n'ont pas ete respectees");
+        return false;
+    }
+    log.Log("IAScriptIntegration Les conditions ont ete respectees");
+    log.Log("IAScriptIntegration Debut de l'integration pour " + application.Description());
+    for (const auto& action : mesActions) {
+        if (!action) continue;
+        const bool reussi = EffectueScriptLocalement() || !action->EstPrivilegeRootNecessaire()
+                                ? action->ExecuteAvecVariables(variables)
+                                : action->ExecuteEtVerifiePrivilegesAvecVariables(variables);
+        if (!reussi) {
+            log.Log("IAScriptIntegration Une erreur est survenue durant l'integration");
+            if (erreur) *erreur = IAErreur(IAErreur::kEchecInstallation);
+            log.Log("IAScriptIntegration Fin de l'integration pour " + application.Description());
+            return false;
+        }
+    }
+    log.Log("IAScriptIntegration Fin de l'integration pour " + application.Description());
+    return true;
 }
 
 bool IAScriptIntegration::EffectueScriptLocalement()

@@ -41,6 +41,13 @@ public:
     bool PasseLesConditionsPourApplication(IAApplication& application, const plat::ValeurPref& variables,
                                            std::optional<IAErreur>* erreur) const;
 
+    // Runs the script for a host: its conditions (with their lines), then
+    // its steps in order, each here when the class-wide switch is on or it
+    // needs no rights, else in the executor; the first that fails ends the
+    // script with error 2 (earlier steps stay done).
+    bool EffectueScriptPourApplication(IAApplication& application, const plat::ValeurPref& variables,
+                                       std::optional<IAErreur>* erreur) const;
+
     // Keyed: «actions», «condition», «executionEnTantQueRoot»; sequential:
     // the actions, 1 and the condition or 0, the flag.
     plat::ArchiveCles Archive() const;

@@ -130,8 +130,8 @@ TEST_F(Descriptions, ArchiveeSousSesDeuxFormes)
     const auto verifie = [](const IAIntegration& r) {
         EXPECT_EQ(r.Nom(), "Firefox");
         EXPECT_EQ(r.Version(), "7.6");
-        EXPECT_EQ(r.Critere().Identificateur(), std::string("firefox-esr"));
-        EXPECT_EQ(r.Critere().VersionMinimum(), IANumeroVersion(115));
+        EXPECT_EQ(r.Critere()->Identificateur(), std::string("firefox-esr"));
+        EXPECT_EQ(r.Critere()->VersionMinimum(), IANumeroVersion(115));
         ASSERT_TRUE(r.Condition());
         EXPECT_EQ(r.Condition()->Description(), "<_IAConditionDossier : \".mozilla/firefox\" 4 1 >");
         ASSERT_TRUE(r.ScriptEtat());
