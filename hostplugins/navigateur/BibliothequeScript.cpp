@@ -259,6 +259,16 @@ void BibliothequeScript::EnregistreReponseChaine(const char* reponse)
     if (mesServices.pousse) mesServices.pousse(plat::ValeurIPC::Utf8(reponse != nullptr ? reponse : ""), true);
 }
 
+void BibliothequeScript::Rends(const char* fonction, std::int32_t valeur)
+{
+    if (!monFlux) return;
+    plat::ValeurPref message;
+    message.Ajoute("message", plat::ValeurPref::Chaine("resultat"));
+    message.Ajoute("fonction", plat::ValeurPref::Chaine(fonction));
+    message.Ajoute("valeur", plat::ValeurPref::Entier(valeur));
+    monFlux(message);
+}
+
 bool BibliothequeScript::Appelle(const plat::ValeurPref& message)
 {
     const plat::ValeurPref* nom = message.Cherche("fonction");
@@ -269,9 +279,10 @@ bool BibliothequeScript::Appelle(const plat::ValeurPref& message)
     using Fonction = std::function<void()>;
     const std::map<std::string, Fonction> fonctions = {
         {"InitialiseInterfaceProxy_c", [&] { InitialiseInterfaceProxy(chaine(0).c_str()); }},
-        {"DonneSiUlvaniActif_c", [&] { DonneSiUlvaniActif(); }},
-        {"DonneSiTexteReprisExclus_c", [&] { DonneSiTexteReprisExclus(); }},
-        {"DonneSorteIntervention_c", [&] { DonneSorteIntervention(chaine(0).c_str(), entier(1)); }},
+        {"DonneSiUlvaniActif_c", [&] { Rends("DonneSiUlvaniActif_c", DonneSiUlvaniActif()); }},
+        {"DonneSiTexteReprisExclus_c", [&] { Rends("DonneSiTexteReprisExclus_c", DonneSiTexteReprisExclus()); }},
+        {"DonneSorteIntervention_c",
+         [&] { Rends("DonneSorteIntervention_c", DonneSorteIntervention(chaine(0).c_str(), entier(1))); }},
         {"Desinitialise_c", [&] { Desinitialise(); }},
         {"InitialiseLanceOutil_c", [&] { InitialiseLanceOutil(chaine(0).c_str()); }},
         {"InitialiseTitreEtID_c", [&] { InitialiseTitreEtID(chaine(0).c_str(), chaine(1).c_str()); }},

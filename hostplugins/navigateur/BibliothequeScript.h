@@ -118,6 +118,10 @@ public:
 
     const std::shared_ptr<InterfaceProxy>& DonneProxy() const { return monProxy; }
     bool EstCourrielleur() const { return maSorte == "courrielleur"; }
+    // Sends a mail function's answer to the script, which decides on it
+    // (whether the send goes on): {"message": "resultat", "fonction": name,
+    // "valeur": answer}.
+    void Rends(const char* fonction, std::int32_t valeur);
     std::size_t NbServeurs() const { return mesServeurs.size(); }
     // Unregisters every relay server (the program's end).
     void Arrete();

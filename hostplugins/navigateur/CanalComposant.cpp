@@ -31,6 +31,13 @@ std::optional<plat::ValeurPref> CanalComposant::Demande(plat::ValeurPref requete
     return reponse;
 }
 
+bool CanalComposant::Avise(plat::ValeurPref message, const std::string& fenetre)
+{
+    if (!monFlux) return false;
+    message.Ajoute("fenetre", plat::ValeurPref::Chaine(fenetre));
+    return monFlux(message);
+}
+
 bool CanalComposant::Recoit(const plat::ValeurPref& message)
 {
     const plat::ValeurPref* numero = message.Cherche("numero");

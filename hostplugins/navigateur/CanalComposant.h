@@ -42,6 +42,9 @@ public:
     // nothing when none came in time.
     std::optional<plat::ValeurPref> Demande(plat::ValeurPref requete, const std::string& fenetre,
                                             const std::function<bool()>& tantQue = nullptr);
+    // A message of the window that needs no answer (not numbered); false
+    // when it could not be sent.
+    bool Avise(plat::ValeurPref message, const std::string& fenetre);
     // Takes a message carrying a request number; false when it carries none
     // (it is not this channel's).
     bool Recoit(const plat::ValeurPref& message);

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "hostplugins/navigateur/AppelScript.h"
+#include "hostplugins/navigateur/BibliothequeScript.h"
 #include "hostplugins/navigateur/InterfaceProxy.h"
 #include "hostplugins/navigateur/TexoMozillaInterface.h"
 #include "platform/sys/Journal.h"
 
 namespace navigateur {
 
-ComposantMozilla::ComposantMozilla(CanalComposant& canal, LanceurOutil lanceOutil)
-    : monCanal(canal), monLanceOutil(std::move(lanceOutil))
+ComposantMozilla::ComposantMozilla(CanalComposant& canal, LanceurOutil lanceOutil, VersionElvorin versionElvorin)
+    : monCanal(canal), monLanceOutil(std::move(lanceOutil)), maVersionElvorin(std::move(versionElvorin))
 {}
 
 ComposantMozilla::~ComposantMozilla() = default;
@@ -76,6 +77,12 @@ std::int32_t ComposantMozilla::OuvreTexteur(EditeurDistant& texteur, const UniCh
 std::int32_t ComposantMozilla::LanceOutilSurFenetre(const UniChaine& titre, const std::string& fenetre,
                                                     const std::string& outil)
 {
+    const std::string version = maVersionElvorin ? maVersionElvorin() : std::string();
+    if (!BibliothequeScript::VersionPermetOutil(version)) {
+        plat::JournalF("elvorin-pair", "the application's version \"%s\" is too old for the tools", version.c_str());
+        SignaleEchec(fenetre, outil, kEchecVersion);
+        return kEchecVersion;
+    }
     auto texteur = TrouveOuCreeTexteur(fenetre);
     const bool ouvert = std::find(mesOuverts.begin(), mesOuverts.end(), texteur.get()) != mesOuverts.end();
     if (!ouvert || !texteur->monEstVivant) {
@@ -83,6 +90,7 @@ std::int32_t ComposantMozilla::LanceOutilSurFenetre(const UniChaine& titre, cons
         if (code != 0) {
             plat::JournalF("elvorin-pair", "the window %s could not be opened for %s (%d)", fenetre.c_str(),
                            outil.c_str(), code);
+            SignaleEchec(fenetre, outil, code);
             return code;
         }
     }
@@ -90,6 +98,15 @@ std::int32_t ComposantMozilla::LanceOutilSurFenetre(const UniChaine& titre, cons
     if (monLanceOutil)
         monLanceOutil(titreUtf8.c_str(), kVersionOutil, outil.c_str(), texteur->DonneNomConnexion().c_str());
     return 0;
+}
+
+void ComposantMozilla::SignaleEchec(const std::string& fenetre, const std::string& outil, std::int32_t code)
+{
+    plat::ValeurPref message;
+    message.Ajoute("message", plat::ValeurPref::Chaine("echecOutil"));
+    message.Ajoute("ouvrage", plat::ValeurPref::Chaine(outil));
+    message.Ajoute("code", plat::ValeurPref::Entier(code));
+    monCanal.Avise(std::move(message), fenetre);
 }
 
 void ComposantMozilla::Desinitialise(const std::string& fenetre)

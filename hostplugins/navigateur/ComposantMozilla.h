@@ -12,12 +12,17 @@
 // in the table as long as the program runs; looking one up goes through the
 // table in order.
 //
-// LanceOutilSurFenetre opens the window's editor (OuvreTexteur: the content
-// script asked to open the editor for the tool, then, when it did, a direct
-// server registered under the window's connection name, so that a window
-// without a field leaves no server) unless it is open and alive already, and sends the application the tool request:
-// the title, version 300, the tool name and the connection name as the texteur. An opening that fails answers the
-// script's code and sends no request. Desinitialise only marks the window's editor not alive; a window the table does
+// LanceOutilSurFenetre first checks the installed application's version as
+// the relay's tool request does (BibliothequeScript::VersionPermetOutil: an
+// application older than 7.6, or none, opens no tool) and answers
+// kEchecVersion without asking the content script anything. It then opens the window's editor (OuvreTexteur: the
+// content script asked to open the editor for the tool, then, when it did, a direct server registered under the
+// window's connection name, so that a window without a field leaves no server) unless it is open and alive already, and
+// sends the application the tool request: the title, version 300, the tool name and the connection name as the texteur.
+// An opening that fails answers the script's code and sends no request. Either failure is told to the extension, which
+// forgets the window's editor:
+//   {"message": "echecOutil", "ouvrage": tool, "code": code, "fenetre": window}
+// Desinitialise only marks the window's editor not alive; a window the table does
 // not hold is ignored.
 //
 // The extension calls both as messages of the script library's form:
@@ -48,9 +53,13 @@ public:
     // The tool request (RoutinesConnexionElvorin::LanceOutil).
     using LanceurOutil =
         std::function<void(const char* titre, std::int32_t version, const char* outil, const char* texteur)>;
+    // The installed application's bundle version (empty: none).
+    using VersionElvorin = std::function<std::string()>;
     static constexpr std::int32_t kVersionOutil = 300;
+    // The failure of a tool whose application is missing or too old.
+    static constexpr std::int32_t kEchecVersion = -3;
 
-    ComposantMozilla(CanalComposant& canal, LanceurOutil lanceOutil);
+    ComposantMozilla(CanalComposant& canal, LanceurOutil lanceOutil, VersionElvorin versionElvorin);
     ~ComposantMozilla();
 
     // The window's key in the table: the identifier itself when it has the
@@ -76,7 +85,11 @@ public:
 private:
     CanalComposant& monCanal;
     LanceurOutil monLanceOutil;
+    VersionElvorin maVersionElvorin;
     std::vector<std::pair<std::string, std::shared_ptr<EditeurDistant>>> mesTexteurs;
+    // Tells the extension the tool did not open on the window.
+    void SignaleEchec(const std::string& fenetre, const std::string& outil, std::int32_t code);
+
     // Every server registered, the unreachable ones (null) included.
     std::vector<std::unique_ptr<plat::ServiceIPC>> mesServeurs;
     // The editors opened at least once.

@@ -115,6 +115,14 @@ async function TraiteNatif(message)
         etat.application = message.application === true;
         return;
     }
+    if (code === 'resultat') return;  // the mail functions' answers: the browsers call none
+    if (code === 'echecOutil') {
+        // The tool did not open on the window (no editor there, or the
+        // application missing or too old): its editor is forgotten, and the
+        // next tool opens it again.
+        if (typeof message.fenetre === 'string') Oublie(message.fenetre);
+        return;
+    }
     if (code === '_d6u') return;  // the editor is opened before the request goes
     const numero = Number.isSafeInteger(message.numero) ? message.numero : null;
     let id = etat.courant;

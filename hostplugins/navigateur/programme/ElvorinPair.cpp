@@ -72,7 +72,8 @@ int main(int argc, char** argv)
     navigateur::CanalComposant canal([&lien](const plat::ValeurPref& requete) { return lien.Envoie(requete); });
     std::unique_ptr<navigateur::ComposantMozilla> composant;
     if (appel->DonneRoute() == navigateur::Route::kComposant)
-        composant = std::make_unique<navigateur::ComposantMozilla>(canal, bibliotheque.DonneServices().lanceOutil);
+        composant = std::make_unique<navigateur::ComposantMozilla>(canal, bibliotheque.DonneServices().lanceOutil,
+                                                                   bibliotheque.DonneServices().versionElvorin);
     lien.Ecoute(
         [&](const plat::ValeurPref& message) {
             if (composant && (canal.Recoit(message) || composant->Appelle(message))) return;

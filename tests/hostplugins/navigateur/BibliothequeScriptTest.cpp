@@ -276,6 +276,14 @@ TEST_F(ControleEnvoi, LeMessageEstVerifiePendantUnEnvoiEnCours)
     EXPECT_EQ(verifies[0].pieces, 0);
     EXPECT_TRUE(verifies[0].enCours);
     EXPECT_TRUE(Fini());
+    // The mail client decides on the answer: it goes to the script.
+    ASSERT_FALSE(envoyees.empty());
+    EXPECT_EQ(envoyees.back(), R"({"message":"resultat","fonction":"DonneSorteIntervention_c","valeur":1})");
+    actif = true;
+    EXPECT_TRUE(Appelle(R"({"fonction":"DonneSiUlvaniActif_c","arguments":[]})"));
+    EXPECT_EQ(envoyees.back(), R"({"message":"resultat","fonction":"DonneSiUlvaniActif_c","valeur":1})");
+    EXPECT_TRUE(Appelle(R"({"fonction":"DonneSiTexteReprisExclus_c"})"));
+    EXPECT_EQ(envoyees.back(), R"({"message":"resultat","fonction":"DonneSiTexteReprisExclus_c","valeur":1})");
     // The kind is the check's, whatever it is.
     for (int k : {0, 1, 2, 3, 5}) {
         sorte = k;

@@ -51,10 +51,13 @@ protected:
     std::string dossier;
     essai::ScriptFactice script;
     std::vector<RequeteOutil> outils;
+    // The installed application's version.
+    std::string version = "7.6.0";
     ComposantMozilla composant{script.canal,
                                [this](const char* titre, std::int32_t version, const char* outil, const char* texteur) {
                                    outils.push_back({titre, version, outil, texteur});
-                               }};
+                               },
+                               [this] { return version; }};
 };
 
 UniChaine U(const char* t)
@@ -125,12 +128,39 @@ TEST_F(Composant, UneOuvertureQuiEchoueRendSonCodeSansRequete)
     EXPECT_EQ(composant.LanceOutilSurFenetre(U("Page"), "5-0", "Correcteur"), 3);
     EXPECT_TRUE(outils.empty());
     EXPECT_FALSE(composant.Trouve("5-0")->monEstVivant);
+    // The extension is told, and forgets the window's editor.
+    EXPECT_EQ(script.Derniere(), R"({"message":"echecOutil","ouvrage":"Correcteur","code":3,"fenetre":"5-0"})");
     // No server is left for a window without a field.
     EXPECT_EQ(plat::ConnexionIPC::Connecte("ElvorinFirefox-1-0"), nullptr);
     // A script that does not answer: the opening fails the same way.
     script.mode = essai::ScriptFactice::Mode::kJamais;
     EXPECT_EQ(composant.LanceOutilSurFenetre(U("Page"), "6-0", "Correcteur"), EditeurDistant::kEchecSansReponse);
     EXPECT_TRUE(outils.empty());
+}
+
+TEST_F(Composant, UneApplicationTropAncienneNOuvreAucunOutil)
+{
+    // The versions the relay's tool request refuses: older than 7.6, or no
+    // application installed. Nothing is asked of the content script, no
+    // window is named, and the extension is told.
+    for (const char* ancienne : {"7.5", "7", "6.9.9", ""}) {
+        version = ancienne;
+        script.requetes.clear();
+        EXPECT_EQ(composant.LanceOutilSurFenetre(U("Page"), "5-0", "Dictionnaires"), ComposantMozilla::kEchecVersion)
+            << ancienne;
+        ASSERT_EQ(script.requetes.size(), 1u) << ancienne;
+        EXPECT_EQ(script.requetes[0],
+                  R"({"message":"echecOutil","ouvrage":"Dictionnaires","code":-3,"fenetre":"5-0"})");
+    }
+    EXPECT_TRUE(outils.empty());
+    EXPECT_EQ(composant.NbFenetres(), 0u);
+    // 7.6, 7.10 and 8.0 open it.
+    for (const char* recente : {"7.6", "7.10", "8.0"}) {
+        version = recente;
+        EXPECT_EQ(composant.LanceOutilSurFenetre(U("Page"), "5-0", "Correcteur"), 0) << recente;
+    }
+    EXPECT_EQ(outils.size(), 3u);
+    EXPECT_EQ(NbOuvertures(), 1u);
 }
 
 TEST_F(Composant, LesDeuxMessagesDeLExtension)

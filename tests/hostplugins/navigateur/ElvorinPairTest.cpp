@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -208,6 +209,9 @@ protected:
         ASSERT_NE(::mkdtemp(modele), nullptr);
         dossier = modele;
         ::setenv("XDG_RUNTIME_DIR", dossier.c_str(), 1);
+        // An application of version 7.6 installed: its data folder's
+        // bundle information.
+        Installe(VersionElvorin());
         extension = std::make_unique<essai::ExtensionScriptee>(
             ELVORIN_PAIR_FIREFOX,
             std::vector<std::string>{dossier + "/fr.elvorin.pair.firefox.json", "connecteur@elvorin.fr"});
@@ -216,7 +220,17 @@ protected:
     void TearDown() override
     {
         extension.reset();
+        ::unsetenv("ELVORIN_DATA");
         std::filesystem::remove_all(dossier);
+    }
+    virtual std::string VersionElvorin() const { return "7.6.0"; }
+    void Installe(const std::string& version)
+    {
+        std::filesystem::create_directories(dossier + "/donnees");
+        std::ofstream(dossier + "/donnees/Info.plist")
+            << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CFBundleVersion</key><string>" << version
+            << "</string></dict></plist>";
+        ::setenv("ELVORIN_DATA", (dossier + "/donnees").c_str(), 1);
     }
     std::unique_ptr<plat::ConnexionIPC> AttendsServeur(const std::string& nom)
     {
@@ -297,6 +311,38 @@ TEST_F(RouteComposant, UnScriptQuiNeRepondPasNeBloquePasLeServeur)
     ASSERT_TRUE(extension->AttendsRequetes(4));
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(plat::ConnexionIPC::Connecte("ElvorinFirefox-2-0"));
+}
+
+class RouteComposantAncienne : public RouteComposant {
+protected:
+    std::string VersionElvorin() const override { return "7.5"; }
+};
+
+TEST_F(RouteComposantAncienne, UnOutilRefuseEstSignaleALExtension)
+{
+    // The application installed is too old for the tools: no opening asked,
+    // no window server, and the extension told why.
+    ASSERT_TRUE(
+        extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["Ma page","F-1-0",null,"Correcteur"]})"));
+    ASSERT_TRUE(extension->AttendsRequetes(1));
+    EXPECT_EQ(extension->Journal()[0],
+              R"({"message":"echecOutil","ouvrage":"Correcteur","code":-3,"fenetre":"F-1-0"})");
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(extension->Journal().size(), 1u);
+    EXPECT_FALSE(plat::ConnexionIPC::Connecte("ElvorinFirefox-1-0"));
+}
+
+TEST_F(RouteComposant, UneOuvertureSansChampEstSignaleeALExtension)
+{
+    extension->SurPage([](essai::ScriptFactice& p) { return p.codeOuverture = 4; });
+    ASSERT_TRUE(
+        extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["Ma page","F-1-0",null,"Correcteur"]})"));
+    ASSERT_TRUE(extension->AttendsRequetes(2));
+    const auto journal = extension->Journal();
+    EXPECT_EQ(journal[0],
+              R"({"message":"_d58","ID":"ElvorinFirefox-1-0","ouvrage":"Correcteur","fenetre":"F-1-0","numero":1})");
+    EXPECT_EQ(journal[1], R"({"message":"echecOutil","ouvrage":"Correcteur","code":4,"fenetre":"F-1-0"})");
+    EXPECT_FALSE(plat::ConnexionIPC::Connecte("ElvorinFirefox-1-0"));
 }
 
 TEST(RouteRelais, LaSynchronisationFinitLAttenteDeLApplication)

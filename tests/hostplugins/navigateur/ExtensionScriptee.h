@@ -2,10 +2,11 @@
 // The browser-free half of the end-to-end tests: starts elvorin-pair as a
 // browser does (pipes on its standard input and output, the arguments of
 // the browser's form) and plays the extension. A thread of its own reads
-// the program's requests, keeps them in a journal and answers the numbered
-// ones (the component road) and the relay's that expect an answer from the
-// page it holds (ScriptFactice's text,
-// selection and field), after the delay it is given, or never. The test
+// the program's requests, keeps them in a journal, applies them to the page
+// it holds (ScriptFactice's text, selection and field: a correction or a
+// selection changes it) and answers the numbered ones (the component road)
+// and the relay's that expect an answer, after the delay it is given, or
+// never. The test
 // sends the extension's calls with Envoie. The program ends when the
 // object goes (its input closed).
 
@@ -142,8 +143,10 @@ private:
             monJournal.push_back(texte);
             maCondition.notify_all();
             if (!requete || maPage.mode == ScriptFactice::Mode::kJamais) continue;
-            if (requete->Cherche("numero") == nullptr && !AttendReponse(*requete)) continue;
+            // Every request acts on the page (a relay correction too, which
+            // is not answered).
             const plat::ValeurPref reponse = maPage.Reponse(*requete);
+            if (requete->Cherche("numero") == nullptr && !AttendReponse(*requete)) continue;
             const auto delai =
                 maPage.mode == ScriptFactice::Mode::kApresDelai ? maPage.delai : std::chrono::milliseconds(0);
             verrou.unlock();

@@ -40,10 +40,27 @@ class BoutEnBout(unittest.TestCase):
         os.environ["XDG_RUNTIME_DIR"] = self.services
         self.pages = pilotes.ServeurPages(os.path.join(ICI, "pages"))
         self.hote = pilotes.HoteScripte()
+        self.donnees = None
+        self.b = None
+
+    def lance(self, version=None):
+        """Starts the browser; with a version, an application of that
+        version installed (its data folder's bundle information), which
+        the program the browser starts reads."""
+        if version is not None:
+            self.donnees = tempfile.mkdtemp(prefix="elvorin-donnees.")
+            with open(os.path.join(self.donnees, "Info.plist"), "w", encoding="utf-8") as f:
+                f.write('<?xml version="1.0"?><plist version="1.0"><dict><key>CFBundleVersion</key>'
+                        "<string>%s</string></dict></plist>" % version)
+            os.environ["ELVORIN_DATA"] = self.donnees
         self.b = pilotes.Firefox(EXTENSION, self.hote, manifeste=MANIFESTE)
 
     def tearDown(self):
-        self.b.ferme()
+        if self.b is not None:
+            self.b.ferme()
+        if self.donnees is not None:
+            os.environ.pop("ELVORIN_DATA", None)
+            shutil.rmtree(self.donnees, ignore_errors=True)
         self.pages.arrete()
         self.hote.ferme()
         if self.ancien is None:
@@ -53,6 +70,7 @@ class BoutEnBout(unittest.TestCase):
         shutil.rmtree(self.services, ignore_errors=True)
 
     def test_une_correction_de_l_application_arrive_dans_la_zone_de_texte(self):
+        self.lance("7.6.0")
         self.b.va(self.pages.url("vide.html"))
         self.b.script("document.body.innerHTML = '<textarea id=a rows=4 cols=60></textarea>';"
                       " a.value = arguments[0]; window.entrees = 0;"
@@ -74,6 +92,7 @@ class BoutEnBout(unittest.TestCase):
     def test_la_page_des_options_montre_l_etat_et_le_menu_du_programme(self):
         # The program answers the extension's first question: no
         # application installed here, and the default tools menu.
+        self.lance()
         self.b.contexte("chrome")
         adresse = self.b.script("return WebExtensionPolicy.getByID(arguments[0]).getURL('options.html');",
                                 pilotes.ID_FIREFOX)
