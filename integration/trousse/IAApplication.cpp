@@ -83,6 +83,12 @@ IAApplication::IAApplication(const IAApplication& autre)
       monHote(autre.monHote)
 {}
 
+IAApplication& IAApplication::operator=(const IAApplication& autre)
+{
+    if (this != &autre) *this = IAApplication(autre);
+    return *this;
+}
+
 std::optional<IANumeroVersion> IAApplication::Version()
 {
     if (maVersionEstCalculee) return maVersion;

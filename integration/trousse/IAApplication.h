@@ -25,8 +25,11 @@ class IACritereRecherche;
 class IAApplication {
 public:
     explicit IAApplication(std::string emplacement);
+    // A copy loads its icon again when asked.
     IAApplication(const IAApplication& autre);
-    IAApplication& operator=(const IAApplication&) = delete;
+    IAApplication& operator=(const IAApplication& autre);
+    IAApplication(IAApplication&&) = default;
+    IAApplication& operator=(IAApplication&&) = default;
 
     const std::string& Emplacement() const { return monEmplacement; }
     const std::optional<std::string>& ClefPourVersion() const { return maClefPourVersion; }

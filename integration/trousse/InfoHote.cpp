@@ -226,11 +226,19 @@ std::optional<InfoHote> InfoHote::DepuisOctets(std::string_view octets, const st
         if (egal == std::string_view::npos) continue;
         const std::string_view cle = Rogne(ligne.substr(0, egal));
         const std::string_view valeur = Rogne(ligne.substr(egal + 1));
-        if (cle != "Name" && cle != "Exec" && cle != "Icon") continue;
+        if (cle != "Name" && cle != "Exec" && cle != "Icon" && cle != "MimeType") continue;
         if (!EstUTF8(valeur)) return std::nullopt;
         if (cle == "Name") hote.nom = valeur;
         if (cle == "Exec") exec = valeur;
         if (cle == "Icon") hote.icone = valeur;
+        if (cle == "MimeType") {
+            hote.typesMime.clear();
+            for (size_t debut = 0; debut < valeur.size();) {
+                const size_t fin = std::min(valeur.find(';', debut), valeur.size());
+                if (fin > debut) hote.typesMime.emplace_back(valeur.substr(debut, fin - debut));
+                debut = fin + 1;
+            }
+        }
     }
     if (!groupeVu || hote.nom.empty()) return std::nullopt;
     hote.programme = ResousProgramme(PremierArgument(exec));

@@ -5,7 +5,8 @@
 //
 // The entry's «[Desktop Entry]» group alone is read: «Name» (the
 // unlocalised one), «Exec» (its program, found on the PATH when not a path,
-// its own symbolic links followed to a regular file) and «Icon». The identifier is
+// its own symbolic links followed to a regular file), «Icon» and «MimeType»
+// (the kinds of document it opens). The identifier is
 // the file's name without «.desktop». A program inside a bundle folder
 // («<nom>.app/Contents/MacOS/<programme>») has that bundle.
 //
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "integration/trousse/IANumeroVersion.h"
 
@@ -27,7 +29,8 @@ struct InfoHote {
     std::string nom;
     std::string programme;  // the program's real path
     std::string icone;
-    std::string paquet;  // the bundle folder, when the program lives in one
+    std::vector<std::string> typesMime;  // its «MimeType» list
+    std::string paquet;                  // the bundle folder, when the program lives in one
 
     // The entry of a file; none when refused.
     static std::optional<InfoHote> Lis(const std::string& cheminEntree);
