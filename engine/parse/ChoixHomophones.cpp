@@ -320,17 +320,40 @@ bool InfinitifApres(Liste* const* debuts, int nbJetons, int debut)
     return infinitif && seul;
 }
 
+// Whether the word from `debut` has a finite verb among its readings as
+// written that may be one there: a finite verb never follows the
+// preposition «de» nor an article that is no pronoun («un», «une», «du»,
+// «des», «au», «aux»), so a word that also reads as a noun is that noun
+// after them («le mot de passe», «une marche»).
+bool VerbeFiniPossible(Liste* const* debuts, int nbJetons, int debut)
+{
+    bool fini = false;
+    bool nom = false;
+    PourLecturesEcrites(debuts, nbJetons, debut, -1, [&](const Mot* m) {
+        fini = fini || EstVerbeFini(m);
+        nom = nom || m->DonneCategorie() == kNom;
+    });
+    if (!fini || !nom) return fini;
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
+    const std::string avant = debutAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvant, debut) : std::string();
+    static const char* const kAvantNom[] = {"de", "d'", "d\xD5", "un", "une", "du", "des", "au", "aux"};
+    for (const char* a : kAvantNom)
+        if (avant == a) return false;
+    return true;
+}
+
 // Whether no word of the sentence after `fin` has a finite verb among its
-// readings as written (with `infinitif`, nor an infinitive): after a
-// subject group that opens the sentence, the confused word is then the
-// only place left for the clause's verb.
+// readings as written that may be one there (VerbeFiniPossible; with
+// `infinitif`, nor an infinitive): after a subject group that opens the
+// sentence, the confused word is then the only place left for the
+// clause's verb.
 bool SansVerbeFiniApres(Liste* const* debuts, int nbJetons, int fin, bool infinitif = false)
 {
     for (int i = fin; i < nbJetons; ++i) {
-        bool fini = false;
+        bool inf = false;
         PourLecturesEcrites(debuts, nbJetons, i, -1,
-                            [&](const Mot* m) { fini = fini || EstVerbeFini(m) || (infinitif && EstInfinitif(m)); });
-        if (fini) return false;
+                            [&](const Mot* m) { inf = inf || (infinitif && EstInfinitif(m)); });
+        if (inf || VerbeFiniPossible(debuts, nbJetons, i)) return false;
     }
     return true;
 }
@@ -371,9 +394,7 @@ bool SansVerbeFiniDansProposition(Liste* const* debuts, int nbJetons, int fin)
         }
         const std::string mot = FormeEcrite(debuts, nbJetons, i, f);
         if (OuvreSubordonnee(mot) || (BornePropositionAvant(mot) && mot != "et" && mot != "ou")) return true;
-        bool fini = false;
-        PourLecturesEcrites(debuts, nbJetons, i, f, [&](const Mot* m) { fini = fini || EstVerbeFini(m); });
-        if (fini) return false;
+        if (VerbeFiniPossible(debuts, nbJetons, i)) return false;
         i = f;
     }
     return true;

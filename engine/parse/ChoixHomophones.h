@@ -168,7 +168,10 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   or a preposition: «il faut peu dormir»);
 // - one clause whose only place for a verb is the confused word: the
 //   sentence opens with a determiner and a noun, the confused word, no
-//   finite verb after it, a final point; «être» for «et» before an
+//   finite verb after it (a word right after «de», «un», «une», «du»,
+//   «des», «au» or «aux» that also reads as a noun is that noun: «mot de
+//   passe»; so for the other walks that look for a verb after the
+//   word), a final point; «être» for «et» before an
 //   adjective or participle alone, the noun before no adjective («Le
 //   repas et prêt.», not «Le chat noir et blanc.»), past an adverb in
 //   «-ment» and after a longer noun group (a determiner, then nouns,
