@@ -207,6 +207,7 @@ constexpr uint16_t kModeInfinitif = 16;
 constexpr uint16_t kGenreFeminin = 2;
 constexpr uint16_t kGenreMasculin = 1;
 constexpr uint16_t kNombreSingulier = 1;
+constexpr uint16_t kNombrePluriel = 2;
 
 // The word over [debut, fin) as the text writes it, in lower case (ASCII
 // and the accented letters of the pairs, whose capitals the text may give
@@ -319,17 +320,40 @@ bool InfinitifApres(Liste* const* debuts, int nbJetons, int debut)
     return infinitif && seul;
 }
 
+// Whether the word from `debut` has a finite verb among its readings as
+// written that may be one there: a finite verb never follows the
+// preposition «de» nor an article that is no pronoun («un», «une», «du»,
+// «des», «au», «aux»), so a word that also reads as a noun is that noun
+// after them («le mot de passe», «une marche»).
+bool VerbeFiniPossible(Liste* const* debuts, int nbJetons, int debut)
+{
+    bool fini = false;
+    bool nom = false;
+    PourLecturesEcrites(debuts, nbJetons, debut, -1, [&](const Mot* m) {
+        fini = fini || EstVerbeFini(m);
+        nom = nom || m->DonneCategorie() == kNom;
+    });
+    if (!fini || !nom) return fini;
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
+    const std::string avant = debutAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvant, debut) : std::string();
+    static const char* const kAvantNom[] = {"de", "d'", "d\xD5", "un", "une", "du", "des", "au", "aux"};
+    for (const char* a : kAvantNom)
+        if (avant == a) return false;
+    return true;
+}
+
 // Whether no word of the sentence after `fin` has a finite verb among its
-// readings as written (with `infinitif`, nor an infinitive): after a
-// subject group that opens the sentence, the confused word is then the
-// only place left for the clause's verb.
+// readings as written that may be one there (VerbeFiniPossible; with
+// `infinitif`, nor an infinitive): after a subject group that opens the
+// sentence, the confused word is then the only place left for the
+// clause's verb.
 bool SansVerbeFiniApres(Liste* const* debuts, int nbJetons, int fin, bool infinitif = false)
 {
     for (int i = fin; i < nbJetons; ++i) {
-        bool fini = false;
+        bool inf = false;
         PourLecturesEcrites(debuts, nbJetons, i, -1,
-                            [&](const Mot* m) { fini = fini || EstVerbeFini(m) || (infinitif && EstInfinitif(m)); });
-        if (fini) return false;
+                            [&](const Mot* m) { inf = inf || (infinitif && EstInfinitif(m)); });
+        if (inf || VerbeFiniPossible(debuts, nbJetons, i)) return false;
     }
     return true;
 }
@@ -370,9 +394,7 @@ bool SansVerbeFiniDansProposition(Liste* const* debuts, int nbJetons, int fin)
         }
         const std::string mot = FormeEcrite(debuts, nbJetons, i, f);
         if (OuvreSubordonnee(mot) || (BornePropositionAvant(mot) && mot != "et" && mot != "ou")) return true;
-        bool fini = false;
-        PourLecturesEcrites(debuts, nbJetons, i, f, [&](const Mot* m) { fini = fini || EstVerbeFini(m); });
-        if (fini) return false;
+        if (VerbeFiniPossible(debuts, nbJetons, i)) return false;
         i = f;
     }
     return true;
@@ -1065,20 +1087,38 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                    (m->DonneNombre() & kNombreSingulier) != 0;
         };
         if (seulementApres(feminin)) return true;
-        // A noun that is also a finite verb («table», «figure»): «là»
-        // may open an inverted clause («de là vient le problème», «là
-        // figure la liste»), not after a preposition that takes a noun
-        // group, nor before a word that cannot start the inverted subject.
+        // «la plupart» is the determiner's set phrase; the adverb never
+        // stands before «plupart».
+        if (motApres == "plupart") return true;
+        // A noun that is also a finite verb («table», «figure», «touche»)
+        // or a feminine participle («mise», «vue»): «là» may open an
+        // inverted clause («de là vient le problème», «là figure la
+        // liste», «de là part une route»), whose subject follows the verb.
+        // The determiner stands where a noun group opens: after a
+        // preposition («sur là machine», «lors de là mise à jour»), at the
+        // sentence's start («Là commande suivante…») or after a word that
+        // is only an infinitive («presser là touche»); and the word after
+        // the noun can open no inverted subject: no determiner, subject
+        // pronoun, proper noun nor adverb («là pousse encore la vigne»).
         bool prepositionAvant = false;
         PourLecturesEcritesAvant(debuts, nbJetons, debut,
                                  [&](const Mot* m) { prepositionAvant = prepositionAvant || EstPreposition(m); });
+        const bool infinitifAvant = debutAvant >= 0 && ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+                                        return EstInfinitif(m) && !EstNomOuAdjectif(m) && !EstLectureDeConfusion(m);
+                                    });
+        const auto participeFeminin = [](const Mot* m) {
+            return EstParticipePasse(m) && (m->DonneGenre() & kGenreFeminin) != 0 &&
+                   (m->DonneNombre() & kNombreSingulier) != 0;
+        };
         const int apresNom = FinMotApres(debuts, nbJetons, fin);
-        return prepositionAvant && motAvant != "de" && motAvant != "par" && motAvant != "d'" && motAvant != "d\xD5" &&
-               apres(feminin) && seulementApres([&](const Mot* m) { return feminin(m) || EstVerbeFini(m); }) &&
-               (apresNom < 0 || !UneLectureA(debuts, nbJetons, apresNom, [](const Mot* m) {
-                    const uint16_t c = m->DonneCategorie();
-                    return c == kDeterminant || c == kPronomSujet || c == kNomPropre;
-                }));
+        return (prepositionAvant || motAvant.empty() || infinitifAvant) && apres(feminin) &&
+               seulementApres([&](const Mot* m) {
+                   return feminin(m) || EstVerbeFini(m) || participeFeminin(m) || EstLectureDeConfusion(m);
+               }) &&
+               apresNom > fin && !UneLectureA(debuts, nbJetons, apresNom, [](const Mot* m) {
+                   const uint16_t c = m->DonneCategorie();
+                   return c == kDeterminant || c == kPronomSujet || c == kNomPropre || (c >= 35 && c <= 37);
+               });
     }
     // «a» before an infinitive where no subject pronoun stands before it:
     // «avoir» takes a participle, the preposition an infinitive
@@ -1360,6 +1400,15 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                                                 "ceci"};
         for (const char* o : kOuvrants)
             if (motAvant == o) return false;
+        // Before a word that is only a plural noun, with no determiner:
+        // «être» takes a bare noun as attribute in the singular only («il
+        // est médecin», «est fonction de»), the conjunction joins a second
+        // plural noun («des messages est documents»).
+        if (seulementApres([](const Mot* m) {
+                return m->DonneCategorie() == kNom && (m->DonneNombre() & kNombreSingulier) == 0 &&
+                       (m->DonneNombre() & kNombrePluriel) != 0;
+            }))
+            return true;
         // After a clause that already holds its finite verb «est» has no
         // subject left: the conjunction joins a second group or clause
         // («il existe des traductions de messages est des documents», «vous

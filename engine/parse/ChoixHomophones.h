@@ -168,7 +168,10 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   or a preposition: «il faut peu dormir»);
 // - one clause whose only place for a verb is the confused word: the
 //   sentence opens with a determiner and a noun, the confused word, no
-//   finite verb after it, a final point; «être» for «et» before an
+//   finite verb after it (a word right after «de», «un», «une», «du»,
+//   «des», «au» or «aux» that also reads as a noun is that noun: «mot de
+//   passe»; so for the other walks that look for a verb after the
+//   word), a final point; «être» for «et» before an
 //   adjective or participle alone, the noun before no adjective («Le
 //   repas et prêt.», not «Le chat noir et blanc.»), past an adverb in
 //   «-ment» and after a longer noun group (a determiner, then nouns,
@@ -187,7 +190,8 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   hier.»), or be «le», «la», «les» and a superlative closing the clause
 //   («Cette solution et la plus simple.»), or, in a sentence that opens
 //   with the group, «un» or «une» and a noun its group goes on after
-//   («Le système Debian et un système libre.»); a noun right after «de»
+//   («Le système Debian et un système libre.», and after a proper noun
+//   alone, «Debian et un système libre.»); a noun right after «de»
 //   is a complement's, no epithet (AttributApresEt);
 // - «être» for «et» between «qui» and a determiner, after a noun
 //   antecedent («un format qui et le plus courant»);
@@ -197,10 +201,14 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   with a consonant («se document»);
 // - the determiner «la» for «là» before a feminine singular noun or
 //   adjective alone that starts with a consonant, not after a hyphen
-//   («celle-là»); a noun that is also a finite verb only after a
-//   preposition other than «de» and «par» (which open inverted clauses:
-//   «de là vient le problème») and before no determiner, subject pronoun
-//   nor proper noun;
+//   («celle-là»), and before «plupart» («la plupart»); a noun that is
+//   also a finite verb, or a feminine singular participle («mise»), where
+//   a noun group opens: after a preposition, at the sentence's start or
+//   after a word that is only an infinitive («presser là touche», «lors de
+//   là mise à jour», «Là commande suivante…»), and before no determiner,
+//   subject pronoun, proper noun nor adverb, which would open the subject
+//   of an inverted clause («de là part une route», «là pousse encore la
+//   vigne»);
 // - the determiner «son» for «sont» right after a word that is only a
 //   preposition, or after a clause that already holds its finite verb (as
 //   for «a»), before a singular noun, masculine or opening with a vowel
@@ -254,7 +262,10 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   infinitive, no participle («… de mémoire est fonctionne vite»), not
 //   opening the sentence nor after a subject pronoun, «c’», «ce», «cela»,
 //   «ça», «ceci» or «qui» («le mieux, c’est attendre») nor after an
-//   infinitive opening the sentence («partir est mourir un peu»); and before a plural
+//   infinitive opening the sentence («partir est mourir un peu»); before a
+//   word that is only a plural noun, with no determiner («des livres est
+//   journaux»: «être» takes a bare noun as attribute in the singular only,
+//   «il est médecin»); and before a plural
 //   determiner or «je», «tu» after a clause that already holds its finite
 //   verb (its «être» counted), as «a» above, where that clause opens the sentence or follows a
 //   comma («il existe des traductions de messages est des documents»; not

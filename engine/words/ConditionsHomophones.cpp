@@ -430,9 +430,20 @@ std::vector<std::string> MotsSuivants(const Mot* m, int n, std::vector<Mot*>* pr
 // Whether the words before `mot` are a noun group that opens the sentence:
 // a determiner first, then at most eight words each read as a noun, an
 // adjective, a participle, a proper noun or a determiner, or a preposition
-// inside the group («le compte d’utilisateur»), none as a finite verb.
+// inside the group («le compte d’utilisateur»), none as a finite verb; or a
+// proper noun alone, which needs no determiner («Debian et un système
+// libre.»).
 bool GroupeNominalAvant(const Mot* mot)
 {
+    const std::vector<Mot*> premier = MotVoisin(mot, true);
+    if (!premier.empty() && MotVoisin(premier.front(), true).empty()) {
+        bool propre = false;
+        for (const Mot* m : premier) {
+            if (EstVerbeFiniEcrit(m)) return false;
+            propre = propre || m->DonneCategorie() == 68;
+        }
+        if (propre) return true;
+    }
     static const char* const kPrepositions[] = {"de",   "d'",   "d\xD5", "par", "pour", "sur",
                                                 "dans", "\x88", "au",    "aux", "en",   "avec"};
     const Mot* courant = mot;
@@ -503,6 +514,17 @@ bool EstEntreAttributs(Mot* mot)
     return beside(avant) && beside(apres);
 }
 
+bool EstAvantNomPluriel(Mot* mot)
+{
+    if (TexteEcrit(mot) != "est" || MotVoisin(mot, true).empty() || Precedent(mot, EstSujetOuDemonstratif) != nullptr)
+        return false;
+    const std::vector<Mot*> apres = MotVoisin(mot, false);
+    if (apres.empty()) return false;
+    for (const Mot* m : apres)
+        if (m->DonneCategorie() != kNom || (m->DonneNombre() & 1) != 0 || (m->DonneNombre() & 2) == 0) return false;
+    return true;
+}
+
 bool AvantLocutionDeA(Mot* mot)
 {
     if (TexteEcrit(mot) != "a") return false;
@@ -533,5 +555,6 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("AvantLocutionDeA", &AvantLocutionDeA);
         EnregistreConditionHomophoneMotParDefaut("EtAvantAttributNominal", &EtAvantAttributNominal);
         EnregistreConditionHomophoneMotParDefaut("EstEntreAttributs", &EstEntreAttributs);
+        EnregistreConditionHomophoneMotParDefaut("EstAvantNomPluriel", &EstAvantNomPluriel);
     });
 }

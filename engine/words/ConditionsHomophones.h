@@ -46,6 +46,12 @@ bool EtAvantAttributNominal(Mot* mot);
 // noir est blanc»), or before «aux», «d’autres», «de nombreux» after a
 // clause that already holds its finite verb, as EstAvantGroupeApresVerbe.
 bool EstEntreAttributs(Mot* mot);
+// «est» standing for «et» before a word read only as a plural noun, with
+// no determiner («des messages est documents», «les indications est
+// rappels»): «être» takes a bare noun as attribute only in the singular
+// («il est médecin», «c’est fonction de…»); not opening the sentence nor
+// after a subject pronoun or a demonstrative.
+bool EstAvantNomPluriel(Mot* mot);
 
 // Whether three words as written in lower case (Mac Roman; "" past the
 // sentence's end) open a phrase that only the preposition «à» comes before,

@@ -53,7 +53,7 @@ TEST(TableHomophonesTest, DataRowsHoldTheFirstRowOfThePrepositionA)
     const std::vector<LigneHomophone> lignes = TableHomophones::LignesDonnees(&refus);
     ASSERT_GE(lignes.size(), 4u);
     // Every row of the data file, or its refusal.
-    EXPECT_EQ(lignes.size() + refus.size(), 295u);
+    EXPECT_EQ(lignes.size() + refus.size(), 296u);
     const LigneHomophone& l = lignes[0];
     EXPECT_EQ(l.rang, 1);
     EXPECT_EQ(l.lexieConnue, 1);
@@ -162,6 +162,12 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
     EXPECT_EQ(estAttributs->lexieConnue, 185);
     EXPECT_EQ(estAttributs->conditionMot, "EstEntreAttributs");
     EXPECT_EQ(DepaqueteNumeros(estAttributs->premierEnsemble), std::vector<int>({183}));
+    // Row 296, beside them: «est» read as «et» before a bare plural noun.
+    const LigneHomophone* estNomPluriel = rang(296);
+    ASSERT_NE(estNomPluriel, nullptr);
+    EXPECT_EQ(estNomPluriel->lexieConnue, 185);
+    EXPECT_EQ(estNomPluriel->conditionMot, "EstAvantNomPluriel");
+    EXPECT_EQ(DepaqueteNumeros(estNomPluriel->premierEnsemble), std::vector<int>({183}));
     // Row 293, with the rows of «a»: the preposition «à» before «l’aide
     // de» and like phrases.
     const LigneHomophone* aLocution = rang(293);

@@ -345,6 +345,23 @@ TEST_F(ConfusionsHomophones, EtBeforeANounGroupAttribute)
           {.forme = "outil"}},
          2,
          true},
+        {"Debian et un système",
+         {{.categorie = 68, .forme = "Debian"}, et, {.categorie = 53, .forme = "un"}, {.forme = "syst\x8fme"}},
+         1,
+         true},
+        {"fichiers et un dossier",
+         {{.forme = "fichiers"}, et, {.categorie = 53, .forme = "un"}, {.forme = "dossier"}},
+         1,
+         false},
+        {"il voit Paul et un ami",
+         {{.categorie = 113, .forme = "il"},
+          {.categorie = 151, .forme = "voit", .modes = 1},
+          {.categorie = 68, .forme = "Paul"},
+          et,
+          {.categorie = 53, .forme = "un"},
+          {.forme = "ami"}},
+         3,
+         false},
         {"le pain et la confiture",
          {{.categorie = 53, .forme = "le"},
           {.forme = "pain"},
@@ -421,6 +438,45 @@ TEST_F(ConfusionsHomophones, EstBetweenTwoAttributes)
                         {.debut = 6, .categorie = 51, .forme = "autres"}},
                        4))
         << "il installe des logiciels est d'autres";
+}
+
+// «est» read as «et» before a word that is only a plural noun with no
+// determiner; not before a singular bare noun («est médecin»), a noun that
+// is also an adjective, a plural determiner, nor after a subject pronoun or
+// at the sentence's start.
+TEST_F(ConfusionsHomophones, EstBeforeABarePluralNoun)
+{
+    const auto essaie = [&](std::vector<LectureEcrite> lectures) {
+        std::size_t est = 0;
+        for (std::size_t i = 0; i < lectures.size(); ++i) {
+            if (lectures[i].debut < 0) lectures[i].debut = static_cast<int32_t>(i);
+            if (std::string(lectures[i].forme) == "est") est = i;
+        }
+        return EstAvantNomPluriel(Phrase(lectures)[est]);
+    };
+    const LectureEcrite est{.debut = -1, .categorie = 151, .forme = "est", .lexie = 185, .modes = 1};
+    EXPECT_TRUE(essaie({{.debut = -1, .categorie = 53, .forme = "des", .nombre = 2},
+                        {.debut = -1, .forme = "livres", .nombre = 2},
+                        est,
+                        {.debut = -1, .forme = "journaux", .nombre = 2}}))
+        << "des livres est journaux";
+    EXPECT_FALSE(essaie({{.debut = -1, .categorie = 113, .forme = "il"},
+                         est,
+                         {.debut = -1,
+                          .forme = "m\x8e"
+                                   "decin",
+                          .nombre = 1}}))
+        << "il est médecin";
+    EXPECT_FALSE(essaie({{.debut = -1, .categorie = 53, .forme = "le", .nombre = 1},
+                         {.debut = -1, .forme = "probl\x8fme", .nombre = 1},
+                         est,
+                         {.debut = -1, .forme = "fichiers", .nombre = 2},
+                         {.debut = 3, .categorie = 51, .forme = "fichiers", .nombre = 2}}))
+        << "noun that is also an adjective";
+    EXPECT_FALSE(
+        essaie({{.debut = -1, .categorie = 113, .forme = "ils"}, est, {.debut = -1, .forme = "livres", .nombre = 2}}))
+        << "after a subject pronoun";
+    EXPECT_FALSE(essaie({est, {.debut = -1, .forme = "livres", .nombre = 2}})) << "sentence start";
 }
 
 // The homophone row's own test of «a» for «à» before «l’aide de» and like
