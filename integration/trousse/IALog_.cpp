@@ -54,7 +54,7 @@ void IALog_::CreeFichier(const std::string& chemin)
     // The umask must not take the reading from the others: the file is the
     // user's log whoever made it.
     (void)::fchmod(fd, 0644);
-    if (::geteuid() != ::getuid()) (void)::fchown(fd, ::getuid(), ::getgid());
+    if (::geteuid() != plat::UtilisateurReel()) (void)::fchown(fd, plat::UtilisateurReel(), static_cast<gid_t>(-1));
     ::close(fd);
 }
 

@@ -18,6 +18,7 @@
 #include "integration/trousse/ProcessusFils.h"
 #include "platform/appleevents/RegistreApplications.h"
 #include "platform/legacyfiles/FichierRessources.h"
+#include "platform/sys/Dossiers.h"
 
 namespace integ {
 
@@ -169,7 +170,7 @@ bool LisFichierBorne(const std::string& chemin, size_t taille, bool verifie, std
     if (fd < 0) return false;
     struct stat st {};
     bool bon = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) <= taille;
-    if (bon && verifie) bon = (st.st_uid == 0 || st.st_uid == ::getuid()) && !(st.st_mode & S_IWOTH);
+    if (bon && verifie) bon = (st.st_uid == 0 || st.st_uid == plat::UtilisateurReel()) && !(st.st_mode & S_IWOTH);
     if (bon) {
         octets.resize(static_cast<size_t>(st.st_size));
         size_t lu = 0;

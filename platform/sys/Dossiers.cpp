@@ -38,11 +38,23 @@ std::string DossierPersonnel()
     return DossierPasswd(::getuid());
 }
 
-// Whether the process runs with the identity of the user who started it
-// (its environment then speaks for that user).
+// A user identifier of the environment; none when unset or not a number.
+bool UidEnvironnement(const char* variable, uid_t& uid)
+{
+    const char* v = std::getenv(variable);
+    if (v == nullptr || *v == '\0') return false;
+    char* fin = nullptr;
+    const unsigned long n = std::strtoul(v, &fin, 10);
+    if (*fin != '\0' || n > 0xFFFFFFFEul) return false;
+    uid = static_cast<uid_t>(n);
+    return true;
+}
+
+// Whether the process runs with the identity of the user it works for (its
+// environment then speaks for that user).
 bool IdentiteReelle()
 {
-    return ::geteuid() == ::getuid();
+    return ::geteuid() == UtilisateurReel();
 }
 
 // The folder named by an XDG variable when it holds an absolute path, else
@@ -59,9 +71,16 @@ std::string DossierXDG(const char* variable, const char* sousDossierPersonnel)
 
 }  // namespace
 
+uid_t UtilisateurReel()
+{
+    uid_t uid = 0;
+    if (UidEnvironnement("SUDO_UID", uid) || UidEnvironnement("PKEXEC_UID", uid)) return uid;
+    return ::getuid();
+}
+
 std::string DossierPersonnelUtilisateurReel()
 {
-    return IdentiteReelle() ? DossierPersonnel() : DossierPasswd(::getuid());
+    return IdentiteReelle() ? DossierPersonnel() : DossierPasswd(UtilisateurReel());
 }
 
 namespace {
@@ -71,7 +90,7 @@ namespace {
 std::string DossierXDGReel(const char* variable, const char* sousDossierPersonnel)
 {
     if (IdentiteReelle()) return DossierXDG(variable, sousDossierPersonnel);
-    std::string home = DossierPasswd(::getuid());
+    std::string home = DossierPasswd(UtilisateurReel());
     if (home.empty()) return home;
     if (home.back() != '/') home.push_back('/');
     return home + sousDossierPersonnel;

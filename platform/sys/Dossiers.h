@@ -2,6 +2,8 @@
 // Folders of the platform: the per-user data folder (the place of the
 // "Application Support" folder) and the installed data folder.
 
+#include <sys/types.h>
+
 #include <string>
 
 namespace plat {
@@ -16,10 +18,14 @@ std::string DossierDonneesUtilisateur();
 // when no home folder can be found.
 std::string DossierConfigurationUtilisateur();
 
-// The home folder of the real user (the one who started the process, even
-// when it runs with another effective identity): $HOME when it is an
-// absolute path and the process runs as that user, else the password
-// database's folder of the real user identifier. Empty when none is found.
+// The user the process works for: the decimal «SUDO_UID» when set (a
+// process that sudo started), else «PKEXEC_UID» (one that pkexec started),
+// else the real user identifier.
+uid_t UtilisateurReel();
+// The home folder of that user (even when the process runs with another
+// identity): $HOME when it is an absolute path and the process runs as that
+// user, else the password database's folder of that user. Empty when none
+// is found.
 std::string DossierPersonnelUtilisateurReel();
 // The real user's state folder: $XDG_STATE_HOME when it is an absolute path
 // and the process runs as that user, else DossierPersonnelUtilisateurReel()

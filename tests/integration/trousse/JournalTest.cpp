@@ -10,6 +10,7 @@
 
 #include "integration/trousse/IAErreur.h"
 #include "integration/trousse/IAGestionRessources.h"
+#include "integration/trousse/IAUtilisateurReel.h"
 #include "platform/sys/Dossiers.h"
 #include "tests/integration/trousse/EssaiTrousse.h"
 
@@ -143,6 +144,23 @@ TEST_F(JournalPartage, DossierDeDonneesEtSesVariables)
     EXPECT_FALSE(r.RessourceEstEquivalent("elvorin.xpi", Chemin("absent.xpi")));
     EXPECT_FALSE(r.RessourceEstEquivalent("absent.xpi", pareil));
     plat::MetsDossierDonneesInstallees("");
+}
+
+TEST(IAUtilisateurReel, SudoPuisPkexecPuisLUtilisateurReel)
+{
+    {
+        outils_fichiers::VariableTemporaire sudo("SUDO_UID", "501");
+        outils_fichiers::VariableTemporaire pkexec("PKEXEC_UID", "502");
+        EXPECT_EQ(integ::IAUtilisateurReel(), 501u);
+    }
+    {
+        outils_fichiers::VariableTemporaire sudo("SUDO_UID", nullptr);
+        outils_fichiers::VariableTemporaire pkexec("PKEXEC_UID", "502");
+        EXPECT_EQ(integ::IAUtilisateurReel(), 502u);
+    }
+    outils_fichiers::VariableTemporaire sudo("SUDO_UID", "pas un nombre");
+    outils_fichiers::VariableTemporaire pkexec("PKEXEC_UID", nullptr);
+    EXPECT_EQ(integ::IAUtilisateurReel(), ::getuid());
 }
 
 }  // namespace
