@@ -9,7 +9,7 @@
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/foundation/Paquet.h"
 #include "platform/runloop/Boucle.h"
-#include "platform/runloop/FilPrincipal.h"
+#include "platform/runloop/ExecuteSurLeFilPrincipal.h"
 #include "platform/ui/Alerte.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "app/shell/DVueTranslucide.h"
 #include "app/shell/FenAlerte.h"
 #include "connectors/core/InterfaceAgentElvorin.h"
-#include "platform/runloop/FilPrincipal.h"
+#include "platform/runloop/ExecuteSurLeFilPrincipal.h"
 #include "platform/ui/ControleurFondu.h"
 #include "platform/ui/Fenetre.h"
 

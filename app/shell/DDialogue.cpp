@@ -10,6 +10,7 @@
 #include "app/shell/TextesAlertes.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/runloop/ExecuteSurLeFilPrincipal.h"
 #include "platform/runloop/FilPrincipal.h"
 #include "platform/ui/Alerte.h"
 

@@ -1,7 +1,5 @@
 #include "platform/ui/gtk/AccessibleGtk.h"
 
-#include <memory>
-
 #include "platform/ui/Controle.h"
 #include "platform/ui/gtk/ControleGtk.h"
 #include "platform/ui/gtk/FeuilleStyle.h"
@@ -85,14 +83,7 @@ AccessibleGtk* AccessibleGtk::De(const Vue& vue)
 
 void AccessibleGtk::AssurePour(Vue& racine)
 {
-    Sorte sorte{};
-    if (SorteDe(racine, sorte) && Registre::Tous().find(&racine) == Registre::Tous().end()) {
-        // The entry is there before the widget is made: making it places
-        // it, which comes back here.
-        auto& place = Registre::Tous()[&racine];
-        place = std::make_unique<AccessibleGtk>(static_cast<Controle&>(racine), sorte);
-    }
-    for (const auto& v : racine.SousVues()) AssurePour(*v);
+    Registre::AssurePourControles(racine);
 }
 
 void AccessibleGtk::Oublie(const ObjetUI* objet)
