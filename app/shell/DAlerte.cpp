@@ -9,6 +9,7 @@
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/foundation/Paquet.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/runloop/ExecuteSurLeFilPrincipal.h"
 #include "platform/ui/Alerte.h"
 
 namespace {
@@ -115,8 +116,8 @@ void RepondsParLeService(plat::ui::Alerte& a)
     a.ArreteModal(-2);
 }
 
-DDialogue::typBoutonDlg MontreDemande(const FenAlerte* parent, const DemandeAlerte& demande, Bouton defaut,
-                                      Bouton annuler)
+DDialogue::typBoutonDlg MontreDemandeIci(const FenAlerte* parent, const DemandeAlerte& demande, Bouton defaut,
+                                         Bouton annuler)
 {
     const auto sorte = demande.sorte;
     // The caller's pair must fit the kind.
@@ -188,6 +189,16 @@ DDialogue::typBoutonDlg MontreDemande(const FenAlerte* parent, const DemandeAler
         if (enCours.imposee) return enCours.reponse;
     }
     return Traduis(sorte, nombre, position);
+}
+
+// The window model lives on the main thread: an alert asked from another
+// thread is shown there, and only the asking thread waits for its answer.
+DDialogue::typBoutonDlg MontreDemande(const FenAlerte* parent, const DemandeAlerte& demande, Bouton defaut,
+                                      Bouton annuler)
+{
+    Bouton reponse = DDialogue::kBoutonAucun;
+    plat::ExecuteSurLeFilPrincipal([&] { reponse = MontreDemandeIci(parent, demande, defaut, annuler); });
+    return reponse;
 }
 
 DemandeAlerte Demande(DDialogue::typNiveauDlg niveau, const UniChaine& message, const UniChaine& information,

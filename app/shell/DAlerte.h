@@ -2,7 +2,9 @@
 // The kind-driven alerts of the application shell, shown through the alert
 // model of the window layer: the general DAlerte, the forms with a parent
 // window of the alert functions, the coded messages, the alert that quits
-// and the informative alert that the user can silence for good.
+// and the informative alert that the user can silence for good. They may
+// be called from any thread: the alert is shown on the main thread, which
+// keeps running its loop, and only the calling thread waits for the answer.
 
 #include "app/shell/DDialogue.h"
 #include "base/text/UniChaine.h"

@@ -5,6 +5,7 @@
 #include "app/shell/DVueTranslucide.h"
 #include "app/shell/FenAlerte.h"
 #include "connectors/core/InterfaceAgentElvorin.h"
+#include "platform/runloop/ExecuteSurLeFilPrincipal.h"
 #include "platform/ui/ControleurFondu.h"
 #include "platform/ui/Fenetre.h"
 
@@ -120,10 +121,14 @@ plat::ui::Fenetre* FenetreDesAvisHote()
 void InstalleAfficheurTranslucideHote()
 {
     MetsAfficheurTranslucide([](const UniChaine& titre, const UniChaine& message) {
-        plat::ui::Fenetre* fenetre = FenetreDesAvisHote();
-        if (fenetre == nullptr) return false;
-        DAlerteTranslucide::AlerteAvecTitre(titre.PreteCString(UniChaine::kCodageUTF8),
-                                            message.PreteCString(UniChaine::kCodageUTF8), {}, fenetre, true);
-        return true;
+        bool montre = false;
+        plat::ExecuteSurLeFilPrincipal([&] {
+            plat::ui::Fenetre* fenetre = FenetreDesAvisHote();
+            if (fenetre == nullptr) return;
+            DAlerteTranslucide::AlerteAvecTitre(titre.PreteCString(UniChaine::kCodageUTF8),
+                                                message.PreteCString(UniChaine::kCodageUTF8), {}, fenetre, true);
+            montre = true;
+        });
+        return montre;
     });
 }

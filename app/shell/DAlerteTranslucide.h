@@ -50,5 +50,6 @@ plat::ui::Fenetre* FenetreDesAvisHote();
 // (MetsAfficheurTranslucide), a translucent alert of this title and message
 // centred as a child over FenetreDesAvisHote: true once shown there, false
 // (nothing shown) when the process has no window on screen. For the hosts
-// whose process runs the window model; on the thread that runs it.
+// whose process runs the window model on its main thread; from any thread
+// (shown on the main thread while only the caller waits).
 void InstalleAfficheurTranslucideHote();

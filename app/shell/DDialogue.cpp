@@ -10,6 +10,7 @@
 #include "app/shell/TextesAlertes.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/runloop/ExecuteSurLeFilPrincipal.h"
 #include "platform/runloop/FilPrincipal.h"
 #include "platform/ui/Alerte.h"
 
@@ -31,27 +32,6 @@ std::vector<UniChaine>* ConstruisTable()
         gTableAlertes = table;
     });
     return gTableAlertes;
-}
-
-// Runs `travail` on the main thread and waits for its end (at once on the
-// main thread).
-void SurLeFilPrincipal(const std::function<void()>& travail)
-{
-    if (plat::EstFilPrincipal()) {
-        travail();
-        return;
-    }
-    std::mutex m;
-    std::condition_variable cv;
-    bool fait = false;
-    plat::Boucle::Principale().Poste([&] {
-        travail();
-        std::lock_guard l(m);
-        fait = true;
-        cv.notify_all();
-    });
-    std::unique_lock l(m);
-    cv.wait(l, [&] { return fait; });
 }
 
 std::string Utf8(const UniChaine& s)
@@ -165,7 +145,7 @@ unsigned int DDialogue::Affiche()
     const std::string cle = jAiUneCle ? Utf8(maCleReponse) : std::string();
     if (jAiUneCle) {
         std::optional<std::int64_t> stockee;
-        SurLeFilPrincipal([&] {
+        plat::ExecuteSurLeFilPrincipal([&] {
             if (auto* prefs = PreferencesAlertes::Installees()) stockee = prefs->DonneEntier(cle);
         });
         if (stockee) return static_cast<unsigned int>(*stockee);
@@ -207,7 +187,7 @@ unsigned int DDialogue::Affiche()
     }
 
     if (jAiUneCle && reponse != kAnnuler && monAlerte->CaseSuppression().Etat() == plat::ui::EtatControle::Allume) {
-        SurLeFilPrincipal([&] {
+        plat::ExecuteSurLeFilPrincipal([&] {
             if (auto* prefs = PreferencesAlertes::Installees()) {
                 prefs->Mets(cle, plat::ValeurPref::Entier(static_cast<std::int64_t>(reponse)));
             }

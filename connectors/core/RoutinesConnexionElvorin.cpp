@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 #include "base/text/ServiceAlertes.h"
 #include "connectors/core/StAEDescriptor.h"
@@ -55,6 +56,19 @@ constexpr const char* kNomsOutils[kNbCommandes] = {
     cst::kGuideHistorique,
     cst::kGuideFavoris,
 };
+
+// The line on the error stream of an exception a routine stopped: the
+// routine's name and what the exception says. Called inside the handler.
+void SignaleException(const char* routine) noexcept
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Elvorin - %s interrompu : %s\n", routine, e.what());
+    } catch (...) {
+        std::fprintf(stderr, "Elvorin - %s interrompu : exception inconnue\n", routine);
+    }
+}
 
 const InfoCommande& Ligne(int index)
 {
@@ -267,6 +281,7 @@ bool ElvorinEstLance()
         plat::ProcessSerialNumber psn;
         return TrouveElvorin(psn);
     } catch (...) {
+        SignaleException("ElvorinEstLance");
         return false;
     }
 }
@@ -291,6 +306,7 @@ bool LanceElvorin(plat::ProcessSerialNumber& psn, OSStatus& statut)
         if (statut == kStatutApplicationDansCorbeille) AvisCorbeille(paquet);
         return statut == 0;
     } catch (...) {
+        SignaleException("LanceElvorin");
         return false;
     }
 }
@@ -306,6 +322,7 @@ int CalculeEtatInstallationElvorin(OSStatus& statut)
         if (statut != 0) return 3;
         return EstVersionElvorinCompatible(paquet) ? 0 : 1;
     } catch (...) {
+        SignaleException("CalculeEtatInstallationElvorin");
         return 3;
     }
 }
@@ -327,6 +344,7 @@ int LanceOutil(const char* titre, std::int32_t version, const char* outil, const
         EnvoieRequeteOutil(application, DonneCommande(outil, parametres), titre, "", version,
                            avecTexteur ? texteur : nullptr, moi, parametres);
     } catch (...) {
+        SignaleException("LanceOutil");
     }
     return 0;
 }
@@ -340,6 +358,7 @@ int LanceOutilParIndex(const char* titre, std::int32_t version, int index, const
         if (!LanceElvorin(application, statut)) return 0;
         EnvoieRequeteOutil(application, Ligne(index), titre, mot, version, nullptr, hote, parametres);
     } catch (...) {
+        SignaleException("LanceOutilParIndex");
     }
     return 0;
 }
@@ -355,6 +374,7 @@ void EnvoieFermeModuleDuCourriel(const char* idCourriel, const ParametresConnexi
         AjouteTexte(e, CodeQuatreCar("idCo"), idCourriel);
         Envoie(e, parametres);
     } catch (...) {
+        SignaleException("EnvoieFermeModuleDuCourriel");
     }
 }
 

@@ -18,7 +18,8 @@
 // The requests go without waiting for a reply, never interacting: no
 // routine blocks on the application. Nothing throws out of these routines:
 // a request that cannot go is dropped, with a line on the error stream when
-// it was refused; the one thing the user sees is the notice of an
+// it was refused or an exception stopped it (a failed process walk, look-up
+// or launch: the routine's failure value answers); the one thing the user sees is the notice of an
 // application found only in the Trash, shown through the installed alert
 // service (without one, a log line on the error stream). No state is kept
 // but the access below; any thread.

@@ -29,7 +29,9 @@
 // 32-bit integer, and a value missing, of another type or outside that
 // range reads as the key's default. The journal goes to the error stream,
 // each entry prefixed "Elvorin - Ulvani: ", when ELVORIN_JOURNAL_ULVANI is
-// set, and is dropped otherwise. Main thread only.
+// set, and is dropped otherwise. One caller at a time, on any thread: the
+// application's alert service and the hosts' translucent shower show on the
+// main thread, whose loop keeps running, while only the caller waits.
 
 #include <cstddef>
 #include <cstdint>

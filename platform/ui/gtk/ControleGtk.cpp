@@ -56,11 +56,6 @@ const char* CommandeDeTouche(guint touche)
     }
 }
 
-auto& Tous()
-{
-    return Registre::Tous();
-}
-
 // The model's small controls keep their frames: the toolkit's widgets are
 // made as compact as they go.
 void InstalleStyle()
@@ -255,14 +250,7 @@ ControleGtk* ControleGtk::De(const Vue& vue)
 
 void ControleGtk::AssurePour(Vue& racine)
 {
-    Sorte sorte{};
-    if (SorteDe(racine, sorte) && Tous().find(&racine) == Tous().end()) {
-        // The entry is there before the widget is made: making it places
-        // it, which comes back here.
-        auto& place = Tous()[&racine];
-        place = std::make_unique<ControleGtk>(static_cast<Controle&>(racine), sorte);
-    }
-    for (const auto& v : racine.SousVues()) AssurePour(*v);
+    Registre::AssurePourControles(racine);
 }
 
 void ControleGtk::Oublie(const ObjetUI* objet)

@@ -21,6 +21,7 @@
 #include "platform/ui/Vue.h"
 #include "platform/ui/VueTable.h"
 #include "platform/ui/VueTexte.h"
+#include "platform/ui/gtk/AccessibleGtk.h"
 #include "platform/ui/gtk/ControleGtk.h"
 #include "platform/ui/gtk/DessinCairo.h"
 #include "platform/ui/gtk/FeuilleStyle.h"
@@ -218,6 +219,7 @@ PairGtk::~PairGtk()
     PileGtk::Oublie(objet_);
     VueNativeGtk::Oublie(objet_);
     ControleGtk::Oublie(objet_);
+    AccessibleGtk::Oublie(objet_);
     if (popover_ != nullptr) gtk_widget_unparent(popover_);
     if (fenetre_) {
         // The native widgets stay their views'.
@@ -277,11 +279,14 @@ void PairGtk::PlaceNatifs()
     VueTexteGtk::AssurePour(modele_->VueContenu());
     // The containers of sliding panels as stacks, the split and tab views
     // and the spinners, then the tables and outlines as column views and
-    // the controls the toolkit has (above the stacks and the dividers).
+    // the controls the toolkit has (above the stacks and the dividers),
+    // and the stand-ins a screen reader finds of the controls the model
+    // draws itself.
     PileGtk::AssurePour(modele_->VueContenu());
     VueNativeGtk::AssurePour(modele_->VueContenu());
     VueListeGtk::AssurePour(modele_->VueContenu());
     ControleGtk::AssurePour(modele_->VueContenu());
+    AccessibleGtk::AssurePour(modele_->VueContenu());
     for (Natif& n : Natifs()) {
         GtkWidget* w = n.widget.get();
         const bool ici = n.vue->FenetreDeVue() == modele_;
@@ -624,6 +629,7 @@ void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)
             VueListeGtk::SynchroniseBientot();
             VueNativeGtk::SynchroniseBientot();
             ControleGtk::SynchroniseBientot();
+            AccessibleGtk::SynchroniseBientot();
             RedessineToutes();
             return;
         }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/ui/Controle.h"
 #include "platform/ui/ObjetUI.h"
 #include "platform/ui/Vue.h"
 #include "platform/ui/gtk/PairGtk.h"
@@ -36,6 +37,20 @@ public:
                 return;
             }
         }
+    }
+    // The widget of every view under `racine` (itself included) that
+    // T::SorteDe takes as a control and that has none yet, made as
+    // T(control, kind).
+    static void AssurePourControles(Vue& racine)
+    {
+        typename T::Sorte sorte{};
+        if (T::SorteDe(racine, sorte) && Tous().find(&racine) == Tous().end()) {
+            // The entry is there before the widget is made: making it
+            // places it, which comes back here.
+            auto& place = Tous()[&racine];
+            place = std::make_unique<T>(static_cast<Controle&>(racine), sorte);
+        }
+        for (const auto& v : racine.SousVues()) AssurePourControles(*v);
     }
     static void SynchroniseBientot()
     {

@@ -85,6 +85,12 @@ SourceBoucle::SourceBoucle(Boucle& boucle)
     // otherwise hold back the drawing and the text views' updates, and take
     // each key late.
     g_source_set_priority(source_, G_PRIORITY_DEFAULT_IDLE);
+    // The loop's runs nest (a posted work or a port's message that runs a
+    // modal alert, whose answer and whose loop's work come through this
+    // source again): GLib serves a source inside its own dispatch only when
+    // it may recurse, and without it the nested run would wait for ever on
+    // work only this source delivers.
+    g_source_set_can_recurse(source_, TRUE);
     g_source_attach(source_, nullptr);
 }
 

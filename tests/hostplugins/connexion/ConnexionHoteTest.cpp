@@ -130,3 +130,59 @@ TEST_F(ConnexionHoteTest, WithTheApplicationNeitherRunningNorInstalledNothingIsS
     EXPECT_TRUE(requetes.empty());
     EXPECT_EQ(alertes.vues, 0);
 }
+
+TEST_F(ConnexionHoteTest, AWalkLookUpOrLaunchThatThrowsIsCaughtLoggedAndAnswersTheFailureValue)
+{
+    struct Panne : std::exception {
+        const char* what() const noexcept override { return "table des processus illisible"; }
+    };
+    // Where it throws: the process walk (a standard exception, or any
+    // other), or with the application not running its bundle's look-up or
+    // its launch.
+    enum Ou { Marche, MarcheAutre, Paquet, Lancement };
+    const struct {
+        Ou ou;
+        const char* journal;
+    } cas[] = {{Marche, "LanceElvorin interrompu : table des processus illisible"},
+               {MarcheAutre, "LanceElvorin interrompu : exception inconnue"},
+               {Paquet, "LanceElvorin interrompu : table des processus illisible"},
+               {Lancement, "LanceElvorin interrompu : table des processus illisible"}};
+    const std::string paquet = (monDossier / "Elvorin.app").string();
+    for (const auto& k : cas) {
+        int lancements = 0;
+        auto& a = rce::Acces();
+        a.trouveProcessus = [&k](const std::function<bool(const plat::DescriptionProcessus&)>&,
+                                 plat::ProcessSerialNumber&) -> bool {
+            if (k.ou == Marche) throw Panne();
+            if (k.ou == MarcheAutre) throw 42;
+            return false;
+        };
+        a.trouvePaquet = [&k, &paquet](plat::OSType, std::string& p) -> plat::OSStatus {
+            if (k.ou == Paquet) throw Panne();
+            p = paquet;
+            return 0;
+        };
+        a.lanceEnArrierePlan = [&k, &lancements](const std::string&) -> plat::OSStatus {
+            ++lancements;
+            if (k.ou == Lancement) throw Panne();
+            return 0;
+        };
+        testing::internal::CaptureStderr();
+        int reponse = -1;
+        EXPECT_NO_THROW(reponse = ConnexionHote::LanceOutil(ConnexionHote::eHoteCourrielEtTexteur, "Courriel", 1,
+                                                            "Correcteur", "ElvorinThunderbird"))
+            << k.ou;
+        const std::string journal = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(reponse, 0) << k.ou;
+        EXPECT_NE(journal.find(k.journal), std::string::npos) << k.ou << ": " << journal;
+        EXPECT_EQ(lancements, k.ou == Lancement ? 1 : 0) << k.ou;
+        EXPECT_TRUE(requetes.empty()) << k.ou;
+        // The same for the agent's request by index.
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(reponse = rce::LanceOutilParIndex("Courriel", 1, 3, {0, 1}, "mot"));
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("interrompu"), std::string::npos) << k.ou;
+        EXPECT_EQ(reponse, 0) << k.ou;
+        EXPECT_TRUE(requetes.empty()) << k.ou;
+    }
+    EXPECT_EQ(alertes.vues, 0);
+}

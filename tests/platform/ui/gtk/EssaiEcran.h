@@ -22,6 +22,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Geometrie.h"
@@ -150,19 +151,18 @@ inline bool DansLaCapture(const plat::ui::Fenetre& f, const plat::ui::Rect& r, p
 }
 
 #ifdef ELVORIN_CADRES_ATSPI
-// The frames AT-SPI shows ("application<TAB>frame" lines), read by the
-// helper program from a process of its own while this one's loop answers
-// it, asked again until one is named `titre` or `max` has passed. The loop
-// runs while the helper reads (it asks this process, which must answer),
-// and its output is drained as it comes; a helper still running at the
-// end is stopped. On a loaded machine the bus and the toolkit's
-// accessibility tree may be slow to show a frame just mapped: what is
-// waited on is the frame itself, not a number of tries.
-inline std::string CadresAtspi(const std::string& titre, const char* option = nullptr,
+// The output of the AT-SPI helper program (atspi/CadresAtspi.cpp) run with
+// `options`, read from a process of its own while this one's loop answers
+// it, run again until its output holds the line `attendu` or `max` has
+// passed. The loop runs while the helper reads (it asks this process,
+// which must answer), and its output is drained as it comes; a helper
+// still running at the end is stopped. On a loaded machine the bus and the
+// toolkit's accessibility tree may be slow to show a frame just mapped:
+// what is waited on is the line itself, not a number of tries.
+inline std::string SortieAtspi(const std::vector<const char*>& options, const std::string& attendu,
                                std::chrono::milliseconds max = std::chrono::milliseconds(60000))
 {
     const auto fin = std::chrono::steady_clock::now() + max;
-    const std::string ligne = "\t" + titre + "\n";
     std::string sortie;
     while (true) {
         int tube[2];
@@ -171,9 +171,12 @@ inline std::string CadresAtspi(const std::string& titre, const char* option = nu
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, tube[0]);
-        char* argv[] = {const_cast<char*>(ELVORIN_CADRES_ATSPI), const_cast<char*>(option), nullptr};
+        std::vector<char*> argv{const_cast<char*>(ELVORIN_CADRES_ATSPI)};
+        for (const char* o : options)
+            if (o != nullptr) argv.push_back(const_cast<char*>(o));
+        argv.push_back(nullptr);
         pid_t pid = 0;
-        const int r = posix_spawn(&pid, ELVORIN_CADRES_ATSPI, &actions, nullptr, argv, environ);
+        const int r = posix_spawn(&pid, ELVORIN_CADRES_ATSPI, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(tube[1]);
         if (r != 0) {
@@ -203,9 +206,28 @@ inline std::string CadresAtspi(const std::string& titre, const char* option = nu
         close(tube[0]);
         // The last complete answer is the one shown on failure.
         if (fini || sortie.empty()) sortie = lu;
-        if (sortie.find(ligne) != std::string::npos || std::chrono::steady_clock::now() >= fin) return sortie;
+        if (sortie.find(attendu) != std::string::npos || std::chrono::steady_clock::now() >= fin) return sortie;
         Laisse(std::chrono::milliseconds(200));
     }
+}
+
+// The frames AT-SPI shows ("application<TAB>frame" lines; with
+// "--boutons" the controls under each too), asked again until one is named
+// `titre` or `max` has passed.
+inline std::string CadresAtspi(const std::string& titre, const char* option = nullptr,
+                               std::chrono::milliseconds max = std::chrono::milliseconds(60000))
+{
+    return SortieAtspi({option}, "\t" + titre + "\n", max);
+}
+
+// Presses, through its accessible action, the push button named `nom` in
+// a frame of this process, as a screen reader's user does; tried again
+// until done or `max` has passed. The press reaches the toolkit's widget
+// from the bus, through this process's loop, which keeps running.
+inline bool PresseAtspi(const std::string& nom, std::chrono::milliseconds max = std::chrono::milliseconds(60000))
+{
+    const std::string fait = "presse\t" + nom + "\n";
+    return SortieAtspi({"--presse", nom.c_str()}, fait, max).find(fait) != std::string::npos;
 }
 #endif
 
