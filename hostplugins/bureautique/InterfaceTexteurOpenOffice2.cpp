@@ -92,7 +92,14 @@ void InterfaceTexteurOpenOffice2::PrendsPositions(std::int32_t finDoc, std::int3
     if (monEcouteur != nullptr) monEcouteur->MarqueSynchronise(monCompteLu);
 }
 
-void InterfaceTexteurOpenOffice2::CompteSaCorrection()
+void InterfaceTexteurOpenOffice2::EcrisSaCorrection(const std::function<bool()>& ecris)
 {
-    if (monEcouteur != nullptr) monEcouteur->MarqueSynchronise(monEcouteur->DerniereModification());
+    if (monEcouteur == nullptr) {
+        ecris();
+        return;
+    }
+    const std::int32_t avant = monEcouteur->DerniereModification();
+    const bool aJour = avant == monEcouteur->DerniereSynchronisation();
+    const bool conforme = ecris();
+    if (aJour && conforme) monEcouteur->MarqueSynchronise(monEcouteur->DerniereModification());
 }

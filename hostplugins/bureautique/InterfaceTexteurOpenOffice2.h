@@ -17,6 +17,7 @@
 // modification check of SynchronisePositions.
 
 #include <cstdint>
+#include <functional>
 
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/frame/XController.hpp>
@@ -103,12 +104,18 @@ protected:
     // selection from the host, a reversed selection swapped; the
     // notifications counted by VerifieModifications are accounted for.
     void PrendsPositions(std::int32_t finDoc, std::int32_t debutSelection, std::int32_t finSelection);
-    // After a correction written by the texteur itself: its own
-    // notifications, which the suite sends while the text is set, do not
-    // ask for a rebuild. The texteur calls it only when it was
-    // synchronised before the correction, so that an earlier change of
-    // the user is not counted out with it.
-    void CompteSaCorrection();
+    // A correction written by the texteur itself, through `ecris`, which
+    // answers whether the document's text changed as the model was moved
+    // (Texte::Corrige). The notifications the suite sends while `ecris`
+    // runs are the correction's own and are counted out, so they ask for
+    // no rebuild; nothing else is. They are counted out only when the
+    // texteur was up to date before the correction (a change of the user
+    // made since the last account is still seen) and when the text agrees
+    // with the model (a correction whose delta disagrees with the real
+    // length leaves the model stale, and the next synchronisation
+    // rebuilds it). A notification that comes after `ecris` returns is a
+    // change of the user.
+    void EcrisSaCorrection(const std::function<bool()>& ecris);
 
     std::int32_t ClasseHote() const { return maClasseHote; }
 

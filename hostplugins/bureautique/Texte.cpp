@@ -199,12 +199,13 @@ void Texte::InsereCadre(std::int32_t p, const Reference<text::XTextFrame>& cadre
     fin += longueur;
 }
 
-void Texte::Corrige(std::int32_t a, std::int32_t b, std::int32_t delta, const UniChar* texte)
+bool Texte::Corrige(std::int32_t a, std::int32_t b, std::int32_t delta, const UniChar* texte)
 {
     Paragraphe* element = Trouve(a, true);
-    if (element == nullptr) return;
+    if (element == nullptr) return false;
     Reference<text::XTextCursor> plage = DonnePlage(a, b);
-    if (!plage.is()) return;
+    if (!plage.is()) return false;
+    const std::int32_t longueurAvant = element->Fin() - element->Debut();
     plage->setString(texte != nullptr ? rtl::OUString(reinterpret_cast<const sal_Unicode*>(texte)) : rtl::OUString());
     // The notes a table holds are put back once it is read again.
     std::vector<Reference<text::XFootnote>> notes;
@@ -225,6 +226,7 @@ void Texte::Corrige(std::int32_t a, std::int32_t b, std::int32_t delta, const Un
     }
     DecaleApres(Indice(element), delta);
     fin += delta;
+    return element->Fin() - element->Debut() == longueurAvant + delta;
 }
 
 uno::Any Texte::ElementEnumere(const Paragraphe& element)
