@@ -1,6 +1,7 @@
 #include "hostplugins/bureautique/InterfaceTexteurOpenOffice2.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
@@ -13,7 +14,15 @@ namespace uno = com::sun::star::uno;
 using uno::Reference;
 using uno::UNO_QUERY;
 
-InterfaceTexteurOpenOffice2::InterfaceTexteurOpenOffice2(std::int32_t classeHote) : maClasseHote(classeHote) {}
+namespace {
+
+std::atomic<std::int32_t> gDernierIdDocument{0};
+
+}  // namespace
+
+InterfaceTexteurOpenOffice2::InterfaceTexteurOpenOffice2(std::int32_t classeHote)
+    : maClasseHote(classeHote), monIdDocument(gDernierIdDocument.fetch_add(1) + 1)
+{}
 
 InterfaceTexteurOpenOffice2::~InterfaceTexteurOpenOffice2() = default;
 
@@ -72,6 +81,22 @@ void InterfaceTexteurOpenOffice2::EcouteModifications(const Reference<com::sun::
     diffuseur->addModifyListener(reference);
     maReferenceEcouteur = std::move(reference);
     monEcouteur = ecouteur;
+}
+
+void InterfaceTexteurOpenOffice2::CesseDEcouter(const Reference<com::sun::star::frame::XModel>& modele)
+{
+    Reference<com::sun::star::util::XModifyBroadcaster> diffuseur(modele, UNO_QUERY);
+    if (diffuseur.is() && maReferenceEcouteur.is()) diffuseur->removeModifyListener(maReferenceEcouteur);
+}
+
+std::int32_t InterfaceTexteurOpenOffice2::CompteAvantLecture() const
+{
+    return monEcouteur != nullptr ? monEcouteur->DerniereModification() : 0;
+}
+
+void InterfaceTexteurOpenOffice2::MarqueLu(std::int32_t compte)
+{
+    if (monEcouteur != nullptr) monEcouteur->MarqueSynchronise(compte);
 }
 
 bool InterfaceTexteurOpenOffice2::VerifieModifications()

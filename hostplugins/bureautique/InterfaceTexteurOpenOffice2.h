@@ -94,6 +94,15 @@ protected:
     // ExceptionInterface "XModifiable" when it has none).
     void EcouteModifications(const com::sun::star::uno::Reference<com::sun::star::frame::XModel>& modele);
     EcouteurModifications* Ecouteur() const { return monEcouteur; }
+    // Removes the listener from the model's broadcaster (nothing when it
+    // has none); the texteur still holds it.
+    void CesseDEcouter(const com::sun::star::uno::Reference<com::sun::star::frame::XModel>& modele);
+    // A rebuild outside the modification check: the count read before the
+    // document is read, then accounted for once it is.
+    std::int32_t CompteAvantLecture() const;
+    void MarqueLu(std::int32_t compte);
+    // An identifier no other texteur of the process has had (from 1).
+    std::int32_t IdDocument() const { return monIdDocument; }
 
     // The modification check of SynchronisePositions, first half: rebuilds
     // the model (ReinitialiseTexteur(0)) when the document changed since
@@ -121,6 +130,7 @@ protected:
 
 private:
     std::int32_t maClasseHote;
+    std::int32_t monIdDocument;
     // The broadcaster holds the listener; the texteur holds it too, so
     // that a document closed first leaves no dangling pointer here.
     com::sun::star::uno::Reference<com::sun::star::util::XModifyListener> maReferenceEcouteur;

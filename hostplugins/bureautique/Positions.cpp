@@ -9,16 +9,33 @@
 
 namespace bur {
 
-bool AvanceCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur, std::int32_t n,
-                   bool etends)
+namespace {
+
+bool DeplaceCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur, std::int32_t n,
+                    bool etends, bool aDroite)
 {
     constexpr std::int32_t kPas = 32767;
     while (n > 0) {
         const std::int32_t pas = n < kPas ? n : kPas;
-        if (!curseur->goRight(static_cast<sal_Int16>(pas), etends)) return false;
+        const auto compte = static_cast<sal_Int16>(pas);
+        if (!(aDroite ? curseur->goRight(compte, etends) : curseur->goLeft(compte, etends))) return false;
         n -= pas;
     }
     return true;
+}
+
+}  // namespace
+
+bool AvanceCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur, std::int32_t n,
+                   bool etends)
+{
+    return DeplaceCurseur(curseur, n, etends, true);
+}
+
+bool ReculeCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur, std::int32_t n,
+                   bool etends)
+{
+    return DeplaceCurseur(curseur, n, etends, false);
 }
 
 com::sun::star::uno::Reference<com::sun::star::container::XEnumeration> Enumere(

@@ -101,6 +101,9 @@ com::sun::star::uno::Reference<com::sun::star::container::XEnumeration> Enumere(
 // False when the text ends first.
 bool AvanceCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur, std::int32_t n,
                    bool etends);
+// The same to the left; false when the text starts first.
+bool ReculeCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur, std::int32_t n,
+                   bool etends);
 
 // The model prints its outline to the error output only when
 // ELVORIN_JOURNAL_BUREAUTIQUE is set: inside the user's suite each rebuild
