@@ -4,11 +4,14 @@
 #include <atomic>
 #include <utility>
 
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
 #include <com/sun/star/util/XModifyBroadcaster.hpp>
 
 #include "hostplugins/bureautique/EcouteurModifications.h"
 #include "hostplugins/bureautique/ExceptionInterface.h"
+#include "hostplugins/bureautique/Positions.h"
 
 namespace uno = com::sun::star::uno;
 using uno::Reference;
@@ -70,6 +73,27 @@ InterfaceTexteurOpenOffice2::DocumentHote InterfaceTexteurOpenOffice2::AtteinsDo
     doc.modele = doc.controleur->getModel();
     if (!doc.modele.is()) throw ExceptionInterface("XModel");
     return doc;
+}
+
+UniChar* InterfaceTexteurOpenOffice2::TitreDuModele(const Reference<com::sun::star::frame::XModel>& modele,
+                                                    std::int32_t& longueur)
+{
+    longueur = 0;
+    Reference<com::sun::star::frame::XStorable> stockable(modele, UNO_QUERY);
+    if (!stockable.is()) throw ExceptionInterface("XStorable");
+    if (stockable->hasLocation()) {
+        const rtl::OUString lieu = stockable->getLocation();
+        longueur = lieu.getLength();
+        return bur::Tampon(lieu);
+    }
+    for (const auto& argument : modele->getArgs()) {
+        if (argument.Name != "Title") continue;
+        rtl::OUString titre;
+        argument.Value >>= titre;
+        longueur = titre.getLength();
+        return bur::Tampon(titre);
+    }
+    return nullptr;
 }
 
 void InterfaceTexteurOpenOffice2::EcouteModifications(const Reference<com::sun::star::frame::XModel>& modele)

@@ -70,6 +70,9 @@ public:
     virtual std::int32_t DonneIdDocument() = 0;
     virtual UniChar* DonneTitreDoc(std::int32_t& longueur) = 0;
 
+    // The largest block the server asks for (TailleBlocDeTexte).
+    static constexpr std::int32_t kTailleBlocTexte = 16384;
+
     // 0 at construction; a failed construction records its kind there.
     std::int32_t monErreur = 0;
     std::int32_t monDebutSelection = 0;
@@ -127,6 +130,11 @@ protected:
     void EcrisSaCorrection(const std::function<bool()>& ecris);
 
     std::int32_t ClasseHote() const { return maClasseHote; }
+    // The document's title: its location when it has one, else its
+    // "Title" argument (empty when that is no string), else none (null,
+    // length 0). Raises ExceptionInterface "XStorable" without one.
+    static UniChar* TitreDuModele(const com::sun::star::uno::Reference<com::sun::star::frame::XModel>& modele,
+                                  std::int32_t& longueur);
 
 private:
     std::int32_t maClasseHote;

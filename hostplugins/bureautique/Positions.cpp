@@ -1,5 +1,6 @@
 #include "hostplugins/bureautique/Positions.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -47,6 +48,19 @@ com::sun::star::uno::Reference<com::sun::star::container::XEnumeration> Enumere(
     com::sun::star::uno::Reference<com::sun::star::container::XEnumeration> enumeration = acces->createEnumeration();
     if (!enumeration.is()) throw ExceptionInterface("XEnumeration");
     return enumeration;
+}
+
+UniChar* Tampon(const rtl::OUString& texte)
+{
+    auto* tampon = new UniChar[static_cast<std::size_t>(texte.getLength()) + 1];
+    std::copy(texte.getStr(), texte.getStr() + texte.getLength(), tampon);
+    tampon[texte.getLength()] = 0;
+    return tampon;
+}
+
+rtl::OUString DeTampon(const UniChar* texte)
+{
+    return texte != nullptr ? rtl::OUString(reinterpret_cast<const sal_Unicode*>(texte)) : rtl::OUString();
 }
 
 bool JournalActif()

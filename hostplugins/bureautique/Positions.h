@@ -13,6 +13,10 @@
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
 
+#include <rtl/ustring.hxx>
+
+#include "platform/strings/UniChar.h"
+
 namespace bur {
 
 // The index of the first piece with Debut() ≤ p ≤ Fin(); when pourDebut is
@@ -104,6 +108,11 @@ bool AvanceCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XT
 // The same to the left; false when the text starts first.
 bool ReculeCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur, std::int32_t n,
                    bool etends);
+
+// A new NUL-terminated buffer of the string's units (freed with delete[]),
+// and a string of a NUL-terminated buffer (empty for none).
+UniChar* Tampon(const rtl::OUString& texte);
+rtl::OUString DeTampon(const UniChar* texte);
 
 // The model prints its outline to the error output only when
 // ELVORIN_JOURNAL_BUREAUTIQUE is set: inside the user's suite each rebuild

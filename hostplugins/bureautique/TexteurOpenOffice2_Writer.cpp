@@ -26,21 +26,6 @@ using uno::UNO_QUERY;
 
 namespace {
 
-constexpr std::int32_t kTailleBloc = 16384;
-
-UniChar* Tampon(const rtl::OUString& texte)
-{
-    auto* tampon = new UniChar[static_cast<std::size_t>(texte.getLength()) + 1];
-    std::copy(texte.getStr(), texte.getStr() + texte.getLength(), tampon);
-    tampon[texte.getLength()] = 0;
-    return tampon;
-}
-
-rtl::OUString DeTampon(const UniChar* texte)
-{
-    return texte != nullptr ? rtl::OUString(reinterpret_cast<const sal_Unicode*>(texte)) : rtl::OUString();
-}
-
 void PlaceNotes(Texte& modele, const Reference<com::sun::star::container::XIndexAccess>& notes)
 {
     if (!notes.is()) return;
@@ -282,13 +267,14 @@ UniChar* TexteurOpenOffice2_Writer::DonneBloc(std::int32_t de, std::int32_t a)
     if (monMode == kModeCorrecteur && monTexte) {
         std::u16string s;
         monTexte->DonneTexte(s, de, a);
-        return Tampon(rtl::OUString(reinterpret_cast<const sal_Unicode*>(s.data()), static_cast<sal_Int32>(s.size())));
+        return bur::Tampon(
+            rtl::OUString(reinterpret_cast<const sal_Unicode*>(s.data()), static_cast<sal_Int32>(s.size())));
     }
     if (monMode == kModeOutils) {
         Reference<text::XTextRange> plage;
-        if (DonnePlageSelectionnee(plage)) return Tampon(plage->getString());
+        if (DonnePlageSelectionnee(plage)) return bur::Tampon(plage->getString());
     }
-    return Tampon(rtl::OUString());
+    return bur::Tampon(rtl::OUString());
 }
 
 UniChaine TexteurOpenOffice2_Writer::DonneSelection()
@@ -312,7 +298,7 @@ bool TexteurOpenOffice2_Writer::PeutCorriger(std::int32_t de, std::int32_t a, co
 {
     if (!monTexte || texte == nullptr) return false;
     Reference<text::XTextCursor> plage = monTexte->DonnePlage(de, a);
-    return plage.is() && plage->getString() == DeTampon(texte);
+    return plage.is() && plage->getString() == bur::DeTampon(texte);
 }
 
 std::int32_t TexteurOpenOffice2_Writer::CorrigeDansTexteur(std::int32_t de, std::int32_t a, std::int32_t delta,
@@ -362,7 +348,7 @@ void TexteurOpenOffice2_Writer::RemplaceMot(const UniChar* texte)
     try {
         Reference<text::XTextRange> plage;
         if (!DonnePlageSelectionnee(plage)) return;
-        plage->setString(DeTampon(texte));
+        plage->setString(bur::DeTampon(texte));
     } catch (...) {
         throw kEchecTexteur;
     }
@@ -392,23 +378,8 @@ void TexteurOpenOffice2_Writer::Suspends()
 
 UniChar* TexteurOpenOffice2_Writer::DonneTitreDoc(std::int32_t& longueur)
 {
-    longueur = 0;
     try {
-        Reference<com::sun::star::frame::XStorable> stockable(monModele, UNO_QUERY);
-        if (!stockable.is()) throw ExceptionInterface("XStorable");
-        if (stockable->hasLocation()) {
-            const rtl::OUString lieu = stockable->getLocation();
-            longueur = lieu.getLength();
-            return Tampon(lieu);
-        }
-        for (const auto& argument : monModele->getArgs()) {
-            if (argument.Name != "Title") continue;
-            rtl::OUString titre;
-            argument.Value >>= titre;
-            longueur = titre.getLength();
-            return Tampon(titre);
-        }
-        return nullptr;
+        return TitreDuModele(monModele, longueur);
     } catch (...) {
         longueur = 0;
         throw kEchecTexteur;
@@ -423,7 +394,7 @@ bool TexteurOpenOffice2_Writer::PermetsRetourDeCharriot()
 
 std::int32_t TexteurOpenOffice2_Writer::TailleBlocDeTexte()
 {
-    return kTailleBloc;
+    return kTailleBlocTexte;
 }
 
 void TexteurOpenOffice2_Writer::RompsLienTexteur() {}
