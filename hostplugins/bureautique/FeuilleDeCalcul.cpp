@@ -73,6 +73,7 @@ Reference<text::XTextRange> FeuilleDeCalcul::DonnePlageA(std::int32_t p, bool po
 
 void FeuilleDeCalcul::DonneTexte(std::u16string& s, std::int32_t a, std::int32_t b) const
 {
+    if (a != -1 && b != -1 && a > b) return;
     bur::AjouteTexteEntre(mesCellules, s, a, b, debut, fin);
 }
 

@@ -123,6 +123,11 @@ void InterfaceTexteurOpenOffice2::MarqueLu(std::int32_t compte)
     if (monEcouteur != nullptr) monEcouteur->MarqueSynchronise(compte);
 }
 
+void InterfaceTexteurOpenOffice2::DemandeRelecture()
+{
+    if (monEcouteur != nullptr) monEcouteur->MarqueSynchronise(monEcouteur->DerniereModification() - 1);
+}
+
 bool InterfaceTexteurOpenOffice2::VerifieModifications()
 {
     if (monEcouteur == nullptr) return false;

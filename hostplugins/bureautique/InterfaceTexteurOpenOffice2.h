@@ -104,6 +104,8 @@ protected:
     // document is read, then accounted for once it is.
     std::int32_t CompteAvantLecture() const;
     void MarqueLu(std::int32_t compte);
+    // The next synchronisation rebuilds the model whatever the suite told.
+    void DemandeRelecture();
     // An identifier no other texteur of the process has had (from 1).
     std::int32_t IdDocument() const { return monIdDocument; }
 

@@ -299,12 +299,20 @@ bool TexteurOpenOffice2_Calc::DocEstMort()
 {
     if (monEstMort) return true;
     const std::int32_t classe = ClasseHote();
-    if (((classe >= 5 && classe <= 7) || classe == 9) && monHote.fenetre.is()) monHote.fenetre->toFront();
-    Reference<sheet::XSpreadsheetView> vue(monHote.controleur, UNO_QUERY);
-    if (!vue.is()) throw ExceptionInterface("XSpreadsheetView");
-    if (!vue->getActiveSheet().is()) throw ExceptionInterface("XSpreadsheet");
-    if (!Reference<sheet::XSpreadsheetDocument>(monHote.modele, UNO_QUERY).is())
-        throw ExceptionInterface("XSpreadsheetDocument");
+    try {
+        if (((classe >= 5 && classe <= 7) || classe == 9) && monHote.fenetre.is()) monHote.fenetre->toFront();
+    } catch (const uno::Exception&) {
+        return true;
+    }
+    // The view must still give an active sheet of a spreadsheet; a closed
+    // document gives none, or answers with the suite's error.
+    try {
+        Reference<sheet::XSpreadsheetView> vue(monHote.controleur, UNO_QUERY);
+        if (!vue.is() || !vue->getActiveSheet().is()) return true;
+        if (!Reference<sheet::XSpreadsheetDocument>(monHote.modele, UNO_QUERY).is()) return true;
+    } catch (const uno::Exception&) {
+        return true;
+    }
     monEstMort = false;
     return false;
 }
