@@ -89,9 +89,22 @@ void Texte::DonneTexte(std::u16string& s, std::int32_t a, std::int32_t b) const
 
 std::int32_t Texte::DonnePosition(const Reference<text::XTextRange>& r) const
 {
-    for (auto& element : mesElements) {
-        const std::int32_t position = element->DonnePosition(r);
+    // The element that answered last is asked first: a synchronisation
+    // asks for the selection's two ends, which mostly stay in one
+    // paragraph from one synchronisation to the next, and each element
+    // asked costs calls to the suite. A range lies in one element only, so
+    // the answer is the walk's.
+    if (monDernierTrouve < mesElements.size()) {
+        const std::int32_t position = mesElements[monDernierTrouve]->DonnePosition(r);
         if (position >= 0) return position;
+    }
+    for (std::size_t i = 0; i < mesElements.size(); ++i) {
+        if (i == monDernierTrouve) continue;
+        const std::int32_t position = mesElements[i]->DonnePosition(r);
+        if (position >= 0) {
+            monDernierTrouve = i;
+            return position;
+        }
     }
     return -1;
 }

@@ -114,4 +114,6 @@ private:
     com::sun::star::uno::Reference<com::sun::star::container::XEnumeration> monEnumeration;
     com::sun::star::uno::Reference<com::sun::star::text::XText> monTexteHote;
     std::vector<std::unique_ptr<Paragraphe>> mesElements;
+    // The index of the element DonnePosition found last.
+    mutable std::size_t monDernierTrouve = 0;
 };

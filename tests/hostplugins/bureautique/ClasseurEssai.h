@@ -21,6 +21,7 @@ public:
 
     bool Pret() const { return monModele.is() && maFeuille.is(); }
     const com::sun::star::uno::Reference<com::sun::star::frame::XModel>& Modele() const { return monModele; }
+    const com::sun::star::uno::Reference<com::sun::star::sheet::XSpreadsheet>& Feuille() const { return maFeuille; }
     com::sun::star::uno::Reference<com::sun::star::table::XCell> Cellule(const char* nom) const;
     Classeur& Texte(const char* nom, const std::string& texte);
     Classeur& Nombre(const char* nom, double valeur);
