@@ -174,6 +174,17 @@ Reference<com::sun::star::frame::XModel> SuiteEssai::NouveauDocumentDe(const cha
         UNO_QUERY);
 }
 
+Reference<com::sun::star::frame::XModel> SuiteEssai::Ouvre(const std::string& fichier) const
+{
+    Reference<com::sun::star::frame::XComponentLoader> chargeur(monBureau, UNO_QUERY);
+    if (!chargeur.is()) return Reference<com::sun::star::frame::XModel>();
+    uno::Sequence<com::sun::star::beans::PropertyValue> proprietes(1);
+    proprietes[0].Name = U("Hidden");
+    proprietes[0].Value <<= true;
+    return Reference<com::sun::star::frame::XModel>(
+        chargeur->loadComponentFromURL(U("file://" + fichier), U("_blank"), 0, proprietes), UNO_QUERY);
+}
+
 void Ferme(const Reference<uno::XInterface>& document)
 {
     Reference<com::sun::star::util::XCloseable> fermable(document, UNO_QUERY);

@@ -36,6 +36,8 @@ public:
 
     // A new empty writer document, hidden or in a (headless) window.
     com::sun::star::uno::Reference<com::sun::star::text::XTextDocument> NouveauDocument(bool cache = true) const;
+    // A saved document opened hidden.
+    com::sun::star::uno::Reference<com::sun::star::frame::XModel> Ouvre(const std::string& fichier) const;
     // A new document of another of the suite's programs ("scalc",
     // "sdraw", "simpress"), hidden or in a (headless) window.
     com::sun::star::uno::Reference<com::sun::star::frame::XModel> NouveauDocumentDe(const char* programme,

@@ -8,6 +8,8 @@
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/sheet/XCellAddressable.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XSheetCellRangeContainer.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 
 #include "hostplugins/bureautique/TexteurOpenOffice2_Calc.h"
@@ -189,8 +191,8 @@ TEST_F(TexteurCalcTest, DixNeuviemeDevient19eDansLaFeuilleEnregistree)
     std::ifstream exemple(std::string(ELVORIN_SOURCES_ESSAI) + "/exemples/texte.txt");
     std::string phrase;
     ASSERT_TRUE(std::getline(exemple, phrase));
-    monClasseur->Texte("A1", phrase);
-    monClasseur->Selectionne("A1");
+    monClasseur->Texte("A1", phrase).Nombre("B1", 42);
+    monClasseur->Selectionne("C3");
     auto texteur = Nouveau();
     texteur->InitPourCorrecteur();
     ASSERT_TRUE(texteur->PeutCorriger(57, 62, u"19ème"));
@@ -233,6 +235,25 @@ TEST_F(TexteurCalcTest, SansClasseurLeTexteurEstMort)
     TexteurOpenOffice2_Calc vide(Reference<uno::XComponentContext>(), 9);
     EXPECT_TRUE(vide.EstMort());
     EXPECT_EQ(vide.monErreur, 3);
+}
+
+TEST_F(TexteurCalcTest, TroisPlagesSepareesSeLisentALaSuite)
+{
+    monClasseur->Texte("A1", "un").Texte("C3", "deux").Texte("E5", "trois").Texte("B2", "non");
+    Reference<com::sun::star::sheet::XSheetCellRangeContainer> plages(monClasseur->Plages("A1", "C3"), UNO_QUERY);
+    plages->addRangeAddress(Reference<com::sun::star::sheet::XCellRangeAddressable>(
+                                monClasseur->Feuille()->getCellRangeByName(U8("E5")), UNO_QUERY)
+                                ->getRangeAddress(),
+                            false);
+    Reference<com::sun::star::view::XSelectionSupplier>(monClasseur->Modele()->getCurrentController(), UNO_QUERY)
+        ->select(uno::Any(plages));
+    auto texteur = Nouveau();
+    texteur->InitPourCorrecteur();
+    EXPECT_FALSE(texteur->EstMort());
+    EXPECT_EQ(Bloc(*texteur), "undeuxtrois");
+    EXPECT_EQ(texteur->monDebutSelection, 0);
+    EXPECT_EQ(texteur->maFinSelection, 11);
+    EXPECT_EQ(texteur->DonnePosFinBoite(3), 6);
 }
 
 TEST_F(TexteurCalcTest, UnLienRompuNeTientPlusRien)

@@ -186,12 +186,15 @@ TEST_F(TexteurDrawTest, DixNeuviemeDevient19eDansLaPresentationEnregistree)
     monDessin = std::make_unique<essai::Dessin>("simpress");
     ASSERT_TRUE(monDessin->Pret());
     monDessin->VidePage(0);
+    // The slide's title, then its body: the sample sentence.
+    monDessin->Forme(0, "Réunion de lundi");
     auto forme = monDessin->Forme(0, phrase.c_str());
     monDessin->Selectionne({});
     auto texteur = Nouveau();
     texteur->InitPourCorrecteur();
-    ASSERT_TRUE(texteur->PeutCorriger(57, 62, u"19ème"));
-    texteur->CorrigeDansTexteur(57, 62, -2, u"19e", 0);
+    ASSERT_TRUE(texteur->PeutCorriger(16 + 57, 16 + 62, u"19ème"));
+    texteur->CorrigeDansTexteur(16 + 57, 16 + 62, -2, u"19e", 0);
+    EXPECT_EQ(Bloc(*texteur, 0, 16), "Réunion de lundi");
     EXPECT_NE(TexteDe(forme).find("son 19e carnet"), std::string::npos);
     const std::string dossier = essai::SuiteEssai::Instance().Dossier();
     const std::string fichier = dossier + "/impress-19e.odp";

@@ -7,15 +7,18 @@
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/FeatureStateEvent.hpp>
 #include <com/sun/star/frame/XDispatch.hpp>
 #include <com/sun/star/frame/XDispatchProvider.hpp>
 #include <com/sun/star/frame/XStatusListener.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/text/XTextViewCursor.hpp>
 #include <com/sun/star/text/XTextViewCursorSupplier.hpp>
 #include <com/sun/star/util/URL.hpp>
 #include <com/sun/star/util/XURLTransformer.hpp>
+#include <com/sun/star/view/XSelectionSupplier.hpp>
 #include <cppuhelper/implbase1.hxx>
 
 #include "hostplugins/bureautique/ExceptionInterface.h"
@@ -409,6 +412,9 @@ TEST_F(TexteurWriterTest, DixNeuviemeDevient19eDansLeDocumentEnregistre)
     essai::Ferme(monDocument);
     monDocument = essai::SuiteEssai::Instance().NouveauDocument(false);
     Redacteur(monDocument).Paragraphe(phrase).Paragraphe("Un second paragraphe.");
+    // With change recording on: the correction leaves no tracked change,
+    // and the recording is on again after the suspension.
+    Proprietes()->setPropertyValue(U8("RecordChanges"), uno::Any(true));
     auto texteur = Nouveau();
     texteur->InitPourCorrecteur();
     ASSERT_TRUE(texteur->SynchronisePositions());
@@ -416,6 +422,9 @@ TEST_F(TexteurWriterTest, DixNeuviemeDevient19eDansLeDocumentEnregistre)
     texteur->CorrigeDansTexteur(57, 62, -2, u"19e", 0);
     texteur->SynchronisePositions();
     EXPECT_EQ(Bloc(*texteur, 50, 70), "ec son 19e carnet de");
+    texteur->Suspends();
+    EXPECT_TRUE(Enregistre());
+    EXPECT_TRUE(SuiviAffiche());
     const std::string fichier = essai::SuiteEssai::Instance().Dossier() + "/writer-19e.odt";
     uno::Sequence<com::sun::star::beans::PropertyValue> filtre(1);
     filtre[0].Name = U8("FilterName");
@@ -426,6 +435,60 @@ TEST_F(TexteurWriterTest, DixNeuviemeDevient19eDansLeDocumentEnregistre)
         essai::SuiteEssai::Instance().Dossier() + "/lecture --cat " + fichier + " 2>/dev/null");
     EXPECT_NE(lu.find("son 19e carnet"), std::string::npos) << lu.substr(0, 300);
     EXPECT_EQ(lu.find("19ème"), std::string::npos);
+    // The saved file records changes.
+    auto relu = essai::SuiteEssai::Instance().Ouvre(fichier);
+    ASSERT_TRUE(relu.is());
+    bool enregistre = false;
+    Reference<com::sun::star::beans::XPropertySet>(relu, UNO_QUERY)->getPropertyValue(U8("RecordChanges")) >>=
+        enregistre;
+    EXPECT_TRUE(enregistre);
+    essai::Ferme(relu);
+}
+
+TEST_F(TexteurWriterTest, UneSelectionDansLEnTeteNEstNullePart)
+{
+    Reference<com::sun::star::container::XNameAccess> pages(
+        Reference<com::sun::star::style::XStyleFamiliesSupplier>(monDocument, UNO_QUERY)
+            ->getStyleFamilies()
+            ->getByName(U8("PageStyles")),
+        UNO_QUERY);
+    Reference<com::sun::star::beans::XPropertySet> page(pages->getByName(U8("Standard")), UNO_QUERY);
+    page->setPropertyValue(U8("HeaderIsOn"), uno::Any(true));
+    Reference<text::XText> entete(page->getPropertyValue(U8("HeaderText")), UNO_QUERY);
+    entete->setString(U8("En-tête"));
+    auto texteur = Nouveau();
+    texteur->InitPourCorrecteur();
+    texteur->SynchronisePositions();
+    Reference<text::XTextCursor> curseur = entete->createTextCursor();
+    curseur->gotoStart(false);
+    curseur->goRight(3, true);
+    Reference<com::sun::star::view::XSelectionSupplier>(
+        Reference<frame::XModel>(monDocument, UNO_QUERY)->getCurrentController(), UNO_QUERY)
+        ->select(uno::Any(Reference<text::XTextRange>(curseur, UNO_QUERY)));
+    ASSERT_TRUE(texteur->SynchronisePositions());
+    EXPECT_EQ(texteur->monDebutSelection, -1);
+    EXPECT_EQ(texteur->maFinSelection, -1);
+    EXPECT_EQ(texteur->maFinDoc, 43);
+}
+
+TEST_F(TexteurWriterTest, UnLongTexteEnModeOutils)
+{
+    // A selection longer than a 16-bit count: moves are made in steps.
+    essai::Ferme(monDocument);
+    monDocument = essai::SuiteEssai::Instance().NouveauDocument(false);
+    const std::string long_(40000, 'a');
+    Redacteur(monDocument).Paragraphe(long_ + "bc");
+    SelectionneVue(0, 0);
+    Reference<text::XTextViewCursor> vue =
+        Reference<text::XTextViewCursorSupplier>(
+            Reference<frame::XModel>(monDocument, UNO_QUERY)->getCurrentController(), UNO_QUERY)
+            ->getViewCursor();
+    vue->gotoEnd(true);
+    auto texteur = Nouveau();
+    texteur->InitPourOutils();
+    EXPECT_EQ(texteur->maFinSelection, 40002);
+    texteur->SelectionneIntervalle(39999, 40002);
+    EXPECT_EQ(EnUtf8De(texteur->DonneSelection()), "abc");
 }
 
 }  // namespace
