@@ -99,11 +99,7 @@ bool DocumentDeDessin::Corrige(std::int32_t a, std::int32_t b, std::int32_t delt
     const std::int32_t longueurAvant = forme->Fin() - forme->Debut();
     plage->setString(bur::DeTampon(texte));
     forme->Relis();
-    bool apres = false;
-    for (auto& suivante : mesFormes) {
-        if (apres) suivante->Decale(delta);
-        apres = apres || suivante.get() == forme;
-    }
+    bur::DecaleApres(mesFormes, forme, delta);
     fin += delta;
     return forme->Fin() - forme->Debut() == longueurAvant + delta;
 }

@@ -120,11 +120,7 @@ bool FeuilleDeCalcul::Corrige(std::int32_t a, std::int32_t b, std::int32_t delta
     const std::int32_t longueurAvant = cellule->Fin() - cellule->Debut();
     plage->setString(texte != nullptr ? rtl::OUString(reinterpret_cast<const sal_Unicode*>(texte)) : rtl::OUString());
     cellule->Relis(CelluleAJour(cellule->CelluleHote()));
-    bool apres = false;
-    for (auto& suivante : mesCellules) {
-        if (apres) suivante->Decale(delta);
-        apres = apres || suivante.get() == cellule;
-    }
+    bur::DecaleApres(mesCellules, cellule, delta);
     fin += delta;
     return cellule->Fin() - cellule->Debut() == longueurAvant + delta;
 }

@@ -61,6 +61,17 @@ void PrendsBornes(const std::vector<std::unique_ptr<T>>& pieces, std::int32_t& d
     fin = pieces.back()->Fin();
 }
 
+// Moves every piece after `piece` by delta.
+template <class T>
+void DecaleApres(const std::vector<std::unique_ptr<T>>& pieces, const T* piece, std::int32_t delta)
+{
+    bool apres = false;
+    for (auto& suivante : pieces) {
+        if (apres) suivante->Decale(delta);
+        apres = apres || suivante.get() == piece;
+    }
+}
+
 // Appends the text of the pieces between a and b (-1: the element's start
 // `debut`, its end `fin`): the first piece from the one found for a as a
 // start, the last from the one found for b as an end; the pieces strictly
