@@ -6,17 +6,29 @@
 // the suite without the model's bookkeeping; goal: ≤ 1.5×.
 // Corrige/Reconstruction: the correction of one word in a 1,000-paragraph
 // document against a rebuild of its whole model; goal: ≤ 1/50.
+// SynchronisationMille: the writer texteur's synchronisation of an
+// unchanged 1,000-paragraph document (no rebuild); goal: ≤ 2 ms.
+// FeuilleDixMille/EnumerationDixMille: the spreadsheet model of 10,000 text
+// cells against the enumeration of the same cells alone; goal: ≤ 2×.
 #include <benchmark/benchmark.h>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/text/XFootnotesSupplier.hpp>
 #include <com/sun/star/text/XTextContent.hpp>
 
+#include "hostplugins/bureautique/FeuilleDeCalcul.h"
+#include "hostplugins/bureautique/TexteurOpenOffice2_Writer.h"
+#include "tests/hostplugins/bureautique/ClasseurEssai.h"
 #include "tests/hostplugins/bureautique/DocumentsEssai.h"
 #include "tests/hostplugins/bureautique/SuiteEssai.h"
 
@@ -27,7 +39,8 @@ using uno::UNO_QUERY;
 
 namespace {
 
-Reference<text::XTextDocument> gChapitre, gMille;
+Reference<text::XTextDocument> gChapitre, gMille, gMilleVisible;
+std::unique_ptr<essai::Classeur> gClasseur;
 
 void Prepare()
 {
@@ -48,6 +61,22 @@ void Prepare()
     essai::Redacteur mille(gMille);
     for (int i = 0; i < 1000; ++i)
         mille.Paragraphe("Le chat du paragraphe " + std::to_string(i) + " dort sur le tapis du salon.");
+    // The texteur's document is the desktop's current one: in a window.
+    gMilleVisible = suite.NouveauDocument(false);
+    essai::Redacteur visible(gMilleVisible);
+    for (int i = 0; i < 1000; ++i)
+        visible.Paragraphe("Le chat du paragraphe " + std::to_string(i) + " dort sur le tapis du salon.");
+    // A sheet of 100 × 100 text cells, written in one call.
+    gClasseur = std::make_unique<essai::Classeur>();
+    uno::Sequence<uno::Sequence<uno::Any>> lignes(100);
+    for (sal_Int32 l = 0; l < 100; ++l) {
+        uno::Sequence<uno::Any> ligne(100);
+        for (sal_Int32 c = 0; c < 100; ++c) ligne[c] <<= essai::U8("cellule " + std::to_string(l * 100 + c));
+        lignes[l] = ligne;
+    }
+    Reference<com::sun::star::sheet::XCellRangeData> feuille(
+        gClasseur->Feuille()->getCellRangeByName(essai::U8("A1:CV100")), UNO_QUERY);
+    feuille->setDataArray(lignes);
 }
 
 // The calls the model makes to the suite, in the same order.
@@ -142,6 +171,44 @@ void BM_ReconstructionMille(benchmark::State& etat)
 }
 BENCHMARK(BM_ReconstructionMille)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_SynchronisationMille(benchmark::State& etat)
+{
+    Reference<com::sun::star::frame::XModel>(gMilleVisible, UNO_QUERY)->getCurrentController()->getFrame()->activate();
+    TexteurOpenOffice2_Writer texteur(essai::SuiteEssai::Instance().Contexte(), 9);
+    texteur.InitPourCorrecteur();
+    texteur.SynchronisePositions();
+    const Texte* modele = texteur.Modele();
+    for (auto _ : etat) texteur.SynchronisePositions();
+    if (texteur.Modele() != modele || texteur.maFinDoc == 0) etat.SkipWithError("the model was rebuilt");
+}
+BENCHMARK(BM_SynchronisationMille)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FeuilleDixMille(benchmark::State& etat)
+{
+    Reference<com::sun::star::sheet::XSheetCellRanges> plages = gClasseur->Plages("A1:CV100");
+    for (auto _ : etat) {
+        FeuilleDeCalcul feuille(plages, 0);
+        if (feuille.Cellules().size() != 10000) etat.SkipWithError("not 10,000 text cells");
+        benchmark::DoNotOptimize(feuille.Fin());
+    }
+}
+BENCHMARK(BM_FeuilleDixMille)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EnumerationDixMille(benchmark::State& etat)
+{
+    Reference<com::sun::star::sheet::XSheetCellRanges> plages = gClasseur->Plages("A1:CV100");
+    for (auto _ : etat) {
+        Reference<com::sun::star::container::XEnumeration> cellules = plages->getCells()->createEnumeration();
+        std::int32_t n = 0;
+        while (cellules->hasMoreElements()) {
+            Reference<com::sun::star::table::XCell> cellule(cellules->nextElement(), UNO_QUERY);
+            n += cellule.is();
+        }
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_EnumerationDixMille)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -158,8 +225,11 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     essai::Ferme(gChapitre);
     essai::Ferme(gMille);
+    essai::Ferme(gMilleVisible);
+    gClasseur.reset();
     gChapitre.clear();
     gMille.clear();
+    gMilleVisible.clear();
     suite.Arrete();
     benchmark::Shutdown();
     return 0;

@@ -24,6 +24,12 @@ Cellule::Cellule(const Reference<com::sun::star::table::XCell>& cellule, std::in
 
 Cellule::~Cellule() = default;
 
+void Cellule::Relis(const Reference<com::sun::star::table::XCell>& cellule)
+{
+    if (cellule.is()) maCellule = cellule;
+    Relis();
+}
+
 void Cellule::Relis()
 {
     if (monContenu != kContenuTexte) return;

@@ -32,9 +32,14 @@ public:
     std::int32_t Contenu() const { return monContenu; }
     std::int32_t Numero() const { return monNumero; }
     const Texte* TexteCellule() const { return monTexte.get(); }
+    const com::sun::star::uno::Reference<com::sun::star::table::XCell>& CelluleHote() const { return maCellule; }
 
     // A text cell builds its Texte again from the cell.
     void Relis();
+    // The same from another object of the same host cell (a spreadsheet's
+    // cell object keeps its text as it was before an edit made through a
+    // cursor of its own text).
+    void Relis(const com::sun::star::uno::Reference<com::sun::star::table::XCell>& cellule);
     void Decale(std::int32_t delta);
     void DonneTexte(std::u16string& s, std::int32_t a, std::int32_t b) const;
     std::int32_t DonnePosition(const com::sun::star::uno::Reference<com::sun::star::text::XTextRange>& r) const;

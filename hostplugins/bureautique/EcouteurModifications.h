@@ -6,7 +6,7 @@
 // modification, and every `modified` and `disposing` adds one; the texteur
 // records the count it has accounted for (after a rebuild, a
 // synchronisation or a correction of its own, whose own notifications it
-// counts out by recording the count once the correction is written). With
+// counts out: those sent while the correction is written). With
 // whole seconds, a user edit made within the same second as a correction
 // would never be seen and the next corrections would land at stale
 // positions; a count orders every notification.

@@ -1,19 +1,31 @@
 #include "hostplugins/bureautique/InterfaceTexteurOpenOffice2.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
 #include <com/sun/star/util/XModifyBroadcaster.hpp>
 
 #include "hostplugins/bureautique/EcouteurModifications.h"
 #include "hostplugins/bureautique/ExceptionInterface.h"
+#include "hostplugins/bureautique/Positions.h"
 
 namespace uno = com::sun::star::uno;
 using uno::Reference;
 using uno::UNO_QUERY;
 
-InterfaceTexteurOpenOffice2::InterfaceTexteurOpenOffice2(std::int32_t classeHote) : maClasseHote(classeHote) {}
+namespace {
+
+std::atomic<std::int32_t> gDernierIdDocument{0};
+
+}  // namespace
+
+InterfaceTexteurOpenOffice2::InterfaceTexteurOpenOffice2(std::int32_t classeHote)
+    : maClasseHote(classeHote), monIdDocument(gDernierIdDocument.fetch_add(1) + 1)
+{}
 
 InterfaceTexteurOpenOffice2::~InterfaceTexteurOpenOffice2() = default;
 
@@ -63,6 +75,27 @@ InterfaceTexteurOpenOffice2::DocumentHote InterfaceTexteurOpenOffice2::AtteinsDo
     return doc;
 }
 
+UniChar* InterfaceTexteurOpenOffice2::TitreDuModele(const Reference<com::sun::star::frame::XModel>& modele,
+                                                    std::int32_t& longueur)
+{
+    longueur = 0;
+    Reference<com::sun::star::frame::XStorable> stockable(modele, UNO_QUERY);
+    if (!stockable.is()) throw ExceptionInterface("XStorable");
+    if (stockable->hasLocation()) {
+        const rtl::OUString lieu = stockable->getLocation();
+        longueur = lieu.getLength();
+        return bur::Tampon(lieu);
+    }
+    for (const auto& argument : modele->getArgs()) {
+        if (argument.Name != "Title") continue;
+        rtl::OUString titre;
+        argument.Value >>= titre;
+        longueur = titre.getLength();
+        return bur::Tampon(titre);
+    }
+    return nullptr;
+}
+
 void InterfaceTexteurOpenOffice2::EcouteModifications(const Reference<com::sun::star::frame::XModel>& modele)
 {
     Reference<com::sun::star::util::XModifyBroadcaster> diffuseur(modele, UNO_QUERY);
@@ -72,6 +105,27 @@ void InterfaceTexteurOpenOffice2::EcouteModifications(const Reference<com::sun::
     diffuseur->addModifyListener(reference);
     maReferenceEcouteur = std::move(reference);
     monEcouteur = ecouteur;
+}
+
+void InterfaceTexteurOpenOffice2::CesseDEcouter(const Reference<com::sun::star::frame::XModel>& modele)
+{
+    Reference<com::sun::star::util::XModifyBroadcaster> diffuseur(modele, UNO_QUERY);
+    if (diffuseur.is() && maReferenceEcouteur.is()) diffuseur->removeModifyListener(maReferenceEcouteur);
+}
+
+std::int32_t InterfaceTexteurOpenOffice2::CompteAvantLecture() const
+{
+    return monEcouteur != nullptr ? monEcouteur->DerniereModification() : 0;
+}
+
+void InterfaceTexteurOpenOffice2::MarqueLu(std::int32_t compte)
+{
+    if (monEcouteur != nullptr) monEcouteur->MarqueSynchronise(compte);
+}
+
+void InterfaceTexteurOpenOffice2::DemandeRelecture()
+{
+    if (monEcouteur != nullptr) monEcouteur->MarqueSynchronise(monEcouteur->DerniereModification() - 1);
 }
 
 bool InterfaceTexteurOpenOffice2::VerifieModifications()
@@ -92,7 +146,14 @@ void InterfaceTexteurOpenOffice2::PrendsPositions(std::int32_t finDoc, std::int3
     if (monEcouteur != nullptr) monEcouteur->MarqueSynchronise(monCompteLu);
 }
 
-void InterfaceTexteurOpenOffice2::CompteSaCorrection()
+void InterfaceTexteurOpenOffice2::EcrisSaCorrection(const std::function<bool()>& ecris)
 {
-    if (monEcouteur != nullptr) monEcouteur->MarqueSynchronise(monEcouteur->DerniereModification());
+    if (monEcouteur == nullptr) {
+        ecris();
+        return;
+    }
+    const std::int32_t avant = monEcouteur->DerniereModification();
+    const bool aJour = avant == monEcouteur->DerniereSynchronisation();
+    const bool conforme = ecris();
+    if (aJour && conforme) monEcouteur->MarqueSynchronise(monEcouteur->DerniereModification());
 }

@@ -17,6 +17,7 @@
 // modification check of SynchronisePositions.
 
 #include <cstdint>
+#include <functional>
 
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/frame/XController.hpp>
@@ -69,6 +70,9 @@ public:
     virtual std::int32_t DonneIdDocument() = 0;
     virtual UniChar* DonneTitreDoc(std::int32_t& longueur) = 0;
 
+    // The largest block the server asks for (TailleBlocDeTexte).
+    static constexpr std::int32_t kTailleBlocTexte = 16384;
+
     // 0 at construction; a failed construction records its kind there.
     std::int32_t monErreur = 0;
     std::int32_t monDebutSelection = 0;
@@ -93,6 +97,17 @@ protected:
     // ExceptionInterface "XModifiable" when it has none).
     void EcouteModifications(const com::sun::star::uno::Reference<com::sun::star::frame::XModel>& modele);
     EcouteurModifications* Ecouteur() const { return monEcouteur; }
+    // Removes the listener from the model's broadcaster (nothing when it
+    // has none); the texteur still holds it.
+    void CesseDEcouter(const com::sun::star::uno::Reference<com::sun::star::frame::XModel>& modele);
+    // A rebuild outside the modification check: the count read before the
+    // document is read, then accounted for once it is.
+    std::int32_t CompteAvantLecture() const;
+    void MarqueLu(std::int32_t compte);
+    // The next synchronisation rebuilds the model whatever the suite told.
+    void DemandeRelecture();
+    // An identifier no other texteur of the process has had (from 1).
+    std::int32_t IdDocument() const { return monIdDocument; }
 
     // The modification check of SynchronisePositions, first half: rebuilds
     // the model (ReinitialiseTexteur(0)) when the document changed since
@@ -103,17 +118,29 @@ protected:
     // selection from the host, a reversed selection swapped; the
     // notifications counted by VerifieModifications are accounted for.
     void PrendsPositions(std::int32_t finDoc, std::int32_t debutSelection, std::int32_t finSelection);
-    // After a correction written by the texteur itself: its own
-    // notifications, which the suite sends while the text is set, do not
-    // ask for a rebuild. The texteur calls it only when it was
-    // synchronised before the correction, so that an earlier change of
-    // the user is not counted out with it.
-    void CompteSaCorrection();
+    // A correction written by the texteur itself, through `ecris`, which
+    // answers whether the document's text changed as the model was moved
+    // (Texte::Corrige). The notifications the suite sends while `ecris`
+    // runs are the correction's own and are counted out, so they ask for
+    // no rebuild; nothing else is. They are counted out only when the
+    // texteur was up to date before the correction (a change of the user
+    // made since the last account is still seen) and when the text agrees
+    // with the model (a correction whose delta disagrees with the real
+    // length leaves the model stale, and the next synchronisation
+    // rebuilds it). A notification that comes after `ecris` returns is a
+    // change of the user.
+    void EcrisSaCorrection(const std::function<bool()>& ecris);
 
     std::int32_t ClasseHote() const { return maClasseHote; }
+    // The document's title: its location when it has one, else its
+    // "Title" argument (empty when that is no string), else none (null,
+    // length 0). Raises ExceptionInterface "XStorable" without one.
+    static UniChar* TitreDuModele(const com::sun::star::uno::Reference<com::sun::star::frame::XModel>& modele,
+                                  std::int32_t& longueur);
 
 private:
     std::int32_t maClasseHote;
+    std::int32_t monIdDocument;
     // The broadcaster holds the listener; the texteur holds it too, so
     // that a document closed first leaves no dangling pointer here.
     com::sun::star::uno::Reference<com::sun::star::util::XModifyListener> maReferenceEcouteur;

@@ -1,5 +1,6 @@
 #include "hostplugins/bureautique/Positions.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -9,16 +10,33 @@
 
 namespace bur {
 
-bool AvanceCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur, std::int32_t n,
-                   bool etends)
+namespace {
+
+bool DeplaceCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur, std::int32_t n,
+                    bool etends, bool aDroite)
 {
     constexpr std::int32_t kPas = 32767;
     while (n > 0) {
         const std::int32_t pas = n < kPas ? n : kPas;
-        if (!curseur->goRight(static_cast<sal_Int16>(pas), etends)) return false;
+        const auto compte = static_cast<sal_Int16>(pas);
+        if (!(aDroite ? curseur->goRight(compte, etends) : curseur->goLeft(compte, etends))) return false;
         n -= pas;
     }
     return true;
+}
+
+}  // namespace
+
+bool AvanceCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur, std::int32_t n,
+                   bool etends)
+{
+    return DeplaceCurseur(curseur, n, etends, true);
+}
+
+bool ReculeCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur, std::int32_t n,
+                   bool etends)
+{
+    return DeplaceCurseur(curseur, n, etends, false);
 }
 
 com::sun::star::uno::Reference<com::sun::star::container::XEnumeration> Enumere(
@@ -30,6 +48,19 @@ com::sun::star::uno::Reference<com::sun::star::container::XEnumeration> Enumere(
     com::sun::star::uno::Reference<com::sun::star::container::XEnumeration> enumeration = acces->createEnumeration();
     if (!enumeration.is()) throw ExceptionInterface("XEnumeration");
     return enumeration;
+}
+
+UniChar* Tampon(const rtl::OUString& texte)
+{
+    auto* tampon = new UniChar[static_cast<std::size_t>(texte.getLength()) + 1];
+    std::copy(texte.getStr(), texte.getStr() + texte.getLength(), tampon);
+    tampon[texte.getLength()] = 0;
+    return tampon;
+}
+
+rtl::OUString DeTampon(const UniChar* texte)
+{
+    return texte != nullptr ? rtl::OUString(reinterpret_cast<const sal_Unicode*>(texte)) : rtl::OUString();
 }
 
 bool JournalActif()

@@ -13,6 +13,10 @@
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
 
+#include <rtl/ustring.hxx>
+
+#include "platform/strings/UniChar.h"
+
 namespace bur {
 
 // The index of the first piece with Debut() ≤ p ≤ Fin(); when pourDebut is
@@ -55,6 +59,17 @@ void PrendsBornes(const std::vector<std::unique_ptr<T>>& pieces, std::int32_t& d
     if (pieces.empty()) return;
     debut = pieces.front()->Debut();
     fin = pieces.back()->Fin();
+}
+
+// Moves every piece after `piece` by delta.
+template <class T>
+void DecaleApres(const std::vector<std::unique_ptr<T>>& pieces, const T* piece, std::int32_t delta)
+{
+    bool apres = false;
+    for (auto& suivante : pieces) {
+        if (apres) suivante->Decale(delta);
+        apres = apres || suivante.get() == piece;
+    }
 }
 
 // Appends the text of the pieces between a and b (-1: the element's start
@@ -101,6 +116,14 @@ com::sun::star::uno::Reference<com::sun::star::container::XEnumeration> Enumere(
 // False when the text ends first.
 bool AvanceCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur, std::int32_t n,
                    bool etends);
+// The same to the left; false when the text starts first.
+bool ReculeCurseur(const com::sun::star::uno::Reference<com::sun::star::text::XTextCursor>& curseur, std::int32_t n,
+                   bool etends);
+
+// A new NUL-terminated buffer of the string's units (freed with delete[]),
+// and a string of a NUL-terminated buffer (empty for none).
+UniChar* Tampon(const rtl::OUString& texte);
+rtl::OUString DeTampon(const UniChar* texte);
 
 // The model prints its outline to the error output only when
 // ELVORIN_JOURNAL_BUREAUTIQUE is set: inside the user's suite each rebuild

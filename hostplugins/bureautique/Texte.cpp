@@ -89,9 +89,22 @@ void Texte::DonneTexte(std::u16string& s, std::int32_t a, std::int32_t b) const
 
 std::int32_t Texte::DonnePosition(const Reference<text::XTextRange>& r) const
 {
-    for (auto& element : mesElements) {
-        const std::int32_t position = element->DonnePosition(r);
+    // The element that answered last is asked first: a synchronisation
+    // asks for the selection's two ends, which mostly stay in one
+    // paragraph from one synchronisation to the next, and each element
+    // asked costs calls to the suite. A range lies in one element only, so
+    // the answer is the walk's.
+    if (monDernierTrouve < mesElements.size()) {
+        const std::int32_t position = mesElements[monDernierTrouve]->DonnePosition(r);
         if (position >= 0) return position;
+    }
+    for (std::size_t i = 0; i < mesElements.size(); ++i) {
+        if (i == monDernierTrouve) continue;
+        const std::int32_t position = mesElements[i]->DonnePosition(r);
+        if (position >= 0) {
+            monDernierTrouve = i;
+            return position;
+        }
     }
     return -1;
 }
@@ -199,12 +212,13 @@ void Texte::InsereCadre(std::int32_t p, const Reference<text::XTextFrame>& cadre
     fin += longueur;
 }
 
-void Texte::Corrige(std::int32_t a, std::int32_t b, std::int32_t delta, const UniChar* texte)
+bool Texte::Corrige(std::int32_t a, std::int32_t b, std::int32_t delta, const UniChar* texte)
 {
     Paragraphe* element = Trouve(a, true);
-    if (element == nullptr) return;
+    if (element == nullptr) return false;
     Reference<text::XTextCursor> plage = DonnePlage(a, b);
-    if (!plage.is()) return;
+    if (!plage.is()) return false;
+    const std::int32_t longueurAvant = element->Fin() - element->Debut();
     plage->setString(texte != nullptr ? rtl::OUString(reinterpret_cast<const sal_Unicode*>(texte)) : rtl::OUString());
     // The notes a table holds are put back once it is read again.
     std::vector<Reference<text::XFootnote>> notes;
@@ -225,6 +239,7 @@ void Texte::Corrige(std::int32_t a, std::int32_t b, std::int32_t delta, const Un
     }
     DecaleApres(Indice(element), delta);
     fin += delta;
+    return element->Fin() - element->Debut() == longueurAvant + delta;
 }
 
 uno::Any Texte::ElementEnumere(const Paragraphe& element)

@@ -86,7 +86,11 @@ public:
     // Replaces [a, b) by `texte` (NUL-terminated) in the document, rebuilds
     // the element it falls in and moves the later ones by `delta`, which
     // the model trusts. Nothing changes when the range cannot be made.
-    void Corrige(std::int32_t a, std::int32_t b, std::int32_t delta, const UniChar* texte);
+    // True when the correction was written and the element's length in the
+    // document changed by `delta`; false when it was not written, or when
+    // the document's text disagrees with the delta (the model is then
+    // stale after the element, and its texteur must rebuild it).
+    bool Corrige(std::int32_t a, std::int32_t b, std::int32_t delta, const UniChar* texte);
     void Affiche(int profondeur) const;
 
 private:
@@ -110,4 +114,6 @@ private:
     com::sun::star::uno::Reference<com::sun::star::container::XEnumeration> monEnumeration;
     com::sun::star::uno::Reference<com::sun::star::text::XText> monTexteHote;
     std::vector<std::unique_ptr<Paragraphe>> mesElements;
+    // The index of the element DonnePosition found last.
+    mutable std::size_t monDernierTrouve = 0;
 };

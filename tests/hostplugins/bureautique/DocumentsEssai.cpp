@@ -14,6 +14,8 @@
 #include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextFramesSupplier.hpp>
 
+#include "hostplugins/bureautique/TexteurOpenOffice2_Writer.h"
+
 namespace uno = com::sun::star::uno;
 namespace text = com::sun::star::text;
 using uno::Reference;
@@ -111,36 +113,9 @@ Reference<text::XTextFrame> Redacteur::Cadre(const std::string& texte)
     return cadre;
 }
 
-namespace {
-
-void PlaceNotes(::Texte& modele, const Reference<com::sun::star::container::XIndexAccess>& notes)
-{
-    if (!notes.is()) return;
-    for (sal_Int32 i = 0; i < notes->getCount(); ++i) {
-        Reference<text::XFootnote> note(notes->getByIndex(i), UNO_QUERY);
-        Reference<text::XTextContent> contenu(note, UNO_QUERY);
-        if (!contenu.is()) continue;
-        std::int32_t longueur = 0;
-        modele.InsereNote(modele.DonnePosition(contenu->getAnchor()), note, longueur, nullptr, true);
-    }
-}
-
-}  // namespace
-
 std::unique_ptr<::Texte> ModeleCorps(const Reference<text::XTextDocument>& doc)
 {
-    auto modele = std::make_unique<::Texte>(doc->getText(), 0);
-    PlaceNotes(*modele, Reference<text::XFootnotesSupplier>(doc, UNO_QUERY_THROW)->getFootnotes());
-    PlaceNotes(*modele, Reference<text::XEndnotesSupplier>(doc, UNO_QUERY_THROW)->getEndnotes());
-    Reference<com::sun::star::container::XNameAccess> cadres =
-        Reference<text::XTextFramesSupplier>(doc, UNO_QUERY_THROW)->getTextFrames();
-    for (const rtl::OUString& nom : cadres->getElementNames()) {
-        Reference<text::XTextFrame> cadre(cadres->getByName(nom), UNO_QUERY);
-        if (!cadre.is()) continue;
-        std::int32_t longueur = 0;
-        modele->InsereCadre(modele->DonnePosition(cadre->getAnchor()), cadre, longueur);
-    }
-    return modele;
+    return TexteurOpenOffice2_Writer::ConstruisModele(doc, true, true, true);
 }
 
 std::string Sortie(const std::string& commande)

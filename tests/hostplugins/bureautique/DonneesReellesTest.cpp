@@ -6,7 +6,12 @@
 #include <sstream>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/text/XFootnotesSupplier.hpp>
+#include <com/sun/star/text/XTextContent.hpp>
+#include <com/sun/star/text/XTextTable.hpp>
+#include <com/sun/star/text/XTextTablesSupplier.hpp>
 
 #include "tests/hostplugins/bureautique/DocumentsEssai.h"
 #include "tests/hostplugins/bureautique/SuiteEssai.h"
@@ -22,6 +27,44 @@ using uno::UNO_QUERY;
 namespace {
 
 class DonneesReellesTest : public essai::AvecDocument {};
+
+// The body's text as the suite gives it (getString), laid out as the model
+// lays it out.
+std::u16string TexteDuCorpsCommeLeModele(const Reference<text::XTextDocument>& document)
+{
+    Reference<text::XText> corps = document->getText();
+    std::u16string texte = essai::EnU16(EnUtf8(corps->getString()));
+    // The notes, the last one first: the text of the body up to a note's
+    // anchor ends with its label.
+    Reference<com::sun::star::container::XIndexAccess> notes =
+        Reference<text::XFootnotesSupplier>(document, UNO_QUERY)->getFootnotes();
+    for (sal_Int32 i = notes->getCount() - 1; i >= 0; --i) {
+        Reference<text::XTextContent> note(notes->getByIndex(i), UNO_QUERY);
+        Reference<text::XTextRange> ancre = note->getAnchor();
+        Reference<text::XTextCursor> jusquA = corps->createTextCursorByRange(corps->getStart());
+        jusquA->gotoRange(ancre->getEnd(), true);
+        const std::size_t fin = essai::EnU16(EnUtf8(jusquA->getString())).size();
+        const std::size_t etiquette = essai::EnU16(EnUtf8(ancre->getString())).size();
+        const std::size_t finParagraphe = std::min(texte.find(u'\n', fin), texte.size());
+        texte.insert(finParagraphe, u"\n" + essai::EnU16(EnUtf8(Reference<text::XText>(note, UNO_QUERY)->getString())));
+        texte.erase(fin - etiquette, etiquette);
+    }
+    Reference<com::sun::star::container::XIndexAccess> tables(
+        Reference<text::XTextTablesSupplier>(document, UNO_QUERY)->getTextTables(), UNO_QUERY);
+    for (sal_Int32 i = 0; i < tables->getCount(); ++i) {
+        Reference<text::XTextTable> table(tables->getByIndex(i), UNO_QUERY);
+        std::u16string separees, jointes;
+        for (const rtl::OUString& nom : table->getCellNames()) {
+            const std::u16string cellule =
+                essai::EnU16(EnUtf8(Reference<text::XText>(table->getCellByName(nom), UNO_QUERY)->getString()));
+            separees += (separees.empty() ? u"" : u"\n") + cellule;
+            jointes += cellule;
+        }
+        const std::size_t ou = texte.find(separees);
+        if (ou != std::u16string::npos) texte.replace(ou, separees.size(), jointes);
+    }
+    return texte;
+}
 
 TEST_F(DonneesReellesTest, LeTexteDuModeleEstCeluiDuDocument)
 {
@@ -55,6 +98,11 @@ TEST_F(DonneesReellesTest, LeTexteDuModeleEstCeluiDuDocument)
     auto modele = essai::ModeleCorps(monDocument);
     EXPECT_EQ(essai::TexteDe(*modele), attendu);
     EXPECT_EQ(modele->Fin(), static_cast<std::int32_t>(essai::EnU16(attendu).size()));
+    // The same text from the suite's own text of the body, its paragraph
+    // ends as U+000A: each note's label taken out of its paragraph and
+    // the note's text put after that paragraph, the table's cells (each
+    // one a paragraph in the suite's text) run together.
+    EXPECT_EQ(EnUtf8(essai::EnU16(essai::TexteDe(*modele))), EnUtf8(TexteDuCorpsCommeLeModele(monDocument)));
     // Each paragraph's text is the suite's own text of that paragraph,
     // where no note is anchored (the suite's text of a paragraph shows a
     // note's label, the model gives the note after the paragraph).

@@ -158,15 +158,34 @@ void SuiteEssai::Arrete()
 
 Reference<com::sun::star::text::XTextDocument> SuiteEssai::NouveauDocument(bool cache) const
 {
+    return Reference<com::sun::star::text::XTextDocument>(NouveauDocumentDe("swriter", cache), UNO_QUERY);
+}
+
+Reference<com::sun::star::frame::XModel> SuiteEssai::NouveauDocumentDe(const char* programme, bool cache) const
+{
     Reference<com::sun::star::frame::XComponentLoader> chargeur(monBureau, UNO_QUERY);
+    if (!chargeur.is()) return Reference<com::sun::star::frame::XModel>();
     uno::Sequence<com::sun::star::beans::PropertyValue> proprietes(1);
     proprietes[0].Name = U("Hidden");
     proprietes[0].Value <<= cache;
-    return Reference<com::sun::star::text::XTextDocument>(
-        chargeur->loadComponentFromURL(U("private:factory/swriter"), U("_blank"), 0, proprietes), UNO_QUERY);
+    return Reference<com::sun::star::frame::XModel>(
+        chargeur->loadComponentFromURL(U("private:factory/") + rtl::OUString::createFromAscii(programme), U("_blank"),
+                                       0, proprietes),
+        UNO_QUERY);
 }
 
-void Ferme(const Reference<com::sun::star::text::XTextDocument>& document)
+Reference<com::sun::star::frame::XModel> SuiteEssai::Ouvre(const std::string& fichier) const
+{
+    Reference<com::sun::star::frame::XComponentLoader> chargeur(monBureau, UNO_QUERY);
+    if (!chargeur.is()) return Reference<com::sun::star::frame::XModel>();
+    uno::Sequence<com::sun::star::beans::PropertyValue> proprietes(1);
+    proprietes[0].Name = U("Hidden");
+    proprietes[0].Value <<= true;
+    return Reference<com::sun::star::frame::XModel>(
+        chargeur->loadComponentFromURL(U("file://" + fichier), U("_blank"), 0, proprietes), UNO_QUERY);
+}
+
+void Ferme(const Reference<uno::XInterface>& document)
 {
     Reference<com::sun::star::util::XCloseable> fermable(document, UNO_QUERY);
     if (fermable.is()) fermable->close(true);

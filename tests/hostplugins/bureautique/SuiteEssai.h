@@ -11,6 +11,7 @@
 #include <string>
 
 #include <com/sun/star/frame/XDesktop.hpp>
+#include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
 
@@ -35,6 +36,12 @@ public:
 
     // A new empty writer document, hidden or in a (headless) window.
     com::sun::star::uno::Reference<com::sun::star::text::XTextDocument> NouveauDocument(bool cache = true) const;
+    // A saved document opened hidden.
+    com::sun::star::uno::Reference<com::sun::star::frame::XModel> Ouvre(const std::string& fichier) const;
+    // A new document of another of the suite's programs ("scalc",
+    // "sdraw", "simpress"), hidden or in a (headless) window.
+    com::sun::star::uno::Reference<com::sun::star::frame::XModel> NouveauDocumentDe(const char* programme,
+                                                                                    bool cache = true) const;
 
 private:
     SuiteEssai() = default;
@@ -47,7 +54,7 @@ private:
 };
 
 // Closes a document at the end of a test.
-void Ferme(const com::sun::star::uno::Reference<com::sun::star::text::XTextDocument>& document);
+void Ferme(const com::sun::star::uno::Reference<com::sun::star::uno::XInterface>& document);
 
 }  // namespace essai
 

@@ -1,6 +1,11 @@
 // The text model of a writer text over real documents of the suite.
 #include <gtest/gtest.h>
 
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/text/XEndnotesSupplier.hpp>
+#include <com/sun/star/text/XFootnotesSupplier.hpp>
 #include <com/sun/star/text/XTextContent.hpp>
 
 #include "hostplugins/bureautique/CadreTexte.h"
@@ -262,6 +267,79 @@ TEST_F(TexteTest, UneCorrectionDansUneCelluleGardeSaNote)
     EXPECT_EQ(tableau->Fin(), tableauAvant - 3);
     EXPECT_EQ(texte->Fin(), finAvant - 3);
     EXPECT_EQ(texte->Elements()[2]->Debut(), tableau->Fin() + 1);
+}
+
+TEST_F(TexteTest, UneNoteDeFinSuitSonParagrapheCommeUneNote)
+{
+    Redacteur redacteur(monDocument);
+    redacteur.Paragraphe("un");
+    redacteur.Note("fin", true);
+    redacteur.Paragraphe("deux");
+    redacteur.Note("bas");
+    redacteur.Paragraphe("trois");
+    auto texte = essai::ModeleCorps(monDocument);
+    ASSERT_EQ(Sortes(*texte), (std::vector<int>{0, 2, 0, 2, 0}));
+    EXPECT_EQ(TexteDe(*texte), "un\nfin\ndeux\nbas\ntrois");
+    EXPECT_EQ(BornesDe(*texte), (ListeBornes{{0, 2}, {3, 6}, {7, 11}, {12, 15}, {16, 21}}));
+    // The endnote answers its own end as box end, as a footnote does.
+    EXPECT_EQ(texte->DonnePosFinBoite(4), 6);
+    EXPECT_EQ(texte->DonnePosFinBoite(13), 15);
+    // A correction in the endnote writes into the note's own text.
+    EXPECT_TRUE(texte->Corrige(3, 6, 2, u"final"));
+    EXPECT_EQ(TexteDe(*texte), "un\nfinal\ndeux\nbas\ntrois");
+    EXPECT_EQ(texte->Fin(), 23);
+    Reference<com::sun::star::container::XIndexAccess> notes =
+        Reference<text::XEndnotesSupplier>(monDocument, UNO_QUERY)->getEndnotes();
+    ASSERT_EQ(notes->getCount(), 1);
+    EXPECT_EQ(EnUtf8(Reference<text::XText>(notes->getByIndex(0), UNO_QUERY)->getString()), "final");
+}
+
+TEST_F(TexteTest, UnCadreAncreDansLEnTeteVaApresLeDernierElement)
+{
+    // The page's header holds a frame (the suite takes no note there): its
+    // anchor has no position in the body, so it comes after the last
+    // element.
+    Redacteur redacteur(monDocument);
+    redacteur.Paragraphe("un");
+    redacteur.Cadre("dans le corps");
+    redacteur.Paragraphe("deux");
+    Reference<com::sun::star::container::XNameAccess> pages(
+        Reference<com::sun::star::style::XStyleFamiliesSupplier>(monDocument, UNO_QUERY)
+            ->getStyleFamilies()
+            ->getByName(essai::U8("PageStyles")),
+        UNO_QUERY);
+    Reference<com::sun::star::beans::XPropertySet> page(pages->getByName(essai::U8("Standard")), UNO_QUERY);
+    ASSERT_TRUE(page.is());
+    page->setPropertyValue(essai::U8("HeaderIsOn"), uno::Any(true));
+    Reference<text::XText> entete(page->getPropertyValue(essai::U8("HeaderText")), UNO_QUERY);
+    ASSERT_TRUE(entete.is());
+    entete->setString(essai::U8("En-tête"));
+    Reference<text::XTextFrame> cadre(redacteur.Cree("com.sun.star.text.TextFrame"), UNO_QUERY);
+    entete->insertTextContent(entete->getEnd(), Reference<text::XTextContent>(cadre, UNO_QUERY), false);
+    cadre->getText()->setString(essai::U8("cadre d’en-tête"));
+    // A note offered to the header is dropped by the suite without an
+    // error: no document holds one there, and the model has none to place
+    // (a note given at -1 goes after the last element, as above).
+    Reference<text::XFootnote> note(redacteur.Cree("com.sun.star.text.Footnote"), UNO_QUERY);
+    bool refusee = false;
+    try {
+        entete->insertTextContent(entete->getEnd(), Reference<text::XTextContent>(note, UNO_QUERY), false);
+    } catch (const uno::Exception&) {
+        refusee = true;
+    }
+    EXPECT_FALSE(refusee);
+    EXPECT_EQ(Reference<text::XFootnotesSupplier>(monDocument, UNO_QUERY)->getFootnotes()->getCount(), 0);
+    Texte texte(monDocument->getText(), 0);
+    EXPECT_EQ(texte.DonnePosition(entete->getStart()), -1);
+    EXPECT_EQ(texte.DonnePosition(Reference<text::XTextContent>(cadre, UNO_QUERY)->getAnchor()), -1);
+    auto modele = essai::ModeleCorps(monDocument);
+    EXPECT_EQ(TexteDe(*modele).find("En-tête"), std::string::npos);
+    const std::string tout = TexteDe(*modele);
+    EXPECT_EQ(tout.substr(0, 20), "un\ndans le corps\ndeu");
+    EXPECT_EQ(tout.substr(tout.size() - std::string("\ncadre d’en-tête").size()), "\ncadre d’en-tête");
+    EXPECT_EQ(modele->Elements().back()->Sorte(), Paragraphe::kSorteCadre);
+    // A frame's box runs on with the paragraphs: to the text's end.
+    EXPECT_EQ(modele->DonnePosFinBoite(modele->Elements().back()->Debut()), -1);
 }
 
 }  // namespace

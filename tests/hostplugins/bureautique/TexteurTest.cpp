@@ -2,6 +2,8 @@
 // check, the texteur's own corrections, the selection and the line end.
 #include <gtest/gtest.h>
 
+#include <com/sun/star/awt/XWindow.hpp>
+#include <com/sun/star/lang/XMultiComponentFactory.hpp>
 #include <com/sun/star/text/XTextViewCursorSupplier.hpp>
 #include <com/sun/star/util/XModifyBroadcaster.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
@@ -10,6 +12,7 @@
 #include "hostplugins/bureautique/ExceptionInterface.h"
 #include "hostplugins/bureautique/InterfaceTexteurOpenOffice2.h"
 #include "tests/hostplugins/bureautique/DocumentsEssai.h"
+#include "tests/hostplugins/bureautique/Factices.h"
 #include "tests/hostplugins/bureautique/SuiteEssai.h"
 
 namespace uno = com::sun::star::uno;
@@ -40,9 +43,7 @@ public:
                                     std::int32_t) override
     {
         if (!monTexte) return 1;
-        const bool aJour = !Ecouteur()->DocumentChange();
-        monTexte->Corrige(de, a, delta, texte);
-        if (aJour) CompteSaCorrection();
+        EcrisSaCorrection([&] { return monTexte->Corrige(de, a, delta, texte); });
         return 0;
     }
     bool DocEstMort() override { return !monTexte; }
@@ -214,6 +215,42 @@ TEST_F(TexteurTest, UneCorrectionApresUnChangementNonLuLaisseRelire)
     EXPECT_EQ(texteur.Texte(), "LE chat dort.\nIl pleut.!");
 }
 
+TEST_F(TexteurTest, UneCorrectionAuDeltaFauxFaitRelire)
+{
+    // «chat» → «chaton» is two units longer; a delta of 1 leaves the model
+    // one unit short after the paragraph: the correction's notifications
+    // are not counted out and the next synchronisation reads it again.
+    TexteurEssai texteur(monDocument, 9);
+    texteur.SynchronisePositions();
+    ASSERT_EQ(texteur.monNombreLectures, 1);
+    texteur.CorrigeDansTexteur(3, 7, 1, u"chaton", 0);
+    texteur.SynchronisePositions();
+    EXPECT_EQ(texteur.monNombreLectures, 2);
+    EXPECT_EQ(texteur.maFinDoc, 25);
+    EXPECT_EQ(texteur.Texte(), "Le chaton dort.\nIl pleut.");
+    // The right delta is counted out again.
+    texteur.CorrigeDansTexteur(10, 14, 1, u"dorts", 0);
+    texteur.SynchronisePositions();
+    EXPECT_EQ(texteur.monNombreLectures, 2);
+    EXPECT_EQ(texteur.Texte(), "Le chaton dorts.\nIl pleut.");
+}
+
+TEST_F(TexteurTest, UneCorrectionImpossibleNeChangeRienNiNeFaitRelire)
+{
+    TexteurEssai texteur(monDocument, 9);
+    texteur.SynchronisePositions();
+    texteur.CorrigeDansTexteur(20, 40, 0, u"zz", 0);
+    texteur.CorrigeDansTexteur(7, 3, 0, u"zz", 0);
+    texteur.SynchronisePositions();
+    EXPECT_EQ(texteur.monNombreLectures, 1);
+    EXPECT_EQ(texteur.Texte(), "Le chat dort.\nIl pleut.");
+    // A change of the user after it is still seen.
+    Reference<text::XText> corps = monDocument->getText();
+    corps->insertString(corps->getEnd(), U8("?"), false);
+    texteur.SynchronisePositions();
+    EXPECT_EQ(texteur.monNombreLectures, 2);
+}
+
 TEST_F(TexteurTest, LaSelection)
 {
     TexteurEssai texteur(monDocument, 9);
@@ -286,6 +323,62 @@ TEST_F(TexteurTest, LeDocumentCourantSAtteintParLeBureau)
     } catch (const ExceptionInterface& e) {
         EXPECT_EQ(e.NomInterface(), "XDesktop");
     }
+}
+
+TEST_F(TexteurTest, ChaqueInterfaceManquanteEstNommee)
+{
+    // The suite's own window (a top window), its component window (a
+    // child, no top window) and the document as the model.
+    Reference<text::XTextDocument> visible = essai::SuiteEssai::Instance().NouveauDocument(false);
+    ASSERT_TRUE(visible.is());
+    Reference<com::sun::star::frame::XFrame> vrai =
+        Reference<com::sun::star::frame::XModel>(visible, UNO_QUERY)->getCurrentController()->getFrame();
+    ASSERT_TRUE(vrai.is());
+    Reference<com::sun::star::awt::XWindow> dessus = vrai->getContainerWindow();
+    Reference<com::sun::star::awt::XWindow> enfant = vrai->getComponentWindow();
+    ASSERT_TRUE(Reference<com::sun::star::awt::XTopWindow>(dessus, UNO_QUERY).is());
+    ASSERT_TRUE(enfant.is());
+    ASSERT_FALSE(Reference<com::sun::star::awt::XTopWindow>(enfant, UNO_QUERY).is());
+
+    enum Manque { kGestionnaire, kBureau, kCadre, kFenetre, kFenetreEnfant, kControleur, kModele, kRien };
+    const struct {
+        Manque manque;
+        const char* nom;
+    } cas[] = {
+        {kGestionnaire, "XDesktop"},    {kBureau, "XDesktop"},        {kCadre, "XFrame"},  {kFenetre, "XTopWindow"},
+        {kFenetreEnfant, "XTopWindow"}, {kControleur, "XController"}, {kModele, "XModel"}, {kRien, ""}};
+    for (auto& c : cas) {
+        auto* contexte = new essai::ContexteFactice();
+        Reference<uno::XComponentContext> refContexte(contexte);
+        auto* gestionnaire = new essai::GestionnaireFactice();
+        auto* bureau = new essai::BureauFactice();
+        auto* cadre = new essai::CadreFactice();
+        auto* controleur = new essai::ControleurFactice();
+        Reference<com::sun::star::frame::XController> refControleur(controleur);
+        if (c.manque != kGestionnaire) contexte->monGestionnaire.set(gestionnaire);
+        if (c.manque != kBureau) gestionnaire->monBureau.set(static_cast<cppu::OWeakObject*>(bureau));
+        if (c.manque != kCadre) bureau->monCadre.set(cadre);
+        if (c.manque != kFenetre) cadre->maFenetre = c.manque == kFenetreEnfant ? enfant : dessus;
+        if (c.manque != kControleur) cadre->monControleur = refControleur;
+        if (c.manque != kModele) controleur->attachModel(Reference<com::sun::star::frame::XModel>(visible, UNO_QUERY));
+        if (c.manque == kRien) {
+            auto doc = TexteurEssai::Atteins(refContexte);
+            EXPECT_EQ(Reference<uno::XInterface>(doc.modele, UNO_QUERY),
+                      Reference<uno::XInterface>(visible, UNO_QUERY));
+            EXPECT_EQ(Reference<uno::XInterface>(doc.fenetre, UNO_QUERY),
+                      Reference<uno::XInterface>(dessus, UNO_QUERY));
+            continue;
+        }
+        try {
+            TexteurEssai::Atteins(refContexte);
+            ADD_FAILURE() << "no error for " << c.nom;
+        } catch (const ExceptionInterface& e) {
+            EXPECT_EQ(e.NomInterface(), c.nom) << c.manque;
+            EXPECT_EQ(e.Message(), "");
+            EXPECT_EQ(e.Entier(), 0);
+        }
+    }
+    essai::Ferme(visible);
 }
 
 }  // namespace

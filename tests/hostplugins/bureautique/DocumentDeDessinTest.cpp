@@ -1,0 +1,105 @@
+// The shapes' texts of a drawing's pages as one text.
+#include <gtest/gtest.h>
+
+#include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
+
+#include "hostplugins/bureautique/DocumentDeDessin.h"
+#include "tests/hostplugins/bureautique/DessinEssai.h"
+#include "tests/hostplugins/bureautique/DocumentsEssai.h"
+#include "tests/hostplugins/bureautique/SuiteEssai.h"
+
+namespace uno = com::sun::star::uno;
+using essai::EnUtf8;
+using uno::Reference;
+using uno::UNO_QUERY;
+
+namespace {
+
+std::string TexteDe(const DocumentDeDessin& dessin, std::int32_t a = -1, std::int32_t b = -1)
+{
+    std::u16string s;
+    dessin.DonneTexte(s, a, b);
+    return EnUtf8(s);
+}
+
+class DocumentDeDessinTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_SUITE_PRETE();
+        monDessin = std::make_unique<essai::Dessin>();
+        ASSERT_TRUE(monDessin->Pret());
+    }
+    void TearDown() override { monDessin.reset(); }
+    Reference<com::sun::star::container::XIndexAccess> Pages() const
+    {
+        return Reference<com::sun::star::container::XIndexAccess>(
+            Reference<com::sun::star::drawing::XDrawPagesSupplier>(monDessin->Modele(), UNO_QUERY)->getDrawPages(),
+            UNO_QUERY);
+    }
+
+    std::unique_ptr<essai::Dessin> monDessin;
+};
+
+TEST_F(DocumentDeDessinTest, LesFormesDeTexteSeSuiventPageApresPage)
+{
+    monDessin->Forme(0, "Titre");
+    Reference<com::sun::star::drawing::XShape> image = monDessin->Forme(0, nullptr);
+    monDessin->Forme(1, "Corps");
+    DocumentDeDessin dessin(Pages(), 0);
+    ASSERT_EQ(dessin.Formes().size(), 2u);
+    EXPECT_EQ(dessin.Formes()[0]->Debut(), 0);
+    EXPECT_EQ(dessin.Formes()[0]->Fin(), 5);
+    EXPECT_EQ(dessin.Formes()[1]->Debut(), 5);
+    EXPECT_EQ(dessin.Formes()[1]->Fin(), 10);
+    EXPECT_EQ(TexteDe(dessin), "TitreCorps");
+    EXPECT_EQ(TexteDe(dessin, 2, 7), "treCo");
+    EXPECT_EQ(TexteDe(dessin, 7, 2), "");
+    EXPECT_EQ(dessin.DonnePosFinBoite(2), 5);
+    EXPECT_EQ(dessin.DonnePosFinBoite(5), 10);
+    EXPECT_EQ(dessin.Trouve(5, true), dessin.Formes()[1].get());
+    EXPECT_EQ(dessin.Trouve(5, false), dessin.Formes()[0].get());
+    // The shape without text is not in the model.
+    EXPECT_EQ(dessin.TrouveForme(image), nullptr);
+    EXPECT_EQ(dessin.TrouveForme(dessin.Formes()[1]->FormeHote()), dessin.Formes()[1].get());
+    // Ranges within a shape, none across two.
+    ASSERT_TRUE(dessin.DonnePlage(1, 4).is());
+    EXPECT_EQ(EnUtf8(dessin.DonnePlage(1, 4)->getString()), "itr");
+    EXPECT_FALSE(dessin.DonnePlage(3, 7).is());
+    EXPECT_FALSE(dessin.DonnePlage(4, 2).is());
+    EXPECT_FALSE(dessin.DonnePlage(8, 40).is());
+    Forme* forme = nullptr;
+    ASSERT_TRUE(dessin.DonnePlageDansForme(6, 8, forme).is());
+    EXPECT_EQ(forme, dessin.Formes()[1].get());
+}
+
+TEST_F(DocumentDeDessinTest, UneCorrectionDecaleLesFormesSuivantes)
+{
+    monDessin->Forme(0, "Titre");
+    monDessin->Forme(1, "Corps");
+    DocumentDeDessin dessin(Pages(), 0);
+    EXPECT_TRUE(dessin.Corrige(1, 2, -1, u""));
+    EXPECT_EQ(TexteDe(dessin), "TtreCorps");
+    EXPECT_EQ(dessin.Formes()[1]->Debut(), 4);
+    EXPECT_EQ(dessin.Formes()[1]->Fin(), 9);
+    EXPECT_EQ(dessin.Fin(), 9);
+    // A wrong delta is told; a range across two shapes changes nothing.
+    EXPECT_FALSE(dessin.Corrige(4, 5, 0, u"Le c"));
+    EXPECT_FALSE(dessin.Corrige(2, 6, 0, u"xxxx"));
+    EXPECT_EQ(EnUtf8(Reference<com::sun::star::text::XText>(dessin.Formes()[0]->FormeHote(), UNO_QUERY)->getString()),
+              "Ttre");
+}
+
+TEST_F(DocumentDeDessinTest, SansFormeDeTexteLeModeleEstVide)
+{
+    monDessin->Forme(0, nullptr);
+    DocumentDeDessin dessin(Pages(), 3);
+    EXPECT_TRUE(dessin.Formes().empty());
+    EXPECT_EQ(dessin.Debut(), 3);
+    EXPECT_EQ(dessin.Fin(), 3);
+    EXPECT_EQ(dessin.DonnePosFinBoite(3), -1);
+    EXPECT_EQ(TexteDe(dessin), "");
+    EXPECT_FALSE(dessin.Corrige(3, 3, 1, u"x"));
+}
+
+}  // namespace
