@@ -563,47 +563,83 @@ std::vector<ErreurInjectee> InjecteurErreurs::Candidats(const std::string& phras
         }
 
         // The mood of a clause: the subjunctive present after a word that
-        // requires it and «que» («il faut que vous veniez»), written in the
-        // indicative present («venez»); the imperfect after the «si» of
-        // condition («si j’étais»), written in the conditional
-        // («serais»). The verb right after its subject pronoun, or its
-        // determiner and noun, «que» or «qu’» before; a form that is the
-        // same in both moods («qu’il chante») gives nothing.
+        // requires it and «que» («il faut que vous veniez», «pour qu’il
+        // soit installé»), written in the indicative present («venez»,
+        // «est»); after the «si» of condition at a clause's start, the
+        // imperfect or the present of the indicative («si j’étais», «si
+        // vous voulez») written in the conditional present («serais»,
+        // «voudriez»). The verb, auxiliaries included, after its subject
+        // pronoun (object pronouns and «ne» may stand between: «qu’il ne
+        // soit», «que vous le fassiez») or its determiner and noun; «que» or
+        // «qu’» before, and the introducer right before it or before a
+        // negative adverb («il ne faut pas que»); a form that is the same in
+        // both moods («qu’il chante») gives nothing.
         if (i >= 2 && estMot(i) && !colle(i)) {
-            int personne = PersonneDuPronom(p.jetons[i - 1].minuscules);
-            std::size_t k = i - 2;
+            static const std::set<std::string> clitiques = {"ne",  "n",    "me", "m",  "te",   "t",
+                                                            "se",  "s",    "le", "la", "les",  "l",
+                                                            "lui", "leur", "en", "y",  "nous", "vous"};
+            const auto apostrophe = [&](std::size_t x) {
+                return p.jetons[x].texte == "'" || p.jetons[x].texte == "\xD5";
+            };
+            // The subject pronoun, past object pronouns and «ne», at most
+            // four words back.
+            std::size_t k = i - 1;
+            int personne = PersonneDuPronom(p.jetons[k].minuscules);
+            for (int pas = 0; personne < 0 && pas < 4 && k >= 2; ++pas) {
+                if (apostrophe(k)) --k;
+                if (clitiques.count(p.jetons[k].minuscules) == 0) break;
+                --k;
+                personne = PersonneDuPronom(p.jetons[k].minuscules);
+            }
+            if (k == 0) personne = -1;  // no room for «que» or «si»
+            std::size_t debutSujet = personne >= 0 ? k : i - 1;
             // Or a subject of a determiner and a noun of one number.
             if (personne < 0 && i >= 3 && libre(i - 1) && p.jetons[i - 1].Nom() != nullptr &&
                 p.jetons[i - 2].Determinant() != nullptr) {
                 const int nombre = Valeur(p.jetons[i - 1].Nom()->DonneNombre());
                 if (nombre != 0 && (p.jetons[i - 2].Determinant()->DonneNombre() & nombre) != 0) {
                     personne = nombre == 1 ? 2 : 5;
-                    k = i - 3;
+                    debutSujet = i - 2;
                 }
             }
             // «que», or «qu» and its apostrophe, or «si», «s» and its
             // apostrophe, ending where the subject starts.
-            const bool apostrophe = p.jetons[k].texte == "'" || p.jetons[k].texte == "\xD5";
-            if (apostrophe && k > 0) --k;
+            k = debutSujet - 1;
+            const bool elision = apostrophe(k);
+            if (elision && k > 0) --k;
             const std::string& mot = p.jetons[k].minuscules;
-            const bool que = apostrophe ? mot == "qu" : mot == "que";
-            const bool si = apostrophe ? mot == "s" : mot == "si";
-            const bool introduit = que && k > 0 &&
-                                   std::any_of(p.jetons[k - 1].lectures.begin(), p.jetons[k - 1].lectures.end(),
-                                               [](Mot* m) { return m->ATrait(kTraitSubjonctifApres); });
-            const bool condition = si && std::any_of(p.jetons[k].lectures.begin(), p.jetons[k].lectures.end(),
-                                                     [](Mot* m) { return m->ATrait(kTraitSiDeCondition); });
-            if (personne >= 0 && (introduit || condition)) {
-                const int ecrit = introduit ? 4 : 1;  // the subjunctive present, the imperfect
-                const int faux = introduit ? 0 : 6;   // the indicative present, the conditional
-                const int mode = introduit ? kSubjonctif : kIndicatif;
-                for (Mot* m : j.lectures) {
-                    if (!m->EstVerbe() || (m->DonneModes() & mode) == 0 ||
-                        Minuscules(FormeVerbale(m, ecrit * 6 + personne)) != j.minuscules)
-                        continue;
-                    const std::string forme = FormeVerbale(m, faux * 6 + personne);
-                    if (Minuscules(forme) == Minuscules(FormeVerbale(m, ecrit * 6 + personne))) break;
-                    remplaceJeton("mode", i, forme, i, i);
+            const bool que = elision ? mot == "qu" : mot == "que";
+            const bool si = elision ? mot == "s" : mot == "si";
+            const auto introduit = [&](std::size_t x) {
+                return std::any_of(p.jetons[x].lectures.begin(), p.jetons[x].lectures.end(),
+                                   [](Mot* m) { return m->ATrait(kTraitSubjonctifApres); });
+            };
+            static const std::set<std::string> negations = {"pas", "plus", "jamais"};
+            const bool subjonctif =
+                que && k > 0 &&
+                (introduit(k - 1) || (k > 1 && negations.count(p.jetons[k - 1].minuscules) != 0 && introduit(k - 2)));
+            // The «si» of condition opens a clause: at the sentence's start,
+            // after a punctuation mark or «et», «ou», «mais», «puis» («je me
+            // demande s’il viendrait» is an indirect question).
+            static const std::set<std::string> coordinations = {"et", "ou", "mais", "puis"};
+            const bool ouvre = k == 0 || !estMot(k - 1) || coordinations.count(p.jetons[k - 1].minuscules) != 0;
+            const bool condition = si && ouvre &&
+                                   std::any_of(p.jetons[k].lectures.begin(), p.jetons[k].lectures.end(),
+                                               [](Mot* m) { return m->ATrait(kTraitSiDeCondition); });
+            // The tenses written right (the subjunctive present; the
+            // imperfect or the present after «si») and the wrong one (the
+            // indicative present; the conditional present).
+            const std::vector<int> ecrits = subjonctif ? std::vector<int>{4} : std::vector<int>{1, 0};
+            const int faux = subjonctif ? 0 : 6;
+            bool fait = !(personne >= 0 && (subjonctif || condition));
+            for (Mot* m : j.lectures) {
+                if (fait || (!m->EstVerbe() && m->DonneCategorie() != kAuxiliaire)) continue;
+                for (const int ecrit : ecrits) {
+                    if (Minuscules(FormeVerbale(m, ecrit * 6 + personne)) != j.minuscules) continue;
+                    fait = true;
+                    // A form that is the same in both moods says nothing
+                    // (remplaceJeton leaves it).
+                    remplaceJeton("mode", i, FormeVerbale(m, faux * 6 + personne), i, i);
                     break;
                 }
             }

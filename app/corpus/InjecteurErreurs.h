@@ -20,8 +20,9 @@
 // («faisez», «prenent»), the one family whose injected form is no word of
 // the lexicon; the mood of a clause: the indicative present written for
 // the subjunctive present after a word that requires it and «que» («il
-// faut que vous venez»), the conditional for the imperfect after the «si»
-// of condition («si je serais»).
+// faut que vous venez», «il ne faut pas qu’il est»), the conditional
+// present for the imperfect or the present after the «si» of condition at
+// a clause's start («si je serais», «si vous voudriez»).
 
 #include <cstdint>
 #include <map>

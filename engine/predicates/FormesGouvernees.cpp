@@ -330,23 +330,29 @@ bool NommeUnEtat(Analex& analex, int32_t jeton, int32_t fin)
     return false;
 }
 
-// The confusable forms' pass gives the infinitive variant of a form in «-ez»
-// only where a lexicon flag asks; where an infinitive is required, a finite
-// form that sounds like the infinitive («vous devez envoyez», «nous allons
-// partit») gets it here: the form in «-ez» of the present's second person
-// plural, with the detection of the «-ez» forms; the form in «-it» or «-is»
-// of the present or the simple past's singular, with the detection of a
-// conjugated form for the infinitive.
-void AjouteInfinitifQuiSonneDeMeme(Analex& analex, const std::vector<Mot*>& ecrites, const std::string& verbe,
-                                   std::vector<Mot*>& variantes)
+// The confusable forms' pass gives the infinitive or participle variant of
+// a form in «-ez» only where a lexicon flag asks; where the word before
+// requires the form, a finite form that sounds like it gets it here. For an
+// infinitive («vous devez envoyez», «nous allons partit»): the form in «-ez»
+// of the present's second person plural, with the detection of the «-ez»
+// forms; the form in «-it» or «-is» of the present or the simple past's
+// singular, with the detection of a conjugated form for the infinitive. For
+// the participle after «avoir» («vous avez envoyez»): the form in «-ez» of
+// the present's second person plural of a verb in «-er», with the detection
+// of the participle required («il a finit» has its variant from that
+// pass).
+void AjouteFormeQuiSonneDeMeme(Analex& analex, const std::vector<Mot*>& ecrites, const std::string& verbe,
+                               Requise requise, std::vector<Mot*>& variantes)
 {
+    const bool participe = requise == Requise::kParticipe;
     for (const Mot* v : variantes)
-        if (v->DonneCategorie() == kVerbe && (v->DonneModes() & kModeInfinitif) != 0) return;
+        if (EstDeLaForme(v, requise) && (!participe || Infinitif(v) == verbe)) return;
     for (Mot* r : ecrites) {
         if (r->DonneCategorie() != kVerbe || (r->DonneModes() & 1) == 0) continue;
         const std::string infinitif = InfinitifQuiSonneDeMeme(r, verbe);
         if (infinitif.empty()) continue;
         const bool ez = infinitif.compare(infinitif.size() - 2, 2, "er") == 0;
+        if (participe && !ez) continue;
         // «-ez»: the present's second person plural; «-it», «-is»: the
         // present's or the simple past's singular.
         if (ez ? ((r->DonneTemps() & 1) == 0 || (r->DonnePersonnes() & 2) == 0 || (r->DonneNombre() & 2) == 0)
@@ -355,20 +361,22 @@ void AjouteInfinitifQuiSonneDeMeme(Analex& analex, const std::vector<Mot*>& ecri
         const char* f = r->DonneFormeTexte(nullptr, 0);
         const auto n = static_cast<int32_t>(std::strlen(f));
         const char* forme = ez ? f : infinitif.c_str();
-        Mot* variante = analex.AjouteVarianteMorpho(r, forme, forme, n, kVerbe, kModeInfinitif, 1, 7, 0, 3, 1, 75);
+        Mot* variante =
+            participe ? analex.AjouteVarianteMorpho(r, f, f, n, kParticipePasse, kModeParticipePasse, 0, 0, 1, 1, 3, 85)
+                      : analex.AjouteVarianteMorpho(r, forme, forme, n, kVerbe, kModeInfinitif, 1, 7, 0, 3, 1, 75);
         if (variante == nullptr) return;
         typContexte c;
-        if (ez) {
+        const ValeursDetection* v = &kConjugueeEtInfinitifDe;
+        if (participe) {
+            ComposeParticipeRequis(c, kReferenceMotDetection, r);
+            v = &kParticipeRequis;
+        } else if (ez) {
             ComposeInfinitifRequis(c, kReferenceMotDetection, r);
-            variante->SignaleDetectionListe0(kInfinitifRequis.type, kInfinitifRequis.gravite, kInfinitifRequis.numero,
-                                             &c, kInfinitifRequis.categorie, kInfinitifRequis.drapeaux,
-                                             kInfinitifRequis.extra);
+            v = &kInfinitifRequis;
         } else {
             ComposeConjugueeEtInfinitifDe(c, kReferenceMotDetection);
-            variante->SignaleDetectionListe0(kConjugueeEtInfinitifDe.type, kConjugueeEtInfinitifDe.gravite,
-                                             kConjugueeEtInfinitifDe.numero, &c, kConjugueeEtInfinitifDe.categorie,
-                                             kConjugueeEtInfinitifDe.drapeaux, kConjugueeEtInfinitifDe.extra);
         }
+        variante->SignaleDetectionListe0(v->type, v->gravite, v->numero, &c, v->categorie, v->drapeaux, v->extra);
         variantes.push_back(variante);
         return;
     }
@@ -461,7 +469,7 @@ void RetientFormesGouvernees(Analex& analex)
         bool ecriteDeLaForme = false;
         for (Mot* m : ecrites) ecriteDeLaForme = ecriteDeLaForme || EstDeLaForme(m, requise);
         if (ecriteDeLaForme) continue;
-        if (requise != Requise::kParticipe) AjouteInfinitifQuiSonneDeMeme(analex, ecrites, verbe, variantes);
+        AjouteFormeQuiSonneDeMeme(analex, ecrites, verbe, requise, variantes);
         bool varianteDeLaForme = false;
         for (Mot* v : variantes)
             varianteDeLaForme =

@@ -37,6 +37,10 @@ const std::vector<std::string> kPhrases = {
     "Il faut que vous veniez avant qu’il parte.",
     "Si nous avions le temps, nous partirions.",
     "Il faut que le programme puisse démarrer.",
+    "Il ne faut pas qu’il le voie.",
+    "Si vous voulez, lancez la commande.",
+    "Je me demande si vous voulez partir.",
+    "Pour que le fichier soit lu, il faut que vous ayez les droits.",
 };
 
 // Each character's first byte in a UTF-8 text, and the end.
@@ -107,6 +111,10 @@ TEST_F(InjecteurErreursReel, EveryFamilyFromTheLexiconsOwnForms)
         {8, "mode", "part", "parte"},
         {9, "mode", "aurions", "avions"},
         {10, "mode", "peut", "puisse"},
+        {11, "mode", "voit", "voie"},
+        {12, "mode", "voudriez", "voulez"},
+        {14, "mode", "est", "soit"},
+        {14, "mode", "avez", "ayez"},
     };
     for (const Attendue& a : attendues) {
         bool trouvee = false;
@@ -116,6 +124,9 @@ TEST_F(InjecteurErreursReel, EveryFamilyFromTheLexiconsOwnForms)
         EXPECT_TRUE(trouvee) << a.famille << " « " << a.fautif << " » in "
                              << kPhrases[static_cast<std::size_t>(a.phrase)];
     }
+    // The «si» of an indirect question is no condition: its clause may
+    // take the conditional.
+    for (const ErreurInjectee& e : candidats) EXPECT_FALSE(e.phrase == 13 && e.famille == "mode") << e.texte;
     // Every family has its candidates here.
     std::set<std::string> familles;
     for (const ErreurInjectee& e : candidats) familles.insert(e.famille);

@@ -146,6 +146,12 @@ TEST_F(FormesGouverneesReel, ParticipleAfterAvoirInfinitiveAfterPrepositionOrMod
         {"Je n\xD5"
          "ai pas terminer.",
          5, 64},
+        // The form in «-ez» of a verb in «-er» after «avoir».
+        {"Vous avez envoyez la lettre.", 2, 64},
+        {"Il a cliquez sur le bouton.", 2, 64},
+        {"Vous n\xD5"
+         "avez pas terminez.",
+         5, 64},
     };
     for (const Cas& c : cas) {
         Lis(c.phrase);
@@ -208,6 +214,10 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         {"Il veut vraiment mang\x8E.", 3},
         // «à» after a subject pronoun may be «a» («il à mangé»).
         {"Il \x88 mang\x8E.", 2},
+        // A form in «-ez» after «avoir» with a comma between, or after
+        // «avez» of another clause.
+        {"Si vous avez, cliquez sur le bouton.", 4},
+        {"Quand vous l\xD5avez, cliquez ici.", 6},
         // A label with its capital.
         {"R\x8Eglez l\xD5option \x88 Activ\x8E pour afficher la grille.", 4},
         // «puis», an adverb here, is also a form of «pouvoir».
@@ -279,6 +289,12 @@ TEST_F(FormesGouverneesReel, MoodTheIntroducerRequires)
         {"Apr\x8Fs qu\xD5il soit parti, nous avons d\x94n\x8E.", 4, "est"},
         // The imperfect after the «si» of condition.
         {"Si je serais riche, je voyagerais.", 2, "\x8Etais"},
+        {"Si vous voudriez, lancez la commande.", 2, "vouliez"},
+        // Object pronouns and «ne» between the subject and the verb; the
+        // verb «être» of a passive.
+        {"Pour qu\xD5il ne le voit pas, je r\x8Ep\x8Fte.", 6, "voie"},
+        {"Il ne faut pas qu\xD5il le voit.", 8, "voie"},
+        {"Pour que le fichier est lu, tapez la commande.", 4, "soit"},
     };
     for (const auto& c : cas) {
         Lis(c.phrase);
@@ -308,6 +324,7 @@ TEST_F(FormesGouverneesReel, NoMoodRequiredOrTheVerbAlreadyInIt)
         {"Il sait bien qu\xD5il pleut.", 6},
         {"Il travaille moins qu\xD5il ne dort.", 7},
         {"Je ne sais pas si je serais capable.", 6},
+        {"Je me demande si vous voudriez partir.", 5},
         // A noun after its determiner; an adjective after an adverb.
         {"La demande que tu fais est juste.", 4},
         {"Il est aussi important que tu le crois.", 7},
