@@ -716,7 +716,9 @@ bool AccepteComplement62Antepose(SArbre* tete, SArbre* autre)
 
 bool AccepteComplementAnteposeHorsRelation(SArbre* tete, SArbre* autre)
 {
-    if (autre == nullptr || RelationsPaire() != 0 || !VerifieDependantDeVerbe(tete, autre, true)) return false;
+    if (autre == nullptr || RelationsPaire() != 0 || AdverbeAnteposeDevantDeterminant(autre) ||
+        !VerifieDependantDeVerbe(tete, autre, true))
+        return false;
     if (!autre->EstDetacheOuEnDebut()) PondereCandidat(20, true);
     return true;
 }
@@ -1009,6 +1011,29 @@ bool AdverbeHorsDuVerbe(SArbre* autre)
            autre->ChercheMotSuivant(&MotMemeForme, mot) != nullptr;
 }
 
+// A lone adverb before its verb, not set apart, that is no complement of
+// it: right before a determiner the word may be that determiner's own
+// («Toutes les marques sont vendues.»: «toutes» then reads as the adverb of
+// «tout»); a word that also reads as a subordinating conjunction (170,
+// 171 for «si», 172, 174), alone or with its own modifier («pas si»),
+// opens the clause of the verb after it («Si vous appuyez sur la touche,
+// …», «comme vous le voudriez»). Taken as the verb's complement, such a word
+// leaves the check a clause it misreads: the subject group that does not
+// open the sentence gets the comma advice after an opening complement, the
+// verb after «si» the tense advice. «Demain il part.» (a pronoun after an
+// adverb that is no conjunction) is left to the conditions.
+bool AdverbeAnteposeDevantDeterminant(SArbre* autre)
+{
+    if (autre == nullptr || autre->EstDetache()) return false;
+    const uint16_t c = autre->DonneCategorie();
+    if (c != 35 && c != 36 && c != 37) return false;
+    const Mot* mot = Noyau(autre);
+    if (mot != nullptr && (mot->ExisteAutreLectureDeCategorie(170) || mot->ExisteAutreLectureDeCategorie(171) ||
+                           mot->ExisteAutreLectureDeCategorie(172) || mot->ExisteAutreLectureDeCategorie(174)))
+        return true;
+    return autre->DonneNbFils() == 0 && Apres<&MotEstDeterminant>(autre) != nullptr;
+}
+
 // An infinitive with a pronoun on its left right after the finite verb that
 // opens the sentence: the pronoun may be that verb's subject written without
 // its hyphen («Devez vous partir demain ?»), which the check reports; the
@@ -1279,7 +1304,8 @@ bool AccepteComplement59Postpose(SArbre* tete, SArbre* autre)
 
 bool AccepteComplementAnteposeSelonNature(SArbre* tete, SArbre* autre)
 {
-    if (tete == nullptr || autre == nullptr || RelationsPaire() != 0) return false;
+    if (tete == nullptr || autre == nullptr || RelationsPaire() != 0 || AdverbeAnteposeDevantDeterminant(autre))
+        return false;
     const uint16_t categorie = autre->DonneCategorie();
     if (categorie == 436 && autre->IntroducteurEstLexie(lexie::par)) return false;
     if (autre->BordDroitSatisfaitCode(&Fonction35)) return false;

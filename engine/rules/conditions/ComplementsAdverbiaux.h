@@ -83,6 +83,11 @@ bool AccepteComplementPostposeSelonSujet(SArbre* tete, SArbre* autre);
 // governs the clause after it: no complement of the verb before it (the
 // adverb rows after the verb).
 bool AdverbeHorsDuVerbe(SArbre* autre);
+// An adverb before its verb, not set apart, alone right before a determiner
+// («Toutes les marques…») or also read as a subordinating conjunction («Si
+// vous partez…»): no complement of the verb after it (the adverb rows
+// before the verb).
+bool AdverbeAnteposeDevantDeterminant(SArbre* autre);
 // An infinitive with a pronoun on its left right after the finite verb that
 // opens the sentence (the pronoun may be that verb's subject without its
 // hyphen): it takes no adverb after it.

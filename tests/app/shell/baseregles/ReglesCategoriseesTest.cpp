@@ -243,7 +243,11 @@ TEST_F(ReglesCategorisees, AGroupSetApartBeforeAnImperativeIsNotItsSubject)
 // («quelque outils») or repeated («souvent souvent», the two joined) is not
 // the verb's. An infinitive with a pronoun right after the verb that opens
 // the sentence («Devez vous partir») takes no adverb; after a subject and its
-// verb («Il veut vous voir») it may.
+// verb («Il veut vous voir») it may. Before its verb (rows 184, 266, 290,
+// 291, kept out: docs/seams.md), an adverb right before a determiner
+// («Toutes les marques») or that also reads as a subordinating conjunction
+// («Si vous partez») is not the verb's; «Demain il part.» is left to the
+// conditions.
 TEST_F(ReglesCategorisees, AnAdverbThatBelongsToItsNeighboursIsNotTheVerbs)
 {
     const struct {
@@ -259,6 +263,11 @@ TEST_F(ReglesCategorisees, AnAdverbThatBelongsToItsNeighboursIsNotTheVerbs)
         {"Il lit souvent souvent.", "souvent/35[souvent/261:131]", &AdverbeHorsDuVerbe, true},
         {"Devez vous partir demain.", "partir/151[vous/108:165]", &InfinitifApresVerbeEnTete, true},
         {"Il veut vous voir demain.", "voir/151[vous/108:165]", &InfinitifApresVerbeEnTete, false},
+        {"Toutes les marques sont vendues.", "Toutes/35", &AdverbeAnteposeDevantDeterminant, true},
+        {"Si le fichier existe, il est lu.", "Si/35", &AdverbeAnteposeDevantDeterminant, true},
+        {"Si vous partez, il part.", "Si/35", &AdverbeAnteposeDevantDeterminant, true},
+        {"Demain il part.", "Demain/35", &AdverbeAnteposeDevantDeterminant, false},
+        {"Ensuite il part.", "Ensuite/35", &AdverbeAnteposeDevantDeterminant, false},
     };
     for (const auto& k : cas)
         EXPECT_EQ(TestSurNoeud(k.phrase, k.noeud, k.test), k.attendu) << k.phrase << " : " << k.noeud;
