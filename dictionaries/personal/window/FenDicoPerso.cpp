@@ -391,6 +391,8 @@ void FenDicoPerso::alertDidEnd(long reponse, int contexte)
     if (maLogique == nullptr) return;
     if (contexte == kContexteSupprimer && reponse == 1) {
         maLogique->SupprimeMotsSelectionnes();
+    } else if (contexte == kContexteDupliquer && reponse == 0) {
+        maLogique->DupliqueMot();
     } else if (contexte == kContexteAjouter) {
         if (reponse == 0)
             maLogique->AjouteMotDemande();
@@ -418,12 +420,12 @@ void FenDicoPerso::SupprimerMot()
 
 void FenDicoPerso::DupliquerMot()
 {
-    afficheFeuilletConfirmationDupliquer();
+    if (maLogique != nullptr) maLogique->DemandeDuplication();
 }
 
 void FenDicoPerso::ChangementCategorie()
 {
-    if (maLogique != nullptr) maLogique->TermineEdition();
+    if (maLogique != nullptr) maLogique->ChangeCategorie(donneCateg());
 }
 
 bool FenDicoPerso::windowShouldClose()
