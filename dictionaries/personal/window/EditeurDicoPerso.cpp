@@ -127,13 +127,16 @@ void EditeurDicoPerso::Importe(const std::string& chemin)
 {
     std::ifstream flux(chemin, std::ios::binary);
     if (!flux) return;
-    ImporteDico(
+    const ImportationDicoPerso importation = ImporteDico(
         flux, UniChaine::kCodageMacRoman, false, *DicoUsagerDisque::DonneInstance(),
         [this](const MotDicoUsager& mot, bool cherche) {
             return cherche ? ChercheEtat(*monAnalex, mot.maGraphie, -1) : MotDicoUsager::kEtatRien;
         },
         nullptr);
-    if (monPont.EstOuvert()) RelisListe();
+    if (monPont.EstOuvert()) {
+        RelisListe();
+        monPont.DonneFenetre().afficheResultat(importation.resultat);
+    }
 }
 
 bool EditeurDicoPerso::ChoisisFichierExport(std::string& chemin, int& format)
