@@ -106,7 +106,9 @@ void FenResultatImportation::rempliAvecResultat(const ResultatImportationDicoU& 
 {
     mesResultats = std::make_unique<ResultatImportationDicoU>(resultat);
     const ResultatImportationDicoU& r = *mesResultats;
-    const auto message = [](int n) { return DDialogue::MessageStocke(n).PreteCString(UniChaine::kCodageUTF8); };
+    const auto message = [](int n) -> std::string {
+        return DDialogue::MessageStocke(n).PreteCString(UniChaine::kCodageUTF8);
+    };
     const int modifies = static_cast<int>(r.DonneLignes(ResultatImportationDicoU::kModifie).size());
     const int interdits = static_cast<int>(r.DonneLignes(ResultatImportationDicoU::kInterdit).size());
     const int inconnues = r.DonneNbNonReconnues();

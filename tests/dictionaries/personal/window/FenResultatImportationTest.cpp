@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/shell/DDialogue.h"
+#include "base/text/UniChaine.h"
 #include "dictionaries/personal/window/FenDicoPerso.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/PanneauFichier.h"
@@ -92,7 +93,8 @@ TEST(FenResultatImportation, ThePropertiesInTheirOrder)
     EXPECT_EQ(e.feuille.propriete("tabLigneInconnue"), "Ligne non reconnue (1)");
     EXPECT_EQ(e.feuille.lignesOnglet(1), "avec\tPrép\r");
     EXPECT_EQ(e.feuille.lignesOnglet(2), "zib\tTruc\r");
-    EXPECT_NE(e.feuille.propriete("etiquetteExplMotInterdit").find("interdit"), std::string::npos);
+    EXPECT_EQ(e.feuille.propriete("etiquetteExplMotInterdit"),
+              std::string(DDialogue::MessageStocke(157).PreteCString(UniChaine::kCodageUTF8)));
     EXPECT_TRUE(e.feuille.boutonFermerEtSauvegarder().EstSurligne());
 }
 
