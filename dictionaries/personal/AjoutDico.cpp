@@ -20,6 +20,10 @@ constexpr char kDebutDefinition[] =
     "D\x8E"
     "finition de \xC7\xCA";
 constexpr char kFinDefinition[] = "\xCA\xC8.";
+constexpr std::size_t kTailleDefinition = 25000;
+// A personal word's lexeme number: -(the dictionary's identifier x 2^21 +
+// its main record), as the lexicon's reader numbers it.
+constexpr std::int64_t kFacteurIdentifiantDico = std::int64_t{1} << 21;
 
 void Copie(char* destination, const std::string& texte)
 {
@@ -130,7 +134,9 @@ void AjoutDico::MontreFiche(const MotDicoUsager& mot)
 bool AjoutDico::VerifieForme(const char* forme)
 {
     if (!monChercheEtat) return true;
-    const std::int32_t lexie = maFicheEditee.monMot != nullptr ? maFicheEditee.monMot->DonneNoLexie() : 0;
+    const std::int32_t lexie = maFicheEditee.monMot != nullptr          ? maFicheEditee.monMot->DonneNoLexie()
+                               : maFicheEditee.monNoEnregistrement != 0 ? NoLexieDe(maFicheEditee)
+                                                                        : 0;
     return monChercheEtat(forme, lexie, -1) != MotDicoUsager::kEtatInterdit;
 }
 
@@ -354,12 +360,45 @@ void AjoutDico::ChangeSelection(int rangee)
         VideFiche();
         return;
     }
-    const MotDicoUsager& mot = mesMots[static_cast<std::size_t>(rangee)];
-    MontreFiche(mot);
+    if (estMotAffiche && rangee != maRangeeAffichee) {
+        const MotDicoUsager voulu = mesMots[static_cast<std::size_t>(rangee)];
+        if (ValideFiche() != 1) {
+            // The shown word stays until the person mends it.
+            if (maRangeeAffichee >= 0) maFenetre.SelectionneItemDsListe(maRangeeAffichee);
+            return;
+        }
+        if (EnregistreFiche(true)) {
+            rangee = PositionDe(voulu);
+            if (rangee < 0) {
+                VideFiche();
+                return;
+            }
+            maFenetre.SelectionneItemDsListe(rangee);
+        }
+    }
+    AfficheMotDeLaListe(rangee);
+}
+
+void AjoutDico::AfficheMotDeLaListe(int rangee)
+{
+    if (rangee < 0 || rangee >= static_cast<int>(mesMots.size())) {
+        VideFiche();
+        return;
+    }
+    AfficheMot(mesMots[static_cast<std::size_t>(rangee)]);
     maRangeeAffichee = rangee;
+}
+
+void AjoutDico::AfficheMot(const MotDicoUsager& affiche)
+{
+    // A copy: the record shown may be one of the list's.
+    MontreFiche(MotDicoUsager(affiche));
+    const MotDicoUsager& mot = maFicheAffichee;
+    maRangeeAffichee = -1;
     maFenetre.AfficheCateg(mot.maSorte >= 1 && mot.maSorte < kNbSortesMotUsager ? mot.maSorte : 5, estModifiable);
     maFenetre.AfficheLaGraphie(mot.maGraphie, estModifiable);
     maFenetre.AfficheLemme(mot.maGraphie);
+    if (mot.maSorte == MotDicoUsager::kVerbe) maFenetre.AfficheModeleVerbeU(mot.monModeleVerbe);
     // An inflected word's four forms, each icon on when its gender has one.
     if (EstFlechie()) {
         for (int code = 0; code < 4; ++code) maFenetre.AfficheMorpho(code, mot.DonneForme(code), estModifiable);
@@ -382,10 +421,221 @@ void AjoutDico::ChangeSelection(int rangee)
     }
 }
 
+void AjoutDico::SelectionneEtAffiche(int rangee)
+{
+    if (rangee < 0) {
+        VideFiche();
+        return;
+    }
+    maFenetre.SelectionneItemDsListe(rangee);
+    AfficheMotDeLaListe(rangee);
+}
+
+std::int32_t AjoutDico::NoLexieDe(const MotDicoUsager& mot)
+{
+    const std::int64_t no =
+        std::int64_t{monDico.DonneIdentifiantDicoUsager()} * kFacteurIdentifiantDico + mot.monNoEnregistrement;
+    return static_cast<std::int32_t>(-no);
+}
+
+int AjoutDico::PositionDe(const MotDicoUsager& mot) const
+{
+    if (mot.monNoEnregistrement != 0)
+        for (std::size_t i = 0; i < mesMots.size(); ++i)
+            if (mesMots[i].monNoEnregistrement == mot.monNoEnregistrement) return static_cast<int>(i);
+    for (std::size_t i = mesMots.size(); i-- > 0;)
+        if (mesMots[i].maSorte == mot.maSorte && std::strcmp(mesMots[i].maGraphie, mot.maGraphie) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void AjoutDico::LisFiche()
+{
+    const std::uint16_t sorte = maFenetre.DonneCateg();
+    const bool changeSorte = sorte != maFicheEditee.maSorte;
+    if (changeSorte) {
+        maFicheEditee.MetsSorte(sorte);
+        maFicheEditee.MetsAttributsParDefaut();
+    }
+    char texte[kTaille] = {};
+    if (maFicheEditee.maSorte == MotDicoUsager::kVerbe) {
+        maFenetre.DonneLaGraphieFiltray(texte, sizeof texte);
+        const std::uint8_t modele = ModeleDuType(maFenetre.DonneTypeModeleVerbeU());
+        const bool inchange = maFicheAffichee.monModeleVerbe != MotDicoUsager::kModeleACalculer &&
+                              maFicheAffichee.maSorte == MotDicoUsager::kVerbe &&
+                              DonneRangeeDeModele(maFicheAffichee.monModeleVerbe) == DonneRangeeDeModele(modele) &&
+                              std::strcmp(texte, maFicheAffichee.maGraphie) == 0;
+        Copie(maFicheEditee.maGraphie, texte);
+        if (!inchange) {
+            maFicheEditee.MetsModeleVerbe(modele, maFicheEditee.maGraphieNormalisee, kTaille);
+            if (modele == kModeleVerbeAimer) maFicheEditee.RevoisModeleParDefaut();
+        }
+    } else if (EstFlechie()) {
+        for (int code = 0; code < 4; ++code)
+            maFenetre.DonneMorphoFiltree(code, maFicheEditee.DonneForme(code), kTaille);
+        for (const int code : {0, 2, 1, 3})
+            if (maFicheEditee.DonneForme(code)[0] != '\0') {
+                Copie(maFicheEditee.maGraphie, maFicheEditee.DonneForme(code));
+                break;
+            }
+    } else {
+        maFenetre.DonneLaGraphieFiltray(texte, sizeof texte);
+        Copie(maFicheEditee.maGraphie, texte);
+    }
+    std::string definition(kTailleDefinition + 1, '\0');
+    maFenetre.DonneDefinition(definition.data(), definition.size());
+    definition.resize(std::strlen(definition.c_str()));
+    if (!definition.empty() && definition[0] != kMarqueDefinition[0]) definition.insert(0, kMarqueDefinition);
+    if (definition.size() > kTailleDefinition) definition.resize(kTailleDefinition);
+    if (definition.empty())
+        maFicheEditee.MetsDefinition(nullptr, 0);
+    else
+        maFicheEditee.MetsDefinition(definition.data(), static_cast<std::uint32_t>(definition.size()));
+}
+
+bool AjoutDico::EnregistreFiche(bool depuisFenetre)
+{
+    if (!estModifiable || (depuisFenetre && !estMotAffiche) || !estGraphieValide || !estPermis) return false;
+    if (depuisFenetre)
+        LisFiche();
+    else
+        maFicheEditee = maFicheAffichee;
+    MotDicoUsager ancien = maFicheAffichee;
+    const bool ecrit = monDico.ModifieMotDicoUsager(depuisFenetre, ancien, maFicheEditee, &monJournal, false);
+    if (ecrit) {
+        aEteModifie = true;
+        if (depuisFenetre && std::strcmp(ancien.maGraphie, maFicheEditee.maGraphie) != 0)
+            mesGraphiesChangees.emplace_back(ancien.maGraphie);
+        mesGraphiesChangees.emplace_back(maFicheEditee.maGraphie);
+        maFicheAffichee = maFicheEditee;
+        RelisListe();
+    }
+    const bool modifiable = monDico.EstModifiable();
+    if (!modifiable && estModifiable) {
+        estModifiable = false;
+        maFenetre.DesactiveBoutonAjouter();
+        AfficheTitre();
+    }
+    return ecrit;
+}
+
+void AjoutDico::ChangeCategorie(std::uint16_t sorte)
+{
+    if (!estMotAffiche || !estModifiable || sorte == maFicheEditee.maSorte) return;
+    maFenetre.AfficheCateg(sorte, estModifiable);
+    const MotDicoUsager avant = maFicheEditee;
+    maFicheEditee.MetsSorte(sorte);
+    maFicheEditee.MetsAttributsParDefaut();
+    if (sorte == MotDicoUsager::kNom) {
+        ActiveCheckAssocie(6);
+        ActiveCheckAssocie(7);
+    } else if (sorte == MotDicoUsager::kAdjectif) {
+        ActiveCheckAssocie(10);
+    } else if (sorte == MotDicoUsager::kVerbe) {
+        AnnuleAjout();
+        maFicheEditee.MetsModeleVerbe(MotDicoUsager::kModeleACalculer, maFicheEditee.maGraphieNormalisee, kTaille);
+        if (maFicheEditee.maGraphieNormalisee[0] != '\0')
+            Copie(maFicheEditee.maGraphie, maFicheEditee.maGraphieNormalisee);
+        maFenetre.AfficheModeleVerbeU(maFicheEditee.monModeleVerbe);
+    }
+    maFenetre.EteintCheck(17);
+    maFicheEditee.monNePasUtiliserPourAnalyse = false;
+    if (EstFlechie()) {
+        maFicheEditee.CalculeFormesFlechies(3, 3, 3, 3);
+        for (int code = 0; code < 4; ++code)
+            maFenetre.AfficheMorpho(code, maFicheEditee.DonneForme(code), estModifiable);
+        for (const bool masculin : {true, false}) maFenetre.AllumeIcone(masculin);
+    }
+    maFenetre.AfficheLaGraphie(maFicheEditee.maGraphie, estModifiable);
+    VerifieFormes();
+    if (!EnregistreFiche(true)) {
+        // Not written: the panel shows the stored word again.
+        maFicheEditee = avant;
+        maFenetre.AfficheCateg(avant.maSorte, estModifiable);
+        return;
+    }
+    // Shown selected; a word the list does not read back is shown as
+    // written.
+    if (const int rangee = PositionDe(maFicheEditee); rangee >= 0)
+        SelectionneEtAffiche(rangee);
+    else
+        AfficheMot(MotDicoUsager(maFicheEditee));
+}
+
+void AjoutDico::DemandeDuplication()
+{
+    if (!estModifiable || !estMotAffiche || !estGraphieValide || !estPermis || ValideFiche() != 1) return;
+    maFenetre.AfficheFeuilletConfirmationDupliquer();
+}
+
+bool AjoutDico::DupliqueMot()
+{
+    if (!estModifiable || !estMotAffiche || ValideFiche() != 1) return false;
+    EnregistreFiche(true);
+    MotDicoUsager copie = maFicheAffichee;
+    copie.MetsEtat(MotDicoUsager::kEtatDejaPerso);
+    copie.monNoEnregistrement = 0;
+    MotDicoUsager rien;
+    if (!monDico.ModifieMotDicoUsager(false, rien, copie, &monJournal, false)) return false;
+    aEteModifie = true;
+    mesGraphiesChangees.emplace_back(copie.maGraphie);
+    RelisListe();
+    if (const int rangee = PositionDe(copie); rangee >= 0)
+        SelectionneEtAffiche(rangee);
+    else
+        AfficheMot(copie);
+    return true;
+}
+
+void AjoutDico::Demarre(const char* mot, int mode, std::uint16_t categorie)
+{
+    monMotDemande = lignedicoperso::ReduisBlancs(mot != nullptr ? mot : "");
+    monModeDemande = mode;
+    maCategorieDemandee = categorie;
+    maPositionDemandee = -1;
+    aEteModifie = false;
+    estGraphieValide = true;
+    estPermis = true;
+    AfficheFenetre();
+    VerifieVersion();
+}
+
+void AjoutDico::VerifieVersion()
+{
+    if (!monDico.EstOuvert() || !estModifiable || maVersionApplication.empty() ||
+        monDico.DonneVersionDicoUsager() == maVersionApplication)
+        return;
+    std::vector<MotDicoUsager> mots = monLecteur ? monLecteur() : std::vector<MotDicoUsager>{};
+    bool changes = false;
+    bool elimines = false;
+    for (MotDicoUsager& mot : mots) {
+        const char* graphie = mot.maGraphieNormalisee[0] != '\0' ? mot.maGraphieNormalisee : mot.maGraphie;
+        const std::uint8_t etat = monChercheEtat ? monChercheEtat(graphie, NoLexieDe(mot), -1) : mot.monEtat;
+        if (etat == MotDicoUsager::kEtatInterdit) {
+            if (monDico.SupprimeMotDicoUsager(mot, false, nullptr, true)) {
+                elimines = true;
+                mesGraphiesChangees.emplace_back(mot.maGraphie);
+            }
+        } else if (mot.monEtat != MotDicoUsager::kEtatFormesRefusees && etat != mot.monEtat) {
+            MotDicoUsager nouveau = mot;
+            nouveau.MetsEtat(etat);
+            if (monDico.ModifieMotDicoUsager(true, mot, nouveau, nullptr, true)) changes = true;
+        }
+    }
+    monDico.MetsVersionDicoUsager(maVersionApplication.c_str());
+    monDico.EnregistreDicoUsager();
+    if (!changes && !elimines) return;
+    aEteModifie = true;
+    RelisListe();
+    VideFiche();
+    const int message = changes && elimines ? kMessageChangesEtElimines : changes ? kMessageChanges : kMessageElimines;
+    maFenetre.AfficheFeuilletGeneral(message, message + 1);
+}
+
 void AjoutDico::TermineEdition()
 {
     if (estMotAffiche && ValideFiche() != 1) return;
-    if (estMotAffiche) maFicheAffichee = maFicheEditee;
+    if (estMotAffiche) EnregistreFiche(true);
     VideFiche();
     if (estModifiable) maFenetre.ActiveBoutonSupprimer();
 }
@@ -436,7 +686,20 @@ void AjoutDico::AfficheFenetre()
         maFenetre.EnleveSelectionDsListe();
         VideFiche();
     }
+    maFenetre.AfficheVedette(monMotDemande.c_str());
     maFenetre.Montre();
+    char texte[kTaille] = {};
+    maFenetre.DonneTexteVedette(texte, sizeof texte);
+    if (texte[0] != '\0') {
+        if (monModeDemande == kModeAjoute && estModifiable) {
+            DemandeAjout(texte, maCategorieDemandee, DonnePositionDansListe(texte));
+        } else if (const int rangee = DonnePositionDansListe(texte); rangee >= 0) {
+            maFenetre.EffaceLaVedette();
+            SelectionneEtAffiche(rangee);
+        } else if (monModeDemande != kModeTape) {
+            maFenetre.MetsTargetSurVedette();
+        }
+    }
     MajBoutonAjouter();
 }
 

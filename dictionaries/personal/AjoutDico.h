@@ -5,11 +5,14 @@
 // the window to confirm, writes the word through the store, and keeps the
 // journal of what changed for the open documents.
 //
-// Built here: the checks of the shown word (VerifieGraphie, VerifieFormes,
-// ValideFiche with their sheets), the change of a verb's type, the
-// dependent checks, the title, the add button, the request to add a word
-// (DemandeAjout, AjouteMotDemande, AnnuleAjout), the word list with its
-// selection, the deletion and the window's opening and closing.
+// Built here: the request (Demarre and its modes), the checks of the shown
+// word (VerifieGraphie, VerifieFormes, ValideFiche with their sheets), the
+// change of a verb's type and of a word's kind, the dependent checks, the
+// title, the add button, the request to add a word (DemandeAjout,
+// AjouteMotDemande, AnnuleAjout), the word list with its selection, the
+// shown word written (EnregistreFiche), its duplicate, the deletion, the
+// check of the words after a change of the application's version, and the
+// window's opening and closing.
 //
 // Main thread only; the store does its own locking.
 
@@ -50,6 +53,16 @@ public:
     static constexpr int kExplicationFormes = 106;
     static constexpr int kExplicationGraphieVide = 107;
     static constexpr int kExplicationTerminaison = 108;
+    static constexpr int kMessageChangesEtElimines = 174;
+    static constexpr int kMessageChanges = 176;
+    static constexpr int kMessageElimines = 178;
+
+    // How a request treats its word: shown (0, and 2 for a word the
+    // corrector flagged), added (1), typed in the window (3).
+    static constexpr int kModeMontre = 0;
+    static constexpr int kModeAjoute = 1;
+    static constexpr int kModeMontreDetection = 2;
+    static constexpr int kModeTape = 3;
 
     AjoutDico(FenAjoutDico& fenetre, DicoUsagerDisque& dico, ChercheEtatForme chercheEtat);
     virtual ~AjoutDico() = default;
@@ -80,6 +93,24 @@ public:
     // The word shown in the panel: its record as stored and as edited.
     void MontreFiche(const MotDicoUsager& mot);
     const MotDicoUsager& DonneFicheEditee() const { return maFicheEditee; }
+
+    // A request of the application: the word (Mac Roman, may be empty), how
+    // to treat it, its category (0 guessed). The request's state is reset
+    // (nothing changed yet, both checks true, whether the dictionary may be
+    // changed), the window shown (AfficheFenetre), then VerifieVersion.
+    void Demarre(const char* mot, int mode, std::uint16_t categorie);
+    // The version of the running application (at most 30 bytes), which the
+    // dictionary's file records once its words were checked against it.
+    void MetsVersionApplication(std::string version) { maVersionApplication = std::move(version); }
+    // When the dictionary can be written and the version it records is not
+    // the running one: each word's state is decided again from its written
+    // form, the word itself left out; a refused word is removed, an accepted
+    // one whose state changed (unless its forms were refused, state 4)
+    // rewritten, each a quiet write and save of its own, so that an
+    // interrupted check leaves a whole file. The running version is then
+    // recorded and saved; the sheet 174/175 (changed and removed), 176/177
+    // (changed) or 178/179 (removed) tells the person.
+    void VerifieVersion();
 
     // Whether a form of the word belongs to no lexeme the person's words
     // may not take.
@@ -129,7 +160,8 @@ public:
     // The row of the last word of that written form (Mac Roman); -1.
     int DonnePositionDansListe(const char* graphie) const;
     // The person selected rows: one shows its word, none (-1) or several
-    // empty the panel.
+    // empty the panel. The word shown before is written first; when that
+    // rebuilt the list, the wanted word is found again in it.
     void ChangeSelection(int rangee);
     // The panel emptied: no word shown, the delete and duplicate buttons off.
     void VideFiche();
@@ -148,6 +180,33 @@ public:
     // The window shown for the current request: title, list, the requested
     // word selected.
     void AfficheFenetre();
+    // The shown word written: from the window (the panel read into the
+    // edited record, which replaces the stored one) or the shown record as a
+    // new word. Nothing when the dictionary may not be changed, when no word
+    // is shown (from the window) or when a check failed; false when nothing
+    // was written (an unchanged word writes nothing). Written, the list is
+    // read again; whether the dictionary may still be changed is asked again.
+    bool EnregistreFiche(bool depuisFenetre);
+    // The panel read into the edited record: the kind, the written form or
+    // the four forms, a verb's model (the type's default, the shown one kept
+    // while neither the type nor the written form changed), the definition
+    // (the marker in front).
+    void LisFiche();
+    // The kind chosen in the pop-up: the kind's panel updated (its dependent
+    // checks, a verb's model and normalised infinitive), the analysis box
+    // off, the forms or the written form computed again and shown, then the
+    // word written at once and shown selected.
+    virtual void ChangeCategorie(std::uint16_t sorte);
+    // The duplicate button: when the shown word may be written, the
+    // confirmation; its «OK» (DupliqueMot): the word written, then written
+    // again as a new word of state 2, shown and selected.
+    void DemandeDuplication();
+    bool DupliqueMot();
+    // The word of row `rangee`, or a record, shown in the panel (nothing
+    // written).
+    void AfficheMotDeLaListe(int rangee);
+    void AfficheMot(const MotDicoUsager& mot);
+
     // The window closed: the changed words handed to the open documents
     // (the journal's graphies), the journal emptied.
     using SignaleChangements = std::function<void(const std::vector<std::string>& graphies)>;
@@ -157,6 +216,12 @@ public:
 private:
     // The type's default model (types 0 to 3 give models 3, 1, 0, 2).
     static std::uint8_t ModeleDuType(int type);
+    // The lexeme number the dictionaries give a stored word.
+    std::int32_t NoLexieDe(const MotDicoUsager& mot);
+    // The row of that word in the list read again: the same record, else
+    // the last of the same written form and kind; -1.
+    int PositionDe(const MotDicoUsager& mot) const;
+    void SelectionneEtAffiche(int rangee);
     bool EstFlechie() const;
 
     FenAjoutDico& maFenetre;
@@ -179,4 +244,6 @@ private:
     std::vector<std::string> mesGraphiesChangees;
     SignaleChangements monSignal;
     int maRangeeAffichee = -1;
+    int monModeDemande = kModeMontre;
+    std::string maVersionApplication;
 };

@@ -48,10 +48,14 @@ public:
     virtual void DegriseCheck(int numero) = 0;
     virtual void GriseCheck(int numero) = 0;
     virtual bool DonneCheck(int numero) = 0;
+    virtual void EteintCheck(int numero) = 0;
 
     // The new-word field, trimmed.
     virtual void DonneTexteVedette(char* tampon, std::size_t taille) = 0;
     virtual void EffaceLaVedette() = 0;
+    // The new-word field shown with a text; the keys given to it.
+    virtual void AfficheVedette(const char* texte) = 0;
+    virtual void MetsTargetSurVedette() = 0;
     // The written form field (trimmed), shown.
     virtual void DonneLaGraphieFiltray(char* tampon, std::size_t taille) = 0;
     virtual void AfficheLaGraphie(const char* texte, bool active) = 0;
@@ -65,6 +69,8 @@ public:
     virtual bool IconeEteint(bool masculin) = 0;
     // The row of the verb type chosen (0 to 3).
     virtual int DonneTypeModeleVerbeU() = 0;
+    // The verb model shown: the row of its type (0 to 3) and that row's note.
+    virtual void AfficheModeleVerbeU(std::uint8_t modele) = 0;
 
     // The word list: rebuilt without telling the logic of the selection
     // meanwhile; its header counts the rows; one row selected alone (the

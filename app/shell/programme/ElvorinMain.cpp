@@ -410,7 +410,8 @@ int main(int argc, char** argv)
             // The word in the dictionary's own encoding.
             const std::string mot =
                 UniChaine(arguments.mot.c_str(), UniChaine::kCodageUTF8).PreteCString(UniChaine::kCodageMacRoman);
-            if (appli != nullptr) appli->AjouteMotAuDicoPerso(mot.c_str(), 0, 0, 0, 0, 0, 0);
+            // The word added (mode 1), as the corrector's add button does.
+            if (appli != nullptr) appli->AjouteMotAuDicoPerso(mot.c_str(), 1, 0, 0, 0, 0, 0);
             auto* pont = appli != nullptr && appli->PrepareAjoutDico()
                              ? dynamic_cast<FenAjoutDicoEcran*>(appli->DonneFenAjoutDico())
                              : nullptr;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/shell/AppliElvorin.h"
+#include "app/shell/InformationsPaquet.h"
 #include "base/containers/Liste.h"
 #include "base/io/DossiersApplication.h"
 #include "dictionaries/DicoUsagerDisque.h"
@@ -70,6 +71,11 @@ EditeurDicoPerso::EditeurDicoPerso(FenAjoutDicoEcran& fenetre, DicoUsagerDisque&
 {
     MetsLecteurMots([this, &dico] { return LisMotsDicoPerso(*monAnalex, dico); });
     MetsSignaleChangements(&SignaleAuxCorrecteurs);
+    // A file this editor creates records the running version; one of
+    // another version has its words checked again (VerifieVersion).
+    const std::string version = DonneVersionInterne().PreteCString(UniChaine::kCodageMacRoman);
+    MetsVersionApplication(version);
+    dico.MetsVersionApplication(version.c_str());
     monPont.DonneFenetre().MetsLogique(this);
 }
 
@@ -78,13 +84,10 @@ EditeurDicoPerso::~EditeurDicoPerso()
     monPont.DonneFenetre().MetsLogique(nullptr);
 }
 
-void EditeurDicoPerso::OuvreEditeur(const char* mot, int, int categorie, int, int, int, int, int)
+void EditeurDicoPerso::OuvreEditeur(const char* mot, int mode, int categorie, int, int, int, int, int)
 {
-    AfficheFenetre();
-    if (mot != nullptr && mot[0] != '\0') {
-        const std::uint16_t c = categorie > 0 && categorie < 0x10000 ? static_cast<std::uint16_t>(categorie) : 0;
-        DemandeAjout(mot, c, -1);
-    }
+    const std::uint16_t c = categorie > 0 && categorie < 0x10000 ? static_cast<std::uint16_t>(categorie) : 0;
+    Demarre(mot, mode, c);
 }
 
 void EditeurDicoPerso::ImporteTexte(const std::string& texte)
@@ -124,13 +127,16 @@ void EditeurDicoPerso::Importe(const std::string& chemin)
 {
     std::ifstream flux(chemin, std::ios::binary);
     if (!flux) return;
-    ImporteDico(
+    const ImportationDicoPerso importation = ImporteDico(
         flux, UniChaine::kCodageMacRoman, false, *DicoUsagerDisque::DonneInstance(),
         [this](const MotDicoUsager& mot, bool cherche) {
             return cherche ? ChercheEtat(*monAnalex, mot.maGraphie, -1) : MotDicoUsager::kEtatRien;
         },
         nullptr);
-    if (monPont.EstOuvert()) RelisListe();
+    if (monPont.EstOuvert()) {
+        RelisListe();
+        monPont.DonneFenetre().afficheResultat(importation.resultat);
+    }
 }
 
 bool EditeurDicoPerso::ChoisisFichierExport(std::string& chemin, int& format)

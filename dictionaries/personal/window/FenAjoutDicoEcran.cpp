@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/text/UniChaine.h"
+#include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/personal/window/FenDicoPerso.h"
 
 namespace {
@@ -76,11 +77,14 @@ void FenAjoutDicoEcran::GriseCheck(int numero)
     if (numero >= 0 && numero < 32) mesChecksGrises |= 1UL << numero;
 }
 
-bool FenAjoutDicoEcran::DonneCheck(int)
+bool FenAjoutDicoEcran::DonneCheck(int numero)
 {
-    // No attribute box is ticked while the panel of the attributes is not
-    // shown.
-    return false;
+    return numero >= 0 && numero < 32 && (mesChecksCoches & (1UL << numero)) != 0;
+}
+
+void FenAjoutDicoEcran::EteintCheck(int numero)
+{
+    if (numero >= 0 && numero < 32) mesChecksCoches &= ~(1UL << numero);
 }
 
 void FenAjoutDicoEcran::DonneTexteVedette(char* tampon, std::size_t taille)
@@ -91,6 +95,16 @@ void FenAjoutDicoEcran::DonneTexteVedette(char* tampon, std::size_t taille)
 void FenAjoutDicoEcran::EffaceLaVedette()
 {
     maFenetre->effaceLaVedette();
+}
+
+void FenAjoutDicoEcran::AfficheVedette(const char* texte)
+{
+    maFenetre->afficheVedette(Utf8(texte));
+}
+
+void FenAjoutDicoEcran::MetsTargetSurVedette()
+{
+    maFenetre->metsTargetSurVedette();
 }
 
 void FenAjoutDicoEcran::DonneLaGraphieFiltray(char* tampon, std::size_t taille)
@@ -144,7 +158,13 @@ bool FenAjoutDicoEcran::IconeEteint(bool masculin)
 
 int FenAjoutDicoEcran::DonneTypeModeleVerbeU()
 {
-    return 0;
+    return maRangeeModele;
+}
+
+void FenAjoutDicoEcran::AfficheModeleVerbeU(std::uint8_t modele)
+{
+    const int rangee = DonneRangeeDeModele(modele);
+    maRangeeModele = rangee < 0 ? 0 : rangee;
 }
 
 void FenAjoutDicoEcran::MetsListeMots(const std::vector<LigneListeMots>& lignes)

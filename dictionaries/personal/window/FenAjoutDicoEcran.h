@@ -32,8 +32,11 @@ public:
     void DegriseCheck(int numero) override;
     void GriseCheck(int numero) override;
     bool DonneCheck(int numero) override;
+    void EteintCheck(int numero) override;
     void DonneTexteVedette(char* tampon, std::size_t taille) override;
     void EffaceLaVedette() override;
+    void AfficheVedette(const char* texte) override;
+    void MetsTargetSurVedette() override;
     void DonneLaGraphieFiltray(char* tampon, std::size_t taille) override;
     void AfficheLaGraphie(const char* texte, bool active) override;
     void DonneMorphoFiltree(int code, char* tampon, std::size_t taille) override;
@@ -44,6 +47,7 @@ public:
     void EteintIcone(bool masculin) override;
     bool IconeEteint(bool masculin) override;
     int DonneTypeModeleVerbeU() override;
+    void AfficheModeleVerbeU(std::uint8_t modele) override;
     void MetsListeMots(const std::vector<LigneListeMots>& lignes) override;
     void AjusteEnTeteColonne() override;
     void SelectionneItemDsListe(int rangee) override;
@@ -69,4 +73,6 @@ private:
     std::string mesFormes[4];
     bool mesIcones[2] = {false, false};
     unsigned long mesChecksGrises = 0;
+    unsigned long mesChecksCoches = 0;
+    int maRangeeModele = 0;
 };

@@ -7,16 +7,19 @@
 #include "app/shell/DTextView.h"
 #include "base/text/UniChaine.h"
 #include "dictionaries/personal/AjoutDico.h"
+#include "dictionaries/personal/window/FenResultatImportation.h"
 #include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
 #include "dictionaries/personal/window/TableViewMotsDeleguay.h"
 #include "dictionaries/personal/window/TableViewMotsSource.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
+#include "platform/sys/EcritureAtomique.h"
 #include "platform/ui/Alerte.h"
 #include "platform/ui/BoutonDeroulant.h"
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/Images.h"
+#include "platform/ui/PanneauFichier.h"
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/VueDefilement.h"
 
@@ -72,6 +75,45 @@ FenDicoPerso::FenDicoPerso()
     static std::once_flag inscrites;
     std::call_once(inscrites, [] { plat::ui::Images::AjouteDossier(ELVORIN_RESSOURCES_DICO_PERSO); });
     Construis();
+    maFenResultat = std::make_unique<FenResultatImportation>();
+    maFenResultat->MetsSauvegarde(
+        [this](const ResultatImportationDicoU& r) { return EnregistreRapport(r, maFenetre.get()); });
+}
+
+void FenDicoPerso::afficheResultatImpBref(const ResultatImportationDicoU& resultat)
+{
+    if (resultat.DonneNbAjoutsTels() == 0) return;
+    const std::string phrase = UniChaine(resultat.DonnePhraseAjouts(true).c_str(), UniChaine::kCodageMacRoman)
+                                   .PreteCString(UniChaine::kCodageUTF8);
+    FeuilleAlerte(phrase, "", {"OK"}, 0);
+}
+
+void FenDicoPerso::afficheResultatImp(const ResultatImportationDicoU& resultat)
+{
+    if (maFeuilleOuverte || maFenResultat->EstMontree()) return;
+    maFenResultat->rempliAvecResultat(resultat);
+    maFenResultat->Montre(*maFenetre);
+}
+
+void FenDicoPerso::afficheResultat(const ResultatImportationDicoU& resultat)
+{
+    if (resultat.DonneNbNonAjoutes() + resultat.DonneNbModifies() > 0)
+        afficheResultatImp(resultat);
+    else
+        afficheResultatImpBref(resultat);
+}
+
+bool FenDicoPerso::EnregistreRapport(const ResultatImportationDicoU& resultat, plat::ui::Fenetre* parent)
+{
+    plat::ui::PanneauFichier::Demande d;
+    d.sorte = plat::ui::PanneauFichier::Sorte::Enregistrer;
+    d.nom = "Dictionnaire personnel.txt";
+    d.parent = parent;
+    const std::optional<std::string> chemin = plat::ui::PanneauFichier::LanceModal(d);
+    if (!chemin) return false;
+    const std::string texte = UniChaine(resultat.DonneTexteRapport().c_str(), UniChaine::kCodageMacRoman)
+                                  .PreteCString(UniChaine::kCodageUTF8);
+    return plat::EcrisFichierAtomique(*chemin, texte);
 }
 
 FenDicoPerso::~FenDicoPerso()
@@ -391,6 +433,8 @@ void FenDicoPerso::alertDidEnd(long reponse, int contexte)
     if (maLogique == nullptr) return;
     if (contexte == kContexteSupprimer && reponse == 1) {
         maLogique->SupprimeMotsSelectionnes();
+    } else if (contexte == kContexteDupliquer && reponse == 0) {
+        maLogique->DupliqueMot();
     } else if (contexte == kContexteAjouter) {
         if (reponse == 0)
             maLogique->AjouteMotDemande();
@@ -418,12 +462,12 @@ void FenDicoPerso::SupprimerMot()
 
 void FenDicoPerso::DupliquerMot()
 {
-    afficheFeuilletConfirmationDupliquer();
+    if (maLogique != nullptr) maLogique->DemandeDuplication();
 }
 
 void FenDicoPerso::ChangementCategorie()
 {
-    if (maLogique != nullptr) maLogique->TermineEdition();
+    if (maLogique != nullptr) maLogique->ChangeCategorie(donneCateg());
 }
 
 bool FenDicoPerso::windowShouldClose()

@@ -26,6 +26,8 @@ class Controle;
 }  // namespace plat::ui
 class AjoutDico;
 class DTextView;
+class FenResultatImportation;
+class ResultatImportationDicoU;
 class ListeMotPersoToolTipTableView;
 class TableViewMotsDeleguay;
 class TableViewMotsSource;
@@ -99,6 +101,16 @@ public:
     void afficheFeuilletConfirmationDupliquer();
     void afficheFeuilletConfirmationAjouter(int message, int explication, const std::string& mot);
     void alertDidEnd(long reponse, int contexte);
+    // An import's result: nothing to report but added words, the short
+    // alert (none when no word was added); else the full sheet.
+    void afficheResultatImpBref(const ResultatImportationDicoU& resultat);
+    void afficheResultatImp(const ResultatImportationDicoU& resultat);
+    void afficheResultat(const ResultatImportationDicoU& resultat);
+    FenResultatImportation& fenResultat() { return *maFenResultat; }
+    // The report of an import saved where the person chooses (UTF-8, no
+    // byte-order mark), the file replaced whole; false when cancelled or
+    // when the write failed.
+    static bool EnregistreRapport(const ResultatImportationDicoU& resultat, plat::ui::Fenetre* parent);
 
     // Items tagged 100 need a selected word, 101 exactly one.
     bool validateMenuItem(long tag) const;
@@ -134,6 +146,7 @@ private:
     plat::ui::Controle* maGraphie = nullptr;
     plat::ui::Controle* monEtiquetteFCanon2 = nullptr;
     DTextView* monTexteDef = nullptr;
+    std::unique_ptr<FenResultatImportation> maFenResultat;
     bool monDelegueAttache = true;
     bool maFeuilleOuverte = false;
 };

@@ -61,8 +61,12 @@ struct FenetreEssai : FenAjoutDico {
     void DegriseCheck(int n) override { grises.erase(n); }
     void GriseCheck(int n) override { grises.insert(n); }
     bool DonneCheck(int n) override { return coches.count(n) != 0; }
+    void EteintCheck(int n) override { coches.erase(n); }
     void DonneTexteVedette(char* t, std::size_t n) override { Copie(vedette, t, n); }
     void EffaceLaVedette() override { vedette.clear(); }
+    bool focusVedette = false;
+    void AfficheVedette(const char* t) override { vedette = t; }
+    void MetsTargetSurVedette() override { focusVedette = true; }
     void DonneLaGraphieFiltray(char* t, std::size_t n) override { Copie(graphie, t, n); }
     void AfficheLaGraphie(const char* t, bool) override { graphie = t; }
     void DonneMorphoFiltree(int code, char* t, std::size_t n) override { Copie(formes.at(code), t, n); }
@@ -73,6 +77,12 @@ struct FenetreEssai : FenAjoutDico {
     void EteintIcone(bool masculin) override { icones[masculin] = false; }
     bool IconeEteint(bool masculin) override { return !icones[masculin]; }
     int DonneTypeModeleVerbeU() override { return typeVerbe; }
+    int modeleAffiche = -1;
+    void AfficheModeleVerbeU(std::uint8_t modele) override
+    {
+        modeleAffiche = modele;
+        typeVerbe = DonneRangeeDeModele(modele);
+    }
 
     // The list and the rest of the panel.
     std::vector<LigneListeMots> lignes;
@@ -124,12 +134,16 @@ struct Essai {
     DicoUsagerDisque dico;
     FenetreEssai fenetre;
     std::set<std::string> ecrits;
+    // Forms the dictionaries now refuse (after a change of the version).
+    std::set<std::string> interdits;
+    // The list the logic reads when a test gives it one (Liste).
+    std::vector<MotDicoUsager> liste;
     AjoutDico ajout;
 
     Essai()
         : ajout(fenetre, dico, [this](const char* forme, std::int32_t, int position) -> std::uint8_t {
               const std::string f = forme;
-              if (f == "avec") return MotDicoUsager::kEtatInterdit;
+              if (f == "avec" || interdits.count(f) != 0) return MotDicoUsager::kEtatInterdit;
               if (position != -1 || ecrits.count(f) != 0) return MotDicoUsager::kEtatDejaPerso;
               if (f == "maison") return MotDicoUsager::kEtatDejaPrincipal;
               return MotDicoUsager::kEtatRien;
@@ -137,6 +151,34 @@ struct Essai {
     {
         dico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), kNom);
         ajout.MetsModifiable();
+    }
+    // A masculine noun (its two forms) or another word written to the store
+    // quietly, and listed.
+    void Ecris(const char* graphie, std::uint16_t sorte = MotDicoUsager::kNom,
+               std::uint8_t etat = MotDicoUsager::kEtatRien)
+    {
+        MotDicoUsager m;
+        std::strcpy(m.maGraphie, graphie);
+        m.MetsSorte(sorte);
+        m.MetsAttributsParDefaut();
+        m.MetsEtat(etat);
+        if (sorte == MotDicoUsager::kNom) {
+            std::strcpy(m.maFormeMS, graphie);
+            std::strcpy(m.maFormeMP, (std::string(graphie) + "s").c_str());
+        }
+        MotDicoUsager rien;
+        ASSERT_TRUE(dico.ModifieMotDicoUsager(false, rien, m, nullptr, true)) << graphie;
+        liste.push_back(m);
+    }
+    void Liste()
+    {
+        ajout.MetsLecteurMots([this] { return liste; });
+    }
+    // The row selected by the person and shown.
+    void Choisis(int rangee)
+    {
+        fenetre.SelectionneItemDsListe(rangee);
+        ajout.ChangeSelection(rangee);
     }
 };
 
@@ -325,6 +367,218 @@ TEST(AjoutDico, ClickingAGendersIconComputesOrErasesItsForms)
     e.ajout.CliqueIconeMorpho(true);
     EXPECT_TRUE(e.fenetre.formes[0].empty() && e.fenetre.formes[1].empty());
     EXPECT_FALSE(e.fenetre.icones[1]);
+}
+
+TEST(AjoutDico, AShownWordIsDuplicatedOnceConfirmedAsASecondEntryOfState2)
+{
+    Essai e;
+    e.Ecris("zibroulette");
+    e.Liste();
+    e.ajout.RelisListe();
+    e.Choisis(0);
+    ASSERT_EQ(e.fenetre.graphie, "zibroulette");
+    EXPECT_TRUE(e.fenetre.boutonDupliquer);
+    e.ajout.DemandeDuplication();
+    ASSERT_EQ(e.fenetre.duplications, 1);
+    EXPECT_EQ(e.dico.DonneNbMots(), 1);
+    ASSERT_TRUE(e.ajout.DupliqueMot());
+    EXPECT_EQ(e.dico.DonneNbMots(), 2);
+    EXPECT_TRUE(e.ajout.AEteModifie());
+    EXPECT_FALSE(e.ajout.DonneJournal().DonneCles().empty());
+    EXPECT_EQ(e.fenetre.feuillets, (std::vector<std::pair<int, int>>{}));
+}
+
+TEST(AjoutDico, AWordThatCannotBeLeftIsNotDuplicated)
+{
+    Essai e;
+    e.Ecris("zibroulette");
+    e.Liste();
+    e.ajout.RelisListe();
+    e.Choisis(0);
+    // Its masculine plural erased: the forms are incomplete.
+    e.fenetre.formes[1].clear();
+    e.ajout.DemandeDuplication();
+    EXPECT_EQ(e.fenetre.duplications, 0);
+    EXPECT_EQ(e.fenetre.feuillets.back(), std::make_pair(77, 106));
+    EXPECT_FALSE(e.ajout.DupliqueMot() && e.dico.DonneNbMots() != 1);
+
+    // Read-only: no confirmation.
+    outils_fichiers::DossierTemporaire dossier;
+    DicoUsagerDisque seul;
+    seul.MetsLectureSeule(true);
+    seul.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), kNom);
+    FenetreEssai fenetre;
+    AjoutDico ajout(fenetre, seul, nullptr);
+    ajout.MetsModifiable();
+    ajout.MontreFiche(Sorte(MotDicoUsager::kInterjection, "zib"));
+    fenetre.graphie = "zib";
+    ajout.DemandeDuplication();
+    EXPECT_EQ(fenetre.duplications, 0);
+    EXPECT_FALSE(ajout.DupliqueMot());
+}
+
+TEST(AjoutDico, ChangingTheKindWritesTheWordAtOnce)
+{
+    Essai e;
+    e.Ecris("zibroulet");
+    e.Liste();
+    e.ajout.RelisListe();
+    e.Choisis(0);
+    ASSERT_EQ(e.fenetre.categorie, MotDicoUsager::kNom);
+    e.ajout.ChangeCategorie(MotDicoUsager::kInterjection);
+    EXPECT_EQ(e.fenetre.categorie, MotDicoUsager::kInterjection);
+    EXPECT_EQ(e.dico.DonneNbMots(), 1);
+    EXPECT_TRUE(e.ajout.AEteModifie());
+    // The noun replaced: its lexeme to the journal, the new word's keys.
+    EXPECT_EQ(e.ajout.DonneJournal().DonneLexies().size(), 1u);
+    EXPECT_FALSE(e.ajout.DonneJournal().DonneCles().empty());
+    EXPECT_EQ(e.ajout.DonneFicheEditee().maSorte, MotDicoUsager::kInterjection);
+    EXPECT_STREQ(e.ajout.DonneFicheEditee().maGraphie, "zibroulet");
+
+    // The same kind chosen again writes nothing.
+    const std::size_t lexies = e.ajout.DonneJournal().DonneLexies().size();
+    e.ajout.ChangeCategorie(MotDicoUsager::kInterjection);
+    EXPECT_EQ(e.ajout.DonneJournal().DonneLexies().size(), lexies);
+}
+
+TEST(AjoutDico, AWordMadeAVerbShowsItsInfinitiveAndModel)
+{
+    Essai e;
+    e.Ecris("zibrouler", MotDicoUsager::kInterjection);
+    e.Liste();
+    e.ajout.RelisListe();
+    e.Choisis(0);
+    e.fenetre.coches.insert(17);
+    e.ajout.ChangeCategorie(MotDicoUsager::kVerbe);
+    EXPECT_EQ(e.fenetre.graphie, "zibrouler");
+    EXPECT_EQ(e.fenetre.modeleAffiche, kModeleVerbeAimer);
+    EXPECT_EQ(e.fenetre.typeVerbe, 0);
+    EXPECT_EQ(e.fenetre.coches.count(17), 0u);
+    EXPECT_EQ(e.ajout.DonneFicheEditee().maSorte, MotDicoUsager::kVerbe);
+    EXPECT_EQ(e.dico.DonneNbMots(), 1);
+    EXPECT_EQ(e.ajout.DonneJournal().DonneLexies().size(), 1u);
+}
+
+TEST(AjoutDico, AfterAVersionChangeAForbiddenWordIsRemovedAndTheSheetSaysSo)
+{
+    Essai e;
+    e.Ecris("zibroulette");
+    e.Ecris("zorglub");
+    e.dico.MetsVersionDicoUsager("1");
+    ASSERT_TRUE(e.dico.EnregistreDicoUsager());
+    e.Liste();
+    e.interdits.insert("zorglub");
+    // The same version: nothing looked at.
+    e.ajout.MetsVersionApplication("1");
+    e.ajout.VerifieVersion();
+    EXPECT_EQ(e.dico.DonneNbMots(), 2);
+    EXPECT_TRUE(e.fenetre.feuillets.empty());
+
+    e.ajout.MetsVersionApplication("2");
+    e.ajout.VerifieVersion();
+    EXPECT_EQ(e.dico.DonneNbMots(), 1);
+    EXPECT_EQ(e.dico.DonneVersionDicoUsager(), "2");
+    ASSERT_EQ(e.fenetre.feuillets, (std::vector<std::pair<int, int>>{{178, 179}}));
+    // Recorded: the next request checks nothing.
+    e.liste.pop_back();
+    e.ajout.VerifieVersion();
+    EXPECT_EQ(e.fenetre.feuillets.size(), 1u);
+}
+
+TEST(AjoutDico, AfterAVersionChangeAWordWhoseStateChangedIsRewritten)
+{
+    Essai e;
+    // Written as new; the lexicon now knows it (state 3).
+    e.Ecris("maison");
+    // Its forms refused: kept as it is.
+    e.Ecris("maison", MotDicoUsager::kNom, MotDicoUsager::kEtatFormesRefusees);
+    e.Liste();
+    e.ajout.MetsVersionApplication("2");
+    e.ajout.VerifieVersion();
+    EXPECT_EQ(e.dico.DonneNbMots(), 2);
+    ASSERT_EQ(e.fenetre.feuillets, (std::vector<std::pair<int, int>>{{176, 177}}));
+    // Quiet writes: nothing for the documents' journal.
+    EXPECT_TRUE(e.ajout.DonneJournal().DonneLexies().empty());
+
+    Essai deux;
+    deux.Ecris("maison");
+    deux.Ecris("zorglub");
+    deux.Liste();
+    deux.interdits.insert("zorglub");
+    deux.ajout.MetsVersionApplication("2");
+    deux.ajout.VerifieVersion();
+    EXPECT_EQ(deux.dico.DonneNbMots(), 1);
+    EXPECT_EQ(deux.fenetre.feuillets, (std::vector<std::pair<int, int>>{{174, 175}}));
+
+    // Read-only: the words are left as they are.
+    outils_fichiers::DossierTemporaire dossier;
+    DicoUsagerDisque seul;
+    seul.MetsLectureSeule(true);
+    seul.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), kNom);
+    FenetreEssai fenetre;
+    AjoutDico ajout(fenetre, seul, [](const char*, std::int32_t, int) { return MotDicoUsager::kEtatInterdit; });
+    ajout.MetsModifiable();
+    ajout.MetsVersionApplication("2");
+    ajout.VerifieVersion();
+    EXPECT_TRUE(fenetre.feuillets.empty());
+}
+
+TEST(AjoutDico, TheRequestsModes)
+{
+    // Add: a new word written at once, the field emptied.
+    {
+        Essai e;
+        e.Liste();
+        e.ajout.Demarre("zibroulette", AjoutDico::kModeAjoute, MotDicoUsager::kCategorieNom);
+        EXPECT_TRUE(e.fenetre.ouverte);
+        EXPECT_EQ(e.dico.DonneNbMots(), 1);
+        EXPECT_TRUE(e.fenetre.vedette.empty());
+    }
+    // Show, a word not listed: in the new-word field with the keys, nothing
+    // written.
+    {
+        Essai e;
+        e.Liste();
+        e.ajout.Demarre("zibroulette", AjoutDico::kModeMontre, 0);
+        EXPECT_EQ(e.dico.DonneNbMots(), 0);
+        EXPECT_EQ(e.fenetre.vedette, "zibroulette");
+        EXPECT_TRUE(e.fenetre.focusVedette);
+        EXPECT_TRUE(e.fenetre.boutonAjouter);
+    }
+    // Show a flagged word that is listed: selected and shown, the field
+    // emptied.
+    {
+        Essai e;
+        e.Ecris("zibroulette");
+        e.Ecris("zorglub");
+        e.Liste();
+        e.ajout.Demarre("zorglub", AjoutDico::kModeMontreDetection, 0);
+        EXPECT_EQ(e.fenetre.choisies, std::set<int>{1});
+        EXPECT_EQ(e.fenetre.graphie, "zorglub");
+        EXPECT_TRUE(e.fenetre.vedette.empty());
+        EXPECT_EQ(e.dico.DonneNbMots(), 2);
+    }
+    // Typed in the window: the keys stay where they are.
+    {
+        Essai e;
+        e.Liste();
+        e.ajout.Demarre("zibroulette", AjoutDico::kModeTape, 0);
+        EXPECT_FALSE(e.fenetre.focusVedette);
+        EXPECT_EQ(e.dico.DonneNbMots(), 0);
+    }
+    // A read-only dictionary never adds.
+    {
+        outils_fichiers::DossierTemporaire dossier;
+        DicoUsagerDisque seul;
+        seul.MetsLectureSeule(true);
+        seul.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), kNom);
+        FenetreEssai fenetre;
+        AjoutDico ajout(fenetre, seul, nullptr);
+        ajout.Demarre("zibroulette", AjoutDico::kModeAjoute, 0);
+        EXPECT_EQ(fenetre.titre, "Elvorin - Dictionnaire personnel (lecture seule)");
+        EXPECT_EQ(seul.DonneNbMots(), 0);
+        EXPECT_EQ(fenetre.vedette, "zibroulette");
+    }
 }
 
 }  // namespace
