@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     // The Firefox road's calls and answers; its requests go nowhere, so an
     // opening fails and registers no server.
     navigateur::CanalComposant canal([](const plat::ValeurPref&) { return false; }, std::chrono::milliseconds(0));
-    navigateur::ComposantMozilla composant(canal, [](const char*, std::int32_t, const char*, const char*) {});
+    navigateur::ComposantMozilla composant(
+        canal, [](const char*, std::int32_t, const char*, const char*) {}, [] { return std::string("7.6"); });
     bibliotheque.Configure("!!local!!-fuzz-relais", donnees[0] & 1 ? "courrielleur" : "navigateur", 'C',
                            [](const plat::ValeurPref& requete) { return plat::JSON::Ecris(requete).has_value(); });
     for (const auto& texte : entier) {
