@@ -60,25 +60,22 @@ std::vector<double> DSelectionTableView::LargeursColonnes() const
 void DSelectionTableView::Dessine(ContexteDessin& c, const Rect& rect)
 {
     highlightSelectionInClipRect(c, rect);
+    const std::vector<double> largeurs = LargeursColonnes();
+    const double haut = Limites().y;
     for (long l = 0; l < NombreLignes(); ++l) {
-        CelluleTable cellule;
-        cellule.valeur = TexteAttribue(TexteCellule(l, 0));
-        if (delegue_ != nullptr) delegue_->tableViewWillDisplayCell(*this, cellule, l);
         const Rect ligne = RectDeLigne(l);
-        if (largeurs_.empty()) {
-            DessineTexteAttribue(c, cellule.valeur, ligne);
-            continue;
-        }
+        if (haut + ligne.y + ligne.hauteur <= rect.y || haut + ligne.y >= rect.y + rect.hauteur) continue;
         double x = ligne.x;
-        for (size_t k = 0; k < largeurs_.size(); ++k) {
-            const Rect r{x, ligne.y, largeurs_[k], ligne.hauteur};
-            x += largeurs_[k];
-            if (k == 0) {
+        for (size_t k = 0; k < largeurs.size(); ++k) {
+            const Rect r{x, ligne.y, largeurs[k], ligne.hauteur};
+            x += largeurs[k];
+            CelluleTable cellule;
+            cellule.valeur = TexteAttribue(TexteCellule(l, static_cast<int>(k)));
+            if (delegue_ != nullptr) delegue_->tableViewWillDisplayCell(*this, cellule, static_cast<int>(k), l);
+            if (cellule.dessin)
+                cellule.dessin(c, r);
+            else if (cellule.valeur.Longueur() > 0)
                 DessineTexteAttribue(c, cellule.valeur, r);
-                continue;
-            }
-            const std::string texte = TexteCellule(l, static_cast<int>(k));
-            if (!texte.empty()) DessineTexteAttribue(c, TexteAttribue(texte), r);
         }
     }
 }

@@ -19,7 +19,10 @@ public:
     virtual ~DelegueDSelectionTable() = default;
     // None: the delegate does not answer.
     virtual std::optional<bool> tableViewShouldSelectRow(DSelectionTableView&, long) { return std::nullopt; }
-    virtual void tableViewWillDisplayCell(DSelectionTableView&, CelluleTable&, long) {}
+    // Each cell of a row, column by column, before it is drawn (on screen
+    // as in the model: a toolkit shows the table's own drawing): the
+    // delegate may change its value or take its drawing.
+    virtual void tableViewWillDisplayCell(DSelectionTableView&, CelluleTable&, int /*colonne*/, long /*ligne*/) {}
 };
 
 class DSelectionTableView : public plat::ui::VueTable {
@@ -37,12 +40,13 @@ public:
     void ajusteCellule(CelluleTable& cellule, const ColonneTable* colonne, long ligne) const;
 
     // The columns, by their widths from the left (none given: one column
-    // as wide as the table). Each is drawn at its place; the first goes
-    // through the delegate's tableViewWillDisplayCell.
+    // as wide as the table). Each cell is drawn at its place once the
+    // delegate's tableViewWillDisplayCell has prepared it.
     void MetsLargeursColonnes(std::vector<double> largeurs) { largeurs_ = std::move(largeurs); }
     std::vector<double> LargeursColonnes() const override;
 
     bool ToucheEnfoncee(const plat::ui::EvenementClavier& e) override;
+    // The rows that meet the area (of the bounds), their selection first.
     void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
 
 private:

@@ -419,14 +419,18 @@ void TexoTableView::DessineCellules(ContexteDessin& c, long r, double x, double 
         CelluleTable cellule;
         cellule.valeur = source_->tableViewObjectValue(*this, col, r);
         if (delegue_ != nullptr) delegue_->tableViewWillDisplayCell(*this, cellule, col, r);
-        if (cellule.valeur.Longueur() > 0) {
+        // On screen, inset by the intercell room (a printed row uses the
+        // page's own column widths).
+        const double dx = pourImpression ? 0 : std::min(espacement_.largeur, largeurs[i]) / 2;
+        const double dy = pourImpression ? 0 : std::min(espacement_.hauteur, hauteur) / 2;
+        const Rect r0{x + dx, y + dy, largeurs[i] - 2 * dx, hauteur - 2 * dy};
+        if (cellule.dessin && !pourImpression) {
+            // A cell its delegate draws (a view of its own) on screen; a
+            // printed row shows its value.
+            cellule.dessin(c, r0);
+        } else if (cellule.valeur.Longueur() > 0) {
             TexteAttribue texte = cellule.valeur;
             if (pourImpression) changeFontFace(texte, kNomPoliceSysteme, true, kTaillePoliceEtiquette);
-            // On screen, inset by the intercell room (a printed row uses
-            // the page's own column widths).
-            const double dx = pourImpression ? 0 : std::min(espacement_.largeur, largeurs[i]) / 2;
-            const double dy = pourImpression ? 0 : std::min(espacement_.hauteur, hauteur) / 2;
-            const Rect r0{x + dx, y + dy, largeurs[i] - 2 * dx, hauteur - 2 * dy};
             c.Sauve();
             c.Decoupe(Chemin::Rectangle(r0));
             DessineTexteAttribue(c, texte, r0);

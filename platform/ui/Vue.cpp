@@ -134,18 +134,22 @@ void Vue::DessineTout(ContexteDessin& c)
     if (cachee_) return;
     Dessine(c, limites_);
     DessineSurcouche(c, limites_);
-    if (decoupeSousVues_ && !sousVues_.empty()) {
+    const bool decoupe = decoupeSousVues_ && !sousVues_.empty();
+    if (decoupe) {
         c.Sauve();
         c.Decoupe(Chemin::Rectangle(limites_));
     }
-    for (const auto& v : sousVues_) {
+    // By index: a view's drawing may add a view beside it (a table's cell
+    // places a spinner in the table's superview), which is drawn in turn.
+    for (size_t i = 0; i < sousVues_.size(); ++i) {
+        Vue* v = sousVues_[i].get();
         if (v->cachee_) continue;
         c.Sauve();
         c.Translate(v->cadre_.x - v->limites_.x, v->cadre_.y - v->limites_.y);
         v->DessineTout(c);
         c.Restaure();
     }
-    if (decoupeSousVues_ && !sousVues_.empty()) c.Restaure();
+    if (decoupe) c.Restaure();
     aAfficher_ = {};
 }
 

@@ -96,6 +96,10 @@ void MetsImageBouton(GtkWidget* bouton, const std::string& nom)
 // Set while a window draws: what the model's drawing changes needs no
 // other frame.
 bool gEnDessin = false;
+// The toolkit's drawings of the model under way, and whether the natives'
+// placement waits for the next turn.
+int gDessinsEnCours = 0;
+bool gPlacementDemande = false;
 
 // A native widget over the content takes its view's frame (its margins and
 // its size request), never the size its content asks: a web view asks for
@@ -239,10 +243,29 @@ PairGtk* PairGtk::De(const Fenetre& fenetre)
 
 void PairGtk::RedessineToutes()
 {
+    if (gDessinsEnCours > 0 && !gPlacementDemande) {
+        gPlacementDemande = true;
+        AuProchainTour(
+            [](void*) {
+                gPlacementDemande = false;
+                for (PairGtk* p : Vivantes()) p->PlaceNatifs();
+            },
+            nullptr);
+    }
     for (PairGtk* p : Vivantes()) {
-        p->PlaceNatifs();
+        if (gDessinsEnCours == 0) p->PlaceNatifs();
         p->Redessine();
     }
+}
+
+PairGtk::PendantDessin::PendantDessin()
+{
+    ++gDessinsEnCours;
+}
+
+PairGtk::PendantDessin::~PendantDessin()
+{
+    --gDessinsEnCours;
 }
 
 void PairGtk::EnregistreWidgetNatif(const Vue& vue, GtkWidget* widget)
@@ -685,7 +708,10 @@ void PairGtk::Dessine(GtkDrawingArea*, cairo_t* cr, int, int, gpointer moi)
     cairo_paint(cr);
     ContexteDessin c;
     gEnDessin = true;
-    p->modele_->Dessine(c);
+    {
+        const PendantDessin dessin;
+        p->modele_->Dessine(c);
+    }
     gEnDessin = false;
     RejoueSurCairo(cr, c);
 }

@@ -43,6 +43,17 @@ public:
 
     // Every live window peer (to draw them again on a change of a view).
     static void RedessineToutes();
+    // Held while the toolkit draws the model (a window's content, a list's
+    // cell): the native widgets a drawing adds, moves or shows (a cell's
+    // spinner) are placed on the next turn of the loop, never within the
+    // toolkit's snapshot, where a widget has no allocation yet.
+    class PendantDessin {
+    public:
+        PendantDessin();
+        ~PendantDessin();
+        PendantDessin(const PendantDessin&) = delete;
+        PendantDessin& operator=(const PendantDessin&) = delete;
+    };
     static PairGtk* De(const Fenetre& fenetre);
 
     // A toolkit widget that shows a model view itself (a web view): placed

@@ -660,8 +660,11 @@ void VueListeGtk::DessineCellule(GtkDrawingArea*, cairo_t* cr, int largeur, int 
     // Only the row's part is asked for (a table draws the rows that meet
     // it): a cell costs one row, not the whole list.
     const Rect rangee{lim.x, lim.y + r.y, lim.largeur, r.hauteur};
-    l->table_.Dessine(c, rangee);
-    l->table_.DessineSurcouche(c, lim);
+    {
+        const PairGtk::PendantDessin dessin;
+        l->table_.Dessine(c, rangee);
+        l->table_.DessineSurcouche(c, lim);
+    }
     cairo_rectangle(cr, 0, 0, largeur, hauteur);
     cairo_clip(cr);
     RejoueSurCairo(cr, c);

@@ -173,6 +173,49 @@ TEST(DSelectionTableView, ChaqueColonneDonneeEstDessineeASaPlace)
     EXPECT_EQ(deux[2].first, "Citations");
 }
 
+// The delegate prepares every cell of the rows drawn, column by column; a
+// cell whose drawing it takes is drawn by it at the cell's frame, in place
+// of its value; rows outside the area are neither prepared nor drawn.
+class Preparateur : public DelegueDSelectionTable {
+public:
+    void tableViewWillDisplayCell(DSelectionTableView&, CelluleTable& cellule, int colonne, long ligne) override
+    {
+        vues.emplace_back(colonne, ligne);
+        if (colonne == 0 && ligne == 1) cellule.valeur = TexteAttribue("Changé");
+        if (colonne == 1 && ligne == 0)
+            cellule.dessin = [this](ContexteDessin&, const Rect& cadre) { cadres.push_back(cadre); };
+    }
+    std::vector<std::pair<int, long>> vues;
+    std::vector<Rect> cadres;
+};
+
+TEST(DSelectionTableView, LeDeleguePrepareChaqueCelluleAvantSonDessin)
+{
+    Fenetre f;
+    auto& t = f.VueContenu().AjouteNouvelle<DSelectionTableView>(Rect{0, 0, 220, 60});
+    t.MetsSource([] { return 3L; }, [](long l, int c) { return (c == 0 ? "titre " : "") + std::to_string(l); });
+    t.Recharge();
+    t.MetsHauteurLigne(20);
+    t.MetsLargeursColonnes({180, 40});
+    Preparateur d;
+    t.setDelegate(&d);
+    ContexteDessin c;
+    t.Dessine(c, Rect{0, 0, 220, 40});
+    EXPECT_EQ(d.vues, (std::vector<std::pair<int, long>>{{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
+    ASSERT_EQ(d.cadres.size(), 1u);
+    EXPECT_EQ(d.cadres[0], (Rect{180, 0, 40, 20}));
+    std::vector<std::string> textes;
+    for (const auto& e : c.Liste())
+        if (e.genre == ElementAffichage::Texte) textes.push_back(e.texte);
+    EXPECT_EQ(textes, (std::vector<std::string>{"titre 0", "Changé", "1"}));
+    // One row's area: that row only.
+    d.vues.clear();
+    ContexteDessin une;
+    t.Dessine(une, t.RectDeLigne(2));
+    EXPECT_EQ(d.vues, (std::vector<std::pair<int, long>>{{0, 2}, {1, 2}}));
+    t.setDelegate(nullptr);
+}
+
 TEST(DSelectionTableView, LeContourDeDepot)
 {
     Fenetre f;

@@ -282,6 +282,36 @@ TEST(TexoTableView, LEspacementVerticalAgranditLesRangees)
     EXPECT_EQ(f.table->Cadre().hauteur, 50 * 20);
 }
 
+// A cell whose drawing its delegate takes is drawn by it, in the cell's
+// inset frame, instead of its value; printed, the row shows the value.
+class DelegueDessin : public DelegueTexoTable {
+public:
+    void tableViewWillDisplayCell(TexoTableView&, CelluleTable& cellule, const ColonneTable& c, long r) override
+    {
+        if (c.identifiant == "b" && r == 1)
+            cellule.dessin = [this](ContexteDessin&, const Rect& cadre) { cadres.push_back(cadre); };
+    }
+    std::vector<Rect> cadres;
+};
+
+TEST(TexoTableView, UneCelluleDessineeParSonDelegueRemplaceSaValeur)
+{
+    Fixture f(3);
+    DelegueDessin d;
+    f.table->setDelegate(&d);
+    ContexteDessin c;
+    f.table->Dessine(c, Rect{0, 0, 300, 100});
+    ASSERT_EQ(d.cadres.size(), 1U);
+    EXPECT_EQ(d.cadres[0], (Rect{100, 20, 200, 20}));
+    std::vector<std::string> textes;
+    for (const ElementAffichage& e : c.Liste())
+        if (e.genre == ElementAffichage::Texte) textes.push_back(e.texte);
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), "b1"), 0);
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), "b0"), 1);
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), "a1"), 1);
+    f.table->setDelegate(nullptr);
+}
+
 // Type-select keeps to the rows the delegate lets a person select.
 TEST(TexoTableView, LaSelectionParFrappeDemandeAuDelegue)
 {

@@ -279,6 +279,33 @@ TEST(Vues, TestDePointEtConversion)
     EXPECT_EQ(retiree->RetireDeSuperVue(), nullptr);
 }
 
+// A view whose drawing adds views beside it (a table's cell placing its
+// spinner in the table's superview): the walk goes on over the grown list,
+// the new views drawn in turn.
+class VueQuiAjoute : public Vue {
+public:
+    using Vue::Vue;
+    void Dessine(ContexteDessin& c, const Rect& rect) override
+    {
+        c.Remplis(Chemin::Rectangle(rect), Couleur::Noir());
+        for (int i = 0; i < 8 && SuperVue() != nullptr && SuperVue()->SousVues().size() < 10; ++i)
+            SuperVue()->AjouteNouvelle<VueQuiAjoute>(Rect{0, 0, 1, 1});
+    }
+};
+
+TEST(Vues, UnDessinQuiAjouteUneVoisineLaDessineAussi)
+{
+    Vue racine(Rect{0, 0, 100, 100});
+    racine.AjouteNouvelle<VueQuiAjoute>(Rect{0, 0, 10, 10});
+    ContexteDessin c;
+    racine.DessineTout(c);
+    ASSERT_EQ(racine.SousVues().size(), 10U);
+    long remplis = 0;
+    for (const auto& e : c.Liste())
+        if (e.genre == ElementAffichage::Remplis) ++remplis;
+    EXPECT_EQ(remplis, 10) << "each view drawn once";
+}
+
 TEST(Alertes, ModaleRepondueParLeRepondeurOuParRetour)
 {
     {

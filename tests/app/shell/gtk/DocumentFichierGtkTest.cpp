@@ -500,15 +500,7 @@ TEST(ProgrammeDocumentGtk, AKillBetweenTheWriteAndTheRenameLeavesTheOldFileWhole
         << "the program's document and corrector windows";
     usleep(500000);
     // The corrector's window closed as a window manager closes it.
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = correcteur;
-    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, correcteur, False, NoEventMask, &e);
-    XFlush(d);
+    essai_ecran::DemandeFermeture(d, correcteur);
     ASSERT_TRUE(attends([&] { return FenetreX(d, titreCorrecteur, true) == 0; }, 10000)) << "the corrector closed";
     XRaiseWindow(d, document);
     XSetInputFocus(d, document, RevertToParent, CurrentTime);

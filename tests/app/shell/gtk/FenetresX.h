@@ -64,6 +64,20 @@ inline void Tape(Display* d, KeySym touche, bool controle = false)
     XFlush(d);
 }
 
+// The window's close box, as a window manager asks it.
+inline void DemandeFermeture(Display* d, Window w)
+{
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XFlush(d);
+}
+
 // The picture of another program's window, read from the X server.
 inline bool CaptureX(Display* d, Window w, const std::string& chemin)
 {

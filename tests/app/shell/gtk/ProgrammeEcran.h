@@ -17,16 +17,9 @@
 #include "app/shell/TexoDocument.h"
 #include "base/text/UniChaine.h"
 #include "platform/ui/Fenetre.h"
+#include "tests/app/shell/gtk/ProgrammeLance.h"
 
 namespace essai_ecran {
-
-inline std::string Lis(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 inline std::string Exemple()
 {

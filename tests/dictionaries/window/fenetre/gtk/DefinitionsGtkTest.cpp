@@ -52,26 +52,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The page's rectangle of the first element of a selector, in the web
-// view's coordinates ("l t w h"); empty when the page has none.
-plat::ui::Rect RectDe(plat::web::VueWeb& vue, const std::string& selecteur)
-{
-    const std::string r = vue.EvalueScript("(() => { const e = document.querySelector('" + selecteur +
-                                           "'); if (!e) return ''; const r = e.getBoundingClientRect(); "
-                                           "return r.left + ' ' + r.top + ' ' + r.width + ' ' + r.height; })()");
-    plat::ui::Rect rect{};
-    if (r.empty()) return rect;
-    std::sscanf(r.c_str(), "%lf %lf %lf %lf", &rect.x, &rect.y, &rect.largeur, &rect.hauteur);
-    return rect;
-}
-
+using ecran_dictionnaires::DansLaFenetre;
+using ecran_dictionnaires::RectDe;
 using essai_ecran::PixelsSombres;
-
-plat::ui::Rect DansLaFenetre(const plat::web::VueWeb& vue, const plat::ui::Rect& r)
-{
-    const plat::ui::Rect cadre = vue.VersFenetre(vue.Limites());
-    return plat::ui::Rect{cadre.x + r.x, cadre.y + r.y, r.largeur, r.hauteur};
-}
 
 TEST(DefinitionsGtk, EteSonHomographeEtreEtLeRetour)
 {

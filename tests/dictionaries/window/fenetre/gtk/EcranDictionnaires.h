@@ -1,8 +1,10 @@
 #pragma once
 // Helpers of the dictionaries window's screen tests: a folder of the test's
 // own for its pictures, dumps and settings, a row of a table by its text,
-// and the application opening the window on a word.
+// the application opening the window on a word, and where a page puts an
+// element.
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "platform/ui/FabriquePairs.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/VueTable.h"
+#include "platform/web/VueWeb.h"
 
 namespace ecran_dictionnaires {
 
@@ -84,6 +87,26 @@ inline std::string DumpSansEcran(const std::string& dossier, int onglet, const c
         }
     });
     return dump;
+}
+
+// The page's rectangle of the first element of a selector, in the web
+// view's coordinates ("l t w h"); empty when the page has none.
+inline plat::ui::Rect RectDe(plat::web::VueWeb& vue, const std::string& selecteur)
+{
+    const std::string r = vue.EvalueScript("(() => { const e = document.querySelector('" + selecteur +
+                                           "'); if (!e) return ''; const r = e.getBoundingClientRect(); "
+                                           "return r.left + ' ' + r.top + ' ' + r.width + ' ' + r.height; })()");
+    plat::ui::Rect rect{};
+    if (r.empty()) return rect;
+    std::sscanf(r.c_str(), "%lf %lf %lf %lf", &rect.x, &rect.y, &rect.largeur, &rect.hauteur);
+    return rect;
+}
+
+// A rectangle of a web view's page in its window's content.
+inline plat::ui::Rect DansLaFenetre(const plat::web::VueWeb& vue, const plat::ui::Rect& r)
+{
+    const plat::ui::Rect cadre = vue.VersFenetre(vue.Limites());
+    return plat::ui::Rect{cadre.x + r.x, cadre.y + r.y, r.largeur, r.hauteur};
 }
 
 }  // namespace ecran_dictionnaires
