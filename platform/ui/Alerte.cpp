@@ -185,8 +185,11 @@ void Alerte::Repond()
         std::lock_guard l(gMutexRepondeur);
         r = gRepondeur;
     }
+    // The responder may press a button whose answer ends the alert's owner
+    // and with it the alert: nothing of it is read after that.
+    const std::weak_ptr<bool> vivante = vivante_;
     if (r) r(*this);
-    if (repondue_) return;
+    if (vivante.expired() || repondue_) return;
     Controle* retour = nullptr;
     for (Controle* b : boutons_) {
         if (b->EquivalentClavier() == "\r") retour = b;

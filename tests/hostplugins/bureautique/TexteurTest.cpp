@@ -350,9 +350,14 @@ TEST_F(TexteurTest, ChaqueInterfaceManquanteEstNommee)
     for (auto& c : cas) {
         auto* contexte = new essai::ContexteFactice();
         Reference<uno::XComponentContext> refContexte(contexte);
+        // Each stand-in is held from its making, so that the ones a case
+        // leaves unlinked are released with the others.
         auto* gestionnaire = new essai::GestionnaireFactice();
+        const Reference<uno::XInterface> gardeGestionnaire(static_cast<cppu::OWeakObject*>(gestionnaire));
         auto* bureau = new essai::BureauFactice();
+        const Reference<uno::XInterface> gardeBureau(static_cast<cppu::OWeakObject*>(bureau));
         auto* cadre = new essai::CadreFactice();
+        const Reference<uno::XInterface> gardeCadre(static_cast<cppu::OWeakObject*>(cadre));
         auto* controleur = new essai::ControleurFactice();
         Reference<com::sun::star::frame::XController> refControleur(controleur);
         if (c.manque != kGestionnaire) contexte->monGestionnaire.set(gestionnaire);
