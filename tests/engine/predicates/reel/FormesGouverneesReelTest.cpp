@@ -217,7 +217,9 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         // A form in «-ez» after «avoir» with a comma between, or after
         // «avez» of another clause.
         {"Si vous avez, cliquez sur le bouton.", 4},
-        {"Quand vous l\xD5" "avez, cliquez ici.", 6},
+        {"Quand vous l\xD5"
+         "avez, cliquez ici.",
+         6},
         // A label with its capital.
         {"R\x8Eglez l\xD5option \x88 Activ\x8E pour afficher la grille.", 4},
         // «puis», an adverb here, is also a form of «pouvoir».
