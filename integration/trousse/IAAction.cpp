@@ -14,7 +14,6 @@
 #include "integration/trousse/IAActionNonLogique.h"
 #include "integration/trousse/IAActionOuLogique.h"
 #include "integration/trousse/IAActionSi.h"
-#include "integration/trousse/IALog_.h"
 #include "integration/trousse/IARepartiteurExecuteurAction.h"
 
 namespace integ {
@@ -22,13 +21,7 @@ namespace integ {
 bool IAAction::ExecuteEtVerifiePrivilegesAvecVariables(const plat::ValeurPref& variables) const
 {
     if (!monPrivilegeRootNecessaire) return ExecuteAvecVariables(variables);
-    const auto repartiteur = IARepartiteurExecuteurAction::Partage();
-    if (!repartiteur) {
-        IALog_::Partagee().Log(std::string(NomClasse()) +
-                               " - cette étape demande les droits d'administrateur, et aucun exécuteur n'est là.");
-        return false;
-    }
-    return repartiteur->ExecuteAction(*this, variables);
+    return IARepartiteurExecuteurAction::Partage()->ExecuteAction(*this, variables);
 }
 
 std::string IAAction::EnArchiveSequentielle() const

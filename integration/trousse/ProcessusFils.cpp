@@ -25,9 +25,18 @@ bool ProcessusFils::Lance(const Lancement& lancement, std::string& raison)
         ::close(sortie_[1]);
         return false;
     }
+    int entree_[2] = {-1, -1};
+    if (lancement.entreeParTube && ::pipe2(entree_, O_CLOEXEC) != 0) {
+        raison = strerror(errno);
+        for (int fd : {sortie_[0], sortie_[1], erreur_[0], erreur_[1]}) ::close(fd);
+        return false;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (lancement.entreeParTube)
+        posix_spawn_file_actions_adddup2(&actions, entree_[0], 0);
+    else
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, sortie_[1], 1);
     posix_spawn_file_actions_adddup2(&actions, erreur_[1], 2);
     if (lancement.dossierCourant) posix_spawn_file_actions_addchdir_np(&actions, lancement.dossierCourant->c_str());
@@ -48,20 +57,30 @@ bool ProcessusFils::Lance(const Lancement& lancement, std::string& raison)
     posix_spawn_file_actions_destroy(&actions);
     ::close(sortie_[1]);
     ::close(erreur_[1]);
+    if (entree_[0] >= 0) ::close(entree_[0]);
     if (erreur != 0) {
         monPid = -1;
         ::close(sortie_[0]);
         ::close(erreur_[0]);
+        if (entree_[1] >= 0) ::close(entree_[1]);
         raison = strerror(erreur);
         return false;
     }
     mesFd[0] = sortie_[0];
     mesFd[1] = erreur_[0];
+    monFdEntree = entree_[1];
     return true;
+}
+
+void ProcessusFils::FermeEntree()
+{
+    if (monFdEntree >= 0) ::close(monFdEntree);
+    monFdEntree = -1;
 }
 
 ProcessusFils::~ProcessusFils()
 {
+    FermeEntree();
     for (int& fd : mesFd) {
         if (fd >= 0) ::close(fd);
         fd = -1;

@@ -1,7 +1,8 @@
 #pragma once
 // A program started by the integration side: through posix_spawn with an
 // argument vector, never through a shell, its standard output and error on
-// two pipes the caller reads, its standard input on /dev/null.
+// two pipes the caller reads, its standard input on /dev/null or on a pipe
+// the caller writes.
 #include <sys/types.h>
 
 #include <optional>
@@ -18,6 +19,8 @@ public:
         std::optional<std::string> dossierCourant;
         // Given: the program's whole environment (nothing inherited).
         std::optional<std::vector<std::pair<std::string, std::string>>> environnement;
+        // The standard input on a pipe (FdEntree) instead of /dev/null.
+        bool entreeParTube = false;
     };
 
     // Starts the program; false, with the reason, when it cannot be.
@@ -27,6 +30,10 @@ public:
     pid_t Pid() const { return monPid; }
     int FdSortie() const { return mesFd[0]; }
     int FdErreur() const { return mesFd[1]; }
+    // The write end of the program's standard input (with entreeParTube);
+    // -1 otherwise or once closed.
+    int FdEntree() const { return monFdEntree; }
+    void FermeEntree();
     // Reads what is ready on one of the two pipes into its buffer; false at
     // its end (the pipe is then closed).
     bool LisPret(int quel);
@@ -45,6 +52,7 @@ public:
 private:
     pid_t monPid = -1;
     int mesFd[2] = {-1, -1};
+    int monFdEntree = -1;
     bool monTermine = false;
     int monStatut = -1;
 };

@@ -57,6 +57,8 @@ public:
     // while its bytes are still coming, Refusee (for good) when its length is
     // over the limit or its message does not read.
     Etat Suivante(MessageIPC& message);
+    // Whether bytes of a frame not whole yet are held.
+    bool EnCours() const { return monDebut < mesOctets.size(); }
 
 private:
     std::vector<uint8_t> mesOctets;

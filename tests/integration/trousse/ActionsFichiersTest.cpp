@@ -272,11 +272,15 @@ TEST_F(Actions, PrivilegesParLeRepartiteur)
 {
     auto action = integ::IAActionCreeDossier::ActionAvecChemin("${BASE}/systeme", std::nullopt, true);
     action->MetsPrivilegeRootNecessaire(true);
-    // No dispatcher: the flagged step fails, with its line.
-    integ::IARepartiteurExecuteurAction::Installe(nullptr);
+    // No executor can be started (no pkexec): the flagged step fails, is
+    // not run here, and the log says why.
+    auto sansPkexec = std::make_shared<integ::IARepartiteurExecuteurAction>();
+    sansPkexec->MetsCheminPkexec(Chemin("absent/pkexec"));
+    integ::IARepartiteurExecuteurAction::Installe(sansPkexec);
     EXPECT_FALSE(action->ExecuteEtVerifiePrivilegesAvecVariables(Variables()));
     EXPECT_FALSE(fs::exists(Chemin("systeme")));
-    EXPECT_NE(Journal().find("demande les droits d'administrateur"), std::string::npos);
+    EXPECT_NE(Journal().find("IARepartiteurExecuteurAction Erreur survenu lors du demarrage root no="),
+              std::string::npos);
 
     auto repartiteur = std::make_shared<RepartiteurEssai>();
     integ::IARepartiteurExecuteurAction::Installe(repartiteur);

@@ -13,13 +13,13 @@
 #include "integration/trousse/IAActionFichierExiste.h"
 #include "integration/trousse/IAListeApplicationsIntegration.h"
 #include "integration/trousse/IARepartiteurExecuteurAction.h"
-#include "tests/integration/trousse/EssaiTrousse.h"
+#include "tests/integration/trousse/EssaiExecuteur.h"
 
 extern char** environ;
 
 namespace {
 
-using essai_integration::AvecMaison;
+using essai_integration::AvecExecuteur;
 using namespace integ;
 namespace fs = std::filesystem;
 
@@ -54,7 +54,7 @@ public:
     int recues = 0;
 };
 
-class Installation : public AvecMaison {
+class Installation : public AvecExecuteur {
 protected:
     Installation()
     {
@@ -216,6 +216,28 @@ TEST_F(Installation, SansEtatNiCritere)
     IAListeApplicationsIntegration liste(std::make_shared<IAIntegration>(Description(Installe())), {*hote});
     liste.RechercheIntegrationsExistantes();
     EXPECT_FALSE(liste.ListeApplications()[0].EstIntegray());
+}
+
+// The real dispatcher and executor (started by the tests' pkexec): two
+// privileged steps of one installation ask the user once.
+TEST_F(Installation, DeuxEtapesPrivilegieesUneSeuleAuthentification)
+{
+    IAScriptIntegration::Actions etapes;
+    for (const char* chemin : {"${PROFIL}/connecteur", "${PROFIL}/connecteur/partage"}) {
+        auto etape = IAActionCreeDossier::ActionAvecChemin(chemin, std::nullopt, true);
+        etape->MetsPrivilegeRootNecessaire(true);
+        etapes.push_back(std::shared_ptr<const IAAction>(std::move(etape)));
+    }
+    IARepartiteurExecuteurAction::Installe(repartiteur);
+    const IAIntegration d = Description(etapes, false);
+    EXPECT_TRUE(d.EffectueIntegrationPourApplication(*hote, true, false, nullptr));
+    EXPECT_EQ(Demarrages(), 1);
+    EXPECT_TRUE(fs::is_directory(Chemin("profil/connecteur/partage")));
+    // Both ran in the executor, not here.
+    const std::string executeur = JournalExecuteur();
+    EXPECT_NE(executeur.find("IAExecuteurAction executeAction:IAActionCreeDossier"), std::string::npos);
+    EXPECT_NE(executeur.rfind("IAExecuteurAction executeAction:IAActionCreeDossier"),
+              executeur.find("IAExecuteurAction executeAction:IAActionCreeDossier"));
 }
 
 }  // namespace

@@ -8,12 +8,21 @@
 //   essai-integration dossier               prints its working folder
 //   essai-integration journal MESSAGE       writes one line to the shared log
 //   essai-integration ignore-fin SECONDES   sleeps, deaf to the end signal
+// and, by the name it is called under (a link of the test's):
+//   pkexec PROGRAMME     the tests' pkexec: appends a line to the file
+//                        $ELVORIN_ESSAI_PKEXEC_JOURNAL, then exits with
+//                        $ELVORIN_ESSAI_PKEXEC_STATUT when set (126: the
+//                        dialog dismissed), else becomes PROGRAMME, with the
+//                        user's rights, asking nothing
+//   executeur-tardif     becomes $ELVORIN_ESSAI_EXECUTEUR half a second late
+//   executeur-muet       says nothing for five seconds
 #include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "integration/trousse/IALog_.h"
@@ -22,6 +31,31 @@ extern char** environ;
 
 int main(int argc, char** argv)
 {
+    const std::string nom = std::filesystem::path(argv[0]).filename();
+    if (nom == "pkexec") {
+        if (argc != 2) return 127;
+        if (const char* journal = std::getenv("ELVORIN_ESSAI_PKEXEC_JOURNAL")) {
+            if (FILE* f = std::fopen(journal, "a")) {
+                std::fprintf(f, "%s\n", argv[1]);
+                std::fclose(f);
+            }
+        }
+        if (const char* statut = std::getenv("ELVORIN_ESSAI_PKEXEC_STATUT")) return std::atoi(statut);
+        ::execv(argv[1], argv + 1);
+        return 127;
+    }
+    if (nom == "executeur-tardif") {
+        ::usleep(500000);
+        const char* executeur = std::getenv("ELVORIN_ESSAI_EXECUTEUR");
+        if (executeur == nullptr) return 64;
+        char* arguments[] = {const_cast<char*>(executeur), nullptr};
+        ::execv(executeur, arguments);
+        return 127;
+    }
+    if (nom == "executeur-muet") {
+        ::sleep(5);
+        return 0;
+    }
     if (argc < 2) return 64;
     const std::string mode = argv[1];
     if (mode == "dors" && argc > 2) {
