@@ -79,7 +79,8 @@ int main()
     auto service =
         plat::ServiceIPC::Enregistre(std::string(integ::IAExecuteurActionNomEnregistrement), RacineRefusante(), boucle);
     if (!service) {
-        Log("ServiteurActions le nom est deja pris : un autre executeur tourne");
+        Log("ServiteurActions le nom ne peut etre pris : un autre executeur le tient, ou le dossier des services est "
+            "refuse");
         return kSortie;
     }
     if (!canal.Envoie(Annonce(integ::comm::kEnregistre))) return kSortie;

@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "integration/trousse/IALog_.h"
-#include "integration/trousse/TypesMime.h"
 #include "platform/sys/AttributsMac.h"
 
 namespace integ {
@@ -29,6 +28,7 @@ void IARechercheApplications::TrouveApplicationsPourIntegrations(std::vector<Ent
 void IARechercheApplications::TrouveApplicationsPourIntegrationsIci(const std::vector<Entree>& entrees)
 {
     std::vector<Element> sortie;
+    const IndexTypesMime index;
     const auto annulee = [this] {
         if (const auto d = monDeleguay.lock()) d->RechercheApplicationsAnnulee(*this);
     };
@@ -36,12 +36,13 @@ void IARechercheApplications::TrouveApplicationsPourIntegrationsIci(const std::v
         if (rechercheAnnulee) return annulee();
         if (const auto* integration = std::get_if<std::shared_ptr<const IAIntegration>>(&entree)) {
             if (!*integration) continue;
-            for (auto& liste : TrouveApplicationsPourIntegration(**integration)) sortie.emplace_back(std::move(liste));
+            for (auto& liste : TrouveApplicationsPourIntegration(**integration, index))
+                sortie.emplace_back(std::move(liste));
         } else {
             std::vector<Listes> groupe;
             for (const auto& integration : std::get<Groupe>(entree)) {
                 if (rechercheAnnulee) break;
-                groupe.push_back(integration ? TrouveApplicationsPourIntegration(*integration) : Listes());
+                groupe.push_back(integration ? TrouveApplicationsPourIntegration(*integration, index) : Listes());
             }
             sortie.emplace_back(std::move(groupe));
         }
@@ -53,10 +54,16 @@ void IARechercheApplications::TrouveApplicationsPourIntegrationsIci(const std::v
 IARechercheApplications::Listes IARechercheApplications::TrouveApplicationsPourIntegration(
     const IAIntegration& integration) const
 {
+    return TrouveApplicationsPourIntegration(integration, IndexTypesMime());
+}
+
+IARechercheApplications::Listes IARechercheApplications::TrouveApplicationsPourIntegration(
+    const IAIntegration& integration, const IndexTypesMime& index) const
+{
     const auto sonde = CreerFichierAvecExtension(integration.ExtensionFichier(), integration.CreateurHFS());
     if (!sonde) return {};
     std::vector<IAApplication> gardees;
-    for (const std::string& emplacement : TrouveApplicationsPourFichier(*sonde)) {
+    for (const std::string& emplacement : TrouveApplicationsPourFichier(*sonde, index)) {
         IAApplication application(emplacement);
         if (!integration.AccepteApplication(application)) continue;
         if (std::find(gardees.begin(), gardees.end(), application) != gardees.end()) continue;
@@ -91,9 +98,15 @@ std::optional<std::string> IARechercheApplications::CreerFichierAvecExtension(
 
 std::vector<std::string> IARechercheApplications::TrouveApplicationsPourFichier(const std::string& chemin)
 {
+    return TrouveApplicationsPourFichier(chemin, IndexTypesMime());
+}
+
+std::vector<std::string> IARechercheApplications::TrouveApplicationsPourFichier(const std::string& chemin,
+                                                                                const IndexTypesMime& index)
+{
     const std::string extension = std::filesystem::path(chemin).extension().string();
     if (extension.size() < 2) return {};
-    return EntreesPourTypes(TypesMimePourExtension(extension.substr(1)));
+    return index.EntreesPourTypes(index.TypesPourExtension(extension.substr(1)));
 }
 
 }  // namespace integ

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "integration/trousse/IAListeApplicationsIntegration.h"
+#include "integration/trousse/IndexTypesMime.h"
 
 namespace integ {
 
@@ -53,12 +54,17 @@ public:
     // The search's body, on the calling thread.
     void TrouveApplicationsPourIntegrationsIci(const std::vector<Entree>& entrees);
     Listes TrouveApplicationsPourIntegration(const IAIntegration& integration) const;
+    // The same with the kinds of document read already (one search reads
+    // them once for all its descriptions).
+    Listes TrouveApplicationsPourIntegration(const IAIntegration& integration, const IndexTypesMime& index) const;
     // A new empty file «lookup…<.extension>» in the user's temporary folder;
     // none for an empty extension or a creator that is not four characters.
     static std::optional<std::string> CreerFichierAvecExtension(const std::string& extension,
                                                                 const std::optional<std::string>& createurHFS);
     // The desktop entries that open the file, by its extension's types.
     static std::vector<std::string> TrouveApplicationsPourFichier(const std::string& chemin);
+    static std::vector<std::string> TrouveApplicationsPourFichier(const std::string& chemin,
+                                                                  const IndexTypesMime& index);
 
 private:
     IARechercheApplications() = default;

@@ -158,7 +158,7 @@ TEST_F(Executeur, UnSecondExecuteurSArreteAussitot)
     auto second = Repartiteur();
     EXPECT_FALSE(second->DemarreEnRoot(true));
     EXPECT_EQ(Demarrages(), 2);
-    EXPECT_NE(JournalExecuteur().find("ServiteurActions le nom est deja pris"), std::string::npos);
+    EXPECT_NE(JournalExecuteur().find("ServiteurActions le nom ne peut etre pris"), std::string::npos);
     const std::string journal = Journal();
     EXPECT_NE(journal.find("IARepartiteurExecuteurAction Impossible de se connecter au processus"), std::string::npos);
     EXPECT_NE(journal.find("IARepartiteurExecuteurAction Impossible d'établir la connexion."), std::string::npos);
