@@ -24,25 +24,29 @@ std::string Minuscules(std::string s)
 
 }  // namespace
 
+void IndexTypesMime::LisGlobs(std::istream& fichier, std::vector<Glob>& globs)
+{
+    for (std::string ligne; std::getline(fichier, ligne);) {
+        if (ligne.empty() || ligne[0] == '#') continue;
+        // «poids:type:motif[:drapeaux]»
+        const size_t a = ligne.find(':');
+        const size_t b = a == std::string::npos ? a : ligne.find(':', a + 1);
+        if (b == std::string::npos) continue;
+        // Only the extensions' patterns («*.ext») are ever asked for.
+        if (ligne.compare(b + 1, 2, "*.") != 0) continue;
+        const size_t c = ligne.find(':', b + 1);
+        globs.push_back({std::atoi(ligne.substr(0, a).c_str()), ligne.substr(a + 1, b - a - 1),
+                         Minuscules(ligne.substr(b + 1, c == std::string::npos ? std::string::npos : c - b - 1))});
+    }
+}
+
 const std::vector<IndexTypesMime::Glob>& IndexTypesMime::Globs() const
 {
     if (mesGlobs) return *mesGlobs;
     mesGlobs.emplace();
     for (const std::string& dossier : DossiersDonneesXDG()) {
         std::ifstream globs(dossier + "/mime/globs2");
-        for (std::string ligne; std::getline(globs, ligne);) {
-            if (ligne.empty() || ligne[0] == '#') continue;
-            // «poids:type:motif[:drapeaux]»
-            const size_t a = ligne.find(':');
-            const size_t b = a == std::string::npos ? a : ligne.find(':', a + 1);
-            if (b == std::string::npos) continue;
-            // Only the extensions' patterns («*.ext») are ever asked for.
-            if (ligne.compare(b + 1, 2, "*.") != 0) continue;
-            const size_t c = ligne.find(':', b + 1);
-            mesGlobs->push_back(
-                {std::atoi(ligne.substr(0, a).c_str()), ligne.substr(a + 1, b - a - 1),
-                 Minuscules(ligne.substr(b + 1, c == std::string::npos ? std::string::npos : c - b - 1))});
-        }
+        LisGlobs(globs, *mesGlobs);
     }
     return *mesGlobs;
 }

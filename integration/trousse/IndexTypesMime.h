@@ -4,6 +4,7 @@
 // a search asks about many extensions while reading each file one time.
 // Each part is read when first asked for; the index answers as the
 // machine was then.
+#include <istream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,12 +21,17 @@ public:
     // system's entry of the same name).
     std::vector<std::string> EntreesPourTypes(const std::vector<std::string>& types) const;
 
-private:
     struct Glob {
         int poids;
         std::string type;
         std::string motif;  // in lower case: «*.html»
     };
+    // The extensions' patterns of a «globs2» file («poids:type:motif» lines;
+    // comments, other patterns and lines without their three fields passed
+    // over), appended to `globs`.
+    static void LisGlobs(std::istream& fichier, std::vector<Glob>& globs);
+
+private:
     struct Entree {
         std::string chemin;
         std::vector<std::string> types;

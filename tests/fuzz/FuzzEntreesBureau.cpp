@@ -1,11 +1,17 @@
-// Host programs' desktop entries and version files: the input is read as a
-// desktop entry and as an INI version file. A desktop entry gives a record
+// Host programs' desktop entries, version files and MIME globs: the input
+// is read as a desktop entry, as an INI version file and as a «globs2»
+// file (each pattern kept is an extension's, in lower case, and a piece of
+// a line of the input). A desktop entry gives a record
 // or a refusal, never a read outside its bytes; a record names a program
 // that is a regular file.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "integration/trousse/IndexTypesMime.h"
 #include "integration/trousse/InfoHote.h"
 #include "tests/fuzz/Harnais.h"
 
@@ -28,6 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         (void)integ::IANumeroVersion::VersionAvecChaine(*jeton);
     }
     (void)integ::IANumeroVersion::VersionAvecChaine(octets);
+    std::istringstream globs(octets);
+    std::vector<integ::IndexTypesMime::Glob> lus;
+    integ::IndexTypesMime::LisGlobs(globs, lus);
+    for (const auto& g : lus) {
+        FUZZ_VERIFIE(g.motif.compare(0, 2, "*.") == 0);
+        FUZZ_VERIFIE(std::none_of(g.motif.begin(), g.motif.end(), [](unsigned char c) { return std::isupper(c); }));
+        FUZZ_VERIFIE(g.type.size() + g.motif.size() <= octets.size());
+    }
     return 0;
 }
 
@@ -39,7 +53,8 @@ std::vector<fuzz::Octets> fuzz::GrainesFuzz()
                            "[Desktop Action new-window]\nName=Nouvelle fenetre\n"),
           std::string_view("[App]\nVendor=Mozilla\nVersion=153.9.0\n"),
           std::string_view("LibreOffice 7.4.7.2 40(Build:2)\n"),
-          std::string_view("[Desktop Entry]\nName=x\nExec=\"/bin/sh\n")}) {
+          std::string_view("[Desktop Entry]\nName=x\nExec=\"/bin/sh\n"),
+          std::string_view("# globs2\n50:text/html:*.HTML\n50:text/plain:*.txt:cs\n10:text/x-readme:README*\n")}) {
         graines.emplace_back(g.begin(), g.end());
     }
     return graines;

@@ -45,6 +45,15 @@ protected:
     static bool ProcessusVivant(int pid) { return pid > 0 && ::kill(pid, 0) == 0; }
 };
 
+// The executor is found among the framework's resources: the built one.
+TEST(ExecuteurRessource, ServiteurActionsPresDeLaBibliotheque)
+{
+    const std::string chemin = IARepartiteurExecuteurAction::CheminExecuteurParDefaut();
+    EXPECT_EQ(fs::path(chemin).filename(), " ServiteurActions");
+    EXPECT_EQ(fs::path(chemin).parent_path().filename(), "Ressources");
+    EXPECT_TRUE(fs::equivalent(chemin, ELVORIN_SERVITEUR_ACTIONS));
+}
+
 TEST_F(Executeur, DeuxActionsPrivilegieesUneSeuleAuthentification)
 {
     IARepartiteurExecuteurAction::Installe(repartiteur);
