@@ -1,5 +1,6 @@
 #include "integration/trousse/IAExecuteurAction.h"
 
+#include "integration/trousse/GestionVariables.h"
 #include "integration/trousse/IAAction.h"
 #include "integration/trousse/IAExecuteurActionComm.h"
 #include "integration/trousse/IALog_.h"
@@ -16,21 +17,11 @@ std::vector<uint8_t> EnOctets(const std::string& s)
 
 }  // namespace
 
-std::string DecrisVariables(const plat::ValeurPref& variables)
-{
-    std::string texte = "{";
-    for (const auto* e : variables.DonneEntreesOrdonnees()) {
-        if (texte.size() > 1) texte += "; ";
-        texte += e->first + " = " + (e->second.EstChaine() ? e->second.DonneChaine() : std::string("…"));
-    }
-    return texte + "}";
-}
-
 bool IAExecuteurAction::ExecuteAction(const IAAction& action, const plat::ValeurPref& variables)
 {
     if (jeSuisArretay) return false;
     IALog_::Partagee().Log(std::string("IAExecuteurAction executeAction:") + action.NomClasse() +
-                           " avecVariables:" + DecrisVariables(variables));
+                           " avecVariables:" + DecrisValeur(variables));
     return action.ExecuteAvecVariables(variables);
 }
 

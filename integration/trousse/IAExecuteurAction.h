@@ -40,7 +40,4 @@ private:
     bool jeSuisArretay = false;
 };
 
-// The variables as the log shows them: «{A = x; B = y}».
-std::string DecrisVariables(const plat::ValeurPref& variables);
-
 }  // namespace integ

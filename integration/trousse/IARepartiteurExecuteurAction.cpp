@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "integration/trousse/CanalExecuteur.h"
+#include "integration/trousse/GestionVariables.h"
 #include "integration/trousse/IAAction.h"
 #include "integration/trousse/IAApplication.h"
 #include "integration/trousse/IACondition.h"
@@ -224,7 +225,7 @@ bool IARepartiteurExecuteurAction::EtabliConnection()
 bool IARepartiteurExecuteurAction::ExecuteAction(const IAAction& action, const plat::ValeurPref& variables)
 {
     if (!DemarreEnRoot(true)) return false;
-    Log(std::string("executeAction:") + action.NomClasse() + " avecVariables:" + DecrisVariables(variables));
+    Log(std::string("executeAction:") + action.NomClasse() + " avecVariables:" + DecrisValeur(variables));
     const uint64_t numero = ++monNumero;
     if (maConnection->Envoie(IAExecuteurAction::Requete(numero, action, variables))) {
         for (;;) {

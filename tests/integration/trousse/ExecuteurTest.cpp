@@ -66,8 +66,8 @@ TEST_F(Executeur, DeuxActionsPrivilegieesUneSeuleAuthentification)
     const std::string journal = Journal();
     EXPECT_NE(journal.find("IARepartiteurExecuteurAction Demarrage du processus root"), std::string::npos);
     EXPECT_NE(journal.find("IARepartiteurExecuteurAction La connexion a été établie."), std::string::npos);
-    EXPECT_NE(journal.find("IARepartiteurExecuteurAction executeAction:IAActionCreeDossier avecVariables:{BASE = " +
-                           racine.Chemin() + "}"),
+    EXPECT_NE(journal.find("IARepartiteurExecuteurAction executeAction:IAActionCreeDossier avecVariables:{BASE = \"" +
+                           racine.Chemin() + "\"; }"),
               std::string::npos);
     // The executor logs its start and each action before running it.
     const std::string executeur = JournalExecuteur();
