@@ -3,6 +3,7 @@
 #include "integration/trousse/IAActionCommandeUNIX.h"
 #include "integration/trousse/IAActionFichierExiste.h"
 #include "integration/trousse/IAActionSi.h"
+#include "platform/sys/Dossiers.h"
 
 namespace integ {
 
@@ -12,7 +13,12 @@ constexpr char kPaquet[] = "Installation.Elvorin.LibreOffice.oxt";
 constexpr char kPaquetOOo[] = "Installation.Elvorin.OOo.3.oxt";
 // The program's folder of Debian's suite holds its package tool.
 constexpr char kUnopkg[] = "${CHEMIN_APP}/unopkg";
-constexpr char kCache[] = "~/.config/libreoffice/4/user/uno_packages/cache/uno_packages/*/";
+// The suite's user installation follows the configuration folder
+// ($XDG_CONFIG_HOME, else ~/.config), as its start-up condition does.
+std::string Cache()
+{
+    return plat::DossierConfigurationUtilisateurReel() + "/libreoffice/4/user/uno_packages/cache/uno_packages/*/";
+}
 
 std::shared_ptr<IAAction> UnopkgLent(std::vector<std::string> arguments)
 {
@@ -39,9 +45,8 @@ IAIntegration IntegrationLibreOffice7::Integration()
     b.AjouteActionDesinstallation(UnopkgLent({"remove", kPaquet}));
     // The older package is removed where it is: unopkg fails on a package
     // it does not hold, which would end the removal there.
-    b.AjouteActionDesinstallation(
-        IAActionSi::ActionAvecCondition(IAActionFichierExiste::ActionAvecFichier(kCache + std::string(kPaquetOOo)),
-                                        UnopkgLent({"remove", kPaquetOOo})->Copie()));
+    b.AjouteActionDesinstallation(IAActionSi::ActionAvecCondition(
+        IAActionFichierExiste::ActionAvecFichier(Cache() + kPaquetOOo), UnopkgLent({"remove", kPaquetOOo})->Copie()));
     b.AjouteActionDesinstallation(UnopkgLent({"list"}));
     return b.IntegrationUtil::Integration();
 }
@@ -53,14 +58,14 @@ std::string IntegrationLibreOffice7::DonneFichierOXT() const
 
 std::string IntegrationLibreOffice7::MotifDossierOXT() const
 {
-    return kCache + std::string(kPaquet);
+    return Cache() + kPaquet;
 }
 
 void IntegrationLibreOffice7::Application(IAApplication& application, bool& estIntegray, bool& estAJour,
                                           std::optional<std::string>& versionInstallee) const
 {
     IntegrationOpenOfficeBase::Application(application, estIntegray, estAJour, versionInstallee);
-    VerifiePaquetAncien(kCache + std::string(kPaquetOOo), estIntegray, estAJour, versionInstallee);
+    VerifiePaquetAncien(Cache() + kPaquetOOo, estIntegray, estAJour, versionInstallee);
 }
 
 }  // namespace integ

@@ -3,7 +3,7 @@
 // «libreoffice-writer»): the package «Installation.Elvorin.LibreOffice.oxt»
 // added to the user's extension cache by the suite's unopkg, with the
 // user's rights, once the suite was started (its «libreoffice/4» folder of
-// the configuration folder exists). Its version is what «soffice
+// the configuration folder exists; the cache is in that folder too). Its version is what «soffice
 // --version» prints.
 //
 // Like LibreOffice 3, an older package of ours («Installation.Elvorin.OOo.3.oxt»)

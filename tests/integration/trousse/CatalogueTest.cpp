@@ -1,14 +1,20 @@
 // The builder of the hosts' descriptions, the catalogue, and the office
 // suites' integrations: on temporary homes and data folders, packages made
 // by the tests, and Debian's suite for the end to end.
+#include <sched.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 
+#include "integration/trousse/GestionVariables.h"
 #include "integration/trousse/IAActionCreeDossier.h"
 #include "integration/trousse/IAActionFichierExiste.h"
 #include "integration/trousse/IAApplication.h"
 #include "integration/trousse/IAListeIntegrations.h"
+#include "integration/trousse/IATacheUnix.h"
 #include "integration/trousse/IntegrationLibreOffice3.h"
 #include "integration/trousse/IntegrationLibreOffice7.h"
 #include "integration/trousse/IntegrationNeoOffice3.h"
@@ -144,7 +150,7 @@ TEST(ConstructeurCritere, BornesEtCle)
     c = b.CritereIntegration();
     EXPECT_EQ(c->Identificateur(), std::string("libreoffice-writer"));
     EXPECT_FALSE(c->CreateurHFS());
-    EXPECT_TRUE(c->AccepteVersion(IANumeroVersion(7, 0)));  // accepted when equal
+    EXPECT_TRUE(c->AccepteVersion(IANumeroVersion(7, 0)));   // accepted when equal
     EXPECT_TRUE(c->AccepteVersion(IANumeroVersion(25, 2)));  // no upper bound
     EXPECT_FALSE(c->AccepteVersion(IANumeroVersion(6, 4)));
     EXPECT_EQ(c->ClefPourVersion(), std::string("programme:--version"));
@@ -196,7 +202,7 @@ protected:
     std::string Installe(const std::string& nom, const std::optional<std::string>& contenu)
     {
         const std::string dossier =
-            Dossier("maison/.config/libreoffice/4/user/uno_packages/cache/uno_packages/lu1.tmp_/" + nom);
+            Dossier("config/libreoffice/4/user/uno_packages/cache/uno_packages/lu1.tmp_/" + nom);
         if (contenu) outils_fichiers::EcrisFichier(dossier + "/description.xml", *contenu);
         return dossier;
     }
@@ -348,6 +354,73 @@ TEST(Catalogue, LesSuitesDansLOrdre)
     const auto encore = IAListeIntegrations::Liste();
     EXPECT_EQ(std::get<std::shared_ptr<const IAIntegration>>(encore[1]).get(),
               std::get<std::shared_ptr<const IAIntegration>>(liste[1]).get());
+}
+
+}  // namespace
+
+namespace {
+
+// Runs `scenario` in a child process that unopkg takes for an ordinary
+// user: as root (unopkg refuses root's own installation), in a user
+// namespace where this user is uid 1000, its files still this user's.
+// Answers the child's exit status.
+int CommeUnUtilisateur(const std::function<int()>& scenario)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::getuid() == 0) {
+            if (::unshare(CLONE_NEWUSER) != 0) ::_exit(100);
+            outils_fichiers::EcrisFichier("/proc/self/setgroups", "deny");
+            outils_fichiers::EcrisFichier("/proc/self/uid_map", "1000 0 1");
+            outils_fichiers::EcrisFichier("/proc/self/gid_map", "1000 0 1");
+            if (::getuid() != 1000) ::_exit(101);
+        }
+        ::_exit(scenario());
+    }
+    int statut = 0;
+    ::waitpid(pid, &statut, 0);
+    return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+}
+
+// Debian's suite on a home of the test's, started once: the package added
+// by unopkg, present and current, then removed.
+TEST_F(Suites, InstalleEtRetireParUnopkg)
+{
+    ASSERT_TRUE(fs::exists("/usr/lib/libreoffice/program/unopkg")) << "the office suite is not installed";
+    PaquetDonnees("7.6.0");
+    const std::string profil = "-env:UserInstallation=file://" + Chemin("config/libreoffice/4");
+    ASSERT_EQ(integ::IATacheUnix::ExecuteCommande("/usr/lib/libreoffice/program/soffice",
+                                                  {"--headless", "--terminate_after_init", profil}, nullptr, nullptr),
+              0);
+    ASSERT_TRUE(fs::is_directory(Chemin("config/libreoffice/4/user")));
+    const IAIntegration lo7 = IntegrationLibreOffice7::Integration();
+    const int resultat = CommeUnUtilisateur([&] {
+        IAApplication writer("/usr/share/applications/libreoffice-writer.desktop");
+        int bits = 0;
+        const plat::ValeurPref variables = writer.VariablesPourChemins();
+        std::optional<IAErreur> e;
+        if (lo7.Script().EffectueScriptPourApplication(writer, variables, &e)) bits |= 1;
+        bool present = false, aJour = false;
+        std::optional<std::string> version;
+        lo7.ScriptEtat()->Application(writer, present, aJour, version);
+        if (present && aJour && version == std::string("7.6")) bits |= 2;
+        if (lo7.ScriptDesinstallation().EffectueScriptPourApplication(writer, variables, &e)) bits |= 4;
+        lo7.ScriptEtat()->Application(writer, present, aJour, version);
+        if (!present) bits |= 8;
+        return bits;
+    });
+    EXPECT_EQ(resultat, 15);
+    const std::string journal = Journal();
+    EXPECT_NE(journal.find("Execution de /usr/lib/libreoffice/program/unopkg add " + donnees +
+                           "/Integration/Donnees/Installer dans LibreOffice/Installation.Elvorin.LibreOffice.oxt"),
+              std::string::npos)
+        << journal;
+    EXPECT_NE(
+        journal.find("Execution de /usr/lib/libreoffice/program/unopkg remove Installation.Elvorin.LibreOffice.oxt"),
+        std::string::npos);
+    EXPECT_NE(journal.find("Execution de /usr/lib/libreoffice/program/unopkg list"), std::string::npos);
+    EXPECT_FALSE(TrouveCheminSelonExpReg(
+        Chemin("config/libreoffice/4/user/uno_packages/cache/uno_packages/*/Installation.Elvorin.LibreOffice.oxt")));
 }
 
 }  // namespace
