@@ -341,19 +341,35 @@ TEST_F(Suites, ArchiveeEtRelueSousSaClasse)
     EXPECT_EQ(sequentielle->NomClasse(), "IntegrationLibreOffice7");
 }
 
-TEST(Catalogue, LesSuitesDansLOrdre)
+TEST(Catalogue, LesDescriptionsDansLOrdre)
 {
     const auto liste = IAListeIntegrations::Liste();
     std::vector<std::string> noms;
     for (const auto& e : liste) {
         if (const auto* d = std::get_if<std::shared_ptr<const IAIntegration>>(&e)) noms.push_back((*d)->Nom());
     }
-    const std::vector<std::string> attendus{"LibreOffice", "LibreOffice", "NeoOffice.org", "OpenOffice.org"};
+    const std::vector<std::string> attendus{
+        "Illustrator CS2", "Illustrator CS3", "Illustrator CS4", "Illustrator CS5", "InCopy CS3",     "InCopy CS4",
+        "InCopy CS5",      "InCopy CS5.5",    "InDesign CS2",    "InDesign CS3",    "InDesign CS4",   "InDesign CS5",
+        "InDesign CS5.5",  "LibreOffice",     "LibreOffice",     "NeoOffice.org",   "OpenOffice.org", "QuarkXPress",
+        "Entourage 2004",  "Entourage 2008",  "Outlook 2011",    "Excel 2004",      "Excel 2008",     "Excel 2011",
+        "PowerPoint 2004", "PowerPoint 2008", "PowerPoint 2011", "Word 2004",       "Word 2008",      "Word 2011"};
     EXPECT_EQ(noms, attendus);
     // Built once: the same descriptions each time.
     const auto encore = IAListeIntegrations::Liste();
-    EXPECT_EQ(std::get<std::shared_ptr<const IAIntegration>>(encore[1]).get(),
-              std::get<std::shared_ptr<const IAIntegration>>(liste[1]).get());
+    EXPECT_EQ(std::get<std::shared_ptr<const IAIntegration>>(encore[14]).get(),
+              std::get<std::shared_ptr<const IAIntegration>>(liste[14]).get());
+    // The other page-layout program: majors 6 up to 10.
+    const auto& quark = std::get<std::shared_ptr<const IAIntegration>>(liste[17]);
+    EXPECT_TRUE(quark->Critere()->AccepteVersion(IANumeroVersion(9, 5)));
+    EXPECT_FALSE(quark->Critere()->AccepteVersion(IANumeroVersion(10, 0)));
+    // None of the other desktop's hosts is found on this machine.
+    for (const auto& e : liste) {
+        if (const auto* d = std::get_if<std::shared_ptr<const IAIntegration>>(&e); d && (*d)->Nom() != "LibreOffice") {
+            IAApplication writer("/usr/share/applications/libreoffice-writer.desktop");
+            EXPECT_FALSE((*d)->AccepteApplication(writer)) << (*d)->Nom();
+        }
+    }
 }
 
 }  // namespace
