@@ -29,6 +29,17 @@ using namespace integ;
 namespace fs = std::filesystem;
 using plat::ValeurPref;
 
+// A UTF-16 text with its byte order mark, from ASCII.
+std::string Utf16(const std::string& ascii)
+{
+    std::string octets("\xff\xfe", 2);
+    for (char c : ascii) {
+        octets.push_back(c);
+        octets.push_back('\0');
+    }
+    return octets;
+}
+
 std::shared_ptr<IAAction> Existe(const std::string& chemin, bool doitExister = true)
 {
     return IAActionFichierExiste::ActionAvecFichier(chemin, doitExister);
@@ -235,11 +246,7 @@ TEST_F(Suites, VersionDuPaquetEtDuCache)
         {Description("7.7.1"), true, "7.7.1"},
         {Description("7.5"), false, "7.5"},
         // UTF-16 with its mark, and bytes of no encoding: both read.
-        {std::string("\xff\xfe<\0v\0e\0r\0s\0i\0o\0n\0 \0v\0a\0l\0u\0e\0=\0\"\0"
-                     "7\0.\0"
-                     "5\0\"\0",
-                     44),
-         false, "7.5"},
+        {Utf16("<version value=\"7.5\""), false, "7.5"},
         {"<description>\xe9\xff <version value=\"7.6.0\"/>", true, "7.6"},
         // A description without a version: current (the installed version
         // cannot be read).
