@@ -18,7 +18,9 @@
 // answer is the script library's function that carries it
 // ({"fonction", "arguments"}), or null for the requests that expect none.
 // An unknown code is ignored. Without an editor, the answers are those of a
-// document that is gone.
+// document that is gone. The reads and the selection serve every tool (an
+// editor opened for a dictionary or a guide is dead only to the corrector's
+// requests: the document-dead question, the checks and corrections).
 'use strict';
 
 (function() {
@@ -78,7 +80,7 @@ function Repond(requete)
     switch (code) {
         case '_d54': {
             e.SynchronisePositions();
-            if (e.DocEstMort()) return ReponsesElvorin.Morte(code);
+            if (e.EstParti()) return ReponsesElvorin.Morte(code);
             const texte = e.DonneTexteDoc();
             return {
                 fonction: 'ReponseSynchronisePositions_c',
@@ -97,7 +99,7 @@ function Repond(requete)
         case '_d7l': {
             const debut = Nombre(requete._d2I);
             const fin = Nombre(requete._d2W);
-            if (!e.DocEstMort() && e.EstIntervalle(debut, fin)) e.SelectionneIntervalle(debut, fin, true);
+            if (!e.EstParti() && e.EstIntervalle(debut, fin)) e.SelectionneIntervalle(debut, fin, true);
             return null;
         }
         case '_d7m':
@@ -112,13 +114,13 @@ function Repond(requete)
         case 'donneBloc':
         case 'DonneBloc':
             return ReponsesElvorin.Chaine(
-                e.DocEstMort() ? '' : e.DonneBloc(Nombre(requete._d2I), Nombre(requete._d2W)));
+                e.EstParti() ? '' : e.DonneBloc(Nombre(requete._d2I), Nombre(requete._d2W)));
         case 'DonneTexteSelectionnay': {
             // The range selected, then its text (the block of the range:
             // a field's selection reads as the whole field otherwise).
             const debut = Nombre(requete._d2I);
             const fin = Nombre(requete._d2W);
-            if (e.DocEstMort() || !e.EstIntervalle(debut, fin) || !e.SelectionneIntervalle(debut, fin, true))
+            if (e.EstParti() || !e.EstIntervalle(debut, fin) || !e.SelectionneIntervalle(debut, fin, true))
                 return ReponsesElvorin.Chaine('');
             return ReponsesElvorin.Chaine(e.DonneBloc(debut, fin));
         }
