@@ -57,13 +57,19 @@ class Application(unittest.TestCase):
                       " a.focus(); a.setSelectionRange(0, 0);", self.texte)
         time.sleep(0.5)
         # The browser's own context menu on the text area: «Correcteur»
-        # under «Elvorin».
-        self.b.menu_contextuel("#a", ["elvorin", "elvorin-C0"])
+        # under «Elvorin». The extension rebuilds its menu when the native
+        # side sends the user's tools: a menu opened meanwhile may lose its
+        # items, so it is opened again when no request came.
         i = self.installation
-        try:
-            pilotes.attends(lambda: "txtr=ElvorinFirefox-1-0\n" in i.lis_journal(), 90, 0.2, "la demande d'outil")
-        except TimeoutError:
-            self.fail("no tool request; the journal:\n%s\nthe programs: %s" % (i.lis_journal(), i.processus()))
+        for essai in range(2):
+            self.b.menu_contextuel("#a", ["elvorin", "elvorin-C0"])
+            try:
+                pilotes.attends(lambda: "txtr=ElvorinFirefox-1-0\n" in i.lis_journal(), 60, 0.2, "la demande d'outil")
+                break
+            except TimeoutError:
+                if essai == 1:
+                    self.fail("no tool request; the journal:\n%s\nthe programs: %s" %
+                              (i.lis_journal(), i.processus()))
         pilotes.attends(lambda: len(i.detections()) >= 4, 90, 0.2, "les détections")
         # «a», «10 pm», «19ème», «zibroulettes».
         self.assertEqual([d.split("/")[0] for d in i.detections()], ["27-28", "42-47", "57-62", "73-85"])

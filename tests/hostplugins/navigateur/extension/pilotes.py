@@ -211,8 +211,11 @@ class Chromium:
                 json.dump({"name": NOM_NATIF_CHROMIUM, "description": "essai", "path": hote.programme(self.dossier),
                            "type": "stdio", "allowed_origins": ["chrome-extension://%s/" % ID_CHROMIUM]}, f)
         self.port = port_libre()
-        self.pilote = subprocess.Popen(["chromedriver", "--port=%d" % self.port], stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
+        # The driver's log holds the browser's error stream, where the
+        # native programs it starts write theirs.
+        self.journal = os.path.join(self.dossier, "chromedriver.log")
+        self.pilote = subprocess.Popen(["chromedriver", "--port=%d" % self.port, "--log-path=" + self.journal,
+                                        "--enable-chrome-logs"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         attends(self._pret, 20, quoi="chromedriver")
         arguments = ["--load-extension=" + extension, "--disable-extensions-except=" + extension,
                      "--user-data-dir=" + profil, "--no-sandbox", "--no-first-run", "--disable-gpu",
@@ -316,6 +319,15 @@ class Chromium:
                 trouves.append(ligne)
                 pile.append(pid)
         return trouves
+
+    def lignes_natives(self, prefixe="elvorin-pair"):
+        """The lines of the browser's error stream that begin with
+        `prefixe` (the native programs' log lines)."""
+        try:
+            with open(self.journal, encoding="utf-8", errors="replace") as f:
+                return [l.rstrip("\n") for l in f if l.startswith(prefixe)]
+        except OSError:
+            return []
 
     def ferme(self):
         try:
