@@ -18,9 +18,11 @@
 // answer is the script library's function that carries it
 // ({"fonction", "arguments"}), or null for the requests that expect none.
 // An unknown code is ignored. Without an editor, the answers are those of a
-// document that is gone. The reads and the selection serve every tool (an
-// editor opened for a dictionary or a guide is dead only to the corrector's
-// requests: the document-dead question, the checks and corrections).
+// document that is gone. The document-dead question, the reads and the
+// selection serve every tool: an editor opened for a dictionary or a guide
+// answers them as long as its page is there (the application asks whether
+// the document is dead before every tool), and is dead only to the
+// corrector's own requests, the checks and corrections.
 'use strict';
 
 (function() {
@@ -87,7 +89,7 @@ function Repond(requete)
                 arguments: [texte, e.DonneTexteSelectionnay(), e.monDebutSel, e.maFinSel, e.DonneFinDoc()],
             };
         }
-        case '_d5F': return ReponsesElvorin.Entier(e.DocEstMort() ? 1 : 0);
+        case '_d5F': return ReponsesElvorin.Entier(e.EstParti() ? 1 : 0);
         case '_d5B': return ReponsesElvorin.Entier(e.DocEstMort() ? -1 : e.DonnePosFinBoite(Nombre(requete._d5l)));
         case '_d5D':
             return ReponsesElvorin.Entier(

@@ -14,8 +14,8 @@ second paragraph and «Synonymes» chosen from the extension's context-menu
 handler, called in its service worker over the browser's debugging
 protocol as the browser calls it (Chromium draws its context menu itself,
 out of the driver's reach): the application's journal holds the
-dictionaries' request of the relay (version 100), and should hold the word
-its agent read, «maison» (not met yet: expected to fail).
+dictionaries' request of the relay (version 100) and the word its agent
+read, «maison».
 
     essai_application_chromium.py EXTENSION_FOLDER NATIVE_MANIFEST ELVORIN DATA CADRES_ATSPI FENETRE_X
 """
@@ -126,12 +126,6 @@ class Application(unittest.TestCase):
             self.fail("the journal:\n%s\nthe native program's log:\n%s" %
                       (i.lis_journal(), "\n".join(self.b.lignes_natives())))
 
-    # Not met yet: the application takes the dictionaries' request of
-    # version 100 from Chromium's page and its agent goes without opening
-    # the dictionaries, where the same relay calls from the scripted
-    # extension open them on the selected word
-    # (BoutEnBoutGtk.ChromiumLesSynonymesLisentLaSelectionParLeRelais).
-    @unittest.expectedFailure
     def test_les_synonymes_lisent_la_selection(self):
         self.b = pilotes.Chromium(EXTENSION, self.hote, manifeste=MANIFESTE)
         self.page()

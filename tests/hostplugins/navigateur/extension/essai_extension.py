@@ -439,8 +439,10 @@ def gestionnaire_du_menu_contextuel(self):
     # The text opened for a dictionary reads as the selection.
     self.assertEqual(self.sync(), ["maison", "maison", 0, 6, 6])
     self.assertEqual(self.chaine({"message": "donneBloc", "_d2I": 0, "_d2W": 6}), "maison")
-    # It is dead to the corrector's requests only.
-    self.assertEqual(self.entier({"message": "_d5F"}), 1)
+    # Alive for the tools: the application asks before each one.
+    self.assertEqual(self.entier({"message": "_d5F"}), 0)
+    # Dead to the corrector's own requests: no check, no correction.
+    self.assertEqual(self.entier({"message": "_d5D", "_d2I": 0, "_d2W": 6, "_d4d": "maison"}), 0)
 
 
 def requetes_numerotees_de_la_fenetre(self):
