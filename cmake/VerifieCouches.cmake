@@ -1,7 +1,8 @@
 # Checks that no source or header includes a folder above its own layer,
 # that only the toolkit back ends' folders include <gtk/...>, <gdk/...>,
-# <gsk/...> and <webkit/...>, and that only they and the program's main
-# (app/shell/programme) include the back ends' own headers.
+# <gsk/...> and <webkit/...>, and that only they and the programs' folders
+# (app/shell/programme, hostplugins/navigateur/programme) include the back
+# ends' own headers.
 # The order of the layers is read from docs/architecture.md (the block
 # opened by "```couches"): one layer per line, lowest first; the folders of
 # one line share a layer. A folder belongs to the first layer that names it
@@ -85,9 +86,10 @@ foreach(r IN LISTS racines)
     file(STRINGS ${RACINE}/${f} inclusions REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
     foreach(inc IN LISTS inclusions)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" cible "${inc}")
-      # The back ends are the program's main's alone.
+      # The back ends are the programs' alone: the files of a programme/
+      # folder (the application's, elvorin-pair's), which start them.
       if(cible MATCHES "^platform/(ui/gtk|web/webkit)/" AND NOT f MATCHES "^platform/(ui/gtk|web/webkit)/"
-         AND NOT f MATCHES "^app/shell/programme/")
+         AND NOT f MATCHES "(^|/)programme/[^/]+$")
         list(APPEND fautes "${f} includes ${cible}: only the program's main uses the toolkit back end")
       endif()
       rang_de("${cible}" ri)

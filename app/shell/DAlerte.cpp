@@ -231,6 +231,13 @@ void MessageCode(DDialogue::typNiveauDlg niveau, int groupe, int code)
 
 }  // namespace
 
+std::vector<DDialogue::typBoutonDlg> BoutonsDeLaSorte(DDialogue::typSorteDlg sorte)
+{
+    if (sorte >= DDialogue::kSorteBoutonsAppelant) return {};
+    const BoutonsDeSorte& b = kSortes[sorte];
+    return std::vector<DDialogue::typBoutonDlg>(b.boutons, b.boutons + b.nombre);
+}
+
 DDialogue::typBoutonDlg MontreDemandeAlerte(const DemandeAlerte& demande)
 {
     const Bouton annuler =

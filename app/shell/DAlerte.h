@@ -9,6 +9,8 @@
 #include "app/shell/DDialogue.h"
 #include "base/text/UniChaine.h"
 
+#include <vector>
+
 class FenAlerte;
 
 // The title of a button of a kind-driven alert (empty above 11).
@@ -16,6 +18,10 @@ UniChaine TitreBoutonDlg(DDialogue::typBoutonDlg bouton);
 // The Escape button of a kind (the second caller button for kind 8,
 // kBoutonAucun for a kind without buttons of its own).
 DDialogue::typBoutonDlg BoutonEchappement(DDialogue::typSorteDlg sorte);
+
+// The buttons of a kind, in its order (none for the caller's kind and the
+// kinds above it).
+std::vector<DDialogue::typBoutonDlg> BoutonsDeLaSorte(DDialogue::typSorteDlg sorte);
 
 // Shows an alert of the service (every layer's alerts come here) with its
 // kind's Return and Escape buttons.

@@ -226,10 +226,16 @@ async function ConstruisMenu()
     }
 }
 
-api.contextMenus.onClicked.addListener((info, tab) => {
-    const code = MenuElvorin.CodeDeEntree(info.menuItemId);
-    if (code && tab) LanceOutil(tab.id, info.frameId, code);
-});
+// A tool chosen in the context menu, on the frame that was clicked; true
+// when its request went.
+function MenuChoisi(info, tab)
+{
+    const code = MenuElvorin.CodeDeEntree(info && info.menuItemId);
+    if (!code || !tab) return Promise.resolve(false);
+    return LanceOutil(tab.id, info.frameId, code);
+}
+
+api.contextMenus.onClicked.addListener(MenuChoisi);
 
 // ---- The content scripts' and the options page's messages
 

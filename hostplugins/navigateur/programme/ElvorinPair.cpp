@@ -16,6 +16,9 @@
 // standard input (the browser closing the port) unregisters the servers and
 // ends the program with status 0; so do SIGTERM and SIGINT.
 //
+// The alerts of the mail check are windows of the program on the display
+// the browser passes on (AlertesPair), log lines without one.
+//
 // Log lines go to the standard error, which the browser keeps in its own
 // log.
 
@@ -36,6 +39,9 @@
 #include "hostplugins/navigateur/MessagesNatifs.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Journal.h"
+#ifdef ELVORIN_AVEC_GTK
+#include "hostplugins/navigateur/programme/AlertesPair.h"
+#endif
 
 namespace {
 
@@ -63,6 +69,10 @@ int main(int argc, char** argv)
     ::signal(SIGPIPE, SIG_IGN);
 
     auto& boucle = plat::Boucle::Courante();
+#ifdef ELVORIN_AVEC_GTK
+    // The mail check's alerts as this program's windows on the display.
+    navigateur::AlertesPair::Installe();
+#endif
     navigateur::MessagesNatifs lien(STDIN_FILENO, STDOUT_FILENO);
     auto& bibliotheque = navigateur::BibliothequeScript::Instance();
     bibliotheque.Configure(appel->DonneNomServeurRelais(), appel->DonneSorteBibliotheque(), appel->DonneLettre(),

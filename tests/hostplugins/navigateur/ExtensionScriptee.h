@@ -77,6 +77,8 @@ public:
     ExtensionScriptee& operator=(const ExtensionScriptee&) = delete;
 
     bool Demarree() const { return monPid > 0 && maSortie >= 0; }
+    // The program's process.
+    pid_t Processus() const { return monPid; }
     // One call of the extension (a JSON object).
     bool Envoie(const std::string& json)
     {

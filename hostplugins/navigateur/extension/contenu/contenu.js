@@ -18,7 +18,11 @@
 // answer is the script library's function that carries it
 // ({"fonction", "arguments"}), or null for the requests that expect none.
 // An unknown code is ignored. Without an editor, the answers are those of a
-// document that is gone.
+// document that is gone. The document-dead question, the reads and the
+// selection serve every tool: an editor opened for a dictionary or a guide
+// answers them as long as its page is there (the application asks whether
+// the document is dead before every tool), and is dead only to the
+// corrector's own requests, the checks and corrections.
 'use strict';
 
 (function() {
@@ -78,14 +82,14 @@ function Repond(requete)
     switch (code) {
         case '_d54': {
             e.SynchronisePositions();
-            if (e.DocEstMort()) return ReponsesElvorin.Morte(code);
+            if (e.EstParti()) return ReponsesElvorin.Morte(code);
             const texte = e.DonneTexteDoc();
             return {
                 fonction: 'ReponseSynchronisePositions_c',
                 arguments: [texte, e.DonneTexteSelectionnay(), e.monDebutSel, e.maFinSel, e.DonneFinDoc()],
             };
         }
-        case '_d5F': return ReponsesElvorin.Entier(e.DocEstMort() ? 1 : 0);
+        case '_d5F': return ReponsesElvorin.Entier(e.EstParti() ? 1 : 0);
         case '_d5B': return ReponsesElvorin.Entier(e.DocEstMort() ? -1 : e.DonnePosFinBoite(Nombre(requete._d5l)));
         case '_d5D':
             return ReponsesElvorin.Entier(
@@ -97,7 +101,7 @@ function Repond(requete)
         case '_d7l': {
             const debut = Nombre(requete._d2I);
             const fin = Nombre(requete._d2W);
-            if (!e.DocEstMort() && e.EstIntervalle(debut, fin)) e.SelectionneIntervalle(debut, fin, true);
+            if (!e.EstParti() && e.EstIntervalle(debut, fin)) e.SelectionneIntervalle(debut, fin, true);
             return null;
         }
         case '_d7m':
@@ -112,13 +116,13 @@ function Repond(requete)
         case 'donneBloc':
         case 'DonneBloc':
             return ReponsesElvorin.Chaine(
-                e.DocEstMort() ? '' : e.DonneBloc(Nombre(requete._d2I), Nombre(requete._d2W)));
+                e.EstParti() ? '' : e.DonneBloc(Nombre(requete._d2I), Nombre(requete._d2W)));
         case 'DonneTexteSelectionnay': {
             // The range selected, then its text (the block of the range:
             // a field's selection reads as the whole field otherwise).
             const debut = Nombre(requete._d2I);
             const fin = Nombre(requete._d2W);
-            if (e.DocEstMort() || !e.EstIntervalle(debut, fin) || !e.SelectionneIntervalle(debut, fin, true))
+            if (e.EstParti() || !e.EstIntervalle(debut, fin) || !e.SelectionneIntervalle(debut, fin, true))
                 return ReponsesElvorin.Chaine('');
             return ReponsesElvorin.Chaine(e.DonneBloc(debut, fin));
         }

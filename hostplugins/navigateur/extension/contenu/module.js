@@ -397,6 +397,9 @@ var ModuleElvorinMozilla = class ModuleElvorinMozilla {
         return !this.monEstVivant;
     }
 
+    // The whole-host editor serves every tool alike.
+    EstParti() { return this.DocEstMort(); }
+
     DonnePosFinBoite() { return this.maFinDoc; }
 
     PermetsRetourDeCharriot() { return false; }

@@ -443,7 +443,20 @@ var TexteurElvorinMozilla = class TexteurElvorinMozilla {
         return Number.isInteger(debut) && Number.isInteger(fin) && debut >= 0 && debut <= fin && fin <= this.maLongueur;
     }
 
+    // Whether the document is dead for the corrector: gone (EstParti), or
+    // open for the other tools only.
     DocEstMort()
+    {
+        if (this.EstParti()) return true;
+        return !this.monPourCorrecteur;
+    }
+
+    // Whether the document is gone for every tool: the editor closed, its
+    // nodes out of the document, its window without selection, or another
+    // page title (each makes the editor dead). A text opened for the
+    // dictionaries and guides only is read through this test, since
+    // DocEstMort holds it dead for the corrector.
+    EstParti()
     {
         if (!this.EstVivant()) return true;
         if (!this.EstEnPlace()) {
@@ -472,7 +485,7 @@ var TexteurElvorinMozilla = class TexteurElvorinMozilla {
                 return true;
             }
         }
-        return !this.monPourCorrecteur;
+        return false;
     }
 
     SelectionneIntervalle(debut, fin, selectionne)

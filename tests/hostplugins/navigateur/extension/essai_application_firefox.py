@@ -1,21 +1,21 @@
 """The extension in Firefox ESR with the real programs, as a person uses
 it: a page of the loopback server whose text area holds the example text;
-the corrector is chosen on it (the extension's shortcut); the browser
-starts elvorin-pair from the build's native-messaging manifest, which
-starts the registered application (a bundle of version 7.6 holding the
-built program) in the background; its corrector window comes up on the
-virtual display with the text's detections, «19ème» among them (picture
-firefox-correcteur.png); Control-Right twice in it moves from «a» to
-«19ème», and its «Corriger» button, pressed through the accessibility
-bus, corrects it in the text area, which gets one input event; Control-Z in the text area brings «19ème» back (picture of the page after the correction,
-firefox-corrige.png).
+the corrector is chosen on it in the browser's own context menu (opened by
+a right click, «Correcteur» under «Elvorin» picked in the browser's
+chrome); the browser starts elvorin-pair from the build's native-messaging
+manifest, which starts the registered application (a bundle of version 7.6
+holding the built program) in the background; its corrector window comes
+up on the virtual display with the text's detections, «19ème» among them
+(picture firefox-correcteur.png); Control-Right twice in it moves from «a»
+to «19ème», and its «Corriger» button, pressed through the accessibility
+bus, corrects it in the text area, which gets one input event; Control-Z
+in the text area brings «19ème» back (picture of the page after the
+correction, firefox-corrige.png).
 
     essai_application_firefox.py EXTENSION_XPI NATIVE_MANIFEST ELVORIN DATA CADRES_ATSPI FENETRE_X
 """
 
 import os
-import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -23,111 +23,20 @@ import time
 import unittest
 
 import pilotes
+from application_installee import CORRECTEUR, Installation, presse
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 SOURCES = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(ICI))))
 SORTIES = os.environ.get("ELVORIN_SORTIES_ESSAI", tempfile.gettempdir())
-ALT, MAJ, CTRL = "\ue00a", "\ue008", "\ue009"
-CORRECTEUR = "Elvorin - Correcteur"
+CTRL = "\ue009"
 EXTENSION = MANIFESTE = ELVORIN = DONNEES = CADRES_ATSPI = FENETRE_X = None
-
-
-class Installation:
-    """The application registered in an applications folder of its own,
-    its data with the bundle's version, its test journal, and the
-    environment the browser passes on to the programs it starts."""
-
-    def __init__(self):
-        self.dossier = tempfile.mkdtemp(prefix="elvorin-application.")
-        contenu = os.path.join(self.dossier, "Applications", "Vantor.app", "Contents")
-        os.makedirs(os.path.join(contenu, "MacOS"))
-        with open(os.path.join(contenu, "Info.plist"), "w", encoding="utf-8") as f:
-            f.write('<?xml version="1.0"?><plist version="1.0"><dict>'
-                    "<key>CFBundleIdentifier</key><string>org.elvorin.Vantor</string>"
-                    "<key>CFBundleExecutable</key><string>elvorin</string>"
-                    "<key>CFBundleSignature</key><string>TeQX</string>"
-                    "<key>CFBundleVersion</key><string>7.6.0</string></dict></plist>")
-        programme = os.path.join(contenu, "MacOS", "elvorin")
-        try:
-            os.link(ELVORIN, programme)
-        except OSError:
-            shutil.copy2(ELVORIN, programme)
-        donnees = os.path.join(self.dossier, "donnees")
-        os.makedirs(donnees)
-        for nom in os.listdir(DONNEES):
-            if nom != "Info.plist":
-                os.symlink(os.path.join(DONNEES, nom), os.path.join(donnees, nom))
-        with open(os.path.join(donnees, "Info.plist"), "w", encoding="utf-8") as f:
-            f.write('<?xml version="1.0"?><plist version="1.0"><dict>'
-                    "<key>CFBundleVersion</key><string>7.6.0</string></dict></plist>")
-        services = os.path.join(self.dossier, "services")
-        os.makedirs(services, 0o700)
-        maison = os.path.join(self.dossier, "maison")
-        os.makedirs(maison)
-        self.journal = os.path.join(self.dossier, "journal")
-        self.anciennes = {}
-        for cle, valeur in [("ELVORIN_APPLICATIONS", os.path.join(self.dossier, "Applications")),
-                            ("ELVORIN_DATA", donnees), ("ELVORIN_ESSAI_JOURNAL", self.journal),
-                            ("XDG_RUNTIME_DIR", services), ("XDG_CONFIG_HOME", maison),
-                            ("XDG_DATA_HOME", maison)]:
-            self.anciennes[cle] = os.environ.get(cle)
-            os.environ[cle] = valeur
-
-    def lis_journal(self):
-        try:
-            with open(self.journal, encoding="utf-8", errors="replace") as f:
-                return f.read()
-        except OSError:
-            return ""
-
-    def detections(self):
-        """The last detections the journal gives, as "start-end/kind"."""
-        j = self.lis_journal()
-        p = j.rfind("detections=")
-        if p < 0:
-            return []
-        return j[p + len("detections="):].split("\n", 1)[0].split()
-
-    def processus(self):
-        """The running processes whose program lies in the folder."""
-        pids = []
-        for nom in os.listdir("/proc"):
-            if nom.isdigit():
-                try:
-                    if os.readlink("/proc/%s/exe" % nom).startswith(self.dossier + "/"):
-                        pids.append(int(nom))
-                except OSError:
-                    pass
-        return pids
-
-    def ferme(self):
-        for pid in self.processus():
-            os.kill(pid, signal.SIGTERM)
-        fin = time.time() + 20
-        while self.processus() and time.time() < fin:
-            time.sleep(0.1)
-        for pid in self.processus():
-            os.kill(pid, signal.SIGKILL)
-        for cle, valeur in self.anciennes.items():
-            if valeur is None:
-                os.environ.pop(cle, None)
-            else:
-                os.environ[cle] = valeur
-        shutil.rmtree(self.dossier, ignore_errors=True)
-
-
-def presse(bouton):
-    """Presses a button of the corrector through the accessibility bus."""
-    def fait():
-        return subprocess.run([CADRES_ATSPI, "--presse", CORRECTEUR, bouton], timeout=60).returncode == 0
-    pilotes.attends(fait, 20, 0.3, bouton)
 
 
 class Application(unittest.TestCase):
     def setUp(self):
         with open(os.path.join(SOURCES, "exemples", "texte.txt"), encoding="utf-8") as f:
             self.texte = f.read()
-        self.installation = Installation()
+        self.installation = Installation(ELVORIN, DONNEES)
         self.pages = pilotes.ServeurPages(os.path.join(ICI, "pages"))
         self.hote = pilotes.HoteScripte()
         self.b = None
@@ -147,12 +56,20 @@ class Application(unittest.TestCase):
                       " a.addEventListener('input', () => window.entrees++);"
                       " a.focus(); a.setSelectionRange(0, 0);", self.texte)
         time.sleep(0.5)
-        self.b.touches([("down", ALT), ("down", MAJ), ("down", "C"), ("up", "C"), ("up", MAJ), ("up", ALT)])
+        # The browser's own context menu on the text area: «Correcteur»
+        # under «Elvorin». The extension rebuilds its menu when the native
+        # side sends the user's tools: a menu opened meanwhile may lose its
+        # items, so it is opened again when no request came.
         i = self.installation
-        try:
-            pilotes.attends(lambda: "txtr=ElvorinFirefox-1-0\n" in i.lis_journal(), 90, 0.2, "la demande d'outil")
-        except TimeoutError:
-            self.fail("no tool request; the journal:\n%s\nthe programs: %s" % (i.lis_journal(), i.processus()))
+        for essai in range(2):
+            self.b.menu_contextuel("#a", ["elvorin", "elvorin-C0"])
+            try:
+                pilotes.attends(lambda: "txtr=ElvorinFirefox-1-0\n" in i.lis_journal(), 60, 0.2, "la demande d'outil")
+                break
+            except TimeoutError:
+                if essai == 1:
+                    self.fail("no tool request; the journal:\n%s\nthe programs: %s" %
+                              (i.lis_journal(), i.processus()))
         pilotes.attends(lambda: len(i.detections()) >= 4, 90, 0.2, "les détections")
         # «a», «10 pm», «19ème», «zibroulettes».
         self.assertEqual([d.split("/")[0] for d in i.detections()], ["27-28", "42-47", "57-62", "73-85"])
@@ -164,7 +81,7 @@ class Application(unittest.TestCase):
         for _ in range(2):
             subprocess.run([FENETRE_X, "touche", CORRECTEUR, "Right", "controle"], timeout=60)
             time.sleep(1)
-        presse("Corriger")
+        presse(CADRES_ATSPI, "Corriger")
         corrige = self.texte.replace("19ème", "19e")
         try:
             pilotes.attends(lambda: self.b.script("return a.value;") == corrige, 30, 0.2, "la correction")

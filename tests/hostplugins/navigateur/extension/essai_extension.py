@@ -405,34 +405,44 @@ def menu_contextuel_du_navigateur(self):
     «Elvorin»; «Correcteur» opens the corrector on that frame's field."""
     self.page("<textarea id=a>ab</textarea>", "a.focus()")
     self.hote.vide()
-    zone = self.b._cmd("WebDriver:FindElement", {"using": "css selector", "value": "#a"})
-    zone = zone.get("value", zone)
-    self.b._cmd("WebDriver:PerformActions", {"actions": [{
-        "type": "pointer", "id": "souris", "parameters": {"pointerType": "mouse"},
-        "actions": [{"type": "pointerMove", "origin": zone, "x": 0, "y": 0},
-                    {"type": "pointerDown", "button": 2}, {"type": "pointerUp", "button": 2}]}]})
-    self.b._cmd("WebDriver:ReleaseActions")
-    self.b.contexte("chrome")
-    try:
-        prefixe = "connecteur_elvorin_fr-menuitem-_elvorin"
-        pilotes.attends(lambda: self.b.script("return document.getElementById('contentAreaContextMenu').state;") == "open",
-                        quoi="menu contextuel")
-        titres = self.b.script("return Array.from(document.querySelectorAll('[id^=\"' + arguments[0] + '\"]'))"
-                               ".map(e => [e.id.slice(arguments[0].length), e.getAttribute('label')]);", prefixe)
-        self.assertIn(["", "Elvorin"], titres)
-        self.assertIn(["-C0", "Correcteur"], titres)
-        self.assertIn(["-sous-D0", "Dictionnaires"], titres)
-        self.assertIn(["-D2", "Synonymes"], titres)
-        self.assertIn(["-G12", "Favoris"], titres)
-        self.b.script("document.getElementById(arguments[0]).openMenu(true);", prefixe)
-        time.sleep(0.5)
-        self.b.script("const e = document.getElementById(arguments[0] + '-C0'); e.parentNode.activateItem(e);", prefixe)
-    finally:
-        self.b.contexte("content")
+    titres = self.b.menu_contextuel("#a", ["elvorin", "elvorin-C0"])
+    self.assertEqual(titres["elvorin"], "Elvorin")
+    self.assertEqual(titres["elvorin-C0"], "Correcteur")
+    self.assertEqual(titres["elvorin-sous-D0"], "Dictionnaires")
+    self.assertEqual(titres["elvorin-D2"], "Synonymes")
+    self.assertEqual(titres["elvorin-G12"], "Favoris")
     titre, identifiant, objet_hote, outil = self.hote.fonction(self.lance)["arguments"]
     self.assertEqual((titre, objet_hote, outil), ("Essai", None, "Correcteur"))
     self.assertRegex(identifiant, r"^F-[0-9]+-0$")
     self.assertEqual(self.sync()[0], "ab")
+
+
+def gestionnaire_du_menu_contextuel(self):
+    """Chromium draws its context menu itself, where no driver reaches it:
+    the extension's handler of a chosen item is called in its service
+    worker, over the browser's debugging protocol, with the item and the
+    tab the browser passes. «Synonymes» on a selected word opens the
+    page's editor on it and sends the relay's tool request; an item of no
+    tool sends nothing."""
+    self.page("<p id=p>Une maison blanche.</p>",
+              "const t = p.firstChild; getSelection().setBaseAndExtent(t, 4, t, 10);")
+    self.hote.vide()
+    appel = ("chrome.tabs.query({active: true, lastFocusedWindow: true})"
+             ".then((o) => MenuChoisi({menuItemId: arguments_id, frameId: 0}, o[0]))")
+    self.assertFalse(self.b.script_fond(appel.replace("arguments_id", "'elvorin-sous-D0'")))
+    self.assertTrue(self.b.script_fond(appel.replace("arguments_id", "'elvorin-D2'")))
+    self.assertEqual(self.hote.fonction("InitialiseLanceOutil_c")["arguments"], ["Synonymes"])
+    titre, identifiant = self.hote.fonction("InitialiseTitreEtID_c")["arguments"]
+    self.assertEqual(titre, "Essai")
+    self.assertRegex(identifiant, r"^C-[0-9]+-0$")
+    self.assertEqual(self.hote.fonction("LanceOutil_c")["arguments"], ["D2"])
+    # The text opened for a dictionary reads as the selection.
+    self.assertEqual(self.sync(), ["maison", "maison", 0, 6, 6])
+    self.assertEqual(self.chaine({"message": "donneBloc", "_d2I": 0, "_d2W": 6}), "maison")
+    # Alive for the tools: the application asks before each one.
+    self.assertEqual(self.entier({"message": "_d5F"}), 0)
+    # Dead to the corrector's own requests: no check, no correction.
+    self.assertEqual(self.entier({"message": "_d5D", "_d2I": 0, "_d2W": 6, "_d4d": "maison"}), 0)
 
 
 def requetes_numerotees_de_la_fenetre(self):
@@ -480,5 +490,7 @@ if __name__ == "__main__":
     if NAVIGATEUR == "firefox":
         Editeurs.test_menu_contextuel_du_navigateur = menu_contextuel_du_navigateur
         Editeurs.test_requetes_numerotees_de_la_fenetre = requetes_numerotees_de_la_fenetre
+    else:
+        Editeurs.test_gestionnaire_du_menu_contextuel = gestionnaire_du_menu_contextuel
     EXTENSION = os.path.abspath(sys.argv[2])
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

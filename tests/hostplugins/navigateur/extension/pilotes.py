@@ -211,8 +211,11 @@ class Chromium:
                 json.dump({"name": NOM_NATIF_CHROMIUM, "description": "essai", "path": hote.programme(self.dossier),
                            "type": "stdio", "allowed_origins": ["chrome-extension://%s/" % ID_CHROMIUM]}, f)
         self.port = port_libre()
-        self.pilote = subprocess.Popen(["chromedriver", "--port=%d" % self.port], stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
+        # The driver's log holds the browser's error stream, where the
+        # native programs it starts write theirs.
+        self.journal = os.path.join(self.dossier, "chromedriver.log")
+        self.pilote = subprocess.Popen(["chromedriver", "--port=%d" % self.port, "--log-path=" + self.journal,
+                                        "--enable-chrome-logs"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         attends(self._pret, 20, quoi="chromedriver")
         arguments = ["--load-extension=" + extension, "--disable-extensions-except=" + extension,
                      "--user-data-dir=" + profil, "--no-sandbox", "--no-first-run", "--disable-gpu",
@@ -221,7 +224,11 @@ class Chromium:
             arguments.insert(0, "--headless=new")
         capacites = {"capabilities": {"alwaysMatch": {"browserName": "chrome", "goog:chromeOptions": {
             "binary": "/usr/bin/chromium", "args": arguments}}}}
-        self.session = self._http("POST", "/session", capacites)["sessionId"]
+        reponse = self._http("POST", "/session", capacites)
+        self.session = reponse["sessionId"]
+        # The browser's own debugging address, through which the tests reach
+        # the extension's service worker (no WebDriver command does).
+        self.debogage = reponse.get("capabilities", {}).get("goog:chromeOptions", {}).get("debuggerAddress")
         # A page script of the tests may build megabytes on a loaded machine.
         self._cmd("POST", "/timeouts", {"script": 120000})
 
@@ -250,6 +257,25 @@ class Chromium:
 
     def script(self, code, *args):
         return self._cmd("POST", "/execute/sync", {"script": code, "args": list(args)})
+
+    def script_fond(self, code, delai=30.0):
+        """Runs `code` (an expression, awaited when it is a promise) in the
+        extension's service worker over the browser's debugging protocol;
+        its value."""
+        def cible():
+            with urllib.request.urlopen("http://%s/json/list" % self.debogage, timeout=5) as r:
+                for t in json.load(r):
+                    if t.get("type") == "service_worker" and ID_CHROMIUM in t.get("url", ""):
+                        return t["webSocketDebuggerUrl"]
+            return None
+        canal = CanalDebogage(attends(cible, delai, 0.2, "le service worker de l'extension"))
+        try:
+            r = canal.demande("Runtime.evaluate", {"expression": code, "awaitPromise": True, "returnByValue": True})
+        finally:
+            canal.ferme()
+        if "exceptionDetails" in r:
+            raise Erreur(json.dumps(r["exceptionDetails"])[:2000])
+        return r.get("result", {}).get("value")
 
     def touches(self, touches):
         """Key actions: a list of ("down"|"up", key)."""
@@ -294,6 +320,15 @@ class Chromium:
                 pile.append(pid)
         return trouves
 
+    def lignes_natives(self, prefixe="elvorin-pair"):
+        """The lines of the browser's error stream that begin with
+        `prefixe` (the native programs' log lines)."""
+        try:
+            with open(self.journal, encoding="utf-8", errors="replace") as f:
+                return [l.rstrip("\n") for l in f if l.startswith(prefixe)]
+        except OSError:
+            return []
+
     def ferme(self):
         try:
             self._http("DELETE", "/session/" + self.session)
@@ -305,6 +340,81 @@ class Chromium:
         except subprocess.TimeoutExpired:
             self.pilote.kill()
         shutil.rmtree(self.dossier, ignore_errors=True)
+
+
+class CanalDebogage:
+    """One WebSocket connection (RFC 6455, text frames, client side) to a
+    target of Chromium's debugging protocol; `demande` sends a command and
+    returns its result, skipping the events."""
+
+    def __init__(self, url):
+        hote, chemin = url[len("ws://"):].split("/", 1)
+        nom, port = hote.rsplit(":", 1)
+        self.sock = socket.create_connection((nom, int(port)), timeout=60)
+        cle = base64.b64encode(os.urandom(16)).decode()
+        self.sock.sendall(("GET /%s HTTP/1.1\r\nHost: %s\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                           "Sec-WebSocket-Key: %s\r\nSec-WebSocket-Version: 13\r\n\r\n" % (chemin, hote, cle)).encode())
+        entete = b""
+        while b"\r\n\r\n" not in entete:
+            bloc = self.sock.recv(1)
+            if not bloc:
+                raise Erreur("connexion de débogage refusée")
+            entete += bloc
+        if b" 101 " not in entete.split(b"\r\n", 1)[0]:
+            raise Erreur(entete.decode(errors="replace"))
+        self.numero = 0
+
+    def _exactement(self, n):
+        donnees = b""
+        while len(donnees) < n:
+            bloc = self.sock.recv(n - len(donnees))
+            if not bloc:
+                raise Erreur("connexion de débogage fermée")
+            donnees += bloc
+        return donnees
+
+    def _envoie(self, texte):
+        octets = texte.encode()
+        masque = os.urandom(4)
+        n = len(octets)
+        entete = bytes([0x81])
+        if n < 126:
+            entete += bytes([0x80 | n])
+        elif n < 1 << 16:
+            entete += bytes([0x80 | 126]) + n.to_bytes(2, "big")
+        else:
+            entete += bytes([0x80 | 127]) + n.to_bytes(8, "big")
+        self.sock.sendall(entete + masque + bytes(b ^ masque[i % 4] for i, b in enumerate(octets)))
+
+    def _recois(self):
+        message = b""
+        while True:
+            a, b = self._exactement(2)
+            n = b & 0x7F
+            if n == 126:
+                n = int.from_bytes(self._exactement(2), "big")
+            elif n == 127:
+                n = int.from_bytes(self._exactement(8), "big")
+            donnees = self._exactement(n)
+            if a & 0x0F == 8:
+                raise Erreur("connexion de débogage fermée")
+            if a & 0x0F in (0, 1):
+                message += donnees
+                if a & 0x80:
+                    return json.loads(message)
+
+    def demande(self, methode, parametres):
+        self.numero += 1
+        self._envoie(json.dumps({"id": self.numero, "method": methode, "params": parametres}))
+        while True:
+            r = self._recois()
+            if r.get("id") == self.numero:
+                if "error" in r:
+                    raise Erreur(json.dumps(r["error"]))
+                return r.get("result", {})
+
+    def ferme(self):
+        self.sock.close()
 
 
 class Firefox:
@@ -394,6 +504,36 @@ class Firefox:
         actions = [{"type": "key" + ("Down" if d == "down" else "Up"), "value": k} for d, k in touches]
         self._cmd("WebDriver:PerformActions", {"actions": [{"type": "key", "id": "clavier", "actions": actions}]})
         self._cmd("WebDriver:ReleaseActions")
+
+    def menu_contextuel(self, selecteur, chemin):
+        """Opens the browser's own context menu by a right click on the
+        page's element `selecteur`, then, in the browser's chrome, opens the
+        extension's sub-menus of `chemin` (the ids of its context-menu
+        entries, the last one the item chosen) and activates that item, as
+        a person's click does. The entries' labels, by the entries' ids."""
+        element = self._cmd("WebDriver:FindElement", {"using": "css selector", "value": selecteur})
+        element = element.get("value", element)
+        self._cmd("WebDriver:PerformActions", {"actions": [{
+            "type": "pointer", "id": "souris", "parameters": {"pointerType": "mouse"},
+            "actions": [{"type": "pointerMove", "origin": element, "x": 0, "y": 0},
+                        {"type": "pointerDown", "button": 2}, {"type": "pointerUp", "button": 2}]}]})
+        self._cmd("WebDriver:ReleaseActions")
+        self.contexte("chrome")
+        try:
+            prefixe = "connecteur_elvorin_fr-menuitem-_"
+            attends(lambda: self.script("return document.getElementById('contentAreaContextMenu').state;") == "open",
+                    quoi="menu contextuel")
+            titres = dict(self.script(
+                "return Array.from(document.querySelectorAll('[id^=\"' + arguments[0] + '\"]'))"
+                ".map(e => [e.id.slice(arguments[0].length), e.getAttribute('label')]);", prefixe))
+            for sous_menu in chemin[:-1]:
+                self.script("document.getElementById(arguments[0]).openMenu(true);", prefixe + sous_menu)
+                time.sleep(0.5)
+            self.script("const e = document.getElementById(arguments[0]); e.parentNode.activateItem(e);",
+                        prefixe + chemin[-1])
+        finally:
+            self.contexte("content")
+        return titres
 
     def onglet(self):
         r = self._cmd("WebDriver:GetWindowHandle")

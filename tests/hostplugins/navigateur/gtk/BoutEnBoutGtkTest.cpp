@@ -12,6 +12,7 @@
 // carnet». The pictures of the corrector stay in the test's build folder
 // (bout-en-bout/).
 
+#include <X11/Xatom.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -72,6 +73,33 @@ std::size_t NbMots(const std::string& s)
     std::size_t n = 0;
     for (std::string mot; e >> mot;) ++n;
     return n;
+}
+
+// A viewable top-level window of the process `pid` (its _NET_WM_PID), 0
+// when it has none.
+Window FenetreDuProcessus(Display* ecran, pid_t pid)
+{
+    Window racine = 0, parent = 0, trouvee = 0;
+    Window* enfants = nullptr;
+    unsigned n = 0;
+    if (XQueryTree(ecran, DefaultRootWindow(ecran), &racine, &parent, &enfants, &n) == 0) return 0;
+    const Atom propriete = XInternAtom(ecran, "_NET_WM_PID", False);
+    for (unsigned i = 0; i < n && trouvee == 0; ++i) {
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(ecran, enfants[i], &a) == 0 || a.map_state != IsViewable) continue;
+        Atom type = 0;
+        int format = 0;
+        unsigned long nombre = 0, reste = 0;
+        unsigned char* octets = nullptr;
+        if (XGetWindowProperty(ecran, enfants[i], propriete, 0, 1, False, XA_CARDINAL, &type, &format, &nombre, &reste,
+                               &octets) == Success &&
+            octets != nullptr && nombre == 1 && format == 32 &&
+            static_cast<pid_t>(*reinterpret_cast<unsigned long*>(octets)) == pid)
+            trouvee = enfants[i];
+        if (octets != nullptr) XFree(octets);
+    }
+    if (enfants != nullptr) XFree(enfants);
+    return trouvee;
 }
 
 class BoutEnBoutGtk : public ::testing::Test {
@@ -181,13 +209,10 @@ protected:
     Display* ecran = nullptr;
 };
 
-// Not met yet, so not run: the application takes the relay's tool request
-// (its journal holds it, the extension gets the opening and the
-// synchronisation), then its corrector refuses the host (CtrlCorrecteur::
-// AttacheTexteur shows its "cannot read the text" alert, modal) where the
-// same relay read in one process (RouteRelais in the program's tests)
-// works. Run it with --gtest_also_run_disabled_tests.
-TEST_F(BoutEnBoutGtk, DISABLED_ChromiumLeCorrecteurCorrigeLaPageParLeRelais)
+// The relay road: Chromium's origin and the relay's calls for the
+// corrector; the application's Chromium agent reads the page through the
+// relay and its correction comes back as the relay's request.
+TEST_F(BoutEnBoutGtk, ChromiumLeCorrecteurCorrigeLaPageParLeRelais)
 {
     essai::ExtensionScriptee extension(ELVORIN_PAIR, {"chrome-extension://bcmfeikeanckpmlilncgingfkagknaml/"});
     ASSERT_TRUE(extension.Demarree());
@@ -213,7 +238,8 @@ TEST_F(BoutEnBoutGtk, DISABLED_ChromiumLeCorrecteurCorrigeLaPageParLeRelais)
     // The application's Chromium agent read the page through the relay.
     EXPECT_TRUE(JournalTient(extension, R"({"message":"_d54")")) << Requetes(extension);
 
-    CorrigeLeCarnet(extension, R"({"message":"_d7l","_d2I":57,"_d2W":62,"fenetre":"F-1-0")");
+    // The relay's requests name no window and are not numbered.
+    CorrigeLeCarnet(extension, R"({"message":"_d7l","_d2I":57,"_d2W":62})");
     EXPECT_TRUE(Attends([&] {
         return JournalTient(extension, R"({"message":"_d7B","_d2I":57,"_d2W":62,"_d4d":"19e"})");
     })) << Requetes(extension);
@@ -223,6 +249,85 @@ TEST_F(BoutEnBoutGtk, DISABLED_ChromiumLeCorrecteurCorrigeLaPageParLeRelais)
     EXPECT_NE(essai::ScriptFactice::Utf8(Page(extension)).find("arrivé a la gare"), std::string::npos)
         << "the other detections are left";
     CaptureCorrecteur("chromium-corrige.png");
+
+    // Synonymes on «carnet» of the same page, its corrector still open.
+    extension.SurPage([](essai::ScriptFactice& p) {
+        const std::size_t debut = p.texte.find(u"carnet");
+        p.debutSel = static_cast<std::int32_t>(debut);
+        p.finSel = static_cast<std::int32_t>(debut + 6);
+        return 0;
+    });
+    for (const char* appel : {
+             R"({"fonction":"InitialiseLanceOutil_c","arguments":["Synonymes"]})",
+             R"({"fonction":"InitialiseTitreEtID_c","arguments":["Carnet de Paul","C-1-0-1"]})",
+             R"({"fonction":"LanceOutil_c","arguments":["D2"]})",
+         })
+        ASSERT_TRUE(extension.Envoie(appel)) << appel;
+    EXPECT_TRUE(Attends([&] { return dossier.LisJournal().find(" dictionnaires carnet ") != std::string::npos; }))
+        << dossier.LisJournal() << "the extension's requests:\n"
+        << Requetes(extension);
+}
+
+// The dictionaries on the relay road: «maison» selected in the page, the
+// relay's calls for Synonymes (D2); the application takes the request of
+// version 100 and its agent reads the selected word.
+TEST_F(BoutEnBoutGtk, ChromiumLesSynonymesLisentLaSelectionParLeRelais)
+{
+    essai::ExtensionScriptee extension(ELVORIN_PAIR, {"chrome-extension://bcmfeikeanckpmlilncgingfkagknaml/"});
+    ASSERT_TRUE(extension.Demarree());
+    extension.SurPage([](essai::ScriptFactice& p) {
+        p.texte = essai::ScriptFactice::Utf16("maison");
+        p.debutSel = 0;
+        p.finSel = 6;
+        return 0;
+    });
+    for (const char* appel : {
+             R"({"fonction":"InitialiseInterfaceProxy_c","arguments":["navigateur"]})",
+             R"({"fonction":"InitialiseLanceOutil_c","arguments":["Synonymes"]})",
+             R"({"fonction":"InitialiseTitreEtID_c","arguments":["Carnet de Paul","C-1-0"]})",
+             R"({"fonction":"LanceOutil_c","arguments":["D2"]})",
+         })
+        ASSERT_TRUE(extension.Envoie(appel)) << appel;
+    ASSERT_TRUE(Attends([&] {
+        return dossier.LisJournal().find("reponse Modu ----=ODic Ouvr=TSyn titr= mot = Vers=100 txtr=C-1-0\n") !=
+               std::string::npos;
+    })) << dossier.LisJournal();
+    EXPECT_TRUE(Attends([&] { return dossier.LisJournal().find(" dictionnaires maison ") != std::string::npos; }))
+        << dossier.LisJournal() << "the extension's requests:\n"
+        << Requetes(extension);
+}
+
+// The mail client's check before a send, with no application installed:
+// its alert is a window of elvorin-pair on the display, the scripted answer
+// «Annuler» (after a while on screen) stops the send, answered 1.
+TEST_F(BoutEnBoutGtk, CourrielleurLAlerteDuControleEstUneFenetreDuProgramme)
+{
+    const std::string vide = dossier.Chemin() + "/SansApplication";
+    fs::create_directories(vide);
+    setenv("ELVORIN_APPLICATIONS", vide.c_str(), 1);
+    setenv("ELVORIN_ESSAI_REPONSES_ALERTES", "Annuler", 1);
+    setenv("ELVORIN_ESSAI_DELAI_ALERTES", "4000", 1);
+    essai::ExtensionScriptee extension(
+        ELVORIN_PAIR_THUNDERBIRD, {dossier.Chemin() + "/fr.elvorin.pair.thunderbird.json", "connecteur@elvorin.fr"});
+    unsetenv("ELVORIN_ESSAI_REPONSES_ALERTES");
+    unsetenv("ELVORIN_ESSAI_DELAI_ALERTES");
+    ASSERT_TRUE(extension.Demarree());
+    for (const char* appel : {
+             R"({"fonction":"InitialiseInterfaceProxy_c","arguments":["courrielleur"]})",
+             R"({"fonction":"InitialiseTitreEtID_c","arguments":["","T-1-0-1"]})",
+             R"({"fonction":"DonneSorteIntervention_c","arguments":["Je vous envoie ci-joint le compte rendu.",0]})",
+         })
+        ASSERT_TRUE(extension.Envoie(appel)) << appel;
+    Window alerte = 0;
+    ASSERT_TRUE(Attends([&] { return (alerte = FenetreDuProcessus(ecran, extension.Processus())) != 0; }))
+        << "no window of elvorin-pair";
+    usleep(1000000);
+    EXPECT_TRUE(essai_ecran::CaptureX(ecran, alerte, images + "/courriel-alerte.png"));
+    EXPECT_TRUE(Attends([&] {
+        return JournalTient(extension, R"({"message":"resultat","fonction":"DonneSorteIntervention_c","valeur":1})");
+    })) << Requetes(extension);
+    // Answered, the alert is gone.
+    EXPECT_TRUE(Attends([&] { return FenetreDuProcessus(ecran, extension.Processus()) == 0; }));
 }
 
 TEST_F(BoutEnBoutGtk, FirefoxLeCorrecteurCorrigeLaFenetreParSonServeur)
