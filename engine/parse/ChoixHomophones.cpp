@@ -204,6 +204,8 @@ constexpr uint16_t kConjonctionOu = 164;
 constexpr uint16_t kPronomRelatifOu = 143;
 constexpr uint16_t kAdverbeInterrogatifOu = 18;
 constexpr uint16_t kModeInfinitif = 16;
+constexpr uint16_t kConjonctionMais = 167;
+constexpr uint16_t kAdverbePeu = 35;
 constexpr uint16_t kGenreFeminin = 2;
 constexpr uint16_t kGenreMasculin = 1;
 constexpr uint16_t kNombreSingulier = 1;
@@ -757,6 +759,61 @@ bool VerbeQuiInterrogeAvant(Liste* const* debuts, int nbJetons, int debut, const
     return false;
 }
 
+// The mark that closes `mot` when it opens a pair (brackets, guillemets),
+// "" when it opens none; `ferme` tells whether it closes one.
+std::string FermantDe(const std::string& mot, bool* ferme)
+{
+    *ferme = mot == ")" || mot == "]" || mot == "\xC8" || mot == "\xD3";
+    if (mot == "(") return ")";
+    if (mot == "[") return "]";
+    if (mot == "\xC7") return "\xC8";
+    if (mot == "\xD2") return "\xD3";
+    return std::string();
+}
+
+// Whether the word over [debut, fin) stands inside brackets or guillemets
+// opened before it in the sentence, and the words after it up to the mark
+// that closes them (one word at least; a pair nested there is a citation,
+// left unread) hold no finite verb nor infinitive: a relative clause would
+// end there without its verb («(encore appelé « patch » où rustine)»,
+// «« réception SMTP où fetchmail »»), the conjunction's second term does.
+bool SansVerbeAvantFermant(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    std::string fermant;
+    int profondeur = 0;
+    for (int d = debut, pas = 0; pas < 40 && fermant.empty(); ++pas) {
+        const int avant = DebutMotAvant(debuts, nbJetons, d);
+        if (avant < 0) return false;
+        bool ferme = false;
+        const std::string f = FermantDe(FormeEcrite(debuts, nbJetons, avant, d), &ferme);
+        if (ferme) ++profondeur;
+        if (!f.empty() && profondeur-- == 0) fermant = f;
+        d = avant;
+    }
+    if (fermant.empty()) return false;
+    int mots = 0;
+    profondeur = 0;
+    for (int i = fin; i < nbJetons;) {
+        const int f = FinMotApres(debuts, nbJetons, i);
+        if (f <= i) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, i, f);
+        bool ferme = false;
+        const bool ouvre = !FermantDe(mot, &ferme).empty();
+        if (profondeur == 0 && mot == fermant) return mots > 0;
+        if (ouvre) {
+            ++profondeur;
+        } else if (ferme) {
+            if (--profondeur < 0) return false;
+        } else if (profondeur == 0) {
+            if (mot == "." || mot == "?" || mot == "!" || mot == ";" || mot == ":") return false;
+            if (VerbeFiniPossible(debuts, nbJetons, i) || UneLectureA(debuts, nbJetons, i, EstInfinitif)) return false;
+            ++mots;
+        }
+        i = f;
+    }
+    return false;
+}
+
 // A determiner that opens the noun group «être» takes as attribute after
 // «qui» («qui et le nom complet»).
 bool AttributNominalApresEt(const std::string& motApres)
@@ -861,9 +918,15 @@ bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin
     const int debutAvantAvant = DebutMotAvant(debuts, nbJetons, debutAvant);
     const std::string motAvantAvant =
         debutAvantAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvantAvant, debutAvant) : std::string();
+    // So after «du», «des», «de la», «de l’» («l’identifiant de
+    // l’utilisateur et habituellement choisi»).
+    const int debutDe = debutAvantAvant >= 0 ? DebutMotAvant(debuts, nbJetons, debutAvantAvant) : -1;
+    const std::string de = debutDe >= 0 ? FormeEcrite(debuts, nbJetons, debutDe, debutAvantAvant) : std::string();
+    const bool apresDe = motAvantAvant == "de" || motAvantAvant == "d'" || motAvantAvant == "d\xD5" ||
+                         motAvantAvant == "du" || motAvantAvant == "des" ||
+                         ((motAvantAvant == "la" || motAvantAvant == "l'" || motAvantAvant == "l\xD5") && de == "de");
     const bool complement =
-        (motAvantAvant == "de" || motAvantAvant == "d'" || motAvantAvant == "d\xD5") &&
-        UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kNom; });
+        apresDe && UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kNom; });
     return complement ||
            !UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kAdjectif; }) ||
            (debutGroupe == 0 && NomSeulApresDeterminant(debuts, nbJetons, debutAvant, finAdverbe));
@@ -1038,6 +1101,24 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         return texte == "ce" && motApres != "faire" && seulementApres(EstInfinitif);
     }
     if (categorie == kPronomDemonstratif) return apres([](const Mot* m) { return EstNe(m); });
+    // «mes» before a determiner, a subject pronoun or an adverb that opens
+    // a clause or a group: the possessive takes its noun next, or an
+    // adjective, a number, «plus» or «très» before it («mes deux fils»,
+    // «mes très chers amis»); the conjunction takes what they open («mes
+    // les anciens systèmes», «mes leur comportement», «mes plutôt le
+    // manuel»).
+    if (texte == "mes" && categorie == kConjonctionMais && MotApresMais(motApres)) return true;
+    // «peut» right after the determiner «un» or after «très»: a finite
+    // verb follows neither (its subject «l’un», «pas un» is written
+    // otherwise), the adverb does («un peu long», «très peu»).
+    if (texte == "peut" && categorie == kAdverbePeu) {
+        const int debutAvantAvant = debutAvant >= 0 ? DebutMotAvant(debuts, nbJetons, debutAvant) : -1;
+        const std::string motAvantAvant =
+            debutAvantAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvantAvant, debutAvant) : std::string();
+        if (motAvant == "tr\x8fs" ||
+            (motAvant == "un" && motAvantAvant != "l'" && motAvantAvant != "l\xD5" && motAvantAvant != "pas"))
+            return true;
+    }
     // «se» before «qui», «que» or a word that is only a noun or adjective:
     // the clitic takes a verb, the pronoun «ce» a relative («de se qui est
     // mentionné»), the determiner a noun («se document»), masculine
@@ -1189,6 +1270,9 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         for (const char* p : kPrepositions)
             if (motAvant == p) return true;
         if (motApres == "sinon") return true;
+        if (motAvant != "d'" && motAvant != "d\xD5" && motAvant != "importe" && motAvant != "l\x88" &&
+            motAvant != "partout" && SansVerbeAvantFermant(debuts, nbJetons, debut, fin))
+            return true;
         if ((motApres == "de" || motApres == "d'" || motApres == "d\xD5" || motApres == "\x88") &&
             ToutesLecturesA(debuts, nbJetons, finApres, EstInfinitif))
             return true;
@@ -1389,8 +1473,11 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // «c’», «ce», «cela», «ça», «ceci» or «qui», where «est» opens the
     // clause and an infinitive may be its attribute («le mieux, c’est
     // attendre»).
+    // The noun of the cardinal point («à l’est se trouve», «au nord-est
+    // vit») is no verb the conjunction would stand for (EstVerbeEst).
     if (texte == "est" && categorie == kConjonctionEt && debutAvant >= 0 &&
-        !SujetPronomAvant(debuts, nbJetons, debut) && !QuiAvant(debuts, nbJetons, debut)) {
+        !SujetPronomAvant(debuts, nbJetons, debut) && !QuiAvant(debuts, nbJetons, debut) &&
+        EstVerbeEst(debuts, nbJetons, debut)) {
         static const char* const kOuvrants[] = {"c'",
                                                 "c\xD5",
                                                 "ce",
@@ -1436,10 +1523,21 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             finSuivant > finApres ? FormeEcrite(debuts, nbJetons, finApres, finSuivant) : std::string();
         groupe = groupe || motApres == "aux" || ((motApres == "d'" || motApres == "d\xD5") && suivant == "autres") ||
                  (motApres == "de" && (suivant == "nombreux" || suivant == "nombreuses"));
+        // A singular article opens the attribute «être» takes as often as a
+        // second group: after a noun that is no adjective nor participle,
+        // at the end of the object of the clause's verb, the verb has
+        // its subject («vous devez lire le manuel est la page d’aide»; not
+        // «le résultat obtenu est le bon», whose clause holds no verb).
+        static const char* const kArticlesSinguliers[] = {"le", "la", "l'", "l\xD5", "un", "une"};
+        bool article = false;
+        for (const char* a : kArticlesSinguliers) article = article || motApres == a;
+        article = article && ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+                      return m->DonneCategorie() == kNom || EstLectureDeConfusion(m);
+                  });
         // The clause's «être» counts as its verb too («… est une opération
         // facultative est je ne vous l’encourage pas»).
         std::string ouverture;
-        if (groupe && VerbeDeProposition(debuts, nbJetons, debut, &ouverture, true) &&
+        if ((groupe || article) && VerbeDeProposition(debuts, nbJetons, debut, &ouverture, !article) &&
             (ouverture.empty() || ouverture == ","))
             return true;
         // Between two attributes of a clause that already holds its verb:
@@ -1464,6 +1562,14 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // peu»).
         if (DebutMotAvant(debuts, nbJetons, debutAvant) < 0 && UneLectureA(debuts, nbJetons, debutAvant, EstInfinitif))
             return false;
+        // A reflexive clitic and a word that is only a finite verb: «être»
+        // takes neither («… sont plus robustes est s’accommodent mieux»).
+        if (motApres == "se" || motApres == "s'" || motApres == "s\xD5" || motApres == "me" || motApres == "m'" ||
+            motApres == "m\xD5" || motApres == "te" || motApres == "t'" || motApres == "t\xD5") {
+            return finApres > fin && ToutesLecturesA(debuts, nbJetons, finApres, [](const Mot* m) {
+                       return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m);
+                   });
+        }
         return seulementApres(
             [](const Mot* m) { return (EstVerbeFini(m) || EstInfinitif(m)) && !EstParticipePasse(m); });
     }

@@ -291,6 +291,24 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   the one after («je ne sais pas ou il habite»; not «il sait ou il
 //   devine», nor after verbs that coordinate a second clause as often:
 //   «nous nous voyons ou vous vous trompez»).
+// - «mais» for «mes» before a determiner, a subject or demonstrative
+//   pronoun, «pas», «plutôt», «aussi», «surtout» (MotApresMais: the
+//   possessive takes its noun, an adjective, a number or «très» next);
+// - «peu» for «peut» right after the determiner «un» (not «l’un», «pas
+//   un») or after «très»;
+// - «ou» for «où» inside brackets or guillemets that close with no finite
+//   verb nor infinitive after it (a pair nested there left unread), not in
+//   «d’où», «n’importe où», «là où», «partout où» («(encore appelé
+//   « patch » où rustine)»);
+// - «et» for «est» before a reflexive clitic and a word that is only a
+//   finite verb («robustes est s’adaptent»), and before «le», «la», «l’»,
+//   «un», «une» after a word read only as a noun, in a clause that already
+//   holds its finite verb, as before a plural determiner («il installe le
+//   paquet est un greffon»); never for the noun of the cardinal point
+//   (EstVerbeEst: «à l’est se trouve»);
+// - «est» for «et» after a noun group whose last noun follows «du»,
+//   «des», «de la» or «de l’» as it does after «de» («le nom de
+//   l’utilisateur et habituellement choisi»).
 // The detection then rests on those words, not on a piece of the cover (the
 // reading is marked as a form its neighbours vouch for, Mot::
 // MetsFormeGouvernee), and must still pass the evidence test of partial

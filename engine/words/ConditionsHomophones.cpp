@@ -399,17 +399,6 @@ bool SuitTiretApresLexie202(Mot*)
     return false;
 }
 
-bool EstArticleLeSingulier(Mot* mot)
-{
-    return mot->EstLexie(lexie::leArticle) && mot->DonneNombre() == 1;
-}
-
-bool EstAvantGroupeApresVerbe(Mot* mot)
-{
-    return TexteEcrit(mot) == "est" && Precedent(mot, EstSujetOuDemonstratif) == nullptr &&
-           Suivant(mot, EstDeterminantPlurielOuPronomSujet) != nullptr && PropositionAvecVerbeAvant(mot);
-}
-
 // The words after `m` as written in lower case, at most `n` ("" past the
 // sentence's end), with the readings of the first one.
 std::vector<std::string> MotsSuivants(const Mot* m, int n, std::vector<Mot*>* premier = nullptr)
@@ -425,6 +414,29 @@ std::vector<std::string> MotsSuivants(const Mot* m, int n, std::vector<Mot*>* pr
     }
     formes.resize(static_cast<std::size_t>(n));
     return formes;
+}
+
+bool EstArticleLeSingulier(Mot* mot)
+{
+    return mot->EstLexie(lexie::leArticle) && mot->DonneNombre() == 1;
+}
+
+bool EstAvantGroupeApresVerbe(Mot* mot)
+{
+    if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr) return false;
+    bool groupe = Suivant(mot, EstDeterminantPlurielOuPronomSujet) != nullptr;
+    // A singular article after a word read only as a noun, the end of the
+    // object of the clause's verb («vous devez lire le manuel est la page
+    // d’aide»).
+    if (!groupe) {
+        const std::string apres = MotsSuivants(mot, 1)[0];
+        const std::vector<Mot*> avant = MotVoisin(mot, true);
+        groupe =
+            (apres == "le" || apres == "la" || apres == "l'" || apres == "l\xD5" || apres == "un" || apres == "une") &&
+            !avant.empty() &&
+            std::all_of(avant.begin(), avant.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; });
+    }
+    return groupe && PropositionAvecVerbeAvant(mot);
 }
 
 // Whether the words before `mot` are a noun group that opens the sentence:
@@ -525,6 +537,66 @@ bool EstAvantNomPluriel(Mot* mot)
     return true;
 }
 
+bool MotApresMais(const std::string& motApres)
+{
+    static const char* const kMots[] = {"le",
+                                        "la",
+                                        "l'",
+                                        "l\xD5",
+                                        "les",
+                                        "un",
+                                        "une",
+                                        "du",
+                                        "des",
+                                        "ce",
+                                        "cet",
+                                        "cette",
+                                        "ces",
+                                        "son",
+                                        "sa",
+                                        "ses",
+                                        "leur",
+                                        "leurs",
+                                        "notre",
+                                        "votre",
+                                        "nos",
+                                        "vos",
+                                        "mon",
+                                        "ma",
+                                        "ton",
+                                        "ta",
+                                        "tes",
+                                        "il",
+                                        "elle",
+                                        "ils",
+                                        "elles",
+                                        "on",
+                                        "je",
+                                        "j'",
+                                        "j\xD5",
+                                        "tu",
+                                        "cela",
+                                        "ceci",
+                                        "c'",
+                                        "c\xD5",
+                                        "pas",
+                                        "aussi",
+                                        "surtout",
+                                        "pourtant",
+                                        "cependant",
+                                        "plut\x99t",
+                                        "\x8d"
+                                        "a"};
+    for (const char* m : kMots)
+        if (motApres == m) return true;
+    return false;
+}
+
+bool MesAvantMotDeMais(Mot* mot)
+{
+    return FormeMinuscule(mot) == "mes" && MotApresMais(MotsSuivants(mot, 1)[0]);
+}
+
 bool AvantLocutionDeA(Mot* mot)
 {
     if (TexteEcrit(mot) != "a") return false;
@@ -556,5 +628,6 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("EtAvantAttributNominal", &EtAvantAttributNominal);
         EnregistreConditionHomophoneMotParDefaut("EstEntreAttributs", &EstEntreAttributs);
         EnregistreConditionHomophoneMotParDefaut("EstAvantNomPluriel", &EstAvantNomPluriel);
+        EnregistreConditionHomophoneMotParDefaut("MesAvantMotDeMais", &MesAvantMotDeMais);
     });
 }

@@ -52,6 +52,16 @@ bool EstEntreAttributs(Mot* mot);
 // («il est médecin», «c’est fonction de…»); not opening the sentence nor
 // after a subject pronoun or a demonstrative.
 bool EstAvantNomPluriel(Mot* mot);
+// The words that follow the conjunction «mais» and never the possessive
+// «mes» (the word as written in lower case, Mac Roman): a determiner, a
+// subject or demonstrative pronoun, and the adverbs that qualify what the
+// conjunction joins («mais plutôt», «mais pas», «mais aussi»). The
+// possessive takes its noun, an adjective, a number, «plus» or «très»
+// next («mes deux fils», «mes très chers amis»).
+bool MotApresMais(const std::string& motApres);
+// «mes» standing for «mais» before such a word («précise mes le texte
+// reste difficile», «mes les anciens systèmes»).
+bool MesAvantMotDeMais(Mot* mot);
 
 // Whether three words as written in lower case (Mac Roman; "" past the
 // sentence's end) open a phrase that only the preposition «à» comes before,

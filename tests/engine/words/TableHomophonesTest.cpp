@@ -53,7 +53,7 @@ TEST(TableHomophonesTest, DataRowsHoldTheFirstRowOfThePrepositionA)
     const std::vector<LigneHomophone> lignes = TableHomophones::LignesDonnees(&refus);
     ASSERT_GE(lignes.size(), 4u);
     // Every row of the data file, or its refusal.
-    EXPECT_EQ(lignes.size() + refus.size(), 296u);
+    EXPECT_EQ(lignes.size() + refus.size(), 297u);
     const LigneHomophone& l = lignes[0];
     EXPECT_EQ(l.rang, 1);
     EXPECT_EQ(l.lexieConnue, 1);
@@ -168,6 +168,13 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
     EXPECT_EQ(estNomPluriel->lexieConnue, 185);
     EXPECT_EQ(estNomPluriel->conditionMot, "EstAvantNomPluriel");
     EXPECT_EQ(DepaqueteNumeros(estNomPluriel->premierEnsemble), std::vector<int>({183}));
+    // Row 297, with the rows of «mes»: the conjunction «mais» before a
+    // determiner, a subject pronoun or an adverb that opens a group.
+    const LigneHomophone* mesMais = rang(297);
+    ASSERT_NE(mesMais, nullptr);
+    EXPECT_EQ(mesMais->lexieConnue, 238);
+    EXPECT_EQ(mesMais->conditionMot, "MesAvantMotDeMais");
+    EXPECT_EQ(DepaqueteNumeros(mesMais->premierEnsemble), std::vector<int>({221}));
     // Row 293, with the rows of «a»: the preposition «à» before «l’aide
     // de» and like phrases.
     const LigneHomophone* aLocution = rang(293);

@@ -315,6 +315,84 @@ TEST_F(ConfusionsHomophones, EstBeforeAGroupAfterAClauseWithItsVerb)
     }
 }
 
+// The same before a singular article, after a word read only as a noun
+// that ends the object of the clause's verb: «vous lisez le manuel est la
+// page» takes «et»; «le résultat obtenu est le bon» (no verb before), «vous
+// lisez le manuel complet est la page» (an adjective before «est») do not.
+TEST_F(ConfusionsHomophones, EstBeforeASingularArticleAfterTheObjectOfAVerb)
+{
+    struct Cas {
+        const char* quoi;
+        std::vector<LectureEcrite> avant;
+        bool attendu;
+    };
+    const LectureEcrite vous{.categorie = 113, .forme = "vous"};
+    const LectureEcrite lisez{.categorie = 151, .forme = "lisez", .modes = 1};
+    const LectureEcrite le{.categorie = 53, .forme = "le", .nombre = 1};
+    const LectureEcrite manuel{.categorie = 45, .forme = "manuel", .nombre = 1};
+    const std::vector<Cas> cas = {
+        {"vous lisez le manuel", {vous, lisez, le, manuel}, true},
+        {"le r\x8esultat obtenu",
+         {le, {.categorie = 45, .forme = "r\x8esultat", .nombre = 1}, {.categorie = 205, .forme = "obtenu"}},
+         false},
+        {"vous lisez le manuel complet", {vous, lisez, le, manuel, {.categorie = 51, .forme = "complet"}}, false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<LectureEcrite> lectures;
+        for (LectureEcrite l : c.avant) {
+            l.debut = static_cast<int32_t>(lectures.size());
+            lectures.push_back(l);
+        }
+        const auto n = static_cast<int32_t>(lectures.size());
+        lectures.push_back({.debut = n, .categorie = 151, .forme = "est", .lexie = 185, .modes = 1});
+        lectures.push_back({.debut = n + 1, .categorie = 53, .forme = "la", .nombre = 1});
+        lectures.push_back({.debut = n + 2, .categorie = 45, .forme = "page", .nombre = 1});
+        const auto p = Phrase(lectures);
+        EXPECT_EQ(EstAvantGroupeApresVerbe(p[static_cast<std::size_t>(n)]), c.attendu) << c.quoi;
+    }
+}
+
+// «est» before a reflexive clitic and a verb may stand for «et» («est
+// s’adaptent»); before the clitic and an adjective it may not.
+TEST_F(ConfusionsHomophones, EstBeforeAReflexiveClitic)
+{
+    struct Cas {
+        uint16_t categorie;
+        const char* suivant;
+        bool attendu;
+    };
+    for (const Cas& c : {Cas{151, "adaptent", true}, Cas{51, "noir", false}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 151, .forme = "est", .lexie = 185},
+            {.debut = 1, .categorie = 108, .forme = "s'"},
+            {.debut = 2, .categorie = c.categorie, .forme = c.suivant},
+        });
+        EXPECT_EQ(TesteMotEstAvantVerbe(p[0]), c.attendu) << c.suivant;
+    }
+}
+
+// «mes» read as «mais» before a determiner, a subject pronoun or «plutôt»;
+// not before a noun, a number or «très» («mes deux fils», «mes très chers
+// amis»), and «tes» never.
+TEST_F(ConfusionsHomophones, MesBeforeWhatTheConjunctionOpens)
+{
+    struct Cas {
+        const char* forme;
+        const char* suivant;
+        uint16_t categorie;
+        bool attendu;
+    };
+    for (const Cas& c : {Cas{"mes", "le", 53, true}, Cas{"mes", "il", 113, true}, Cas{"mes", "plut\x99t", 35, true},
+                         Cas{"mes", "livres", 45, false}, Cas{"mes", "deux", 53, false},
+                         Cas{"mes", "tr\x8fs", 35, false}, Cas{"tes", "le", 53, false}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 53, .forme = c.forme, .nombre = 2},
+            {.debut = 1, .categorie = c.categorie, .forme = c.suivant},
+        });
+        EXPECT_EQ(MesAvantMotDeMais(p[0]), c.attendu) << c.forme << " " << c.suivant;
+    }
+}
+
 // «et» read as «est» before a noun group taken as attribute: a superlative
 // or «un» after a subject group that opens the sentence, a determiner after
 // «qui»; not before a plain second noun, not after a finite verb, not
