@@ -1,10 +1,12 @@
 #include "dictionaries/personal/window/FenAjoutDicoEcran.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/text/UniChaine.h"
 #include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/personal/window/FenDicoPerso.h"
+#include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 
 namespace {
 
@@ -69,22 +71,22 @@ void FenAjoutDicoEcran::DesactiveBoutonDupliquer()
 
 void FenAjoutDicoEcran::DegriseCheck(int numero)
 {
-    if (numero >= 0 && numero < 32) mesChecksGrises &= ~(1UL << numero);
+    maFenetre->proprietes().degriseCheck(numero);
 }
 
 void FenAjoutDicoEcran::GriseCheck(int numero)
 {
-    if (numero >= 0 && numero < 32) mesChecksGrises |= 1UL << numero;
+    maFenetre->proprietes().griseCheck(numero);
 }
 
 bool FenAjoutDicoEcran::DonneCheck(int numero)
 {
-    return numero >= 0 && numero < 32 && (mesChecksCoches & (1UL << numero)) != 0;
+    return maFenetre->proprietes().donneCheck(numero);
 }
 
 void FenAjoutDicoEcran::EteintCheck(int numero)
 {
-    if (numero >= 0 && numero < 32) mesChecksCoches &= ~(1UL << numero);
+    maFenetre->proprietes().eteintCheck(numero);
 }
 
 void FenAjoutDicoEcran::DonneTexteVedette(char* tampon, std::size_t taille)
@@ -123,17 +125,17 @@ void FenAjoutDicoEcran::DonneMorphoFiltree(int code, char* tampon, std::size_t t
         if (tampon != nullptr && taille > 0) tampon[0] = '\0';
         return;
     }
-    CopieMacRoman(mesFormes[code], tampon, std::min<std::size_t>(taille, 200));
+    CopieMacRoman(maFenetre->proprietes().donneMorphoFiltree(code), tampon, std::min<std::size_t>(taille, 200));
 }
 
-void FenAjoutDicoEcran::AfficheMorpho(int code, const char* texte, bool)
+void FenAjoutDicoEcran::AfficheMorpho(int code, const char* texte, bool active)
 {
-    if (code >= 0 && code <= 3) mesFormes[code] = Utf8(texte);
+    if (code >= 0 && code <= 3) maFenetre->proprietes().afficheMorpho(code, Utf8(texte), active);
 }
 
 void FenAjoutDicoEcran::EffaceMorpho(int code)
 {
-    if (code >= 0 && code <= 3) mesFormes[code].clear();
+    if (code >= 0 && code <= 3) maFenetre->proprietes().effaceMorpho(code);
 }
 
 void FenAjoutDicoEcran::AfficheLemme(const char* texte)
@@ -143,28 +145,30 @@ void FenAjoutDicoEcran::AfficheLemme(const char* texte)
 
 void FenAjoutDicoEcran::AllumeIcone(bool masculin)
 {
-    mesIcones[masculin] = true;
+    maFenetre->proprietes().allumeIcone(masculin);
 }
 
 void FenAjoutDicoEcran::EteintIcone(bool masculin)
 {
-    mesIcones[masculin] = false;
+    maFenetre->proprietes().eteintIcone(masculin);
 }
 
 bool FenAjoutDicoEcran::IconeEteint(bool masculin)
 {
-    return !mesIcones[masculin];
+    return maFenetre->proprietes().iconeEteint(masculin);
 }
 
 int FenAjoutDicoEcran::DonneTypeModeleVerbeU()
 {
-    return maRangeeModele;
+    return maFenetre->proprietes().donneTypeModeleVerbeU();
 }
 
 void FenAjoutDicoEcran::AfficheModeleVerbeU(std::uint8_t modele)
 {
-    const int rangee = DonneRangeeDeModele(modele);
-    maRangeeModele = rangee < 0 ? 0 : rangee;
+    // The row of the model's type, and its note faded in.
+    const int rangee = std::max(DonneRangeeDeModele(modele), 0);
+    maFenetre->proprietes().afficheModeleVerbeU(static_cast<std::uint8_t>(rangee));
+    maFenetre->proprietes().afficheNoteModeleVerbeU(DonneNoteDeRangee(rangee));
 }
 
 void FenAjoutDicoEcran::MetsListeMots(const std::vector<LigneListeMots>& lignes)

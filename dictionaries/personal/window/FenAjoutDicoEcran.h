@@ -68,11 +68,4 @@ public:
 
 private:
     std::unique_ptr<FenDicoPerso> maFenetre;
-    // The panel of the four forms and of the attributes is not on screen
-    // yet: what the logic shows there is kept here.
-    std::string mesFormes[4];
-    bool mesIcones[2] = {false, false};
-    unsigned long mesChecksGrises = 0;
-    unsigned long mesChecksCoches = 0;
-    int maRangeeModele = 0;
 };

@@ -9,6 +9,7 @@
 #include "dictionaries/personal/AjoutDico.h"
 #include "dictionaries/personal/window/FenResultatImportation.h"
 #include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
+#include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 #include "dictionaries/personal/window/TableViewMotsDeleguay.h"
 #include "dictionaries/personal/window/TableViewMotsSource.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
@@ -30,7 +31,9 @@ using plat::ui::Rect;
 
 namespace {
 
-constexpr double kLargeur = 640;
+constexpr double kLargeur = 940;
+// The properties panel, right of the word's fields.
+constexpr double kGaucheProprietes = 640;
 constexpr double kHauteur = 440;
 constexpr double kGaucheGraphie = 330;
 constexpr double kDroiteGraphie = 628;
@@ -194,6 +197,12 @@ void FenDicoPerso::Construis()
         &contenu.AjouteNouvelle<DTextView>(Rect{kGaucheGraphie, 164, kDroiteGraphie - kGaucheGraphie, kHauteur - 216});
     monTexteDef->MetsIdentifiant("monTexteDef");
 
+    // The properties of the word shown.
+    auto& vueProprietes = contenu.AjouteNouvelle<plat::ui::Vue>(Rect{kGaucheProprietes, 46, 288, kHauteur - 100});
+    vueProprietes.MetsIdentifiant("maVueOptionCategorie");
+    mesProprietes = std::make_unique<ProprietesMotsDicoU>(vueProprietes);
+    mesProprietes->onActiveLesControles(false);
+
     // The buttons below.
     monBoutonDupliquer = &AjouteControle(contenu, GenreControle::Bouton, Rect{12, kHauteur - 38, 100, 26}, "Dupliquer",
                                          "monBoutonDupliquer");
@@ -215,6 +224,7 @@ void FenDicoPerso::MetsLogique(AjoutDico* logique)
 {
     maLogique = logique;
     monTableViewMotsDeleguay->MetsLogique(logique);
+    mesProprietes->MetsLogique(logique);
 }
 
 void FenDicoPerso::activeBouton(Controle* bouton, bool actif)
@@ -367,7 +377,10 @@ bool FenDicoPerso::afficheCateg(std::uint16_t categorie, bool actif)
     g.x = e.x + e.largeur + 5;
     g.largeur = std::max(0.0, droite - g.x);
     maGraphie->MetsCadre(g);
+    // 4. The category's options in the panel.
+    mesProprietes->montreOptions(montree);
     // 5.
+    mesProprietes->onActiveLesControles(actif);
     maGraphie->MetsActif(actif);
     // 6.
     return montree != avant;
@@ -477,6 +490,7 @@ bool FenDicoPerso::windowShouldClose()
 
 void FenDicoPerso::windowWillClose()
 {
+    mesProprietes->termineFondu();
     if (maLogique != nullptr) maLogique->FenetreSeFerme();
 }
 

@@ -29,6 +29,7 @@ class DTextView;
 class FenResultatImportation;
 class ResultatImportationDicoU;
 class ListeMotPersoToolTipTableView;
+class ProprietesMotsDicoU;
 class TableViewMotsDeleguay;
 class TableViewMotsSource;
 class TextFieldNouveauMot;
@@ -56,6 +57,9 @@ public:
     ListeMotPersoToolTipTableView& liste() { return *maListeDesMots; }
     TextFieldNouveauMot& entreeNouvMot() { return *monEntreeNouvMot; }
     plat::ui::BoutonDeroulant& menuCategorie() { return *monMenuCategorie; }
+    // The word's properties: the forms, the category's options, the verb
+    // models (the operations of the logic on them go there unchanged).
+    ProprietesMotsDicoU& proprietes() { return *mesProprietes; }
 
     // The list rebuilt from the rows, the logic not told of the selection
     // meanwhile.
@@ -147,6 +151,7 @@ private:
     plat::ui::Controle* monEtiquetteFCanon2 = nullptr;
     DTextView* monTexteDef = nullptr;
     std::unique_ptr<FenResultatImportation> maFenResultat;
+    std::unique_ptr<ProprietesMotsDicoU> mesProprietes;
     bool monDelegueAttache = true;
     bool maFeuilleOuverte = false;
 };
