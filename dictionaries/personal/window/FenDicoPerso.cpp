@@ -20,6 +20,7 @@
 #include "platform/ui/Controle.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/Images.h"
+#include "platform/ui/NatureControle.h"
 #include "platform/ui/PanneauFichier.h"
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/VueDefilement.h"
@@ -216,6 +217,7 @@ void FenDicoPerso::Construis()
     monBoutonDupliquer->MetsActif(false);
     monBoutonSupprimer->MetsActif(false);
 
+    maFenetre->MetsFiltreTouches([this](const plat::ui::EvenementClavier& e) { return redirigeTouche(e); });
     maFenetre->MetsPeutFermer([this] { return windowShouldClose(); });
     maFenetre->MetsQuandFerme([this] { windowWillClose(); });
 }
@@ -486,6 +488,29 @@ void FenDicoPerso::ChangementCategorie()
 bool FenDicoPerso::windowShouldClose()
 {
     return maLogique == nullptr || maLogique->PeutQuitterFiche();
+}
+
+bool FenDicoPerso::redirigeTouche(const plat::ui::EvenementClavier& e)
+{
+    using namespace plat::ui;
+    // A combination of Control or Command goes to the menus; the key being
+    // sent again is left to its responder.
+    if (monRenvoiEnCours || (e.modificateurs & (kModControle | kModCommande)) != 0) return false;
+    // A text typed where no field edits it: one character or more, none a
+    // control character (named keys such as "Up" or "Return" have a
+    // responder of their own).
+    const bool texte = !e.caracteres.empty() && static_cast<unsigned char>(e.caracteres[0]) >= 0x20 &&
+                       e.caracteres[0] != 0x7F && (e.caracteres.size() == 1 || (e.caracteres[0] & 0x80) != 0);
+    Vue* premier = maFenetre->PremierRepondeur();
+    if (!texte || premier == monEntreeNouvMot || dynamic_cast<plat::ui::NatureControle*>(premier) != nullptr ||
+        (premier != nullptr && premier->CommeVueTexte() != nullptr))
+        return false;
+    // The new-word field takes the keys and the key is sent to it again.
+    monRenvoiEnCours = true;
+    maFenetre->PrendsPremierRepondeur(monEntreeNouvMot);
+    monEntreeNouvMot->TexteEditeNatif(monEntreeNouvMot->texte() + e.caracteres, 0, 0);
+    monRenvoiEnCours = false;
+    return true;
 }
 
 void FenDicoPerso::windowWillClose()

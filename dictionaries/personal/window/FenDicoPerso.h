@@ -124,6 +124,10 @@ public:
     void SupprimerMot();
     void DupliquerMot();
     void ChangementCategorie();
+    // A key no field of the window edits goes into the new-word field,
+    // which takes the keys: typing anywhere in the window types the new
+    // word. Control and Command combinations go on to the menus.
+    bool redirigeTouche(const plat::ui::EvenementClavier& e);
     bool windowShouldClose();
     void windowWillClose();
 
@@ -154,4 +158,5 @@ private:
     std::unique_ptr<ProprietesMotsDicoU> mesProprietes;
     bool monDelegueAttache = true;
     bool maFeuilleOuverte = false;
+    bool monRenvoiEnCours = false;
 };

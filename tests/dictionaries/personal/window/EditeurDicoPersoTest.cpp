@@ -19,11 +19,13 @@
 #include "app/shell/DDialogue.h"
 #include "app/shell/DemarrageMoteur.h"
 #include "app/shell/FabriquesAppli.h"
+#include "base/io/DossiersApplication.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/personal/window/FenAjoutDicoEcran.h"
 #include "dictionaries/personal/window/FenDicoPerso.h"
 #include "dictionaries/personal/window/FenResultatImportation.h"
+#include "engine/lexicon/RecuperationDicoPerso.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/Alerte.h"
 #include "platform/ui/Controle.h"
@@ -32,11 +34,18 @@
 
 namespace {
 
+// The data home of the process (its support folder is computed once).
+const outils_fichiers::DossierTemporaire& Maison()
+{
+    static outils_fichiers::DossierTemporaire maison;
+    static outils_fichiers::VariableTemporaire xdg("XDG_DATA_HOME", maison.Chemin().c_str());
+    return maison;
+}
+
 // The editor and its bridge as the two makers hand them over, over an
-// empty dictionary of a temporary data home.
+// empty dictionary of the temporary data home.
 struct Editeur {
-    outils_fichiers::DossierTemporaire maison;
-    outils_fichiers::VariableTemporaire xdg{"XDG_DATA_HOME", maison.Chemin().c_str()};
+    const outils_fichiers::DossierTemporaire& maison = Maison();
     outils_fichiers::VariableTemporaire donnees{"ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST};
     std::unique_ptr<IAjoutDico> editeur;
     std::unique_ptr<ObjetAppli> pont;
@@ -50,6 +59,7 @@ struct Editeur {
         DDialogue::InstalleTableAlertes();
         InstalleModeleVerbeUsager();
         DicoUsagerDisque::DetruisInstance();
+        std::filesystem::remove(DonneDossierSupportUtilisateur().CheminPOSIX() + "/" + kNomDicoPerso);
         DicoUsagerDisque::Installe();
         EditeurDicoPerso::Installe();
         editeur.reset(FabriquesInstallees().ajoutDico());
