@@ -94,14 +94,20 @@ Controle& ProprietesMotsDicoU::Case(Vue& vue, Rect cadre, const char* titre, con
     return c;
 }
 
-ProprietesMotsDicoU::Matrice ProprietesMotsDicoU::Rangees(Vue& vue, Point origine,
+ProprietesMotsDicoU::Matrice ProprietesMotsDicoU::Rangees(Vue& vue, Point origine, double largeur,
                                                           const std::vector<std::string>& titres,
                                                           const char* identifiant)
 {
+    // The rows in a view of their own inside another: a back end groups
+    // the radio buttons it finds around a row's superview, so each set is
+    // one group and choosing in one leaves the others as they are.
+    const double hauteur = static_cast<double>(titres.size()) * kLigne;
+    auto& groupe = vue.AjouteNouvelle<Vue>(Rect{origine.x, origine.y, largeur, hauteur});
+    groupe.MetsIdentifiant(identifiant);
+    auto& rangees = groupe.AjouteNouvelle<Vue>(Rect{0, 0, largeur, hauteur});
     Matrice m;
     for (std::size_t i = 0; i < titres.size(); ++i) {
-        auto& r = vue.AjouteNouvelle<CaseRadio>(
-            Rect{origine.x, origine.y + static_cast<double>(i) * kLigne, kLargeurPanneau - origine.x, 20});
+        auto& r = rangees.AjouteNouvelle<CaseRadio>(Rect{2, static_cast<double>(i) * kLigne, largeur - 2, 20});
         r.MetsTitre(titres[i]);
         r.MetsIdentifiant(std::string(identifiant) + "_" + std::to_string(i));
         r.MetsTag(static_cast<long>(i));
@@ -168,7 +174,8 @@ ProprietesMotsDicoU::ProprietesMotsDicoU(Vue& vue)
     check(kTemps_Adv, adverbe, Rect{0, kLigne, 280, 20}, "Temps", "monCheckTemps_Adv");
     check(kManiere_Adv, adverbe, Rect{0, 2 * kLigne, 280, 20}, "Manière", "monCheckManiere_Adv");
     // 3 interjection.
-    monType_Interj = Rangees(*mesVuesCategorie[2], Point{0, 0}, {"Bruit", "Message", "Sensation"}, "monType_Interj");
+    monType_Interj =
+        Rangees(*mesVuesCategorie[2], Point{0, 0}, 140, {"Bruit", "Message", "Sensation"}, "monType_Interj");
     // 4 common noun.
     Vue& nom = *mesVuesCategorie[3];
     check(kAnimal_NC, nom, Rect{0, 0, 280, 20}, "Animal", "monCheckAnimal_NC");
@@ -179,7 +186,7 @@ ProprietesMotsDicoU::ProprietesMotsDicoU(Vue& vue)
     check(kFoncSoc_NC, nom, Rect{20, 4 * kLigne, 260, 20}, "Fonction sociale", "monCheckFoncSoc_NC");
     // 5 proper noun: the type's rows, the place and language boxes beside.
     Vue& propre = *mesVuesCategorie[4];
-    monType_NP = Rangees(propre, Point{0, 0},
+    monType_NP = Rangees(propre, Point{0, 0}, 140,
                          {"Famille", "Prénom", "Compagnie", "Marque", "Lieu", "Nom de peuple", "Autre"}, "monType_NP");
     maVueOptionNomPropre_NomLieu = &propre.AjouteNouvelle<Vue>(Rect{150, 0, 138, 5 * kLigne});
     maVueOptionNomPropre_NomLieu->MetsIdentifiant("maVueOptionNomPropre_NomLieu");
@@ -194,7 +201,7 @@ ProprietesMotsDicoU::ProprietesMotsDicoU(Vue& vue)
     check(kLangue_NP, *maVueOptionNomPropre_Gentille, Rect{0, 0, 138, 20}, "Langue", "monCheckLangue_NP");
     // 6 acronym.
     Vue& sigle = *mesVuesCategorie[5];
-    monType_SA = Rangees(sigle, Point{0, 0}, {"Compagnie", "Chose", "Personne"}, "monType_SA");
+    monType_SA = Rangees(sigle, Point{0, 0}, 140, {"Compagnie", "Chose", "Personne"}, "monType_SA");
     maVueOptionSigleAcron_Chose = &sigle.AjouteNouvelle<Vue>(Rect{150, 0, 138, kLigne});
     maVueOptionSigleAcron_Chose->MetsIdentifiant("maVueOptionSigleAcron_Chose");
     check(kEntite_SA, *maVueOptionSigleAcron_Chose, Rect{0, 0, 138, 20}, "Non comptable", "monCheckEntite_SA");
@@ -207,17 +214,17 @@ ProprietesMotsDicoU::ProprietesMotsDicoU(Vue& vue)
     for (int r = 0; r < kNbRangeesModelesVerbes; ++r)
         modeles.push_back(
             UniChaine(DonneNomDeRangee(r), UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8));
-    maListeRBVModele_Verbe = Rangees(verbe, Point{0, 0}, modeles, "maListeRBVModele_Verbe");
+    maListeRBVModele_Verbe = Rangees(verbe, Point{0, 0}, 100, modeles, "maListeRBVModele_Verbe");
     maNoteModeleVerbe =
-        &verbe.AjouteNouvelle<Controle>(GenreControle::Etiquette, Rect{100, 0, kLargeurPanneau - 100, 4 * kLigne});
+        &verbe.AjouteNouvelle<Controle>(GenreControle::Etiquette, Rect{104, 0, kLargeurPanneau - 104, 150});
     maNoteModeleVerbe->MetsIdentifiant("maNoteModeleVerbe");
     maNoteModeleVerbe->MetsRetourALaLigne(true);
     maNoteModeleVerbe->MetsTaillePolice(11);
     // 8 Latin phrase: the two categories it may take.
     maListeCategorieLocLatine =
-        Rangees(*mesVuesCategorie[7], Point{0, 0}, {"Adjectif", "Adverbe"}, "maListeCategorieLocLatine");
-    check(kDicoDefSlmt, vue, Rect{0, kHautOptions + 154, kLargeurPanneau, 20},
-          "Pour les dictionnaires seulement (pas pour l’analyse)", "monCheckDicoDefSlmt");
+        Rangees(*mesVuesCategorie[7], Point{0, 0}, 140, {"Adjectif", "Adverbe"}, "maListeCategorieLocLatine");
+    check(kDicoDefSlmt, vue, Rect{0, kHautOptions + 154, kLargeurPanneau, 20}, "Dictionnaires seulement",
+          "monCheckDicoDefSlmt");
 
     // The radio rows choose through their matrix, then tell the logic.
     for (Matrice* m : {&maListeRBVModele_Verbe, &monType_Interj, &monType_NP, &monType_SA, &maListeCategorieLocLatine})

@@ -140,7 +140,7 @@ public:
 
 private:
     plat::ui::Controle& Case(plat::ui::Vue& vue, plat::ui::Rect cadre, const char* titre, const char* identifiant);
-    Matrice Rangees(plat::ui::Vue& vue, plat::ui::Point origine, const std::vector<std::string>& titres,
+    Matrice Rangees(plat::ui::Vue& vue, plat::ui::Point origine, double largeur, const std::vector<std::string>& titres,
                     const char* identifiant);
     void Choisis(Matrice& m, int rangee);
     void ChangementDansProprietes(const Matrice* emetteur);

@@ -19,7 +19,9 @@
 #include "dictionaries/personal/window/FenAjoutDicoEcran.h"
 #include "dictionaries/personal/window/FenDicoPerso.h"
 #include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
+#include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
+#include "platform/ui/BoutonDeroulant.h"
 #include "platform/ui/gtk/ControleGtk.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
@@ -105,6 +107,32 @@ TEST(DicoPersoGtk, AWordTypedThenAddedShowsSelectedInTheList)
     EXPECT_EQ(fen.liste().BulleDeCellule(0, 0), "");
     essai_ecran::Laisse(300ms);
     EXPECT_TRUE(essai_ecran::Capture(f, images + "/dico-perso-etats.png"));
+
+    // The first word made a verb: the four models, the chosen one's note.
+    ajout.ChangeSelection(0);
+    fen.menuCategorie().ChoisisElement(6);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return fen.donneCateg() == 7; }, 2000ms));
+    ProprietesMotsDicoU& p = fen.proprietes();
+    ASSERT_EQ(p.modelesVerbe().rangees.size(), 4u);
+    for (const plat::ui::Controle* r : p.modelesVerbe().rangees) {
+        EXPECT_FALSE(r->EstCachee());
+        EXPECT_FALSE(r->SuperVue()->EstCachee()) << r->Titre();
+    }
+    EXPECT_EQ(p.modelesVerbe().rangees[0]->Titre(), "aimer");
+    // One row on, in the model and on screen.
+    const int choisie = p.modelesVerbe().choisie;
+    for (int i = 0; i < 4; ++i) {
+        const plat::ui::Controle& r = *p.modelesVerbe().rangees[static_cast<std::size_t>(i)];
+        EXPECT_EQ(r.Etat() == plat::ui::EtatControle::Allume, i == choisie) << i;
+        auto* g = plat::ui::gtk::ControleGtk::De(r);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(gtk_check_button_get_active(GTK_CHECK_BUTTON(g->Widget())) != 0, i == choisie) << i;
+    }
+    EXPECT_FALSE(p.texteNote().empty());
+    EXPECT_EQ(fen.etiquetteGraphie(), "Forme à l’infinitif");
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return p.alphaNote() == 100; }, 3000ms)) << "the note faded in";
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(essai_ecran::Capture(f, images + "/dico-perso-verbe.png"));
     fen.MetsLogique(nullptr);
     f.Cache();
 }
