@@ -9,15 +9,19 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/shell/DDialogue.h"
+#include "base/text/UniChaine.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/personal/AjoutDico.h"
+#include "dictionaries/personal/ImporteDico.h"
 #include "dictionaries/personal/window/FenAjoutDicoEcran.h"
 #include "dictionaries/personal/window/FenDicoPerso.h"
+#include "dictionaries/personal/window/FenResultatImportation.h"
 #include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
 #include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
@@ -133,6 +137,26 @@ TEST(DicoPersoGtk, AWordTypedThenAddedShowsSelectedInTheList)
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return p.alphaNote() == 100; }, 3000ms)) << "the note faded in";
     essai_ecran::Laisse(300ms);
     EXPECT_TRUE(essai_ecran::Capture(f, images + "/dico-perso-verbe.png"));
+
+    // A file of one forbidden word and one unrecognised line imported: the
+    // result sheet with both tabs.
+    std::istringstream fichier("avecque\tAdv\rzib\tTruc\rflombrette\tNom\r");
+    const ImportationDicoPerso import = ImporteDico(
+        fichier, UniChaine::kCodageMacRoman, false, dico,
+        [](const MotDicoUsager& m, bool) {
+            return std::string(m.maGraphie) == "avecque" ? MotDicoUsager::kEtatInterdit : MotDicoUsager::kEtatRien;
+        },
+        nullptr);
+    fen.afficheResultat(import.resultat);
+    FenResultatImportation& feuille = fen.fenResultat();
+    ASSERT_TRUE(feuille.EstMontree());
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(feuille.window()));
+    EXPECT_EQ(feuille.propriete("tabMotInterdit"), "Mot interdit (1)");
+    EXPECT_EQ(feuille.propriete("tabLigneInconnue"), "Ligne non reconnue (1)");
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(essai_ecran::Capture(feuille.window(), images + "/dico-perso-import.png"));
+    feuille.boutonFermer().Clique();
+    EXPECT_FALSE(feuille.EstMontree());
     fen.MetsLogique(nullptr);
     f.Cache();
 }
