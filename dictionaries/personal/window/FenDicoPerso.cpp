@@ -7,6 +7,7 @@
 #include "app/shell/DTextView.h"
 #include "base/text/UniChaine.h"
 #include "dictionaries/personal/AjoutDico.h"
+#include "dictionaries/personal/LigneDicoPerso.h"
 #include "dictionaries/personal/window/FenResultatImportation.h"
 #include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
 #include "dictionaries/personal/window/ProprietesMotsDicoU.h"
@@ -47,19 +48,6 @@ constexpr const char* kCategories[] = {"Adjectif",   "Adverbe",           "Inter
 std::string Message(int numero)
 {
     return DDialogue::MessageStocke(numero).PreteCString(UniChaine::kCodageUTF8);
-}
-
-bool EstBlanc(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string Rogne(const std::string& texte)
-{
-    std::size_t debut = 0, fin = texte.size();
-    while (debut < fin && EstBlanc(texte[debut])) ++debut;
-    while (fin > debut && EstBlanc(texte[fin - 1])) --fin;
-    return texte.substr(debut, fin - debut);
 }
 
 Controle& AjouteControle(plat::ui::Vue& vue, GenreControle genre, Rect cadre, const std::string& titre,
@@ -307,7 +295,7 @@ void FenDicoPerso::metsTargetSurVedette()
 
 std::string FenDicoPerso::donneTexteVedette() const
 {
-    return Rogne(monEntreeNouvMot->texte());
+    return lignedicoperso::RogneBlancs(monEntreeNouvMot->texte());
 }
 
 void FenDicoPerso::afficheLemme(const std::string& texte)
@@ -346,7 +334,7 @@ void FenDicoPerso::effaceDef()
 
 std::string FenDicoPerso::donneDefinition() const
 {
-    return Rogne(monTexteDef->Stockage().Texte());
+    return lignedicoperso::RogneBlancs(monTexteDef->Stockage().Texte());
 }
 
 void FenDicoPerso::afficheLaGraphie(const std::string& texte, bool actif)
@@ -357,7 +345,7 @@ void FenDicoPerso::afficheLaGraphie(const std::string& texte, bool actif)
 
 std::string FenDicoPerso::donneLaGraphie() const
 {
-    return Rogne(maGraphie->Titre());
+    return lignedicoperso::RogneBlancs(maGraphie->Titre());
 }
 
 bool FenDicoPerso::afficheCateg(std::uint16_t categorie, bool actif)

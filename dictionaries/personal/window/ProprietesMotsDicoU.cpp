@@ -6,6 +6,7 @@
 #include "base/text/UniChaine.h"
 #include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/personal/AjoutDico.h"
+#include "dictionaries/personal/LigneDicoPerso.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
 
 using plat::ui::Controle;
@@ -48,11 +49,6 @@ constexpr const char* kNomsMorpho[4] = {"m. sing.", "m. plur.", "f. sing.", "f. 
 constexpr const char* kIdentifiantsMorpho[4] = {"maMorpho_ms", "maMorpho_mp", "maMorpho_fs", "maMorpho_fp"};
 constexpr const char* kIdentifiantsIcones[4] = {"maMorphoIcone_ms", "maMorphoIcone_mp", "maMorphoIcone_fs",
                                                 "maMorphoIcone_fp"};
-
-bool EstBlanc(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 
 int Code(int code)
 {
@@ -415,11 +411,7 @@ bool ProprietesMotsDicoU::morphoEstNonVide(int code) const
 
 std::string ProprietesMotsDicoU::donneMorphoFiltree(int code) const
 {
-    const std::string& t = champMorpho(code).texte();
-    std::size_t debut = 0, fin = t.size();
-    while (debut < fin && EstBlanc(t[debut])) ++debut;
-    while (fin > debut && EstBlanc(t[fin - 1])) --fin;
-    return t.substr(debut, fin - debut);
+    return lignedicoperso::RogneBlancs(champMorpho(code).texte());
 }
 
 void ProprietesMotsDicoU::onActiveLesControles(bool actif)
