@@ -17,7 +17,6 @@
 #include "dictionaries/personal/window/FenDicoPerso.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/words/Analex.h"
-#include "platform/ui/PanneauFichier.h"
 
 namespace {
 
@@ -114,13 +113,7 @@ void EditeurDicoPerso::ImporteTexte(const std::string& texte)
 
 bool EditeurDicoPerso::ChoisisFichierImport(std::string& chemin)
 {
-    plat::ui::PanneauFichier::Demande d;
-    d.sorte = plat::ui::PanneauFichier::Sorte::Ouvrir;
-    d.parent = &monPont.DonneFenetre().window();
-    const std::optional<std::string> choisi = plat::ui::PanneauFichier::LanceModal(d);
-    if (!choisi) return false;
-    chemin = *choisi;
-    return true;
+    return monPont.DemandeFichierPourOuvrir(chemin);
 }
 
 void EditeurDicoPerso::Importe(const std::string& chemin)
@@ -146,15 +139,12 @@ void EditeurDicoPerso::Importe(const std::string& chemin)
 
 bool EditeurDicoPerso::ChoisisFichierExport(std::string& chemin, int& format)
 {
-    plat::ui::PanneauFichier::Demande d;
-    d.sorte = plat::ui::PanneauFichier::Sorte::Enregistrer;
-    d.nom = "Dictionnaire personnel.txt";
-    d.parent = &monPont.DonneFenetre().window();
-    const std::optional<std::string> choisi = plat::ui::PanneauFichier::LanceModal(d);
-    if (!choisi) return false;
-    chemin = *choisi;
-    // Always both files: the UTF-8 one for every system beside the other.
-    format = kFormatToutesPlateformes;
+    std::string dossier, nom;
+    UniChaine::eCodage codage = UniChaine::kCodageMacRoman;
+    if (!monPont.DemandeFichierPourEnregistrer(dossier, nom, codage)) return false;
+    chemin = (std::filesystem::path(dossier) / nom).string();
+    // UTF-8: the file for every system beside the other.
+    format = codage == UniChaine::kCodageUTF8 ? kFormatToutesPlateformes : kFormatMac;
     return true;
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "base/text/UniChaine.h"
 #include "dictionaries/ModelesVerbesUsager.h"
+#include "dictionaries/personal/AjoutDico.h"
 #include "dictionaries/personal/window/FenDicoPerso.h"
 #include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 
@@ -262,4 +264,46 @@ void FenAjoutDicoEcran::Montre()
 bool FenAjoutDicoEcran::EstOuvert()
 {
     return maFenetre->estOuvert();
+}
+
+void FenAjoutDicoEcran::AfficheLes4Morpho(const char* bloc, bool active)
+{
+    if (bloc == nullptr) return;
+    for (int code = 0; code < 4; ++code) {
+        const char* champ = bloc + static_cast<std::size_t>(code) * kTailleChampMorpho;
+        const std::string texte(champ, strnlen(champ, kTailleChampMorpho));
+        maFenetre->proprietes().afficheMorpho(code, Utf8(texte.c_str()), active);
+    }
+}
+
+void FenAjoutDicoEcran::RafraichisAttributs(bool rafraichir)
+{
+    monRafraichir = rafraichir;
+    maFenetre->rafraichisAttributs(rafraichir);
+}
+
+void FenAjoutDicoEcran::Ouvre()
+{
+    if (AjoutDico* logique = maFenetre->logique()) logique->AfficheFenetre();
+}
+
+bool FenAjoutDicoEcran::DemandeFichierPourEnregistrer(std::string& dossier, std::string& nom,
+                                                      UniChaine::eCodage& codage)
+{
+    const std::optional<std::string> chemin = maFenetre->demandeFichierEtCodage(true);
+    if (!chemin) return false;
+    const std::filesystem::path p(*chemin);
+    if (!p.has_filename()) return false;
+    dossier = p.has_parent_path() ? p.parent_path().string() : std::string(".");
+    nom = p.filename().string();
+    codage = UniChaine::kCodageUTF8;
+    return true;
+}
+
+bool FenAjoutDicoEcran::DemandeFichierPourOuvrir(std::string& chemin)
+{
+    const std::optional<std::string> choisi = maFenetre->demandeFichierEtCodage(false);
+    if (!choisi) return false;
+    chemin = *choisi;
+    return true;
 }

@@ -95,6 +95,20 @@ void FenDicoPerso::afficheResultat(const ResultatImportationDicoU& resultat)
         afficheResultatImpBref(resultat);
 }
 
+std::optional<std::string> FenDicoPerso::demandeFichierEtCodage(bool pourEnregistrer)
+{
+    plat::ui::PanneauFichier::Demande d;
+    d.sorte = pourEnregistrer ? plat::ui::PanneauFichier::Sorte::Enregistrer : plat::ui::PanneauFichier::Sorte::Ouvrir;
+    if (pourEnregistrer) d.nom = "Dictionnaire personnel.txt";
+    d.parent = maFenetre.get();
+    return plat::ui::PanneauFichier::LanceModal(d);
+}
+
+void FenDicoPerso::rafraichisAttributs(bool montres)
+{
+    maVueOptionCategorie->MetsCachee(!montres);
+}
+
 bool FenDicoPerso::EnregistreRapport(const ResultatImportationDicoU& resultat, plat::ui::Fenetre* parent)
 {
     plat::ui::PanneauFichier::Demande d;
@@ -189,6 +203,7 @@ void FenDicoPerso::Construis()
     // The properties of the word shown.
     auto& vueProprietes = contenu.AjouteNouvelle<plat::ui::Vue>(Rect{kGaucheProprietes, 46, 288, kHauteur - 100});
     vueProprietes.MetsIdentifiant("maVueOptionCategorie");
+    maVueOptionCategorie = &vueProprietes;
     mesProprietes = std::make_unique<ProprietesMotsDicoU>(vueProprietes);
     mesProprietes->onActiveLesControles(false);
 

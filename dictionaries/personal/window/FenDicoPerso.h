@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,13 @@ public:
     // when the write failed.
     static bool EnregistreRapport(const ResultatImportationDicoU& resultat, plat::ui::Fenetre* parent);
 
+    // The file panel of an export (save, the name proposed) or of an import
+    // (open); the chosen path, none when cancelled.
+    std::optional<std::string> demandeFichierEtCodage(bool pourEnregistrer);
+    // The category's options shown (true) or hidden.
+    void rafraichisAttributs(bool montres);
+    AjoutDico* logique() const { return maLogique; }
+
     // Items tagged 100 need a selected word, 101 exactly one.
     bool validateMenuItem(long tag) const;
 
@@ -156,6 +164,7 @@ private:
     DTextView* monTexteDef = nullptr;
     std::unique_ptr<FenResultatImportation> maFenResultat;
     std::unique_ptr<ProprietesMotsDicoU> mesProprietes;
+    plat::ui::Vue* maVueOptionCategorie = nullptr;
     bool monDelegueAttache = true;
     bool maFeuilleOuverte = false;
     bool monRenvoiEnCours = false;
