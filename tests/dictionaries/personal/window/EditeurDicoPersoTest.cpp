@@ -174,3 +174,18 @@ TEST(EditeurDicoPerso, AnImportItCannotReadShowsTheReadingAlert)
     }
     EXPECT_EQ(DicoUsagerDisque::DonneInstance()->DonneNbMots(), 0);
 }
+
+TEST(EditeurDicoPerso, TheCorrectorsBatchOfTwoWordsIsImportedWithoutASheet)
+{
+    Editeur e;
+    e.editeur->OuvreEditeur("", 4, 0, 0, 0, 0, 0, 0);
+    e.editeur->ImporteTexte("zibroulettes\tNom\rgooglisent\tVerbe\r");
+    EXPECT_EQ(DicoUsagerDisque::DonneInstance()->DonneNbMots(), 2);
+    EXPECT_EQ(e.Fenetre().lignes().size(), 2u) << "the open window lists them";
+    EXPECT_FALSE(e.Fenetre().fenResultat().EstMontree());
+    // An empty batch, or lines of no word, add nothing.
+    e.editeur->ImporteTexte("");
+    e.editeur->ImporteTexte("\r\t\r");
+    EXPECT_EQ(DicoUsagerDisque::DonneInstance()->DonneNbMots(), 2);
+    EXPECT_TRUE(e.alertes.empty());
+}
