@@ -10,7 +10,9 @@
 // exchange: exporting 1,000 words (goal: 50 ms) and importing the same
 // 1,000 eight-field lines, each a quiet write and save (goal: 2 s), beside
 // Hunspell's add of the same words (reported, not a goal: it writes no
-// file).
+// file). The editor: its check of 1,000 words after a change of version
+// (goal: 2 s), and the window's list rebuilt with 1,000 words beside the
+// model table's own reload (goals: 20 ms, ratio at most 2).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,14 +25,22 @@
 
 #include "app/corrector/CtrlCorrSimple.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
+#include "app/shell/DDialogue.h"
+#include "app/shell/TexoTableView.h"
 #include "base/io/DossiersApplication.h"
 #include "bench/PhrasesMoteur.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/MotDicoUsager.h"
+#include "dictionaries/personal/AjoutDico.h"
 #include "dictionaries/personal/ExporteDico.h"
 #include "dictionaries/personal/ImporteDico.h"
+#include "dictionaries/personal/window/FenAjoutDicoEcran.h"
+#include "dictionaries/personal/window/FenDicoPerso.h"
+#include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
+#include "dictionaries/personal/window/MotControlleur.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "platform/sys/Processeurs.h"
+#include "platform/ui/TexteAttribue.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 
 #ifdef ELVORIN_BANC_HUNSPELL
@@ -317,6 +327,93 @@ void BM_HunspellAjouteMille(benchmark::State& state)
 }
 BENCHMARK(BM_HunspellAjouteMille)->Unit(benchmark::kMillisecond);
 #endif
+
+// The editor's check after a change of the application's version, over
+// 1,000 words whose state every one changed (each rewritten, a quiet write
+// and save; goal: 2 s). The dictionary is filled again, untimed, before
+// each iteration.
+void BM_VerifieVersionMilleMots(benchmark::State& state)
+{
+    DDialogue::InstalleTableAlertes();
+    const std::vector<std::string> graphies = Mots();
+    for (auto _ : state) {
+        state.PauseTiming();
+        outils_fichiers::DossierTemporaire dossier;
+        DicoUsagerDisque dico;
+        if (!Remplis(dico, dossier.Chemin(), graphies)) {
+            state.SkipWithError("the words were not written");
+            break;
+        }
+        std::vector<MotDicoUsager> mots;
+        for (const std::string& g : graphies) mots.push_back(Interjection(g));
+        dico.MetsVersionDicoUsager("1");
+        dico.EnregistreDicoUsager();
+        FenAjoutDicoEcran pont;
+        AjoutDico ajout(pont, dico, [](const char*, std::int32_t, int) { return MotDicoUsager::kEtatDejaPrincipal; });
+        ajout.MetsLecteurMots([&] { return mots; });
+        ajout.MetsModifiable();
+        ajout.MetsVersionApplication("2");
+        state.ResumeTiming();
+        ajout.VerifieVersion();
+        state.PauseTiming();
+        if (dico.DonneVersionDicoUsager() != "2") state.SkipWithError("the version was not recorded");
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kNbMots);
+}
+BENCHMARK(BM_VerifieVersionMilleMots)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The window's list rebuilt with 1,000 words (MetsListeMots: the rows
+// kept, the delegate detached, the table reloaded, then its header; goal:
+// 20 ms) beside the model table's own reload of 1,000 rows of two texts,
+// in turn in each iteration (counter "ratio", goal: at most 2).
+class SourceDeuxTextes : public SourceTexoTable {
+public:
+    explicit SourceDeuxTextes(const std::vector<std::string>& textes) : mesTextes(textes) {}
+    long numberOfRowsInTableView(TexoTableView&) override { return static_cast<long>(mesTextes.size()); }
+    plat::ui::TexteAttribue tableViewObjectValue(TexoTableView&, const ColonneTable& colonne, long rangee) override
+    {
+        return plat::ui::TexteAttribue(colonne.identifiant == "mot" ? mesTextes[static_cast<std::size_t>(rangee)]
+                                                                    : std::string("Nom"));
+    }
+
+private:
+    const std::vector<std::string>& mesTextes;
+};
+
+void BM_MetsListeMotsMille(benchmark::State& state)
+{
+    const std::vector<std::string> graphies = Mots();
+    std::vector<MotControlleur> lignes;
+    for (std::size_t i = 0; i < graphies.size(); ++i)
+        lignes.push_back(MotControlleur::motControlleur(graphies[i], "Nom", static_cast<std::int32_t>(i),
+                                                        static_cast<std::int32_t>(i % 5)));
+    FenDicoPerso fen;
+    TexoTableView table(plat::ui::Rect{0, 0, 300, 0});
+    table.ajouteColonne(ColonneTable{"mot", "Mot", 170});
+    table.ajouteColonne(ColonneTable{"categorie", "Catégorie", 106});
+    SourceDeuxTextes source(graphies);
+    table.setDataSource(&source);
+    double fenetre = 0, modele = 0;
+    for (auto _ : state) {
+        auto debut = std::chrono::steady_clock::now();
+        fen.MetsListeMots(lignes);
+        fen.ajusteEnTeteColonne();
+        for (long r = 0; r < static_cast<long>(lignes.size()); ++r)
+            benchmark::DoNotOptimize(fen.liste().TexteCellule(r, 1));
+        auto milieu = std::chrono::steady_clock::now();
+        table.reloadData();
+        for (long r = 0; r < static_cast<long>(graphies.size()); ++r)
+            benchmark::DoNotOptimize(table.TexteCellule(r, 0));
+        auto fin = std::chrono::steady_clock::now();
+        fenetre += std::chrono::duration<double>(milieu - debut).count();
+        modele += std::chrono::duration<double>(fin - milieu).count();
+    }
+    state.counters["liste_ms"] = 1000 * fenetre / static_cast<double>(state.iterations());
+    state.counters["table_ms"] = 1000 * modele / static_cast<double>(state.iterations());
+    state.counters["ratio"] = modele > 0 ? fenetre / modele : 0;
+}
+BENCHMARK(BM_MetsListeMotsMille)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,9 +3,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/text/TamponMemoire.h"
 #include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/MotDicoUsager.h"
 #include "dictionaries/personal/LigneDicoPerso.h"
+#include "engine/lexicon/LigneExportMot.h"
 
 namespace champsmotdicousager {
 
@@ -355,19 +357,32 @@ std::string DonneMotsCles(const MotDicoUsager& mot)
 std::string DonneLigneExport(const MotDicoUsager& mot, const std::string& definition)
 {
     const auto texte = [](const char* champ) {
-        return std::string(champ, strnlen(champ, MotDicoUsager::kTailleForme));
+        return std::string_view(champ, strnlen(champ, MotDicoUsager::kTailleForme));
+    };
+    const auto ecris = [](bdx::FluxSortie& flux, std::string_view champ) {
+        flux.Mets('\t');
+        flux.Mets(reinterpret_cast<const unsigned char*>(champ.data()), champ.size());
     };
     const int sorte = mot.maSorte < kNbSortesMotUsager ? mot.maSorte : 0;
-    std::string ligne = texte(mot.maGraphie) + '\t' + TableSortes[sorte].nom + '\t';
-    if (EstFlechie(mot.maCategorie))
-        ligne += texte(mot.maFormeMS) + '\t' + texte(mot.maFormeMP) + '\t' + texte(mot.maFormeFS) + '\t' +
-                 texte(mot.maFormeFP) + '\t';
-    else if (mot.maSorte == MotDicoUsager::kVerbe)
-        ligne += std::string(DonneNomModele(mot.monModeleVerbe)) + "\t\t\t\t";
-    else
-        ligne += "\t\t\t\t";
-    ligne += DonneMotsCles(mot) + '\t' + lignedicoperso::EchappeDefinition(definition);
-    return ligne;
+    bdx::TamponMemoire tampon(256);
+    EcrisLigneExportMot(
+        tampon, texte(mot.maGraphie), TableSortes[sorte].nom,
+        [&](bdx::FluxSortie& flux) {
+            if (EstFlechie(mot.maCategorie)) {
+                for (const char* forme : {mot.maFormeMS, mot.maFormeMP, mot.maFormeFS, mot.maFormeFP})
+                    ecris(flux, texte(forme));
+                return;
+            }
+            ecris(flux, mot.maSorte == MotDicoUsager::kVerbe ? DonneNomModele(mot.monModeleVerbe) : "");
+            for (int i = 0; i < 3; ++i) ecris(flux, "");
+        },
+        [&](bdx::FluxSortie& flux) {
+            const std::string motsCles = DonneMotsCles(mot);
+            flux.Mets(reinterpret_cast<const unsigned char*>(motsCles.data()), motsCles.size());
+        },
+        definition);
+    return std::string(reinterpret_cast<const char*>(tampon.DonneDonnees()),
+                       static_cast<std::size_t>(tampon.DonnePosition()));
 }
 
 }  // namespace champsmotdicousager

@@ -56,6 +56,12 @@ std::string DonneTexteExport(const std::vector<MotExporte>& mots, UniChaine::eCo
     return texte;
 }
 
+int EcrisFichierExport(const std::string& chemin, const std::vector<MotExporte>& mots, UniChaine::eCodage codage)
+{
+    plat::EchecEcriture echec;
+    return plat::EcrisFichierAtomique(chemin, DonneTexteExport(mots, codage), &echec) ? 0 : MessageEchec(echec);
+}
+
 ResultatExportDico ExporteDico(const std::string& dossier, const std::string& nom, UniChaine::eCodage codage,
                                const std::vector<MotExporte>& mots)
 {
@@ -63,11 +69,8 @@ ResultatExportDico ExporteDico(const std::string& dossier, const std::string& no
     if (mots.empty()) return resultat;
     const std::string base = dossier.empty() || dossier.back() == '/' ? dossier : dossier + '/';
     const auto ecris = [&](const std::string& chemin, UniChaine::eCodage c) {
-        plat::EchecEcriture echec;
-        if (!plat::EcrisFichierAtomique(chemin, DonneTexteExport(mots, c), &echec)) {
-            resultat.message = MessageEchec(echec);
-            return false;
-        }
+        resultat.message = EcrisFichierExport(chemin, mots, c);
+        if (resultat.message != 0) return false;
         resultat.chemins.push_back(chemin);
         return true;
     };

@@ -38,6 +38,9 @@ std::string NomFichierToutesPlateformes(const std::string& nom);
 // The bytes of one file: the header of the variant, the column header and
 // the lines, converted from Mac Roman when the encoding is UTF-8.
 std::string DonneTexteExport(const std::vector<MotExporte>& mots, UniChaine::eCodage codage);
+// One export file written whole at `chemin` (the text of that encoding);
+// 0, or the alert of the failed step (34 creating it, 37 writing it).
+int EcrisFichierExport(const std::string& chemin, const std::vector<MotExporte>& mots, UniChaine::eCodage codage);
 // Writes nothing for an empty list (ecrit false, message 0). `dossier` is a
 // path; `nom` a file name in UTF-8.
 ResultatExportDico ExporteDico(const std::string& dossier, const std::string& nom, UniChaine::eCodage codage,

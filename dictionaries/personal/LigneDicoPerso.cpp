@@ -1,5 +1,8 @@
 #include "dictionaries/personal/LigneDicoPerso.h"
 
+#include "base/text/TamponMemoire.h"
+#include "engine/lexicon/LigneExportMot.h"
+
 namespace lignedicoperso {
 
 namespace {
@@ -13,24 +16,10 @@ bool EstBlanc(char c)
 
 std::string EchappeDefinition(std::string_view definition)
 {
-    std::string echappee;
-    echappee.reserve(definition.size());
-    for (std::size_t i = 0; i < definition.size(); ++i) {
-        const char c = definition[i];
-        if (c == '\\') {
-            echappee += "\\\\";
-        } else if (c == '\t') {
-            echappee += "\\t";
-        } else if (c == '\n') {
-            echappee += "\\r";
-        } else if (c == '\r') {
-            echappee += "\\r";
-            if (i + 1 < definition.size() && definition[i + 1] == '\n') ++i;
-        } else {
-            echappee += c;
-        }
-    }
-    return echappee;
+    bdx::TamponMemoire tampon(definition.size() + 16);
+    EcrisTexteEchappe(tampon, definition, false);
+    return std::string(reinterpret_cast<const char*>(tampon.DonneDonnees()),
+                       static_cast<std::size_t>(tampon.DonnePosition()));
 }
 
 std::string DesechappeDefinition(std::string_view champ)

@@ -284,28 +284,6 @@ void AjouteNomAttribut(bdx::FluxSortie* flux, const char* nom, int& compte)
     ++compte;
 }
 
-void EcrisTexteEchappe(bdx::FluxSortie& flux, const char* texte, bool xml)
-{
-    if (texte == nullptr) return;
-    for (const char* c = texte; *c != 0; ++c) {
-        switch (*c) {
-            case '\\': Ecris(flux, "\\\\"); break;
-            case '\t': Ecris(flux, "\\t"); break;
-            case '\r':
-                // A carriage return and the line feed after it make one end
-                // of line.
-                if (c[1] == '\n') ++c;
-                Ecris(flux, "\\r");
-                break;
-            case '\n': Ecris(flux, "\\r"); break;
-            case '&': Ecris(flux, xml ? "&amp;" : "&"); break;
-            case '<': Ecris(flux, xml ? "&lt;" : "<"); break;
-            case '>': Ecris(flux, xml ? "&gt;" : ">"); break;
-            default: flux.Mets(static_cast<unsigned char>(*c)); break;
-        }
-    }
-}
-
 namespace {
 
 // Text for an XML element: "&", "<" and ">" as their entities.
@@ -514,15 +492,15 @@ void LexieU::EcrisFormesExport(bdx::FluxSortie& flux)
 
 void LexieU::EcrisLigneExport(bdx::FluxSortie& flux)
 {
-    Ecris(flux, DonneGraphie());
-    flux.Mets('\t');
-    Ecris(flux, maSorte < kNbSortesMotUsager ? TableSortesMotUsager[maSorte].nom : "");
-    EcrisFormesExport(flux);
-    flux.Mets('\t');
-    RecueilTraits recueil;
-    AjouteAttributs(maSorte, &flux, &recueil);
-    flux.Mets('\t');
-    EcrisTexteEchappe(flux, DonneDefinitionUsager(), false);
+    const char* definition = DonneDefinitionUsager();
+    EcrisLigneExportMot(
+        flux, DonneGraphie(), maSorte < kNbSortesMotUsager ? TableSortesMotUsager[maSorte].nom : "",
+        [this](bdx::FluxSortie& f) { EcrisFormesExport(f); },
+        [this](bdx::FluxSortie& f) {
+            RecueilTraits recueil;
+            AjouteAttributs(maSorte, &f, &recueil);
+        },
+        definition != nullptr ? definition : "");
 }
 
 void LexieU::EcrisAttributsXML(int categorie, bdx::FluxSortie& flux)

@@ -17,8 +17,8 @@
 //          so does the end of the record.
 
 #include <cstdint>
-
 #include "engine/lexicon/Lexie.h"
+#include "engine/lexicon/LigneExportMot.h"
 
 class IDicoUsager;
 class Niveau12DeTRIE;
@@ -61,11 +61,6 @@ int DonneSorteDeNom(const char* texte);
 // Writes "+" when compte > 0, then the name, and counts it; nothing without
 // a stream.
 void AjouteNomAttribut(bdx::FluxSortie* flux, const char* nom, int& compte);
-// Writes a definition for the exports: a backslash doubled, a tab as "\t",
-// a line feed, a carriage return or both as "\r"; with `xml`, "&", "<" and
-// ">" as their entities.
-void EcrisTexteEchappe(bdx::FluxSortie& flux, const char* texte, bool xml);
-
 class LexieU : public virtual Lexie {
 public:
     static constexpr int kDebutElements = 10;

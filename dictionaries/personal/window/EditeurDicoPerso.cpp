@@ -1,5 +1,6 @@
 #include "dictionaries/personal/window/EditeurDicoPerso.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,8 +17,6 @@
 #include "dictionaries/personal/window/FenDicoPerso.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/words/Analex.h"
-#include "platform/sys/EcritureAtomique.h"
-#include "platform/ui/PanneauFichier.h"
 
 namespace {
 
@@ -114,19 +113,18 @@ void EditeurDicoPerso::ImporteTexte(const std::string& texte)
 
 bool EditeurDicoPerso::ChoisisFichierImport(std::string& chemin)
 {
-    plat::ui::PanneauFichier::Demande d;
-    d.sorte = plat::ui::PanneauFichier::Sorte::Ouvrir;
-    d.parent = &monPont.DonneFenetre().window();
-    const std::optional<std::string> choisi = plat::ui::PanneauFichier::LanceModal(d);
-    if (!choisi) return false;
-    chemin = *choisi;
-    return true;
+    return monPont.DemandeFichierPourOuvrir(chemin);
 }
 
 void EditeurDicoPerso::Importe(const std::string& chemin)
 {
     std::ifstream flux(chemin, std::ios::binary);
-    if (!flux) return;
+    std::error_code erreur;
+    if (!flux || std::filesystem::is_directory(chemin, erreur)) {
+        // A file that cannot be read: the alert of the reading step.
+        monPont.AfficheFeuilletGeneral(38, 0);
+        return;
+    }
     const ImportationDicoPerso importation = ImporteDico(
         flux, UniChaine::kCodageMacRoman, false, *DicoUsagerDisque::DonneInstance(),
         [this](const MotDicoUsager& mot, bool cherche) {
@@ -141,15 +139,12 @@ void EditeurDicoPerso::Importe(const std::string& chemin)
 
 bool EditeurDicoPerso::ChoisisFichierExport(std::string& chemin, int& format)
 {
-    plat::ui::PanneauFichier::Demande d;
-    d.sorte = plat::ui::PanneauFichier::Sorte::Enregistrer;
-    d.nom = "Dictionnaire personnel.txt";
-    d.parent = &monPont.DonneFenetre().window();
-    const std::optional<std::string> choisi = plat::ui::PanneauFichier::LanceModal(d);
-    if (!choisi) return false;
-    chemin = *choisi;
-    // Always both files: the UTF-8 one for every system beside the other.
-    format = kFormatToutesPlateformes;
+    std::string dossier, nom;
+    UniChaine::eCodage codage = UniChaine::kCodageMacRoman;
+    if (!monPont.DemandeFichierPourEnregistrer(dossier, nom, codage)) return false;
+    chemin = (std::filesystem::path(dossier) / nom).string();
+    // UTF-8: the file for every system beside the other.
+    format = codage == UniChaine::kCodageUTF8 ? kFormatToutesPlateformes : kFormatMac;
     return true;
 }
 
@@ -160,12 +155,9 @@ void EditeurDicoPerso::Exporte(const std::string& chemin, int format)
     for (const MotDicoUsager& m : mots)
         exportes.push_back({&m, m.DonneDefinition() != nullptr ? m.DonneDefinition() : ""});
     // The menu's command asks for each file apart: one file here, whole or
-    // not at all.
+    // not at all; a failure shows the alert of its step.
     if (exportes.empty()) return;
-    plat::EchecEcriture echec;
-    plat::EcrisFichierAtomique(
-        chemin,
-        DonneTexteExport(exportes,
-                         format == kFormatToutesPlateformes ? UniChaine::kCodageUTF8 : UniChaine::kCodageMacRoman),
-        &echec);
+    const int message = EcrisFichierExport(
+        chemin, exportes, format == kFormatToutesPlateformes ? UniChaine::kCodageUTF8 : UniChaine::kCodageMacRoman);
+    if (message != 0) monPont.AfficheFeuilletGeneral(message, 0);
 }

@@ -1,10 +1,14 @@
 #include "dictionaries/personal/window/FenAjoutDicoEcran.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "base/text/UniChaine.h"
 #include "dictionaries/ModelesVerbesUsager.h"
+#include "dictionaries/personal/AjoutDico.h"
 #include "dictionaries/personal/window/FenDicoPerso.h"
+#include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 
 namespace {
 
@@ -69,22 +73,22 @@ void FenAjoutDicoEcran::DesactiveBoutonDupliquer()
 
 void FenAjoutDicoEcran::DegriseCheck(int numero)
 {
-    if (numero >= 0 && numero < 32) mesChecksGrises &= ~(1UL << numero);
+    maFenetre->proprietes().degriseCheck(numero);
 }
 
 void FenAjoutDicoEcran::GriseCheck(int numero)
 {
-    if (numero >= 0 && numero < 32) mesChecksGrises |= 1UL << numero;
+    maFenetre->proprietes().griseCheck(numero);
 }
 
 bool FenAjoutDicoEcran::DonneCheck(int numero)
 {
-    return numero >= 0 && numero < 32 && (mesChecksCoches & (1UL << numero)) != 0;
+    return maFenetre->proprietes().donneCheck(numero);
 }
 
 void FenAjoutDicoEcran::EteintCheck(int numero)
 {
-    if (numero >= 0 && numero < 32) mesChecksCoches &= ~(1UL << numero);
+    maFenetre->proprietes().eteintCheck(numero);
 }
 
 void FenAjoutDicoEcran::DonneTexteVedette(char* tampon, std::size_t taille)
@@ -123,17 +127,17 @@ void FenAjoutDicoEcran::DonneMorphoFiltree(int code, char* tampon, std::size_t t
         if (tampon != nullptr && taille > 0) tampon[0] = '\0';
         return;
     }
-    CopieMacRoman(mesFormes[code], tampon, std::min<std::size_t>(taille, 200));
+    CopieMacRoman(maFenetre->proprietes().donneMorphoFiltree(code), tampon, std::min<std::size_t>(taille, 200));
 }
 
-void FenAjoutDicoEcran::AfficheMorpho(int code, const char* texte, bool)
+void FenAjoutDicoEcran::AfficheMorpho(int code, const char* texte, bool active)
 {
-    if (code >= 0 && code <= 3) mesFormes[code] = Utf8(texte);
+    if (code >= 0 && code <= 3) maFenetre->proprietes().afficheMorpho(code, Utf8(texte), active);
 }
 
 void FenAjoutDicoEcran::EffaceMorpho(int code)
 {
-    if (code >= 0 && code <= 3) mesFormes[code].clear();
+    if (code >= 0 && code <= 3) maFenetre->proprietes().effaceMorpho(code);
 }
 
 void FenAjoutDicoEcran::AfficheLemme(const char* texte)
@@ -143,28 +147,30 @@ void FenAjoutDicoEcran::AfficheLemme(const char* texte)
 
 void FenAjoutDicoEcran::AllumeIcone(bool masculin)
 {
-    mesIcones[masculin] = true;
+    maFenetre->proprietes().allumeIcone(masculin);
 }
 
 void FenAjoutDicoEcran::EteintIcone(bool masculin)
 {
-    mesIcones[masculin] = false;
+    maFenetre->proprietes().eteintIcone(masculin);
 }
 
 bool FenAjoutDicoEcran::IconeEteint(bool masculin)
 {
-    return !mesIcones[masculin];
+    return maFenetre->proprietes().iconeEteint(masculin);
 }
 
 int FenAjoutDicoEcran::DonneTypeModeleVerbeU()
 {
-    return maRangeeModele;
+    return maFenetre->proprietes().donneTypeModeleVerbeU();
 }
 
 void FenAjoutDicoEcran::AfficheModeleVerbeU(std::uint8_t modele)
 {
-    const int rangee = DonneRangeeDeModele(modele);
-    maRangeeModele = rangee < 0 ? 0 : rangee;
+    // The row of the model's type, and its note faded in.
+    const int rangee = std::max(DonneRangeeDeModele(modele), 0);
+    maFenetre->proprietes().afficheModeleVerbeU(static_cast<std::uint8_t>(rangee));
+    maFenetre->proprietes().afficheNoteModeleVerbeU(DonneNoteDeRangee(rangee));
 }
 
 void FenAjoutDicoEcran::MetsListeMots(const std::vector<LigneListeMots>& lignes)
@@ -258,4 +264,46 @@ void FenAjoutDicoEcran::Montre()
 bool FenAjoutDicoEcran::EstOuvert()
 {
     return maFenetre->estOuvert();
+}
+
+void FenAjoutDicoEcran::AfficheLes4Morpho(const char* bloc, bool active)
+{
+    if (bloc == nullptr) return;
+    for (int code = 0; code < 4; ++code) {
+        const char* champ = bloc + static_cast<std::size_t>(code) * kTailleChampMorpho;
+        const std::string texte(champ, strnlen(champ, kTailleChampMorpho));
+        maFenetre->proprietes().afficheMorpho(code, Utf8(texte.c_str()), active);
+    }
+}
+
+void FenAjoutDicoEcran::RafraichisAttributs(bool rafraichir)
+{
+    monRafraichir = rafraichir;
+    maFenetre->rafraichisAttributs(rafraichir);
+}
+
+void FenAjoutDicoEcran::Ouvre()
+{
+    if (AjoutDico* logique = maFenetre->logique()) logique->AfficheFenetre();
+}
+
+bool FenAjoutDicoEcran::DemandeFichierPourEnregistrer(std::string& dossier, std::string& nom,
+                                                      UniChaine::eCodage& codage)
+{
+    const std::optional<std::string> chemin = maFenetre->demandeFichierEtCodage(true);
+    if (!chemin) return false;
+    const std::filesystem::path p(*chemin);
+    if (!p.has_filename()) return false;
+    dossier = p.has_parent_path() ? p.parent_path().string() : std::string(".");
+    nom = p.filename().string();
+    codage = UniChaine::kCodageUTF8;
+    return true;
+}
+
+bool FenAjoutDicoEcran::DemandeFichierPourOuvrir(std::string& chemin)
+{
+    const std::optional<std::string> choisi = maFenetre->demandeFichierEtCodage(false);
+    if (!choisi) return false;
+    chemin = *choisi;
+    return true;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/shell/FabriquesAppli.h"
+#include "base/text/UniChaine.h"
 #include "dictionaries/personal/FenAjoutDico.h"
 
 class FenDicoPerso;
@@ -66,13 +67,26 @@ public:
     void Montre() override;
     bool EstOuvert() override;
 
+    // The members of several steps the editor's application side calls.
+    // The four forms of a block of four 200-byte Mac Roman fields (MS, MP,
+    // FS, FP; each read up to its NUL or its 200th byte).
+    static constexpr std::size_t kTailleChampMorpho = 200;
+    void AfficheLes4Morpho(const char* bloc, bool active);
+    // The flag kept (the new-word field reads it), the options shown or
+    // hidden with it.
+    void RafraichisAttributs(bool rafraichir);
+    bool DonneRafraichir() const { return monRafraichir; }
+    // The window of the current request shown by the logic.
+    void Ouvre();
+    // The file chosen to save: its folder (the root folder for a file in
+    // it), its whole name and the encoding the export writes (always
+    // UTF-8); false, nothing set, when cancelled or when the answer names
+    // no file (a folder).
+    bool DemandeFichierPourEnregistrer(std::string& dossier, std::string& nom, UniChaine::eCodage& codage);
+    // The file chosen to open; false, nothing set, when cancelled.
+    bool DemandeFichierPourOuvrir(std::string& chemin);
+
 private:
     std::unique_ptr<FenDicoPerso> maFenetre;
-    // The panel of the four forms and of the attributes is not on screen
-    // yet: what the logic shows there is kept here.
-    std::string mesFormes[4];
-    bool mesIcones[2] = {false, false};
-    unsigned long mesChecksGrises = 0;
-    unsigned long mesChecksCoches = 0;
-    int maRangeeModele = 0;
+    bool monRafraichir = true;
 };

@@ -7,8 +7,10 @@
 #include "app/shell/DTextView.h"
 #include "base/text/UniChaine.h"
 #include "dictionaries/personal/AjoutDico.h"
+#include "dictionaries/personal/LigneDicoPerso.h"
 #include "dictionaries/personal/window/FenResultatImportation.h"
 #include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
+#include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 #include "dictionaries/personal/window/TableViewMotsDeleguay.h"
 #include "dictionaries/personal/window/TableViewMotsSource.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Controle.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/Images.h"
+#include "platform/ui/NatureControle.h"
 #include "platform/ui/PanneauFichier.h"
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/VueDefilement.h"
@@ -30,7 +33,9 @@ using plat::ui::Rect;
 
 namespace {
 
-constexpr double kLargeur = 640;
+constexpr double kLargeur = 940;
+// The properties panel, right of the word's fields.
+constexpr double kGaucheProprietes = 640;
 constexpr double kHauteur = 440;
 constexpr double kGaucheGraphie = 330;
 constexpr double kDroiteGraphie = 628;
@@ -43,19 +48,6 @@ constexpr const char* kCategories[] = {"Adjectif",   "Adverbe",           "Inter
 std::string Message(int numero)
 {
     return DDialogue::MessageStocke(numero).PreteCString(UniChaine::kCodageUTF8);
-}
-
-bool EstBlanc(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string Rogne(const std::string& texte)
-{
-    std::size_t debut = 0, fin = texte.size();
-    while (debut < fin && EstBlanc(texte[debut])) ++debut;
-    while (fin > debut && EstBlanc(texte[fin - 1])) --fin;
-    return texte.substr(debut, fin - debut);
 }
 
 Controle& AjouteControle(plat::ui::Vue& vue, GenreControle genre, Rect cadre, const std::string& titre,
@@ -101,6 +93,20 @@ void FenDicoPerso::afficheResultat(const ResultatImportationDicoU& resultat)
         afficheResultatImp(resultat);
     else
         afficheResultatImpBref(resultat);
+}
+
+std::optional<std::string> FenDicoPerso::demandeFichierEtCodage(bool pourEnregistrer)
+{
+    plat::ui::PanneauFichier::Demande d;
+    d.sorte = pourEnregistrer ? plat::ui::PanneauFichier::Sorte::Enregistrer : plat::ui::PanneauFichier::Sorte::Ouvrir;
+    if (pourEnregistrer) d.nom = "Dictionnaire personnel.txt";
+    d.parent = maFenetre.get();
+    return plat::ui::PanneauFichier::LanceModal(d);
+}
+
+void FenDicoPerso::rafraichisAttributs(bool montres)
+{
+    maVueOptionCategorie->MetsCachee(!montres);
 }
 
 bool FenDicoPerso::EnregistreRapport(const ResultatImportationDicoU& resultat, plat::ui::Fenetre* parent)
@@ -194,6 +200,13 @@ void FenDicoPerso::Construis()
         &contenu.AjouteNouvelle<DTextView>(Rect{kGaucheGraphie, 164, kDroiteGraphie - kGaucheGraphie, kHauteur - 216});
     monTexteDef->MetsIdentifiant("monTexteDef");
 
+    // The properties of the word shown.
+    auto& vueProprietes = contenu.AjouteNouvelle<plat::ui::Vue>(Rect{kGaucheProprietes, 46, 288, kHauteur - 100});
+    vueProprietes.MetsIdentifiant("maVueOptionCategorie");
+    maVueOptionCategorie = &vueProprietes;
+    mesProprietes = std::make_unique<ProprietesMotsDicoU>(vueProprietes);
+    mesProprietes->onActiveLesControles(false);
+
     // The buttons below.
     monBoutonDupliquer = &AjouteControle(contenu, GenreControle::Bouton, Rect{12, kHauteur - 38, 100, 26}, "Dupliquer",
                                          "monBoutonDupliquer");
@@ -207,6 +220,7 @@ void FenDicoPerso::Construis()
     monBoutonDupliquer->MetsActif(false);
     monBoutonSupprimer->MetsActif(false);
 
+    maFenetre->MetsFiltreTouches([this](const plat::ui::EvenementClavier& e) { return redirigeTouche(e); });
     maFenetre->MetsPeutFermer([this] { return windowShouldClose(); });
     maFenetre->MetsQuandFerme([this] { windowWillClose(); });
 }
@@ -215,6 +229,7 @@ void FenDicoPerso::MetsLogique(AjoutDico* logique)
 {
     maLogique = logique;
     monTableViewMotsDeleguay->MetsLogique(logique);
+    mesProprietes->MetsLogique(logique);
 }
 
 void FenDicoPerso::activeBouton(Controle* bouton, bool actif)
@@ -295,7 +310,7 @@ void FenDicoPerso::metsTargetSurVedette()
 
 std::string FenDicoPerso::donneTexteVedette() const
 {
-    return Rogne(monEntreeNouvMot->texte());
+    return lignedicoperso::RogneBlancs(monEntreeNouvMot->texte());
 }
 
 void FenDicoPerso::afficheLemme(const std::string& texte)
@@ -334,7 +349,7 @@ void FenDicoPerso::effaceDef()
 
 std::string FenDicoPerso::donneDefinition() const
 {
-    return Rogne(monTexteDef->Stockage().Texte());
+    return lignedicoperso::RogneBlancs(monTexteDef->Stockage().Texte());
 }
 
 void FenDicoPerso::afficheLaGraphie(const std::string& texte, bool actif)
@@ -345,7 +360,7 @@ void FenDicoPerso::afficheLaGraphie(const std::string& texte, bool actif)
 
 std::string FenDicoPerso::donneLaGraphie() const
 {
-    return Rogne(maGraphie->Titre());
+    return lignedicoperso::RogneBlancs(maGraphie->Titre());
 }
 
 bool FenDicoPerso::afficheCateg(std::uint16_t categorie, bool actif)
@@ -367,7 +382,10 @@ bool FenDicoPerso::afficheCateg(std::uint16_t categorie, bool actif)
     g.x = e.x + e.largeur + 5;
     g.largeur = std::max(0.0, droite - g.x);
     maGraphie->MetsCadre(g);
+    // 4. The category's options in the panel.
+    mesProprietes->montreOptions(montree);
     // 5.
+    mesProprietes->onActiveLesControles(actif);
     maGraphie->MetsActif(actif);
     // 6.
     return montree != avant;
@@ -475,8 +493,32 @@ bool FenDicoPerso::windowShouldClose()
     return maLogique == nullptr || maLogique->PeutQuitterFiche();
 }
 
+bool FenDicoPerso::redirigeTouche(const plat::ui::EvenementClavier& e)
+{
+    using namespace plat::ui;
+    // A combination of Control or Command goes to the menus; the key being
+    // sent again is left to its responder.
+    if (monRenvoiEnCours || (e.modificateurs & (kModControle | kModCommande)) != 0) return false;
+    // A text typed where no field edits it: one character or more, none a
+    // control character (named keys such as "Up" or "Return" have a
+    // responder of their own).
+    const bool texte = !e.caracteres.empty() && static_cast<unsigned char>(e.caracteres[0]) >= 0x20 &&
+                       e.caracteres[0] != 0x7F && (e.caracteres.size() == 1 || (e.caracteres[0] & 0x80) != 0);
+    Vue* premier = maFenetre->PremierRepondeur();
+    if (!texte || premier == monEntreeNouvMot || dynamic_cast<plat::ui::NatureControle*>(premier) != nullptr ||
+        (premier != nullptr && premier->CommeVueTexte() != nullptr))
+        return false;
+    // The new-word field takes the keys and the key is sent to it again.
+    monRenvoiEnCours = true;
+    maFenetre->PrendsPremierRepondeur(monEntreeNouvMot);
+    monEntreeNouvMot->TexteEditeNatif(monEntreeNouvMot->texte() + e.caracteres, 0, 0);
+    monRenvoiEnCours = false;
+    return true;
+}
+
 void FenDicoPerso::windowWillClose()
 {
+    mesProprietes->termineFondu();
     if (maLogique != nullptr) maLogique->FenetreSeFerme();
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class DTextView;
 class FenResultatImportation;
 class ResultatImportationDicoU;
 class ListeMotPersoToolTipTableView;
+class ProprietesMotsDicoU;
 class TableViewMotsDeleguay;
 class TableViewMotsSource;
 class TextFieldNouveauMot;
@@ -56,6 +58,9 @@ public:
     ListeMotPersoToolTipTableView& liste() { return *maListeDesMots; }
     TextFieldNouveauMot& entreeNouvMot() { return *monEntreeNouvMot; }
     plat::ui::BoutonDeroulant& menuCategorie() { return *monMenuCategorie; }
+    // The word's properties: the forms, the category's options, the verb
+    // models (the operations of the logic on them go there unchanged).
+    ProprietesMotsDicoU& proprietes() { return *mesProprietes; }
 
     // The list rebuilt from the rows, the logic not told of the selection
     // meanwhile.
@@ -112,6 +117,13 @@ public:
     // when the write failed.
     static bool EnregistreRapport(const ResultatImportationDicoU& resultat, plat::ui::Fenetre* parent);
 
+    // The file panel of an export (save, the name proposed) or of an import
+    // (open); the chosen path, none when cancelled.
+    std::optional<std::string> demandeFichierEtCodage(bool pourEnregistrer);
+    // The category's options shown (true) or hidden.
+    void rafraichisAttributs(bool montres);
+    AjoutDico* logique() const { return maLogique; }
+
     // Items tagged 100 need a selected word, 101 exactly one.
     bool validateMenuItem(long tag) const;
 
@@ -120,6 +132,10 @@ public:
     void SupprimerMot();
     void DupliquerMot();
     void ChangementCategorie();
+    // A key no field of the window edits goes into the new-word field,
+    // which takes the keys: typing anywhere in the window types the new
+    // word. Control and Command combinations go on to the menus.
+    bool redirigeTouche(const plat::ui::EvenementClavier& e);
     bool windowShouldClose();
     void windowWillClose();
 
@@ -147,6 +163,9 @@ private:
     plat::ui::Controle* monEtiquetteFCanon2 = nullptr;
     DTextView* monTexteDef = nullptr;
     std::unique_ptr<FenResultatImportation> maFenResultat;
+    std::unique_ptr<ProprietesMotsDicoU> mesProprietes;
+    plat::ui::Vue* maVueOptionCategorie = nullptr;
     bool monDelegueAttache = true;
     bool maFeuilleOuverte = false;
+    bool monRenvoiEnCours = false;
 };

@@ -56,28 +56,32 @@ FenResultatImportation::FenResultatImportation()
     maFenetre->MetsTitre("Résultat de l’importation");
     plat::ui::Vue& contenu = maFenetre->VueContenu();
     for (int i = 0; i < 3; ++i) {
-        mesPhrases[i] = &contenu.AjouteNouvelle<Controle>(GenreControle::Etiquette,
-                                                          Rect{16, kHauteur - 30 - 22.0 * i, kLargeur - 32, 18});
+        mesPhrases[i] =
+            &contenu.AjouteNouvelle<Controle>(GenreControle::Etiquette, Rect{16, 14 + 22.0 * i, kLargeur - 32, 18});
         mesPhrases[i]->MetsIdentifiant(kClesPhrases[i]);
     }
-    mesOnglets = &contenu.AjouteNouvelle<plat::ui::VueOnglets>(Rect{16, 52, kLargeur - 32, kHauteur - 150});
+    // The three sentences above, the tabs of the refused or modified lines,
+    // the buttons below.
+    mesOnglets = &contenu.AjouteNouvelle<plat::ui::VueOnglets>(Rect{16, 84, kLargeur - 32, kHauteur - 134});
     mesOnglets->MetsIdentifiant("mesOnglets");
+    mesOnglets->MetsOngletsVisibles(true);
+    const double hauteurOnglet = kHauteur - 134 - plat::ui::VueOnglets::kHauteurOnglets;
     for (int i = 0; i < 3; ++i) {
         auto vue = std::make_unique<plat::ui::Vue>(Rect{});
-        mesExplications[i] =
-            &vue->AjouteNouvelle<Controle>(GenreControle::Etiquette, Rect{8, kHauteur - 220, kLargeur - 48, 40});
+        mesExplications[i] = &vue->AjouteNouvelle<Controle>(GenreControle::Etiquette, Rect{8, 8, kLargeur - 48, 48});
         mesExplications[i]->MetsIdentifiant(kOnglets[i].cleExplication);
         mesExplications[i]->MetsRetourALaLigne(true);
-        mesLignes[i] = &vue->AjouteNouvelle<DTextView>(Rect{8, 8, kLargeur - 48, kHauteur - 234});
+        mesLignes[i] = &vue->AjouteNouvelle<DTextView>(Rect{8, 60, kLargeur - 48, hauteurOnglet - 68});
         mesLignes[i]->MetsIdentifiant(kOnglets[i].cleLignes);
         mesOnglets->AjouteOnglet(kOnglets[i].identifiant, "", std::move(vue));
     }
     monBoutonFermerEtSauvegarder =
-        &contenu.AjouteNouvelle<Controle>(GenreControle::Bouton, Rect{kLargeur - 196, 12, 180, 26});
+        &contenu.AjouteNouvelle<Controle>(GenreControle::Bouton, Rect{kLargeur - 196, kHauteur - 40, 180, 26});
     monBoutonFermerEtSauvegarder->MetsTitre("Sauvegarder et fermer");
     monBoutonFermerEtSauvegarder->MetsIdentifiant("monBoutonFermerEtSauvegarder");
     monBoutonFermerEtSauvegarder->MetsAction([this](Controle&) { cliqueSauvegarder(); });
-    monBoutonFermer = &contenu.AjouteNouvelle<Controle>(GenreControle::Bouton, Rect{kLargeur - 304, 12, 100, 26});
+    monBoutonFermer =
+        &contenu.AjouteNouvelle<Controle>(GenreControle::Bouton, Rect{kLargeur - 304, kHauteur - 40, 100, 26});
     monBoutonFermer->MetsTitre("Fermer");
     monBoutonFermer->MetsIdentifiant("monBoutonFermer");
     monBoutonFermer->MetsAction([this](Controle&) { cliqueFermer(); });

@@ -1,17 +1,22 @@
 // The bridge's copies of the window's texts into the logic's buffers: a
 // text that does not fit, or holds a character outside Mac Roman, leaves
-// the buffer empty and nothing is written past it.
+// the buffer empty and nothing is written past it; its members of several
+// steps: a block's four forms, the file panels' answers, the refresh flag.
 
 #include "dictionaries/personal/window/FenAjoutDicoEcran.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/text/UniChaine.h"
 #include "dictionaries/personal/window/FenDicoPerso.h"
+#include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
+#include "platform/ui/PanneauFichier.h"
 
 TEST(FenAjoutDicoEcran, TextsIntoTheLogicsBuffer)
 {
@@ -58,4 +63,85 @@ TEST(FenAjoutDicoEcran, TheNewWordTrimmedAndAFormTooLongLeavesItEmpty)
     pont.AfficheMorpho(2, "zibroulette", true);
     pont.DonneMorphoFiltree(2, tampon, sizeof tampon);
     EXPECT_STREQ(tampon, "zibroulette");
+}
+
+TEST(FenAjoutDicoEcran, TheFourFormsOfABlockAndAnEmptySecondField)
+{
+    FenAjoutDicoEcran pont;
+    ProprietesMotsDicoU& p = pont.DonneFenetre().proprietes();
+    p.afficheMorpho(1, "avant", true);
+    char bloc[4 * FenAjoutDicoEcran::kTailleChampMorpho] = {};
+    std::strcpy(bloc, "zib");
+    std::strcpy(bloc + 400, "zibe");
+    // The last field fills its 200 bytes: read up to there, never past.
+    std::memset(bloc + 600, 'e', FenAjoutDicoEcran::kTailleChampMorpho);
+    pont.AfficheLes4Morpho(bloc, true);
+    EXPECT_EQ(p.champMorpho(0).texte(), "zib");
+    EXPECT_EQ(p.champMorpho(1).texte(), "") << "the masculine plural emptied";
+    EXPECT_EQ(p.iconeMorpho(1).Etat(), plat::ui::EtatControle::Allume) << "its button on: an absent form";
+    EXPECT_EQ(p.checkMorpho(true).Etat(), plat::ui::EtatControle::Eteint);
+    EXPECT_EQ(p.champMorpho(2).texte(), "zibe");
+    EXPECT_EQ(p.champMorpho(3).texte(), std::string(200, 'e'));
+    EXPECT_EQ(p.checkMorpho(false).Etat(), plat::ui::EtatControle::Allume);
+    pont.AfficheLes4Morpho(nullptr, true);
+    EXPECT_EQ(p.champMorpho(0).texte(), "zib");
+}
+
+TEST(FenAjoutDicoEcran, TheFileChosenToSaveGivesItsFolderAndItsWholeName)
+{
+    FenAjoutDicoEcran pont;
+    struct Cas {
+        std::optional<std::string> reponse;
+        bool choisi;
+        std::string dossier, nom;
+    };
+    const std::string longNom = std::string(300, 'n') + ".txt";
+    const std::vector<Cas> cas = {
+        {"/mots.txt", true, "/", "mots.txt"},
+        {"/tmp/un dossier/\xC3\xA9t\xC3\xA9 \xE4\xB8\xAD.txt", true, "/tmp/un dossier",
+         "\xC3\xA9t\xC3\xA9 \xE4\xB8\xAD.txt"},
+        {"/tmp/" + longNom, true, "/tmp", longNom},
+        {"/tmp/dossier/", false, "x", "x"},
+        {std::nullopt, false, "x", "x"},
+    };
+    for (const Cas& c : cas) {
+        auto ancien = plat::ui::PanneauFichier::MetsRepondeur(
+            [&](const plat::ui::PanneauFichier::Demande& d, plat::ui::PanneauFichier::Completion fin) {
+                EXPECT_EQ(d.sorte, plat::ui::PanneauFichier::Sorte::Enregistrer);
+                EXPECT_EQ(d.nom, "Dictionnaire personnel.txt");
+                fin(c.reponse);
+            });
+        std::string dossier = "x", nom = "x";
+        UniChaine::eCodage codage = UniChaine::kCodageMacRoman;
+        EXPECT_EQ(pont.DemandeFichierPourEnregistrer(dossier, nom, codage), c.choisi) << c.reponse.value_or("-");
+        EXPECT_EQ(dossier, c.dossier);
+        EXPECT_EQ(nom, c.nom);
+        EXPECT_EQ(codage, c.choisi ? UniChaine::kCodageUTF8 : UniChaine::kCodageMacRoman);
+        plat::ui::PanneauFichier::MetsRepondeur(ancien);
+    }
+    // To open: the path as chosen, or nothing.
+    for (const std::optional<std::string>& reponse :
+         {std::optional<std::string>("/tmp/mots.txt"), std::optional<std::string>()}) {
+        auto ancien = plat::ui::PanneauFichier::MetsRepondeur(
+            [&](const plat::ui::PanneauFichier::Demande& d, plat::ui::PanneauFichier::Completion fin) {
+                EXPECT_EQ(d.sorte, plat::ui::PanneauFichier::Sorte::Ouvrir);
+                fin(reponse);
+            });
+        std::string chemin = "x";
+        EXPECT_EQ(pont.DemandeFichierPourOuvrir(chemin), reponse.has_value());
+        EXPECT_EQ(chemin, reponse.value_or("x"));
+        plat::ui::PanneauFichier::MetsRepondeur(ancien);
+    }
+}
+
+TEST(FenAjoutDicoEcran, TheRefreshFlagShowsOrHidesTheOptions)
+{
+    FenAjoutDicoEcran pont;
+    EXPECT_TRUE(pont.DonneRafraichir()) << "true once made";
+    plat::ui::Vue* options = pont.DonneFenetre().proprietes().check(17)->SuperVue();
+    pont.RafraichisAttributs(false);
+    EXPECT_FALSE(pont.DonneRafraichir());
+    EXPECT_TRUE(options->EstCachee());
+    pont.RafraichisAttributs(true);
+    EXPECT_FALSE(options->EstCachee());
 }

@@ -240,3 +240,25 @@ TEST(FenDicoPerso, DeletingTwoWordsAsksAndNonDeletesNothing)
     EXPECT_EQ(e.dico.DonneNbMots(), 2) << "«Non» deletes nothing";
     plat::ui::Alerte::MetsRepondeur(ancien);
 }
+
+TEST(FenDicoPerso, KeysTypedInTheListGoIntoTheNewWordField)
+{
+    Essai e;
+    e.ajout.AfficheFenetre();
+    plat::ui::Fenetre& w = e.fen.window();
+    w.PrendsPremierRepondeur(&e.fen.liste());
+    EXPECT_TRUE(w.ToucheEvenement({"z", 0}));
+    EXPECT_EQ(w.PremierRepondeur(), &e.fen.entreeNouvMot()) << "the field takes the keys";
+    EXPECT_EQ(e.fen.entreeNouvMot().texte(), "z");
+    EXPECT_TRUE(e.fen.boutonAjouter().EstActif()) << "the change reached the logic";
+    // A Control combination goes on to the menus; the list again.
+    w.PrendsPremierRepondeur(&e.fen.liste());
+    w.ToucheEvenement({"c", plat::ui::kModControle});
+    EXPECT_EQ(w.PremierRepondeur(), &e.fen.liste());
+    EXPECT_EQ(e.fen.entreeNouvMot().texte(), "z");
+    // A named key stays with its responder; an accented letter is typed.
+    w.ToucheEvenement({plat::ui::kToucheBas, 0});
+    EXPECT_EQ(w.PremierRepondeur(), &e.fen.liste());
+    EXPECT_TRUE(w.ToucheEvenement({"\xC3\xA9", 0}));
+    EXPECT_EQ(e.fen.entreeNouvMot().texte(), "z\xC3\xA9");
+}

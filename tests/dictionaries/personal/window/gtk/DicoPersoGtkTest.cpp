@@ -9,17 +9,23 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/shell/DDialogue.h"
+#include "base/text/UniChaine.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/personal/AjoutDico.h"
+#include "dictionaries/personal/ImporteDico.h"
 #include "dictionaries/personal/window/FenAjoutDicoEcran.h"
 #include "dictionaries/personal/window/FenDicoPerso.h"
+#include "dictionaries/personal/window/FenResultatImportation.h"
 #include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
+#include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
+#include "platform/ui/BoutonDeroulant.h"
 #include "platform/ui/gtk/ControleGtk.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
@@ -105,6 +111,52 @@ TEST(DicoPersoGtk, AWordTypedThenAddedShowsSelectedInTheList)
     EXPECT_EQ(fen.liste().BulleDeCellule(0, 0), "");
     essai_ecran::Laisse(300ms);
     EXPECT_TRUE(essai_ecran::Capture(f, images + "/dico-perso-etats.png"));
+
+    // The first word made a verb: the four models, the chosen one's note.
+    ajout.ChangeSelection(0);
+    fen.menuCategorie().ChoisisElement(6);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return fen.donneCateg() == 7; }, 2000ms));
+    ProprietesMotsDicoU& p = fen.proprietes();
+    ASSERT_EQ(p.modelesVerbe().rangees.size(), 4u);
+    for (const plat::ui::Controle* r : p.modelesVerbe().rangees) {
+        EXPECT_FALSE(r->EstCachee());
+        EXPECT_FALSE(r->SuperVue()->EstCachee()) << r->Titre();
+    }
+    EXPECT_EQ(p.modelesVerbe().rangees[0]->Titre(), "aimer");
+    // One row on, in the model and on screen.
+    const int choisie = p.modelesVerbe().choisie;
+    for (int i = 0; i < 4; ++i) {
+        const plat::ui::Controle& r = *p.modelesVerbe().rangees[static_cast<std::size_t>(i)];
+        EXPECT_EQ(r.Etat() == plat::ui::EtatControle::Allume, i == choisie) << i;
+        auto* g = plat::ui::gtk::ControleGtk::De(r);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(gtk_check_button_get_active(GTK_CHECK_BUTTON(g->Widget())) != 0, i == choisie) << i;
+    }
+    EXPECT_FALSE(p.texteNote().empty());
+    EXPECT_EQ(fen.etiquetteGraphie(), "Forme à l’infinitif");
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return p.alphaNote() == 100; }, 3000ms)) << "the note faded in";
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(essai_ecran::Capture(f, images + "/dico-perso-verbe.png"));
+
+    // A file of one forbidden word and one unrecognised line imported: the
+    // result sheet with both tabs.
+    std::istringstream fichier("avecque\tAdv\rzib\tTruc\rflombrette\tNom\r");
+    const ImportationDicoPerso import = ImporteDico(
+        fichier, UniChaine::kCodageMacRoman, false, dico,
+        [](const MotDicoUsager& m, bool) {
+            return std::string(m.maGraphie) == "avecque" ? MotDicoUsager::kEtatInterdit : MotDicoUsager::kEtatRien;
+        },
+        nullptr);
+    fen.afficheResultat(import.resultat);
+    FenResultatImportation& feuille = fen.fenResultat();
+    ASSERT_TRUE(feuille.EstMontree());
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(feuille.window()));
+    EXPECT_EQ(feuille.propriete("tabMotInterdit"), "Mot interdit (1)");
+    EXPECT_EQ(feuille.propriete("tabLigneInconnue"), "Ligne non reconnue (1)");
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(essai_ecran::Capture(feuille.window(), images + "/dico-perso-import.png"));
+    feuille.boutonFermer().Clique();
+    EXPECT_FALSE(feuille.EstMontree());
     fen.MetsLogique(nullptr);
     f.Cache();
 }
