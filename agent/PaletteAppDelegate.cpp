@@ -457,11 +457,11 @@ void PaletteAppDelegate::LanceOutilApplication(int commande, const plat::Process
     if (mesServices.lanceOutil) mesServices.lanceOutil(kVersionRequete, commande, hote);
 }
 
+// A tool command: to the application when it handles the front host's
+// buttons, else first to the connector inside the host.
 void PaletteAppDelegate::ExecuteCommande(int commande)
 {
-    if (commande == InfoMenuElvorin::kIdCorrecteur) {
-        doCmdCorrecteur();
-    } else if (boutonsTraitesParElvorin) {
+    if (boutonsTraitesParElvorin) {
         LanceOutilApplication(commande, monPsn);
     } else {
         doCmdParMenuContextuel(static_cast<std::uint32_t>(commande));
@@ -470,31 +470,17 @@ void PaletteAppDelegate::ExecuteCommande(int commande)
 
 void PaletteAppDelegate::doCmdCorrecteur()
 {
-    if (boutonsTraitesParElvorin) {
-        LanceOutilApplication(InfoMenuElvorin::kIdCorrecteur, monPsn);
-    } else {
-        doCmdParMenuContextuel(InfoMenuElvorin::kIdCorrecteur);
-    }
+    ExecuteCommande(InfoMenuElvorin::kIdCorrecteur);
 }
 
 void PaletteAppDelegate::doCmdDictionnaire(long tag)
 {
-    const int commande = tag == 0 ? InfoMenuElvorin::kIdDictionnaires : static_cast<int>(tag);
-    if (boutonsTraitesParElvorin) {
-        LanceOutilApplication(commande, monPsn);
-    } else {
-        doCmdParMenuContextuel(static_cast<std::uint32_t>(commande));
-    }
+    ExecuteCommande(tag == 0 ? InfoMenuElvorin::kIdDictionnaires : static_cast<int>(tag));
 }
 
 void PaletteAppDelegate::doCmdGuides(long tag)
 {
-    const int commande = tag == 0 ? InfoMenuElvorin::kIdGuides : static_cast<int>(tag);
-    if (boutonsTraitesParElvorin) {
-        LanceOutilApplication(commande, monPsn);
-    } else {
-        doCmdParMenuContextuel(static_cast<std::uint32_t>(commande));
-    }
+    ExecuteCommande(tag == 0 ? InfoMenuElvorin::kIdGuides : static_cast<int>(tag));
 }
 
 void PaletteAppDelegate::doCmdParMenuContextuel(std::uint32_t commande)

@@ -147,8 +147,9 @@ public:
     void doCmdDictionnaire(long tag);
     void doCmdGuides(long tag);
     void doCmdParMenuContextuel(std::uint32_t commande);
-    // A launcher action's command: the corrector, a dictionary or a guide
-    // (the commands above), else any tool of the table.
+    // A tool command (the bar's and the launcher actions'): to the
+    // application when it handles the front host's buttons, else first to
+    // the connector inside the host.
     void ExecuteCommande(int commande);
     // ---- Injection
     bool verifieSignatureInjecteur() const;
