@@ -12,6 +12,13 @@
 // - the agent's resident memory after its warm-up and after the checks,
 //   beside the peak resident memory of the check program elvorin-verifie
 //   on the same text ($ELVORIN_VERIFIE names another copy).
+// - one scan of the process table by the agent's watch (at most 500
+//   processes) beside Debian's `ps -e` listing the same table (goal: at
+//   most 2 ms, and faster than ps);
+// - one check of the floating bar with a partner in front (a fake front
+//   source; goal at most 50 µs);
+// - the agent's start to its first answered request, its engine's warm-up
+//   included (goal: 300 ms beside the warm-up, reported).
 // The measurements alternate between the two sides and keep the best (the
 // median for the round trips), so that a machine busy with other work
 // weighs on both alike.
@@ -33,6 +40,9 @@
 #include <thread>
 #include <vector>
 
+#include "agent/DefautsAgent.h"
+#include "agent/PaletteAppDelegate.h"
+#include "agent/SurveillanceProcessus.h"
 #include "app/framework/bibliotheque/elvorin.h"
 #include "bench/DossierBanc.h"
 #include "bench/PhrasesReference.h"
@@ -99,6 +109,7 @@ struct Banc {
     std::string interface;
     std::string fichier;
     long memoireDemarree = 0;
+    double demarrage = 0;  // the agent's start to its first answer, in seconds
 
     Banc()
     {
@@ -123,12 +134,17 @@ struct Banc {
         interface = UniChaine(utf8.c_str(), UniChaine::kCodageUTF8).PreteCString(UniChaine::kCodageWindowsLatin1);
         fichier = dossier + "/texte.txt";
         std::ofstream(fichier, std::ios::binary) << utf8;
+        const auto debut = Horloge::now();
         agent = Lance(ELVORIN_AGENT_BANC, {});
         faux = Lance(ELVORIN_FAUX_AGENT_BANC, {"--nom", kNomFaux});
         if (agent == 0 || faux == 0 || !AttendsService(kServiceAgentElvorin) || !AttendsService(kNomFaux)) {
             erreur = "les agents n'ont pas démarré";
             return;
         }
+        // The first request answered: the warm-up is over.
+        std::vector<ValeurIPC> a{ValeurIPC::Utf8("m-banc")};
+        if (auto c = plat::ConnexionIPC::Connecte(kServiceAgentElvorin)) c->Appelle("donneSiCourrielEstTraitee:", a);
+        demarrage = Secondes(debut);
         memoireDemarree = StatutKo(agent, "VmRSS");
     }
     ~Banc()
@@ -266,6 +282,76 @@ void BM_MemoireAgent(benchmark::State& etat)
     etat.counters["verifie_pic_ko"] = static_cast<double>(MemoireVerifie(b.fichier));
 }
 BENCHMARK(BM_MemoireAgent)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DemarrageAgent(benchmark::State& etat)
+{
+    Banc& b = DonneBanc();
+    if (!b.erreur.empty()) {
+        etat.SkipWithError(b.erreur.c_str());
+        return;
+    }
+    for (auto _ : etat) benchmark::DoNotOptimize(b.demarrage);
+    etat.counters["demarrage_ms"] = b.demarrage * 1e3;
+}
+BENCHMARK(BM_DemarrageAgent)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double PsE()
+{
+    const auto debut = Horloge::now();
+    const pid_t pid = Lance("/bin/ps", {"-e"});
+    if (pid == 0) return 0;
+    waitpid(pid, nullptr, 0);
+    return Secondes(debut);
+}
+
+void BM_ReleveProcessus(benchmark::State& etat)
+{
+    double releve = 1e9, ps = 1e9;
+    std::size_t applications = 0;
+    for (auto _ : etat) {
+        const auto debut = Horloge::now();
+        applications = agent::ReleveApplications(500).size();
+        releve = std::min(releve, Secondes(debut));
+        ps = std::min(ps, PsE());
+    }
+    etat.counters["releve_ms"] = releve * 1e3;
+    etat.counters["ps_e_ms"] = ps * 1e3;
+    etat.counters["rapport"] = ps > 0 ? releve / ps : 0;
+    etat.counters["processus"] = static_cast<double>(std::min<std::size_t>(plat::ListeProcessus().size(), 500));
+    etat.counters["applications"] = static_cast<double>(applications);
+}
+BENCHMARK(BM_ReleveProcessus)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_VerificationBarre(benchmark::State& etat)
+{
+    const std::string dossier = banc::PrepareDossierBanc("/tmp/elvorin-banc-barre-XXXXXX");
+    plat::PreferencesUtilisateur preferences(agent::kDomaineAgent, dossier + "/prefs");
+    agent::InfoApplication navigateur;
+    navigateur.identifiant = agent::kHoteNavigateur;
+    navigateur.chemin = dossier + "/Applications/Navigateur.app";
+    navigateur.psn = {0, 4242};
+    ServicesAgent services;
+    services.processusDevant = [](plat::ProcessSerialNumber& psn) {
+        psn = {0, 4242};
+        return true;
+    };
+    services.versionApplication = [](const std::string&) { return std::optional<std::string>("5.1"); };
+    services.applications = [navigateur] { return std::vector<agent::InfoApplication>{navigateur}; };
+    ConfigurationAgent configuration;
+    configuration.bibliotheque = dossier + "/Library";
+    {
+        PaletteAppDelegate delegue(preferences, configuration, services);
+        delegue.applicationWillFinishLaunching();
+        delegue.awakeFromNib();
+        delegue.Surveillance().Releve();
+        delegue.ajoutePalette(true, navigateur);
+        for (auto _ : etat) delegue.verifieApplicationActive();
+        etat.counters["barre_visible"] = delegue.Barre().EstVisible() ? 1 : 0;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dossier, ec);
+}
+BENCHMARK(BM_VerificationBarre)->Iterations(2000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "platform/appleevents/RegistreApplications.h"
 #include "platform/legacyfiles/FichierRessources.h"
 #include "platform/sys/Dossiers.h"
+#include "platform/sys/EntreeBureau.h"
 
 namespace integ {
 
@@ -26,7 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kLongueurMaxLigne = 64 * 1024;
 constexpr size_t kTailleMaxEntree = 1024 * 1024;
 constexpr size_t kSortieMaxVersion = 64 * 1024;
 
@@ -49,27 +49,6 @@ std::string_view Rogne(std::string_view s)
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
-}
-
-// The program of an «Exec» value: its first argument, quoted or not.
-std::string PremierArgument(std::string_view exec)
-{
-    exec = Rogne(exec);
-    std::string arg;
-    if (!exec.empty() && exec.front() == '"') {
-        for (size_t i = 1; i < exec.size(); ++i) {
-            if (exec[i] == '\\' && i + 1 < exec.size()) {
-                arg += exec[++i];
-            } else if (exec[i] == '"') {
-                return arg;
-            } else {
-                arg += exec[i];
-            }
-        }
-        return std::string();  // an unclosed quote
-    }
-    const size_t fin = exec.find_first_of(" \t");
-    return std::string(exec.substr(0, fin));
 }
 
 // The regular file a path names, its own symbolic links followed (at most
@@ -204,45 +183,27 @@ std::optional<InfoHote> InfoHote::DepuisOctets(std::string_view octets, const st
     std::string fichier = fs::path(cheminEntree).filename().string();
     if (fichier.size() <= 8 || fichier.compare(fichier.size() - 8, 8, ".desktop") != 0) return std::nullopt;
     hote.identifiant = fichier.substr(0, fichier.size() - 8);
-    bool dansGroupe = false, groupeVu = false;
-    std::string exec;
-    size_t pos = 0;
-    while (pos < octets.size()) {
-        size_t fin = octets.find('\n', pos);
-        if (fin == std::string_view::npos) fin = octets.size();
-        if (fin - pos >= kLongueurMaxLigne) return std::nullopt;
-        const std::string_view ligne = Rogne(octets.substr(pos, fin - pos));
-        pos = fin + 1;
-        if (ligne.empty() || ligne.front() == '#') continue;
-        if (ligne.front() == '[') {
-            dansGroupe = ligne == "[Desktop Entry]";
-            if (dansGroupe) {
-                if (groupeVu) return std::nullopt;  // the group given twice
-                groupeVu = true;
-            }
-            continue;
-        }
-        if (!dansGroupe) continue;
-        const size_t egal = ligne.find('=');
-        if (egal == std::string_view::npos) continue;
-        const std::string_view cle = Rogne(ligne.substr(0, egal));
-        const std::string_view valeur = Rogne(ligne.substr(egal + 1));
-        if (cle != "Name" && cle != "Exec" && cle != "Icon" && cle != "MimeType") continue;
-        if (!EstUTF8(valeur)) return std::nullopt;
-        if (cle == "Name") hote.nom = valeur;
-        if (cle == "Exec") exec = valeur;
-        if (cle == "Icon") hote.icone = valeur;
-        if (cle == "MimeType") {
-            hote.typesMime.clear();
-            for (size_t debut = 0; debut < valeur.size();) {
-                const size_t fin = std::min(valeur.find(';', debut), valeur.size());
-                if (fin > debut) hote.typesMime.emplace_back(valeur.substr(debut, fin - debut));
-                debut = fin + 1;
-            }
-        }
+    const auto entree = plat::EntreeBureau::DepuisOctets(octets);
+    if (!entree || !entree->AGroupe(plat::EntreeBureau::kGroupePrincipal)) return std::nullopt;
+    const auto valeur = [&](const char* cle) -> std::optional<std::string> {
+        const std::string* v = entree->Valeur(plat::EntreeBureau::kGroupePrincipal, cle);
+        if (v == nullptr) return std::string();
+        if (!EstUTF8(*v)) return std::nullopt;
+        return *v;
+    };
+    const auto nom = valeur("Name"), exec = valeur("Exec"), icone = valeur("Icon"), types = valeur("MimeType");
+    if (!nom || !exec || !icone || !types) return std::nullopt;
+    hote.nom = *nom;
+    hote.icone = *icone;
+    for (size_t debut = 0; debut < types->size();) {
+        const size_t fin = std::min(types->find(';', debut), types->size());
+        if (fin > debut) hote.typesMime.emplace_back(types->substr(debut, fin - debut));
+        debut = fin + 1;
     }
-    if (!groupeVu || hote.nom.empty()) return std::nullopt;
-    hote.programme = ResousProgramme(PremierArgument(exec));
+    if (hote.nom.empty()) return std::nullopt;
+    const auto arguments = plat::EntreeBureau::ArgumentsExec(*exec);
+    if (!arguments || arguments->empty()) return std::nullopt;
+    hote.programme = ResousProgramme(arguments->front());
     if (hote.programme.empty()) return std::nullopt;
     hote.paquet = PaquetDuProgramme(hote.programme);
     return hote;

@@ -1,9 +1,11 @@
-// Host programs' desktop entries, version files and MIME globs: the input
-// is read as a desktop entry, as an INI version file and as a «globs2»
-// file (each pattern kept is an extension's, in lower case, and a piece of
-// a line of the input). A desktop entry gives a record
-// or a refusal, never a read outside its bytes; a record names a program
-// that is a regular file.
+// Desktop entries, host programs' version files and MIME globs: the input
+// is read as a desktop entry (whole, as the agent reads its autostart and
+// launcher entries back, and as a host's record), as an INI version file
+// and as a «globs2» file. A desktop entry gives an entry or a refusal,
+// never a read outside its bytes; an entry read back from its own text is
+// the same entry, and stays one after a value is set; a record names a
+// program that is a regular file; each glob kept is an extension's, in
+// lower case, and a piece of a line of the input.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -13,12 +15,28 @@
 
 #include "integration/trousse/IndexTypesMime.h"
 #include "integration/trousse/InfoHote.h"
+#include "platform/sys/EntreeBureau.h"
 #include "tests/fuzz/Harnais.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
     // A buffer of the input's own size, so that a read past it is seen.
     const std::string octets(reinterpret_cast<const char*>(donnees), taille);
+    if (auto entree = plat::EntreeBureau::DepuisOctets(octets)) {
+        const std::string texte = entree->Texte();
+        const auto relue = plat::EntreeBureau::DepuisOctets(texte);
+        FUZZ_VERIFIE(relue && relue->Texte() == texte);
+        for (const std::string& g : entree->Groupes()) (void)entree->ValeurTexte(g, "Exec");
+        if (const std::string* exec = entree->Valeur(plat::EntreeBureau::kGroupePrincipal, "Exec"))
+            (void)plat::EntreeBureau::ArgumentsExec(*exec);
+        entree->Mets(plat::EntreeBureau::kGroupePrincipal, "Exec",
+                     plat::EntreeBureau::ArgumentExec(octets.substr(0, 64)) + " --commande 3");
+        const auto changee = plat::EntreeBureau::DepuisOctets(entree->Texte());
+        FUZZ_VERIFIE(changee.has_value());
+        const auto arguments =
+            plat::EntreeBureau::ArgumentsExec(*changee->Valeur(plat::EntreeBureau::kGroupePrincipal, "Exec"));
+        FUZZ_VERIFIE(arguments && arguments->size() == 3 && arguments->front() == octets.substr(0, 64));
+    }
     const auto hote = integ::InfoHote::DepuisOctets(octets, "/tmp/essai.desktop");
     if (hote) {
         FUZZ_VERIFIE(hote->identifiant == "essai");

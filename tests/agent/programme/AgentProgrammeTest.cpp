@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "agent/SurveillanceProcessus.h"
 #include "connectors/core/EnvoisAgentElvorin.h"
 #include "connectors/core/InterfaceAgentElvorinMac.h"
 #include "tests/agent/programme/EssaiApplication.h"
@@ -102,14 +103,64 @@ TEST_F(Agent, TheToolRequestsReachTheApplicationItLaunches)
     ASSERT_EQ(dossier.ProcessusDesPaquets().size(), 1u);
 }
 
-TEST_F(Agent, ASecondAgentLeavesTheFirstAlone)
+TEST_F(Agent, ASecondAgentReopensTheFirstAndEnds)
 {
     Processus second(ELVORIN_AGENT, {}, dossier.Chemin() + "/erreurs-second");
-    EXPECT_EQ(second.Attends(), 2);
-    EXPECT_NE(essai_agent::LisFichier(dossier.Chemin() + "/erreurs-second").find("« PaletteElvorin »"),
-              std::string::npos);
+    EXPECT_EQ(second.Attends(), 0);
+    EXPECT_EQ(essai_agent::LisFichier(dossier.Chemin() + "/erreurs-second"), "");
     EnregistreCourrielTraiteeMac(U("m-1"));
     EXPECT_TRUE(DonneSiCourrielEstTraiteeMac(U("m-1"))) << "the first still serves";
+}
+
+TEST_F(Agent, TheFirstStartWritesItsSessionEntriesAndLogsNoModule)
+{
+    const std::string maison = dossier.Chemin() + "/maison";
+    const std::string demarrage = essai_agent::LisFichier(maison + "/autostart/elvorin-agent.desktop");
+    EXPECT_NE(demarrage.find("Exec="), std::string::npos) << demarrage;
+    EXPECT_NE(demarrage.find("AgentElvorin.app/Contents/MacOS/elvorin-agent"), std::string::npos) << demarrage;
+    const std::string lanceur = essai_agent::LisFichier(maison + "/applications/elvorin-agent.desktop");
+    EXPECT_NE(lanceur.find("[Desktop Action correcteur]\nName=Correcteur\nExec="), std::string::npos) << lanceur;
+    EXPECT_NE(lanceur.find("--commande 12\n"), std::string::npos) << lanceur;
+    ASSERT_TRUE(Attends([&] { return Erreurs().find("Initialisation du moteur linguistique") != std::string::npos; }))
+        << Erreurs();
+    EXPECT_NE(Erreurs().find("Aucun module Elvorin - Assistant MC.osax valide n'a été trouvé"), std::string::npos);
+    EXPECT_NE(Erreurs().find("Aucun module menu contextuel valide n'a été trouvé"), std::string::npos);
+    EXPECT_NE(Erreurs().find("lancé depuis "), std::string::npos);
+}
+
+TEST_F(Agent, TheCorrectorActionStartsTheApplicationAndQuitEndsTheAgent)
+{
+    dossier.PaquetApplication("Applications", "7.3");
+    agent->Attends(SIGTERM);
+    setenv("ELVORIN_APPLICATIONS", (dossier.Chemin() + "/Applications").c_str(), 1);
+    Demarre();
+    Processus action(ELVORIN_AGENT, {"--commande", "0"}, dossier.Chemin() + "/erreurs-action");
+    EXPECT_EQ(action.Attends(), 0);
+    EXPECT_TRUE(Attends([&] { return dossier.LisJournal().find("reponse Modu ----=OCor") != std::string::npos; }))
+        << dossier.LisJournal() << Erreurs();
+    Processus quitte(ELVORIN_AGENT, {"--quitte"}, dossier.Chemin() + "/erreurs-quitte");
+    EXPECT_EQ(quitte.Attends(), 0);
+    EXPECT_EQ(agent->Attends(), 0);
+    EXPECT_FALSE(AgentElvorinEstValideMac()) << "its service is gone";
+    EXPECT_NE(Erreurs().find("on quitte"), std::string::npos) << Erreurs();
+    Processus sansAgent(ELVORIN_AGENT, {"--quitte"}, dossier.Chemin() + "/erreurs-quitte");
+    EXPECT_EQ(sansAgent.Attends(), 3);
+    Processus mauvaise(ELVORIN_AGENT, {"--commande", "99"}, dossier.Chemin() + "/erreurs-quitte");
+    EXPECT_EQ(mauvaise.Attends(), 1);
+}
+
+TEST_F(Agent, TheWatchSeesTheAgentAsAnApplication)
+{
+    bool vu = false;
+    for (const auto& app : agent::ReleveApplications()) {
+        if (app.Pid() != agent->Pid()) continue;
+        vu = true;
+        EXPECT_EQ(app.identifiant, "org.elvorin.AgentElvorin");
+        EXPECT_NE(app.chemin.find("AgentElvorin.app"), std::string::npos) << app.chemin;
+    }
+    EXPECT_TRUE(vu);
+    // A scan reads no more processes than it is allowed.
+    EXPECT_LE(agent::ReleveApplications(1).size(), 1u);
 }
 
 TEST_F(Agent, SigtermTakesTheNameDown)
