@@ -157,7 +157,9 @@ bool EstPropositionIntroduiteAdmise(SArbre* noeud, SArbre* autre, bool option);
 // head word is of that category, right before the verbal node (an object
 // pronoun or «ne» between them belongs to that node). The subject rules
 // then attach it whatever the verb's person, and the agreement rules put
-// the verb in the pronoun's person and report it («vous devra»).
+// the verb in the pronoun's person and report it («vous devra»). The
+// subject-verb agreement rules name it NoyauEstPronom113Admis: this is that
+// test, there is no other.
 bool EstPronomSujet113Admis(SArbre* sujet, SArbre* verbe, bool option);
 // A clause standing between commas: true with the second mark 0x200000000;
 // otherwise the clause must pass the admission of introduced clauses (no

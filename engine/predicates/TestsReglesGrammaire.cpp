@@ -180,11 +180,6 @@ bool EstEpitheteMajusculeDeNomPropre(SArbre* epithete, SArbre* nom, uint16_t fon
     return EstCategorie(nom, 68) || EstNomDAdresse(nom);
 }
 
-bool NoyauEstPronom113Admis(SArbre* /*noeud*/, SArbre* /*autre*/, bool /*option*/)
-{
-    return false;
-}
-
 bool EstFils129Acceptable(const typLien* /*lien*/, SArbre* /*fils129*/, SArbre* /*verbe*/, bool /*option*/)
 {
     return false;

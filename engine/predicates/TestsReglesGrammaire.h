@@ -110,11 +110,9 @@ bool EstCoordinationInfinitifs(SArbre* noeud, int minimum);
 // 1208, 1187 or 1201; 1183 or 1184 with 1181).
 bool EstEpitheteMajusculeDeNomPropre(SArbre* epithete, SArbre* nom, uint16_t fonction);
 // Tests whose steps rest on tests not given: they answer false, so that a
-// rule that asks stays silent. A pronoun of category 113 accepted by its
-// reading and position tests against the other node; the acceptance of a
-// left child of function 129 (with the link and the verb); a construction
+// rule that asks stays silent. The acceptance of a left child of function
+// 129 (with the link and the verb); a construction
 // to set off (trait 2189 with a subject 202, an imperative of 613 or 820,
 // lexeme 358 at the end not followed by the listed words).
-bool NoyauEstPronom113Admis(SArbre* noeud, SArbre* autre, bool option);
 bool EstFils129Acceptable(const typLien* lien, SArbre* fils129, SArbre* verbe, bool option);
 bool EstConstructionAEncadrer(SArbre* noeud, SArbre* autre, bool option);

@@ -804,10 +804,22 @@ bool AccepteExclamatifAntepose(SArbre* tete, SArbre* autre)
 
 namespace {
 
-// A test these conditions name is not given: the nominal complement's
-// weights after a head of lexeme 185 (PondereSelonComplementNominalDroit),
-// which weighs nothing.
-void PondereSelonComplementNominalDroit(SArbre* /*tete*/, SArbre* /*autre*/) {}
+// The weight of a complement after «être» that carries a relative clause
+// on its right: after «être», a group with its relative («il est là le jour
+// où tout change», «c'est ici la page que je lis») reads first as the
+// attribute or the element put forward, not as the complement these
+// conditions attach. When the head word is «être» and the complement has a
+// right child of function 248 that carries none of the marks 0x18F00000
+// (no pause nor framing sets it apart), a relative of node category 489 or
+// 493 lowers the candidate to 85 %; any other complement keeps its weight.
+void PondereSelonComplementNominalDroit(SArbre* tete, SArbre* autre)
+{
+    if (!EstLexie(tete, lexie::etre) || autre == nullptr) return;
+    SArbre* relative = autre->DonneFilsDroitDeFonction(248);
+    if (relative == nullptr || !SansMarques18F00000(relative)) return;
+    const uint16_t c = relative->DonneCategorie();
+    if (c == 489 || c == 493) PondereCandidat(85, true);
+}
 
 // The word of the category, of the known lexeme; the node whose head word
 // is of the category.

@@ -14,9 +14,7 @@
 // the category field is SArbre::ADeterminant; EstComplementAdverbial278 is
 // EstNoeud368OuComplement84; EstQuantifiantOuDeterminant583 is
 // AutreClasse583OuFilsGauche197; the pair's relation set is
-// notation_conditions::CooccurrencesPaire. PondereSelonComplementNominalDroit,
-// the last step of the introduced complement, weighs nothing (its body is
-// not given).
+// notation_conditions::CooccurrencesPaire.
 
 #include "engine/rules/conditions/ComplementsIntroduits57.h"
 
@@ -27,6 +25,8 @@
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
+#include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/conditions/ComplementsAdverbiaux.h"
 #include "engine/rules/conditions/ComplementsDuNom.h"
@@ -49,12 +49,42 @@ using namespace outils_noeud;
 
 namespace {
 
-// The test of an adverbial complement of function 57 that may attach (its
-// quantity group, its indefinite pronouns, its right children 137 and 85
-// and their positions) is not given: no complement passes it.
-bool EstComplementAdverbial57Possible(SArbre* /*noeud*/, bool /*applique*/)
+// Whether a group of its own (no introducer) may stand as an adverbial
+// complement of function 57 of a clause («il est parti ce matin»): the
+// rules 214, 216 and 600 attach it when this admits it, the indirect
+// apposition refuses where it does.
+// - no node or no head word: refused;
+// - a quantity group (EstGroupeDeQuantite): refused, its quantity attaches
+//   it as the measure or the object of its verb («il a couru trois
+//   kilomètres» keeps its own rules);
+// - an indefinite pronoun of trait 1431 or 1433 without right children, or
+//   of trait 1445 (EstPronomIndefiniATrait1431_1433_1445: «tout», «rien»):
+//   refused, it is an object or a subject, never a circumstance;
+// - a past participle (208) as its right epithet (137): the group reads
+//   first as an absolute construction or an object («la tâche terminée»),
+//   weight 75;
+// - a noun complement (85) of class 637 on its right («le matin de la
+//   fête»): the group goes on past its noun, weight 85;
+// - a right child of either function that does not start where the head
+//   word ends (a word between them): its place leaves the reading less
+//   sure, weight 90;
+// - else admitted as it stands. The weights go to the candidate when
+//   `applique`.
+bool EstComplementAdverbial57Possible(SArbre* noeud, bool applique)
 {
-    return false;
+    if (!AvecNoyau(noeud)) return false;
+    if (EstGroupeDeQuantite(noeud, false) || EstPronomIndefiniATrait1431_1433_1445(noeud)) return false;
+    SArbre* epithete = FilsDroit(noeud, 137);
+    SArbre* complement = FilsDroit(noeud, 85);
+    if (AvecNoyau(epithete) && epithete->DonneNoyau()->DonneCategorie() == 208) PondereCandidat(75, applique);
+    if (DeClasse(complement, 637)) PondereCandidat(85, applique);
+    const uint16_t finNoyau = noeud->DonneFinNoyau();
+    for (SArbre* droit : {epithete, complement})
+        if (droit != nullptr && droit->DonneDebut() != finNoyau) {
+            PondereCandidat(90, applique);
+            break;
+        }
+    return true;
 }
 
 // A group of node category 437 whose word is an indefinite pronoun (131)

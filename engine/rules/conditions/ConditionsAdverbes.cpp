@@ -590,11 +590,23 @@ bool ConditionFonction19B(SArbre* tete, SArbre* dependant)
 
 namespace {
 
-// The subject-and-agreement tests of the head with a dependant placed
-// before it are not given: none holds.
-bool VerifieSujetEtDependant(SArbre* /*tete*/, SArbre* /*dependant*/)
+// A point of comparison set before a verbal head («plus que jamais, il
+// travaille») stands before a whole clause when that head is one: a finite
+// verb (indicative, subjunctive or conditional: moods 7) that holds its own
+// subject (function 270), placed after the dependant, and that agrees with
+// it (its person and number among the verb's; a subject without them
+// passes). Without such a subject the head is no clause of its own yet, and
+// the condition's other step decides (a relative «qui» before the
+// dependant).
+bool VerifieSujetEtDependant(SArbre* tete, SArbre* dependant)
 {
-    return false;
+    if (!AvecNoyau(tete) || dependant == nullptr || (tete->DonneModes() & 7) == 0) return false;
+    SArbre* sujet = tete->DonneFilsDeFonction(fonction::sujet);
+    if (!AvecNoyau(sujet) || !SArbre::Precede(dependant, sujet)) return false;
+    const uint16_t personne = sujet->DonnePersonnes();
+    const uint16_t nombre = sujet->DonneNombre();
+    return (personne == 0 || (tete->DonnePersonnes() & personne) != 0) &&
+           (nombre == 0 || (tete->DonneNombre() & nombre) != 0);
 }
 
 bool MotEstCategorie128(const Mot* m)

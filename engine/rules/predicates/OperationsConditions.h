@@ -562,9 +562,8 @@
 // Mot::ASensDeTraitSemantique: ATraitSemantiqueQualifie(code, 0);
 // "another reading starting at C's token": SArbre::ChercheLectureAuDebut
 // without the head word. Not given: MotOuvreGroupe (the weight of the
-// postposed gate that asks it is left out), EstLexie185Mode16Avec24Lexie269
-// (it refuses nothing) and PondereSelonComplementNominalDroit (it weighs
-// nothing).
+// postposed gate that asks it is left out) and EstLexie185Mode16Avec24Lexie269
+// (it refuses nothing).
 
 // The modifier conditions and the shared complement tests name these tests
 // (name: code name): NoyauATrait993Ou1056Ou1033:
@@ -600,7 +599,7 @@
 // EstComplementCirconstanciel; SArbre::FilsEstMarqueOuDiffere:
 // SArbre::EstFilsMarqueOuCooc; Lexie1128AvecDeterminantSingulier:
 // EstLexie1128AvecDeterminant1066MasculinSingulier. Not given:
-// EstComplementAdverbial57Possible, ExclutAppositionVerbale,
+// ExclutAppositionVerbale,
 // Lexie696AvecNombre, VerifieComplement391DIdentificateur and
 // VerifieComplement636DIdentificateur (they pass no node), and the pairing of
 // a subject, its verb and the pronoun that takes it up

@@ -2,6 +2,7 @@
 // a conditional should replace, the impersonal construction, the
 // presentative verb, the simple final punctuation and the address line.
 
+#include "engine/predicates/NoeudsConditionsRegles.h"
 #include "engine/predicates/TestsReglesGrammaire.h"
 
 #include <gtest/gtest.h>
@@ -221,9 +222,29 @@ TEST_F(TestsReglesGrammaire, TestsThatFindNothingOnPlainNodes)
     // The tests whose steps are not given answer false.
     SArbre* pronom = Feuille(A(113, 0));
     SArbre* verbal = Feuille(A(151, 1));
-    EXPECT_FALSE(NoyauEstPronom113Admis(pronom, verbal, true));
     EXPECT_FALSE(EstFils129Acceptable(nullptr, pronom, verbal, false));
     EXPECT_FALSE(EstConstructionAEncadrer(verbal, pronom, true));
+}
+
+// The subject pronoun admission the agreement rules name
+// NoyauEstPronom113Admis: a single pronoun of category 113 right before its
+// verbal node is admitted; another category, or a word between them, is not.
+TEST_F(TestsReglesGrammaire, SubjectPronoun113AdmittedRightBeforeItsVerb)
+{
+    const struct {
+        uint16_t categorie;
+        int32_t debutVerbe;
+        bool attendu;
+    } cas[] = {
+        {113, 1, true},
+        {112, 1, false},
+        {113, 2, false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(EstPronomSujet113Admis(Feuille(A(c.categorie, 0)), Feuille(A(151, c.debutVerbe)), true), c.attendu)
+            << c.categorie << " " << c.debutVerbe;
+    EXPECT_FALSE(EstPronomSujet113Admis(nullptr, Feuille(A(151, 1)), true));
+    EXPECT_FALSE(EstPronomSujet113Admis(Feuille(A(113, 0)), nullptr, true));
 }
 
 }  // namespace

@@ -108,8 +108,10 @@ std::set<std::string> AccesseursConstantsDeMot()
 }
 
 // A function of engine/rules or engine/predicates that answers a constant:
-// defined from the start of a line, its body only "return LITERAL;" (false,
-// true, 0, nullptr) or empty. Its last name and its file, for each.
+// defined from the start of a line, its body, once its comments and the
+// statements that only discard a parameter ("(void)x;") are taken out,
+// empty or only "return LITERAL;" (false, true, a number, nullptr, {},
+// std::nullopt, ""). Its last name, its file and its line, for each.
 struct FonctionConstante {
     std::string nom;
     std::string fichier;
@@ -124,11 +126,49 @@ std::string SansBlancs(const std::string& s)
     return r;
 }
 
-std::vector<FonctionConstante> FonctionsConstantes(const std::string& couche)
+// A body's text without its comments ("//" to the end of its line, and
+// "/* … */").
+std::string SansCommentaires(const std::string& corps)
+{
+    std::string r;
+    for (std::size_t i = 0; i < corps.size(); ++i) {
+        if (corps.compare(i, 2, "//") == 0) {
+            i = corps.find('\n', i);
+            if (i == std::string::npos) break;
+            r += '\n';
+        } else if (corps.compare(i, 2, "/*") == 0) {
+            i = corps.find("*/", i);
+            if (i == std::string::npos) break;
+            ++i;
+        } else {
+            r += corps[i];
+        }
+    }
+    return r;
+}
+
+// Whether a body, its blanks and comments taken out, answers a constant.
+// `presence`: a body that only tests whether a parameter is given
+// ("return p != nullptr;") or returns a static of its own set once to a
+// literal counts too (the scan of the listed rows: a constant that checks
+// its argument is there still answers the same for every argument).
+bool CorpsConstant(const std::string& corps, bool presence = false)
+{
+    static const std::regex neutralise(R"(\(void\)[A-Za-z_][A-Za-z0-9_]*;)");
+    static const std::regex constant(
+        R"((return(-?[0-9]+[uUlL]*|false|true|nullptr|\{\}|std::nullopt|""|0x[0-9A-Fa-f]+);)?)");
+    static const std::regex present(R"(return[A-Za-z_][A-Za-z0-9_]*[!=]=nullptr;)");
+    static const std::regex statique(
+        R"(static[A-Za-z0-9_:<>]+([A-Za-z_][A-Za-z0-9_]*)\{(-?[0-9]+|false|true|nullptr)\};return\1;)");
+    const std::string net = std::regex_replace(SansBlancs(SansCommentaires(corps)), neutralise, "");
+    if (std::regex_match(net, constant)) return true;
+    return presence && (std::regex_match(net, present) || std::regex_match(net, statique));
+}
+
+std::vector<FonctionConstante> FonctionsConstantes(const std::string& couche, bool presence = false)
 {
     static const std::regex tete(
         R"(^(?:static |inline |constexpr )*[A-Za-z_][A-Za-z0-9_:<>,\*& ]*[ \*&]\**([A-Za-z_][A-Za-z0-9_]*(?:::[A-Za-z_][A-Za-z0-9_]*)*)\()");
-    static const std::set<std::string> corpsConstants{"", "returnfalse;", "returntrue;", "return0;", "returnnullptr;"};
     std::vector<FonctionConstante> trouvees;
     std::vector<std::filesystem::path> fichiers;
     for (const auto& e : std::filesystem::recursive_directory_iterator(RacineSources() + "/" + couche))
@@ -150,8 +190,8 @@ std::vector<FonctionConstante> FonctionsConstantes(const std::string& couche)
             std::string suite;
             std::size_t j = i;
             for (; j < lignes.size() && j < i + 6; ++j) {
-                suite += lignes[j] + "\n";
-                if (lignes[j].find('{') != std::string::npos || lignes[j].find(';') != std::string::npos) break;
+                suite += SansCommentaires(lignes[j]) + "\n";
+                if (suite.find('{') != std::string::npos || suite.find(';') != std::string::npos) break;
             }
             const std::size_t accolade = suite.find('{');
             if (accolade == std::string::npos || suite.find(';') < accolade) continue;
@@ -160,12 +200,15 @@ std::vector<FonctionConstante> FonctionsConstantes(const std::string& couche)
             if (fermeture != std::string::npos) {
                 corps = suite.substr(accolade + 1, fermeture - accolade - 1);
             } else {
-                // A body over several lines ends at the first line "}".
+                // A body over several lines ends at the first line "}": a
+                // dozen lines at most, enough for a constant and its
+                // comments.
+                corps = suite.substr(accolade + 1);
                 std::size_t k = j + 1;
-                for (; k < lignes.size() && lignes[k] != "}" && k < j + 4; ++k) corps += lignes[k];
+                for (; k < lignes.size() && lignes[k] != "}" && k < j + 12; ++k) corps += lignes[k] + "\n";
                 if (k >= lignes.size() || lignes[k] != "}") continue;
             }
-            if (corpsConstants.count(SansBlancs(corps)) == 0) continue;
+            if (!CorpsConstant(corps, presence)) continue;
             trouvees.push_back({DernierNom(m[1].str()), fichier, static_cast<int>(i + 1)});
         }
     }
@@ -336,6 +379,35 @@ TEST(CouturesListes, EveryConstantFunctionOfTheRulesAndPredicatesIsListed)
                 << couche << "/coutures.table";
         }
     }
+}
+
+// The other way: every open row of a constant of engine/rules or
+// engine/predicates names a function the scan finds answering one, in its
+// file (or the source beside its header); one that answers by its
+// arguments now is designed, and its row is to be closed.
+TEST(CouturesListes, EveryListedConstantOfTheRulesAndPredicatesStillAnswersOne)
+{
+    std::set<std::pair<std::string, std::string>> constantes;
+    for (const std::string couche : {"engine/rules", "engine/predicates"})
+        for (const FonctionConstante& f : FonctionsConstantes(couche, true)) {
+            constantes.emplace(f.nom, f.fichier);
+            constantes.emplace(f.nom, f.fichier.substr(0, f.fichier.rfind('.')) + ".h");
+        }
+    int vues = 0;
+    for (const LigneCouture& l : LisListesCoutures()) {
+        // A row whose answer is a bare constant ("false (…)", "0 (…)",
+        // "nothing (…)"); one that says "true, but for …" describes a
+        // partial test, not a constant.
+        static const std::regex nue(R"((false|true|0|nothing|none|null)( \(.*)?)");
+        if (l.sorte != "constante" || l.EstFermee() || l.nom.find("::") != std::string::npos ||
+            !std::regex_match(l.enAttendant, nue))
+            continue;
+        if (l.fichier.rfind("engine/rules/", 0) != 0 && l.fichier.rfind("engine/predicates/", 0) != 0) continue;
+        ++vues;
+        EXPECT_TRUE(constantes.count({l.nom, l.fichier}) != 0)
+            << l.Ou() << ": " << l.nom << " ne répond plus une constante dans " << l.fichier << " : fermez la ligne";
+    }
+    EXPECT_GT(vues, 0);
 }
 
 // The scan finds a constant on its own: a function of our sources known to

@@ -496,6 +496,27 @@ TEST_F(ComplementsAdverbiaux, TheMeasureAndManner58ComplementsAfterTheirHead)
     EXPECT_FALSE(AccepteComplement58Postpose(F(45, 0), Avec(Lexie256(1, 2), F(45, 2), 134, 2)));
 }
 
+// After «être», a complement that carries its relative on its right reads
+// first as the attribute: 85 % of the weight it would take without it; a
+// relative set apart by a mark, or the same complement after another head,
+// keeps it.
+TEST_F(ComplementsAdverbiaux, AComplementOfEtreWithItsRelativeIsLowered)
+{
+    Phrase(6);
+    SArbre* etre = N({.categorie = 151, .lexie = 185, .modes = 1});
+    auto poids = [&](SArbre* tete, SArbre* complement) {
+        Frais();
+        EXPECT_TRUE(AccepteComplementDeMesurePostpose(tete, complement));
+        return static_cast<int>(Poids());
+    };
+    const int seul = poids(etre, G(437, 1));
+    EXPECT_EQ(poids(etre, Avec(G(437, 1), G(489, 2, 151), 248, 2)), seul * 85 / 100);
+    EXPECT_EQ(poids(etre, Avec(G(437, 1), G(489, 2, 151, 0x100000), 248, 2)), seul);
+    EXPECT_EQ(poids(etre, Avec(G(437, 1), G(511, 2), 248, 2)), seul);
+    EXPECT_EQ(poids(N({.categorie = 151, .modes = 1}), Avec(G(437, 1), G(489, 2, 151), 248, 2)),
+              poids(N({.categorie = 151, .modes = 1}), G(437, 1)));
+}
+
 TEST_F(ComplementsAdverbiaux, TheAnteposedComplementByItsNature)
 {
     Phrase(4);

@@ -42,6 +42,18 @@ TEST_F(ComplementsIntroduits57, AnIndefinitePronounRightAfterLexeme284SetsIndica
     EXPECT_EQ(c->drapeauxAnalyseur & 0x80, 0u);
 }
 
+// A group of its own after its clause («il est parti ce matin») may stand
+// as its adverbial complement of function 57; an indefinite pronoun of
+// trait 1445 («rien») may not, nor a node without a head word.
+TEST_F(ComplementsIntroduits57, AGroupOfItsOwnIsAnAdverbialComplementAnIndefinitePronounIsNot)
+{
+    SArbre* verbe = N({.categorie = 151, .modes = 1});
+    Frais();
+    EXPECT_TRUE(ConditionComplementAdverbial57(verbe, N({.categorie = 45, .debut = 1, .categorieArbre = 514})));
+    EXPECT_FALSE(ConditionComplementAdverbial57(verbe, N({.categorie = 129, .traits = {T(1445)}, .debut = 1})));
+    EXPECT_FALSE(ConditionComplementAdverbial57(verbe, nullptr));
+}
+
 TEST_F(ComplementsIntroduits57, TheIntroducerAndTheHeadRefuse)
 {
     SArbre* verbe = N({.categorie = 151, .modes = 1});

@@ -440,3 +440,29 @@ TEST_F(ConditionsAdverbes, Function69Lexeme256AtTheStartHasNoWordAfterItAtTheEnd
 }
 
 }  // namespace
+
+namespace {
+
+// A point of comparison at the sentence's start before a verbal head
+// («plus que jamais, il travaille»): admitted before a finite verb that
+// holds its own subject after it and agrees with it; refused before a verb
+// without its subject, before an infinitive, and before a subject that
+// does not agree.
+TEST_F(ConditionsAdverbes, APointOfComparisonBeforeAClauseThatHoldsItsSubject)
+{
+    Phrase(4);
+    auto verbe = [&](uint16_t modes, uint16_t nombreSujet, bool sujet) {
+        SArbre* v = N({.categorie = 151, .debut = 2, .nombre = 1, .personnes = 4, .modes = modes});
+        if (!sujet) return v;
+        return Avec(v, N({.categorie = 113, .debut = 1, .nombre = nombreSujet, .personnes = 4}), 270, 1);
+    };
+    // At the start, marked as opening the sentence (0x4000000).
+    auto comparaison = [&] { return N({.categorie = 45, .debut = 0, .categorieArbre = 327, .marques = 0x4000000}); };
+    Frais();
+    EXPECT_TRUE(ConditionFonction238B(verbe(1, 1, true), comparaison()));
+    EXPECT_FALSE(ConditionFonction238B(verbe(1, 1, false), comparaison()));
+    EXPECT_FALSE(ConditionFonction238B(verbe(16, 1, true), comparaison()));
+    EXPECT_FALSE(ConditionFonction238B(verbe(1, 2, true), comparaison()));
+}
+
+}  // namespace
