@@ -7,6 +7,7 @@
 #include <com/sun/star/configuration/theDefaultProvider.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/uno/RuntimeException.hpp>
 #include <rtl/ustring.hxx>
 
 namespace uno = com::sun::star::uno;
@@ -90,6 +91,7 @@ DetectionHote DetectionHote::DepuisSuite(const uno::Reference<uno::XComponentCon
     std::string nom, version;
     bool lus = false;
     try {
+        if (!contexte.is()) throw uno::RuntimeException("pas de contexte");
         uno::Reference<com::sun::star::lang::XMultiServiceFactory> fournisseur =
             com::sun::star::configuration::theDefaultProvider::get(contexte);
         com::sun::star::beans::PropertyValue chemin;

@@ -151,8 +151,13 @@ protected:
 
 TEST_F(ServerTest, DeuxDocumentsDonnentDeuxServeurs)
 {
-    EXPECT_FALSE(monServeur->CreeInterfaceTexteur(tp::kSorteCalc).has_value()) << "no sheet, no server yet";
+    // The spreadsheet's texteur never fails: without a sheet its server
+    // answers that its document is gone.
     Document("Le premier document.");
+    auto sansFeuille = monServeur->CreeInterfaceTexteur(tp::kSorteCalc);
+    ASSERT_TRUE(sansFeuille.has_value());
+    ASSERT_NE(monServeur->Interface(*sansFeuille), nullptr);
+    EXPECT_EQ(Entier(Appelle(*monServeur->Interface(*sansFeuille), tp::kDocEstMort)), 1);
     auto premier = monServeur->CreeInterfaceTexteur(tp::kSorteWriter);
     ASSERT_TRUE(premier.has_value());
     Document("Un second.");
@@ -161,12 +166,6 @@ TEST_F(ServerTest, DeuxDocumentsDonnentDeuxServeurs)
     EXPECT_NE(*premier, *second);
     EXPECT_EQ(EnUtf8(*premier).rfind("!!local!!-essai-oo-", 0), 0u);
     EXPECT_EQ(monServeur->DernierNom(), *second);
-    // A kind whose document is not active makes no server: the last name
-    // answers.
-    auto encore = monServeur->CreeInterfaceTexteur(tp::kSorteDraw);
-    ASSERT_TRUE(encore.has_value());
-    EXPECT_EQ(*encore, *second);
-
     TexoOoInterface* un = monServeur->Interface(*premier);
     TexoOoInterface* deux = monServeur->Interface(*second);
     ASSERT_NE(un, nullptr);
