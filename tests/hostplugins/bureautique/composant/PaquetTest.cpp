@@ -355,3 +355,24 @@ TEST(PaquetTest, LaMacroDuPaquetInstalleLIntercepteur)
 }
 
 }  // namespace
+
+namespace {
+
+// Last: the package removed (the suite stopped, its installation being
+// locked while it runs), the service can no longer be created.
+TEST(PaquetTest, ZRetireLePaquetEtLeServiceDisparait)
+{
+    ASSERT_SUITE_PRETE();
+    essai::SuiteEssai::Instance().Arrete();
+    // What the suite wrote there is given back to unopkg's user.
+    DonneAuNonPrivilegie(gDossier);
+    const std::string retrait = Unopkg("remove fr.elvorin.Elvorin");
+    EXPECT_NE(retrait.find("statut=0"), std::string::npos) << retrait;
+    const std::string liste = Unopkg("list");
+    EXPECT_EQ(liste.find("fr.elvorin.Elvorin"), std::string::npos) << liste;
+    essai::SuiteEssai::Instance().Demarre(gProfil);
+    ASSERT_SUITE_PRETE();
+    EXPECT_FALSE(Service("fr.elvorin.Elvorin").is());
+}
+
+}  // namespace
