@@ -43,7 +43,7 @@ FeuilleDeCalcul::FeuilleDeCalcul(const Reference<com::sun::star::sheet::XSheetCe
     while (cellules->hasMoreElements()) {
         Reference<com::sun::star::table::XCell> hote(cellules->nextElement(), UNO_QUERY);
         if (!hote.is()) throw ExceptionInterface("XCell");
-        auto cellule = std::make_unique<Cellule>(hote, p, 0);
+        auto cellule = std::make_unique<Cellule>(hote, p, 0, Cellule::Lecture::kChaine);
         if (cellule->Contenu() != Cellule::kContenuTexte) continue;
         p += cellule->Fin() - cellule->Debut();
         mesCellules.push_back(std::move(cellule));

@@ -165,8 +165,11 @@ bool TexteurOpenOffice2_Writer::SynchronisePositions()
     VerifieModifications();
     std::int32_t debut = 0, fin = 0;
     try {
-        debut = DonnePosSelection(true);
-        fin = DonnePosSelection(false);
+        // The selection is asked for once, for both its ends.
+        Reference<text::XTextRange> plage;
+        const bool selection = DonnePlageSelectionnee(plage);
+        debut = DonnePosSelection(selection ? plage : nullptr, true);
+        fin = DonnePosSelection(selection ? plage : nullptr, false);
     } catch (...) {
         throw kEchecTexteur;
     }
@@ -192,10 +195,9 @@ bool TexteurOpenOffice2_Writer::DonnePlageSelectionnee(Reference<text::XTextRang
     }
 }
 
-std::int32_t TexteurOpenOffice2_Writer::DonnePosSelection(bool debut)
+std::int32_t TexteurOpenOffice2_Writer::DonnePosSelection(const Reference<text::XTextRange>& plage, bool debut)
 {
-    Reference<text::XTextRange> plage;
-    if (!DonnePlageSelectionnee(plage)) return 0;
+    if (!plage.is()) return 0;
     if (!monTexte) return -1;
     try {
         return monTexte->DonnePosition(debut ? plage->getStart() : plage->getEnd());
@@ -432,6 +434,11 @@ void TexteurOpenOffice2_Writer::RegleSuiviModifications(bool actif)
     bool enregistre = !actif;
     proprietes->getPropertyValue("RecordChanges") >>= enregistre;
     if (enregistre != actif) proprietes->setPropertyValue("RecordChanges", uno::Any(actif));
+    // Hiding again what this texteur hid is not dispatched: a dispatch
+    // goes through the frame and costs more than the rest of a
+    // synchronisation. (The document tells no state of its own for the
+    // command; its "ShowChanges" does not follow it.)
+    if (!actif && monSuiviCacheParNous && !enregistre) return;
     Reference<com::sun::star::frame::XDispatchHelper> aide;
     if (monGestionnaireServices.is())
         aide.set(monGestionnaireServices->createInstanceWithContext("com.sun.star.frame.DispatchHelper", monContexte),
@@ -443,4 +450,5 @@ void TexteurOpenOffice2_Writer::RegleSuiviModifications(bool actif)
     arguments[0].Name = "ShowTrackedChanges";
     arguments[0].Value <<= actif;
     aide->executeDispatch(fournisseur, ".uno:ShowTrackedChanges", "", 0, arguments);
+    monSuiviCacheParNous = !actif;
 }

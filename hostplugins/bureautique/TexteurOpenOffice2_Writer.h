@@ -79,7 +79,10 @@ private:
     // The first selected range into `plage`; false when nothing is
     // selected. Any failure raises kEchecTexteur.
     bool DonnePlageSelectionnee(com::sun::star::uno::Reference<com::sun::star::text::XTextRange>& plage);
-    std::int32_t DonnePosSelection(bool debut);
+    // The position of the selection's start or end (null: nothing
+    // selected, 0); -1 without a model.
+    std::int32_t DonnePosSelection(const com::sun::star::uno::Reference<com::sun::star::text::XTextRange>& plage,
+                                   bool debut);
     void SelectionneMotCourant();
     void Selectionne(const com::sun::star::uno::Reference<com::sun::star::text::XTextRange>& plage);
     void LisEnregistrementModifications();
@@ -101,6 +104,9 @@ private:
     com::sun::star::uno::Reference<com::sun::star::awt::XTopWindow> maFenetre;
     bool monInitialisation = false;
     bool monEnregistrementInitial = false;
+    // The tracked changes were last hidden by this texteur (its own
+    // dispatch), and nothing of its own has shown them since.
+    bool monSuiviCacheParNous = false;
     std::int32_t monMode = kSansMode;
     std::unique_ptr<Texte> monTexte;
     bool monAvecNotes = false;

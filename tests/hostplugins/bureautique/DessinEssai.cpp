@@ -4,6 +4,7 @@
 #include <com/sun/star/awt/Size.hpp>
 #include <com/sun/star/drawing/XDrawPages.hpp>
 #include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
+#include <com/sun/star/drawing/XShapeGrouper.hpp>
 #include <com/sun/star/drawing/XShapes.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
@@ -58,6 +59,26 @@ Reference<drawing::XShape> Dessin::Forme(int page, const char* texte) const
     return forme;
 }
 
+namespace {
+
+Reference<drawing::XShapes> Collection(const std::vector<Reference<drawing::XShape>>& formes)
+{
+    const auto& contexte = SuiteEssai::Instance().Contexte();
+    Reference<drawing::XShapes> collection(
+        contexte->getServiceManager()->createInstanceWithContext(U8("com.sun.star.drawing.ShapeCollection"), contexte),
+        UNO_QUERY);
+    for (auto& forme : formes) collection->add(forme);
+    return collection;
+}
+
+}  // namespace
+
+Reference<drawing::XShape> Dessin::Groupe(int page, const std::vector<Reference<drawing::XShape>>& formes) const
+{
+    Reference<drawing::XShapeGrouper> groupeur(Page(page), UNO_QUERY);
+    return Reference<drawing::XShape>(groupeur->group(Collection(formes)), UNO_QUERY);
+}
+
 void Dessin::Selectionne(const std::vector<Reference<drawing::XShape>>& formes) const
 {
     Reference<com::sun::star::view::XSelectionSupplier> selection(monModele->getCurrentController(), UNO_QUERY);
@@ -65,12 +86,7 @@ void Dessin::Selectionne(const std::vector<Reference<drawing::XShape>>& formes) 
         selection->select(uno::Any());
         return;
     }
-    const auto& contexte = SuiteEssai::Instance().Contexte();
-    Reference<drawing::XShapes> collection(
-        contexte->getServiceManager()->createInstanceWithContext(U8("com.sun.star.drawing.ShapeCollection"), contexte),
-        UNO_QUERY);
-    for (auto& forme : formes) collection->add(forme);
-    selection->select(uno::Any(collection));
+    selection->select(uno::Any(Collection(formes)));
 }
 
 }  // namespace essai

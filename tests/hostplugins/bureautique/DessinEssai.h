@@ -30,6 +30,9 @@ public:
     // A text shape holding `texte` on the page; a rectangle without text
     // when `texte` is null.
     com::sun::star::uno::Reference<com::sun::star::drawing::XShape> Forme(int page, const char* texte) const;
+    // Groups these shapes of the page into one group shape.
+    com::sun::star::uno::Reference<com::sun::star::drawing::XShape> Groupe(
+        int page, const std::vector<com::sun::star::uno::Reference<com::sun::star::drawing::XShape>>& formes) const;
     // Selects these shapes together (none: clears the selection).
     void Selectionne(const std::vector<com::sun::star::uno::Reference<com::sun::star::drawing::XShape>>& formes) const;
 

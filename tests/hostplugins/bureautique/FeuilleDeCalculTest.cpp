@@ -1,7 +1,12 @@
 // The text cells of a spreadsheet's ranges as one text.
 #include <gtest/gtest.h>
 
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/text/XTextContent.hpp>
+
 #include "hostplugins/bureautique/FeuilleDeCalcul.h"
+#include "hostplugins/bureautique/Texte.h"
 #include "tests/hostplugins/bureautique/ClasseurEssai.h"
 #include "tests/hostplugins/bureautique/DocumentsEssai.h"
 #include "tests/hostplugins/bureautique/SuiteEssai.h"
@@ -99,6 +104,50 @@ TEST_F(FeuilleDeCalculTest, SansCelluleDeTexteLeModeleEstVide)
     FeuilleDeCalcul rien(nullptr, 4);
     EXPECT_EQ(rien.Debut(), 4);
     EXPECT_EQ(rien.Fin(), 4);
+}
+
+// A cell of one paragraph is read by its string and makes its ranges when
+// first asked; a cell of two paragraphs is modelled at once, its separator
+// read as a line end; a field makes the cell's ranges by its characters.
+TEST_F(FeuilleDeCalculTest, UneCelluleSeLitParSaChaineEtSesPlagesViennentEnSuite)
+{
+    monClasseur->Texte("A1", "abc").Texte("A2", "de\nfg");
+    FeuilleDeCalcul feuille(monClasseur->Plages("A1:A2"), 0);
+    ASSERT_EQ(feuille.Cellules().size(), 2u);
+    EXPECT_EQ(TexteDe(feuille), "abcde\nfg");
+    EXPECT_EQ(feuille.Fin(), 8);
+    EXPECT_EQ(TexteDe(feuille, 1, 2), "b");
+    ASSERT_NE(feuille.Cellules()[1]->TexteCellule(), nullptr);
+    EXPECT_EQ(feuille.Cellules()[1]->TexteCellule()->Elements().size(), 2u);
+    EXPECT_EQ(feuille.Cellules()[0]->DonnePosFinBoite(1), 3);
+    ASSERT_TRUE(feuille.DonnePlage(1, 3).is());
+    EXPECT_EQ(EnUtf8(feuille.DonnePlage(1, 3)->getString()), "bc");
+    ASSERT_NE(feuille.Cellules()[0]->TexteCellule(), nullptr);
+    EXPECT_EQ(feuille.Cellules()[0]->TexteCellule()->Fin(), 3);
+    ASSERT_TRUE(feuille.DonnePlage(6, 8).is());
+    EXPECT_EQ(EnUtf8(feuille.DonnePlage(6, 8)->getString()), "fg");
+    EXPECT_TRUE(feuille.Corrige(1, 2, 1, u"BB"));
+    EXPECT_EQ(monClasseur->Lis("A1"), "aBBc");
+    EXPECT_EQ(TexteDe(feuille), "aBBcde\nfg");
+    EXPECT_EQ(feuille.Cellules()[1]->Debut(), 4);
+
+    // «voir » and a link shown as «ici»: the text is the cell's string.
+    uno::Reference<com::sun::star::lang::XMultiServiceFactory> fabrique(monClasseur->Modele(), uno::UNO_QUERY);
+    uno::Reference<com::sun::star::text::XTextContent> lien(fabrique->createInstance("com.sun.star.text.TextField.URL"),
+                                                            uno::UNO_QUERY);
+    ASSERT_TRUE(lien.is());
+    uno::Reference<com::sun::star::beans::XPropertySet>(lien, uno::UNO_QUERY)
+        ->setPropertyValue("Representation", uno::Any(rtl::OUString("ici")));
+    uno::Reference<com::sun::star::text::XText> b1(monClasseur->Cellule("B1"), uno::UNO_QUERY);
+    b1->setString("voir ");
+    uno::Reference<com::sun::star::text::XTextCursor> fin = b1->createTextCursor();
+    fin->gotoEnd(false);
+    b1->insertTextContent(uno::Reference<com::sun::star::text::XTextRange>(fin, uno::UNO_QUERY), lien, false);
+    FeuilleDeCalcul avecLien(monClasseur->Plages("B1"), 0);
+    ASSERT_EQ(avecLien.Cellules().size(), 1u);
+    EXPECT_EQ(TexteDe(avecLien), EnUtf8(b1->getString()));
+    ASSERT_TRUE(avecLien.DonnePlage(0, 4).is());
+    EXPECT_EQ(EnUtf8(avecLien.DonnePlage(0, 4)->getString()), "voir");
 }
 
 }  // namespace

@@ -48,8 +48,9 @@ SuiteEssai& SuiteEssai::Instance()
     return suite;
 }
 
-void SuiteEssai::Demarre()
+void SuiteEssai::Demarre(const std::string& profil)
 {
+    maRaison.clear();
     char modele[] = "/tmp/elvorin-bureautique-XXXXXX";
     if (mkdtemp(modele) == nullptr) {
         maRaison = "no temporary folder";
@@ -59,13 +60,14 @@ void SuiteEssai::Demarre()
     std::random_device alea;
     const std::string tuyau = "elvorin-essai-" + std::to_string(getpid()) + "-" + std::to_string(alea());
     const std::string soffice = std::string(ELVORIN_PROGRAMME_BUREAUTIQUE) + "/soffice";
-    std::vector<std::string> arguments = {soffice,
-                                          "--headless",
-                                          "--invisible",
-                                          "--norestore",
-                                          "--nologo",
-                                          "-env:UserInstallation=file://" + monDossier + "/profil",
-                                          "--accept=pipe,name=" + tuyau + ";urp;StarOffice.ComponentContext"};
+    std::vector<std::string> arguments = {
+        soffice,
+        "--headless",
+        "--invisible",
+        "--norestore",
+        "--nologo",
+        "-env:UserInstallation=file://" + (profil.empty() ? monDossier + "/profil" : profil),
+        "--accept=pipe,name=" + tuyau + ";urp;StarOffice.ComponentContext"};
     monProcessus = fork();
     if (monProcessus == 0) {
         setpgid(0, 0);
@@ -153,6 +155,7 @@ void SuiteEssai::Arrete()
     if (!monDossier.empty()) {
         std::error_code erreur;
         std::filesystem::remove_all(monDossier, erreur);
+        monDossier.clear();
     }
 }
 

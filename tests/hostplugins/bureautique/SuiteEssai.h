@@ -21,7 +21,9 @@ class SuiteEssai {
 public:
     static SuiteEssai& Instance();
 
-    void Demarre();
+    // Starts the suite on a user installation of its own in the program's
+    // folder, or on `profil` (a folder the caller made and keeps).
+    void Demarre(const std::string& profil = std::string());
     void Arrete();
 
     bool Prete() const { return monContexte.is(); }

@@ -122,6 +122,35 @@ TEST_F(TexteurDrawTest, LesFormesEtLaSelection)
     EXPECT_FALSE(texteur->DocEstMort());
 }
 
+// A group of two text shapes is one shape of its page, with no text of its
+// own: its shapes' texts are not read, and the group selected is a
+// selection outside the model (its start -1), never an error.
+TEST_F(TexteurDrawTest, UnGroupeSelectionneEstHorsDuModele)
+{
+    auto avant = monDessin->Forme(0, "Avant");
+    auto un = monDessin->Forme(0, "Un");
+    auto deux = monDessin->Forme(0, "Deux");
+    auto groupe = monDessin->Groupe(0, {un, deux});
+    ASSERT_TRUE(groupe.is());
+    monDessin->Selectionne({groupe});
+    auto texteur = Nouveau();
+    EXPECT_EQ(texteur->monErreur, 0);
+    texteur->InitPourCorrecteur();
+    EXPECT_EQ(Bloc(*texteur), "Avant");
+    EXPECT_NO_THROW(texteur->SynchronisePositions());
+    EXPECT_EQ(texteur->monDebutSelection, -1);
+    EXPECT_EQ(texteur->maFinSelection, 0);
+    // The group and a shape of the model, the suite giving them in their
+    // order on the page: the start is the shape's, the end the group's, a
+    // shape outside the model (0).
+    monDessin->Selectionne({groupe, avant});
+    EXPECT_NO_THROW(texteur->SynchronisePositions());
+    EXPECT_FALSE(texteur->DocEstMort());
+    EXPECT_EQ(texteur->monDebutSelection, 0);
+    EXPECT_EQ(texteur->maFinSelection, 0);
+    EXPECT_EQ(TexteDe(un), "Un");
+}
+
 TEST_F(TexteurDrawTest, CorrectionsEtRemplacements)
 {
     auto titre = monDessin->Forme(0, "Le chat");
