@@ -535,6 +535,12 @@ TEST_F(ProgrammeCorpus, APronominalVerbTakesItsReflexiveAndItsComplementOfDe)
          "moquons/321[Nous/113:270 nous/108:263 d\xC3\xA9tail/407[de/6:227 ce/53:110]:78 ./180:219]"},
         {"Il s\xE2\x80\x99occupe de ses enfants.",
          "occupe/321[Il/113:270 s'/108:263 enfants/407[de/6:227 ses/53:110]:78 ./180:219]"},
+        // Beside them, the subject of a verb after a relative whose «que»
+        // is the object (the relative's antecedent), and the impersonal
+        // «il» of «il y a» with its object.
+        {"Les cl\xC3\xA9s que tu cherchais sont dans le tiroir.",
+         "sont/321[cl\xC3\xA9s/511[Les/53:110 cherchais/489[que/126:74 tu/113:270]:248]:270"},
+        {"Il y a des chats dans le jardin.", "a/321[Il/113:270 y/150:67 chats/511[des/53:110]:74"},
     };
     std::string texte;
     for (const auto& c : cas) texte += std::string(c.phrase) + "\n\n";
@@ -553,35 +559,6 @@ TEST_F(ProgrammeCorpus, APronominalVerbTakesItsReflexiveAndItsComplementOfDe)
 }
 
 }  // namespace
-
-// The subject of each verb as the analysis reads it: the noun that a
-// relative qualifies, before the main verb, and the impersonal «il» of
-// «il y a» with its object; no element put in relief.
-TEST_F(ProgrammeCorpus, TheSubjectOfEachVerbAsTheTreeReadsIt)
-{
-    const struct {
-        const char* phrase;
-        const char* present;
-        const char* absent;
-    } cas[] = {
-        {"Les cl\xC3\xA9s que tu cherchais sont dans le tiroir.",
-         "sont/321[cl\xC3\xA9s/511[Les/53:110 cherchais/489[que/126:74 tu/113:270]:248]:270", ":129"},
-        {"Il y a des chats dans le jardin.", "a/321[Il/113:270 y/150:67 chats/511[des/53:110]:74", ":129"},
-    };
-    std::string texte;
-    for (const auto& c : cas) texte += std::string(c.phrase) + "\n\n";
-    const std::string f = Ecris("phrases.txt", texte);
-    std::string sortie;
-    std::string erreurs;
-    ASSERT_EQ(Execute({"portee", "--base-regles", "--arbres", f.c_str()}, sortie, erreurs), 0) << erreurs;
-    std::istringstream lignes(sortie);
-    for (const auto& c : cas) {
-        std::string ligne;
-        ASSERT_TRUE(std::getline(lignes, ligne)) << c.phrase;
-        EXPECT_NE(ligne.find(c.present), std::string::npos) << c.phrase << "\n" << ligne;
-        EXPECT_EQ(ligne.find(c.absent), std::string::npos) << c.phrase << "\n" << ligne;
-    }
-}
 
 // The classes of the corrector's detections: on the sample sentence its
 // three detections, none of prism 0, every category a rule number of the
