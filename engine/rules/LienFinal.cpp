@@ -134,11 +134,13 @@ SArbre* DonneSujetDApposition(SArbre* n)
 
 bool NoyauEstLexie646Verifie(SArbre* /*n*/)
 {
-    // Lexeme 646 whose word passes a fixed test that is not given.
+    // Lexeme 646 whose word passes a fixed test that is not given; the
+    // known-lexeme table gives code 646 no lemma, so no word is of it.
     return false;
 }
 
-// Lexeme 926 under determiner conditions that are not given.
+// Lexeme 926 under determiner conditions that are not given; the
+// known-lexeme table gives code 926 no lemma, so no word is of it.
 bool Lexie926AvecDeterminant(SArbre* /*n*/, bool* /*v*/, const typCadreNoeud* /*f*/)
 {
     return false;

@@ -7,6 +7,7 @@
 #include "engine/parse/typFils.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/accord/ControleurAccord.h"
+#include "engine/rules/predicates/CoocsAttendues.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
 
@@ -32,6 +33,15 @@ bool EstCategoriePronomObjet(uint16_t c)
     return c == 108 || c == 146 || c == 148 || c == 149 || c == 150;
 }
 
+// The pronoun «que» (interrogative 114 or relative 126; «qu’» elided), not
+// the conjunction (170), whose clause has a subject of its own.
+bool EstPronomQue(const Mot* w)
+{
+    const uint16_t c = w->DonneCategorie();
+    if (c != 114 && c != 126) return false;
+    return w->EstForme("que") || w->EstForme("qu'") || w->EstForme("qu’");
+}
+
 }  // namespace
 
 void AbaisseRacine(const typCadreNoeud* f, int pourcentage)
@@ -46,9 +56,12 @@ SArbre* DonneSujetDuCadre(SArbre* n, const typCadreNoeud* f)
     return DonneSujetEffectif(chemin.DonneMaillon());
 }
 
-bool ExemptePonderationCooc(SArbre*, const typCadreNoeud*)
+bool ExemptePonderationCooc(SArbre* n, const typCadreNoeud*)
 {
-    return false;
+    // An impersonal expression: its records weigh a subject that designates
+    // someone and the complements of the personal verb («il y a trois
+    // chats» is no «avoir» of a possessor), which its own reading leaves.
+    return EstExpressionImpersonnelle(n, true);
 }
 
 bool LienTransparent(SArbre* n, uint16_t fonction)
@@ -130,6 +143,10 @@ bool EstSujetAdmis(SArbre* sujet, SArbre* verbe)
     // subject, whatever its verb.
     const Mot* w = sujet->DonneNoyau();
     if (w != nullptr && EstCategoriePronomObjet(w->DonneCategorie())) return false;
+    // The pronoun «que», interrogative or relative, is an object or an
+    // attribute, never a subject: «Que disent tes amis ?», «les clés que tu
+    // cherchais». Its verb's subject is elsewhere, often after the verb.
+    if (w != nullptr && EstPronomQue(w)) return false;
     // The verb's mood: a verb read only as an imperative takes no subject
     // (the imperative's own node, which the subject search gives for it,
     // is no subject child).

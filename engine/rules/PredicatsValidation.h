@@ -22,7 +22,9 @@ void AbaisseRacine(const typCadreNoeud* f, int pourcentage);
 SArbre* DonneSujetDuCadre(SArbre* n, const typCadreNoeud* f);
 
 // The exceptions under which a verb or participle is not re-weighted by
-// its retained cooccurrence candidates: not given, none (false).
+// its retained cooccurrence candidates: an impersonal expression with its
+// subject «il» (EstExpressionImpersonnelle, strict), whose records weigh
+// the personal verb's subject and complements.
 bool ExemptePonderationCooc(SArbre* n, const typCadreNoeud* f);
 // A link of this function lets a mark of an ancestor count for the node:
 // functions 46, 52, 74, 76, 77, 78, 93 and 271 always, 45 for an adjective
@@ -53,7 +55,9 @@ bool FonctionEstParmi248_206_85_87(SArbre* n, uint16_t code);
 // always; any other passes two tests, its form and the verb's mood: a
 // personal pronoun of an object category (108, 146, 148, 149, 150: «me»,
 // «le», «lui», «en», «y») is no subject, and a verb read only as an
-// imperative (mood mask 8) takes none. Agreement is not tested here: a
+// imperative (mood mask 8) takes none; the pronoun «que» (interrogative
+// 114 or relative 126) is an object or an attribute, no subject («Que
+// disent tes amis ?»: the subject follows the verb). Agreement is not tested here: a
 // subject that disagrees keeps its tree, so that the agreement checks can
 // report it. False without a subject or a verb.
 bool EstSujetAdmis(SArbre* sujet, SArbre* verbe);
@@ -74,7 +78,17 @@ bool SujetEtComplementCompatibles(SArbre* sujet, SArbre* verbe, SArbre* compleme
 // the determiner flag of its category word (0x400) or has a left child of a
 // determiner function (110, 113, 104).
 bool GroupeNominalDetermine(const typCadreNoeud* f);
-// A link of function 129 is admitted: not given, admitted (true).
+// A link of function 129 (an element put in relief) is admitted: held
+// (true). Measured, refusing on the finished tree an element joined to its
+// verb without a comma lowered the second source's grammar false alarms
+// from 2.53 to 2.43 per 1,000 words («Le nombre de fichiers augmente» read
+// «fichiers» as the subject), but lost subject-verb recall there (57.8 to
+// 57.5), est/et (31.1 to 30.1) and son/sont on the first source (68.8 to
+// 65.6); refusing it only where the subject starts where the element ends
+// with the determiner «de», «du» or «des» kept subject-verb recall and the
+// lower alarms, but still lost est/et and son/sont: an error of «son» for
+// «sont» after a noun and its complement of «de» is found only through that
+// split tree.
 bool LienFonction129Admis(const typCadreNoeud* f, SArbre* n, SArbre* parent, bool strict);
 // The fixed test on a preceding reading of a verb at the sentence's edge:
 // not given, none passes (false).

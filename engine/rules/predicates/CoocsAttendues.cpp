@@ -15,6 +15,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/RelationsEtLiens.h"
 #include "engine/rules/predicates/donnees/ExpressionsImpersonnelles.h"
+#include "engine/rules/predicates/donnees/VerbesSujetOmis.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
@@ -81,6 +82,27 @@ bool Dispense(SCoocs* q, int r, bool appliquer, bool* ok)
     }
     q->AjouteRelationSansNoeud(r, true);
     return false;
+}
+
+// The index of the row of a data table (rows with a `verbe` infinitive)
+// that the word's infinitive is, or -1.
+template <typename Ligne>
+int IndiceInfinitif(Mot* w, const Ligne* lignes, int nombre)
+{
+    if (w == nullptr) return -1;
+    char infinitif[Mot::kTailleTamponTexte];
+    infinitif[0] = 0;
+    const char* lu = w->DonneInfinitif(infinitif);
+    if (lu == nullptr || lu[0] == 0) return -1;
+    for (int i = 0; i < nombre; ++i)
+        if (std::strcmp(lignes[i].verbe, lu) == 0) return i;
+    return -1;
+}
+
+template <typename Ligne>
+bool EstInfinitifParmi(Mot* w, const Ligne* lignes, int nombre)
+{
+    return IndiceInfinitif(w, lignes, nombre) >= 0;
 }
 
 }  // namespace
@@ -152,20 +174,21 @@ bool EstExpressionImpersonnelle(SArbre* n, bool strict)
     // The subject first: it is the cheaper test and refuses most verbs.
     SArbre* sujet = n->DonneFilsDeFonction(fonction::sujet);
     if (sujet != nullptr ? !NoyauEstLexie200MasculinSingulier(sujet) : strict) return false;
-    char infinitif[Mot::kTailleTamponTexte];
-    infinitif[0] = 0;
-    const char* lu = w->DonneInfinitif(infinitif);
-    if (lu == nullptr || lu[0] == 0) return false;
-    for (int i = 0; i < kNbLignesExpressionsImpersonnelles; ++i) {
-        const LigneExpressionImpersonnelle& e = ExpressionsImpersonnelles[i];
-        if (std::strcmp(e.verbe, lu) != 0) continue;
-        return e.clitique == 0 || AFilsDeLexie(n, static_cast<uint16_t>(e.clitique));
-    }
-    return false;
+    const int i = IndiceInfinitif(w, ExpressionsImpersonnelles, kNbLignesExpressionsImpersonnelles);
+    if (i < 0) return false;
+    const int clitique = ExpressionsImpersonnelles[i].clitique;
+    return clitique == 0 || AFilsDeLexie(n, static_cast<uint16_t>(clitique));
 }
-bool SujetOmisSelonReglages(SArbre* /*n*/, bool /*strict*/)
+bool SujetOmisSelonReglages(SArbre* n, bool /*strict*/)
 {
-    return false;
+    if (n == nullptr || !n->EstVerbe() || n->DonneModes() != 1 || (n->DonneTemps() & 1) == 0) return false;
+    if (n->DonnePersonnes() != 4 || n->DonneFilsDeFonction(fonction::sujet) != nullptr) return false;
+    // At the head of its clause: nothing left of the verb but «ne».
+    SArbre* porteur = n->DonneNoeudDesFils();
+    const typFils* e = porteur->DonneEntrees();
+    for (int i = 0; i < porteur->DonneNbFils(); ++i)
+        if (e[i].A(typFils::kGauche) && e[i].maFonction != 187) return false;
+    return EstInfinitifParmi(n->DonneNoyau(), VerbesSujetOmis, kNbLignesVerbesSujetOmis);
 }
 bool NoyauEstLexie191Verbal(SArbre* n)
 {

@@ -85,10 +85,16 @@ bool EstExpressionImpersonnelle(SArbre* n, bool strict);
 bool NoyauEstLexie191Verbal(SArbre* n);
 bool NoyauEstLexie350Fils52Lexie826(SArbre* n);
 bool NoyauEstLexie741Fils52(SArbre* n, int a, int b);
-// The steps below are named and not given (the settings and the analyser's
-// modes they read; our settings hold no choice that lets a subject be left
-// out): each answers false until they are.
+// A verb whose impersonal subject is left out at the head of its clause
+// (donnees/verbes-sujet-omis.table: «Reste que…», «Suffit de…», «Paraît
+// que…», «N’empêche que…»): a verb node read only in the indicative, in the
+// present, third person singular, without a subject child, with no left
+// child but «ne» (function 187). `strict` is unread: the row holds on the
+// tree being built and on the finished one alike. «Il reste trois
+// fichiers.» keeps its subject; «Restent les questions.» is plural.
 bool SujetOmisSelonReglages(SArbre* n, bool strict);
+// The steps below are named and not given (the analyser's modes they read):
+// each answers false until they are.
 bool EstInfinitifDeCadreAdmis(const typCadreNoeud* f);
 bool AnalyseurModeComplet();
 bool NoyauEstLexie189Fils78Determine(SArbre* n);

@@ -490,6 +490,11 @@ TEST_F(ProgrammeCorpus, CompleteAnalysesWithTheRuleBase)
         {"Il charge le noyau, les modules et les pilotes au d\xC3\xA9marrage.", false},
         // «bien» after the verb is left out of its cover.
         {"Les pilotes marchent bien.", true},
+        // The antecedent of a relative whose «que» is the object is the
+        // subject of the main verb.
+        {"Les cl\xC3\xA9s que tu cherchais sont dans le tiroir.", false},
+        // The numeral before the noun is not joined to it yet.
+        {"Il y a trois chats dans le jardin.", true},
     };
     std::string texte;
     for (const Cas& c : cas) texte += std::string(c.phrase) + "\n\n";
@@ -530,6 +535,12 @@ TEST_F(ProgrammeCorpus, APronominalVerbTakesItsReflexiveAndItsComplementOfDe)
          "moquons/321[Nous/113:270 nous/108:263 d\xC3\xA9tail/407[de/6:227 ce/53:110]:78 ./180:219]"},
         {"Il s\xE2\x80\x99occupe de ses enfants.",
          "occupe/321[Il/113:270 s'/108:263 enfants/407[de/6:227 ses/53:110]:78 ./180:219]"},
+        // Beside them, the subject of a verb after a relative whose «que»
+        // is the object (the relative's antecedent), and the impersonal
+        // «il» of «il y a» with its object.
+        {"Les cl\xC3\xA9s que tu cherchais sont dans le tiroir.",
+         "sont/321[cl\xC3\xA9s/511[Les/53:110 cherchais/489[que/126:74 tu/113:270]:248]:270"},
+        {"Il y a des chats dans le jardin.", "a/321[Il/113:270 y/150:67 chats/511[des/53:110]:74"},
     };
     std::string texte;
     for (const auto& c : cas) texte += std::string(c.phrase) + "\n\n";

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <deque>
+#include <vector>
 
 #include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/EntreeCooc.h"
@@ -18,6 +20,18 @@
 // Reaches the compound-form bit of a node, as the analyser sets it.
 struct AccesPaquetNoeud : SArbre {
     static void Compose(SArbre* n) { n->*(&AccesPaquetNoeud::monPaquet) |= AccesPaquetNoeud::kComposee; }
+};
+
+// A verb whose infinitive is the fixture's, as the dictionary gives a
+// verb's.
+class MotInfinitifEssai : public MotAccordEssai {
+public:
+    char* DonneInfinitif(char* tampon) const override
+    {
+        std::strcpy(tampon, infinitif);
+        return tampon;
+    }
+    const char* infinitif = "";
 };
 
 class CoocsEssai : public PremierParcoursEssai {
@@ -69,6 +83,29 @@ protected:
                        .forme = "verbe"},
                       0, static_cast<uint8_t>(nombre), true);
         n->MetsPoids(128);
+        return n;
+    }
+    // The verb of that infinitive, third person singular present indicative
+    // unless told, with the subject «il» (masculine singular, lexeme 200) or
+    // another of that gender and number, and the pronoun children of those
+    // lexemes.
+    SArbre* VerbeDe(const char* infinitif, bool avecIl = true, std::vector<int> pronoms = {}, uint16_t modes = 1,
+                    uint16_t genreSujet = 1, uint16_t nombreSujet = 1)
+    {
+        SArbre* n = N<MotInfinitifEssai>({.categorie = 151,
+                                          .debut = 1,
+                                          .nombre = 1,
+                                          .personnes = 4,
+                                          .modes = modes,
+                                          .temps = 1,
+                                          .categorieArbre = 326,
+                                          .forme = infinitif});
+        static_cast<MotInfinitifEssai*>(n->DonneNoyau())->infinitif = infinitif;
+        n->MetsPoids(128);
+        for (int l : pronoms) Avec(n, A({.categorie = 108, .lexie = l, .debut = 0}), 76, 1);
+        if (avecIl)
+            Avec(n, A({.categorie = 113, .lexie = 200, .debut = 0, .genre = genreSujet, .nombre = nombreSujet}), 270,
+                 1);
         return n;
     }
     std::deque<std::array<EntreeCooc, 8>> mesEntrees;

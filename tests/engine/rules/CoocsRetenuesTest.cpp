@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/lexicon/SCoocs.h"
+#include "engine/rules/PredicatsValidation.h"
 #include "tests/engine/rules/ValidationArbreEssai.h"
 
 namespace {
@@ -59,6 +60,23 @@ TEST_F(CoocsRetenues, EntriesWithoutACandidateFactorAndSwitchedOffWalksKeepTheWe
     EXPECT_TRUE(PondereSelonCoocsRetenues(seul, &racineSeule, 1));
     EXPECT_EQ(seul->DonnePoids(), 128);
     EXPECT_EQ(PoidsRacine(Coocs(Verbe(500, 326), 0x2)), 128);
+}
+
+TEST_F(CoocsRetenues, AnImpersonalExpressionIsNotWeighedByItsRetainedCandidates)
+{
+    // «il pleut», «il faut»: their records weigh a subject that designates
+    // someone; «il mange» is weighed, and so is «pleuvoir» without «il».
+    auto retenu = [&](SArbre* v) {
+        Coocs(v, 0, 0, 0x3);
+        v->DonneCoocs()->DonneCandidats()[0].monPoids = 96;
+        v->DonneCoocs()->DonneCandidats()[1].monPoids = 64;
+        return v;
+    };
+    EXPECT_EQ(PoidsRacine(retenu(VerbeDe("pleuvoir"))), 128);
+    EXPECT_EQ(PoidsRacine(retenu(VerbeDe("falloir"))), 128);
+    EXPECT_EQ(PoidsRacine(retenu(VerbeDe("manger"))), 96);
+    EXPECT_EQ(PoidsRacine(retenu(VerbeDe("pleuvoir", false))), 96);
+    EXPECT_FALSE(ExemptePonderationCooc(nullptr, nullptr));
 }
 
 TEST_F(CoocsRetenues, TheFirstRetainedCandidateIsEvaluatedWhateverTheFlag)

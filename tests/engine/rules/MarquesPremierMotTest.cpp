@@ -122,6 +122,31 @@ TEST_F(MarquesPremierMot, Mark4AdmitsASubjectByItsFormAndTheVerbsMood)
     EXPECT_FALSE(EstSujetAdmis(Feuille(45, 0), nullptr));
 }
 
+TEST_F(MarquesPremierMot, ThePronounQueIsNoSubject)
+{
+    // «Que dit tes amis ?»: «que» is the object, the subject follows the
+    // verb; «Qui voit tes amis ?» keeps «qui» as its subject, and the
+    // conjunction «que» (170) is not this pronoun.
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie;
+        const char* forme;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"the interrogative «que»", 114, "que", false}, {"the relative «que»", 126, "que", false},
+        {"the elided «qu'»", 126, "qu'", false},        {"the elided «qu’»", 114, "qu’", false},
+        {"the interrogative «qui»", 114, "qui", true},  {"the relative «lequel»", 126, "lequel", true},
+        {"the conjunction «que»", 170, "que", true},
+    };
+    for (const Cas& c : cas) {
+        SArbre* sujet = A({.categorie = c.categorie, .debut = 0, .forme = c.forme});
+        SArbre* v = Avec(Verbe(500, 326, {}, 1, 1, 4, 1), sujet, 270, 1);
+        EXPECT_EQ(EstSujetAdmis(sujet, v), c.attendu) << c.quoi;
+        EXPECT_EQ(VerifieSujetVerbe(nullptr, v), c.attendu) << c.quoi;
+    }
+}
+
 TEST_F(MarquesPremierMot, Mark19RefusesAndMark39AsksForIndicator40)
 {
     EXPECT_FALSE(Racine(RefuseMarque19, Feuille(45, 0)));

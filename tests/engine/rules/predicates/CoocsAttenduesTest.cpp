@@ -16,43 +16,7 @@
 
 namespace {
 
-// A verb whose infinitive is the fixture's form, as the dictionary gives a
-// verb's.
-class MotInfinitifEssai : public MotAccordEssai {
-public:
-    char* DonneInfinitif(char* tampon) const override
-    {
-        std::strcpy(tampon, infinitif);
-        return tampon;
-    }
-    const char* infinitif = "";
-};
-
-class CoocsAttendues : public CoocsEssai {
-protected:
-    // The verb of that infinitive, third person singular indicative unless
-    // told, with the subject «il» (masculine singular, lexeme 200) or
-    // another of that gender and number, and the pronoun children of those
-    // lexemes.
-    SArbre* VerbeDe(const char* infinitif, bool avecIl = true, std::vector<int> pronoms = {}, uint16_t modes = 1,
-                    uint16_t genreSujet = 1, uint16_t nombreSujet = 1)
-    {
-        SArbre* n = N<MotInfinitifEssai>({.categorie = 151,
-                                          .debut = 1,
-                                          .nombre = 1,
-                                          .personnes = 4,
-                                          .modes = modes,
-                                          .categorieArbre = 326,
-                                          .forme = infinitif});
-        static_cast<MotInfinitifEssai*>(n->DonneNoyau())->infinitif = infinitif;
-        n->MetsPoids(128);
-        for (int l : pronoms) Avec(n, A({.categorie = 108, .lexie = l, .debut = 0}), 76, 1);
-        if (avecIl)
-            Avec(n, A({.categorie = 113, .lexie = 200, .debut = 0, .genre = genreSujet, .nombre = nombreSujet}), 270,
-                 1);
-        return n;
-    }
-};
+using CoocsAttendues = CoocsEssai;
 
 TEST_F(CoocsAttendues, ANodeWithoutASetIsAlwaysSatisfied)
 {
@@ -326,3 +290,41 @@ TEST_F(CoocsAttendues, TheTwoSettingsAnswerOffUntilSet)
 }
 
 }  // namespace
+
+TEST_F(CoocsAttendues, TheVerbsWhoseImpersonalSubjectIsLeftOutAtTheHeadOfTheirClause)
+{
+    struct Cas {
+        const char* quoi;
+        SArbre* n;
+        bool attendu;
+    };
+    auto temps = [](SArbre* n, uint16_t t) {
+        static_cast<MotInfinitifEssai*>(n->DonneNoyau())->temps = t;
+        return n;
+    };
+    auto personnes = [](SArbre* n, uint16_t p) {
+        static_cast<MotInfinitifEssai*>(n->DonneNoyau())->personnes = p;
+        return n;
+    };
+    const Cas cas[] = {
+        {"«Reste que…»", VerbeDe("rester", false), true},
+        {"«Suffit de demander.»", VerbeDe("suffire", false), true},
+        {"«Paraît que…»", VerbeDe("paraître"_mr, false), true},
+        {"«N’empêche que…»", Avec(VerbeDe("empêcher"_mr, false), A({.categorie = 35, .debut = 0}), 187, 1), true},
+        // «Il reste trois fichiers.»: the subject is there.
+        {"«Il reste…»", VerbeDe("rester"), false},
+        // «Le temps presse, reste à partir» aside, a word before the verb
+        // that is no «ne» is the clause's own head.
+        {"«Vite reste…»", Avec(VerbeDe("rester", false), A({.categorie = 35, .debut = 0}), 52, 1), false},
+        // «Restent les questions.»: plural, its subject follows.
+        {"«Restent…»", personnes(VerbeDe("rester", false), 32), false},
+        {"«Restait que…»", temps(VerbeDe("rester", false), 2), false},
+        {"«Reste !», an imperative", VerbeDe("rester", false, {}, 8), false},
+        {"«Mange…», another verb", VerbeDe("manger", false), false},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(SujetOmisSelonReglages(c.n, false), c.attendu) << c.quoi;
+    EXPECT_TRUE(SujetPeutManquer(Coocs(VerbeDe("rester", false), Bit(0))));
+    EXPECT_FALSE(SujetPeutManquer(Coocs(VerbeDe("manger", false), Bit(0))));
+    EXPECT_FALSE(SujetOmisSelonReglages(nullptr, false));
+    EXPECT_FALSE(SujetOmisSelonReglages(A({.categorie = 45, .forme = "reste"}), false));
+}
