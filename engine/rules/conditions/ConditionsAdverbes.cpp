@@ -759,11 +759,29 @@ bool CasPrincipal69(SArbre* tete, SArbre* dependant, uint16_t c)
     return FinCondition69(tete, dependant);
 }
 
+// An adverb set apart by its comma before a personal pronoun that may be
+// the subject of the verb after it opens the clause («Souvent, vous
+// partez.»): it qualifies the clause, and joined to the pronoun it would
+// keep that pronoun from being the verb's subject (the agreement of
+// «Souvent, vous voudra partir.» would then go unchecked). Refused when the
+// dependant ends with its comma and stands before the head, and the head is
+// the pronoun alone (no child yet) with a subject reading (113). A pronoun
+// with no subject reading («Souvent, lui seul part.») and an adverb without
+// its comma («Même vous») are left to the other steps.
+bool AdverbeDetacheAvantPronomSujet(SArbre* tete, SArbre* dependant)
+{
+    if (!dependant->FinitParVirgule() || dependant->DonneFin() > tete->DonneDebut() || tete->DonneNbFils() != 0)
+        return false;
+    const Mot* mt = tete->DonneNoyau();
+    return mt->DonneCategorie() == 113 || mt->ExisteAutreLectureDeCategorie(113);
+}
+
 }  // namespace
 
 bool ConditionFonction69(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if (AdverbeDetacheAvantPronomSujet(tete, dependant)) return false;
     const Mot* md = dependant->DonneNoyau();
     const uint16_t cd = dependant->DonneCategorie();
     const bool classe591 = EstCategorieDeClasse(cd, 591);

@@ -430,6 +430,27 @@ TEST_F(ConditionsAdverbes, Function69TakesAnAdverbBeforeANounThatMayEndTheSenten
     EXPECT_FALSE(ConditionFonction69(N({.categorie = 45, .lexie = 1020, .debut = 0}), Adverbe(1)));
 }
 
+TEST_F(ConditionsAdverbes, Function69LeavesASubjectPronounAfterAnAdverbAndItsCommaToItsVerb)
+{
+    // «Souvent, vous …»: the adverb at token 0 with its comma at token 1
+    // (function 294) before a pronoun node (109) whose word reads as the
+    // subject pronoun (113) at token 2 opens the clause; it is not the
+    // pronoun's. Before a pronoun node with no subject reading («Souvent,
+    // lui …») or a noun at the same place, the steps below decide and
+    // accept; so they do for the adverb without its comma.
+    Phrase(3);
+    Frais();
+    SArbre* pause = Reel(Adverbe(0), F(184, 1), 294);
+    EXPECT_FALSE(ConditionFonction69(N({.categorie = 113, .debut = 2, .categorieArbre = 109, .forme = "vous"}), pause));
+    Frais();
+    EXPECT_TRUE(ConditionFonction69(N({.categorie = 109, .debut = 2, .forme = "lui"}), pause));
+    Frais();
+    EXPECT_TRUE(ConditionFonction69(N({.categorie = 45, .debut = 2}), pause));
+    Frais();
+    EXPECT_TRUE(
+        ConditionFonction69(N({.categorie = 113, .debut = 2, .categorieArbre = 109, .forme = "vous"}), Adverbe(1)));
+}
+
 TEST_F(ConditionsAdverbes, Function69Lexeme256AtTheStartHasNoWordAfterItAtTheEnd)
 {
     // Lexeme 256 alone at the start and the end: no word after it, so the
