@@ -407,16 +407,26 @@ int CommeUnUtilisateur(const std::function<int()>& scenario)
 
 // Debian's suite on a home of the test's, started once: the package added
 // by unopkg, present and current, then removed.
-TEST_F(Suites, InstalleEtRetireParUnopkg)
+class SuitesUnopkg : public Suites, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(SuitesUnopkg, InstalleEtRetireParUnopkg)
 {
     ASSERT_TRUE(fs::exists("/usr/lib/libreoffice/program/unopkg")) << "the office suite is not installed";
-    PaquetDonnees("7.6.0");
+    const std::string paquet =
+        donnees + "/Integration/Donnees/Installer dans LibreOffice/Installation.Elvorin.LibreOffice.oxt";
+    if (GetParam().empty()) {
+        PaquetDonnees("7.6.0");
+    } else {
+        fs::create_directories(fs::path(paquet).parent_path());
+        fs::copy_file(GetParam(), paquet);
+    }
     const std::string profil = "-env:UserInstallation=file://" + Chemin("config/libreoffice/4");
     ASSERT_EQ(integ::IATacheUnix::ExecuteCommande("/usr/lib/libreoffice/program/soffice",
                                                   {"--headless", "--terminate_after_init", profil}, nullptr, nullptr),
               0);
     ASSERT_TRUE(fs::is_directory(Chemin("config/libreoffice/4/user")));
     const IAIntegration lo7 = IntegrationLibreOffice7::Integration();
+    EXPECT_EQ(lo7.Version(), "7.6");
     const int resultat = CommeUnUtilisateur([&] {
         IAApplication writer("/usr/share/applications/libreoffice-writer.desktop");
         int bits = 0;
@@ -434,9 +444,7 @@ TEST_F(Suites, InstalleEtRetireParUnopkg)
     });
     EXPECT_EQ(resultat, 15);
     const std::string journal = Journal();
-    EXPECT_NE(journal.find("Execution de /usr/lib/libreoffice/program/unopkg add " + donnees +
-                           "/Integration/Donnees/Installer dans LibreOffice/Installation.Elvorin.LibreOffice.oxt"),
-              std::string::npos)
+    EXPECT_NE(journal.find("Execution de /usr/lib/libreoffice/program/unopkg add " + paquet), std::string::npos)
         << journal;
     EXPECT_NE(
         journal.find("Execution de /usr/lib/libreoffice/program/unopkg remove Installation.Elvorin.LibreOffice.oxt"),
@@ -445,5 +453,17 @@ TEST_F(Suites, InstalleEtRetireParUnopkg)
     EXPECT_FALSE(TrouveCheminSelonExpReg(
         Chemin("config/libreoffice/4/user/uno_packages/cache/uno_packages/*/Installation.Elvorin.LibreOffice.oxt")));
 }
+
+// A package of the test's; and, where the build makes it, the office
+// suite's connector itself.
+std::vector<std::string> PaquetsEssayes()
+{
+    std::vector<std::string> paquets{std::string()};
+#ifdef ELVORIN_PAQUET_BUREAUTIQUE
+    paquets.push_back(ELVORIN_PAQUET_BUREAUTIQUE);
+#endif
+    return paquets;
+}
+INSTANTIATE_TEST_SUITE_P(Paquets, SuitesUnopkg, ::testing::ValuesIn(PaquetsEssayes()));
 
 }  // namespace
