@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/DossierBanc.h"
+#include "bench/MesuresIntegrationBanc.h"
 #include "integration/trousse/IALog_.h"
 #include "integration/trousse/IATacheUnix.h"
 #include "integration/trousse/IntegrationLibreOffice3.h"
@@ -26,13 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-double Mesure(const std::function<void()>& f)
-{
-    const auto debut = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
-}
 
 // A package holding a description of version 7.6.0, made by zip.
 bool FaisPaquet(const std::string& dossier, const std::string& paquet)
@@ -68,14 +62,14 @@ void BM_DescriptionsContreUnzip(benchmark::State& state)
     double meilleurCatalogue = 1e9, meilleurUnzip = 1e9;
     size_t versions = 0;
     for (auto _ : state) {
-        meilleurCatalogue = std::min(meilleurCatalogue, Mesure([&] {
+        meilleurCatalogue = std::min(meilleurCatalogue, banc::MesureMs([&] {
                                          versions = 0;
                                          versions += !integ::IntegrationLibreOffice3::Integration().Version().empty();
                                          versions += !integ::IntegrationLibreOffice7::Integration().Version().empty();
                                          versions += !integ::IntegrationNeoOffice3::Integration().Version().empty();
                                          versions += !integ::IntegrationOpenOffice3::Integration().Version().empty();
                                      }));
-        meilleurUnzip = std::min(meilleurUnzip, Mesure([&] {
+        meilleurUnzip = std::min(meilleurUnzip, banc::MesureMs([&] {
                                      for (const std::string& p : paquets) {
                                          std::string sortie;
                                          integ::IATacheUnix::ExecuteCommande(

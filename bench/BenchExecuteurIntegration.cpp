@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/DossierBanc.h"
+#include "bench/MesuresIntegrationBanc.h"
 #include "integration/trousse/IAActionFichierExiste.h"
 #include "integration/trousse/IALog_.h"
 #include "integration/trousse/IARechercheApplications.h"
@@ -32,20 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using integ::IAIntegration;
-
-double Mesure(const std::function<void()>& f)
-{
-    const auto debut = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
-}
-
-size_t LisOctets(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    return octets.size();
-}
 
 std::vector<std::shared_ptr<const IAIntegration>> Catalogue()
 {
@@ -93,7 +80,7 @@ void BM_RechercheCatalogue(benchmark::State& state)
     size_t trouves = 0, octets = 0;
     for (auto _ : state) {
         meilleureRecherche =
-            std::min(meilleureRecherche, Mesure([&] {
+            std::min(meilleureRecherche, banc::MesureMs([&] {
                          trouves = 0;
                          const integ::IndexTypesMime index;
                          for (const auto& d : catalogue) {
@@ -101,9 +88,9 @@ void BM_RechercheCatalogue(benchmark::State& state)
                                  trouves += l.ListeApplications().size();
                          }
                      }));
-        meilleurOctets = std::min(meilleurOctets, Mesure([&] {
+        meilleurOctets = std::min(meilleurOctets, banc::MesureMs([&] {
                                       octets = 0;
-                                      for (const std::string& f : fichiers) octets += LisOctets(f);
+                                      for (const std::string& f : fichiers) octets += banc::LisOctetsFichier(f);
                                   }));
     }
     state.counters["recherche_ms"] = meilleureRecherche;
@@ -132,8 +119,8 @@ void BM_AllerRetourPrivilegie(benchmark::State& state)
     std::vector<double> allers, ici;
     for (auto _ : state) {
         bool reussi = false;
-        allers.push_back(Mesure([&] { reussi = repartiteur.ExecuteAction(*action, variables); }));
-        ici.push_back(Mesure([&] { reussi = action->ExecuteAvecVariables(variables) && reussi; }));
+        allers.push_back(banc::MesureMs([&] { reussi = repartiteur.ExecuteAction(*action, variables); }));
+        ici.push_back(banc::MesureMs([&] { reussi = action->ExecuteAvecVariables(variables) && reussi; }));
         if (!reussi) {
             state.SkipWithError("the action failed");
             break;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MesuresIntegrationBanc.h"
 #include "integration/trousse/InfoHote.h"
 
 namespace {
@@ -31,20 +32,6 @@ std::vector<std::string> Entrees()
         if (e.path().extension() == ".desktop") entrees.push_back(e.path().string());
     }
     return entrees;
-}
-
-double Mesure(const std::function<void()>& f)
-{
-    const auto debut = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
-}
-
-size_t LisOctets(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    return octets.size();
 }
 
 void BM_RecordsContreOctets(benchmark::State& state)
@@ -63,7 +50,7 @@ void BM_RecordsContreOctets(benchmark::State& state)
     size_t lus = 0, versions = 0, octets = 0;
     for (auto _ : state) {
         meilleurRecords =
-            std::min(meilleurRecords, Mesure([&] {
+            std::min(meilleurRecords, banc::MesureMs([&] {
                          lus = versions = 0;
                          for (const std::string& e : entrees) {
                              const auto hote = integ::InfoHote::Lis(e);
@@ -73,9 +60,9 @@ void BM_RecordsContreOctets(benchmark::State& state)
                                  ++versions;
                          }
                      }));
-        meilleurOctets = std::min(meilleurOctets, Mesure([&] {
+        meilleurOctets = std::min(meilleurOctets, banc::MesureMs([&] {
                                       octets = 0;
-                                      for (const std::string& f : fichiers) octets += LisOctets(f);
+                                      for (const std::string& f : fichiers) octets += banc::LisOctetsFichier(f);
                                   }));
     }
     state.counters["records_ms"] = meilleurRecords;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "bench/DossierBanc.h"
+#include "bench/MesuresIntegrationBanc.h"
 #include "integration/trousse/GestionVariables.h"
 #include "integration/trousse/IALog_.h"
 #include "integration/trousse/IATacheUnix.h"
@@ -45,13 +46,6 @@ const std::string& Arbre()
     return racine;
 }
 
-double Mesure(const std::function<void()>& f)
-{
-    const auto debut = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
-}
-
 void BM_MotifContreFind(benchmark::State& state)
 {
     const std::string base = Arbre();
@@ -60,10 +54,10 @@ void BM_MotifContreFind(benchmark::State& state)
     size_t trouves = 0, trouvesFind = 0;
     for (auto _ : state) {
         meilleurMotif =
-            std::min(meilleurMotif, Mesure([&] { trouves = integ::TrouveCheminsSelonExpReg(motif).size(); }));
+            std::min(meilleurMotif, banc::MesureMs([&] { trouves = integ::TrouveCheminsSelonExpReg(motif).size(); }));
         state.PauseTiming();
         std::string sortie;
-        meilleurFind = std::min(meilleurFind, Mesure([&] {
+        meilleurFind = std::min(meilleurFind, banc::MesureMs([&] {
                                     integ::IATacheUnix::ExecuteCommande(
                                         "/usr/bin/find", {base, "-path", "*/connecteur*.xpi"}, &sortie, nullptr);
                                 }));
