@@ -777,6 +777,8 @@ std::string FermantDe(const std::string& mot, bool* ferme)
 // left unread) hold no finite verb nor infinitive: a relative clause would
 // end there without its verb («(encore appelé « patch » où rustine)»,
 // «« réception SMTP où fetchmail »»), the conjunction's second term does.
+// A comma between the marks makes a list of the words themselves
+// («(et, ou, où, si, que)»): no choice there.
 bool SansVerbeAvantFermant(Liste* const* debuts, int nbJetons, int debut, int fin)
 {
     std::string fermant;
@@ -785,7 +787,9 @@ bool SansVerbeAvantFermant(Liste* const* debuts, int nbJetons, int debut, int fi
         const int avant = DebutMotAvant(debuts, nbJetons, d);
         if (avant < 0) return false;
         bool ferme = false;
-        const std::string f = FermantDe(FormeEcrite(debuts, nbJetons, avant, d), &ferme);
+        const std::string precedent = FormeEcrite(debuts, nbJetons, avant, d);
+        if (profondeur == 0 && precedent == ",") return false;
+        const std::string f = FermantDe(precedent, &ferme);
         if (ferme) ++profondeur;
         if (!f.empty() && profondeur-- == 0) fermant = f;
         d = avant;
@@ -805,7 +809,7 @@ bool SansVerbeAvantFermant(Liste* const* debuts, int nbJetons, int debut, int fi
         } else if (ferme) {
             if (--profondeur < 0) return false;
         } else if (profondeur == 0) {
-            if (mot == "." || mot == "?" || mot == "!" || mot == ";" || mot == ":") return false;
+            if (mot == "." || mot == "?" || mot == "!" || mot == ";" || mot == ":" || mot == ",") return false;
             if (VerbeFiniPossible(debuts, nbJetons, i) || UneLectureA(debuts, nbJetons, i, EstInfinitif)) return false;
             ++mots;
         }

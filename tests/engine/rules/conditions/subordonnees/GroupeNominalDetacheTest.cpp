@@ -40,10 +40,11 @@ TEST_F(GroupeNominalDetache, ACapitalAfterAClosingQuoteOpensTheNextSentence)
 }
 
 // «lisez le manuel est les exemples»: the noun phrase after an «est»
-// that stands for «et» (a plural determiner after it, the clause before
-// holding its finite verb) is no group detached from «lisez»; after the
-// complement itself («le manuel le matin») or after «est» before a
-// singular determiner («la façade est le matin») it stays one.
+// that stands for «et» (a determiner after it, the word before read only
+// as a noun, the clause before holding its finite verb) is no group
+// detached from «lisez», whatever the determiner's number («lisez le
+// manuel est le guide»); after the complement itself («le manuel les
+// exemples») it stays one.
 TEST_F(GroupeNominalDetache, NoGroupDetachedAfterAnEstThatStandsForEt)
 {
     struct Cas {
@@ -52,7 +53,7 @@ TEST_F(GroupeNominalDetache, NoGroupDetachedAfterAnEstThatStandsForEt)
         uint16_t nombre;
         bool attendu;
     };
-    for (const Cas& k : {Cas{"est", "les", 2, false}, Cas{"manuel", "les", 2, true}, Cas{"est", "le", 1, true}}) {
+    for (const Cas& k : {Cas{"est", "les", 2, false}, Cas{"manuel", "les", 2, true}, Cas{"est", "le", 1, false}}) {
         const auto p = Phrase({
             {.debut = 0, .categorie = 151, .forme = "lisez", .nombre = 2, .personnes = 2, .modes = 1, .temps = 1},
             {.debut = 1, .categorie = 53, .forme = "le", .traits = {T(1066)}, .genre = 1, .nombre = 1},
