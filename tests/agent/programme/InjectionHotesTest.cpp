@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "agent/DecouverteModules.h"
 #include "agent/DefautsAgent.h"
@@ -84,6 +85,15 @@ protected:
         return *hotes.back();
     }
     std::string Journal(const std::string& nom) { return Lis(dossier + "/" + nom + ".journal"); }
+    // A host writes its journal as it serves an event, which may come after
+    // the agent's thread is done with it: the journal waited for (5 s at
+    // most) until it holds what is expected.
+    std::string JournalAttendu(const std::string& nom, const std::string& attendu)
+    {
+        for (int k = 0; k < 500 && Journal(nom) != attendu; ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Journal(nom);
+    }
     void Demarre()
     {
         delegue = std::make_unique<PaletteAppDelegate>(*preferences, configuration, services);
@@ -110,8 +120,9 @@ TEST_F(Hotes, AHostLaunchedAfterTheAgentGetsGdutThenLoad)
     Hote("Sourd", "org.essai.Sourd", "1.0", {"-1708"});
     delegue->Surveillance().Releve();
     ASSERT_TRUE(delegue->AttendsInjections(std::chrono::seconds(20)));
-    EXPECT_EQ(Journal("Hote"),
-              "ascr gdut\nTePa Load file://" + dossier + "/Library/Contextual%20Menu%20Items/Elvorin%20MC.plugin\n");
+    const std::string attendu =
+        "ascr gdut\nTePa Load file://" + dossier + "/Library/Contextual%20Menu%20Items/Elvorin%20MC.plugin\n";
+    EXPECT_EQ(JournalAttendu("Hote", attendu), attendu);
     EXPECT_EQ(Journal("Sourd"), "ascr gdut\n") << "gdut failing: nothing more";
     // Already running at the next scan: not injected again.
     delegue->Surveillance().Releve();

@@ -23,6 +23,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/agent/programme/EssaiApplication.h"
@@ -119,7 +120,13 @@ protected:
         setenv("ELVORIN_DATA", donnees.c_str(), 1);
         images = std::string(ELVORIN_DOSSIER_ESSAI) + "/bout-en-bout";
         fs::create_directories(images);
+        // The display may refuse a connection for a moment while the
+        // browser of the test before lets its own go: asked again for 5 s.
         ecran = XOpenDisplay(nullptr);
+        for (int k = 0; k < 50 && ecran == nullptr; ++k) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ecran = XOpenDisplay(nullptr);
+        }
         ASSERT_NE(ecran, nullptr);
     }
     void TearDown() override
