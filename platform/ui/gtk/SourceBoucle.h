@@ -15,11 +15,14 @@
 
 namespace plat::ui::gtk {
 
+struct ServiceBoucle;
+
 class SourceBoucle {
 public:
     // Attaches a source running `boucle` (the calling thread's) to the
     // thread's default GLib context, at idle priority (after the toolkit's
-    // events, drawing and layout).
+    // events, drawing and layout), and a watch that serves work left
+    // waiting there for 50 ms.
     explicit SourceBoucle(Boucle& boucle);
     ~SourceBoucle();
     SourceBoucle(const SourceBoucle&) = delete;
@@ -28,7 +31,9 @@ public:
     Boucle& BoucleServie() const;
 
 private:
+    ServiceBoucle* service_ = nullptr;
     GSource* source_ = nullptr;
+    GSource* veille_ = nullptr;
 };
 
 // Waits through nested GLib iterations: returns when the condition holds,

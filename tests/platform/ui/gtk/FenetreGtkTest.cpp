@@ -203,6 +203,57 @@ TEST(SourceBoucle, LesTravauxEtLesMinuteriesDeLaBoucleTournentDansGLib)
     SUCCEED() << "the loop under GLib returned on Arrete";
 }
 
+// The toolkit's drawing at its own priority (GDK_PRIORITY_REDRAW), as
+// GLib sees a frame clock that is always behind.
+constexpr gint kPrioriteDessin = G_PRIORITY_HIGH_IDLE + 20;
+
+TEST(SourceBoucle, UnDessinSansFinNeRetientPasLesTravauxDeLaBoucle)
+{
+    plat::Boucle& boucle = plat::Boucle::Principale();
+    plat::ui::gtk::SourceBoucle source(boucle);
+    int images = 0;
+    const guint dessin = g_idle_add_full(
+        kPrioriteDessin,
+        [](gpointer d) -> gboolean {
+            ++*static_cast<int*>(d);
+            return G_SOURCE_CONTINUE;
+        },
+        &images, nullptr);
+    bool fait = false;
+    int imagesAvant = -1;
+    boucle.Poste([&] {
+        fait = true;
+        imagesAvant = images;
+    });
+    bool minuterie = false;
+    boucle.ExecuteApres(20ms, [&] { minuterie = true; });
+    const auto debut = plat::Horloge::now();
+    while (!(fait && minuterie) && plat::Horloge::now() - debut < 5s) g_main_context_iteration(nullptr, FALSE);
+    g_source_remove(dessin);
+    EXPECT_TRUE(fait) << "the loop's posted work waited as long as the drawing went on";
+    EXPECT_TRUE(minuterie) << "the loop's timer waited as long as the drawing went on";
+    // The drawing still went first: the work waited for the watch.
+    EXPECT_GT(imagesAvant, 0);
+}
+
+TEST(SourceBoucle, LeDessinPasseAvantLesTravauxQuandLaBoucleEstServie)
+{
+    plat::Boucle& boucle = plat::Boucle::Principale();
+    plat::ui::gtk::SourceBoucle source(boucle);
+    std::vector<std::string> ordre;
+    boucle.Poste([&] { ordre.push_back("travail"); });
+    g_idle_add_full(
+        kPrioriteDessin,
+        [](gpointer d) -> gboolean {
+            static_cast<std::vector<std::string>*>(d)->push_back("dessin");
+            return G_SOURCE_REMOVE;
+        },
+        &ordre, nullptr);
+    const auto debut = plat::Horloge::now();
+    while (ordre.size() < 2 && plat::Horloge::now() - debut < 2s) g_main_context_iteration(nullptr, FALSE);
+    EXPECT_EQ(ordre, (std::vector<std::string>{"dessin", "travail"}));
+}
+
 TEST_F(BackEndGtk, LaFenetreDuModeleSAfficheSousSonTitreEtSonImageEstSonDessin)
 {
     // The same window headless, for its tree dump.
