@@ -24,6 +24,7 @@ FenListeOuvrages::~FenListeOuvrages()
     if (listeOuvragesView != nullptr) {
         listeOuvragesView->MetsSource({}, {});
         listeOuvragesView->MetsQuandSelection({});
+        listeOuvragesView->setDelegate(nullptr);
     }
 }
 
@@ -36,6 +37,7 @@ void FenListeOuvrages::awakeFromNib(DSelectionTableView* table)
                                       [this](long ligne, int colonne) { return objectValue(colonne, ligne); });
         listeOuvragesView->MetsQuandSelection([this] { tableViewSelectionDidChange(); });
         listeOuvragesView->MetsSelectionParFrappe(false);
+        listeOuvragesView->setDelegate(this);
     }
     monObservation = plat::CentreNotifications::ParDefaut().AjouteObservateur(
         kNotificationDicoPret, nullptr, [this](const plat::Notification&) { notifDicoPret(); });
@@ -263,4 +265,25 @@ bool FenListeOuvrages::acceptDrop(plat::ui::PressePapiers& pressePapiers, long l
     if (!chaine.has_value() || chaine->empty()) return false;
     appli->OuvreDictionnaires(type, UniChaine(chaine->c_str(), UniChaine::kCodageUTF8), nullptr, nullptr, -1, 0);
     return true;
+}
+
+void FenListeOuvrages::tableViewWillDisplayCell(DSelectionTableView& table, CelluleTable& cellule, int colonne,
+                                                long ligne)
+{
+    if (colonne != kColonneNombre) return;
+    ViewCell cellulePreparee;
+    willDisplayCell(cellulePreparee, colonne, ligne);
+    plat::ui::IndicateurAttente* spinner = cellulePreparee.indicateur();
+    if (spinner == nullptr) return;
+    // The table draws in its bounds; the spinner lives in its parent's.
+    const plat::ui::Vue* parent = spinner->SuperVue();
+    cellule.dessin = [spinner, &table, parent](plat::ui::ContexteDessin&, const plat::ui::Rect& cadre) {
+        plat::ui::Rect r = table.VersFenetre(ViewCell::CadreIndicateur(cadre));
+        if (parent != nullptr) {
+            const plat::ui::Rect origine = parent->VersFenetre({});
+            r.x -= origine.x;
+            r.y -= origine.y;
+        }
+        spinner->MetsCadre(r);
+    };
 }

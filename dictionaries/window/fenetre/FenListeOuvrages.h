@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/DSelectionTableView.h"
 #include "dictionaries/window/TexoDefs.h"
 
 class CtrlDictionnaires;
@@ -27,7 +28,7 @@ class IndicateurAttente;
 class PressePapiers;
 }  // namespace plat::ui
 
-class FenListeOuvrages {
+class FenListeOuvrages : private DelegueDSelectionTable {
 public:
     static constexpr const char* kNotificationRafraichir = "TexoDicoRafraichirFenetreNotification";
     static constexpr const char* kNotificationDicoPret = "NotificationOpDicosRecherche";
@@ -83,6 +84,10 @@ public:
     const std::vector<TexoDefs::eTypeDictionnaire>& ouvragesVisibles() const { return mesOuvragesVisibles; }
 
 private:
+    // The table's cells before they are drawn: the "Nombre" cell goes
+    // through willDisplayCell, and a spinner it holds takes the cell's
+    // square in the coordinates of the view the spinner was added to.
+    void tableViewWillDisplayCell(DSelectionTableView& table, CelluleTable& cellule, int colonne, long ligne) override;
     OngletOuvrage* ongletDe(CtrlDictionnaires* ctrl) const;
     void calculeHauteur(long lignes);
 

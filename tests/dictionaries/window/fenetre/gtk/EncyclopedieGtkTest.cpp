@@ -26,6 +26,7 @@
 #include "platform/ui/Alerte.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/IndicateurAttente.h"
 #include "platform/web/VueWeb.h"
 #include "platform/web/webkit/MoteurWebKit.h"
 #include "settings/Prefs.h"
@@ -110,6 +111,14 @@ TEST(EncyclopedieGtk, LeLienDuMotInconnuLaFeuillePuisLaPageEtLErreur)
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return page.EvalueScript(kAttente) == "o"; }, 10000ms))
         << page.URLCourante();
     EXPECT_TRUE(wiki->estEnTrainDeCharger());
+    // The list of works turns the encyclopedia's spinner in its row while
+    // the page loads (the table prepares the row's count cell).
+    FenListeOuvrages& liste = cocoa.listeOuvragesDelegue();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        const plat::ui::IndicateurAttente* spinner = liste.indicateur(TexoDefs::kWikipedia);
+        return spinner != nullptr && spinner->EstEnCours();
+    }));
+    EXPECT_FALSE(liste.indicateur(TexoDefs::kWikipedia)->EstCachee());
     ASSERT_TRUE(essai_ecran::AttendsQue(
         [&] {
             return page.EvalueScript("document.querySelector('h1') ? document.querySelector('h1').textContent : ''") ==
@@ -121,6 +130,9 @@ TEST(EncyclopedieGtk, LeLienDuMotInconnuLaFeuillePuisLaPageEtLErreur)
     EXPECT_NE(wiki->titreOuvrageView->Titre().Texte().find("zibroulettes"), std::string::npos)
         << wiki->titreOuvrageView->Titre().Texte();
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !wiki->estEnTrainDeCharger(); }));
+    // Loaded: the spinner stops and hides.
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !liste.indicateur(TexoDefs::kWikipedia)->EstEnCours(); }));
+    EXPECT_TRUE(liste.indicateur(TexoDefs::kWikipedia)->EstCachee());
     EXPECT_GE(ecran_dictionnaires::LigneDe(*cocoa.listeOuvragesView(), "Wikipédia"), 0);
     essai_ecran::Laisse(500ms);
     std::ofstream(dossier + "/encyclopedie.arbre.txt") << plat::ui::DumpArbre(f);
