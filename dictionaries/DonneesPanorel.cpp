@@ -35,6 +35,12 @@ void LibereDonneesPanorel()
     Etat().donnees.reset();
 }
 
+void RechargeDonneesPanorel()
+{
+    LibereDonneesPanorel();
+    DonneDonneesPanorel();
+}
+
 }  // namespace panorel
 
 panorel::DonneesPanorelFormatElvorin* DonneDonneesPanorel()
