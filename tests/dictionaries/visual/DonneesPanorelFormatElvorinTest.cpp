@@ -1,0 +1,425 @@
+// The visual dictionary's data object over a small set of our files: which
+// files it reads and what it tells when they are missing, of another version
+// or damaged, and the answers of its interface.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "dictionaries/visual/DonneesPanorelFormatElvorin.h"
+#include "tests/dictionaries/AlertesEssai.h"
+#include "tests/dictionaries/visual/EcrivainPanorel.h"
+#include "tests/dictionaries/visual/JeuPanorel.h"
+
+namespace {
+
+using panorel::IdEcran;
+using panorel::essai::Octets;
+
+std::string Utf8(const panorel::TexteP& t)
+{
+    return t ? t->PreteCString(UniChaine::kCodageUTF8) : "(null)";
+}
+
+std::string Chaine(const panorel::OctetsP& o)
+{
+    return o ? std::string(reinterpret_cast<const char*>(o->DonneDonnees()), static_cast<size_t>(o->DonneTaille()))
+             : "(null)";
+}
+
+panorel::SousImage Sous(uint32_t n, std::vector<uint32_t> etiquettes)
+{
+    panorel::SousImage s;
+    s.monNumero = n;
+    s.mesEtiquettes = std::move(etiquettes);
+    return s;
+}
+
+panorel::essai::EcrivainPanorel Jeu()
+{
+    panorel::essai::EcrivainPanorel e;
+    const IdEcran chats(1, 0);
+    e.AjouteTerme(1, "Animaux", 0, chats);
+    e.AjouteTerme(2, "Mammifères", 1, chats);
+    e.AjouteTerme(3, "chat", 2, chats, 10);
+    e.AjouteTerme(7, "moustache", 3, chats);
+    e.AjouteTerme(100000, "cent mille", 0, {});
+    e.AjouteTerme(50000, "cinquante mille", 0, {});
+    panorel::IllusAvecSelection i;
+    i.monNoEcran = 1;
+    i.monIdTerme = 3;
+    i.monX1 = 0.1;
+    i.monY1 = 0.2;
+    i.monX2 = 0.3;
+    i.monY2 = 0.45;
+    i.maSelectionEstValide = true;
+    e.illustrations[10] = i;
+    e.index[555] = {10, 11};
+    e.AjouteVignette(chats, 1, {Sous(201, {3, 7}), Sous(202, {}), Sous(203, {7, 8})}, {'V', 'I', 'G'});
+    e.AjouteVignette(IdEcran(1, 1), 0, {}, {});
+    e.AjouteVignette(IdEcran(1, 2), 5, {}, {});
+    panorel::InfoIllus b;
+    b.monRectangle.monX2 = 0.5;
+    b.monIdTerme = 3;
+    e.boites[201] = b;
+    // Term 40: first label in 302 and 303, box in 304; term 41 first label
+    // in 402 and 403, no box.
+    e.AjouteTerme(40, "patte", 0, IdEcran(2, 0));
+    e.AjouteTerme(41, "queue", 0, IdEcran(3, 0));
+    e.AjouteVignette(IdEcran(2, 0), 40, {Sous(301, {1}), Sous(302, {40}), Sous(303, {40}), Sous(304, {2})}, {});
+    e.AjouteVignette(IdEcran(3, 0), 41, {Sous(401, {1}), Sous(402, {41}), Sous(403, {41})}, {});
+    b.monIdTerme = 40;
+    e.boites[304] = b;
+    // Module: the plate with label 3 bracketed and label 8 in the first
+    // group.
+    panorel::Ecran plaque;
+    plaque.mesSousImagesCrochets = {Sous(201, {3})};
+    plaque.mesSousImages1 = {Sous(203, {8})};
+    e.ecrans.push_back({chats, {plaque, {'P', 'L', 'A', 'Q', 'U', 'E'}}});
+    e.ecrans.push_back({IdEcran(2, 0), {panorel::Ecran(), {}}});
+    e.AjouteEtiquette(3, "Petit félin domestique.", 0.5, 0.6, 2, 0, {'O', 'g', 'g', 'S'});
+    e.AjouteEtiquette(7, "Poil du museau.", 0.25, 0.75, 1, 3);
+    panorel::Crochet c;
+    c.mesPoints[1].monX = 0.5;
+    c.maSorte = 2;
+    e.crochets[3] = c;
+    panorel::Lien l;
+    l.monX = 0.9;
+    l.monIdLie = 77;
+    e.liens[3] = l;
+    e.liens[7] = l;
+    e.points[7] = panorel::Coordonnee(0.125, 0.5);
+    e.explosees[201] = {'E', 'X', 'P'};
+    return e;
+}
+
+class DonneesPanorelTest : public ::testing::Test {
+protected:
+    void SetUp() override { panorel::ModuleForceAbsent = false; }
+    void TearDown() override { panorel::ModuleForceAbsent = false; }
+    std::unique_ptr<panorel::DonneesPanorelFormatElvorin> Construis()
+    {
+        return std::make_unique<panorel::DonneesPanorelFormatElvorin>(dossier.Sources());
+    }
+    void EcrisTout()
+    {
+        const auto e = Jeu();
+        dossier.EcrisBase(e.Base());
+        dossier.EcrisModule(e.Module());
+        auto incitatif = e;
+        incitatif.etiquettes[3].second.first = "Incitatif.";
+        dossier.EcrisIncitatif(incitatif.Module(1, 0));
+    }
+
+    panorel::essai::DossierPanorel dossier;
+    AlertesEssai alertes;
+};
+
+TEST_F(DonneesPanorelTest, WithoutFilesEverythingIsAbsentAndNothingIsShown)
+{
+    auto d = Construis();
+    EXPECT_FALSE(d->ModuleEstDisponible());
+    EXPECT_FALSE(d->ModuleEstCharge());
+    EXPECT_EQ(d->DonneNbIllustrationsLexie(555), 0u);
+    EXPECT_EQ(d->DonneTerme(3), nullptr);
+    EXPECT_EQ(Utf8(d->DonneCheminThematique(3)), "");
+    EXPECT_EQ(d->DonneCheminThematique(0), nullptr);
+    EXPECT_EQ(d->DonneImageIllustration(10, false), nullptr);
+    EXPECT_TRUE(d->DonneSousImages(IdEcran(1, 0)).empty());
+    EXPECT_TRUE(alertes.Alertes().empty());
+}
+
+TEST_F(DonneesPanorelTest, TheModuleAnswersWithTheBase)
+{
+    EcrisTout();
+    auto d = Construis();
+    EXPECT_TRUE(alertes.Alertes().empty());
+    EXPECT_TRUE(d->ModuleEstDisponible());
+    EXPECT_TRUE(d->ModuleEstUtilisable());
+    EXPECT_TRUE(d->ModuleEstCharge());
+    EXPECT_FALSE(d->EstIncitatif());
+    EXPECT_EQ(d->DonneIllustrationsLexie(555), (std::vector<uint32_t>{10, 11}));
+    EXPECT_EQ(d->DonneNbIllustrationsLexie(555), 2u);
+    EXPECT_EQ(Utf8(d->DonneCheminThematique(3)), "Animaux => Mammifères => chat");
+    EXPECT_EQ(Utf8(d->DonneDefinition(3)), "Petit félin domestique.");
+    EXPECT_EQ(d->DonneEtiquetteIllustration(10), 3u);
+    EXPECT_EQ(d->DonneNoEcranIllustration(10), 1u);
+    EXPECT_EQ(d->DonneIllustrationEtiquette(3), 10u);
+    EXPECT_EQ(d->DonneEtiquetteSousImage(201), 3u);
+    EXPECT_EQ(Chaine(d->DonneImageEcran(IdEcran(1, 0))), "PLAQUE");
+    EXPECT_EQ(Chaine(d->DonneImageVignette(IdEcran(1, 0))), "VIG");
+    EXPECT_EQ(Chaine(d->DonneSonEtiquette(3)), "OggS");
+    EXPECT_EQ(Chaine(d->DonneSonEtiquette(7)), "OggS");
+    EXPECT_EQ(Chaine(d->DonneImageIllustration(10, true)), "EXP");
+    EXPECT_EQ(Chaine(d->DonneImageIllustration(10, false)), "VIG");
+    EXPECT_EQ(Chaine(d->DonneImageIllustrationBase64(10, false)), "VklH");
+    EXPECT_EQ(std::string(d->DonneTypeMimeImages().PreteCString(UniChaine::kCodageUTF8)), "image/jpeg");
+    EXPECT_TRUE(d->EcranEstDisponible(IdEcran(1, 0)));
+    EXPECT_FALSE(d->EcranEstDisponible(IdEcran(1, 1)));
+    double x1, y1, x2, y2;
+    bool valide = false;
+    d->DonneRectangleVignetteDansRect(3, x1, y1, x2, y2, valide, 10, 20, 100, 100);
+    EXPECT_TRUE(valide);
+    EXPECT_EQ(x1, 20);
+    EXPECT_EQ(y1, 40);
+    EXPECT_EQ(x2, 40);
+    EXPECT_EQ(y2, 65);  // 64.5 rounds away from zero
+}
+
+TEST_F(DonneesPanorelTest, TermsFoldAndOtherLookupsDoNot)
+{
+    EcrisTout();
+    auto d = Construis();
+    EXPECT_EQ(Utf8(d->DonneTerme(100000)), "cent mille");
+    EXPECT_EQ(Utf8(d->DonneTerme(100001)), "Animaux");
+    EXPECT_EQ(Utf8(d->DonneTerme(250000)), "cinquante mille");
+    EXPECT_EQ(d->DonneDefinition(100003), nullptr);
+    EXPECT_EQ(d->DonneNoEcran(100003), 0u);
+    EXPECT_EQ(d->DonneNoEcran(3), 1u);
+    const panorel::PositionEtiquette p = d->DonnePositionEtiquette(100007);
+    EXPECT_EQ(p.monIdEtiquette, 100007u);
+    EXPECT_EQ(p.monX, 0.25);
+    EXPECT_EQ(p.maDirection, 1);
+    const panorel::PositionEtiquette sans = d->DonnePositionEtiquette(99);
+    EXPECT_EQ(sans.monIdEtiquette, 0u);
+    EXPECT_EQ(sans.maDirection, 3);
+    EXPECT_EQ(d->DonneIdSon(3), 3u);
+    EXPECT_EQ(d->DonneIdSon(7), 3u);
+    EXPECT_EQ(d->DonneIdSon(99), 0u);
+    EXPECT_EQ(d->DonneNbSousEcrans(1), 1u);
+    EXPECT_EQ(d->DonneNbSousEcrans(9), 0u);
+}
+
+TEST_F(DonneesPanorelTest, AnUnknownTermFramesTheRectanglesOrigin)
+{
+    EcrisTout();
+    auto d = Construis();
+    double x1 = 9, y1 = 9, x2 = 9, y2 = 9;
+    bool valide = true;
+    d->DonneRectangleVignetteDansRect(12345, x1, y1, x2, y2, valide, 10, 20, 100, 100);
+    EXPECT_FALSE(valide);
+    EXPECT_EQ(x1, 10);
+    EXPECT_EQ(x2, 10);
+    EXPECT_EQ(y1, 20);
+    EXPECT_EQ(y2, 20);
+    double a = -0.5, b = 0.5, c = 0.25, e = 0;
+    EXPECT_EQ(d->ConvertisRectangle(a, b, c, e, 0, 0, 1, 1), 0);
+    EXPECT_EQ(a, -1);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(c, 0);
+}
+
+TEST_F(DonneesPanorelTest, TheOverrideTableAnswersWithoutABaseFile)
+{
+    bdx::TableHache<uint32_t, uint32_t> table(113, 0.8f);
+    table.Mets(3, 29257);
+    table.Mets(8, 29307);
+    bdx::TamponMemoire tampon(256);
+    table.Ecris(tampon);
+    panorel::SourcesPanorel s = dossier.Sources();
+    s.substitutions.assign(tampon.DonneDonnees(), tampon.DonneDonnees() + tampon.DonneTaille());
+    panorel::DonneesPanorelFormatElvorin d(s);
+    EXPECT_EQ(d.DonneEtiquetteIllustration(3), 29257u);
+    EXPECT_EQ(d.DonneEtiquetteIllustration(8), 29307u);
+    EXPECT_EQ(d.DonneEtiquetteIllustration(9), 0u);
+}
+
+TEST_F(DonneesPanorelTest, WithoutModuleTheTeaserIsReadSilently)
+{
+    EcrisTout();
+    std::filesystem::remove(dossier.Module() + "/ModulePanorel.psi");
+    auto d = Construis();
+    EXPECT_TRUE(alertes.Alertes().empty());
+    EXPECT_TRUE(d->EstIncitatif());
+    EXPECT_FALSE(d->ModuleEstDisponible());
+    EXPECT_FALSE(d->ModuleEstUtilisable());
+    EXPECT_FALSE(d->ModuleEstCharge());
+    // Its plates, labels and images are answered.
+    EXPECT_EQ(Utf8(d->DonneDefinition(3)), "Incitatif.");
+    EXPECT_EQ(Chaine(d->DonneImageEcran(IdEcran(1, 0))), "PLAQUE");
+    EXPECT_EQ(d->DonneFiletsIllustrations(IdEcran(1, 0)).size(), 1u);
+    // Exploded, with the module unavailable: the thumbnail.
+    EXPECT_EQ(Chaine(d->DonneImageIllustration(10, true)), "VIG");
+}
+
+TEST_F(DonneesPanorelTest, AModuleOfAnotherVersionWarnsAtEveryBuild)
+{
+    EcrisTout();
+    dossier.EcrisModule(Jeu().Module(3, 1));
+    for (int construction = 1; construction <= 2; ++construction) {
+        auto d = Construis();
+        ASSERT_EQ(alertes.Alertes().size(), static_cast<size_t>(construction));
+        EXPECT_EQ(alertes.Alertes().back().niveau, TypesDialogue::kNiveauAvertissement);
+        EXPECT_NE(alertes.Alertes().back().message.find("3.1."), std::string::npos);
+        EXPECT_TRUE(d->EstIncitatif());
+        EXPECT_EQ(Utf8(d->DonneDefinition(3)), "Incitatif.");
+    }
+}
+
+TEST_F(DonneesPanorelTest, TheSwitchKeepsAValidModuleClosed)
+{
+    EcrisTout();
+    panorel::ModuleForceAbsent = true;
+    auto d = Construis();
+    EXPECT_TRUE(d->EstIncitatif());
+    EXPECT_FALSE(d->ModuleEstCharge());
+    EXPECT_EQ(Utf8(d->DonneDefinition(3)), "Incitatif.");
+    EXPECT_TRUE(alertes.Alertes().empty());
+}
+
+TEST_F(DonneesPanorelTest, ATeaserOfAnotherVersionIsRefusedWithItsAlert)
+{
+    EcrisTout();
+    std::filesystem::remove(dossier.Module() + "/ModulePanorel.psi");
+    dossier.EcrisIncitatif(Jeu().Module(2, 0));
+    auto d = Construis();
+    ASSERT_EQ(alertes.Alertes().size(), 1u);
+    EXPECT_EQ(alertes.Alertes()[0].message, "Impossible d'utiliser l'Incitatif Panorel 2.0.\n");
+    EXPECT_EQ(d->DonneDefinition(3), nullptr);
+    EXPECT_EQ(Utf8(d->DonneTerme(3)), "chat");
+}
+
+TEST_F(DonneesPanorelTest, ABaseOfAnotherVersionCountsAsMissing)
+{
+    EcrisTout();
+    dossier.EcrisBase(Jeu().Base(1, 4));
+    auto d = Construis();
+    ASSERT_EQ(alertes.Alertes().size(), 1u);
+    EXPECT_EQ(alertes.Alertes()[0].niveau, TypesDialogue::kNiveauCritique);
+    EXPECT_EQ(alertes.Alertes()[0].message, "Impossible d'utiliser les Illustrations 1.4.\n");
+    EXPECT_EQ(d->DonneTerme(3), nullptr);
+    EXPECT_TRUE(d->ModuleEstDisponible());
+}
+
+TEST_F(DonneesPanorelTest, ADamagedThirdSectionClosesTheWholeBase)
+{
+    EcrisTout();
+    Octets base = Jeu().Base();
+    // The third offset, after the four version bytes and two offsets.
+    const uint32_t troisieme = base[12] | base[13] << 8 | base[14] << 16 | uint32_t{base[15]} << 24;
+    base[24 + troisieme] = 99;  // its table's version
+    dossier.EcrisBase(base);
+    auto d = Construis();
+    ASSERT_EQ(alertes.Alertes().size(), 1u);
+    EXPECT_EQ(alertes.Alertes()[0].message, "Les Illustrations sont corrompues.\n");
+    EXPECT_TRUE(d->DonneIllustrationsLexie(555).empty());
+    EXPECT_EQ(d->DonneNoEcranIllustration(10), 0u);
+    EXPECT_EQ(d->DonneTerme(3), nullptr);
+    EXPECT_EQ(Utf8(d->DonneDefinition(3)), "Petit félin domestique.");
+    EXPECT_TRUE(d->ModuleEstDisponible());
+}
+
+TEST_F(DonneesPanorelTest, ADamagedModuleIsClosedWithOneAlert)
+{
+    EcrisTout();
+    Octets module = Jeu().Module();
+    module.resize(module.size() / 2);
+    dossier.EcrisModule(module);
+    auto d = Construis();
+    ASSERT_EQ(alertes.Alertes().size(), 1u);
+    EXPECT_EQ(alertes.Alertes()[0].niveau, TypesDialogue::kNiveauCritique);
+    EXPECT_FALSE(d->ModuleEstCharge());
+    EXPECT_EQ(d->DonneDefinition(3), nullptr);
+    EXPECT_EQ(Utf8(d->DonneTerme(3)), "chat");
+}
+
+TEST_F(DonneesPanorelTest, LayoutListsPerSubImage)
+{
+    EcrisTout();
+    auto d = Construis();
+    const IdEcran chats(1, 0);
+    // Brackets: the bracket array names label 3 in sub-image 201.
+    const auto crochets = d->DonneCrochets(chats);
+    ASSERT_EQ(crochets.size(), 1u);
+    ASSERT_EQ(crochets[0].second.size(), 1u);
+    EXPECT_EQ(crochets[0].second[0].monIdEtiquette, 3u);
+    EXPECT_EQ(crochets[0].second[0].maSorte, 2);
+    EXPECT_EQ(d->DonneFiletsCrochets(chats)[0].second[0].maPosition.monIdEtiquette, 3u);
+    // Links: 3 is bracketed, so only 7, in 201 and again in 203; 202 is
+    // there with no element.
+    const auto filetsLiens = d->DonneFiletsLiens(chats);
+    ASSERT_EQ(filetsLiens.size(), 3u);
+    EXPECT_EQ(filetsLiens[0].second.size(), 1u);
+    EXPECT_EQ(filetsLiens[0].second[0].monLien.monIdEtiquette, 7u);
+    EXPECT_EQ(filetsLiens[0].second[0].monLien.monIdLie, 77u);
+    EXPECT_TRUE(filetsLiens[1].second.empty());
+    EXPECT_EQ(filetsLiens[2].second.size(), 1u);
+    const auto liens = d->DonneLiens(chats);
+    EXPECT_EQ(liens[0].second.size(), 2u);
+    EXPECT_EQ(liens[2].second.size(), 1u);
+    const auto points = d->DonnePoints(chats);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0].second.size(), 1u);
+    EXPECT_EQ(points[2].second.size(), 1u);
+    EXPECT_EQ(d->DonneFiletsPoints(chats)[2].second[0].maPosition.monX, 0.25);
+    const auto positions = d->DonnePositionsEtiquettes(chats);
+    ASSERT_EQ(positions.size(), 3u);
+    EXPECT_EQ(positions[2].second.size(), 2u);
+    EXPECT_EQ(positions[2].second[1].maDirection, 3);  // label 8 has no record
+    // Against the boxes: 3 is bracketed and 8 in the first group; 7, named
+    // twice, once.
+    const auto filets = d->DonneFiletsIllustrations(chats);
+    ASSERT_EQ(filets.size(), 1u);
+    EXPECT_EQ(filets[0].maPosition.monIdEtiquette, 7u);
+    EXPECT_EQ(filets[0].monNoSousImage, 201u);
+    // A plate whose bracket array is empty.
+    EXPECT_TRUE(d->DonneCrochets(IdEcran(2, 0)).empty());
+    EXPECT_TRUE(d->DonneFiletsCrochets(IdEcran(2, 0)).empty());
+    EXPECT_EQ(d->DonneSousImages(chats).size(), 3u);
+}
+
+TEST_F(DonneesPanorelTest, TheSubImageOfATerm)
+{
+    EcrisTout();
+    auto d = Construis();
+    EXPECT_EQ(d->DonneSousImageTerme(40), 304u);  // the box over the first labels
+    EXPECT_EQ(d->DonneSousImageTerme(41), 403u);  // the last first-label match
+    EXPECT_EQ(d->DonneSousImageTerme(3), 201u);
+    EXPECT_EQ(d->DonneSousImageTerme(4759), 5254u);
+    EXPECT_EQ(d->DonneSousImageTerme(999), 0u);
+}
+
+TEST_F(DonneesPanorelTest, SpecialBrackets)
+{
+    auto d = Construis();
+    EXPECT_FALSE(d->ACrochetSpecial(3));
+    EXPECT_TRUE(d->DonneCrochetSpecial(3).empty());
+    const std::pair<uint32_t, std::vector<size_t>> tailles[] = {
+        {2657, {6}},  {2797, {6}},  {2449, {6}},  {2693, {6}},       {29151, {6}},       {29165, {6}},
+        {29234, {6}}, {29233, {6}}, {29232, {9}}, {30078, {6}},      {9111, {12}},       {8380, {9}},
+        {3730, {6}},  {13479, {9}}, {3255, {9}},  {1439, {2, 2, 2}}, {32741, {2, 2, 2}}, {2777, {6}},
+        {2773, {6}},  {2772, {6}},  {2774, {6}},  {28975, {3, 3}}};
+    size_t traits = 0, points = 0;
+    for (const auto& [etiquette, attendues] : tailles) {
+        ASSERT_TRUE(d->ACrochetSpecial(etiquette)) << etiquette;
+        const panorel::Traits t = d->DonneCrochetSpecial(etiquette);
+        ASSERT_EQ(t.size(), attendues.size()) << etiquette;
+        for (size_t k = 0; k < t.size(); ++k) {
+            EXPECT_EQ(t[k].size(), attendues[k]) << etiquette;
+            points += t[k].size();
+            for (const panorel::Coordonnee& p : t[k]) {
+                EXPECT_TRUE(p.monX >= 0 && p.monX <= 1 && p.monY >= 0 && p.monY <= 1) << etiquette;
+            }
+        }
+        traits += t.size();
+    }
+    EXPECT_EQ(traits, 27u);
+    EXPECT_EQ(points, 150u);
+    const panorel::Traits t2657 = d->DonneCrochetSpecial(2657);
+    EXPECT_NEAR(t2657[0][2].monX, 0.26625, 5e-7);
+    EXPECT_NEAR(t2657[0][2].monY, 0.637736, 5e-7);
+    EXPECT_NEAR(t2657[0][4].monX, 0.2385, 5e-7);
+    const panorel::Traits t1439 = d->DonneCrochetSpecial(1439);
+    EXPECT_NEAR(t1439[0][0].monX, 0.20125, 5e-7);
+    EXPECT_NEAR(t1439[2][1].monY, 0.349057, 5e-7);
+    const panorel::Traits t28975 = d->DonneCrochetSpecial(28975);
+    EXPECT_EQ(t28975[0][2].monX, t28975[1][0].monX);
+    EXPECT_EQ(t28975[0][2].monY, t28975[1][0].monY);
+    EXPECT_NEAR(t28975[1][0].monX, 0.67625, 5e-7);
+    EXPECT_NEAR(t28975[1][0].monY, 0.881132, 5e-7);
+    // Refilling gives the same table.
+    d->RemplisCrochetsSpeciaux();
+    EXPECT_EQ(d->DonneCrochetSpecial(28975).size(), 2u);
+}
+
+}  // namespace
