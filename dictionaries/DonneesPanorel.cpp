@@ -29,6 +29,11 @@ void InstalleFabriqueDonneesPanorel(FabriqueDonneesPanorel fabrique)
     Etat().fabrique = std::move(fabrique);
 }
 
+void InstalleDonneesPanorelInstallees()
+{
+    InstalleFabriqueDonneesPanorel([] { return std::make_unique<DonneesPanorelFormatElvorin>(); });
+}
+
 void LibereDonneesPanorel()
 {
     assert(plat::EstFilPrincipal());

@@ -22,6 +22,9 @@ using FabriqueDonneesPanorel = std::function<std::unique_ptr<DonneesPanorelForma
 
 // Installs the maker (an empty one: none); the data already made stay.
 void InstalleFabriqueDonneesPanorel(FabriqueDonneesPanorel fabrique);
+// Installs the maker of the data read from the installed places (the
+// programs' start-up).
+void InstalleDonneesPanorelInstallees();
 // Deletes the data, if any.
 void LibereDonneesPanorel();
 // Deletes the data and makes new ones at once (the module switch: the

@@ -27,72 +27,6 @@ std::string Chaine(const panorel::OctetsP& o)
              : "(null)";
 }
 
-panorel::SousImage Sous(uint32_t n, std::vector<uint32_t> etiquettes)
-{
-    panorel::SousImage s;
-    s.monNumero = n;
-    s.mesEtiquettes = std::move(etiquettes);
-    return s;
-}
-
-panorel::essai::EcrivainPanorel Jeu()
-{
-    panorel::essai::EcrivainPanorel e;
-    const IdEcran chats(1, 0);
-    e.AjouteTerme(1, "Animaux", 0, chats);
-    e.AjouteTerme(2, "Mammifères", 1, chats);
-    e.AjouteTerme(3, "chat", 2, chats, 10);
-    e.AjouteTerme(7, "moustache", 3, chats);
-    e.AjouteTerme(100000, "cent mille", 0, {});
-    e.AjouteTerme(50000, "cinquante mille", 0, {});
-    panorel::IllusAvecSelection i;
-    i.monNoEcran = 1;
-    i.monIdTerme = 3;
-    i.monX1 = 0.1;
-    i.monY1 = 0.2;
-    i.monX2 = 0.3;
-    i.monY2 = 0.45;
-    i.maSelectionEstValide = true;
-    e.illustrations[10] = i;
-    e.index[555] = {10, 11};
-    e.AjouteVignette(chats, 1, {Sous(201, {3, 7}), Sous(202, {}), Sous(203, {7, 8})}, {'V', 'I', 'G'});
-    e.AjouteVignette(IdEcran(1, 1), 0, {}, {});
-    e.AjouteVignette(IdEcran(1, 2), 5, {}, {});
-    panorel::InfoIllus b;
-    b.monRectangle.monX2 = 0.5;
-    b.monIdTerme = 3;
-    e.boites[201] = b;
-    // Term 40: first label in 302 and 303, box in 304; term 41 first label
-    // in 402 and 403, no box.
-    e.AjouteTerme(40, "patte", 0, IdEcran(2, 0));
-    e.AjouteTerme(41, "queue", 0, IdEcran(3, 0));
-    e.AjouteVignette(IdEcran(2, 0), 40, {Sous(301, {1}), Sous(302, {40}), Sous(303, {40}), Sous(304, {2})}, {});
-    e.AjouteVignette(IdEcran(3, 0), 41, {Sous(401, {1}), Sous(402, {41}), Sous(403, {41})}, {});
-    b.monIdTerme = 40;
-    e.boites[304] = b;
-    // Module: the plate with label 3 bracketed and label 8 in the first
-    // group.
-    panorel::Ecran plaque;
-    plaque.mesSousImagesCrochets = {Sous(201, {3})};
-    plaque.mesSousImages1 = {Sous(203, {8})};
-    e.ecrans.push_back({chats, {plaque, {'P', 'L', 'A', 'Q', 'U', 'E'}}});
-    e.ecrans.push_back({IdEcran(2, 0), {panorel::Ecran(), {}}});
-    e.AjouteEtiquette(3, "Petit félin domestique.", 0.5, 0.6, 2, 0, {'O', 'g', 'g', 'S'});
-    e.AjouteEtiquette(7, "Poil du museau.", 0.25, 0.75, 1, 3);
-    panorel::Crochet c;
-    c.mesPoints[1].monX = 0.5;
-    c.maSorte = 2;
-    e.crochets[3] = c;
-    panorel::Lien l;
-    l.monX = 0.9;
-    l.monIdLie = 77;
-    e.liens[3] = l;
-    e.liens[7] = l;
-    e.points[7] = panorel::Coordonnee(0.125, 0.5);
-    e.explosees[201] = {'E', 'X', 'P'};
-    return e;
-}
-
 class DonneesPanorelTest : public ::testing::Test {
 protected:
     void SetUp() override { panorel::ModuleForceAbsent = false; }
@@ -103,7 +37,7 @@ protected:
     }
     void EcrisTout()
     {
-        const auto e = Jeu();
+        const auto e = panorel::essai::JeuEssai();
         dossier.EcrisBase(e.Base());
         dossier.EcrisModule(e.Module());
         auto incitatif = e;
@@ -245,7 +179,7 @@ TEST_F(DonneesPanorelTest, WithoutModuleTheTeaserIsReadSilently)
 TEST_F(DonneesPanorelTest, AModuleOfAnotherVersionWarnsAtEveryBuild)
 {
     EcrisTout();
-    dossier.EcrisModule(Jeu().Module(3, 1));
+    dossier.EcrisModule(panorel::essai::JeuEssai().Module(3, 1));
     for (int construction = 1; construction <= 2; ++construction) {
         auto d = Construis();
         ASSERT_EQ(alertes.Alertes().size(), static_cast<size_t>(construction));
@@ -271,7 +205,7 @@ TEST_F(DonneesPanorelTest, ATeaserOfAnotherVersionIsRefusedWithItsAlert)
 {
     EcrisTout();
     std::filesystem::remove(dossier.Module() + "/ModulePanorel.psi");
-    dossier.EcrisIncitatif(Jeu().Module(2, 0));
+    dossier.EcrisIncitatif(panorel::essai::JeuEssai().Module(2, 0));
     auto d = Construis();
     ASSERT_EQ(alertes.Alertes().size(), 1u);
     EXPECT_EQ(alertes.Alertes()[0].message, "Impossible d'utiliser l'Incitatif Panorel 2.0.\n");
@@ -282,7 +216,7 @@ TEST_F(DonneesPanorelTest, ATeaserOfAnotherVersionIsRefusedWithItsAlert)
 TEST_F(DonneesPanorelTest, ABaseOfAnotherVersionCountsAsMissing)
 {
     EcrisTout();
-    dossier.EcrisBase(Jeu().Base(1, 4));
+    dossier.EcrisBase(panorel::essai::JeuEssai().Base(1, 4));
     auto d = Construis();
     ASSERT_EQ(alertes.Alertes().size(), 1u);
     EXPECT_EQ(alertes.Alertes()[0].niveau, TypesDialogue::kNiveauCritique);
@@ -294,7 +228,7 @@ TEST_F(DonneesPanorelTest, ABaseOfAnotherVersionCountsAsMissing)
 TEST_F(DonneesPanorelTest, ADamagedThirdSectionClosesTheWholeBase)
 {
     EcrisTout();
-    Octets base = Jeu().Base();
+    Octets base = panorel::essai::JeuEssai().Base();
     // The third offset, after the four version bytes and two offsets.
     const uint32_t troisieme = base[12] | base[13] << 8 | base[14] << 16 | uint32_t{base[15]} << 24;
     base[24 + troisieme] = 99;  // its table's version
@@ -312,7 +246,7 @@ TEST_F(DonneesPanorelTest, ADamagedThirdSectionClosesTheWholeBase)
 TEST_F(DonneesPanorelTest, ADamagedModuleIsClosedWithOneAlert)
 {
     EcrisTout();
-    Octets module = Jeu().Module();
+    Octets module = panorel::essai::JeuEssai().Module();
     module.resize(module.size() / 2);
     dossier.EcrisModule(module);
     auto d = Construis();
