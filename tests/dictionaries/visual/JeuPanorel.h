@@ -3,6 +3,7 @@
 // folder of its own (base and teaser in the data folder, the module in a
 // module folder), removed with the object.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
