@@ -12,7 +12,12 @@
 // labels with definitions and pronunciations (short tones in Ogg Vorbis),
 // brackets of both kinds, links and points, and a word index from the
 // lexicon's entries of «chat», «chien», «maison» and «vélo».
+// jpeglib.h needs size_t and FILE declared before it.
+#include <cstddef>
+#include <cstdio>
+// clang-format off
 #include <jpeglib.h>
+// clang-format on
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
