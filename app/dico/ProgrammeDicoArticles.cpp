@@ -29,6 +29,7 @@ std::string Utf8(const UniChaine& texte)
 int Illustrations(InterfaceAnalex& interface, const UniChaine& mot, std::ostream& sortie)
 {
     panorel::InstalleDonneesPanorelInstallees();
+    panorel::RechargeDonneesPanorel();
     panorel::DonneesPanorelFormatElvorin* donnees = DonneDonneesPanorel();
     std::vector<uint32_t> illustrations;
     if (donnees != nullptr) {
