@@ -11,6 +11,7 @@
 #include "base/text/ServiceAlertes.h"
 #include "dictionaries/visual/ChiffrePanorel.h"
 #include "platform/runloop/FilPrincipal.h"
+#include "platform/sys/Dossiers.h"
 
 namespace panorel {
 
@@ -68,22 +69,26 @@ bool LisDecalages(LecteurPanorel& lecteur, int n, std::vector<uint64_t>& debuts)
 
 SourcesPanorel SourcesPanorel::Installees()
 {
+    // The module's folder under the support folder's name, in the user's
+    // data folder (looked up, never created) then in each system one.
+    constexpr const char* kSupport = "Quorel";
+    constexpr const char* kModule = "Module Panorel";
     SourcesPanorel sources;
     sources.dossierDonnees = UniChemin(DonneBundleDesDonnees());
-    const plat::URLFichier support = DonneDossierSupportUtilisateur();
-    if (!support.EstNulle()) sources.dossiersModule.push_back(UniChemin(support.AvecComposant("Module Panorel")));
+    std::vector<std::string> dossiers;
+    const std::string utilisateur = plat::DossierDonneesUtilisateur();
+    if (!utilisateur.empty()) dossiers.push_back(utilisateur);
     const char* systeme = std::getenv("XDG_DATA_DIRS");
-    std::string dossiers = systeme && *systeme ? systeme : "/usr/local/share:/usr/share";
-    const std::string nomSupport = support.EstNulle() ? "Quorel" : support.DernierComposant();
-    size_t debut = 0;
-    while (debut <= dossiers.size()) {
-        const size_t fin = std::min(dossiers.find(':', debut), dossiers.size());
-        const std::string dossier = dossiers.substr(debut, fin - debut);
-        if (!dossier.empty() && dossier[0] == '/')
-            sources.dossiersModule.push_back(UniChemin(
-                plat::URLFichier::DepuisChemin(dossier).AvecComposant(nomSupport).AvecComposant("Module Panorel")));
+    const std::string liste = systeme && *systeme ? systeme : "/usr/local/share:/usr/share";
+    for (size_t debut = 0; debut <= liste.size();) {
+        const size_t fin = std::min(liste.find(':', debut), liste.size());
+        const std::string dossier = liste.substr(debut, fin - debut);
+        if (!dossier.empty() && dossier[0] == '/') dossiers.push_back(dossier);
         debut = fin + 1;
     }
+    for (const std::string& d : dossiers)
+        sources.dossiersModule.push_back(
+            UniChemin(plat::URLFichier::DepuisChemin(d).AvecComposant(kSupport).AvecComposant(kModule)));
     sources.substitutions = SubstitutionsIntegrees();
     return sources;
 }

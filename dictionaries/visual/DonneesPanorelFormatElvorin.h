@@ -3,10 +3,10 @@
 // tables:
 // - "Illustrations.psi", the base file in the data folder: the word index,
 //   the illustrations, the thumbnails, the terms and the illustration boxes;
-// - "ModulePanorel.psi", the module, in the folder "Module Panorel" of the
-//   user's support folder, else of each $XDG_DATA_DIRS folder under the
-//   support folder's name: brackets, plates, labels, links, points and
-//   exploded thumbnails;
+// - "ModulePanorel.psi", the module, in the folder "Quorel/Module Panorel"
+//   of the user's data folder ($XDG_DATA_HOME), else of each $XDG_DATA_DIRS
+//   folder: brackets, plates, labels, links, points and exploded
+//   thumbnails;
 // - "IncitatifPanorel.psi", the teaser in the data folder, of the module's
 //   layout, read in its place when the module is missing, of another version
 //   or switched off (ModuleForceAbsent): ModuleEstDisponible is then false;
