@@ -357,3 +357,47 @@ TEST_F(DonneesPanorelTest, SpecialBrackets)
 }
 
 }  // namespace
+
+namespace {
+
+// Damaged copies of the set's files, a byte changed or the file cut at a
+// place a fixed sequence draws: every build answers, alerting at most once
+// per file.
+TEST_F(DonneesPanorelTest, DamagedFilesAreReadSafely)
+{
+    const auto jeu = panorel::essai::JeuEssai();
+    const Octets base = jeu.Base(), module = jeu.Module();
+    uint32_t graine = 12345;
+    const auto tire = [&graine](size_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return static_cast<size_t>((graine >> 8) % n);
+    };
+    for (int essai = 0; essai < 300; ++essai) {
+        Octets b = base, m = module;
+        Octets& cible = essai % 2 ? m : b;
+        if (essai % 5 == 0)
+            cible.resize(tire(cible.size()));
+        else
+            for (int k = 0; k < 1 + essai % 4; ++k) cible[tire(cible.size())] = static_cast<uint8_t>(tire(256));
+        dossier.EcrisBase(b);
+        dossier.EcrisModule(m);
+        const size_t avant = alertes.Alertes().size();
+        auto d = Construis();
+        EXPECT_LE(alertes.Alertes().size(), avant + 2);
+        for (uint32_t n : {1u, 3u, 7u, 10u, 201u, 555u, 100007u}) {
+            const IdEcran ecran(n == 3 ? 1 : n, 0);
+            d->DonneCheminThematique(n);
+            d->DonneIllustrationsLexie(n);
+            d->DonneImageIllustrationBase64(n, true);
+            d->DonneSonEtiquette(n);
+            d->DonneSousImageTerme(n);
+            d->DonneFiletsIllustrations(ecran);
+            d->DonneFiletsLiens(ecran);
+            d->DonneCrochets(ecran);
+            d->DonnePoints(ecran);
+            d->DonneNbSousEcrans(n);
+        }
+    }
+}
+
+}  // namespace
