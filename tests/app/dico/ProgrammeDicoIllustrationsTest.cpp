@@ -29,7 +29,7 @@ std::string Lance(const std::string& commande, int* code)
 
 TEST(ProgrammeDicoIllustrations, TheInstalledDataHoldNone)
 {
-    const dico_essai::Execution r = dico_essai::Execute({"illustrations", "chat"}, ELVORIN_DONNEES_COMPILEES_TEST);
+    const dico_essai::Execution r = dico_essai::Execute({"illustrations", "chat"}, dico_essai::Donnees());
     EXPECT_EQ(r.code, 0) << r.erreurs;
     EXPECT_EQ(r.sortie, "0 illustration\n");
 }
@@ -38,9 +38,9 @@ TEST(ProgrammeDicoIllustrations, TheSyntheticSetIllustratesChat)
 {
     outils_fichiers::DossierTemporaire dossier;
     int code = -1;
-    const std::string jeu = Lance(std::string("'") + ELVORIN_PANOREL_ESSAI + "' '" + dossier.Chemin() + "' '" +
-                                      ELVORIN_DONNEES_COMPILEES_TEST + "' 2>&1",
-                                  &code);
+    const std::string jeu = Lance(
+        std::string("'") + ELVORIN_PANOREL_ESSAI + "' '" + dossier.Chemin() + "' '" + dico_essai::Donnees() + "' 2>&1",
+        &code);
     ASSERT_EQ(code, 0) << jeu;
     const std::string environnement =
         "ELVORIN_DATA='" + dossier.Chemin() + "/donnees' XDG_DATA_HOME='" + dossier.Chemin() + "' ";
