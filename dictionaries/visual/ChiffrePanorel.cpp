@@ -96,7 +96,17 @@ std::basic_string_view<unsigned char> ConstanteDerivation()
 
 void DonneCleBlocs(unsigned char cle[16], unsigned char vecteur[16])
 {
-    DeriveCle(MD2, kConstante, sizeof kConstante, 2, cle, vecteur);
+    // The derivation depends on the constant alone: made once (MD2 is slow).
+    struct Cle {
+        unsigned char cle[16], vecteur[16];
+    };
+    static const Cle derivee = [] {
+        Cle c;
+        DeriveCle(MD2, kConstante, sizeof kConstante, 2, c.cle, c.vecteur);
+        return c;
+    }();
+    std::memcpy(cle, derivee.cle, 16);
+    std::memcpy(vecteur, derivee.vecteur, 16);
 }
 
 void DechiffreBloc(bdx::TamponMemoire& bloc)
@@ -104,7 +114,8 @@ void DechiffreBloc(bdx::TamponMemoire& bloc)
     unsigned char cle[16], vecteur[16];
     DonneCleBlocs(cle, vecteur);
     const long taille = bloc.DonneTaille();
-    bdx::TamponMemoire clair(256);
+    // The plain text is never longer than the enciphered one.
+    bdx::TamponMemoire clair(static_cast<unsigned long>(taille) + 256);
     BIO* memoire = BIO_new_mem_buf(bloc.DonneDonnees(), static_cast<int>(taille));
     BIO* chiffre = BIO_new(BIO_f_cipher());
     if (memoire && chiffre) {

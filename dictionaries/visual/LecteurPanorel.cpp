@@ -167,7 +167,8 @@ bool LisOctetBas(LecteurPanorel& l, uint8_t& v)
     return true;
 }
 
-// Decodes into a copy and keeps it only when every field was read, so that a
+// Decodes into a fresh record (its own text and buffers, never shared with
+// the caller's) and keeps it only when every field was read, so that a
 // damaged record leaves the caller's defaults.
 template <class T, class F>
 bool DecodeEnEntier(T& cible, F lis)
@@ -200,7 +201,6 @@ bool Decode(LecteurPanorel& l, IllusAvecSelection& illus)
 bool Decode(LecteurPanorel& l, Vignette& vignette)
 {
     return DecodeEnEntier(vignette, [&](Vignette& r) {
-        r.monImage = std::make_shared<bdx::TamponMemoire>(256);
         return LisBloc(l, *r.monImage) && l.LisU32(r.monIdTerme) && l.LisU32(r.monIdSecondaire) &&
                LisSousImages(l, r.mesSousImages);
     });
@@ -209,7 +209,6 @@ bool Decode(LecteurPanorel& l, Vignette& vignette)
 bool Decode(LecteurPanorel& l, Terme& terme)
 {
     return DecodeEnEntier(terme, [&](Terme& r) {
-        r.monTexte = std::make_shared<UniChaine>();
         return LisChaineUTF8(l, *r.monTexte) && l.LisU32(r.monIdParent) && l.LisU32(r.monNoEcran) &&
                l.LisU32(r.monNoSousEcran) && l.LisU32(r.monTypIllus) && l.LisU32(r.monIdSecondaire);
     });
@@ -235,7 +234,6 @@ bool Decode(LecteurPanorel& l, Crochet& crochet)
 bool Decode(LecteurPanorel& l, Ecran& ecran)
 {
     return DecodeEnEntier(ecran, [&](Ecran& r) {
-        r.monImage = std::make_shared<bdx::TamponMemoire>(256);
         return LisBloc(l, *r.monImage) && LisSousImages(l, r.mesSousImages1) && LisSousImages(l, r.mesSousImages2) &&
                LisSousImages(l, r.mesSousImagesCrochets);
     });
@@ -244,8 +242,6 @@ bool Decode(LecteurPanorel& l, Ecran& ecran)
 bool Decode(LecteurPanorel& l, Etiquette& etiquette)
 {
     return DecodeEnEntier(etiquette, [&](Etiquette& r) {
-        r.maDefinition = std::make_shared<UniChaine>();
-        r.monSon = std::make_shared<bdx::TamponMemoire>(256);
         return LisChaineUTF8(l, *r.maDefinition) && LisBloc(l, *r.monSon) && l.LisU32(r.monIdSon) &&
                LisOctetBas(l, r.maDirection) && l.LisF64(r.monX) && l.LisF64(r.monY);
     });
@@ -263,10 +259,7 @@ bool Decode(LecteurPanorel& l, Coordonnee& point)
 
 bool Decode(LecteurPanorel& l, VignetteExplosee& vignette)
 {
-    return DecodeEnEntier(vignette, [&](VignetteExplosee& r) {
-        r.monImage = std::make_shared<bdx::TamponMemoire>(256);
-        return LisBloc(l, *r.monImage);
-    });
+    return DecodeEnEntier(vignette, [&](VignetteExplosee& r) { return LisBloc(l, *r.monImage); });
 }
 
 }  // namespace panorel
