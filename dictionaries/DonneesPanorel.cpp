@@ -29,10 +29,21 @@ void InstalleFabriqueDonneesPanorel(FabriqueDonneesPanorel fabrique)
     Etat().fabrique = std::move(fabrique);
 }
 
+void InstalleDonneesPanorelInstallees()
+{
+    InstalleFabriqueDonneesPanorel([] { return std::make_unique<DonneesPanorelFormatElvorin>(); });
+}
+
 void LibereDonneesPanorel()
 {
     assert(plat::EstFilPrincipal());
     Etat().donnees.reset();
+}
+
+void RechargeDonneesPanorel()
+{
+    LibereDonneesPanorel();
+    DonneDonneesPanorel();
 }
 
 }  // namespace panorel

@@ -1,8 +1,8 @@
 #pragma once
 // The visual dictionary's data as the query interface hands them out. The
-// visual dictionary derives its reader of the illustrations from
-// DonneesPanorelFormatElvorin and installs the maker of it at start-up;
-// until then there are no data (DonneDonneesPanorel answers null).
+// programs install the maker of the visual dictionary's reader
+// (DonneesPanorelFormatElvorin) at start-up; until then there are no data
+// (DonneDonneesPanorel answers null).
 //
 // The data are made on first use after a maker is installed, kept for the
 // process and released by LibereDonneesPanorel (the visual dictionary's
@@ -12,12 +12,9 @@
 #include <functional>
 #include <memory>
 
-namespace panorel {
+#include "dictionaries/visual/DonneesPanorelFormatElvorin.h"
 
-class DonneesPanorelFormatElvorin {
-public:
-    virtual ~DonneesPanorelFormatElvorin() = default;
-};
+namespace panorel {
 
 // The maker of the data; null when it cannot read them (no data then, and
 // the next use asks again).
@@ -25,8 +22,14 @@ using FabriqueDonneesPanorel = std::function<std::unique_ptr<DonneesPanorelForma
 
 // Installs the maker (an empty one: none); the data already made stay.
 void InstalleFabriqueDonneesPanorel(FabriqueDonneesPanorel fabrique);
+// Installs the maker of the data read from the installed places (the
+// programs' start-up).
+void InstalleDonneesPanorelInstallees();
 // Deletes the data, if any.
 void LibereDonneesPanorel();
+// Deletes the data and makes new ones at once (the module switch: the
+// alerts of the data files are shown again when they call for them).
+void RechargeDonneesPanorel();
 
 }  // namespace panorel
 

@@ -279,6 +279,7 @@ std::string UsageDico()
            "        elvorin-dico conjugue --article VERBE [--pronominal]\n"
            "        elvorin-dico article MOT --definitions|--entete|--synonymes|--historique\n"
            "        elvorin-dico groupe MOT\n"
+           "        elvorin-dico illustrations MOT\n"
            "        elvorin-dico famille MOT [--sorte 0|1|2]\n"
            "        elvorin-dico hasard [--sorte 0|1|2|3|4]\n"
            "        elvorin-dico perso liste|exporte FICHIER|importe FICHIER\n"
@@ -305,7 +306,7 @@ int ExecuteDico(int argc, char** argv, const std::string& donnees, std::ostream&
     }
     if (argc < 3) return Usage(erreurs);
     const std::string commande = argv[1];
-    if (commande == "article" || commande == "groupe" || commande == "famille") {
+    if (commande == "article" || commande == "groupe" || commande == "famille" || commande == "illustrations") {
         for (int i = 2; i < argc; ++i)
             if (!EstUTF8(argv[i])) {
                 erreurs << kProgramme << " : le texte n'est pas en UTF-8\n";

@@ -1,5 +1,6 @@
 #include "app/dico/ProgrammeDicoArticles.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "app/shell/DemarrageMoteur.h"
 #include "base/text/UniChaine.h"
+#include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/InterfaceAnalex.h"
 
 namespace {
@@ -18,6 +20,43 @@ std::string Utf8(const UniChaine& texte)
     if (texte.EstVide()) return {};
     const char* c = texte.PreteCString(UniChaine::kCodageUTF8);
     return c != nullptr ? c : "";
+}
+
+// The illustrations of the word's entries in the visual dictionary's data:
+// their count, then one line each: the illustration, its plate and
+// sub-plate, the thematic path of its term and the number of labels of the
+// plate.
+int Illustrations(InterfaceAnalex& interface, const UniChaine& mot, std::ostream& sortie)
+{
+    panorel::InstalleDonneesPanorelInstallees();
+    panorel::RechargeDonneesPanorel();
+    panorel::DonneesPanorelFormatElvorin* donnees = DonneDonneesPanorel();
+    std::vector<uint32_t> illustrations;
+    if (donnees != nullptr) {
+        InterfaceAnalex::ListeMotsResultat lectures;
+        interface.DonneFormesCompletes(mot, lectures, true);
+        std::vector<int32_t> lexies;
+        for (InterfaceAnalex::MotResultat* r : lectures) {
+            if (std::find(lexies.begin(), lexies.end(), r->noMot) == lexies.end()) lexies.push_back(r->noMot);
+            delete r;
+        }
+        for (int32_t lexie : lexies)
+            for (uint32_t n : donnees->DonneIllustrationsLexie(static_cast<uint32_t>(lexie)))
+                if (std::find(illustrations.begin(), illustrations.end(), n) == illustrations.end())
+                    illustrations.push_back(n);
+    }
+    sortie << illustrations.size() << (illustrations.size() > 1 ? " illustrations" : " illustration") << "\n";
+    for (uint32_t n : illustrations) {
+        const panorel::IdEcran ecran(donnees->DonneNoEcranIllustration(n),
+                                     static_cast<int32_t>(donnees->DonneNoSousEcranIllustration(n)));
+        size_t etiquettes = 0;
+        for (const panorel::SousImage& s : donnees->DonneSousImages(ecran)) etiquettes += s.mesEtiquettes.size();
+        const panorel::TexteP chemin = donnees->DonneCheminThematique(donnees->DonneEtiquetteIllustration(n));
+        sortie << n << "\tplanche " << ecran.monNoEcran << "." << ecran.monNoSousEcran << "\t"
+               << (chemin ? Utf8(*chemin) : std::string()) << "\t" << etiquettes
+               << (etiquettes > 1 ? " étiquettes" : " étiquette") << "\n";
+    }
+    return 0;
 }
 
 }  // namespace
@@ -40,6 +79,8 @@ int ExecuteDicoArticles(const std::string& commande, const std::vector<std::stri
             sorte = arguments[2];
         else if (arguments.size() != 1)
             return -1;
+    } else if (commande == "illustrations") {
+        if (arguments.size() != 1) return -1;
     } else if (commande == "hasard") {
         // No argument, or --sorte N (N one of the kinds of random words).
         if (arguments.size() == 2 && arguments[0] == "--sorte" && arguments[1].size() == 1 && arguments[1][0] >= '0' &&
@@ -66,6 +107,7 @@ int ExecuteDicoArticles(const std::string& commande, const std::vector<std::stri
         return 0;
     }
     const UniChaine mot(arguments[0], UniChaine::kCodageUTF8);
+    if (commande == "illustrations") return Illustrations(interface, mot, sortie);
     if (commande == "famille") {
         UniChaine texte = mot;
         std::unique_ptr<InterfaceAnalex::MotResultat> r(interface.ChercheMotResultat(texte, false));

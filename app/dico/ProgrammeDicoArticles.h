@@ -15,6 +15,12 @@
 //       (0 the word family, 1 and 2 the related entries), one line a
 //       member: its group, form, category label, number, and "*" for the
 //       word itself;
+//   elvorin-dico illustrations MOT
+//       the illustrations of the visual dictionary that the entries of the
+//       word's readings cite: "N illustration(s)", then one line each: the
+//       illustration's number, "planche P.S", the thematic path of its term
+//       and the label count of its plate (the installed data hold none:
+//       "0 illustration");
 //   elvorin-dico hasard [--sorte 0|1|2|3|4]
 //       a word drawn at random among the lexicon's entries; with --sorte,
 //       of a kind of the random-word table: 0 any (the weighted draw),

@@ -7,11 +7,17 @@
 
 #include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/InterfaceAnalex.h"
+#include "tests/dictionaries/AlertesEssai.h"
 
 namespace {
 
+// A data object over no file, counting its instances.
 struct DonneesEssai : panorel::DonneesPanorelFormatElvorin {
-    explicit DonneesEssai(int* vivantes) : mesVivantes(vivantes) { ++*mesVivantes; }
+    explicit DonneesEssai(int* vivantes)
+        : panorel::DonneesPanorelFormatElvorin(panorel::SourcesPanorel()), mesVivantes(vivantes)
+    {
+        ++*mesVivantes;
+    }
     ~DonneesEssai() override { --*mesVivantes; }
     int* mesVivantes;
 };
@@ -69,6 +75,34 @@ TEST_F(DonneesPanorelTest, AMakerThatReadsNothingIsAskedAgain)
     EXPECT_EQ(DonneDonneesPanorel(), nullptr);
     EXPECT_EQ(DonneDonneesPanorel(), nullptr);
     EXPECT_EQ(essais, 2);
+}
+
+TEST_F(DonneesPanorelTest, ReloadingMakesNewDataAtOnce)
+{
+    int faites = 0;
+    int vivantes = 0;
+    panorel::InstalleFabriqueDonneesPanorel([&]() {
+        ++faites;
+        return std::make_unique<DonneesEssai>(&vivantes);
+    });
+    panorel::RechargeDonneesPanorel();
+    EXPECT_EQ(faites, 1);
+    EXPECT_EQ(vivantes, 1);
+    panorel::RechargeDonneesPanorel();
+    EXPECT_EQ(faites, 2);
+    EXPECT_EQ(vivantes, 1);
+}
+
+TEST_F(DonneesPanorelTest, TheInstalledDataHoldNoIllustration)
+{
+    AlertesEssai alertes;
+    panorel::InstalleDonneesPanorelInstallees();
+    panorel::DonneesPanorelFormatElvorin* d = DonneDonneesPanorel();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->ModuleEstDisponible());
+    EXPECT_EQ(d->DonneNbIllustrationsLexie(1), 0u);
+    EXPECT_EQ(d->DonneImageIllustrationBase64(3, false), nullptr);
+    EXPECT_TRUE(alertes.Alertes().empty());
 }
 
 }  // namespace

@@ -60,6 +60,7 @@
 #include "connectors/peers/TexteurGoogleChrome.h"
 #include "connectors/textservers/PreparateursServeursTexte.h"
 #include "dictionaries/DicoUsagerDisque.h"
+#include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/FormesMotDicoUsager.h"
 #include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/personal/window/EditeurDicoPerso.h"
@@ -276,6 +277,7 @@ int main(int argc, char** argv)
     // The person's dictionary, opened by every analyser's lexicon: installed
     // before the engine starts.
     DicoUsagerDisque::Installe();
+    panorel::InstalleDonneesPanorelInstallees();
     // The proposal of a personal-dictionary entry for an unknown word, and
     // the verb models its guess of a word's category answers in.
     InstalleGenerateurFormesMot();

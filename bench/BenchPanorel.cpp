@@ -1,0 +1,114 @@
+// The visual dictionary's data, absolute figures and one ratio: a slot probe
+// of a section (goal: at most 100 ns); deciphering a block of 256 KB (goal:
+// at most 3 ms) beside OpenSSL's EVP_DecryptUpdate of the same bytes with
+// the key already made (goal: at most 1.2 times, the derivation's cost);
+// building the data object over a written set (goal: at most 10 ms); the
+// leader lines of a plate of 150 labels (goal: at most 1 ms).
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+
+#include <memory>
+
+#include "dictionaries/visual/ChiffrePanorel.h"
+#include "dictionaries/visual/DonneesPanorelFormatElvorin.h"
+#include "tests/dictionaries/visual/EcrivainPanorel.h"
+#include "tests/dictionaries/visual/JeuPanorel.h"
+
+namespace {
+
+using panorel::essai::Octets;
+
+void BM_SondeCase(benchmark::State& etat)
+{
+    panorel::essai::Section<uint32_t> section;
+    for (uint32_t k = 0; k < 1000; ++k) section.Ajoute(k * 37 + 5, panorel::essai::Champs().U32(k));
+    Octets octets = section.Ecris();
+    bdx::TamponMemoire tampon(reinterpret_cast<char*>(octets.data()), static_cast<long>(octets.size()));
+    panorel::LecteurPanorel lecteur(tampon, octets.size());
+    panorel::TableHacheFichier<uint32_t> table(lecteur, 0);
+    uint32_t k = 0;
+    for (auto _ : etat) {
+        benchmark::DoNotOptimize(table.Contient(k * 37 + 5));
+        k = (k + 1) % 1000;
+    }
+}
+BENCHMARK(BM_SondeCase);
+
+Octets Chiffre256K()
+{
+    Octets clair(256 * 1024);
+    for (size_t i = 0; i < clair.size(); ++i) clair[i] = static_cast<uint8_t>(i * 13);
+    return panorel::essai::ChiffreBloc(clair);
+}
+
+void BM_DechiffreBloc(benchmark::State& etat)
+{
+    const Octets chiffre = Chiffre256K();
+    bdx::TamponMemoire bloc(chiffre.size() + 256);
+    for (auto _ : etat) {
+        bloc.Vide();
+        bloc.Mets(chiffre.data(), static_cast<unsigned long>(chiffre.size()));
+        panorel::DechiffreBloc(bloc);
+        benchmark::DoNotOptimize(bloc.DonneDonnees());
+    }
+}
+BENCHMARK(BM_DechiffreBloc)->Unit(benchmark::kMillisecond);
+
+void BM_DechiffreOpenSSL(benchmark::State& etat)
+{
+    const Octets chiffre = Chiffre256K();
+    unsigned char cle[16], vecteur[16];
+    panorel::DonneCleBlocs(cle, vecteur);
+    Octets clair(chiffre.size() + 32);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    for (auto _ : etat) {
+        int n1 = 0, n2 = 0;
+        EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, cle, vecteur);
+        EVP_DecryptUpdate(ctx, clair.data(), &n1, chiffre.data(), static_cast<int>(chiffre.size()));
+        EVP_DecryptFinal_ex(ctx, clair.data() + n1, &n2);
+        benchmark::DoNotOptimize(clair.data());
+    }
+    EVP_CIPHER_CTX_free(ctx);
+}
+BENCHMARK(BM_DechiffreOpenSSL)->Unit(benchmark::kMillisecond);
+
+void BM_ConstruitDonnees(benchmark::State& etat)
+{
+    panorel::essai::DossierPanorel dossier;
+    const panorel::essai::EcrivainPanorel jeu = panorel::essai::JeuEssai();
+    dossier.EcrisBase(jeu.Base());
+    dossier.EcrisModule(jeu.Module());
+    for (auto _ : etat) {
+        panorel::DonneesPanorelFormatElvorin d(dossier.Sources());
+        benchmark::DoNotOptimize(d.ModuleEstCharge());
+    }
+}
+BENCHMARK(BM_ConstruitDonnees)->Unit(benchmark::kMillisecond);
+
+void BM_FiletsIllustrations(benchmark::State& etat)
+{
+    panorel::essai::DossierPanorel dossier;
+    panorel::essai::EcrivainPanorel jeu;
+    const panorel::IdEcran ecran(1, 0);
+    panorel::SousImages sous;
+    for (uint32_t s = 0; s < 10; ++s) {
+        std::vector<uint32_t> etiquettes;
+        for (uint32_t k = 0; k < 15; ++k) {
+            const uint32_t n = 1 + s * 15 + k;
+            etiquettes.push_back(n);
+            jeu.AjouteEtiquette(n, "Définition.", 0.1 * k, 0.2);
+        }
+        sous.push_back(panorel::essai::Sous(100 + s, etiquettes));
+    }
+    jeu.AjouteVignette(ecran, 1, sous, {});
+    jeu.ecrans.push_back({ecran, {panorel::Ecran(), {}}});
+    dossier.EcrisBase(jeu.Base());
+    dossier.EcrisModule(jeu.Module());
+    panorel::DonneesPanorelFormatElvorin d(dossier.Sources());
+    for (auto _ : etat) benchmark::DoNotOptimize(d.DonneFiletsIllustrations(ecran).size());
+}
+BENCHMARK(BM_FiletsIllustrations)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

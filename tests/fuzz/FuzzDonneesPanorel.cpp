@@ -1,0 +1,93 @@
+// The visual dictionary's data files: the input is, in turn, the base file,
+// the module file, the teaser file and the override table. Any bytes must
+// give a data object that answers every question, never a read outside a
+// buffer nor an allocation the input does not hold.
+#include <filesystem>
+#include <string>
+
+#include "dictionaries/visual/DonneesPanorelFormatElvorin.h"
+#include "tests/dictionaries/visual/EcrivainPanorel.h"
+#include "tests/dictionaries/visual/JeuPanorel.h"
+#include "tests/fuzz/Harnais.h"
+
+namespace {
+
+constexpr uint32_t kNumeros[] = {0, 1, 2, 3, 7, 8, 10, 11, 40, 41, 201, 555, 4759, 100003, 0xFFFFFFFF};
+
+void Interroge(panorel::DonneesPanorelFormatElvorin& d)
+{
+    d.ModuleEstDisponible();
+    d.ModuleEstCharge();
+    for (uint32_t n : kNumeros) {
+        const panorel::IdEcran ecran(n, 0);
+        d.DonneCheminThematique(n);
+        d.DonneDefinition(n);
+        d.DonneTerme(n);
+        d.DonneIdVignette(ecran);
+        d.DonneEtiquetteIllustration(n);
+        d.DonneIdSecondaireVignette(n);
+        d.DonneIdSecondaireTerme(n);
+        d.DonneEtiquetteSousImage(n);
+        d.DonneIdSon(n);
+        FUZZ_VERIFIE(d.DonneIllustrationsLexie(n).size() == d.DonneNbIllustrationsLexie(n));
+        d.DonneNbSousEcrans(n);
+        d.DonneImageEcran(ecran);
+        d.DonneImageVignette(ecran);
+        d.DonneImageVignetteExplosee(n);
+        d.DonneImageIllustration(n, true);
+        d.DonneImageIllustrationBase64(n, false);
+        d.DonneSonEtiquette(n);
+        double x1, y1, x2, y2;
+        bool valide;
+        d.DonneRectangleVignetteDansRect(n, x1, y1, x2, y2, valide, 0, 0, 100, 100);
+        d.DonneRectangleIllustration(n, x1, y1, x2, y2);
+        d.DonnePositionEtiquette(n);
+        d.DonneSousImageTerme(n);
+        d.DonneCrochets(ecran);
+        d.DonneFiletsCrochets(ecran);
+        d.DonneFiletsIllustrations(ecran);
+        d.DonneFiletsLiens(ecran);
+        d.DonneFiletsPoints(ecran);
+        d.DonnePositionsEtiquettes(ecran);
+        d.DonneLiens(ecran);
+        d.DonnePoints(ecran);
+        d.DonneSousImages(ecran);
+        d.EcranEstDisponible(ecran);
+        d.DonneNoEcranIllustration(n);
+        d.DonneNoSousEcranIllustration(n);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
+{
+    const panorel::essai::Octets entree(donnees, donnees + taille);
+    const std::string dossier = fuzz::DossierTemporaireFuzz() + "/panorel";
+    panorel::SourcesPanorel sources;
+    sources.dossierDonnees = UniChemin(dossier.c_str());
+    sources.dossiersModule = {UniChemin(dossier.c_str())};
+    for (const char* nom : {"Illustrations.psi", "ModulePanorel.psi", "IncitatifPanorel.psi", ""}) {
+        std::filesystem::remove_all(dossier);
+        std::filesystem::create_directories(dossier);
+        sources.substitutions = panorel::SourcesPanorel::SubstitutionsIntegrees();
+        if (*nom)
+            panorel::essai::DossierPanorel::Ecris(dossier + "/" + nom, entree);
+        else
+            sources.substitutions = entree;
+        panorel::DonneesPanorelFormatElvorin d(sources);
+        Interroge(d);
+    }
+    return 0;
+}
+
+std::vector<fuzz::Octets> fuzz::GrainesFuzz()
+{
+    const panorel::essai::EcrivainPanorel jeu = panorel::essai::JeuEssai();
+    bdx::TableHache<uint32_t, uint32_t> substitutions(113, 0.8f);
+    substitutions.Mets(10, 7);
+    bdx::TamponMemoire tampon(256);
+    substitutions.Ecris(tampon);
+    return {jeu.Base(), jeu.Module(), jeu.Module(1, 0),
+            Octets(tampon.DonneDonnees(), tampon.DonneDonnees() + tampon.DonneTaille())};
+}
