@@ -818,6 +818,28 @@ bool SansVerbeAvantFermant(Liste* const* debuts, int nbJetons, int debut, int fi
     return false;
 }
 
+// Whether the word from `debut` is an infinitive in «-er» that the lexical
+// stage read as the participle only: no reading as written starts there,
+// and a participle it laid over the word at no distance («oublié» over
+// «oublier» after «a») is written in «-er» in the text.
+bool InfinitifLuParticipe(Liste* const* debuts, int nbJetons, int debut)
+{
+    if (debut < 0 || debut >= nbJetons || debuts[debut] == nullptr) return false;
+    bool exacte = false;
+    bool participe = false;
+    for (const Cellule* c = debuts[debut]->Debut; c != nullptr; c = c->suivant) {
+        const auto* n = static_cast<const SArbre*>(c->donnee);
+        const Mot* m = n != nullptr && n->DonneNbFils() == 0 ? n->DonneNoyau() : nullptr;
+        if (m == nullptr || m->DonneDebut() != debut) continue;
+        if (m->DonneEcart() == 0 && !EstPropositionDeLecture(m)) exacte = true;
+        if (m->DonneEcart() != 0 || !EstParticipePasse(m) || !EstLectureDeConfusion(m)) continue;
+        const char* f = m->DonneFormeTexte(nullptr, 0);
+        const std::size_t l = f != nullptr ? std::char_traits<char>::length(f) : 0;
+        participe = participe || (l > 2 && f[l - 2] == 'e' && f[l - 1] == 'r');
+    }
+    return participe && !exacte;
+}
+
 // Whether «est» stands between a plural noun and a plural determiner:
 // every reading as written of the word before (at `debutAvant`) is a
 // plural noun, adjective or participle, one a noun, none of them singular
@@ -1299,6 +1321,14 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // («aussi le code a-t-il…»).
         if (VerbeDeProposition(debuts, nbJetons, debut, nullptr, true) && !motApres.empty() && motApres[0] != '-' &&
             !apres([](const Mot* m) { return EstParticipePasse(m); }))
+            return true;
+        // The lexical stage reads an infinitive in «-er» right after «a» as
+        // the participle only («a oublier» leaves «oublié»): the word then
+        // has no reading as written. After a clause that holds its verb,
+        // «a» is the preposition and the infinitive as written is right
+        // («ils ont tendance a oublier»); after a subject, the participle
+        // is («il a oublier»).
+        if (VerbeDeProposition(debuts, nbJetons, debut, nullptr, true) && InfinitifLuParticipe(debuts, nbJetons, fin))
             return true;
         if (!SujetPronomAvant(debuts, nbJetons, debut) && !QuiAvant(debuts, nbJetons, debut) &&
             LocutionDeAApres(debuts, nbJetons, fin, false))
