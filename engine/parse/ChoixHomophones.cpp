@@ -818,6 +818,102 @@ bool SansVerbeAvantFermant(Liste* const* debuts, int nbJetons, int debut, int fi
     return false;
 }
 
+// Whether the word from `debut` is an infinitive in «-er» that the lexical
+// stage read as the participle only: no reading as written starts there,
+// and a participle it laid over the word at no distance («oublié» over
+// «oublier» after «a») is written in «-er» in the text.
+bool InfinitifLuParticipe(Liste* const* debuts, int nbJetons, int debut)
+{
+    if (debut < 0 || debut >= nbJetons || debuts[debut] == nullptr) return false;
+    bool exacte = false;
+    bool participe = false;
+    for (const Cellule* c = debuts[debut]->Debut; c != nullptr; c = c->suivant) {
+        const auto* n = static_cast<const SArbre*>(c->donnee);
+        const Mot* m = n != nullptr && n->DonneNbFils() == 0 ? n->DonneNoyau() : nullptr;
+        if (m == nullptr || m->DonneDebut() != debut) continue;
+        if (m->DonneEcart() == 0 && !EstPropositionDeLecture(m)) exacte = true;
+        if (m->DonneEcart() != 0 || !EstParticipePasse(m) || !EstLectureDeConfusion(m)) continue;
+        const char* f = m->DonneFormeTexte(nullptr, 0);
+        const std::size_t l = f != nullptr ? std::char_traits<char>::length(f) : 0;
+        participe = participe || (l > 2 && f[l - 2] == 'e' && f[l - 1] == 'r');
+    }
+    return participe && !exacte;
+}
+
+// Whether «est» stands between a plural noun and a plural determiner:
+// every reading as written of the word before (at `debutAvant`) is a
+// plural noun, adjective or participle, one a noun, none of them singular
+// («fichiers», «données»; not «temps», «prix»), and the word after (at
+// `fin`, `motApres`) opens a plural group («les», «des», «ces», «aux»,
+// «d’autres»…). «être» in the singular agrees with no plural noun right
+// before it, and a subject further back takes a plural group as attribute
+// rarely («le problème est les fichiers» has no plural noun before «est»):
+// the conjunction joins the two groups («tous les fichiers est les
+// réglages»). «des plus», «des moins», «des mieux» open the attribute's
+// set phrase («le choix des couleurs est des plus simples»).
+bool EntreDeuxGroupesPluriels(Liste* const* debuts, int nbJetons, int debutAvant, int fin, const std::string& motApres)
+{
+    if (debutAvant < 0) return false;
+    bool nom = false;
+    const bool pluriel = ToutesLecturesA(debuts, nbJetons, debutAvant, [&](const Mot* m) {
+        if (EstLectureDeConfusion(m)) return true;
+        nom = nom || m->DonneCategorie() == kNom;
+        return (EstNomOuAdjectif(m) || EstParticipePasse(m)) && (m->DonneNombre() & kNombreSingulier) == 0 &&
+               (m->DonneNombre() & kNombrePluriel) != 0;
+    });
+    if (!pluriel || !nom) return false;
+    // «une des raisons est les coûts»: the plural noun names the set the
+    // singular subject is taken from.
+    const int debutDe = DebutMotAvant(debuts, nbJetons, debutAvant);
+    const std::string de = debutDe >= 0 ? FormeEcrite(debuts, nbJetons, debutDe, debutAvant) : std::string();
+    const int debutUn = debutDe >= 0 ? DebutMotAvant(debuts, nbJetons, debutDe) : -1;
+    const std::string un = debutUn >= 0 ? FormeEcrite(debuts, nbJetons, debutUn, debutDe) : std::string();
+    if ((de == "des" || de == "d'" || de == "d\xD5" || de == "de") &&
+        (un == "un" || un == "une" || un == "chacun" || un == "chacune" || un == "aucun" || un == "aucune" ||
+         un == "plupart"))
+        return false;
+    const int finApres = FinMotApres(debuts, nbJetons, fin);
+    const int finSuivant = finApres > fin ? FinMotApres(debuts, nbJetons, finApres) : -1;
+    const std::string suivant =
+        finSuivant > finApres ? FormeEcrite(debuts, nbJetons, finApres, finSuivant) : std::string();
+    static const char* const kOuvrants[] = {"les", "des", "ces",   "mes",       "tes",      "ses",
+                                            "nos", "vos", "leurs", "plusieurs", "quelques", "aux"};
+    bool groupe = false;
+    for (const char* o : kOuvrants) groupe = groupe || motApres == o;
+    groupe = groupe || ((motApres == "d'" || motApres == "d\xD5") && suivant == "autres");
+    return groupe && !(motApres == "des" && (suivant == "plus" || suivant == "moins" || suivant == "mieux"));
+}
+
+// Whether «où», ending at `fin`, stands between two terms each closed or
+// opened by guillemets or brackets («« Insérer » où « Copier »», «(texte)
+// où (image)»), the clause after the second one holding no finite verb: a
+// relative that opens on a cited name goes on with its verb («le menu
+// « Fichier » où « Ouvrir » se trouve»), the conjunction joins two names.
+bool EntreDeuxCitations(Liste* const* debuts, int nbJetons, const std::string& motAvant, int fin)
+{
+    bool ferme = false;
+    FermantDe(motAvant, &ferme);
+    if (!ferme) return false;
+    int d = fin;
+    const int f = FinMotApres(debuts, nbJetons, d);
+    if (f <= d) return false;
+    const std::string fermant = FermantDe(FormeEcrite(debuts, nbJetons, d, f), &ferme);
+    if (fermant.empty()) return false;
+    // The second term, up to its closing mark (at most twelve words; a
+    // pair of the same marks nested in it is passed over with it).
+    int profondeur = 0;
+    const std::string ouvrant = FormeEcrite(debuts, nbJetons, d, f);
+    for (int pas = 0; pas < 14; ++pas) {
+        const int suite = FinMotApres(debuts, nbJetons, d);
+        if (suite <= d) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, suite);
+        d = suite;
+        if (mot == ouvrant) ++profondeur;
+        if (mot == fermant && --profondeur == 0) return SansVerbeFiniDansProposition(debuts, nbJetons, d);
+    }
+    return false;
+}
+
 // A determiner that opens the noun group «être» takes as attribute after
 // «qui» («qui et le nom complet»).
 bool AttributNominalApresEt(const std::string& motApres)
@@ -1226,6 +1322,14 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         if (VerbeDeProposition(debuts, nbJetons, debut, nullptr, true) && !motApres.empty() && motApres[0] != '-' &&
             !apres([](const Mot* m) { return EstParticipePasse(m); }))
             return true;
+        // The lexical stage reads an infinitive in «-er» right after «a» as
+        // the participle only («a oublier» leaves «oublié»): the word then
+        // has no reading as written. After a clause that holds its verb,
+        // «a» is the preposition and the infinitive as written is right
+        // («ils ont tendance a oublier»); after a subject, the participle
+        // is («il a oublier»).
+        if (VerbeDeProposition(debuts, nbJetons, debut, nullptr, true) && InfinitifLuParticipe(debuts, nbJetons, fin))
+            return true;
         if (!SujetPronomAvant(debuts, nbJetons, debut) && !QuiAvant(debuts, nbJetons, debut) &&
             LocutionDeAApres(debuts, nbJetons, fin, false))
             return true;
@@ -1274,6 +1378,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         for (const char* p : kPrepositions)
             if (motAvant == p) return true;
         if (motApres == "sinon") return true;
+        if (EntreDeuxCitations(debuts, nbJetons, motAvant, fin)) return true;
         if (motAvant != "d'" && motAvant != "d\xD5" && motAvant != "importe" && motAvant != "l\x88" &&
             motAvant != "partout" && SansVerbeAvantFermant(debuts, nbJetons, debut, fin))
             return true;
@@ -1500,6 +1605,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                        (m->DonneNombre() & kNombrePluriel) != 0;
             }))
             return true;
+        if (EntreDeuxGroupesPluriels(debuts, nbJetons, debutAvant, fin, motApres)) return true;
         // After a clause that already holds its finite verb «est» has no
         // subject left: the conjunction joins a second group or clause
         // («il existe des traductions de messages est des documents», «vous

@@ -235,7 +235,9 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   que», «l’aide de», the bare «travers», «propos», «côté», «distance»,
 //   «droite», «gauche» and like phrases that «avoir» never opens, after
 //   no subject pronoun nor «qui», or before «l’avance» or «l’origine»
-//   after no subject at all;
+//   after no subject at all; and after such a clause before an
+//   infinitive in «-er» that the lexical stage read as the participle
+//   only (no reading as written left: «ils ont tendance a oublier»);
 // - «ou» for «où» after «plus» before «moins», before «non» ending the
 //   clause, or between two words that are only nouns or adjectives (the
 //   relative opens a clause: a subject or a verb follows it); right after
@@ -247,7 +249,16 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   after it up to the full stop closing the sentence reads as a finite
 //   verb or an infinitive («l’utilisation commerciale où la modification
 //   de contenu.»), past the sentence's first word, not in «d’où», «n’importe
-//   où», «là où», «partout où», which may leave the verb out;
+//   où», «là où», «partout où», which may leave the verb out; and
+//   between two cited names, the first closed and the second opened by
+//   guillemets or brackets, no finite verb in the clause after the second
+//   («« Insérer » où « Copier » pour…»; not «« Fichier » où « Ouvrir » se
+//   trouve»);
+// - «et» for «est» between a word read only as a plural noun (adjective
+//   or participle) and a plural determiner, not in «des plus», «des
+//   moins», «des mieux», nor after «un des», «une des», «chacun des»…
+//   («tous les fichiers est les réglages»; not «une des raisons est les
+//   coûts»);
 // - «où» for «ou» right after «d’», «jusqu’», «au cas», «n’importe»
 //   (no conjunction follows an elided preposition; the others are set
 //   phrases of «où»: «d’ou vient ce bruit», «au cas ou il pleuvrait»),
