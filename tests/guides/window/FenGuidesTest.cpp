@@ -160,6 +160,9 @@ TEST_F(FenGuidesEssai, LaCaseDeFermetureCacheEtLaFenetreGardeTout)
     fen->Montre();
     EXPECT_TRUE(fen->DonneFenetre()->EstVisible());
     const std::string page = fen->webView().URLCourante();
+    fen->DonneFenetre()->DemandeFermeture();  // the close box
+    EXPECT_FALSE(fen->DonneFenetre()->EstVisible());
+    fen->Montre();
     fen->Ferme();
     EXPECT_FALSE(fen->DonneFenetre()->EstVisible());
     fen->Montre();
