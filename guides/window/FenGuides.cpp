@@ -15,6 +15,7 @@
 #include "guides/window/ResultatsRechercheWebHistoryItem.h"
 #include "platform/foundation/Paquet.h"
 #include "platform/sys/Navigateur.h"
+#include "platform/ui/EvenementClavier.h"
 #include "platform/ui/VueScindee.h"
 #include "platform/web/HistoriqueWeb.h"
 #include "settings/Prefs.h"
@@ -81,6 +82,7 @@ FenGuides::~FenGuides()
     if (web_ != nullptr) {
         web_->MetsPolitiqueAction(nullptr);
         web_->MetsEcouteur(nullptr);
+        web_->MetsDelegueInterface(nullptr);
     }
     if (listeGuides_ != nullptr) listeGuides_->MetsQuandSelection(nullptr);
     if (outline_ != nullptr) outline_->MetsQuandSelection(nullptr);
@@ -149,6 +151,7 @@ void FenGuides::Construis()
     web_->MetsEcouteur([this](plat::web::EvenementChargement e, const std::string&) {
         if (e == plat::web::EvenementChargement::Termine) ChargementTermine();
     });
+    web_->MetsDelegueInterface(&delegueArticle_);
     listeGuides_->Recharge();
 }
 
@@ -374,6 +377,17 @@ bool FenGuides::PolitiqueLien(const plat::web::ActionNavigation& action)
         return true;
     chargeFichier(NomDeURL(action.url), {});
     return false;
+}
+
+void FenGuides::DelegueArticle::webViewMouseDidMoveOverElement(plat::web::VueWeb& vue, const plat::web::ElementWeb&,
+                                                               unsigned)
+{
+    const plat::web::EvenementWeb& e = vue.EvenementCourant();
+    // An event is handled once its word is there: the engine on screen
+    // tells the same event again once its selection is made.
+    if (!e.EstRelachementGauche(2) || e.numero == dernierEvenement_ || vue.Selection().empty()) return;
+    dernierEvenement_ = e.numero;
+    fen_.DoubleCliqueArticle((e.modificateurs & plat::ui::kModOption) != 0);
 }
 
 void FenGuides::DoubleCliqueArticle(bool alt)

@@ -69,7 +69,9 @@ public:
     // Tag 0: the next guide (wrapping); any other: the previous one.
     void cmdChangeOuvrage(int tag);
     // A double click in the page on its selected word: with Alt the
-    // dictionaries open on it, else it goes into the search field.
+    // dictionaries open on it, else it goes into the search field. The web
+    // view's delegate calls it for a left release of two clicks, once per
+    // event.
     void DoubleCliqueArticle(bool alt);
 
     // ---- What the window shows
@@ -90,6 +92,19 @@ public:
     static void MetsOuvreDictionnaires(std::function<void(const std::string&)> f);
 
 private:
+    // The web view's user-interface delegate: the double click in an
+    // article.
+    class DelegueArticle : public plat::web::DelegueInterfaceWeb {
+    public:
+        explicit DelegueArticle(FenGuides& fen) : fen_(fen) {}
+        void webViewMouseDidMoveOverElement(plat::web::VueWeb& vue, const plat::web::ElementWeb& element,
+                                            unsigned modificateurs) override;
+
+    private:
+        FenGuides& fen_;
+        std::uint64_t dernierEvenement_ = 0;
+    };
+
     FenGuides(std::string dossierArticles, Prefs* prefs);
     void Construis();
     void SelectionGuideChangee();
@@ -116,4 +131,5 @@ private:
     bool monChgtGuideAuto = false;
     bool monChgtArticleAuto = false;
     int nbChargements_ = 0;
+    DelegueArticle delegueArticle_{*this};
 };

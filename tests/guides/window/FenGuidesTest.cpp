@@ -14,6 +14,7 @@
 #include "guides/window/ArticleGuideWebHistoryItem.h"
 #include "guides/window/ItemGrammaire.h"
 #include "platform/sys/Navigateur.h"
+#include "platform/ui/EvenementClavier.h"
 #include "settings/PrefsEnMemoire.h"
 
 namespace {
@@ -151,6 +152,29 @@ TEST_F(FenGuidesEssai, DoubleCliqueAltOuvreLesDictionnairesSinonLaRecherche)
     fen->DoubleCliqueArticle(false);
     EXPECT_EQ(fen->vedette(), "heure");
     EXPECT_EQ(dictionnaires.size(), 1u);
+    // From the web view: a left release of two clicks, Alt held, acts
+    // once its word is selected (the engine tells the event again then),
+    // once per event; plain, the word goes to the search field; a single
+    // click is no double click.
+    dictionnaires.clear();
+    auto& web = fen->webView();
+    const plat::ui::Point p{20, 10};
+    web.EvenementSourisWeb(plat::web::EvenementWeb{plat::web::EvenementWeb::Relachee, true, 2, plat::ui::kModOption, 0},
+                           p);
+    web.MetsSelection("minutes");
+    web.SignaleElementSurvole(p);
+    web.SignaleElementSurvole(p);
+    EXPECT_EQ(dictionnaires, (std::vector<std::string>{"minutes"}));
+    web.EvenementSourisWeb(plat::web::EvenementWeb{plat::web::EvenementWeb::Relachee, true, 2, 0, 0}, p);
+    web.MetsSelection("cadran");
+    web.SignaleElementSurvole(p);
+    EXPECT_EQ(fen->vedette(), "cadran");
+    web.EvenementSourisWeb(plat::web::EvenementWeb{plat::web::EvenementWeb::Relachee, true, 1, plat::ui::kModOption, 0},
+                           p);
+    web.MetsSelection("heure");
+    web.SignaleElementSurvole(p);
+    EXPECT_EQ(dictionnaires.size(), 1u);
+    EXPECT_EQ(fen->vedette(), "cadran");
     FenGuides::MetsOuvreDictionnaires(nullptr);
 }
 
