@@ -7,7 +7,9 @@
 //   - DonneIndexGuidePourRegle of an identifier (goal: at most 1 µs);
 //   - the prisms of a detection's category through the engine's installed
 //     guides, the look-up of Affichage::PrismeDeDetection (goal: at most
-//     50 ns).
+//     50 ns);
+//   - the guides window's outline of 915 rows built from the guide table
+//     (goal: at most 5 ms).
 // Times in the program's own report at the end.
 
 #include <benchmark/benchmark.h>
@@ -30,6 +32,7 @@
 #include "guides/RechercheGuides.h"
 #include "guides/TableEntreesGuides.h"
 #include "guides/compilateur/CompilateurGuides.h"
+#include "guides/window/PlanGuides.h"
 
 namespace {
 
@@ -143,6 +146,19 @@ void BM_PrismesDUneCategorie(benchmark::State& state)
     InstalleGuidesRegles(nullptr);
 }
 BENCHMARK(BM_PrismesDUneCategorie);
+
+void BM_PlanGuides(benchmark::State& state)
+{
+    std::size_t nb = 0;
+    for (auto _ : state) {
+        OubliePlanGuides();
+        nb = ConstruisPlanGuides();
+        benchmark::DoNotOptimize(nb);
+    }
+    state.counters["items"] = static_cast<double>(nb);
+    OubliePlanGuides();
+}
+BENCHMARK(BM_PlanGuides)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/web/VueWeb.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <mutex>
@@ -10,6 +11,7 @@
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/NombreSVG.h"
 #include "platform/web/MoteurWebSansTete.h"
+#include "platform/web/URLDonneesUnique.h"
 
 namespace plat::web {
 
@@ -56,6 +58,8 @@ void VueWeb::Charge(const std::string& url, bool dansHistorique)
         lu = LisFichier(chemin, html);
     } else if (auto it = schemas_.find(schema); it != schemas_.end()) {
         lu = it->second(url, html);
+    } else if (schema == URLDonneesUnique::kSchema) {
+        lu = URLDonneesUnique::HTMLPour(url, html);
     } else if (FabriquePour(schema)) {
         ChargePageAsynchrone(url, dansHistorique);
         return;
@@ -416,6 +420,16 @@ void VueWeb::Avance()
     if (!Permet(ActionNavigation{TypeNavigation::RetourAvant, historique_[position_ + 1], false, {}, 0})) return;
     ++position_;
     Charge(historique_[position_], false);
+}
+
+bool VueWeb::VaAElement(const ListeRetourAvant::Element& element)
+{
+    const auto& elements = listeElements_.Elements();
+    if (!element || std::find(elements.begin(), elements.end(), element) == elements.end()) return false;
+    if (!Permet(ActionNavigation{TypeNavigation::RetourAvant, element->URL(), false, {}, 0})) return false;
+    listeElements_.VaA(element);
+    Charge(element->URL(), false);
+    return true;
 }
 
 void VueWeb::Recharge()

@@ -14,6 +14,7 @@
 
 #include "platform/ui/Vue.h"
 #include "platform/web/DelegueInterfaceWeb.h"
+#include "platform/web/ListeRetourAvant.h"
 #include "platform/web/MoteurWeb.h"
 #include "platform/web/PreferencesWeb.h"
 #include "platform/web/SchemaAsynchrone.h"
@@ -169,6 +170,15 @@ public:
     void Recule();
     void Avance();
     const std::vector<std::string>& Historique() const { return historique_; }
+    // The back-forward list of history items, the view's own: a window
+    // adds the items of the pages it loads and moves through them with
+    // VaAElement (the engine's own list is never used).
+    ListeRetourAvant& ListeElements() { return listeElements_; }
+    const ListeRetourAvant& ListeElements() const { return listeElements_; }
+    // Makes an item of the list current and loads its URL (a unique data
+    // URL serves its kept HTML); false, nothing loaded, for an item not in
+    // the list or a move the action policy refuses.
+    bool VaAElement(const ListeRetourAvant::Element& element);
     const std::string& URLCourante() const { return url_; }
     std::string TitrePage() const { return moteur_->Titre(); }
 
@@ -229,6 +239,7 @@ private:
     EcouteurRessources ecouteurRessources_;
     std::shared_ptr<bool> vivant_ = std::make_shared<bool>(true);
     std::vector<std::string> historique_;
+    ListeRetourAvant listeElements_;
     size_t position_ = 0;
     std::string url_;
     double multiplicateur_ = 1;

@@ -21,6 +21,11 @@
 // when the window is closed. With `--svg SORTIE.svg` it writes the window's
 // picture headless once the word is shown.
 //
+// `elvorin --guides [N | TEXTE]` opens the guides window at the rule N
+// (the last article shown without argument) or on a search of the text;
+// the program ends when the window is closed. With `--svg SORTIE.svg` it
+// writes the window's picture headless once the article is shown.
+//
 // `elvorin --arriere-plan` is how the agent launches the application for a
 // connector's request: the program starts without window, serving its
 // event port, as it does without arguments. On a display (DISPLAY or
@@ -69,6 +74,7 @@
 #include "dictionaries/window/combinatoire/TabCombinatoire.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
+#include "guides/window/FenGuides.h"
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Dossiers.h"
@@ -99,6 +105,10 @@ struct Arguments {
     int ouvrage = 0;
     // Launched in the background by the agent.
     bool arrierePlan = false;
+    // The guides window at a rule number (0: the saved article) or on a
+    // search text (`mot`).
+    bool guides = false;
+    int regle = 0;
 };
 
 // The arguments; false (after a message) on bad usage.
@@ -114,6 +124,8 @@ bool LisArguments(int argc, char** argv, Arguments& a)
             a.svg = argv[++i];
         } else if (arg == "--dictionnaires") {
             a.dictionnaires = true;
+        } else if (arg == "--guides") {
+            a.guides = true;
         } else if (arg == "--dico-perso") {
             a.dicoPerso = true;
         } else if (arg == "--arriere-plan") {
@@ -132,11 +144,13 @@ bool LisArguments(int argc, char** argv, Arguments& a)
                 << "usage : elvorin [--svg SORTIE.svg] [FICHIER]\n"
                    "        elvorin [--svg SORTIE.svg] --dictionnaires [--ouvrage N] MOT\n"
                    "        elvorin [--svg SORTIE.svg] --dico-perso [MOT]\n"
+                   "        elvorin [--svg SORTIE.svg] --guides [N | TEXTE]\n"
                    "  FICHIER         le texte à corriger (UTF-8, Latin 1, RTF), ouvert comme document et corrigé ;\n"
                    "                  Ctrl-S l’enregistre\n"
                    "  --svg SORTIE    sans affichage : écrit l’image de la fenêtre du correcteur\n"
                    "                  une fois toutes ses phrases montrées (ou celle des dictionnaires)\n"
                    "  --dictionnaires ouvre les dictionnaires sur MOT\n"
+                   "  --guides        ouvre les guides à la règle N ou sur la recherche de TEXTE\n"
                    "  --dico-perso    ouvre le dictionnaire personnel (MOT : le mot à y ajouter)\n"
                    "  --ouvrage N     dans l’ouvrage N (1 définitions, 2 synonymes, 11 anagrammes, 13 conjugaison…)\n"
                    "  --arriere-plan  sans fenêtre, pour les demandes des connecteurs (sans FICHIER ni MOT)\n";
@@ -149,6 +163,21 @@ bool LisArguments(int argc, char** argv, Arguments& a)
         } else {
             std::cerr << kNom << " : un seul fichier à la fois\n";
             return false;
+        }
+    }
+    if (a.guides && (a.dictionnaires || a.dicoPerso)) {
+        std::cerr << kNom << " : --guides va sans --dictionnaires ni --dico-perso\n";
+        return false;
+    }
+    if (a.guides) {
+        // A number of 1 to 934 is a rule; any other text a search.
+        a.mot = a.fichier;
+        a.fichier.clear();
+        char* fin = nullptr;
+        const long n = a.mot.empty() ? 0 : std::strtol(a.mot.c_str(), &fin, 10);
+        if (!a.mot.empty() && fin != a.mot.c_str() && *fin == '\0' && n >= 1 && n <= 934) {
+            a.regle = static_cast<int>(n);
+            a.mot.clear();
         }
     }
     if (a.dicoPerso && a.dictionnaires) {
@@ -170,11 +199,11 @@ bool LisArguments(int argc, char** argv, Arguments& a)
         std::cerr << kNom << " : --ouvrage va avec --dictionnaires\n";
         return false;
     }
-    if (a.arrierePlan && (!a.fichier.empty() || a.dictionnaires || !a.svg.empty())) {
+    if (a.arrierePlan && (!a.fichier.empty() || a.dictionnaires || a.guides || !a.svg.empty())) {
         std::cerr << kNom << " : --arriere-plan va sans FICHIER, --dictionnaires ni --svg\n";
         return false;
     }
-    if (!a.svg.empty() && a.fichier.empty() && !a.dictionnaires && !a.dicoPerso) {
+    if (!a.svg.empty() && a.fichier.empty() && !a.dictionnaires && !a.dicoPerso && !a.guides) {
         std::cerr << kNom << " : --svg demande un FICHIER\n";
         return false;
     }
@@ -227,7 +256,8 @@ int main(int argc, char** argv)
         !pasUtf8)
         return kSortieEchec;
     const bool surEcran =
-        (!arguments.fichier.empty() || arguments.dictionnaires || arguments.dicoPerso) && arguments.svg.empty();
+        (!arguments.fichier.empty() || arguments.dictionnaires || arguments.dicoPerso || arguments.guides) &&
+        arguments.svg.empty();
     // Serving the connectors only: on screen when there is one to open the
     // requested windows on.
     const bool pourConnecteurs = !surEcran && arguments.svg.empty() && arguments.fichier.empty();
@@ -286,6 +316,8 @@ int main(int argc, char** argv)
     FenCorrecteur::Installe();
     // The dictionaries window and the tabs of its works.
     FenBibliotheque::Installe();
+    // The guides window.
+    FenGuides::Installe();
     // The personal dictionary's editor and its window.
     EditeurDicoPerso::Installe();
     PileOngletsArticles::InstalleFabriqueOnglets(
@@ -406,6 +438,18 @@ int main(int argc, char** argv)
             auto* fen =
                 appli != nullptr ? dynamic_cast<FenModule*>(appli->DonneFenModule(FenModule::kDictionnaires)) : nullptr;
             suisFenetre(fen != nullptr ? fen->DonneFenetre() : nullptr, "les dictionnaires ne se sont pas ouverts");
+        }
+        if (arguments.guides) {
+            AppliElvorin* appli = application.DonneAppli();
+            if (appli != nullptr) {
+                if (arguments.mot.empty())
+                    appli->OuvreGuidesArticle(arguments.regle, 0, UniChaine());
+                else
+                    appli->OuvreGuidesTexte(0, UniChaine(arguments.mot.c_str(), UniChaine::kCodageUTF8));
+            }
+            auto* fen =
+                appli != nullptr ? dynamic_cast<FenModule*>(appli->DonneFenModule(FenModule::kGuides)) : nullptr;
+            suisFenetre(fen != nullptr ? fen->DonneFenetre() : nullptr, "les guides ne se sont pas ouverts");
         }
         if (arguments.dicoPerso) {
             AppliElvorin* appli = application.DonneAppli();

@@ -240,6 +240,27 @@ TEST(ProgrammeFichier, SvgDesDictionnairesSurUnMotEtSesErreursDUsage)
     }
 }
 
+// The guides window at rule 716, headless: its picture holds the list of
+// guides, the outline of «Rédaction» and the article; a search text opens
+// it too; with --dictionnaires it is a usage error.
+TEST(ProgrammeFichier, SvgDesGuidesALaRegle716)
+{
+    const std::string sortie = std::filesystem::temp_directory_path() / "elvorin-guides.svg";
+    std::filesystem::remove(sortie);
+    const Resultat r = Lance({"--svg", sortie, "--guides", "716"});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    const std::string svg = Lis(sortie);
+    for (const char* texte : {"Orthographe", "Rédaction", "cadran"})
+        EXPECT_NE(svg.find(texte), std::string::npos) << texte;
+    std::filesystem::remove(sortie);
+    const Resultat recherche = Lance({"--svg", sortie, "--guides", "heure"});
+    EXPECT_EQ(recherche.code, 0) << recherche.erreurs;
+    std::filesystem::remove(sortie);
+    const Resultat e = Lance({"--guides", "--dictionnaires", "maison"});
+    EXPECT_EQ(e.code, 2);
+    EXPECT_NE(e.erreurs.find("--guides va sans --dictionnaires ni --dico-perso"), std::string::npos) << e.erreurs;
+}
+
 // The personal dictionary window, headless, with a word to add: its picture
 // shows the word in the list and in its written form; with --dictionnaires
 // it is a usage error.
