@@ -1,0 +1,176 @@
+// Debian's Firefox ESR on a home of the test's whose profiles are folders
+// of the test's (the real browser's run is the end-to-end test): the
+// package into every listed profile, the marked «user.js» line, the
+// native-messaging manifest; the state; removal leaving no file of ours.
+#include <cstdlib>
+
+#include "integration/trousse/IAActionPrefMozilla.h"
+#include "integration/trousse/IAApplication.h"
+#include "integration/trousse/IAIntegration.h"
+#include "integration/trousse/IAListeIntegrations.h"
+#include "integration/trousse/IntegrationFirefoxESR.h"
+#include "platform/sys/Dossiers.h"
+#include "tests/integration/trousse/EssaiTrousse.h"
+
+namespace {
+
+using essai_integration::AvecMaison;
+using integ::IAApplication;
+using integ::IAIntegration;
+using integ::IntegrationFirefoxESR;
+namespace fs = std::filesystem;
+
+constexpr char kDesktop[] = "/usr/share/applications/firefox-esr.desktop";
+
+class FirefoxESR : public AvecMaison {
+protected:
+    FirefoxESR()
+    {
+        donnees = Dossier("donnees");
+        plat::MetsDossierDonneesInstallees(donnees);
+        Paquet("7.6.0", Chemin("donnees/Integration/Donnees/Installer dans Firefox/Installation.Elvorin.Firefox.xpi"));
+        Fichier("donnees/Integration/Donnees/NativeMessaging/fr.elvorin.pair.firefox.json",
+                R"({"name": "fr.elvorin.pair.firefox", "type": "stdio"})");
+        racine = Dossier("config/mozilla/firefox");
+        Dossier("config/mozilla/firefox/a1.default-esr");
+        Dossier("config/mozilla/firefox/b2.travail");
+        Dossier("config/mozilla/firefox/b2.travail/extensions");
+        Fichier("config/mozilla/firefox/b2.travail/extensions/autre@exemple.org.xpi", "autre");
+        Fichier("config/mozilla/firefox/b2.travail/user.js", "user_pref(\"browser.startup.page\", 3);\n");
+        Fichier("config/mozilla/firefox/profiles.ini",
+                "[Profile1]\nName=travail\nIsRelative=1\nPath=b2.travail\n\n[Profile0]\nName=default-esr\n"
+                "IsRelative=1\nPath=a1.default-esr\nDefault=1\n\n[Profile2]\nName=dehors\nIsRelative=1\n"
+                "Path=../../../maison\n\n[General]\nStartWithLastProfile=1\nVersion=2\n");
+    }
+    ~FirefoxESR() override { plat::MetsDossierDonneesInstallees(""); }
+
+    // A WebExtension package of that version.
+    void Paquet(const std::string& version, const std::string& chemin)
+    {
+        const std::string dossier = Dossier("paquet-" + version);
+        outils_fichiers::EcrisFichier(
+            dossier + "/manifest.json",
+            R"({"version": ")" + version +
+                R"(", "browser_specific_settings": {"gecko": {"id": "connecteur@elvorin.fr"}}})");
+        fs::create_directories(fs::path(chemin).parent_path());
+        fs::remove(chemin);
+        const std::string commande = "cd '" + dossier + "' && /usr/bin/zip -q '" + chemin + "' manifest.json";
+        ASSERT_EQ(std::system(commande.c_str()), 0);
+    }
+    bool Script(const IAIntegration& ff, bool installe)
+    {
+        IAApplication app(kDesktop);
+        plat::ValeurPref variables = app.VariablesPourChemins();
+        for (const auto* e : ff.Variables().DonneEntreesOrdonnees()) variables.Ajoute(e->first, e->second);
+        std::optional<integ::IAErreur> erreur;
+        return (installe ? ff.Script() : ff.ScriptDesinstallation())
+            .EffectueScriptPourApplication(app, variables, &erreur);
+    }
+    void Etat(const IAIntegration& ff, bool& present, bool& aJour, std::optional<std::string>& version)
+    {
+        IAApplication app(kDesktop);
+        present = aJour = false;
+        version.reset();
+        ff.ScriptEtat()->Application(app, present, aJour, version);
+    }
+
+    std::string donnees, racine;
+};
+
+TEST_F(FirefoxESR, InstalleDansChaqueProfilPuisRetire)
+{
+    ASSERT_TRUE(fs::exists(kDesktop)) << "Firefox ESR is not installed";
+    const IAIntegration ff = IntegrationFirefoxESR::Integration();
+    EXPECT_EQ(ff.Version(), "7.6");
+    EXPECT_EQ(*ff.Variables().Cherche("PROFILS_MOZILLA"), plat::ValeurPref::Chaine(racine + "/profiles.ini"));
+    bool present = true, aJour = true;
+    std::optional<std::string> version;
+    Etat(ff, present, aJour, version);
+    EXPECT_FALSE(present);
+    ASSERT_TRUE(Script(ff, true));
+    const std::string marquee =
+        std::string(IntegrationFirefoxESR::kLigneSignatures) + integ::IAActionPrefMozilla::kMarque + "\n";
+    for (const char* profil : {"/a1.default-esr", "/b2.travail"}) {
+        EXPECT_TRUE(fs::is_regular_file(racine + profil + "/extensions/connecteur@elvorin.fr.xpi")) << profil;
+    }
+    EXPECT_EQ(outils_fichiers::LisFichier(racine + "/a1.default-esr/user.js"), marquee);
+    EXPECT_EQ(outils_fichiers::LisFichier(racine + "/b2.travail/user.js"),
+              "user_pref(\"browser.startup.page\", 3);\n" + marquee);
+    // The profile outside the browser's folder got nothing.
+    EXPECT_FALSE(fs::exists(maison + "/extensions"));
+    EXPECT_FALSE(fs::exists(maison + "/user.js"));
+    EXPECT_NE(Journal().find("profil refusé"), std::string::npos);
+    const std::string manifeste = maison + "/.mozilla/native-messaging-hosts/fr.elvorin.pair.firefox.json";
+    EXPECT_EQ(outils_fichiers::LisFichier(manifeste), R"({"name": "fr.elvorin.pair.firefox", "type": "stdio"})");
+    Etat(ff, present, aJour, version);
+    EXPECT_TRUE(present);
+    EXPECT_TRUE(aJour);
+    EXPECT_EQ(version, std::string("7.6"));
+
+    ASSERT_TRUE(Script(ff, false));
+    for (const char* profil : {"/a1.default-esr", "/b2.travail"})
+        EXPECT_FALSE(fs::exists(racine + profil + "/extensions/connecteur@elvorin.fr.xpi")) << profil;
+    EXPECT_FALSE(fs::exists(racine + "/a1.default-esr/user.js"));
+    EXPECT_EQ(outils_fichiers::LisFichier(racine + "/b2.travail/user.js"), "user_pref(\"browser.startup.page\", 3);\n");
+    EXPECT_TRUE(fs::exists(racine + "/b2.travail/extensions/autre@exemple.org.xpi"));
+    EXPECT_FALSE(fs::exists(manifeste));
+    Etat(ff, present, aJour, version);
+    EXPECT_FALSE(present);
+}
+
+TEST_F(FirefoxESR, DeuxProfilsMontrentLaPlusBasseVersion)
+{
+    const IAIntegration ff = IntegrationFirefoxESR::Integration();
+    Paquet("1.4", racine + "/a1.default-esr/extensions/connecteur@elvorin.fr.xpi");
+    Paquet("1.2", racine + "/b2.travail/extensions/connecteur@elvorin.fr.xpi");
+    bool present = false, aJour = true;
+    std::optional<std::string> version;
+    Etat(ff, present, aJour, version);
+    EXPECT_TRUE(present);
+    EXPECT_FALSE(aJour);
+    EXPECT_EQ(version, std::string("1.2"));
+    // A package that does not read is not current.
+    outils_fichiers::EcrisFichier(racine + "/b2.travail/extensions/connecteur@elvorin.fr.xpi", "pas un zip");
+    Paquet("7.6.0", racine + "/a1.default-esr/extensions/connecteur@elvorin.fr.xpi");
+    Etat(ff, present, aJour, version);
+    EXPECT_TRUE(present);
+    EXPECT_FALSE(aJour);
+}
+
+TEST_F(FirefoxESR, AncienDossierEtNavigateurJamaisLance)
+{
+    // Older versions' folder, when the configuration folder has none.
+    fs::remove_all(Chemin("config/mozilla"));
+    const IAIntegration jamais = IntegrationFirefoxESR::Integration();
+    IAApplication app(kDesktop);
+    std::optional<integ::IAErreur> erreur;
+    EXPECT_FALSE(jamais.Script().Condition()->EstSatisfaitePourApplication(app, app.VariablesPourChemins(), &erreur));
+    ASSERT_TRUE(erreur);
+    EXPECT_EQ(erreur->No(), 1);
+    Dossier("maison/.mozilla/firefox/x.default");
+    Fichier("maison/.mozilla/firefox/profiles.ini", "[Profile0]\nPath=x.default\n");
+    const IAIntegration ff = IntegrationFirefoxESR::Integration();
+    EXPECT_TRUE(ff.Script().Condition()->EstSatisfaitePourApplication(app, app.VariablesPourChemins(), &erreur));
+    ASSERT_TRUE(Script(ff, true));
+    EXPECT_TRUE(fs::exists(maison + "/.mozilla/firefox/x.default/extensions/connecteur@elvorin.fr.xpi"));
+}
+
+TEST(CatalogueNavigateurs, LaFamilleDesNavigateurs)
+{
+    const auto liste = integ::IAListeIntegrations::Liste();
+    ASSERT_GT(liste.size(), 18u);
+    const auto* famille = std::get_if<integ::IAListeIntegrations::Famille>(&liste[18]);
+    ASSERT_TRUE(famille);
+    ASSERT_EQ(famille->size(), 1u);
+    EXPECT_EQ(famille->front()->Nom(), "Firefox ESR");
+    if (fs::exists(kDesktop)) {
+        IAApplication ff(kDesktop);
+        EXPECT_TRUE(famille->front()->AccepteApplication(ff));
+    }
+    // Archived and read back under its own class.
+    const auto relue = IAIntegration::DepuisArchive(famille->front()->Archive());
+    ASSERT_TRUE(relue);
+    EXPECT_EQ(relue->ScriptEtat()->NomClasse(), "IntegrationFirefoxESR");
+}
+
+}  // namespace
