@@ -2,13 +2,21 @@
 // of the test's (the real browser's run is the end-to-end test): the
 // package into every listed profile, the marked «user.js» line, the
 // native-messaging manifest; the state; removal leaving no file of ours.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 #include "integration/trousse/IAActionPrefMozilla.h"
 #include "integration/trousse/IAApplication.h"
 #include "integration/trousse/IAIntegration.h"
 #include "integration/trousse/IAListeIntegrations.h"
 #include "integration/trousse/IntegrationFirefoxESR.h"
+#include "integration/trousse/ProfilsMozilla.h"
 #include "platform/sys/Dossiers.h"
 #include "tests/integration/trousse/EssaiTrousse.h"
 
@@ -50,7 +58,7 @@ protected:
         const std::string dossier = Dossier("paquet-" + version);
         outils_fichiers::EcrisFichier(
             dossier + "/manifest.json",
-            R"({"version": ")" + version +
+            R"({"manifest_version": 2, "name": "Elvorin", "version": ")" + version +
                 R"(", "browser_specific_settings": {"gecko": {"id": "connecteur@elvorin.fr"}}})");
         fs::create_directories(fs::path(chemin).parent_path());
         fs::remove(chemin);
@@ -153,6 +161,82 @@ TEST_F(FirefoxESR, AncienDossierEtNavigateurJamaisLance)
     EXPECT_TRUE(ff.Script().Condition()->EstSatisfaitePourApplication(app, app.VariablesPourChemins(), &erreur));
     ASSERT_TRUE(Script(ff, true));
     EXPECT_TRUE(fs::exists(maison + "/.mozilla/firefox/x.default/extensions/connecteur@elvorin.fr.xpi"));
+}
+
+// The real browser on a home of the test's: its profile made by the
+// browser itself, the connector installed through the description, then
+// the browser started headless on that profile records the package of the
+// profile in its add-on database («extensions.json»); after removal, a new
+// start records it no more and the profile holds no file of ours.
+class FirefoxESRReel : public FirefoxESR {
+protected:
+    // Starts the browser on the profile, waits until its add-on database
+    // answers `attendu` (or 90 s), then stops it; the database's text.
+    std::string Demarre(const std::string& profil, const std::function<bool(const std::string&)>& attendu)
+    {
+        const std::string base = profil + "/extensions.json";
+        fs::remove(base);
+        std::vector<std::string> args = {ELVORIN_FIREFOX_ESR, "--headless", "-no-remote",
+                                         "-profile",          profil,       "about:blank"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        EXPECT_EQ(::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+        std::string texte;
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (std::chrono::steady_clock::now() < fin) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            texte = fs::exists(base) ? outils_fichiers::LisFichier(base) : std::string();
+            if (!texte.empty() && attendu(texte)) break;
+        }
+        // A moment more, so that the database is written whole.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        texte = fs::exists(base) ? outils_fichiers::LisFichier(base) : std::string();
+        ::kill(pid, SIGTERM);
+        int statut = 0;
+        ::waitpid(pid, &statut, 0);
+        return texte;
+    }
+};
+
+TEST_F(FirefoxESRReel, LeNavigateurTrouveLeConnecteurDuProfil)
+{
+#ifndef ELVORIN_FIREFOX_ESR
+    GTEST_FAIL() << "firefox-esr is not installed (scripts/test installs it)";
+#else
+    fs::remove_all(Chemin("config/mozilla"));
+    outils_fichiers::VariableTemporaire configuration("XDG_CONFIG_HOME", nullptr);
+    const std::string commande = std::string(ELVORIN_FIREFOX_ESR) + " --headless -CreateProfile essai >/dev/null 2>&1";
+    ASSERT_EQ(std::system(commande.c_str()), 0);
+    const IAIntegration ff = IntegrationFirefoxESR::Integration();
+    const std::string ini = ff.Variables().Cherche("PROFILS_MOZILLA")->DonneChaine();
+    ASSERT_EQ(ini, maison + "/.config/mozilla/firefox/profiles.ini");
+    ASSERT_TRUE(Script(ff, true));
+    const auto profils = integ::ProfilsMozilla::Dossiers(ini);
+    ASSERT_EQ(profils.size(), 1u);
+    ASSERT_TRUE(fs::exists(profils[0] + "/extensions/connecteur@elvorin.fr.xpi"));
+    const auto avecConnecteur = [](const std::string& t) {
+        return t.find("connecteur@elvorin.fr") != std::string::npos;
+    };
+    const std::string base = Demarre(profils[0], avecConnecteur);
+    EXPECT_TRUE(avecConnecteur(base)) << base.substr(0, 2000);
+    // Our entry of the database (up to the next add-on's): found in the profile, accepted unsigned
+    // (the user.js line), and kept disabled until the user enables it.
+    const size_t debut = base.find("\"id\":\"connecteur@elvorin.fr\"");
+    ASSERT_NE(debut, std::string::npos) << base.substr(0, 2000);
+    const std::string entree = base.substr(debut, base.find("\"syncGUID\"", debut + 30) - debut);
+    for (const char* champ :
+         {"\"location\":\"app-profile\"", "\"appDisabled\":false", "\"signedState\":0", "\"userDisabled\":true"})
+        EXPECT_NE(entree.find(champ), std::string::npos) << champ << " " << entree.substr(0, 2000);
+
+    ASSERT_TRUE(Script(ff, false));
+    EXPECT_FALSE(fs::exists(profils[0] + "/extensions/connecteur@elvorin.fr.xpi"));
+    EXPECT_FALSE(fs::exists(profils[0] + "/user.js"));
+    EXPECT_FALSE(fs::exists(maison + "/.mozilla/native-messaging-hosts/fr.elvorin.pair.firefox.json"));
+    const std::string apres = Demarre(profils[0], [&](const std::string& t) { return !avecConnecteur(t); });
+    EXPECT_FALSE(avecConnecteur(apres)) << apres.substr(0, 2000);
+#endif
 }
 
 TEST(CatalogueNavigateurs, LaFamilleDesNavigateurs)
