@@ -91,9 +91,14 @@ bool IAActionPaquetMozilla::ExecuteAvecVariables(const plat::ValeurPref& variabl
             continue;
         }
         fs::create_directory(dossier, ec);
-        if (fs::is_directory(fs::symlink_status(cible, ec)) ||
-            !UtilJSONPreferences::RemplaceFichier(cible.string(), octets))
+        // A link could lead out of the profile: never written through.
+        const fs::file_status etat = fs::symlink_status(cible, ec);
+        if (fs::is_symlink(etat) || fs::is_directory(etat)) {
+            log.Log("IAActionPaquetMozilla - " + cible.string() + " n'est pas un fichier du profil, laissé tel quel");
             reussi = false;
+            continue;
+        }
+        if (!UtilJSONPreferences::RemplaceFichier(cible.string(), octets)) reussi = false;
     }
     return reussi;
 }

@@ -5,7 +5,8 @@
 // reads from a profile; or removes that file from every profile. Only the
 // file of that name is touched: other extensions and the «extensions»
 // folder (the program's own) stay. An «extensions» that is a link or no
-// folder is not written through. A copy is written whole or not at all.
+// folder, or a link at the package's name, is not written through (the
+// step fails). A copy is written whole or not at all.
 //
 // Putting succeeds when every listed profile holds the package afterwards
 // and there is at least one profile; removing succeeds when none holds it.

@@ -60,6 +60,12 @@ bool IAActionPrefMozilla::ExecuteAvecVariables(const plat::ValeurPref& variables
         std::error_code ec;
         const bool existe = fs::exists(fs::symlink_status(fichier, ec));
         if (!existe && !monAjoute) continue;
+        // A link could lead out of the profile: never written through.
+        if (fs::is_symlink(fs::symlink_status(fichier, ec)) || (existe && !fs::is_regular_file(fichier, ec))) {
+            log.Log("IAActionPrefMozilla - " + fichier + " n'est pas un fichier du profil, laissé tel quel");
+            reussi = false;
+            continue;
+        }
         std::string texte;
         if (existe) {
             std::ifstream f(fichier, std::ios::binary);

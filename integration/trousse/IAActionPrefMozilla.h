@@ -5,7 +5,8 @@
 // « // Elvorin» after it, and only a line exactly so marked is removed, so
 // the user's own lines, even the same preference, stay as they are. A
 // «user.js» the removal leaves empty is deleted (the profile holds no file
-// of ours). Each file is replaced whole or not at all.
+// of ours). Each file is replaced whole or not at all; a «user.js» that is a
+// link or no plain file is left as it is (the step fails).
 //
 // Adding succeeds when every listed profile holds the line afterwards and
 // there is at least one profile; removing succeeds when none holds it.

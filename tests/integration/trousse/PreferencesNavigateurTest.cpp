@@ -9,6 +9,7 @@
 #include "integration/trousse/DesinstalleDeJSONPreferences.h"
 #include "integration/trousse/EcrireFichierExternalExtensionsJSON.h"
 #include "integration/trousse/EffacerExternalExtensionJSON.h"
+#include "integration/trousse/IAActionPaquetMozilla.h"
 #include "integration/trousse/IAActionPrefMozilla.h"
 #include "integration/trousse/IAGestionRessources.h"
 #include "integration/trousse/InstalleDeJSONPreferences.h"
@@ -283,6 +284,55 @@ TEST_F(ProfilsMozilla, PrefMozillaDansChaqueProfil)
     // The file of ours alone is gone; the user's keeps its own line.
     EXPECT_FALSE(fs::exists(racine + "/a.default/user.js"));
     EXPECT_EQ(outils_fichiers::LisFichier(racine + "/b.autre/user.js"), "user_pref(\"x\", 2);\n");
+}
+
+TEST_F(ProfilsMozilla, LiensDesProfilsJamaisSuivis)
+{
+    using integ::IAActionPrefMozilla;
+    const std::string racine = Dossier("maison/.mozilla/firefox");
+    Dossier("maison/.mozilla/firefox/a.default");
+    const std::string dehors = Fichier("dehors/user.js", "user_pref(\"x\", 1);\n");
+    fs::create_symlink(dehors, racine + "/a.default/user.js");
+    outils_fichiers::EcrisFichier(racine + "/profiles.ini", "[Profile0]\nPath=a.default\n");
+    const ValeurPref vars = ValeurPref::DeDictionnaire();
+    EXPECT_FALSE(IAActionPrefMozilla::ActionAjoute("~/.mozilla/firefox/profiles.ini", "user_pref(\"y\", 2);")
+                     ->ExecuteAvecVariables(vars));
+    EXPECT_EQ(outils_fichiers::LisFichier(dehors), "user_pref(\"x\", 1);\n");
+    EXPECT_NE(Journal().find("n'est pas un fichier du profil"), std::string::npos);
+}
+
+TEST_F(ProfilsMozilla, PaquetDansChaqueProfil)
+{
+    using integ::IAActionPaquetMozilla;
+    const std::string racine = Dossier("maison/.mozilla/firefox");
+    Dossier("maison/.mozilla/firefox/a.default");
+    Dossier("maison/.mozilla/firefox/b.autre/extensions");
+    Fichier("maison/.mozilla/firefox/b.autre/extensions/autre@exemple.org.xpi", "autre");
+    const std::string paquet = Fichier("paquet.xpi", "PK paquet");
+    const std::string ini = racine + "/profiles.ini";
+    outils_fichiers::EcrisFichier(ini, "[Profile0]\nPath=a.default\n[Profile1]\nPath=b.autre\n");
+    const ValeurPref vars = ValeurPref::DeDictionnaire();
+    ASSERT_TRUE(IAActionPaquetMozilla::ActionPlace(ini, paquet, "c@e.xpi")->ExecuteAvecVariables(vars));
+    EXPECT_EQ(outils_fichiers::LisFichier(racine + "/a.default/extensions/c@e.xpi"), "PK paquet");
+    EXPECT_EQ(outils_fichiers::LisFichier(racine + "/b.autre/extensions/c@e.xpi"), "PK paquet");
+    EXPECT_EQ(IAActionPaquetMozilla::PaquetsInstalles(ini, "c@e.xpi").size(), 2u);
+    // Refused: no package, a name with a folder, no profile.
+    EXPECT_FALSE(IAActionPaquetMozilla::ActionPlace(ini, Chemin("absent.xpi"), "c@e.xpi")->ExecuteAvecVariables(vars));
+    EXPECT_FALSE(IAActionPaquetMozilla::ActionPlace(ini, paquet, "../c@e.xpi")->ExecuteAvecVariables(vars));
+    EXPECT_FALSE(IAActionPaquetMozilla::ActionPlace(Chemin("absent/profiles.ini"), paquet, "c@e.xpi")
+                     ->ExecuteAvecVariables(vars));
+    ASSERT_TRUE(IAActionPaquetMozilla::ActionRetire(ini, "c@e.xpi")->ExecuteAvecVariables(vars));
+    EXPECT_TRUE(IAActionPaquetMozilla::PaquetsInstalles(ini, "c@e.xpi").empty());
+    EXPECT_TRUE(fs::exists(racine + "/b.autre/extensions/autre@exemple.org.xpi"));
+    // A link at the package's name, or an «extensions» that is a link, is
+    // never written through.
+    const std::string dehors = Fichier("dehors/cible", "à garder");
+    fs::create_symlink(dehors, racine + "/a.default/extensions/c@e.xpi");
+    fs::remove_all(racine + "/b.autre/extensions");
+    fs::create_directory_symlink(Chemin("dehors"), racine + "/b.autre/extensions");
+    EXPECT_FALSE(IAActionPaquetMozilla::ActionPlace(ini, paquet, "c@e.xpi")->ExecuteAvecVariables(vars));
+    EXPECT_EQ(outils_fichiers::LisFichier(dehors), "à garder");
+    EXPECT_FALSE(fs::exists(Chemin("dehors/c@e.xpi")));
 }
 
 }  // namespace
