@@ -10,6 +10,7 @@
 #include "integration/trousse/IntegrationLibreOffice7.h"
 #include "integration/trousse/IntegrationNeoOffice3.h"
 #include "integration/trousse/IntegrationOpenOffice3.h"
+#include "integration/trousse/IntegrationThunderbirdESR.h"
 
 namespace integ {
 
@@ -45,6 +46,9 @@ std::vector<IAListeIntegrations::Element> Construit()
     liste.emplace_back(Une(IntegrationNeoOffice3::Integration()));
     liste.emplace_back(Une(IntegrationOpenOffice3::Integration()));
     liste.emplace_back(Une(IntegrationQuarkXPress6::IntegrationAvecVersionMajeureMinMax(6, 10)));
+    // The mail clients' family: the other desktop's generations are still
+    // to come before Debian's.
+    liste.emplace_back(IAListeIntegrations::Famille{Une(IntegrationThunderbirdESR::Integration())});
     // The browsers' family: the other desktop's generations are still to
     // come before Debian's.
     liste.emplace_back(IAListeIntegrations::Famille{Une(IntegrationFirefoxESR::Integration())});
@@ -72,6 +76,7 @@ void IAListeIntegrations::EnregistreClasses()
         IntegrationUtil::EnregistreLecteurs<IntegrationLibreOffice3>();
         IntegrationUtil::EnregistreLecteurs<IntegrationLibreOffice7>();
         IntegrationUtil::EnregistreLecteurs<IntegrationFirefoxESR>();
+        IntegrationUtil::EnregistreLecteurs<IntegrationThunderbirdESR>();
         IntegrationUtil::EnregistreLecteurs<IntegrationChromium>();
         EnregistreTable(std::make_index_sequence<IntegrationHoteDeTable::kNbLignes>());
     });

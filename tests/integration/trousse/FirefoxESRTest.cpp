@@ -16,6 +16,7 @@
 #include "integration/trousse/IAIntegration.h"
 #include "integration/trousse/IAListeIntegrations.h"
 #include "integration/trousse/IntegrationFirefoxESR.h"
+#include "integration/trousse/IntegrationThunderbirdESR.h"
 #include "integration/trousse/ProfilsMozilla.h"
 #include "platform/sys/Dossiers.h"
 #include "tests/integration/trousse/EssaiTrousse.h"
@@ -239,22 +240,73 @@ TEST_F(FirefoxESRReel, LeNavigateurTrouveLeConnecteurDuProfil)
 #endif
 }
 
-TEST(CatalogueNavigateurs, LaFamilleDesNavigateurs)
+// Debian's mail client, absent from this machine: the same steps into a
+// profile tree of the test's in «~/.thunderbird», its manifest in the mail
+// client's own folder, on a desktop entry of the test's.
+TEST_F(FirefoxESR, LeClientDeCourrielSurUnArbreDEssai)
+{
+    Paquet("7.6.0",
+           Chemin("donnees/Integration/Donnees/Installer dans Thunderbird/Installation.Elvorin.Thunderbird.xpi"));
+    Fichier("donnees/Integration/Donnees/NativeMessaging/fr.elvorin.pair.thunderbird.json", R"({"name": "tb"})");
+    const std::string entree =
+        Fichier("applications/thunderbird.desktop",
+                "[Desktop Entry]\nType=Application\nName=Thunderbird\nExec=/usr/bin/thunderbird %u\n");
+    IAApplication app(entree);
+    std::optional<integ::IAErreur> erreur;
+    // Never started: error 1.
+    const IAIntegration jamais = integ::IntegrationThunderbirdESR::Integration();
+    EXPECT_FALSE(jamais.Script().Condition()->EstSatisfaitePourApplication(app, app.VariablesPourChemins(), &erreur));
+    ASSERT_TRUE(erreur);
+    EXPECT_EQ(erreur->No(), 1);
+    Dossier("maison/.thunderbird/q7.default-esr");
+    Fichier("maison/.thunderbird/profiles.ini", "[Profile0]\nName=default-esr\nIsRelative=1\nPath=q7.default-esr\n");
+    const IAIntegration tb = integ::IntegrationThunderbirdESR::Integration();
+    EXPECT_EQ(tb.Version(), "7.6");
+    EXPECT_TRUE(tb.Script().Condition()->EstSatisfaitePourApplication(app, app.VariablesPourChemins(), &erreur));
+    plat::ValeurPref variables = app.VariablesPourChemins();
+    for (const auto* e : tb.Variables().DonneEntreesOrdonnees()) variables.Ajoute(e->first, e->second);
+    ASSERT_TRUE(tb.Script().EffectueScriptPourApplication(app, variables, &erreur));
+    const std::string profil = maison + "/.thunderbird/q7.default-esr";
+    EXPECT_TRUE(fs::is_regular_file(profil + "/extensions/connecteur@elvorin.fr.xpi"));
+    EXPECT_TRUE(fs::is_regular_file(profil + "/user.js"));
+    const std::string manifeste = maison + "/.thunderbird/native-messaging-hosts/fr.elvorin.pair.thunderbird.json";
+    EXPECT_EQ(outils_fichiers::LisFichier(manifeste), R"({"name": "tb"})");
+    bool present = false, aJour = false;
+    std::optional<std::string> version;
+    tb.ScriptEtat()->Application(app, present, aJour, version);
+    EXPECT_TRUE(present && aJour);
+    EXPECT_EQ(version, std::string("7.6"));
+    ASSERT_TRUE(tb.ScriptDesinstallation().EffectueScriptPourApplication(app, variables, &erreur));
+    EXPECT_FALSE(fs::exists(profil + "/extensions/connecteur@elvorin.fr.xpi"));
+    EXPECT_FALSE(fs::exists(profil + "/user.js"));
+    EXPECT_FALSE(fs::exists(manifeste));
+    tb.ScriptEtat()->Application(app, present, aJour, version);
+    EXPECT_FALSE(present);
+}
+
+TEST(CatalogueNavigateurs, LesFamillesDuCourrielEtDesNavigateurs)
 {
     const auto liste = integ::IAListeIntegrations::Liste();
-    ASSERT_GT(liste.size(), 18u);
-    const auto* famille = std::get_if<integ::IAListeIntegrations::Famille>(&liste[18]);
-    ASSERT_TRUE(famille);
-    ASSERT_EQ(famille->size(), 1u);
-    EXPECT_EQ(famille->front()->Nom(), "Firefox ESR");
+    ASSERT_GT(liste.size(), 19u);
+    const struct {
+        size_t rang;
+        const char* nom;
+        const char* classe;
+    } familles[] = {{18, "Thunderbird", "IntegrationThunderbirdESR"}, {19, "Firefox ESR", "IntegrationFirefoxESR"}};
+    for (const auto& f : familles) {
+        const auto* famille = std::get_if<integ::IAListeIntegrations::Famille>(&liste[f.rang]);
+        ASSERT_TRUE(famille) << f.nom;
+        ASSERT_EQ(famille->size(), 1u);
+        EXPECT_EQ(famille->front()->Nom(), f.nom);
+        // Archived and read back under its own class.
+        const auto relue = IAIntegration::DepuisArchive(famille->front()->Archive());
+        ASSERT_TRUE(relue);
+        EXPECT_EQ(relue->ScriptEtat()->NomClasse(), f.classe);
+    }
     if (fs::exists(kDesktop)) {
         IAApplication ff(kDesktop);
-        EXPECT_TRUE(famille->front()->AccepteApplication(ff));
+        EXPECT_TRUE(std::get<integ::IAListeIntegrations::Famille>(liste[19]).front()->AccepteApplication(ff));
     }
-    // Archived and read back under its own class.
-    const auto relue = IAIntegration::DepuisArchive(famille->front()->Archive());
-    ASSERT_TRUE(relue);
-    EXPECT_EQ(relue->ScriptEtat()->NomClasse(), "IntegrationFirefoxESR");
 }
 
 }  // namespace
