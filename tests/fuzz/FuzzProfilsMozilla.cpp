@@ -17,7 +17,8 @@ namespace {
 
 const std::string& Racine()
 {
-    static const std::string racine = [] {
+    // Never destroyed: the clean-up at exit still reads it.
+    static const std::string* const racine = new std::string([] {
         char modele[] = "/tmp/fuzz-profils-XXXXXX";
         const char* d = ::mkdtemp(modele);
         const std::string r = d ? std::filesystem::canonical(d).string() : "/nonexistent";
@@ -30,8 +31,8 @@ const std::string& Racine()
         integ::IALog_::Partagee().MetsChemin(r + "/journal.log");
         std::atexit([] { std::filesystem::remove_all(std::filesystem::path(Racine()).parent_path()); });
         return r + "/racine";
-    }();
-    return racine;
+    }());
+    return *racine;
 }
 
 }  // namespace
