@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "integration/trousse/DesinstalleDeJSONPreferences.h"
+#include "integration/trousse/EcrireFichierExternalExtensionsJSON.h"
+#include "integration/trousse/EffacerExternalExtensionJSON.h"
 #include "integration/trousse/IAActionAlias.h"
 #include "integration/trousse/IAActionChangePermission.h"
 #include "integration/trousse/IAActionCommandeUNIX.h"
@@ -13,8 +16,11 @@
 #include "integration/trousse/IAActionMetsPreferences.h"
 #include "integration/trousse/IAActionNonLogique.h"
 #include "integration/trousse/IAActionOuLogique.h"
+#include "integration/trousse/IAActionPaquetMozilla.h"
+#include "integration/trousse/IAActionPrefMozilla.h"
 #include "integration/trousse/IAActionSi.h"
 #include "integration/trousse/IARepartiteurExecuteurAction.h"
+#include "integration/trousse/InstalleDeJSONPreferences.h"
 
 namespace integ {
 
@@ -67,6 +73,12 @@ std::unique_ptr<IAAction> IAAction::Lis(plat::LectureArchiveSequentielle& lectur
         {"IAActionFichierExiste", &IAActionFichierExiste::LisValeurs, nullptr},
         {"IAActionCommandeUNIX", &IAActionCommandeUNIX::LisValeurs, nullptr},
         {"IAActionMetsPreferences", &IAActionMetsPreferences::LisValeurs, nullptr},
+        {"IAActionPrefMozilla", &IAActionPrefMozilla::LisValeurs, nullptr},
+        {"IAActionPaquetMozilla", &IAActionPaquetMozilla::LisValeurs, nullptr},
+        {"InstalleDeJSONPreferences", &InstalleDeJSONPreferences::LisValeurs, nullptr},
+        {"DesinstalleDeJSONPreferences", &DesinstalleDeJSONPreferences::LisValeurs, nullptr},
+        {"EcrireFichierExternalExtensionsJSON", &EcrireFichierExternalExtensionsJSON::LisValeurs, nullptr},
+        {"EffacerExternalExtensionJSON", &EffacerExternalExtensionJSON::LisValeurs, nullptr},
         {"IAActionOuLogique", nullptr, &IAActionOuLogique::LisValeurs},
         {"IAActionEtLogique", nullptr, &IAActionEtLogique::LisValeurs},
         {"IAActionNonLogique", nullptr, &IAActionNonLogique::LisValeurs},
@@ -107,6 +119,12 @@ std::unique_ptr<IAAction> IAAction::DepuisArchive(const plat::ArchiveCles& archi
         {"IAActionFichierExiste", &IAActionFichierExiste::LisCles, nullptr},
         {"IAActionCommandeUNIX", &IAActionCommandeUNIX::LisCles, nullptr},
         {"IAActionMetsPreferences", &IAActionMetsPreferences::LisCles, nullptr},
+        {"IAActionPrefMozilla", &IAActionPrefMozilla::LisCles, nullptr},
+        {"IAActionPaquetMozilla", &IAActionPaquetMozilla::LisCles, nullptr},
+        {"InstalleDeJSONPreferences", &InstalleDeJSONPreferences::LisCles, nullptr},
+        {"DesinstalleDeJSONPreferences", &DesinstalleDeJSONPreferences::LisCles, nullptr},
+        {"EcrireFichierExternalExtensionsJSON", &EcrireFichierExternalExtensionsJSON::LisCles, nullptr},
+        {"EffacerExternalExtensionJSON", &EffacerExternalExtensionJSON::LisCles, nullptr},
         {"IAActionOuLogique", nullptr, &IAActionOuLogique::LisCles},
         {"IAActionEtLogique", nullptr, &IAActionEtLogique::LisCles},
         {"IAActionNonLogique", nullptr, &IAActionNonLogique::LisCles},

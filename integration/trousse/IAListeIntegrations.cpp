@@ -3,11 +3,14 @@
 #include <mutex>
 #include <utility>
 
+#include "integration/trousse/IntegrationChromium.h"
+#include "integration/trousse/IntegrationFirefoxESR.h"
 #include "integration/trousse/IntegrationHoteDeTable.h"
 #include "integration/trousse/IntegrationLibreOffice3.h"
 #include "integration/trousse/IntegrationLibreOffice7.h"
 #include "integration/trousse/IntegrationNeoOffice3.h"
 #include "integration/trousse/IntegrationOpenOffice3.h"
+#include "integration/trousse/IntegrationThunderbirdESR.h"
 
 namespace integ {
 
@@ -43,11 +46,20 @@ std::vector<IAListeIntegrations::Element> Construit()
     liste.emplace_back(Une(IntegrationNeoOffice3::Integration()));
     liste.emplace_back(Une(IntegrationOpenOffice3::Integration()));
     liste.emplace_back(Une(IntegrationQuarkXPress6::IntegrationAvecVersionMajeureMinMax(6, 10)));
+    // The mail clients' family: the other desktop's generations are still
+    // to come before Debian's.
+    liste.emplace_back(IAListeIntegrations::Famille{Une(IntegrationThunderbirdESR::Integration())});
+    // The browsers' family: the other desktop's generations are still to
+    // come before Debian's.
+    liste.emplace_back(IAListeIntegrations::Famille{Une(IntegrationFirefoxESR::Integration())});
     for (const char* c :
          {"IntegrationEntourage2004", "IntegrationEntourage2008", "IntegrationOutlook2011", "IntegrationExcel2004",
           "IntegrationExcel2008", "IntegrationExcel2011", "IntegrationPowerPoint2004", "IntegrationPowerPoint2008",
           "IntegrationPowerPoint2011", "IntegrationWord2004", "IntegrationWord2008", "IntegrationWord2011"})
         ligne(c);
+    // The Chrome family: the other desktop's generations are still to come
+    // before Debian's.
+    liste.emplace_back(IAListeIntegrations::Famille{Une(IntegrationChromium::Integration())});
     return liste;
 }
 
@@ -63,6 +75,9 @@ void IAListeIntegrations::EnregistreClasses()
         IntegrationUtil::EnregistreLecteurs<IntegrationNeoOffice3>();
         IntegrationUtil::EnregistreLecteurs<IntegrationLibreOffice3>();
         IntegrationUtil::EnregistreLecteurs<IntegrationLibreOffice7>();
+        IntegrationUtil::EnregistreLecteurs<IntegrationFirefoxESR>();
+        IntegrationUtil::EnregistreLecteurs<IntegrationThunderbirdESR>();
+        IntegrationUtil::EnregistreLecteurs<IntegrationChromium>();
         EnregistreTable(std::make_index_sequence<IntegrationHoteDeTable::kNbLignes>());
     });
 }

@@ -6,6 +6,9 @@
 #include <chrono>
 
 #include "base/io/DossierPreferences.h"
+#include "integration/trousse/DesinstalleDeJSONPreferences.h"
+#include "integration/trousse/EcrireFichierExternalExtensionsJSON.h"
+#include "integration/trousse/EffacerExternalExtensionJSON.h"
 #include "integration/trousse/IAActionCommandeUNIX.h"
 #include "integration/trousse/IAActionCreeDossier.h"
 #include "integration/trousse/IAActionEfface.h"
@@ -14,8 +17,11 @@
 #include "integration/trousse/IAActionMetsPreferences.h"
 #include "integration/trousse/IAActionNonLogique.h"
 #include "integration/trousse/IAActionOuLogique.h"
+#include "integration/trousse/IAActionPaquetMozilla.h"
+#include "integration/trousse/IAActionPrefMozilla.h"
 #include "integration/trousse/IAActionSi.h"
 #include "integration/trousse/IATacheUnix.h"
+#include "integration/trousse/InstalleDeJSONPreferences.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "tests/integration/trousse/EssaiTrousse.h"
 
@@ -285,6 +291,14 @@ TEST_F(Logiques, ChaqueActionRelueDeSonArchive)
     actions.push_back(IAActionCommandeUNIX::ActionAvecCommande("/bin/true"));
     actions.push_back(IAActionMetsPreferences::ActionAvecClefDouble("k", 2.5, "fr.elvorin.essai"));
     actions.push_back(IAActionMetsPreferences::ActionAvecClefBool("k", true, "fr.elvorin.essai"));
+    actions.push_back(IAActionPrefMozilla::ActionAjoute("~/.mozilla/firefox/profiles.ini", "user_pref(\"a\", 1);"));
+    actions.push_back(IAActionPrefMozilla::ActionRetire("${BASE}/profiles.ini", "user_pref(\"b\", 2);"));
+    actions.push_back(IAActionPaquetMozilla::ActionPlace("${PROFILS}", "${D}/a.xpi", "a@b.xpi"));
+    actions.push_back(IAActionPaquetMozilla::ActionRetire("~/.mozilla/firefox/profiles.ini", "a@b.xpi"));
+    actions.push_back(InstalleDeJSONPreferences::Action());
+    actions.push_back(DesinstalleDeJSONPreferences::Action());
+    actions.push_back(EcrireFichierExternalExtensionsJSON::ActionAvecChemin("~/a/external_extensions.json"));
+    actions.push_back(EffacerExternalExtensionJSON::ActionAvecChemin("${CHEMIN_APP}/external_extensions.json"));
     actions.push_back(IAActionSi::ActionAvecConditionActions(
         Vrai(), Liste(Trace("a"), Faux(), IAActionNonLogique::ActionAvecAction(nullptr))));
     actions.push_back(IAActionOuLogique::ActionAvecActions(Liste(Vrai(), Faux(), Trace("b"))));

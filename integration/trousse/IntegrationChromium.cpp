@@ -1,0 +1,121 @@
+#include "integration/trousse/IntegrationChromium.h"
+
+#include <filesystem>
+
+#include "integration/trousse/EcrireFichierExternalExtensionsJSON.h"
+#include "integration/trousse/EffacerExternalExtensionJSON.h"
+#include "integration/trousse/GestionVariables.h"
+#include "integration/trousse/IAActionCopie.h"
+#include "integration/trousse/IAActionCreeDossier.h"
+#include "integration/trousse/IAActionEfface.h"
+#include "integration/trousse/IAGestionRessources.h"
+#include "integration/trousse/UtilJSONPreferences.h"
+#include "platform/sys/Dossiers.h"
+
+namespace integ {
+
+namespace fs = std::filesystem;
+using plat::ValeurPref;
+
+namespace {
+
+constexpr char kManifesteNatif[] = "${D}/NativeMessaging/fr.elvorin.pair.chromium.json";
+
+}  // namespace
+
+std::string IntegrationChromium::DossierChromium()
+{
+    return plat::DossierConfigurationUtilisateurReel() + "/chromium";
+}
+
+IAIntegration IntegrationChromium::Integration()
+{
+    IntegrationChromium b;
+    b.MetsInstallationEnRoot(false);
+    b.MetsNomApplication("Chromium");
+    b.MetsIdentificateurApplication("chromium");
+    b.MetsExtensionFichier("html");
+    b.MetsClefPourVersion("programme:--version");
+    b.MetsVersionMajeureMin(100);
+    b.MetsPrecisionMin(1);
+    b.MetsPrecisionMax(1);
+    b.MetsConditionInstallation(IACondition::ConditionAvecDossier("chromium", 2, 1, IAErreur(1)));
+    ValeurPref variables = ValeurPref::DeDictionnaire();
+    variables.Ajoute("DOSSIER_CHROMIUM", ValeurPref::Chaine(DossierChromium()));
+    b.AjouteVariables(variables);
+    const std::string externes = "${DOSSIER_CHROMIUM}/External Extensions";
+    const std::string paquet = externes + "/" + UtilJSONPreferences::kNomFichierInstallation;
+    const std::string fichier = externes + "/external_extensions.json";
+    const std::string natifs = "${DOSSIER_CHROMIUM}/NativeMessagingHosts";
+    const std::string manifeste = natifs + "/fr.elvorin.pair.chromium.json";
+    b.AjouteActionInstallation(IAActionCreeDossier::ActionAvecChemin(externes, 0755, true));
+    b.AjouteActionInstallation(IAActionCopie::ActionAvecSource(UtilJSONPreferences::kCheminPaquet, paquet));
+    b.AjouteActionInstallation(EcrireFichierExternalExtensionsJSON::ActionAvecChemin(fichier));
+    b.AjouteActionInstallation(IAActionCreeDossier::ActionAvecChemin(natifs, 0755, true));
+    b.AjouteActionInstallation(IAActionCopie::ActionAvecSource(kManifesteNatif, manifeste));
+    b.AjouteActionDesinstallation(EffacerExternalExtensionJSON::ActionAvecChemin(fichier));
+    b.AjouteActionDesinstallation(IAActionEfface::ActionAvecFichier(paquet));
+    b.AjouteActionDesinstallation(IAActionEfface::ActionAvecFichier(manifeste));
+    return b.IntegrationUtil::Integration();
+}
+
+std::string IntegrationChromium::Version() const
+{
+    const auto manifeste = UtilJSONPreferences::LisManifestePaquet(UtilJSONPreferences::kCheminPaquet,
+                                                                   IAGestionRessources::Partagee().Variables());
+    const auto version = manifeste ? UtilJSONPreferences::TrouveVersionDansManifest(*manifeste) : std::nullopt;
+    return version ? version->Chaine() : std::string();
+}
+
+std::optional<std::pair<IANumeroVersion, bool>> IntegrationChromium::EntreeConnecteur(const ValeurPref& preferences)
+{
+    const ValeurPref* extensions = preferences.EstDictionnaire() ? preferences.Cherche("extensions") : nullptr;
+    const ValeurPref* reglages =
+        extensions && extensions->EstDictionnaire() ? extensions->Cherche("settings") : nullptr;
+    const ValeurPref* entree =
+        reglages && reglages->EstDictionnaire() ? reglages->Cherche(UtilJSONPreferences::kCleInstallation) : nullptr;
+    if (!entree || !entree->EstDictionnaire()) return std::nullopt;
+    std::optional<IANumeroVersion> version;
+    if (const ValeurPref* m = entree->Cherche("manifest"); m && m->EstDictionnaire())
+        if (const ValeurPref* v = m->Cherche("version"); v && v->EstChaine())
+            version = IANumeroVersion::VersionAvecChaine(v->DonneChaine());
+    if (const ValeurPref* p = entree->Cherche("path"); !version && p && p->EstChaine())
+        version = IANumeroVersion::VersionAvecChaine(fs::path(p->DonneChaine()).filename().string());
+    const ValeurPref* etat = entree->Cherche("state");
+    const bool active = !etat || !etat->EstNombre() || etat->DonneEntier() != 0;
+    return std::make_pair(version.value_or(IANumeroVersion()), active);
+}
+
+void IntegrationChromium::Application(IAApplication& application, bool& estIntegray, bool& estAJour,
+                                      std::optional<std::string>& versionInstallee) const
+{
+    const ValeurPref variables = VariablesPour(application);
+    const ValeurPref* dossier = variables.Cherche("DOSSIER_CHROMIUM");
+    estIntegray = false;
+    bool toutesActives = true;
+    std::optional<IANumeroVersion> plusBasse;
+    std::error_code ec;
+    if (dossier && dossier->EstChaine() && fs::is_directory(dossier->DonneChaine(), ec)) {
+        for (const auto& profil : fs::directory_iterator(dossier->DonneChaine(), ec)) {
+            for (const char* nom : {"Secure Preferences", "Preferences"}) {
+                const fs::path fichier = profil.path() / nom;
+                if (!fs::is_regular_file(fichier, ec)) continue;
+                const auto preferences = UtilJSONPreferences::LisObjet(fichier, "IntegrationChromium");
+                const auto entree = preferences ? EntreeConnecteur(*preferences) : std::nullopt;
+                if (!entree) continue;
+                estIntegray = true;
+                toutesActives = toutesActives && entree->second;
+                if (!plusBasse || entree->first.EstPlusPetit(&*plusBasse)) plusBasse = entree->first;
+            }
+        }
+    }
+    if (!estIntegray) {
+        estAJour = false;
+        return;
+    }
+    versionInstallee = plusBasse->Chaine();
+    const IANumeroVersion paquet = IANumeroVersion::VersionAvecChaine(Version());
+    estAJour = toutesActives && plusBasse->EstPlusGrandOuEgal(&paquet);
+}
+
+}  // namespace integ

@@ -1,0 +1,165 @@
+// Debian's Chromium on a configuration folder of the test's whose profiles
+// are files of the test's (the real browser's run is the end-to-end test):
+// the package and the external-extensions entry, the native-messaging
+// manifest, the state read from the profiles' two preference files, and
+// removal leaving no file of ours.
+#include <cstdlib>
+
+#include "integration/trousse/IAApplication.h"
+#include "integration/trousse/IAIntegration.h"
+#include "integration/trousse/IAListeIntegrations.h"
+#include "integration/trousse/IntegrationChromium.h"
+#include "integration/trousse/UtilJSONPreferences.h"
+#include "platform/foundation/JSON.h"
+#include "platform/sys/Dossiers.h"
+#include "tests/integration/trousse/EssaiTrousse.h"
+
+namespace {
+
+using essai_integration::AvecMaison;
+using integ::IAApplication;
+using integ::IAIntegration;
+using integ::IntegrationChromium;
+using integ::UtilJSONPreferences;
+namespace fs = std::filesystem;
+
+constexpr char kDesktop[] = "/usr/share/applications/chromium.desktop";
+const std::string kId = UtilJSONPreferences::kCleInstallation;
+
+class Chromium : public AvecMaison {
+protected:
+    Chromium()
+    {
+        plat::MetsDossierDonneesInstallees(Dossier("donnees"));
+        const std::string contenu = Dossier("paquet");
+        outils_fichiers::EcrisFichier(contenu + "/manifest.json", R"({"name": "Elvorin", "version": "7.6.0"})");
+        const std::string dossier = Dossier("donnees/Integration/Donnees/Installer dans Google Chrome");
+        const std::string commande = "cd '" + contenu + "' && /usr/bin/zip -q '" + dossier + "/" +
+                                     UtilJSONPreferences::kNomFichierInstallation + "' manifest.json";
+        EXPECT_EQ(std::system(commande.c_str()), 0);
+        Fichier("donnees/Integration/Donnees/NativeMessaging/fr.elvorin.pair.chromium.json",
+                R"({"name": "fr.elvorin.pair.chromium"})");
+        chromium = Dossier("config/chromium");
+        Fichier("config/chromium/Local State", "{}");
+    }
+    ~Chromium() override { plat::MetsDossierDonneesInstallees(""); }
+
+    bool Script(const IAIntegration& c, bool installe)
+    {
+        IAApplication app(kDesktop);
+        plat::ValeurPref variables = app.VariablesPourChemins();
+        for (const auto* e : c.Variables().DonneEntreesOrdonnees()) variables.Ajoute(e->first, e->second);
+        std::optional<integ::IAErreur> erreur;
+        return (installe ? c.Script() : c.ScriptDesinstallation())
+            .EffectueScriptPourApplication(app, variables, &erreur);
+    }
+    void Etat(const IAIntegration& c, bool& present, bool& aJour, std::optional<std::string>& version)
+    {
+        IAApplication app(kDesktop);
+        present = aJour = false;
+        version.reset();
+        c.ScriptEtat()->Application(app, present, aJour, version);
+    }
+    // A profile's preference file holding the connector's entry.
+    void Profil(const std::string& profil, const std::string& fichier, const std::string& entree)
+    {
+        Fichier("config/chromium/" + profil + "/" + fichier,
+                R"({"extensions": {"settings": {")" + kId + R"(": )" + entree + "}}}");
+    }
+
+    std::string chromium;
+};
+
+TEST_F(Chromium, InstalleParLeDossierDesExtensionsExternesPuisRetire)
+{
+    const IAIntegration c = IntegrationChromium::Integration();
+    EXPECT_EQ(c.Version(), "7.6");
+    const std::string externes = chromium + "/External Extensions";
+    Fichier("config/chromium/External Extensions/external_extensions.json",
+            R"({"autre": {"external_crx": "/opt/autre.crx", "external_version": "2"}})");
+    ASSERT_TRUE(Script(c, true));
+    EXPECT_TRUE(fs::is_regular_file(externes + "/Installation.Elvorin.GoogleChrome.crx"));
+    const auto lu = plat::JSON::Lis(outils_fichiers::LisFichier(externes + "/external_extensions.json"));
+    ASSERT_TRUE(lu);
+    EXPECT_TRUE(lu->Cherche("autre"));
+    ASSERT_TRUE(lu->Cherche(kId));
+    EXPECT_EQ(*lu->Cherche(kId)->Cherche("external_version"), plat::ValeurPref::Chaine("7.6.0"));
+    EXPECT_EQ(outils_fichiers::LisFichier(chromium + "/NativeMessagingHosts/fr.elvorin.pair.chromium.json"),
+              R"({"name": "fr.elvorin.pair.chromium"})");
+    bool present = true, aJour = true;
+    std::optional<std::string> version;
+    // Not present until the browser has installed it into a profile.
+    Etat(c, present, aJour, version);
+    EXPECT_FALSE(present);
+    Profil("Default", "Secure Preferences", R"({"path": ")" + kId + R"(/7.6.0_0", "state": 1})");
+    Etat(c, present, aJour, version);
+    EXPECT_TRUE(present);
+    EXPECT_TRUE(aJour);
+    EXPECT_EQ(version, std::string("7.6"));
+
+    ASSERT_TRUE(Script(c, false));
+    const auto apres = plat::JSON::Lis(outils_fichiers::LisFichier(externes + "/external_extensions.json"));
+    ASSERT_TRUE(apres);
+    EXPECT_TRUE(apres->Cherche("autre"));
+    EXPECT_FALSE(apres->Cherche(kId));
+    EXPECT_FALSE(fs::exists(externes + "/Installation.Elvorin.GoogleChrome.crx"));
+    EXPECT_FALSE(fs::exists(chromium + "/NativeMessagingHosts/fr.elvorin.pair.chromium.json"));
+}
+
+TEST_F(Chromium, EtatSelonLesProfils)
+{
+    const IAIntegration c = IntegrationChromium::Integration();
+    bool present = false, aJour = false;
+    std::optional<std::string> version;
+    // Two profiles holding 1.2 and 1.4: 1.2 shown, not current.
+    Profil("Default", "Preferences", R"({"manifest": {"name": "Elvorin", "version": "1.4"}, "state": 1})");
+    Profil("Profile 1", "Secure Preferences", R"({"manifest": {"name": "Elvorin", "version": "1.2"}})");
+    Etat(c, present, aJour, version);
+    EXPECT_TRUE(present);
+    EXPECT_FALSE(aJour);
+    EXPECT_EQ(version, std::string("1.2"));
+    // Current versions, but one disabled («state» 0): not current.
+    Profil("Default", "Preferences", R"({"manifest": {"version": "7.6.0"}, "state": 0})");
+    Profil("Profile 1", "Secure Preferences", R"({"path": ")" + kId + R"(/7.6.0_0"})");
+    Etat(c, present, aJour, version);
+    EXPECT_TRUE(present);
+    EXPECT_FALSE(aJour);
+    Profil("Default", "Preferences", R"({"manifest": {"version": "7.6.0"}, "state": 1})");
+    Etat(c, present, aJour, version);
+    EXPECT_TRUE(aJour);
+    // Files that do not read are no profile of ours.
+    Fichier("config/chromium/Default/Preferences", "{pas du JSON");
+    Fichier("config/chromium/Profile 1/Secure Preferences", "[]");
+    Etat(c, present, aJour, version);
+    EXPECT_FALSE(present);
+    EXPECT_FALSE(aJour);
+}
+
+TEST_F(Chromium, NavigateurJamaisLance)
+{
+    fs::remove_all(chromium);
+    const IAIntegration c = IntegrationChromium::Integration();
+    IAApplication app(kDesktop);
+    std::optional<integ::IAErreur> erreur;
+    EXPECT_FALSE(c.Script().Condition()->EstSatisfaitePourApplication(app, app.VariablesPourChemins(), &erreur));
+    ASSERT_TRUE(erreur);
+    EXPECT_EQ(erreur->No(), 1);
+}
+
+TEST(CatalogueNavigateurs, LaFamilleChrome)
+{
+    const auto liste = integ::IAListeIntegrations::Liste();
+    const auto* famille = std::get_if<integ::IAListeIntegrations::Famille>(&liste.back());
+    ASSERT_TRUE(famille);
+    ASSERT_EQ(famille->size(), 1u);
+    EXPECT_EQ(famille->front()->Nom(), "Chromium");
+    if (fs::exists(kDesktop)) {
+        IAApplication app(kDesktop);
+        EXPECT_TRUE(famille->front()->AccepteApplication(app));
+    }
+    const auto relue = IAIntegration::DepuisArchive(famille->front()->Archive());
+    ASSERT_TRUE(relue);
+    EXPECT_EQ(relue->ScriptEtat()->NomClasse(), "IntegrationChromium");
+}
+
+}  // namespace
