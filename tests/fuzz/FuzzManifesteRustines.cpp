@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sys/Dossiers.h"
 #include "tests/fuzz/Harnais.h"
 #include "tests/tools/rustines/ClesEssai.h"
 #include "tests/tools/rustines/EcrivainBsdiff.h"
@@ -47,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     std::error_code ec;
     fs::remove_all(racine, ec);
     const std::string pem = Cles().PublicPEM();
-    Ecris(racine / outils::kCleMaj, std::vector<std::uint8_t>(pem.begin(), pem.end()));
+    plat::MetsDossierDonneesInstallees((base / "donnees").string());
+    Ecris(base / "donnees" / outils::kCleMaj, std::vector<std::uint8_t>(pem.begin(), pem.end()));
     Ecris(racine / "bin/outil", kAncien);
     Ecris(racine / "rustine", essai::FaisRustine(kAncien, kNeuf));
     Ecris(racine / "Paquet.bundle/Contents/Info.plist", kAncien);

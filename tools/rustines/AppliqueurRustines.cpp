@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 
+#include "platform/sys/Dossiers.h"
 #include "tools/rustines/Bsdiff40.h"
 #include "tools/rustines/Empreintes.h"
 
@@ -138,7 +139,7 @@ int AppliqueurRustines::Execute(const std::vector<std::string>& arguments)
     std::vector<std::uint8_t> signature;
     std::vector<std::uint8_t> cle;
     const bool signe = LisTout(monManifeste + kSuffixeSignature, 4096, signature) &&
-                       LisTout(maRacine + "/" + kCleMaj, 64 << 10, cle) &&
+                       LisTout(plat::DossierDonneesInstallees() + "/" + kCleMaj, 64 << 10, cle) &&
                        SignatureValide(octets, signature, std::string(cle.begin(), cle.end()));
     if (!signe) return Rapporte("Signature invalide : " + monManifeste, kUsage);
     const auto entrees = LisManifeste(octets);

@@ -6,7 +6,7 @@
 //
 // The manifest is signed: beside it, «_infopatch.idbsdiff.sig» holds the
 // Ed25519 signature of its bytes by the project's key, whose public half is
-// the installed folder's «data/maj-ed25519.pem». An unsigned or badly signed
+// «maj-ed25519.pem» of the installed data folder (plat::DossierDonneesInstallees). An unsigned or badly signed
 // manifest is refused before any entry. Each patch entry carries the SHA-256
 // of the patch and of the patched file: the patch is refused when its bytes
 // differ, the result when it differs, and the target is replaced only then,
@@ -30,8 +30,8 @@
 
 namespace outils {
 
-// The public key's path inside the installed folder.
-inline constexpr const char* kCleMaj = "data/maj-ed25519.pem";
+// The public key's name in the installed data folder.
+inline constexpr const char* kCleMaj = "maj-ed25519.pem";
 
 class AppliqueurRustines {
 public:

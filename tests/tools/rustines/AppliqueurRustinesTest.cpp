@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/sys/Dossiers.h"
 #include "tests/tools/rustines/ClesEssai.h"
 #include "tests/tools/rustines/EcrivainBsdiff.h"
 #include "tools/rustines/Empreintes.h"
@@ -60,12 +61,17 @@ protected:
         ASSERT_NE(::mkdtemp(modele), nullptr);
         maRacine = modele;
         const std::string pem = mesCles.PublicPEM();
-        Ecris(maRacine / outils::kCleMaj, Octets(pem.begin(), pem.end()));
+        plat::MetsDossierDonneesInstallees((maRacine / "donnees").string());
+        Ecris(maRacine / "donnees" / outils::kCleMaj, Octets(pem.begin(), pem.end()));
         Ecris(maRacine / "bin/outil", kAncien);
         Ecris(maRacine / "lisez-moi.txt", Texte("à supprimer"));
         Ecris(maRacine / "Modules/Vieux.bundle/Contents/Info.plist", Texte("<plist/>"));
     }
-    void TearDown() override { fs::remove_all(maRacine); }
+    void TearDown() override
+    {
+        plat::MetsDossierDonneesInstallees("");
+        fs::remove_all(maRacine);
+    }
 
     // The entry patching bin/outil from kAncien to kNouveau with its patch
     // written as «rustines/outil.bsdiff».
@@ -204,7 +210,7 @@ TEST_F(AppliqueurRustinesTest, SignatureRefuseeAvantToutEntree)
     // No key installed: refused as well.
     Ecris(Manifeste(), signe);
     Ecris(Manifeste() + ".sig", mesCles.Signe(signe));
-    fs::remove(maRacine / outils::kCleMaj);
+    fs::remove(maRacine / "donnees" / outils::kCleMaj);
     EXPECT_EQ(Lance(), -1);
     EXPECT_TRUE(fs::exists(maRacine / "lisez-moi.txt"));
 }
