@@ -102,7 +102,10 @@ int MiseAJour::Execute()
         const auto chemin = CheminDansRacine(maRacine, nom);
         const auto cible = CheminDansRacine(maRacine, ValeurEntree(entree, "chemin"));
         const auto taille = TailleAnnoncee(ValeurEntree(entree, "taille_rustine"));
-        if (!chemin || !cible || !taille) return Abandonne("Entrée refusée : " + nom, kEchecVerification);
+        // A patch never takes the place of an installed file.
+        struct stat etat {};
+        if (!chemin || !cible || !taille || ::lstat(chemin->c_str(), &etat) == 0)
+            return Abandonne("Entrée refusée : " + nom, kEchecVerification);
         std::error_code ec;
         fs::create_directories(fs::path(*chemin).parent_path(), ec);
         const std::string temporaire = *chemin + ".telechargement";

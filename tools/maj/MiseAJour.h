@@ -11,7 +11,8 @@
 //   2. each patch entry's «nom_fichier» is fetched from the feed (bounded by
 //      its signed «taille_rustine», 1 GiB at most) into a temporary file of
 //      its folder inside the installed folder, checked against its signed
-//      «sha256_rustine» and moved to its name;
+//      «sha256_rustine» and moved to its name (a name where a file already
+//      is refuses the update: a patch never replaces an installed file);
 //   3. the manifest and its signature are written into the installed
 //      folder and the applier checks every target in verification mode;
 //   4. the applier runs in cleaning mode (files patched, files and bundles

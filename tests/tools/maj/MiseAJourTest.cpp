@@ -215,6 +215,18 @@ TEST_F(MiseAJourTest, CibleDUneAutreVersionLaisseToutEnPlace)
     EXPECT_FALSE(fs::exists(maRacine / outils::kNomManifeste));
 }
 
+TEST_F(MiseAJourTest, RustineALaPlaceDUnFichierInstalleRefusee)
+{
+    // The signed manifest names an installed file as the patch's name.
+    Ecris(maRacine / "rustines/Info.plist.bsdiff", "fichier installé");
+    essai::ServeurHTTPEssai serveur(Flux());
+    EXPECT_EQ(Lance(serveur), outils::MiseAJour::kEchecVerification);
+    EXPECT_EQ(Lis(maRacine / "rustines/Info.plist.bsdiff"), "fichier installé");
+    EXPECT_EQ(serveur.NbRequetes("/maj/rustines/Info.plist.bsdiff"), 0);
+    EXPECT_EQ(Lis(maRacine / "Elvorin.bundle/Info.plist"), Info("7.6.0"));
+    EXPECT_TRUE(fs::exists(maRacine / "ancien.txt"));
+}
+
 TEST_F(MiseAJourTest, SansAdresseOuServeur)
 {
     mesMessages.str("");
