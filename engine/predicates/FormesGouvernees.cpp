@@ -161,14 +161,16 @@ Requise FormeRequiseAvant(Analex& analex, int32_t jeton, int32_t fin)
                     });
                     // A word the text also reads as a noun or an adjective
                     // takes a noun's complement («le style de souligné»:
-                    // «styler»), unless a determiner follows the form, the
-                    // object that only an infinitive takes («la manière de
-                    // compilé le noyau»).
+                    // «styler»), and a word that is no verb («afin»,
+                    // «possible») an adjective, unless a determiner follows
+                    // the form, the object that only an infinitive takes
+                    // («la manière de compilé le noyau», «afin de créé un
+                    // système», «il est possible de changé la manière»).
                     const bool nom = ExisteDans(avantDe, [](Mot* m) {
                         const uint16_t k = m->DonneCategorie();
                         return EstEcrite(m) && (k == kNom || k == kNomPropre || k == kAdjectif);
                     });
-                    if (pronom || !verbe || (nom && !SuiviDUnDeterminant(analex, fin))) return Requise::kAucune;
+                    if (pronom || ((!verbe || nom) && !SuiviDUnDeterminant(analex, fin))) return Requise::kAucune;
                 }
                 return Requise::kInfinitifApresPreposition;
             }
@@ -445,8 +447,16 @@ void RetientFormesGouvernees(Analex& analex)
         const Requise requise = FormeRequiseAvant(analex, t, ecrites.front()->DonneFin());
         if (requise == Requise::kAucune) continue;
         // A noun or an adjective fits after a preposition («de passé») or
-        // «avoir» («j’ai envie»), not right after a verb.
-        if (!autres.empty() && requise != Requise::kInfinitifApresVerbe) continue;
+        // «avoir» («j’ai envie»), not right after a verb. After a
+        // preposition, a form in «-é» that also reads only as an adjective
+        // is the infinitive where a determiner follows it, the object that
+        // only a verb takes («pour analysé ce fichier»).
+        bool adjectifs = !autres.empty();
+        for (const Mot* m : autres) adjectifs = adjectifs && m->DonneCategorie() == kAdjectif;
+        const bool adjectifAvantObjet = requise == Requise::kInfinitifApresPreposition && adjectifs &&
+                                        FinitEnE(ecrites.front()) &&
+                                        SuiviDUnDeterminant(analex, ecrites.front()->DonneFin());
+        if (!autres.empty() && requise != Requise::kInfinitifApresVerbe && !adjectifAvantObjet) continue;
         // The infinitive for a form in «-ez», «-it», «-is» or «-é» that
         // sounds like it («envoyez», «partit», «mangé»); after «à» or «de»,
         // not for a form in «-é» that names a state (NommeUnEtat).

@@ -18,7 +18,11 @@
 // adverb «plus» («de plus en plus compliqué»), right after a word that
 // also reads as an article («de l’usé»), after a preposition with a word
 // between («pour vous adapté», «à jamais effacé»), and as the attribute of
-// an object pronoun before the verb («si vous le voulez activé»).
+// an object pronoun before the verb («si vous le voulez activé»). After a
+// preposition, a form in «-é» that also reads as an adjective, and after
+// «de» following a word that is no verb («afin de», «possible de»), is the
+// infinitive only where a determiner follows it («pour vérifié ce
+// fichier»).
 // The confusable forms' pass (FormesVerbalesConfondues.h) has added, next
 // to the written reading, the variant of the other form with its
 // detection (here, the infinitive or the participle of a form in «-ez»

@@ -30,7 +30,10 @@ constexpr uint16_t kAdjectif = 51;
 constexpr uint16_t kDeterminant = 53;
 constexpr uint16_t kModesFinis = kModeIndicatif | kModeSubjonctif | kModeConditionnel;
 
-enum class Requis { kAucun, kSubjonctif, kIndicatif, kImparfait };
+// What the «si» of condition asks is the imperfect or, before a main
+// clause in the present, the future or the imperative, the present
+// (kPresentApresSi, which only the detection tells).
+enum class Requis { kAucun, kSubjonctif, kIndicatif, kImparfait, kPresentApresSi };
 
 bool EstPreposition(const Mot* m)
 {
@@ -202,6 +205,73 @@ Requis RequisAvantLeSujet(Analex& analex, int32_t jeton, int32_t& debut, int32_t
     return IntroducteurAvant(analex, debutQue, debut);
 }
 
+// The token's one character, or 0 when it is longer or has none.
+char SigneDuJeton(Analex& analex, int32_t k)
+{
+    const char* t = analex.DonneTexteJeton(k);
+    return analex.LongueurJeton(k) == 1 && t != nullptr ? t[0] : 0;
+}
+
+// The moods and tenses of the token's finite verb readings as written,
+// when it has one and does not follow a word that reads only as a
+// determiner, which makes it a noun («une trace»; «la», «les» may be its
+// object pronoun); false otherwise. A token that also reads as a noun or a
+// participle («est», «faites») is taken as the verb: the main clause's
+// verb only chooses between two proposals.
+bool VerbeFini(Analex& analex, int32_t k, uint16_t& modes, uint16_t& temps)
+{
+    modes = 0;
+    temps = 0;
+    Liste* avant = analex.DonneMotsParFin(k);
+    if (ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kDeterminant; }) &&
+        !ExisteDans(avant, [](Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            return EstEcrite(m) && (c == kPronomClitique || (c >= kPronomEn && c <= kPronomY));
+        }))
+        return false;
+    ExisteDans(analex.DonneMotsParDebut(k), [&](Mot* m) {
+        if (!EstEcrite(m) || !m->EstFormeVerbale() || (m->DonneModes() & (kModesFinis | kModeImperatif)) == 0)
+            return false;
+        modes = static_cast<uint16_t>(modes | m->DonneModes());
+        temps = static_cast<uint16_t>(temps | m->DonneTemps());
+        return false;
+    });
+    return modes != 0;
+}
+
+// The tense that the «si» of condition asks of its verb, from the verb of
+// the main clause: the imperfect before a conditional («si j’avais…, je
+// partirais»), the present before the indicative's present or future or
+// an imperative («si vous avez des questions, lisez…», «…, il faudra…»).
+// The main clause's verb is the first token that reads as a finite verb
+// (VerbeFini) before «si» (`debutSi`) back to the sentence's start, else after
+// the first comma that follows the clause's verb (`verbe`), up to the end
+// of the sentence. Without one, or with a verb of both kinds, the
+// imperfect, the tense of the hypothesis.
+uint16_t TempsApresSi(Analex& analex, int32_t debutSi, int32_t verbe)
+{
+    const auto finDePhrase = [](char c) { return c == '.' || c == '!' || c == '?' || c == ';' || c == ':'; };
+    uint16_t modes = 0;
+    uint16_t temps = 0;
+    bool trouve = false;
+    for (int32_t k = debutSi - 1; k >= 0 && !trouve && !finDePhrase(SigneDuJeton(analex, k)); --k)
+        trouve = VerbeFini(analex, k, modes, temps);
+    bool virgule = false;
+    for (int32_t k = verbe + 1; k < analex.DonneNbJetons() && !trouve; ++k) {
+        const char signe = SigneDuJeton(analex, k);
+        if (finDePhrase(signe)) break;
+        if (signe == ',')
+            virgule = true;
+        else if (virgule)
+            trouve = VerbeFini(analex, k, modes, temps);
+    }
+    if (!trouve || (modes & kModeConditionnel) != 0) return kTempsImparfait;
+    const bool present = (modes & kModeImperatif) != 0 ||
+                         ((modes & kModeIndicatif) != 0 && (temps & (kTempsPresent | kTempsFutur)) != 0 &&
+                          (temps & (kTempsImparfait | kTempsPasseSimple)) == 0);
+    return present ? kTempsPresent : kTempsImparfait;
+}
+
 // A subject of a determiner and a noun right before the verb at `jeton`
 // («pour que le programme fonctionne»): the noun as written, of one
 // number, after a determiner of that number. The determiner's start, and
@@ -236,6 +306,7 @@ bool ModeEcritContraire(uint16_t modes, Requis requis)
         case Requis::kIndicatif:
             return (modes & kModeSubjonctif) != 0 && (modes & (kModeIndicatif | kModeConditionnel)) == 0;
         case Requis::kImparfait:
+        case Requis::kPresentApresSi:
             return (modes & kModeConditionnel) != 0 && (modes & (kModeIndicatif | kModeSubjonctif)) == 0;
         case Requis::kAucun: break;
     }
@@ -259,6 +330,9 @@ void SignaleMode(Mot* variante, Requis requis, const std::string& introducteur)
     } else if (requis == Requis::kIndicatif) {
         ComposeIndicatifRequisApres(c, introducteur.c_str());
         v = &kIndicatifRequisApres;
+    } else if (requis == Requis::kPresentApresSi) {
+        ComposePresentRequisApresSi(c);
+        v = &kPresentRequisApresSi;
     } else {
         ComposeImparfaitRequisApresSi(c);
         v = &kImparfaitRequisApresSi;
@@ -279,7 +353,8 @@ void SignaleMode(Mot* variante, Requis requis, const std::string& introducteur)
 // «qu’» and its introducer (IntroducteurAvant), or a «si» of condition at
 // a clause's start. Then the written verb is conjugated by the lexicon in
 // the mood required, for the subject's person and number: the present of
-// the subjunctive or of the indicative, the imperfect after «si»; a form
+// the subjunctive or of the indicative, after «si» the imperfect or the
+// present, as the main clause's verb asks (TempsApresSi); a form
 // the lexicon does not give, or the written one, says nothing. The variant
 // of that form (a copy of the written reading, Analex::
 // AjouteVarianteMorpho) gets the detection and the mark of a form that the
@@ -332,7 +407,7 @@ void RetientModesRequis(Analex& analex)
         const Requis requis = RequisAvantLeSujet(analex, debutSujet, debut, finIntroducteur);
         if (requis == Requis::kAucun || !ModeEcritContraire(modes, requis)) continue;
         const uint16_t mode = requis == Requis::kSubjonctif ? kModeSubjonctif : kModeIndicatif;
-        const uint16_t temps = requis == Requis::kImparfait ? kTempsImparfait : kTempsPresent;
+        const uint16_t temps = requis == Requis::kImparfait ? TempsApresSi(analex, debut, t) : uint16_t{kTempsPresent};
         char forme[Mot::kTailleTamponTexte] = {};
         int32_t n = 0;
         verbe->DonneFormeConjuguee(forme, &n, mode, temps, personne, 0, nombre, -1, 0);
@@ -343,7 +418,8 @@ void RetientModesRequis(Analex& analex)
         Mot* variante = analex.AjouteVarianteMorpho(verbe, forme, forme, n, verbe->DonneCategorie(), mode, temps,
                                                     personne, verbe->DonneGenreCourant(), nombre, 1, 100);
         if (variante == nullptr) continue;
-        SignaleMode(variante, requis, TexteDesJetons(analex, debut, finIntroducteur));
+        SignaleMode(variante, requis == Requis::kImparfait && temps == kTempsPresent ? Requis::kPresentApresSi : requis,
+                    TexteDesJetons(analex, debut, finIntroducteur));
         variante->MetsFormeGouvernee(true);
         // The written readings, and the variants of the confusable forms'
         // pass in another mood, are set aside.

@@ -4,7 +4,9 @@
 // the subjunctive after «il faut que», «je veux que», «pour que», «bien
 // que» («il faut que vous venez» → «veniez»), the indicative after «après
 // que» («après qu’il soit parti» → «est»), the imperfect, not the
-// conditional, after the «si» of condition («si je serais» → «étais»). The
+// conditional, after the «si» of condition («si je serais» → «étais»),
+// the present where the main clause is in the present, the future or the
+// imperative («si vous auriez des questions, lisez…» → «avez»). The
 // words and what they require are lexical traits that the lexicon compiler
 // gives from its reviewed list (modes-introducteurs.txt): 2339 the
 // subjunctive, 2334 the indicative, 2337 the «si» of condition; 2345 only

@@ -140,6 +140,12 @@ TEST_F(FormesGouverneesReel, ParticipleAfterAvoirInfinitiveAfterPrepositionOrMod
         // «de» after a word that also reads as a noun, with the object of
         // a verb after.
         {"Debian a sa mani\x8Fre de compil\x8E le noyau.", 5, 16},
+        // A form in «-é» that also reads as an adjective, after a
+        // preposition, with the object of a verb after; «de» after a word
+        // that is no verb, with that object after.
+        {"Ce script sert pour v\x8Erifi\x8E ce fichier.", 4, 16},
+        {"Il faut agir afin de cr\x8E\x8E un syst\x8Fme.", 5, 16},
+        {"Il est possible de chang\x8E la m\x8Ethode.", 4, 16},
         // A bound of «de … à …» only with a form in «-é» on the other side.
         {"Le texte passe de masqu\x8E \x88 afficher puis \x88 effac\x8E.", 9, 16},
         // Only «ne» and a negative adverb between.
@@ -193,6 +199,9 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         {"Ce param\x8Ftre est r\x8Egl\x8E \x88 activ\x8E par d\x8E"
          "faut.",
          3},
+        // A form in «-é» that also reads as a noun, after «de» and before
+        // a determiner: the noun's complement.
+        {"Il lit l\xD5\x8Etude de march\x8E la plus r\x8Ecente.", 6},
         // A word before «de» that also reads as a noun («styler»).
         {"Le style de soulign\x8E est appliqu\x8E.", 3},
         // An object pronoun before the modal: the form is its attribute.
@@ -289,9 +298,15 @@ TEST_F(FormesGouverneesReel, MoodTheIntroducerRequires)
         {"\xCB moins que tu viens, je pars.", 4, "viennes"},
         // The indicative after «après que».
         {"Apr\x8Fs qu\xD5il soit parti, nous avons d\x94n\x8E.", 4, "est"},
-        // The imperfect after the «si» of condition.
+        // After the «si» of condition, the imperfect before a conditional
+        // or without a main clause, the present before an imperative, the
+        // indicative's present or its future.
         {"Si je serais riche, je voyagerais.", 2, "\x8Etais"},
-        {"Si vous voudriez, lancez la commande.", 2, "vouliez"},
+        {"Si tu serais l\x88 !", 2, "\x8Etais"},
+        {"Si vous voudriez, lancez la commande.", 2, "voulez"},
+        {"Si vous auriez des questions, la page les explique.", 2, "avez"},
+        {"Si vous auriez le temps, il faudra le lire.", 2, "avez"},
+        {"Nous partirions, si vous auriez le temps.", 5, "aviez"},
         // Object pronouns and «ne» between the subject and the verb; the
         // verb «être» of a passive.
         {"Pour qu\xD5il ne le voit pas, je r\x8Ep\x8Fte.", 6, "voie"},
