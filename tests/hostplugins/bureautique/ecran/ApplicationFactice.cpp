@@ -8,8 +8,9 @@
 // it then does what the application's office-suite agent does first: asks
 // the suite's factory for a text server on the active document, reads its
 // text from the start (one block) and hands the document back, and writes
+//   serveur=THE SERVER'S NAME (empty when the factory gave none)
 //   texte=THE TEXT READ (line ends as «\n» escaped)
-// or «texte-absent» when the factory gave no server. It runs until it is
+// or «texte-absent» when the server could not be read. It runs until it is
 // sent SIGTERM.
 
 #include <csignal>
@@ -56,19 +57,19 @@ std::string Code(const plat::DescripteurAE& e, plat::OSType cle)
 // The agent's kind of each document kind the connector sends.
 int SorteAgent(const std::string& texteur)
 {
-    static const std::map<std::string, int> sortes = {{"OpenOfficeCalc", 32},
-                                                      {"OpenOfficeDraw", 33},
-                                                      {"OpenOfficeImpress", 34},
-                                                      {"OpenOfficeWriter", 35}};
+    static const std::map<std::string, int> sortes = {
+        {"OpenOfficeCalc", 32}, {"OpenOfficeDraw", 33}, {"OpenOfficeImpress", 34}, {"OpenOfficeWriter", 35}};
     auto i = sortes.find(texteur);
     return i == sortes.end() ? 0 : i->second;
 }
 
-void LisLeDocument(int sorte, const std::string& titre)
+// `suite`: the sender's serial number, the suite's process.
+void LisLeDocument(int sorte, const std::string& titre, const plat::ProcessSerialNumber& suite)
 {
     try {
         TexteurOpenOffice2 agent(sorte);
-        agent.Initialise(plat::ProcessSerialNumber{0, 0}, titre.c_str());
+        agent.Initialise(suite, titre.c_str());
+        Ecris("serveur=" + agent.DonneConnexion()->DonneNom());
         if (!agent.InitPourCorrecteur()) {
             Ecris("texte-absent");
             return;
@@ -97,10 +98,11 @@ int main()
             const std::string titre = Texte(e, "titr");
             const plat::DescripteurAE* version = e.Parametre(CodeQuatreCar("Vers"));
             Ecris("requete objet=" + Code(e, plat::keyDirectObject) + " ouvrage=" + Code(e, CodeQuatreCar("Ouvr")) +
-                  " titre=" + titre +
-                  " version=" + std::to_string(version != nullptr ? UtilAE::LisEntierDesc(*version) : -1) +
-                  " texteur=" + texteur);
-            if (const int sorte = SorteAgent(texteur)) LisLeDocument(sorte, titre);
+                  " titre=" + titre + " version=" +
+                  std::to_string(version != nullptr ? UtilAE::LisEntierDesc(*version) : -1) + " texteur=" + texteur);
+            const plat::DescripteurAE* expediteur = e.Attribut(plat::keyAddressAttr);
+            if (const int sorte = SorteAgent(texteur); sorte != 0 && expediteur != nullptr)
+                LisLeDocument(sorte, titre, UtilAE::LisPSNDesc(*expediteur));
             return plat::noErr;
         });
     if (!plat::PortEvenementsAE::Ouvre(plat::Boucle::Principale())) {

@@ -145,8 +145,8 @@ public:
         setenv("ELVORIN_ESSAI_JOURNAL", (gDossier + "/journal").c_str(), 1);
         essai::DonneAuNonPrivilegie(gDossier);
         const std::string profil = gDossier + "/profil";
-        gSortieAjout = essai::Unopkg(std::string("add --suppress-license '") + ELVORIN_PAQUET_BUREAUTIQUE + "'",
-                                     profil, gDossier + "/maison");
+        gSortieAjout = essai::Unopkg(std::string("add --suppress-license '") + ELVORIN_PAQUET_BUREAUTIQUE + "'", profil,
+                                     gDossier + "/maison");
         if (!ReglagesDeLEssai(profil)) std::fprintf(stderr, "no settings file in the user installation\n");
         essai::SuiteEssai::Instance().Demarre(profil, true);
         if (!essai::SuiteEssai::Instance().Prete()) return;
@@ -172,8 +172,7 @@ public:
     }
 };
 
-[[maybe_unused]] testing::Environment* const gEnvironnement =
-    testing::AddGlobalTestEnvironment(new EnvironnementEcran);
+[[maybe_unused]] testing::Environment* const gEnvironnement = testing::AddGlobalTestEnvironment(new EnvironnementEcran);
 
 // ---- The accessibility bus
 
@@ -240,8 +239,8 @@ void Arbre(AtspiAccessible* a, std::string& sortie, int profondeur = 0)
         Acc e(atspi_accessible_get_child_at_index(a, i, nullptr));
         if (!e) continue;
         gchar* role = atspi_accessible_get_role_name(e.a, nullptr);
-        sortie += std::string(static_cast<std::size_t>(profondeur) * 2, ' ') + (role != nullptr ? role : "?") +
-                  " «" + Nom(e.a) + "»" + (Visible(e.a) ? "" : " (caché)") + "\n";
+        sortie += std::string(static_cast<std::size_t>(profondeur) * 2, ' ') + (role != nullptr ? role : "?") + " «" +
+                  Nom(e.a) + "»" + (Visible(e.a) ? "" : " (caché)") + "\n";
         g_free(role);
         Arbre(e.a, sortie, profondeur + 1);
     }
@@ -290,6 +289,20 @@ struct MenuOuvert {
     std::vector<Acc> elements;
 };
 
+// The items of a menu of the menu bar while it is open.
+MenuOuvert ElementsOuverts(AtspiAccessible* menu)
+{
+    MenuOuvert m;
+    const gint n = atspi_accessible_get_child_count(menu, nullptr);
+    for (gint i = 0; i < n; ++i) {
+        Acc e(atspi_accessible_get_child_at_index(menu, i, nullptr));
+        if (!e || !Visible(e.a)) continue;
+        m.textes.push_back(atspi_accessible_get_role(e.a, nullptr) == ATSPI_ROLE_SEPARATOR ? "-" : Nom(e.a));
+        m.elements.push_back(std::move(e));
+    }
+    return m;
+}
+
 MenuOuvert MenusOuverts(AtspiAccessible* suite)
 {
     MenuOuvert m;
@@ -305,8 +318,7 @@ MenuOuvert MenusOuverts(AtspiAccessible* suite)
                 return Visible(e) && (EstElementDeMenu(r) || r == ATSPI_ROLE_SEPARATOR);
             },
             // A closed submenu's items are not showing.
-            [](AtspiAccessible* e) { return Visible(e); },
-            trouves);
+            [](AtspiAccessible* e) { return Visible(e); }, trouves);
         for (auto& t : trouves) {
             const AtspiRole r = atspi_accessible_get_role(t.a, nullptr);
             if (r == ATSPI_ROLE_MENU && atspi_accessible_get_child_count(t.a, nullptr) > 0 && Nom(t.a).empty())
@@ -318,7 +330,7 @@ MenuOuvert MenusOuverts(AtspiAccessible* suite)
     return m;
 }
 
-// The names of the menus of the frame's menu bar, and the menus.
+// The menus of the frame's menu bar on screen.
 std::vector<Acc> MenusDeLaBarre(AtspiAccessible* cadre)
 {
     std::vector<Acc> barres;
@@ -332,7 +344,11 @@ std::vector<Acc> MenusDeLaBarre(AtspiAccessible* cadre)
     std::vector<Acc> menus;
     for (auto& b : barres) {
         const gint n = atspi_accessible_get_child_count(b.a, nullptr);
-        for (gint i = 0; i < n; ++i) menus.emplace_back(atspi_accessible_get_child_at_index(b.a, i, nullptr));
+        for (gint i = 0; i < n; ++i) {
+            // The suite keeps a hidden copy of its menu bar.
+            Acc m(atspi_accessible_get_child_at_index(b.a, i, nullptr));
+            if (m && Visible(m.a)) menus.push_back(std::move(m));
+        }
     }
     return menus;
 }
@@ -431,8 +447,12 @@ bool MetsLaFenetreEnPlace(const std::string& nom)
     return w != 0;
 }
 
+// The whole screen's picture, once what was just opened has been drawn
+// (the suite tells the accessibility bus a menu is showing before it
+// paints it).
 bool CaptureEcran(const std::string& nom)
 {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     Display* d = XOpenDisplay(nullptr);
     if (d == nullptr) return false;
     const bool fait = essai_ecran::CaptureX(d, DefaultRootWindow(d), std::string(ELVORIN_DOSSIER_ESSAI) + "/" + nom);
@@ -448,8 +468,9 @@ std::string LigneRequete(const char* outil)
 {
     const auto commande = RoutinesConnexionElvorin::DonneCommande(
         outil, ConnexionHote::Parametres(ConnexionHote::eHoteCourrielEtTexteur));
-    return "requete objet=" + plat::TexteQuatreCar(commande.objet) + " ouvrage=" +
-           plat::TexteQuatreCar(commande.ouvrage) + " titre=texte.odt version=400 texteur=OpenOfficeWriter\n";
+    return "requete objet=" + plat::TexteQuatreCar(commande.objet) +
+           " ouvrage=" + plat::TexteQuatreCar(commande.ouvrage) +
+           " titre=texte.odt version=400 texteur=OpenOfficeWriter\n";
 }
 
 std::size_t Compte(const std::string& texte, const std::string& motif)
@@ -479,15 +500,17 @@ protected:
         std::this_thread::sleep_for(std::chrono::seconds(2));
     }
 
-    // Opens a menu by a click and waits for its items: true once the open
-    // menus' items hold `attendu`.
-    bool OuvreMenu(int x, int y, unsigned bouton, const std::string& attendu, MenuOuvert& menu)
+    // Opens a menu by a click and waits for its items (those `lis` reads,
+    // by default the open menus outside the frame): true once they hold
+    // `attendu`.
+    bool OuvreMenu(int x, int y, unsigned bouton, const std::string& attendu, MenuOuvert& menu,
+                   const std::function<MenuOuvert()>& lis = nullptr)
     {
         for (int essai = 0; essai < 3; ++essai) {
             Clic(x, y, bouton);
             if (Attends(
                     [&] {
-                        menu = MenusOuverts(suite.a);
+                        menu = lis ? lis() : MenusOuverts(suite.a);
                         return std::find(menu.textes.begin(), menu.textes.end(), attendu) != menu.textes.end();
                     },
                     15))
@@ -507,9 +530,7 @@ TEST_F(EcranBureautique, LeMenuContextuelDUnMotFinitParLesOutilsEtLeCorrecteurYE
     int x = 0, y = 0;
     const bool lu = Attends([&] { return PositionDuMot(cadre.a, "carnet", x, y); }, 30);
     if (!lu) CaptureEcran("document-non-lu.png");
-    ASSERT_TRUE(lu)
-        << "«carnet» not found in the document's text on the accessibility bus:\n"
-        << Arbre(suite.a);
+    ASSERT_TRUE(lu) << "«carnet» not found in the document's text on the accessibility bus:\n" << Arbre(suite.a);
     MenuOuvert menu;
     ASSERT_TRUE(OuvreMenu(x, y, 3, "Elvorin - Correcteur", menu))
         << "no context menu with the tools: " << testing::PrintToString(menu.textes) << "\n"
@@ -534,8 +555,7 @@ TEST_F(EcranBureautique, LeMenuContextuelDUnMotFinitParLesOutilsEtLeCorrecteurYE
     EXPECT_NE(journal.find(LigneRequete("Correcteur")), std::string::npos) << journal;
     // The application reads the document through the suite's factory.
     ASSERT_TRUE(Attends([&] { return Journal().find("texte") != std::string::npos; }, 60)) << Journal();
-    EXPECT_NE(Journal().find("texte=" + gTexteExemple + "\\n" + kSecondParagraphe), std::string::npos)
-        << Journal();
+    EXPECT_NE(Journal().find("texte=" + gTexteExemple + "\\n" + kSecondParagraphe), std::string::npos) << Journal();
 }
 
 TEST_F(EcranBureautique, LaBarreDeMenusTientElvorinEtSesOutilsSontDemandes)
@@ -549,9 +569,12 @@ TEST_F(EcranBureautique, LaBarreDeMenusTientElvorinEtSesOutilsSontDemandes)
     EXPECT_LT(std::find(noms.begin(), noms.end(), "File"), elvorin) << testing::PrintToString(noms);
 
     int x = 0, y = 0;
-    ASSERT_TRUE(Centre(menus[static_cast<std::size_t>(elvorin - noms.begin())].a, x, y));
+    AtspiAccessible* menuElvorin = menus[static_cast<std::size_t>(elvorin - noms.begin())].a;
+    ASSERT_TRUE(Centre(menuElvorin, x, y));
     MenuOuvert menu;
-    ASSERT_TRUE(OuvreMenu(x, y, 1, "Guides", menu)) << testing::PrintToString(menu.textes) << "\n" << Arbre(suite.a);
+    ASSERT_TRUE(OuvreMenu(x, y, 1, "Guides", menu, [&] { return ElementsOuverts(menuElvorin); }))
+        << testing::PrintToString(menu.textes) << "\n"
+        << Arbre(suite.a);
     EXPECT_TRUE(CaptureEcran("writer-barre-de-menus.png"));
     EXPECT_EQ(menu.textes, (std::vector<std::string>{"Correcteur", "Dictionnaires", "Guides"}));
 
