@@ -141,11 +141,15 @@ void SuiteEssai::Demarre(const std::string& profil, bool aLEcran)
 void SuiteEssai::Arrete()
 {
     if (monBureau.is()) {
-        try {
-            monBureau->terminate();
-        } catch (const uno::Exception&) {
-            // The bridge goes down with the suite.
-        }
+        // On a thread of its own: a suite whose main loop no longer runs
+        // never answers, and is killed below.
+        std::thread([bureau = monBureau] {
+            try {
+                bureau->terminate();
+            } catch (const uno::Exception&) {
+                // The bridge goes down with the suite.
+            }
+        }).detach();
     }
     monBureau.clear();
     monContexte.clear();

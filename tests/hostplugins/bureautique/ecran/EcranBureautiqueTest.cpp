@@ -22,7 +22,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -77,7 +79,21 @@ bool Attends(const std::function<bool()>& condition, int secondes)
     return true;
 }
 
-// The installed application's bundle, holding the fake application.
+// The application the bundle holds: the real one when the test's run
+// names it (ELVORIN_APPLICATION_ESSAI, with its data in
+// ELVORIN_DONNEES_ESSAI), else the fake one of this folder.
+std::string ProgrammeApplication()
+{
+    const char* reelle = std::getenv("ELVORIN_APPLICATION_ESSAI");
+    return reelle != nullptr && *reelle != 0 ? reelle : ELVORIN_APPLICATION_FACTICE;
+}
+
+bool ApplicationReelle()
+{
+    return ProgrammeApplication() != ELVORIN_APPLICATION_FACTICE;
+}
+
+// The installed application's bundle.
 void PaquetApplication(const std::string& dossier)
 {
     const std::string contenu = dossier + "/Vantor.app/Contents";
@@ -88,7 +104,18 @@ void PaquetApplication(const std::string& dossier)
         << "<key>CFBundleSignature</key><string>TeQX</string>"
         << "<key>CFBundleExecutable</key><string>elvorin</string>"
         << "<key>CFBundleVersion</key><string>7.6.0</string></dict></plist>\n";
-    std::filesystem::copy_file(ELVORIN_APPLICATION_FACTICE, contenu + "/MacOS/elvorin");
+    std::filesystem::copy_file(ProgrammeApplication(), contenu + "/MacOS/elvorin");
+}
+
+// The real application's data: the build's, with the bundle's version.
+void DonneesApplication(const std::string& dossier)
+{
+    std::filesystem::create_directories(dossier);
+    for (const auto& f : std::filesystem::directory_iterator(std::getenv("ELVORIN_DONNEES_ESSAI")))
+        if (f.path().filename() != "Info.plist")
+            std::filesystem::create_symlink(f.path(), dossier + "/" + f.path().filename().string());
+    std::ofstream(dossier + "/Info.plist") << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+                                              "<key>CFBundleVersion</key><string>7.6.0</string></dict></plist>";
 }
 
 // The user installation's settings the test wants, written where unopkg
@@ -143,6 +170,11 @@ public:
         PaquetApplication(gDossier + "/Applications");
         setenv("ELVORIN_APPLICATIONS", (gDossier + "/Applications").c_str(), 1);
         setenv("ELVORIN_ESSAI_JOURNAL", (gDossier + "/journal").c_str(), 1);
+        if (ApplicationReelle()) {
+            DonneesApplication(gDossier + "/donnees");
+            setenv("ELVORIN_DATA", (gDossier + "/donnees").c_str(), 1);
+            setenv("XDG_DATA_HOME", (gDossier + "/maison").c_str(), 1);
+        }
         essai::DonneAuNonPrivilegie(gDossier);
         const std::string profil = gDossier + "/profil";
         gSortieAjout = essai::Unopkg(std::string("add --suppress-license '") + ELVORIN_PAQUET_BUREAUTIQUE + "'", profil,
@@ -460,6 +492,58 @@ bool CaptureEcran(const std::string& nom)
     return fait;
 }
 
+// A key typed in the first window whose name begins with `debut`, given
+// the focus first.
+bool ToucheDansFenetre(const std::string& debut, KeySym touche, bool controle)
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (d == nullptr) return false;
+    Window w = 0;
+    for (const auto& [f, nom] : essai_ecran::FenetresNommees(d))
+        if (w == 0 && nom.rfind(debut, 0) == 0) w = f;
+    if (w != 0) {
+        XRaiseWindow(d, w);
+        XSetInputFocus(d, w, RevertToParent, CurrentTime);
+        XFlush(d);
+        usleep(300000);
+        essai_ecran::Tape(d, touche, controle);
+    }
+    XCloseDisplay(d);
+    return w != 0;
+}
+
+// Presses, through its accessible action, the push button `bouton` of the
+// first frame on the bus whose name begins with `debut`.
+bool PresseBouton(const std::string& debut, const std::string& bouton)
+{
+    Acc bureau(atspi_get_desktop(0));
+    if (!bureau) return false;
+    const gint n = atspi_accessible_get_child_count(bureau.a, nullptr);
+    for (gint i = 0; i < n; ++i) {
+        Acc appli(atspi_accessible_get_child_at_index(bureau.a, i, nullptr));
+        if (!appli) continue;
+        const gint m = atspi_accessible_get_child_count(appli.a, nullptr);
+        for (gint j = 0; j < m; ++j) {
+            Acc c(atspi_accessible_get_child_at_index(appli.a, j, nullptr));
+            if (!c || Nom(c.a).rfind(debut, 0) != 0) continue;
+            std::vector<Acc> boutons;
+            Parcours(
+                c.a,
+                [&](AtspiAccessible* e) {
+                    return atspi_accessible_get_role(e, nullptr) == ATSPI_ROLE_PUSH_BUTTON && Nom(e) == bouton;
+                },
+                [](AtspiAccessible*) { return true; }, boutons);
+            for (auto& b : boutons) {
+                AtspiAction* action = atspi_accessible_get_action_iface(b.a);
+                const bool fait = action != nullptr && atspi_action_do_action(action, 0, nullptr);
+                if (action != nullptr) g_object_unref(action);
+                if (fait) return true;
+            }
+        }
+    }
+    return false;
+}
+
 // ---- The requests
 
 // The journal line the application writes for a tool of the connector on
@@ -522,19 +606,26 @@ protected:
         return false;
     }
 
+    // A right click on «carnet»: the context menu, once it shows the
+    // corrector.
+    void OuvreLeMenuContextuel(MenuOuvert& menu)
+    {
+        int x = 0, y = 0;
+        const bool lu = Attends([&] { return PositionDuMot(cadre.a, "carnet", x, y); }, 30);
+        if (!lu) CaptureEcran("document-non-lu.png");
+        ASSERT_TRUE(lu) << "«carnet» not found in the document's text on the accessibility bus:\n" << Arbre(suite.a);
+        ASSERT_TRUE(OuvreMenu(x, y, 3, "Elvorin - Correcteur", menu))
+            << "no context menu with the tools: " << testing::PrintToString(menu.textes) << "\n"
+            << Arbre(suite.a);
+    }
+
     Acc suite, cadre;
 };
 
 TEST_F(EcranBureautique, LeMenuContextuelDUnMotFinitParLesOutilsEtLeCorrecteurYEstChoisi)
 {
-    int x = 0, y = 0;
-    const bool lu = Attends([&] { return PositionDuMot(cadre.a, "carnet", x, y); }, 30);
-    if (!lu) CaptureEcran("document-non-lu.png");
-    ASSERT_TRUE(lu) << "«carnet» not found in the document's text on the accessibility bus:\n" << Arbre(suite.a);
     MenuOuvert menu;
-    ASSERT_TRUE(OuvreMenu(x, y, 3, "Elvorin - Correcteur", menu))
-        << "no context menu with the tools: " << testing::PrintToString(menu.textes) << "\n"
-        << Arbre(suite.a);
+    ASSERT_NO_FATAL_FAILURE(OuvreLeMenuContextuel(menu));
     EXPECT_TRUE(CaptureEcran("writer-menu-contextuel.png"));
     const std::vector<std::string>& t = menu.textes;
     ASSERT_GE(t.size(), 5u) << testing::PrintToString(t);
@@ -584,6 +675,83 @@ TEST_F(EcranBureautique, LaBarreDeMenusTientElvorinEtSesOutilsSontDemandes)
     Clic(cx, cy, 1);
     ASSERT_TRUE(Attends([&] { return Compte(Journal(), "requete ") > avant; }, 60)) << Journal();
     EXPECT_NE(Journal().find(LigneRequete("GuideDernierChoisi")), std::string::npos) << Journal();
+}
+
+}  // namespace
+
+namespace {
+
+// The same window with the real application (its own test run): the
+// corrector chosen in the context menu opens on the document, shows the
+// example's detections, and corrects «19ème» in the document.
+class BoutEnBoutBureautique : public EcranBureautique {};
+
+// The last detections the application's journal gives, as "start-end".
+std::vector<std::string> Detections()
+{
+    const std::string j = Journal();
+    const std::size_t p = j.rfind("detections=");
+    std::vector<std::string> d;
+    if (p == std::string::npos) return d;
+    std::istringstream ligne(j.substr(p + 11, j.find('\n', p) - p - 11));
+    for (std::string mot; ligne >> mot;) d.push_back(mot.substr(0, mot.find('/')));
+    return d;
+}
+
+// The document's text through the bridge, or «(no answer)» when the suite
+// has not answered in 20 s (the call is left to end with the suite).
+std::string TexteDuDocument()
+{
+    auto reponse = std::make_shared<std::promise<std::string>>();
+    std::future<std::string> texte = reponse->get_future();
+    std::thread([reponse] {
+        try {
+            Reference<com::sun::star::text::XTextDocument> d(gDocument, UNO_QUERY);
+            reponse->set_value(d.is() ? essai::EnUtf8(d->getText()->getString()) : std::string());
+        } catch (const uno::Exception& e) {
+            reponse->set_value("(error: " + essai::EnUtf8(e.Message) + ")");
+        }
+    }).detach();
+    if (texte.wait_for(std::chrono::seconds(20)) != std::future_status::ready) return "(no answer)";
+    return texte.get();
+}
+
+TEST_F(BoutEnBoutBureautique, LeCorrecteurChoisiDansLeMenuContextuelCorrigeLeDocument)
+{
+    ASSERT_TRUE(ApplicationReelle()) << "this run names no application (ELVORIN_APPLICATION_ESSAI)";
+    MenuOuvert menu;
+    ASSERT_NO_FATAL_FAILURE(OuvreLeMenuContextuel(menu));
+    const auto correcteur = std::find(menu.textes.begin(), menu.textes.end(), "Elvorin - Correcteur");
+    int x = 0, y = 0;
+    ASSERT_TRUE(Centre(menu.elements[static_cast<std::size_t>(correcteur - menu.textes.begin())].a, x, y));
+    Clic(x, y, 1);
+    ASSERT_TRUE(Attends([] { return Journal().find("txtr=OpenOfficeWriter") != std::string::npos; }, 90))
+        << "the application received no request; its journal:\n"
+        << Journal();
+    ASSERT_TRUE(Attends([] { return Detections().size() >= 3; }, 120)) << Journal();
+    EXPECT_TRUE(CaptureEcran("writer-correcteur.png"));
+    const std::vector<std::string> d = Detections();
+    for (const char* attendue : {"42-47", "57-62", "73-85"})
+        EXPECT_NE(std::find(d.begin(), d.end(), attendue), d.end()) << attendue << " " << testing::PrintToString(d);
+    // From the first detection to «19ème», then Corriger.
+    const auto dixNeuvieme = std::find(d.begin(), d.end(), "57-62");
+    ASSERT_NE(dixNeuvieme, d.end());
+    for (auto i = d.begin(); i != dixNeuvieme; ++i) {
+        ASSERT_TRUE(ToucheDansFenetre("Elvorin - Correcteur", XK_Right, true));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    ASSERT_TRUE(Attends([] { return PresseBouton("Elvorin - Correcteur", "Corriger"); }, 20));
+    // The application's own view of the text moved with the correction.
+    EXPECT_TRUE(Attends([] { return Journal().find(" 57-60/") != std::string::npos; }, 30)) << Journal();
+    std::string texte;
+    EXPECT_TRUE(Attends(
+        [&] {
+            texte = TexteDuDocument();
+            return texte.find("son 19e carnet") != std::string::npos || texte == "(no answer)";
+        },
+        30));
+    EXPECT_NE(texte.find("son 19e carnet"), std::string::npos) << texte;
+    EXPECT_NE(texte.find(kSecondParagraphe), std::string::npos) << texte;
 }
 
 }  // namespace
