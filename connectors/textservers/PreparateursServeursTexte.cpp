@@ -29,6 +29,13 @@ bool VersionAcceptee(const ContexteRequete& ctx)
     return ctx.accepteeParAgent || VersionDans(ctx.version, 300, 400);
 }
 
+// The office suite's connector sends version 400: its requests are the
+// 400s, whatever the agent application says.
+bool VersionBureautique(const ContexteRequete& ctx)
+{
+    return VersionDans(ctx.version, 400, 500);
+}
+
 void EnregistreBureautique(const char* signature)
 {
     EntreePreparateur e;
@@ -37,7 +44,7 @@ void EnregistreBureautique(const char* signature)
         const int sorte = SorteDocumentOo(ctx.nomHote);
         return static_cast<std::uint8_t>(sorte == 0 ? 255 : sorte);
     };
-    e.regleVersion = VersionAcceptee;
+    e.regleVersion = VersionBureautique;
     e.fabrique = [](const ContexteRequete& ctx, const std::string& cle) -> AgentTexteur* {
         const int sorte = SorteDocumentOo(ctx.nomHote);
         if (sorte == 0) return nullptr;

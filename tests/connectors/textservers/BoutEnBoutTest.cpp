@@ -131,7 +131,9 @@ protected:
         AppleEvent e = AEDesc::Evenement(ServeurRequetesExternes::kClasse, CodeQuatreCar("Corr"), cible);
         e.MetsParametre(CodeQuatreCar("txtr"), AEDesc::Texte(plat::typeChar, hote));
         e.MetsParametre(CodeQuatreCar("titr"), AEDesc::Texte(plat::typeChar, titre));
-        e.MetsParametre(CodeQuatreCar("Vers"), AEDesc::Entier32(300));
+        // Each connector's own version: the office suite's 400, the
+        // browser's 300.
+        e.MetsParametre(CodeQuatreCar("Vers"), AEDesc::Entier32(signature == CodeQuatreCar("OOo2") ? 400 : 300));
         serveur.AnalyseRequeteExterne(CodeQuatreCar("Corr"), e);
         serveur.SersRequeteExterne();
     }

@@ -30,12 +30,22 @@ TEST(PreparateursServeursTexte, TheOfficeSuitesKinds)
         ASSERT_TRUE(TrouvePreparateur(plat::CodeQuatreCar(sig), e)) << sig;
         ContexteRequete ctx;
         ctx.nomHote = "OpenOfficeCalc";
-        ctx.version = 300;
+        // The suite's connector sends 400.
+        ctx.version = 400;
         EXPECT_EQ(e.codeSelon(ctx), 32);
         EXPECT_TRUE(e.regleVersion(ctx));
         EXPECT_FALSE(EstDiffere(e, ctx));
-        ctx.version = 150;
+        ctx.version = 499;
+        EXPECT_TRUE(e.regleVersion(ctx));
+        for (long refusee : {150L, 300L, 399L, 500L}) {
+            ctx.version = refusee;
+            EXPECT_FALSE(e.regleVersion(ctx)) << refusee;
+        }
+        // Not through the agent application either.
+        ctx.version = 300;
+        ctx.accepteeParAgent = true;
         EXPECT_FALSE(e.regleVersion(ctx));
+        ctx.accepteeParAgent = false;
         ctx.nomHote = "OpenOfficePaquetIncompatible";
         EXPECT_EQ(e.fabrique(ctx, "doc"), nullptr);
     }

@@ -48,7 +48,7 @@ SuiteEssai& SuiteEssai::Instance()
     return suite;
 }
 
-void SuiteEssai::Demarre(const std::string& profil)
+void SuiteEssai::Demarre(const std::string& profil, bool aLEcran)
 {
     maRaison.clear();
     char modele[] = "/tmp/elvorin-bureautique-XXXXXX";
@@ -61,13 +61,14 @@ void SuiteEssai::Demarre(const std::string& profil)
     const std::string tuyau = "elvorin-essai-" + std::to_string(getpid()) + "-" + std::to_string(alea());
     const std::string soffice = std::string(ELVORIN_PROGRAMME_BUREAUTIQUE) + "/soffice";
     std::vector<std::string> arguments = {
-        soffice,
-        "--headless",
-        "--invisible",
-        "--norestore",
-        "--nologo",
+        soffice, "--norestore", "--nologo",
         "-env:UserInstallation=file://" + (profil.empty() ? monDossier + "/profil" : profil),
         "--accept=pipe,name=" + tuyau + ";urp;StarOffice.ComponentContext"};
+    // On screen, no start centre: the tests' documents are the only windows.
+    if (aLEcran)
+        arguments.insert(arguments.begin() + 1, "--nodefault");
+    else
+        arguments.insert(arguments.begin() + 1, {"--headless", "--invisible"});
     monProcessus = fork();
     if (monProcessus == 0) {
         setpgid(0, 0);
@@ -79,6 +80,12 @@ void SuiteEssai::Demarre(const std::string& profil)
         if (sortie >= 0) {
             dup2(sortie, STDOUT_FILENO);
             dup2(sortie, STDERR_FILENO);
+        }
+        // On screen: the GTK 3 interface, its windows on the accessibility
+        // bus.
+        if (aLEcran) {
+            setenv("SAL_USE_VCLPLUGIN", "gtk3", 1);
+            setenv("GNOME_ACCESSIBILITY", "1", 1);
         }
         std::vector<char*> argv;
         for (auto& a : arguments) argv.push_back(a.data());
@@ -134,11 +141,15 @@ void SuiteEssai::Demarre(const std::string& profil)
 void SuiteEssai::Arrete()
 {
     if (monBureau.is()) {
-        try {
-            monBureau->terminate();
-        } catch (const uno::Exception&) {
-            // The bridge goes down with the suite.
-        }
+        // On a thread of its own: a suite whose main loop no longer runs
+        // never answers, and is killed below.
+        std::thread([bureau = monBureau] {
+            try {
+                bureau->terminate();
+            } catch (const uno::Exception&) {
+                // The bridge goes down with the suite.
+            }
+        }).detach();
     }
     monBureau.clear();
     monContexte.clear();

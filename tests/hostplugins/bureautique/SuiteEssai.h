@@ -22,8 +22,10 @@ public:
     static SuiteEssai& Instance();
 
     // Starts the suite on a user installation of its own in the program's
-    // folder, or on `profil` (a folder the caller made and keeps).
-    void Demarre(const std::string& profil = std::string());
+    // folder, or on `profil` (a folder the caller made and keeps); with
+    // `aLEcran`, on the display with its GTK 3 interface instead of
+    // headless (the screen tests, under a display of their own).
+    void Demarre(const std::string& profil = std::string(), bool aLEcran = false);
     void Arrete();
 
     bool Prete() const { return monContexte.is(); }

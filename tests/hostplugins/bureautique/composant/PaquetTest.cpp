@@ -36,6 +36,7 @@
 #include "settings/InfoMenuElvorin.h"
 #include "tests/hostplugins/bureautique/DocumentsEssai.h"
 #include "tests/hostplugins/bureautique/SuiteEssai.h"
+#include "tests/hostplugins/bureautique/composant/PaquetEssai.h"
 
 namespace uno = com::sun::star::uno;
 namespace ui = com::sun::star::ui;
@@ -51,25 +52,12 @@ std::string gProfil;
 std::string gSortieAjout;
 std::string gSortieListe;
 
-// unopkg on the test's user installation. It refuses a user installation
-// to root: as root the tests run it as the unprivileged user, who owns the
-// test's folder (the suite, run by the tests' user, reads it).
 std::string Unopkg(const std::string& arguments)
 {
-    const std::string utilisateur =
-        geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups env HOME='" + gDossier + "/maison' " : "";
-    return essai::Sortie(utilisateur + std::string(ELVORIN_PROGRAMME_BUREAUTIQUE) + "/unopkg " + arguments +
-                         " -env:UserInstallation=file://" + gProfil + " 2>&1; echo \"statut=$?\"");
+    return essai::Unopkg(arguments, gProfil, gDossier + "/maison");
 }
 
-void DonneAuNonPrivilegie(const std::string& dossier)
-{
-    if (geteuid() != 0) return;
-    std::error_code e;
-    if (chown(dossier.c_str(), 65534, 65534) != 0) return;
-    for (const auto& f : std::filesystem::recursive_directory_iterator(dossier, e))
-        if (lchown(f.path().c_str(), 65534, 65534) != 0) return;
-}
+using essai::DonneAuNonPrivilegie;
 
 // The package installed before the suite starts; the preferences (the
 // tools menu's file) in the test's folder.
