@@ -275,6 +275,30 @@ bool EtapeTete(uint16_t r, SArbre* h, SArbre* d, Mot* hm, SArbre* s, SArbre* f16
     return true;
 }
 
+// A stressed pronoun of the third person («lui», «elle», «eux», «elles»,
+// category 109) set apart by its commas before the verb takes up the
+// subject it follows: «Le directeur, lui, a signé», «Les données, elles,
+// sont perdues». It names the same beings, so it shares the subject's
+// number: «Les fichiers de configuration, eux, sont modifiés» makes no
+// subject of the singular «de configuration» (a noun's complement), which
+// would be agreed with the verb. The agreement test of the taken-up
+// pronoun before this step weighs a gender that differs and lets the
+// numbers pass (an «on» or a collective may be taken up by a plural in
+// speech); a stressed pronoun set apart is written with its subject's
+// number. A subject of no fixed number (a coordination, a noun that may be
+// of either) passes, as does any other child 235 (an addressee, a
+// pronoun of the first or second person) and a subject after its verb.
+bool RepriseTonique235Accordee(SArbre* sujet, SArbre* reprise)
+{
+    const Mot* p = reprise != nullptr ? reprise->DonneNoyau() : nullptr;
+    if (p == nullptr || !p->EstCategorie(109, false) || reprise->DonnePersonnes() != 4) return true;
+    if (!SArbre::Precede(sujet, reprise) || sujet->EstCoordination()) return true;
+    const uint16_t n = sujet->DonneNombre();
+    const uint16_t r = reprise->DonneNombre();
+    if (n == 3 || r == 3 || n == 0 || r == 0) return true;
+    return (n & r) != 0;
+}
+
 // Stage 5, relation 0: the dependant as the head's subject.
 bool SujetAdmis(SArbre* h, SArbre* d, Mot* hm, Mot* dm, bool apres)
 {
@@ -348,6 +372,7 @@ bool SujetAdmis(SArbre* h, SArbre* d, Mot* hm, Mot* dm, bool apres)
         SArbre* c = h->DonneFilsDeFonction(fonction);
         if (c != nullptr && !AccordPersonneNombreGenre(d, c, true, false)) return false;
     }
+    if (!RepriseTonique235Accordee(d, h->DonneFilsDeFonction(235))) return false;
     if (h->DonneFilsDroitDeFonction(fonction::insistanceSurLeSujet) != nullptr) {
         if (!SArbre::Precede(d, h) || d->DonneNombre() == 1) return false;
     } else if (h->DonneFilsGaucheDeFonction(fonction::insistanceSurLeSujet) != nullptr) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
@@ -154,4 +155,36 @@ TEST_F(FiltreRattachementReel, TheRelativePronounTest)
     Mot* qui128 = Retenue(2, [](const Mot* m) { return m->DonneCategorie() == 128; });
     ASSERT_NE(qui128, nullptr);
     EXPECT_FALSE(MotEstPronomRelatif(qui128));
+}
+
+// A stressed pronoun of the third person set apart after the subject takes
+// it up and shares its number: «Les listes, elles, sont là.» keeps «listes»
+// as the subject of a verb whose child 235 is «elles»; «La liste, elles,
+// sont là.» refuses the singular «liste» (as «de configuration» in «Les
+// fichiers de configuration, eux, sont modifiés.»). Without the pronoun
+// the singular noun is still offered.
+TEST_F(FiltreRattachementReel, AStressedPronounSetApartSharesTheSubjectsNumber)
+{
+    struct Cas {
+        const char* phrase;
+        bool attendu;
+    };
+    for (const Cas& c : {Cas{"Les listes, elles, sont là."_mr, true}, Cas{"La liste, elles, sont là."_mr, false},
+                         Cas{"Le directeur, lui, signe."_mr, true}, Cas{"Les directeurs, lui, signe."_mr, false}}) {
+        Analyse(c.phrase);
+        SArbre* nom = Feuille(1, 45);
+        SArbre* pronom = Feuille(3, 109);
+        SArbre* verbe = Verbe(5, 1);
+        ASSERT_NE(nom, nullptr) << c.phrase;
+        ASSERT_NE(pronom, nullptr) << c.phrase;
+        ASSERT_NE(verbe, nullptr) << c.phrase;
+        SArbre* tete = Attache(verbe, pronom, 235);
+        EXPECT_EQ(Sujet(tete, nom).first, c.attendu) << c.phrase;
+    }
+    Analyse("La liste, elles, sont là."_mr);
+    SArbre* liste = Feuille(1, 45);
+    SArbre* sont = Verbe(5, 1);
+    ASSERT_NE(liste, nullptr);
+    ASSERT_NE(sont, nullptr);
+    EXPECT_TRUE(Sujet(sont, liste).first);
 }
