@@ -35,8 +35,11 @@ endfunction()
 # elvorin_test([DEPS targets...])
 # One GoogleTest program from every .cpp of a folder under tests/; the test
 # data folder of the repository is given to it as ELVORIN_TEST_DATA.
+# VERROUS names the resources its tests hold while they run (ctest's
+# resource locks), such as application_elvorin for tests that start the
+# agent or the application on the machine's services.
 function(elvorin_test)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;VERROUS" ${ARGN})
   _elvorin_folder_name(name)
   set(name "test_${name}")
   string(REPLACE "test_tests_" "test_" name "${name}")
@@ -47,10 +50,15 @@ function(elvorin_test)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock Threads::Threads)
+  set(verrous)
+  if(A_VERROUS)
+    list(JOIN A_VERROUS ";" verrous)
+    set(verrous RESOURCE_LOCK "${verrous}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "ELVORIN_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    PROPERTIES ENVIRONMENT "ELVORIN_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" ${verrous})
 endfunction()
 
 # elvorin_test_gtk([DEPS targets...])
