@@ -1,6 +1,7 @@
 #include "platform/ui/gtk/PairGtk.h"
 
 #ifdef GDK_WINDOWING_X11
+#include <X11/Xatom.h>
 #include <gdk/x11/gdkx.h>
 #endif
 
@@ -166,6 +167,70 @@ void RendsClavier(GtkWindow* f)
                        RevertToParent, CurrentTime);
 #else
     (void)f;
+#endif
+}
+
+// A model window above the normal level (floating, modal, status, a screen
+// saver's) stays above the desktop's other windows: on X11 its
+// _NET_WM_STATE_ABOVE. GTK 4 keeps no such state, so it is set on the mapped
+// surface each time the window is shown (the toolkit writes the window's
+// initial state again at every map) and when the level changes. With a
+// window manager that supports the hint, it is asked by the client message
+// of the desktop's convention; with none, nothing manages the property and
+// the window writes it itself, where a window manager started later reads
+// it. On Wayland the compositor decides: nothing is done.
+void MetsAuDessus(GtkWindow* f, bool dessus)
+{
+#ifdef GDK_WINDOWING_X11
+    GdkSurface* s = gtk_native_get_surface(GTK_NATIVE(f));
+    if (s == nullptr || !GDK_IS_X11_SURFACE(s) || !gtk_widget_get_mapped(GTK_WIDGET(f))) return;
+    GdkDisplay* affichage = gdk_surface_get_display(s);
+    Display* d = gdk_x11_display_get_xdisplay(affichage);
+    const Window w = gdk_x11_surface_get_xid(s);
+    const Atom etat = gdk_x11_get_xatom_by_name_for_display(affichage, "_NET_WM_STATE");
+    const Atom dessusAtome = gdk_x11_get_xatom_by_name_for_display(affichage, "_NET_WM_STATE_ABOVE");
+    GdkX11Screen* ecran = gdk_x11_display_get_screen(affichage);
+    if (ecran != nullptr && gdk_x11_screen_supports_net_wm_hint(ecran, "_NET_WM_STATE_ABOVE")) {
+        XEvent m{};
+        m.xclient.type = ClientMessage;
+        m.xclient.window = w;
+        m.xclient.message_type = etat;
+        m.xclient.format = 32;
+        m.xclient.data.l[0] = dessus ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
+        m.xclient.data.l[1] = static_cast<long>(dessusAtome);
+        m.xclient.data.l[3] = 1;  // from an application
+        XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &m);
+        XFlush(d);
+        return;
+    }
+    // No window manager: the window's own list of states, the hint added or
+    // removed and the others kept.
+    std::vector<Atom> etats;
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0, reste = 0;
+    unsigned char* donnees = nullptr;
+    if (XGetWindowProperty(d, w, etat, 0, 64, False, XA_ATOM, &type, &format, &n, &reste, &donnees) == Success &&
+        donnees != nullptr) {
+        if (type == XA_ATOM && format == 32) {
+            const auto* a = reinterpret_cast<const Atom*>(donnees);
+            for (unsigned long i = 0; i < n; ++i)
+                if (a[i] != dessusAtome) etats.push_back(a[i]);
+        }
+        XFree(donnees);
+    }
+    if (dessus) etats.push_back(dessusAtome);
+    if (etats.empty()) {
+        XDeleteProperty(d, w, etat);
+    } else {
+        XChangeProperty(d, w, etat, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(etats.data()),
+                        static_cast<int>(etats.size()));
+    }
+    if (dessus) XRaiseWindow(d, w);
+    XFlush(d);
+#else
+    (void)f;
+    (void)dessus;
 #endif
 }
 
@@ -629,6 +694,13 @@ void PairGtk::Cree()
     g_signal_connect(overlay_, "get-child-position", G_CALLBACK(&PositionNatif), nullptr);
     gtk_window_set_child(fenetre_.get(), overlay_);
     g_signal_connect(fenetre_.get(), "close-request", G_CALLBACK(&PairGtk::DemandeFermeture), this);
+    // Mapped again after each show, when the toolkit has written the
+    // window's initial state: the level's keep-above state after it.
+    g_signal_connect(fenetre_.get(), "map", G_CALLBACK(+[](GtkWidget* w, gpointer moi) {
+                         auto* p = static_cast<PairGtk*>(moi);
+                         if (p->modele_ != nullptr) MetsAuDessus(GTK_WINDOW(w), p->modele_->Niveau() > kNiveauNormal);
+                     }),
+                     this);
     gtk_window_set_title(fenetre_.get(), modele_->Titre().c_str());
     gtk_window_set_default_size(fenetre_.get(), static_cast<int>(modele_->Cadre().largeur),
                                 static_cast<int>(modele_->Cadre().hauteur));
@@ -696,6 +768,8 @@ void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)
         gtk_window_set_default_size(fenetre_.get(), LargeurParDefaut(), static_cast<int>(modele_->Cadre().hauteur));
     } else if (e.cle == "alpha") {
         gtk_widget_set_opacity(GTK_WIDGET(fenetre_.get()), modele_->Alpha());
+    } else if (e.cle == "niveau") {
+        MetsAuDessus(fenetre_.get(), modele_->Niveau() > kNiveauNormal);
     }
     Redessine();
 }

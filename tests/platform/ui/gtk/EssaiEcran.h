@@ -3,6 +3,7 @@
 // GLib's context, and real input through the X server's test extension at
 // the screen point of a point of a model window.
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -84,6 +85,33 @@ inline void GardePiloteGL()
         return dlopen((dossier + "dri/swrast_dri.so").c_str(), RTLD_LAZY | RTLD_NODELETE) != nullptr;
     }();
     (void)fait;
+}
+
+// Whether the X server holds _NET_WM_STATE_ABOVE in the window's
+// _NET_WM_STATE, read through a connection of the test's own.
+inline bool AuDessusSurLeServeur(const plat::ui::Fenetre& f)
+{
+    auto* w = static_cast<GtkWidget*>(plat::ui::gtk::FenetreGtkDe(f));
+    GdkSurface* s = w != nullptr ? gtk_native_get_surface(GTK_NATIVE(w)) : nullptr;
+    if (s == nullptr || !GDK_IS_X11_SURFACE(s)) return false;
+    const Window xid = gdk_x11_surface_get_xid(s);
+    Display* d = XOpenDisplay(nullptr);
+    if (d == nullptr) return false;
+    const Atom etat = XInternAtom(d, "_NET_WM_STATE", False);
+    const Atom dessus = XInternAtom(d, "_NET_WM_STATE_ABOVE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0, reste = 0;
+    unsigned char* donnees = nullptr;
+    bool trouve = false;
+    if (XGetWindowProperty(d, xid, etat, 0, 64, False, XA_ATOM, &type, &format, &n, &reste, &donnees) == Success &&
+        donnees != nullptr) {
+        const auto* a = reinterpret_cast<const Atom*>(donnees);
+        for (unsigned long i = 0; type == XA_ATOM && format == 32 && i < n; ++i) trouve = trouve || a[i] == dessus;
+        XFree(donnees);
+    }
+    XCloseDisplay(d);
+    return trouve;
 }
 
 // The shown window's toolkit window is mapped and drawn.

@@ -2,7 +2,8 @@
 // inside GLib's, a model window as a GtkWindow of its title and size whose
 // picture is the model's drawing, real clicks and keys reaching the model's
 // views, the desktop's close request asking the model, the tree dump the
-// same as headless, and AT-SPI finding the window by its title.
+// same as headless, AT-SPI finding the window by its title, and a window
+// above the normal level kept above on the X server.
 
 #include <gtest/gtest.h>
 
@@ -397,3 +398,36 @@ TEST_F(BackEndGtk, AtspiTrouveLeCadreDeLApplicationParLeTitreDeLaFenetre)
     e.fenetre.Ferme();
 }
 #endif
+
+TEST_F(BackEndGtk, UneFenetreAuDessusDuNiveauNormalResteAuDessusSurLeServeurX)
+{
+    FenetreEssai normale("Fenêtre normale");
+    normale.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(normale.fenetre));
+    EXPECT_FALSE(essai_ecran::AuDessusSurLeServeur(normale.fenetre)) << "a normal window is not kept above";
+
+    // The level set before the window is shown, as an alert does.
+    FenetreEssai alerte("Fenêtre au-dessus");
+    alerte.fenetre.MetsNiveau(1000);
+    alerte.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(alerte.fenetre));
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return essai_ecran::AuDessusSurLeServeur(alerte.fenetre); }));
+    EXPECT_FALSE(essai_ecran::AuDessusSurLeServeur(normale.fenetre));
+
+    // Back to the normal level while shown, then up again.
+    alerte.fenetre.MetsNiveau(plat::ui::kNiveauNormal);
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return !essai_ecran::AuDessusSurLeServeur(alerte.fenetre); }));
+    alerte.fenetre.MetsNiveau(plat::ui::kNiveauEtat);
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return essai_ecran::AuDessusSurLeServeur(alerte.fenetre); }));
+
+    // Hidden and shown again: the toolkit writes the initial state anew at
+    // the map, and the level's state is set after it.
+    auto* w = static_cast<GtkWidget*>(plat::ui::gtk::FenetreGtkDe(alerte.fenetre));
+    alerte.fenetre.Ferme();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !gtk_widget_get_mapped(w); }));
+    alerte.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(alerte.fenetre));
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return essai_ecran::AuDessusSurLeServeur(alerte.fenetre); }));
+    alerte.fenetre.Ferme();
+    normale.fenetre.Ferme();
+}

@@ -1,7 +1,7 @@
 // The installer's wait step on screen: with a fake application process of
 // the application's bundle identifier running, the alert shows, shows
-// again after each dismissal while the process runs, and the step ends once
-// it has quit.
+// again after each dismissal while the process runs, kept above the other
+// windows on the X server, and the step ends once it has quit.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -78,6 +78,8 @@ TEST_F(AttenteGtkTest, AlerteJusquAuDepartDeLApplication)
         EXPECT_EQ(a.Boutons().size(), 1u);
         if (vues == 1) {
             EXPECT_TRUE(essai_ecran::AttendsFenetre(a));
+            // Above every other window: kept above on the X server.
+            EXPECT_TRUE(essai_ecran::AttendsQue([&] { return essai_ecran::AuDessusSurLeServeur(a); }));
             photo = essai_ecran::Capture(a, std::string(ELVORIN_DOSSIER_ESSAI) + "/attente.png");
         }
         // The application quits while the third alert is shown.
