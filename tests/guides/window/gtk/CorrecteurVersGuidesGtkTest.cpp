@@ -1,7 +1,8 @@
 // From the corrector to the guides window on this display, as a person
 // goes: the example text in the corrector, a click on «10 pm», a click on
 // the tooltip's message, then on the guide button of its explanation; the
-// guides window comes up on «Nombres_Heure» with entry 716 selected.
+// guides window comes up on «Nombres_Heure» with entry 716 selected. The
+// same from «19ème» shows «Abrev_Ordinaux» under «Rédaction > Abréviation».
 #include <gtest/gtest.h>
 // After the test framework: the X headers' macros (None, Bool) would
 // break its own names.
@@ -91,58 +92,86 @@ TEST(CorrecteurVersGuidesGtk, LeBoutonDuGuideDeLaBulleOuvreLesGuidesSurLHeure)
         ASSERT_NE(vue, nullptr);
         essai_ecran::ServeurX x;
         ASSERT_TRUE(x.Ouvert());
-        plat::ui::Point centre{};
-        ASSERT_TRUE(CentreMot(*vue, "10 pm", centre));
-        ASSERT_TRUE(x.Clique(f, centre));
-        plat::ui::Fenetre* bulle = nullptr;
-        ASSERT_TRUE(essai_ecran::AttendsQue([&] {
-            for (plat::ui::Fenetre* w : plat::ui::Fenetre::FenetresVisibles())
-                if (w->Role() == "tooltip") bulle = w;
-            int bx = 0, by = 0;
-            return bulle != nullptr && plat::ui::gtk::PointEcran(*bulle, {0, 0}, bx, by);
-        })) << "the tooltip shown";
-        essai_ecran::Laisse(200ms);
-        auto* messages = dynamic_cast<plat::ui::VueTable*>(
-            VueOu(bulle->VueContenu(), [](plat::ui::Vue& v) { return v.Identifiant() == "maMatriceMessage"; }));
-        ASSERT_NE(messages, nullptr);
-        const Rect rm = messages->VersFenetre(messages->RectDeLigne(0));
-        ASSERT_TRUE(x.Clique(*bulle, {rm.x + 4, rm.y + rm.hauteur / 2}));
-        TexoTooltipBulle* vueBulle = nullptr;
-        ASSERT_TRUE(essai_ecran::AttendsQue([&] {
-            vueBulle = dynamic_cast<TexoTooltipBulle*>(
-                VueOu(bulle->VueContenu(), [](plat::ui::Vue& v) { return v.Role() == "bulle"; }));
-            return vueBulle != nullptr && vueBulle->Cadre().largeur > 0 && !vueBulle->zones().empty();
-        })) << "the explanation opened";
-        essai_ecran::Laisse(300ms);
-        const TexoTooltipBulle::Zone* guide = nullptr;
-        for (const TexoTooltipBulle::Zone& z : vueBulle->zones())
-            if (z.numero.has_value() && guide == nullptr) guide = &z;
-        ASSERT_NE(guide, nullptr) << "the explanation has the guide button";
-        const Rect rg = vueBulle->VersFenetre(
-            Rect{guide->rect.x + guide->rect.largeur / 2, guide->rect.y + guide->rect.hauteur / 2, 0, 0});
-        ASSERT_TRUE(x.Clique(*bulle, {rg.x, rg.y}));
-
+        struct Cas {
+            const char* mot;
+            std::string fichier;
+            int regle;  // 0: any entry of the file
+            std::string chemin;
+            std::string image;
+        };
+        const Cas tous[] = {
+            {"10 pm", "/Nombres_Heure.html", 716, "Rédaction > ", "guides-depuis-correcteur"},
+            {"19\u00e8me", "/Abrev_Ordinaux.html", 0, "Rédaction > Abréviation > ", "guides-depuis-correcteur-19eme"},
+        };
         FenGuides* guides = nullptr;
-        ASSERT_TRUE(essai_ecran::AttendsQue(
-            [&] {
-                AppliElvorin* a = p.application.DonneAppli();
-                guides = a != nullptr ? dynamic_cast<FenGuides*>(a->DonneFenModule(FenModule::kGuides)) : nullptr;
-                return guides != nullptr && guides->DonneFenetre()->EstVisible();
-            },
-            20000ms))
-            << "the guides window comes up";
-        const std::string titre = guides->ctrl().DonneTitreArticle(716);
-        ASSERT_TRUE(
-            essai_ecran::AttendsQue([&] { return guides->webView().EvalueScript("document.title") == titre; }, 20000ms))
-            << guides->webView().URLCourante();
-        const std::string& url = guides->webView().URLCourante();
-        EXPECT_NE(url.find("/Nombres_Heure.html"), std::string::npos) << url;
-        auto& o = guides->articleOutlineView();
-        ASSERT_GE(o.LigneChoisie(), 0);
-        EXPECT_EQ(static_cast<const ItemGrammaire*>(o.ItemDeLigne(o.LigneChoisie()))->noRegle(), 716);
-        essai_ecran::Laisse(500ms);
-        std::ofstream(dossier + "/guides-depuis-correcteur.arbre.txt") << plat::ui::DumpArbre(*guides->DonneFenetre());
-        EXPECT_TRUE(essai_ecran::Capture(*guides->DonneFenetre(), dossier + "/guides-depuis-correcteur.png"));
+        for (const Cas& cas : tous) {
+            SCOPED_TRACE(cas.mot);
+            plat::ui::Point centre{};
+            ASSERT_TRUE(CentreMot(*vue, cas.mot, centre));
+            ASSERT_TRUE(x.Clique(f, centre));
+            plat::ui::Fenetre* bulle = nullptr;
+            ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+                for (plat::ui::Fenetre* w : plat::ui::Fenetre::FenetresVisibles())
+                    if (w->Role() == "tooltip") bulle = w;
+                int bx = 0, by = 0;
+                return bulle != nullptr && plat::ui::gtk::PointEcran(*bulle, {0, 0}, bx, by);
+            })) << "the tooltip shown";
+            essai_ecran::Laisse(200ms);
+            auto* messages = dynamic_cast<plat::ui::VueTable*>(
+                VueOu(bulle->VueContenu(), [](plat::ui::Vue& v) { return v.Identifiant() == "maMatriceMessage"; }));
+            ASSERT_NE(messages, nullptr);
+            const Rect rm = messages->VersFenetre(messages->RectDeLigne(0));
+            ASSERT_TRUE(x.Clique(*bulle, {rm.x + 4, rm.y + rm.hauteur / 2}));
+            TexoTooltipBulle* vueBulle = nullptr;
+            ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+                vueBulle = dynamic_cast<TexoTooltipBulle*>(
+                    VueOu(bulle->VueContenu(), [](plat::ui::Vue& v) { return v.Role() == "bulle"; }));
+                return vueBulle != nullptr && vueBulle->Cadre().largeur > 0 && !vueBulle->zones().empty();
+            })) << "the explanation opened";
+            essai_ecran::Laisse(300ms);
+            const TexoTooltipBulle::Zone* guide = nullptr;
+            for (const TexoTooltipBulle::Zone& z : vueBulle->zones())
+                if (z.numero.has_value() && guide == nullptr) guide = &z;
+            ASSERT_NE(guide, nullptr) << "the explanation has the guide button";
+            const Rect rg = vueBulle->VersFenetre(
+                Rect{guide->rect.x + guide->rect.largeur / 2, guide->rect.y + guide->rect.hauteur / 2, 0, 0});
+            ASSERT_TRUE(x.Clique(*bulle, {rg.x, rg.y}));
+
+            guides = nullptr;
+            ASSERT_TRUE(essai_ecran::AttendsQue(
+                [&] {
+                    AppliElvorin* a = p.application.DonneAppli();
+                    guides = a != nullptr ? dynamic_cast<FenGuides*>(a->DonneFenModule(FenModule::kGuides)) : nullptr;
+                    return guides != nullptr && guides->DonneFenetre()->EstVisible();
+                },
+                20000ms))
+                << "the guides window comes up";
+            auto& o = guides->articleOutlineView();
+            auto choisi = [&]() -> const ItemGrammaire* {
+                return o.LigneChoisie() < 0 ? nullptr
+                                            : static_cast<const ItemGrammaire*>(o.ItemDeLigne(o.LigneChoisie()));
+            };
+            ASSERT_TRUE(essai_ecran::AttendsQue(
+                [&] {
+                    const std::string& url = guides->webView().URLCourante();
+                    return url.size() > cas.fichier.size() &&
+                           url.compare(url.size() - cas.fichier.size(), cas.fichier.size(), cas.fichier) == 0 &&
+                           choisi() != nullptr &&
+                           guides->webView().EvalueScript("document.title") ==
+                               guides->ctrl().DonneTitreArticle(choisi()->noRegle());
+                },
+                20000ms))
+                << guides->webView().URLCourante();
+            if (cas.regle != 0) EXPECT_EQ(choisi()->noRegle(), cas.regle);
+            EXPECT_EQ(guides->cheminEnTete().rfind(cas.chemin, 0), 0u) << guides->cheminEnTete();
+            essai_ecran::Laisse(500ms);
+            std::ofstream(dossier + "/" + cas.image + ".arbre.txt") << plat::ui::DumpArbre(*guides->DonneFenetre());
+            EXPECT_TRUE(essai_ecran::Capture(*guides->DonneFenetre(), dossier + "/" + cas.image + ".png"));
+            // The close box hides it: the corrector is under the pointer again.
+            guides->Ferme();
+            ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !guides->DonneFenetre()->EstVisible(); }));
+            essai_ecran::Laisse(300ms);
+        }
     }
     plat::web::MoteurWeb::InstalleFabrique(nullptr);
 }
