@@ -162,7 +162,9 @@ TEST(CorrecteurVersGuidesGtk, LeBoutonDuGuideDeLaBulleOuvreLesGuidesSurLHeure)
                 },
                 20000ms))
                 << guides->webView().URLCourante();
-            if (cas.regle != 0) EXPECT_EQ(choisi()->noRegle(), cas.regle);
+            if (cas.regle != 0) {
+                EXPECT_EQ(choisi()->noRegle(), cas.regle);
+            }
             EXPECT_EQ(guides->cheminEnTete().rfind(cas.chemin, 0), 0u) << guides->cheminEnTete();
             essai_ecran::Laisse(500ms);
             std::ofstream(dossier + "/" + cas.image + ".arbre.txt") << plat::ui::DumpArbre(*guides->DonneFenetre());
