@@ -202,7 +202,8 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         // A form in «-é» that also reads as a noun, after «de» and before
         // a determiner: the noun's complement.
         {"Il lit l\xD5\x8Etude de march\x8E la plus r\x8E"
-         "cente.", 6},
+         "cente.",
+         6},
         // A word before «de» that also reads as a noun («styler»).
         {"Le style de soulign\x8E est appliqu\x8E.", 3},
         // An object pronoun before the modal: the form is its attribute.
