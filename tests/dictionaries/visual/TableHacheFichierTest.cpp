@@ -30,7 +30,8 @@ Octets Entete(uint16_t version, uint16_t largeur, uint16_t infos, uint64_t cases
     Champs c;
     c.U16(version).U16(largeur).U16(infos);
     for (uint64_t v : {cases, elements})
-        for (int i = 0; i < largeur; ++i) c.U8(static_cast<uint8_t>(v >> (8 * i)));
+        // A width past 8 bytes (refused by the reader) pads with zeros.
+        for (int i = 0; i < largeur; ++i) c.U8(i < 8 ? static_cast<uint8_t>(v >> (8 * i)) : 0);
     return c.F32(facteur).Donne();
 }
 
