@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "platform/sys/Dossiers.h"
+#include "tests/tools/rustines/BsdiffDebian.h"
 #include "tests/tools/rustines/ClesEssai.h"
 #include "tests/tools/rustines/EcrivainBsdiff.h"
 #include "tools/rustines/Empreintes.h"
@@ -75,9 +76,9 @@ protected:
 
     // The entry patching bin/outil from kAncien to kNouveau with its patch
     // written as «rustines/outil.bsdiff».
-    EntreeRustine EntreeOutil()
+    EntreeRustine EntreeOutil() { return EntreeOutil(essai::FaisRustine(kAncien, kNouveau)); }
+    EntreeRustine EntreeOutil(const Octets& rustine)
     {
-        const Octets rustine = essai::FaisRustine(kAncien, kNouveau);
         Ecris(maRacine / "rustines/outil.bsdiff", rustine);
         return {
             {"action", "rustine_donnees"}, {"chemin", "bin/outil"},          {"nom_fichier", "rustines/outil.bsdiff"},
@@ -127,6 +128,31 @@ TEST_F(AppliqueurRustinesTest, RustineAppliqueeAvecLesAttributsDeLaCible)
     EXPECT_FALSE(fs::exists(Manifeste() + ".sig"));
     // No temporary file is left beside the target.
     EXPECT_EQ(std::distance(fs::directory_iterator(maRacine / "bin"), fs::directory_iterator()), 1);
+}
+
+// An update whose patch was made by Debian's bsdiff: the whole program
+// checks and applies it, and the target holds the bytes Debian's bspatch
+// writes from the same patch.
+TEST_F(AppliqueurRustinesTest, RustineDeBsdiffDebianAppliqueeCommeParBspatch)
+{
+#if !defined(ELVORIN_BSDIFF) || !defined(ELVORIN_BSPATCH)
+    GTEST_FAIL() << "Debian's bsdiff is not installed (scripts/test installs it)";
+#else
+    const fs::path travail = maRacine / "debian";
+    fs::create_directories(travail);
+    Ecris(travail / "ancien", kAncien);
+    Ecris(travail / "nouveau", kNouveau);
+    ASSERT_EQ(essai::LanceOutilDebian(ELVORIN_BSDIFF, {(travail / "ancien").string(), (travail / "nouveau").string(),
+                                                       (travail / "rustine").string()}),
+              0);
+    ASSERT_EQ(essai::LanceOutilDebian(ELVORIN_BSPATCH, {(travail / "ancien").string(), (travail / "sortie").string(),
+                                                        (travail / "rustine").string()}),
+              0);
+    EcrisManifeste({EntreeOutil(Lis(travail / "rustine"))});
+    EXPECT_EQ(Lance(), 0) << mesMessages.str();
+    EXPECT_EQ(Lis(maRacine / "bin/outil"), Lis(travail / "sortie"));
+    EXPECT_EQ(Lis(maRacine / "bin/outil"), kNouveau);
+#endif
 }
 
 TEST_F(AppliqueurRustinesTest, ActionsSansEffet)
