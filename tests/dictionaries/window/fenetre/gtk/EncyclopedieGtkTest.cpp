@@ -5,7 +5,9 @@
 // sheet, then the encyclopedia tab shows our waiting page while the server
 // holds the article, then the server's page with its title in the header,
 // the list of works gaining «Wikipédia» with its load over.
-// The server stopped, the next article shows our error page.
+// The server stopped, the next article shows our error page. The same steps
+// without a display (the link's navigation decided by the tab, the sheet
+// answered) leave the window's tree as the screen run does.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,6 +26,7 @@
 #include "dictionaries/window/onglets/TabDefinitions.h"
 #include "dictionaries/window/onglets/TabWikipedia.h"
 #include "platform/ui/Alerte.h"
+#include "platform/ui/ContexteDessin.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/IndicateurAttente.h"
@@ -43,6 +46,56 @@ bool FinitPar(const std::string& s, const std::string& fin)
     return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
 }
 
+// The encyclopedia's steps without a display, from settings of their own:
+// the unknown word's article, its link's navigation decided by the tab as a
+// click does, the sheet answered «Continuer», the server's page loaded in
+// the encyclopedia tab; the window's tree then. The window is drawn as the
+// program without a display draws it (`elvorin --svg`), so that the list of
+// works prepares its cells, the encyclopedia's spinner with them; its
+// picture is kept beside the screen's.
+std::string DumpEncyclopedieSansEcran(const std::string& dossier)
+{
+    std::string dump;
+    ecran_dictionnaires::SansEcran(dossier, [&] {
+        CtrlApp application;
+        application.Lance();
+        if (Prefs::DonneInstance() == nullptr) return;
+        Prefs::DonneInstance()->accesWikipedia.accesPermis = 1;
+        plat::ui::Alerte::Repondeur ancien =
+            plat::ui::Alerte::MetsRepondeur([&](plat::ui::Alerte& a) { a.Boutons()[0]->Clique(); });
+        FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kDefinitions, "zibroulettes");
+        if (fen != nullptr) {
+            FenDictionnairesCocoa& cocoa = *fen->DonneFenCocoa();
+            auto* defs = dynamic_cast<TabDefinitions*>(cocoa.pileArticles()->pile().tabDefs());
+            auto* wiki = dynamic_cast<TabWikipedia*>(cocoa.pileArticles()->pile().tabWikipedia());
+            if (defs != nullptr && wiki != nullptr &&
+                essai_ecran::AttendsQue([&] { return defs->typeDictionnaire() == TexoDefs::kMotInconnu; })) {
+                plat::web::ActionNavigation lien;
+                lien.type = plat::web::TypeNavigation::LienClique;
+                lien.url = "wikipedia:zibroulettes";
+                defs->decidePolicy(lien);
+                if (essai_ecran::AttendsQue(
+                        [&] {
+                            return cocoa.pileArticles()->pile().selectedTabViewItem() == wiki &&
+                                   !wiki->estEnTrainDeCharger() &&
+                                   wiki->titreOuvrageView->Titre().Texte().find("zibroulettes") != std::string::npos;
+                        },
+                        15000ms)) {
+                    plat::ui::ContexteDessin dessin;
+                    plat::ui::Fenetre& f = *fen->DonneFenetre();
+                    f.Dessine(dessin);
+                    std::ofstream(dossier + "/sans-ecran-encyclopedie.svg")
+                        << dessin.EcrisSVG(plat::ui::Taille{f.Cadre().largeur, f.Cadre().hauteur});
+                    dump = plat::ui::DumpArbre(f);
+                }
+            }
+            fen->DonneFenetre()->Ferme();
+        }
+        plat::ui::Alerte::MetsRepondeur(ancien);
+    });
+    return dump;
+}
+
 TEST(EncyclopedieGtk, LeLienDuMotInconnuLaFeuillePuisLaPageEtLErreur)
 {
     const std::string dossier = ecran_dictionnaires::Prepare("encyclopedie");
@@ -60,8 +113,12 @@ TEST(EncyclopedieGtk, LeLienDuMotInconnuLaFeuillePuisLaPageEtLErreur)
                                                              encyclopedie_essai::Ecoute(), encyclopedie_essai::Port());
 
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
-    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
     FenBibliotheque::Installe();
+    const std::string sansEcran = DumpEncyclopedieSansEcran(dossier);
+    ASSERT_FALSE(sansEcran.empty()) << "the run without a display did not reach the encyclopedia's page";
+    std::ofstream(dossier + "/sans-ecran-encyclopedie.arbre.txt") << sansEcran;
+    const int requetesSansEcran = serveur->NbRequetes("/wiki/zibroulettes");
+    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
     CtrlApp application;
     application.Lance();
     AppliElvorin* appli = application.DonneAppli();
@@ -126,7 +183,8 @@ TEST(EncyclopedieGtk, LeLienDuMotInconnuLaFeuillePuisLaPageEtLErreur)
         },
         15000ms))
         << page.URLCourante() << " " << page.DerniereErreur().message;
-    EXPECT_EQ(serveur->NbRequetes("/wiki/zibroulettes"), 1);
+    EXPECT_EQ(requetesSansEcran, 1);
+    EXPECT_EQ(serveur->NbRequetes("/wiki/zibroulettes"), 2);
     EXPECT_NE(wiki->titreOuvrageView->Titre().Texte().find("zibroulettes"), std::string::npos)
         << wiki->titreOuvrageView->Titre().Texte();
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !wiki->estEnTrainDeCharger(); }));
@@ -135,7 +193,9 @@ TEST(EncyclopedieGtk, LeLienDuMotInconnuLaFeuillePuisLaPageEtLErreur)
     EXPECT_TRUE(liste.indicateur(TexoDefs::kWikipedia)->EstCachee());
     EXPECT_GE(ecran_dictionnaires::LigneDe(*cocoa.listeOuvragesView(), "Wikipédia"), 0);
     essai_ecran::Laisse(500ms);
-    std::ofstream(dossier + "/encyclopedie.arbre.txt") << plat::ui::DumpArbre(f);
+    const std::string arbre = plat::ui::DumpArbre(f);
+    std::ofstream(dossier + "/encyclopedie.arbre.txt") << arbre;
+    EXPECT_EQ(arbre, sansEcran) << "the window's tree is the one of the run without a display";
     EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/encyclopedie.png"));
 
     // The server stopped: the next article shows our error page.
