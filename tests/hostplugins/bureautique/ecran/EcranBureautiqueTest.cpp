@@ -10,11 +10,16 @@
 // reads the document through the suite's factory. The menu bar holds the
 // package's «Elvorin» menu, whose guides item sends its own request
 // (picture writer-barre-de-menus.png). Pictures stay in the test's build
-// folder.
+// folder. Run with ELVORIN_ESSAI_PAR_INTEGRATION set, the package is
+// installed as the integrator installs it, through the office suite's
+// description of the catalogue into the home's own user installation, and
+// the context menu's picture is writer-menu-apres-integration.png.
 
 #include <gtest/gtest.h>
 
 #include <atspi/atspi.h>
+#include <sched.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -36,7 +41,10 @@
 
 #include "connectors/core/RoutinesConnexionElvorin.h"
 #include "hostplugins/connexion/ConnexionHote.h"
+#include "integration/trousse/IAApplication.h"
+#include "integration/trousse/IntegrationLibreOffice7.h"
 #include "platform/sys/CodesQuatreCar.h"
+#include "platform/sys/Dossiers.h"
 #include "tests/app/shell/gtk/FenetresX.h"
 #include "tests/hostplugins/bureautique/DocumentsEssai.h"
 #include "tests/hostplugins/bureautique/SuiteEssai.h"
@@ -155,6 +163,65 @@ Reference<com::sun::star::frame::XModel> OuvreLeDocument()
         chargeur->loadComponentFromURL(U8(fichier), "_blank", 0, proprietes), UNO_QUERY);
 }
 
+// Installed as the integrator installs it (ELVORIN_ESSAI_PAR_INTEGRATION).
+bool ParIntegration()
+{
+    const char* v = std::getenv("ELVORIN_ESSAI_PAR_INTEGRATION");
+    return v != nullptr && *v != 0;
+}
+
+// The package installed through the office suite's description of the
+// catalogue, for Writer's desktop entry, into the home's user installation
+// (made first, as a started suite leaves it): the data folder holds the package where
+// the description looks for it. unopkg refuses root's own installation, so
+// as root the description runs in a child process in a user namespace where
+// this user is uid 1000. The user installation's folder; its outcome in
+// `sortie` as «statut=» and the child's status, with the integration's
+// error if any.
+std::string InstalleParIntegration(const std::string& dossier, std::string& sortie)
+{
+    const std::string donnees = dossier + "/donnees-integration";
+    const std::string paquet =
+        donnees + "/Integration/Donnees/Installer dans LibreOffice/Installation.Elvorin.LibreOffice.oxt";
+    std::filesystem::create_directories(std::filesystem::path(paquet).parent_path());
+    std::filesystem::copy_file(ELVORIN_PAQUET_BUREAUTIQUE, paquet);
+    plat::MetsDossierDonneesInstallees(donnees);
+    const std::string profil = dossier + "/maison/.config/libreoffice/4";
+    // unopkg makes the user installation as the suite's first start would
+    // (the suite itself, started here as root for it, waits on the
+    // display's accessibility bus).
+    essai::DonneAuNonPrivilegie(dossier);
+    essai::Unopkg("list", profil, dossier + "/maison");
+    // Back to this user, whom the namespace below maps: a folder of the
+    // unprivileged user's is not writable from it.
+    if (::geteuid() == 0) {
+        std::error_code e;
+        if (::chown(dossier.c_str(), 0, 0) == 0)
+            for (const auto& f : std::filesystem::recursive_directory_iterator(dossier, e))
+                if (::lchown(f.path().c_str(), 0, 0) != 0) break;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::getuid() == 0) {
+            if (::unshare(CLONE_NEWUSER) != 0) ::_exit(100);
+            std::ofstream("/proc/self/setgroups") << "deny";
+            std::ofstream("/proc/self/uid_map") << "1000 0 1";
+            std::ofstream("/proc/self/gid_map") << "1000 0 1";
+            if (::getuid() != 1000) ::_exit(101);
+        }
+        const integ::IAIntegration lo7 = integ::IntegrationLibreOffice7::Integration();
+        integ::IAApplication writer("/usr/share/applications/libreoffice-writer.desktop");
+        std::optional<integ::IAErreur> e;
+        const bool fait = lo7.Script().EffectueScriptPourApplication(writer, writer.VariablesPourChemins(), &e);
+        if (!fait && e) std::fprintf(stderr, "integration: error %d\n", e->No());
+        ::_exit(fait ? 0 : 1);
+    }
+    int statut = 0;
+    ::waitpid(pid, &statut, 0);
+    sortie = "integration LibreOffice 7, statut=" + std::to_string(WIFEXITED(statut) ? WEXITSTATUS(statut) : 128);
+    return profil;
+}
+
 class EnvironnementEcran : public testing::Environment {
 public:
     void SetUp() override
@@ -175,10 +242,15 @@ public:
             setenv("ELVORIN_DATA", (gDossier + "/donnees").c_str(), 1);
             setenv("XDG_DATA_HOME", (gDossier + "/maison").c_str(), 1);
         }
-        essai::DonneAuNonPrivilegie(gDossier);
-        const std::string profil = gDossier + "/profil";
-        gSortieAjout = essai::Unopkg(std::string("add --suppress-license '") + ELVORIN_PAQUET_BUREAUTIQUE + "'", profil,
-                                     gDossier + "/maison");
+        std::string profil = gDossier + "/profil";
+        if (ParIntegration()) {
+            profil = InstalleParIntegration(gDossier, gSortieAjout);
+            essai::DonneAuNonPrivilegie(gDossier);
+        } else {
+            essai::DonneAuNonPrivilegie(gDossier);
+            gSortieAjout = essai::Unopkg(std::string("add --suppress-license '") + ELVORIN_PAQUET_BUREAUTIQUE + "'",
+                                         profil, gDossier + "/maison");
+        }
         if (!ReglagesDeLEssai(profil)) std::fprintf(stderr, "no settings file in the user installation\n");
         essai::SuiteEssai::Instance().Demarre(profil, true);
         if (!essai::SuiteEssai::Instance().Prete()) return;
@@ -626,7 +698,7 @@ TEST_F(EcranBureautique, LeMenuContextuelDUnMotFinitParLesOutilsEtLeCorrecteurYE
 {
     MenuOuvert menu;
     ASSERT_NO_FATAL_FAILURE(OuvreLeMenuContextuel(menu));
-    EXPECT_TRUE(CaptureEcran("writer-menu-contextuel.png"));
+    EXPECT_TRUE(CaptureEcran(ParIntegration() ? "writer-menu-apres-integration.png" : "writer-menu-contextuel.png"));
     const std::vector<std::string>& t = menu.textes;
     ASSERT_GE(t.size(), 5u) << testing::PrintToString(t);
     // The suite's own items first, then a separator and the tools.
