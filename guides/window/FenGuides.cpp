@@ -92,6 +92,9 @@ FenGuides::~FenGuides()
     DPanneauRecherche& panneau = DPanneauRecherche::panneauRecherche();
     if (rechercheArticle_ != nullptr && panneau.DonneClient() == rechercheArticle_.get())
         panneau.initialisePourClient(nullptr);
+    // The header bands' sources are members that go before the window.
+    if (titreGuideView_ != nullptr) titreGuideView_->MetsSource(nullptr);
+    if (enTeteOutline_ != nullptr) enTeteOutline_->MetsSource(nullptr);
     if (fenetre_ != nullptr) {
         fenetre_->MetsFiltreTouches(nullptr);
         fenetre_->MetsBarreOutils(nullptr);
