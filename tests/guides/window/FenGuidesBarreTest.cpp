@@ -24,6 +24,7 @@
 #include "platform/ui/PressePapiers.h"
 #include "settings/Appli.h"
 #include "settings/PrefsEnMemoire.h"
+#include "tests/guides/window/EssaiFenGuides.h"
 
 namespace {
 
@@ -69,43 +70,17 @@ private:
     Appli* ancienne_;
 };
 
-class BarreGuides : public ::testing::Test {
+class BarreGuides : public FenGuidesEssai {
 protected:
-    void SetUp() override
-    {
-        MetsDossierLexique(ELVORIN_DONNEES_GUIDES);
-        LibereGuides();
-        fen = FenGuides::Cree(std::string(ELVORIN_DONNEES_GUIDES) + "/Grammaire", &prefs);
-        ASSERT_NE(fen, nullptr);
-    }
-    void TearDown() override
-    {
-        fen.reset();
-        LibereGuides();
-    }
-    int RegleCourante()
-    {
-        auto* item = dynamic_cast<ArticleGuideWebHistoryItem*>(fen->webView().ListeElements().Courant().get());
-        return item != nullptr ? item->noRegle() : -1;
-    }
     int RegleChoisie()
     {
-        auto& o = fen->articleOutlineView();
-        return o.LigneChoisie() < 0 ? -1
-                                    : static_cast<const ItemGrammaire*>(o.ItemDeLigne(o.LigneChoisie()))->noRegle();
-    }
-    std::string FichierCourant()
-    {
-        const std::string& url = fen->webView().URLCourante();
-        return url.substr(url.rfind('/') + 1);
+        const ItemGrammaire* item = ItemChoisi();
+        return item != nullptr ? item->noRegle() : -1;
     }
     bool Touche(const std::string& touche, unsigned modificateurs = 0)
     {
         return fen->DonneFenetre()->ToucheEvenement(EvenementClavier{touche, modificateurs});
     }
-
-    PrefsEnMemoire prefs;
-    std::unique_ptr<FenGuides> fen;
 };
 
 TEST_F(BarreGuides, LaBarreGuidesSesElementsEtLeurValidation)
