@@ -134,7 +134,24 @@ MenusApplication MenusParDefaut()
     Ajoute(*sousDicos, "Synonymes", "doCmdDictionnaire:", 2);
     Ajoute(*sousDicos, "Conjugaison", "doCmdDictionnaire:", 13);
     dicos.MetsSousMenu(std::move(sousDicos));
-    Ajoute(*m.menuOuvrages, "Guides", "doCmdGuides:", 0);
+    ElementMenu& guides = Ajoute(*m.menuOuvrages, "Guides", "doCmdGuides:", 0);
+    // One item per guide: its tag is the guide's command (Grammaire, 15,
+    // opens the guides at its first article).
+    auto sousGuides = std::make_unique<Menu>("Guides");
+    for (const auto& [titre, tag] : {std::pair<const char*, long>{"Orthographe", 13},
+                                     {"Lexique", 14},
+                                     {"Grammaire", 15},
+                                     {"Syntaxe", 16},
+                                     {"Ponctuation", 17},
+                                     {"Style", 18},
+                                     {"Typographie", 19},
+                                     {"Rédaction", 20},
+                                     {"Points de langue", 21},
+                                     {"Rectifications", 22},
+                                     {"Historique", 25},
+                                     {"Favoris", 26}})
+        Ajoute(*sousGuides, titre, "doCmdGuides:", tag);
+    guides.MetsSousMenu(std::move(sousGuides));
     Ajoute(*m.menuOuvrages, "Dictionnaire personnel", "doCmdDicoPersonnel:");
     m.menuFenetre = std::make_shared<Menu>("Fenêtre");
     Ajoute(*m.menuFenetre, "Correcteur", "doCmdCorrecteur:");

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/shell/ClientRechercheWeb.h"
+#include "app/shell/DPanneauRecherche.h"
 #include "app/shell/FabriquesAppli.h"
 #include "controls/FonctionsExportees.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
@@ -86,6 +88,17 @@ FenGuides::~FenGuides()
     }
     if (listeGuides_ != nullptr) listeGuides_->MetsQuandSelection(nullptr);
     if (outline_ != nullptr) outline_->MetsQuandSelection(nullptr);
+    for (auto id : observations_) plat::CentreNotifications::ParDefaut().RetireObservateur(id);
+    DPanneauRecherche& panneau = DPanneauRecherche::panneauRecherche();
+    if (rechercheArticle_ != nullptr && panneau.DonneClient() == rechercheArticle_.get())
+        panneau.initialisePourClient(nullptr);
+    // The header bands' sources are members that go before the window.
+    if (titreGuideView_ != nullptr) titreGuideView_->MetsSource(nullptr);
+    if (enTeteOutline_ != nullptr) enTeteOutline_->MetsSource(nullptr);
+    if (fenetre_ != nullptr) {
+        fenetre_->MetsFiltreTouches(nullptr);
+        fenetre_->MetsBarreOutils(nullptr);
+    }
 }
 
 void FenGuides::Installe()
@@ -108,15 +121,28 @@ void FenGuides::Construis()
     auto scindee = std::make_unique<plat::ui::VueScindee>(Rect{0, 0, 900, 640}, true);
     auto gauche = std::make_unique<plat::ui::Vue>(Rect{0, 0, 240, 640});
     listeGuides_ = &gauche->AjouteNouvelle<plat::ui::VueTable>(Rect{0, 0, 240, 220});
-    outline_ = &gauche->AjouteNouvelle<ArticleOutlineView>(Rect{0, 220, 240, 420});
-    auto onglets = std::make_unique<plat::ui::VueOnglets>(Rect{0, 0, 660, 640});
+    // The outline under its header band, «Articles (N)».
+    const double bande = plat::ui::VueEnTeteTable::kHauteur;
+    enTeteOutline_ = &gauche->AjouteNouvelle<plat::ui::VueEnTeteTable>(Rect{0, 220, 240, bande});
+    enTeteOutline_->MetsIdentifiant("enTeteArticles");
+    enTeteOutline_->MetsSource(&sourceArticles_);
+    outline_ = &gauche->AjouteNouvelle<ArticleOutlineView>(Rect{0, 220 + bande, 240, 420 - bande});
+    // The article side: the path of the article shown in a header band
+    // above the tabs.
+    auto droite = std::make_unique<plat::ui::Vue>(Rect{0, 0, 660, 640});
+    titreGuideView_ = &droite->AjouteNouvelle<plat::ui::VueEnTeteTable>(Rect{0, 0, 660, bande});
+    titreGuideView_->MetsIdentifiant("titreGuideView");
+    titreGuideView_->MetsSource(&sourceChemin_);
+    auto onglets = std::make_unique<plat::ui::VueOnglets>(Rect{0, bande, 660, 640 - bande});
     onglets->MetsOngletsVisibles(false);
     web_ = static_cast<plat::web::VueWeb*>(&onglets->AjouteOnglet(
-        kOngletAfficheur, kOngletAfficheur, std::make_unique<plat::web::VueWeb>(Rect{0, 0, 660, 616})));
-    onglets->AjouteOnglet(kOngletRecherche, kOngletRecherche, std::make_unique<plat::ui::Vue>(Rect{0, 0, 660, 616}));
+        kOngletAfficheur, kOngletAfficheur, std::make_unique<plat::web::VueWeb>(Rect{0, 0, 660, 616 - bande})));
+    onglets->AjouteOnglet(kOngletRecherche, kOngletRecherche,
+                          std::make_unique<plat::ui::Vue>(Rect{0, 0, 660, 616 - bande}));
     onglets_ = onglets.get();
+    droite->AjouteSousVue(std::move(onglets));
     scindee->AjoutePanneau(std::move(gauche));
-    scindee->AjoutePanneau(std::move(onglets));
+    scindee->AjoutePanneau(std::move(droite));
     fenetre_->MetsVueContenu(std::move(scindee));
 
     const auto& racines = ItemGrammaire::Racines();
@@ -153,6 +179,7 @@ void FenGuides::Construis()
     });
     web_->MetsDelegueInterface(&delegueArticle_);
     listeGuides_->Recharge();
+    ConstruisBarreEtMenus();
 }
 
 void FenGuides::Montre()
@@ -238,24 +265,29 @@ void FenGuides::chargeFichier(const std::string& fichier, const std::string& cha
         courante.compare(courante.size() - fichier.size() - 1, std::string::npos, "/" + fichier) == 0)
         return;
     std::string html;
-    if (!LisArticle(dossier_ + "/" + fichier, html)) return;
     const int noRegle = ctrl_.DonneRegleDeFichier(fichier.substr(0, fichier.rfind('.')));
+    if (!LisHTMLArticle(fichier, chaineASurligner, noRegle, html)) return;
     auto item =
         std::make_shared<ArticleGuideWebHistoryItem>(URLFichier(fichier), ctrl_.DonneTitreArticle(noRegle), noRegle);
-    if (!chaineASurligner.empty()) {
-        uint32_t article = 0;
-        const EntreeGuide& e = DonneEntreeGuide(noRegle);
-        if (DonneGuides() != nullptr && DonneGuides()->DonneArticlePourIdentifiant(e.idUnique, article)) {
-            const std::string surligne = ctrl_.DonneArticleSurlignePourTexte(chaineASurligner, article);
-            if (!surligne.empty()) html = surligne;
-        }
-        item->metsChaineASurligner(chaineASurligner);
-    }
+    if (!chaineASurligner.empty()) item->metsChaineASurligner(chaineASurligner);
     web_->ListeElements().Ajoute(item);
     plat::web::HistoriqueWeb::Partage().Ajoute(item);
     onglets_->ChoisisOnglet(kOngletAfficheur);
     ++nbChargements_;
     chargeHTML(html, fichier);
+}
+
+bool FenGuides::LisHTMLArticle(const std::string& fichier, const std::string& surligne, int noRegle, std::string& html)
+{
+    if (!NomFichierSur(fichier) || !LisArticle(dossier_ + "/" + fichier, html)) return false;
+    if (surligne.empty()) return true;
+    uint32_t article = 0;
+    const EntreeGuide& e = DonneEntreeGuide(noRegle);
+    if (DonneGuides() != nullptr && DonneGuides()->DonneArticlePourIdentifiant(e.idUnique, article)) {
+        std::string surligneHTML = ctrl_.DonneArticleSurlignePourTexte(surligne, article);
+        if (!surligneHTML.empty()) html = std::move(surligneHTML);
+    }
+    return true;
 }
 
 void FenGuides::chargeHTML(const std::string& html, const std::string& fichier)
@@ -281,6 +313,8 @@ void FenGuides::ChargementTermine()
     const long ligne = outline_->LigneChoisie();
     const ItemGrammaire* choisi = ligne >= 0 ? ItemDe(outline_->ItemDeLigne(ligne)) : nullptr;
     chemin_ = choisi != nullptr ? choisi->donneCheminComplet() : std::string();
+    titreGuideView_->MetsBesoinAffichage();
+    reconstruireMenuHistorique();
 }
 
 int FenGuides::synchroniseArbre()
@@ -348,6 +382,7 @@ void FenGuides::rafraichirNombreArticles()
     const plat::Paquet& paquet = plat::Paquet::Principal();
     enTeteArticles_ = paquet.ChaineLocalisee("Article", "Article") + (nb >= 2 ? paquet.ChaineLocalisee("s", "s") : "") +
                       " (" + std::to_string(nb) + ")";
+    enTeteOutline_->MetsBesoinAffichage();
 }
 
 void FenGuides::cmdChangeOuvrage(int tag)

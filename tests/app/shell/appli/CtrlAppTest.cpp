@@ -573,6 +573,38 @@ TEST_F(CtrlAppTest, TheMenuItemsFollowTheModalAndMainWindows)
     EXPECT_TRUE(ctrl->ValidateMenuItem("print:"));
 }
 
+// The works menu's «Guides» item holds one item per guide, its tag the
+// guide's command: «Grammaire» opens the guides on its first article.
+TEST_F(CtrlAppTest, TheGuidesSubmenuOpensEachGuideAtItsFirstArticle)
+{
+    CreeCtrl();
+    ctrl->Lance();
+    plat::ui::Menu* ouvrages = ctrl->MenuOuvrages();
+    ASSERT_NE(ouvrages, nullptr);
+    const plat::ui::ElementMenu* guidesItem = nullptr;
+    for (const auto& e : ouvrages->Elements())
+        if (e->Titre() == "Guides") guidesItem = e.get();
+    ASSERT_NE(guidesItem, nullptr);
+    ASSERT_NE(guidesItem->SousMenu(), nullptr);
+    const auto& sous = guidesItem->SousMenu()->Elements();
+    ASSERT_EQ(sous.size(), 12u);
+    struct Cas {
+        const char* titre;
+        const char* article;
+    };
+    for (const Cas& c :
+         {Cas{"Grammaire", "Article 317"}, Cas{"Lexique", "Article 268"}, Cas{"Favoris", "Article 935"}}) {
+        plat::ui::ElementMenu* item = nullptr;
+        for (const auto& e : sous)
+            if (e->Titre() == c.titre) item = e.get();
+        ASSERT_NE(item, nullptr) << c.titre;
+        guides->appels.clear();
+        item->Choisis();
+        ASSERT_FALSE(guides->appels.empty()) << c.titre;
+        EXPECT_EQ(guides->appels.front(), c.article);
+    }
+}
+
 // ---- Documents of files
 
 // «Ouvrir…» opens the chosen file as a document in front; «Enregistrer»

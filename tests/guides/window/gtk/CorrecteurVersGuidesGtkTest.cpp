@@ -3,6 +3,8 @@
 // the tooltip's message, then on the guide button of its explanation; the
 // guides window comes up on «Nombres_Heure» with entry 716 selected. The
 // same from «19ème» shows «Abrev_Ordinaux» under «Rédaction > Abréviation».
+// The corrector toolbar's guides menu: its item «Grammaire» opens the
+// window on that guide's first article, 317.
 #include <gtest/gtest.h>
 // After the test framework: the X headers' macros (None, Bool) would
 // break its own names.
@@ -16,12 +18,16 @@
 #include <vector>
 
 #include "app/corrector/window/TexoTooltipBulle.h"
+#include "app/shell/DMenuBouton.h"
 #include "app/shell/FenModule.h"
 #include "guides/window/FenGuides.h"
 #include "guides/window/ItemGrammaire.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/ui/BarreOutils.h"
 #include "platform/ui/DumpArbre.h"
+#include "platform/ui/ElementMenu.h"
 #include "platform/ui/GeometrieTexte.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/VueTable.h"
 #include "platform/ui/VueTexte.h"
 #include "platform/ui/gtk/PairGtk.h"
@@ -174,6 +180,37 @@ TEST(CorrecteurVersGuidesGtk, LeBoutonDuGuideDeLaBulleOuvreLesGuidesSurLHeure)
             ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !guides->DonneFenetre()->EstVisible(); }));
             essai_ecran::Laisse(300ms);
         }
+
+        // The guides menu of the corrector's toolbar, «Grammaire».
+        plat::ui::BarreOutils* barre = f.BarreOutilsFenetre();
+        ASSERT_NE(barre, nullptr);
+        plat::ui::ElementBarreOutils* gram = barre->ElementDIdentifiant("Gram");
+        ASSERT_NE(gram, nullptr);
+        auto* bouton = dynamic_cast<DMenuBouton*>(gram->VueElement());
+        ASSERT_NE(bouton, nullptr);
+        ASSERT_NE(bouton->MenuBouton(), nullptr);
+        plat::ui::ElementMenu* grammaire = nullptr;
+        for (const auto& e : bouton->MenuBouton()->Elements())
+            if (e->Titre() == "Grammaire") grammaire = e.get();
+        ASSERT_NE(grammaire, nullptr);
+        EXPECT_TRUE(grammaire->EstActif());
+        grammaire->Choisis();
+        ASSERT_NE(guides, nullptr);
+        const std::string titre317 = guides->ctrl().DonneTitreArticle(317);
+        ASSERT_FALSE(titre317.empty());
+        ASSERT_TRUE(essai_ecran::AttendsQue(
+            [&] {
+                auto& o = guides->articleOutlineView();
+                const auto* choisi =
+                    o.LigneChoisie() < 0 ? nullptr : static_cast<const ItemGrammaire*>(o.ItemDeLigne(o.LigneChoisie()));
+                return guides->DonneFenetre()->EstVisible() && choisi != nullptr && choisi->noRegle() == 317 &&
+                       guides->webView().EvalueScript("document.title") == titre317;
+            },
+            20000ms))
+            << guides->webView().URLCourante();
+        essai_ecran::Laisse(500ms);
+        std::ofstream(dossier + "/guides-grammaire.arbre.txt") << plat::ui::DumpArbre(*guides->DonneFenetre());
+        EXPECT_TRUE(essai_ecran::Capture(*guides->DonneFenetre(), dossier + "/guides-grammaire.png"));
     }
     plat::web::MoteurWeb::InstalleFabrique(nullptr);
 }

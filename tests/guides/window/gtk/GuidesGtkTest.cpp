@@ -2,7 +2,8 @@
 // as a person reads it: opened at rule 716, the page WebKit shows is
 // «Nombres_Heure» (its document title, read by the page script, is the
 // article's title) with the entry selected in the outline of «Rédaction»;
-// a click on another row of the outline loads that row's article. The
+// a click on another row of the outline loads that row's article, and
+// Alt+Left, typed on the X server, brings the first back. The
 // window's tree dumps equal those of the same steps without a display, and
 // AT-SPI finds the window by its title. Pictures and dumps are kept in the
 // test's folder.
@@ -25,6 +26,7 @@
 #include "guides/window/FenGuides.h"
 #include "guides/window/ItemGrammaire.h"
 #include "platform/ui/DumpArbre.h"
+#include "platform/ui/EvenementClavier.h"
 #include "platform/ui/FabriquePairs.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/web/VueWeb.h"
@@ -97,6 +99,9 @@ std::vector<std::string> DumpsSansEcran()
             dumps.push_back(plat::ui::DumpArbre(*fen->DonneFenetre()));
             fen->articleOutlineView().CliqueLigne(AutreLigne(*fen), 1);
             dumps.push_back(plat::ui::DumpArbre(*fen->DonneFenetre()));
+            fen->DonneFenetre()->ToucheEvenement(
+                plat::ui::EvenementClavier{plat::ui::kToucheGauche, plat::ui::kModOption});
+            dumps.push_back(plat::ui::DumpArbre(*fen->DonneFenetre()));
         }
         fen.reset();
         LibereGuides();
@@ -122,7 +127,7 @@ TEST(GuidesGtk, Article716PuisUnClicDansLePlanChargeUnAutreArticle)
 {
     const std::string dossier = Prepare("article-716");
     const std::vector<std::string> sansEcran = DumpsSansEcran();
-    ASSERT_EQ(sansEcran.size(), 2u);
+    ASSERT_EQ(sansEcran.size(), 3u);
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
     plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
     {
@@ -181,6 +186,23 @@ TEST(GuidesGtk, Article716PuisUnClicDansLePlanChargeUnAutreArticle)
         std::ofstream(dossier + "/guides-autre.arbre.txt") << plat::ui::DumpArbre(f);
         EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[1]);
         EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/guides-autre.png"));
+
+        // Alt+Left on the keyboard: the first article again, from the
+        // history, its entry selected; no item added.
+        const size_t items = fen->webView().ListeElements().Taille();
+        ASSERT_TRUE(x.DonneClavier(f));
+        x.Touche(XK_Left, {XK_Alt_L});
+        ASSERT_TRUE(AttendsPage(*fen, "Nombres_Heure.html", titre716))
+            << fen->webView().URLCourante() << " «" << fen->webView().EvalueScript("document.title") << "»";
+        ASSERT_NE(ItemChoisi(*fen), nullptr);
+        EXPECT_EQ(ItemChoisi(*fen)->noRegle(), 716);
+        EXPECT_EQ(RegleCourante(*fen), 716);
+        EXPECT_EQ(fen->webView().ListeElements().Taille(), items);
+        EXPECT_EQ(prefs.numeroDeLArticle, 716);
+        essai_ecran::Laisse(500ms);
+        std::ofstream(dossier + "/guides-retour.arbre.txt") << plat::ui::DumpArbre(f);
+        EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[2]);
+        EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/guides-retour.png"));
         fen.reset();
         LibereGuides();
     }

@@ -1,0 +1,262 @@
+// Tests of the guides window's toolbar, menus, keys and commands over the
+// guides the build compiles: the toolbar's items and their validation, the
+// history's menu items and arrows, back and forward by Alt+Left and
+// Alt+Right, the keyboard fallback into the search field (or the search
+// sheet), the works menu's history keys while the window is key, and the
+// commands that take the article's selection or the search text.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/corrector/IAppliCorrecteur.h"
+#include "app/shell/DMenuBouton.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "guides/DonneesGuides.h"
+#include "guides/window/ArticleGuideWebHistoryItem.h"
+#include "guides/window/FenGuides.h"
+#include "guides/window/ItemGrammaire.h"
+#include "platform/ui/BarreMenus.h"
+#include "platform/ui/DumpArbre.h"
+#include "platform/ui/EvenementClavier.h"
+#include "platform/ui/PressePapiers.h"
+#include "settings/Appli.h"
+#include "settings/PrefsEnMemoire.h"
+#include "tests/guides/window/EssaiFenGuides.h"
+
+namespace {
+
+using plat::ui::EvenementClavier;
+using plat::ui::kModControle;
+using plat::ui::kModOption;
+
+// An application that records what the window asks of it.
+class AppliEnregistreuse : public Appli, public IAppliCorrecteur {
+public:
+    AppliEnregistreuse() : ancienne_(Appli::DonneInstance()) { Appli::MetsInstance(this); }
+    ~AppliEnregistreuse() override { Appli::MetsInstance(ancienne_); }
+    AppliEnregistreuse(const AppliEnregistreuse&) = delete;
+    AppliEnregistreuse& operator=(const AppliEnregistreuse&) = delete;
+
+    void OuvreGuidesArticle(int article, int, const UniChaine&) override
+    {
+        appels.push_back("OuvreGuidesArticle " + std::to_string(article));
+    }
+    void OuvreGuidesTexte(int guide, const UniChaine&) override
+    {
+        appels.push_back("OuvreGuidesTexte " + std::to_string(guide));
+    }
+    void OuvreDictionnairesSurMot(int dictionnaire, const UniChaine& mot, IAgentTexteur*,
+                                  const InterfaceAnalexAbs::MotResultat*, int, int) override
+    {
+        const char* utf8 = mot.PreteCString(UniChaine::kCodageUTF8);
+        appels.push_back("OuvreDictionnaires " + std::to_string(dictionnaire) + " " + (utf8 ? utf8 : ""));
+    }
+    void AjouteMotAuDicoPerso(const char* mot, int, int, int, int, int e, int) override
+    {
+        const UniChaine u(mot, UniChaine::kCodageMacRoman);
+        const char* utf8 = u.PreteCString(UniChaine::kCodageUTF8);
+        appels.push_back(std::string("AjouteMotAuDicoPerso ") + (utf8 ? utf8 : "") + " " + std::to_string(e));
+    }
+    void ImporteDansDicoPerso(const std::string&) override {}
+    void PrepareMoteur(int panneau) override { appels.push_back("PrepareMoteur " + std::to_string(panneau)); }
+    void AfficheCommandeEchouee() override {}
+
+    std::vector<std::string> appels;
+
+private:
+    Appli* ancienne_;
+};
+
+class BarreGuides : public FenGuidesEssai {
+protected:
+    int RegleChoisie()
+    {
+        const ItemGrammaire* item = ItemChoisi();
+        return item != nullptr ? item->noRegle() : -1;
+    }
+    bool Touche(const std::string& touche, unsigned modificateurs = 0)
+    {
+        return fen->DonneFenetre()->ToucheEvenement(EvenementClavier{touche, modificateurs});
+    }
+};
+
+TEST_F(BarreGuides, LaBarreGuidesSesElementsEtLeurValidation)
+{
+    plat::ui::BarreOutils* barre = fen->barreOutils();
+    ASSERT_NE(barre, nullptr);
+    EXPECT_EQ(barre->Identifiant(), "toolbar.guides");
+    EXPECT_EQ(fen->DonneFenetre()->BarreOutilsFenetre(), barre);
+    // The search field's item comes with the field itself; here the others
+    // in their order.
+    std::vector<std::string> ids;
+    for (const auto& e : barre->Elements()) ids.push_back(e->Identifiant());
+    EXPECT_EQ(ids, (std::vector<std::string>{"Navigation", "NSToolbarFlexibleSpaceItem", "Impr", "Dico"}));
+    EXPECT_EQ(barre->ElementDIdentifiant("Navigation")->Libelle(), "Historique");
+    EXPECT_EQ(barre->ElementDIdentifiant("Impr")->Libelle(), "Imprimer");
+    EXPECT_EQ(barre->ElementDIdentifiant("Impr")->NomImage(), "Imprimer");
+    EXPECT_EQ(barre->ElementDIdentifiant("Dico")->Libelle(), "Dictionnaires");
+    ASSERT_NE(barre->ElementDIdentifiant("Navigation")->MenuForme(), nullptr);
+    EXPECT_EQ(fen->toolbarItemForItemIdentifier("Autre", true), nullptr);
+    EXPECT_EQ(fen->toolbarAllowedItemIdentifiers().size(), 7u);
+
+    // «Impr»: enabled while the window is not on screen; on screen, while
+    // the article tab is shown.
+    const plat::ui::ElementBarreOutils& impr = *barre->ElementDIdentifiant("Impr");
+    fen->onglets().ChoisisOnglet("Recherche");
+    EXPECT_TRUE(fen->validateToolbarItem(impr));
+    fen->Montre();
+    EXPECT_FALSE(fen->validateToolbarItem(impr));
+    fen->onglets().ChoisisOnglet("Afficheur");
+    EXPECT_TRUE(fen->validateToolbarItem(impr));
+    EXPECT_TRUE(fen->validateToolbarItem(*barre->ElementDIdentifiant("Dico")));
+}
+
+TEST_F(BarreGuides, ValidationDesMenusHistoriqueCollerImpression)
+{
+    plat::ui::ElementMenu precedent("Article précédente", FenGuides::kTagPrecedent);
+    plat::ui::ElementMenu suivant("Article suivante", FenGuides::kTagSuivant);
+    plat::ui::ElementMenu coller("Coller", FenGuides::kTagColler);
+    plat::ui::ElementMenu autre("Autre", 7);
+    EXPECT_FALSE(fen->validateMenuItem("cmdNaviguer:", precedent));
+    EXPECT_FALSE(fen->validateMenuItem("cmdNaviguer:", suivant));
+    fen->AfficheArticle(716, {});
+    fen->AfficheArticle(136, {});
+    EXPECT_TRUE(fen->validateMenuItem("cmdNaviguer:", precedent));
+    EXPECT_FALSE(fen->validateMenuItem("cmdNaviguer:", suivant));
+    plat::ui::PressePapiers::General().Vide();
+    EXPECT_FALSE(fen->validateMenuItem("collerDansVedette:", coller));
+    plat::ui::PressePapiers::General().MetsChaine("heure");
+    EXPECT_TRUE(fen->validateMenuItem("collerDansVedette:", coller));
+    EXPECT_TRUE(fen->validateMenuItem("autre:", autre));
+    EXPECT_TRUE(fen->validateMenuItem("print:", autre));
+    fen->onglets().ChoisisOnglet("Recherche");
+    EXPECT_FALSE(fen->validateMenuItem("print:", autre));
+    EXPECT_FALSE(fen->validateMenuItem("runPageLayout:", autre));
+    // The history menu of «Navigation»: its two items, Alt and the arrows.
+    ASSERT_NE(fen->menuNaviguer(), nullptr);
+    ASSERT_EQ(fen->menuNaviguer()->Elements().size(), 2u);
+    EXPECT_EQ(fen->menuNaviguer()->Titre(), "Historique");
+    EXPECT_EQ(fen->menuNaviguer()->Elements()[0]->EquivalentClavier(), plat::ui::kToucheGauche);
+    EXPECT_EQ(fen->menuNaviguer()->Elements()[1]->ModificateursEquivalent(), kModOption);
+}
+
+TEST_F(BarreGuides, AltGaucheEtAltDroiteParcourentLHistoriqueSansAjouterDElement)
+{
+    fen->AfficheArticle(716, {});
+    fen->AfficheArticle(136, {});
+    ASSERT_EQ(FichierCourant().empty(), false);
+    EXPECT_EQ(RegleCourante(), 136);
+    EXPECT_TRUE(fen->flecheGauche()->EstActif());
+    EXPECT_FALSE(fen->flecheDroite()->EstActif());
+    ASSERT_NE(fen->flecheGauche()->MenuBouton(), nullptr);
+    ASSERT_EQ(fen->flecheGauche()->MenuBouton()->Elements().size(), 1u);
+    EXPECT_EQ(fen->flecheGauche()->MenuBouton()->Elements()[0]->Titre(), fen->ctrl().DonneTitreArticle(716));
+
+    EXPECT_TRUE(Touche(plat::ui::kToucheGauche, kModOption));
+    EXPECT_EQ(FichierCourant(), "Nombres_Heure.html");
+    EXPECT_EQ(RegleCourante(), 716);
+    EXPECT_EQ(RegleChoisie(), 716);
+    EXPECT_EQ(prefs.numeroDeLArticle, 716);
+    EXPECT_EQ(fen->webView().ListeElements().Taille(), 2u);
+    EXPECT_FALSE(fen->flecheGauche()->EstActif());
+    EXPECT_TRUE(fen->flecheDroite()->EstActif());
+    // Nothing further back: nothing happens.
+    const int chargements = fen->NbChargements();
+    EXPECT_TRUE(Touche(plat::ui::kToucheGauche, kModOption));
+    EXPECT_EQ(fen->NbChargements(), chargements);
+
+    EXPECT_TRUE(Touche(plat::ui::kToucheDroite, kModOption));
+    EXPECT_EQ(RegleCourante(), 136);
+    EXPECT_EQ(RegleChoisie(), 136);
+    // An entry of the back arrow's menu: that item.
+    ASSERT_EQ(fen->flecheGauche()->MenuBouton()->Elements().size(), 1u);
+    fen->flecheGauche()->MenuBouton()->Elements()[0]->Choisis();
+    EXPECT_EQ(RegleCourante(), 716);
+    EXPECT_EQ(fen->webView().ListeElements().Taille(), 2u);
+    // The history menu's forward item.
+    fen->cmdNaviguer(*fen->menuNaviguer()->Elements()[1]);
+    EXPECT_EQ(RegleCourante(), 136);
+}
+
+TEST_F(BarreGuides, UneLettreQueNulleVueNePrendVaDansLaRecherche)
+{
+    fen->AfficheArticle(716, {});
+    EXPECT_TRUE(Touche("h"));
+    EXPECT_TRUE(Touche("\u00e9"));
+    EXPECT_EQ(fen->vedette(), "h\u00e9");
+    // Return and Control combinations are not redirected; nor is a key's
+    // name.
+    EXPECT_FALSE(Touche("Return"));
+    EXPECT_FALSE(Touche("c", kModControle));
+    EXPECT_FALSE(Touche("F5"));
+    EXPECT_EQ(fen->vedette(), "h\u00e9");
+    EXPECT_FALSE(fen->feuilletRechercheOuvert());
+    // A toolbar of labels only shows no search field: the sheet takes it.
+    fen->barreOutils()->MetsModeAffichage(plat::ui::ModeAffichageBarre::TexteSeul);
+    EXPECT_TRUE(Touche("m"));
+    EXPECT_TRUE(fen->feuilletRechercheOuvert());
+    EXPECT_EQ(fen->vedetteFeuillet(), "m");
+    EXPECT_EQ(fen->vedette(), "h\u00e9");
+}
+
+TEST_F(BarreGuides, LeMenuOuvragesPrendAltFlechesTantQueLaFenetreEstCle)
+{
+    const auto anciens = plat::ui::BarreMenus::Principale().Menus();
+    auto ouvrages = std::make_shared<plat::ui::Menu>("Ouvrages");
+    ouvrages->AjouteElement("Article précédente", 101).MetsObjetRepresente(std::string("cmdNaviguer:"));
+    ouvrages->AjouteElement("Article suivante", 102).MetsObjetRepresente(std::string("cmdNaviguer:"));
+    ouvrages->AjouteElement("Guides", 0).MetsObjetRepresente(std::string("doCmdGuides:"));
+    plat::ui::BarreMenus::Principale().MetsMenus({ouvrages});
+    auto touches = [&](std::size_t i) {
+        const plat::ui::ElementMenu& e = *ouvrages->Elements()[i];
+        return e.EquivalentClavier() + "/" + std::to_string(e.ModificateursEquivalent());
+    };
+    const std::string alt = std::to_string(static_cast<unsigned>(kModOption));
+    fen->Montre();
+    EXPECT_EQ(touches(0), std::string(plat::ui::kToucheGauche) + "/" + alt);
+    EXPECT_EQ(touches(1), std::string(plat::ui::kToucheDroite) + "/" + alt);
+    EXPECT_EQ(touches(2), "/0");
+    plat::ui::Fenetre autre(plat::ui::Rect{0, 0, 200, 100});
+    autre.OrdonneDevant();
+    autre.DevientCle();
+    EXPECT_EQ(touches(0), "/0");
+    EXPECT_EQ(touches(1), "/0");
+    plat::ui::BarreMenus::Principale().MetsMenus(anciens);
+}
+
+TEST_F(BarreGuides, LesCommandesPrennentLaSelectionSinonLaRecherche)
+{
+    AppliEnregistreuse appli;
+    fen->AfficheArticle(716, {});
+    fen->MetsTexteRecherche(UniChaine("quatre\nheures", UniChaine::kCodageUTF8));
+    // No selection: the search field's text, its line feed a space.
+    fen->doCmdDictionnaire(nullptr);
+    fen->doCmdDicoPersonnel();
+    fen->webView().MetsSelection("dix\nheures");
+    fen->doCmdDictionnaire(nullptr);
+    fen->doCmdDicoPersonnel();
+    // The settings at the guides' panel.
+    fen->cmdReglages();
+    EXPECT_EQ(appli.appels,
+              (std::vector<std::string>{"OuvreDictionnaires 0 quatre heures", "AjouteMotAuDicoPerso quatre heures 4",
+                                        "OuvreDictionnaires 0 dix heures", "AjouteMotAuDicoPerso dix heures 4",
+                                        "PrepareMoteur 17"}));
+    // The title again on the refresh notification.
+    fen->DonneFenetre()->MetsTitre("autre");
+    plat::CentreNotifications::ParDefaut().Poste(FenGuides::kNotificationRafraichir);
+    EXPECT_EQ(fen->DonneFenetre()->Titre(), fen->ctrl().DonneTitreFenetre());
+}
+
+TEST_F(BarreGuides, LesEnTetesDessinentLeCheminEtLeNombreDArticles)
+{
+    fen->AfficheArticle(716, {});
+    const std::string arbre = plat::ui::DumpArbre(*fen->DonneFenetre());
+    EXPECT_NE(arbre.find("Articles (68)"), std::string::npos) << arbre;
+    EXPECT_NE(arbre.find(fen->cheminEnTete()), std::string::npos) << arbre;
+    EXPECT_EQ(fen->cheminEnTete().rfind("Rédaction > ", 0), 0u);
+}
+
+}  // namespace
