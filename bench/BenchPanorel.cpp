@@ -3,16 +3,24 @@
 // at most 3 ms) beside OpenSSL's EVP_DecryptUpdate of the same bytes with
 // the key already made (goal: at most 1.2 times, the derivation's cost);
 // building the data object over a written set (goal: at most 10 ms); the
-// leader lines of a plate of 150 labels (goal: at most 1 ms).
+// leader lines of a plate of 150 labels (goal: at most 1 ms); decoding a
+// 3 s mono pronunciation through the player's memory callbacks and its
+// render callback (goal: at most 10 ms) beside libvorbisfile's ov_fopen and
+// ov_read_float of the same stream from a file (goal: at most 1.1 times).
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <filesystem>
+#include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "dictionaries/visual/ChiffrePanorel.h"
 #include "dictionaries/visual/DonneesPanorelFormatElvorin.h"
+#include "dictionaries/visual/LecteurOggMac.h"
 #include "tests/dictionaries/visual/EcrivainPanorel.h"
 #include "tests/dictionaries/visual/JeuPanorel.h"
+#include "tests/dictionaries/visual/TonOgg.h"
 
 namespace {
 
@@ -108,6 +116,61 @@ void BM_FiletsIllustrations(benchmark::State& etat)
     for (auto _ : etat) benchmark::DoNotOptimize(d.DonneFiletsIllustrations(ecran).size());
 }
 BENCHMARK(BM_FiletsIllustrations)->Unit(benchmark::kMicrosecond);
+
+const Octets& Prononciation3s()
+{
+    static const Octets ogg = panorel::essai::EncodeTon(440, 1, 22050, 3.0);
+    return ogg;
+}
+
+void BM_DecodeOggMemoire(benchmark::State& etat)
+{
+    const Octets& ogg = Prononciation3s();
+    constexpr std::uint32_t kBloc = 512;
+    std::vector<float> tampon(kBloc);
+    float* tampons[] = {tampon.data()};
+    std::uint64_t trames = 0;
+    // The end-of-stream line of every pass goes nowhere.
+    std::ostringstream messages;
+    std::streambuf* avant = std::cerr.rdbuf(messages.rdbuf());
+    for (auto _ : etat) {
+        messages.str({});
+        auto son = std::make_shared<bdx::TamponMemoire>(reinterpret_cast<char*>(const_cast<uint8_t*>(ogg.data())),
+                                                        static_cast<long>(ogg.size()));
+        LecteurOggMac lecteur(son);
+        if (!lecteur.OuvreDecodeur()) etat.SkipWithError("no Ogg stream");
+        while (!lecteur.DecodageFini()) {
+            RenduSortieAudio(lecteur, kBloc, tampons, 1);
+            trames += kBloc;
+        }
+        benchmark::DoNotOptimize(tampon.data());
+        lecteur.FermeDecodeur();
+    }
+    std::cerr.rdbuf(avant);
+    etat.counters["trames"] = benchmark::Counter(static_cast<double>(trames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DecodeOggMemoire)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeOggFichier(benchmark::State& etat)
+{
+    const Octets& ogg = Prononciation3s();
+    const std::string chemin = (std::filesystem::temp_directory_path() / "elvorin-banc-prononciation.ogg").string();
+    panorel::essai::DossierPanorel::Ecris(chemin, ogg);
+    std::uint64_t trames = 0;
+    for (auto _ : etat) {
+        OggVorbis_File vf;
+        if (ov_fopen(chemin.c_str(), &vf) != 0) etat.SkipWithError("ov_fopen");
+        float** pcm = nullptr;
+        for (long k; (k = ov_read_float(&vf, &pcm, 512, nullptr)) > 0;) {
+            benchmark::DoNotOptimize(pcm[0][0]);
+            trames += static_cast<std::uint64_t>(k);
+        }
+        ov_clear(&vf);
+    }
+    std::filesystem::remove(chemin);
+    etat.counters["trames"] = benchmark::Counter(static_cast<double>(trames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DecodeOggFichier)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/window/CtrlOuvrages.h"
 #include "dictionaries/window/EtatAnalogies.h"
 #include "dictionaries/window/EtatDefinitionsLocutions.h"
@@ -351,15 +352,20 @@ bool CtrlDefinitionsLocutions::TraiteLien(const UniChaine& lien)
             return true;
         }
         case G::kLienIllustration: {
-            if (G::DonneNoIllustration(lien) <= 0) return false;
+            const std::int32_t illustration = G::DonneNoIllustration(lien);
+            if (illustration <= 0) return false;
             EtatIllustrations etat;
             Fiche fiche;
             fiche.RemplisMotResultat(monMotResultat.noMot, monMotResultat.mot, 0, nullptr, nullptr);
             etat.MetsMotResultat(&fiche);
             etat.monMot = DonneMotParDefaut();
-            // The plate of the illustration comes from the visual
-            // dictionary's data, which this build does not carry: none.
-            etat.monNoPlanche = etat.monNoPlancheSecondaire = 0;
+            // The illustration's label opens its plate with the label
+            // selected (none without the visual data).
+            panorel::DonneesPanorelFormatElvorin* donnees = DonneDonneesPanorel();
+            const std::uint32_t etiquette =
+                donnees != nullptr ? donnees->DonneEtiquetteIllustration(static_cast<std::uint32_t>(illustration)) : 0;
+            etat.monEtiquetteChoisie = etiquette;
+            etat.maRequeteLien = static_cast<std::int32_t>(etiquette);
             if (appli != nullptr) appli->AfficheEtatDictionnaires(&etat);
             return true;
         }

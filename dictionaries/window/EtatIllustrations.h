@@ -1,10 +1,11 @@
 #pragma once
-// The state of the illustrations work (the visual dictionary): the plate
-// shown and a second plate, which the definitions' link to an illustration
-// fills, with the view's own indexes.
+// The state of the visual dictionary's work: the plate asked for (by one of
+// its labels, -1 for the thumbnails page), the thumbnail selected (-1 for
+// none), the label selected on the plate (0 for none) and the label a link
+// asked for (0 for none). A link of a definitions article makes one with
+// that label as the selected label and the link.
 
 #include <cstdint>
-#include <vector>
 
 #include "dictionaries/window/EtatAbstrait.h"
 
@@ -13,14 +14,8 @@ public:
     EtatIllustrations() { monTypeDictionnaire = TexoDefs::kIllustrations; }
     ~EtatIllustrations() override = default;
 
-    // The view's selected and hovered illustrations; -1 for none.
-    std::int32_t monIndexIllustration = -1;
-    std::int32_t monIndexSurvol = -1;
-    // The plate shown (filled by whoever makes the state).
-    std::int32_t monNoPlanche = 0;
-    // The illustrations listed on the plate.
-    std::vector<std::uint32_t> mesIllustrations;
-    std::int32_t monNoPlancheSecondaire = 0;
-    // The view's last position in the list; -1 for none.
-    std::int32_t monDernierIndex = -1;
+    std::int32_t maRequeteEcran = -1;
+    std::int32_t maVignetteChoisie = -1;
+    std::uint32_t monEtiquetteChoisie = 0;
+    std::int32_t maRequeteLien = 0;
 };

@@ -125,11 +125,11 @@ TEST(EtatsOuvrages, Constructions)
     EXPECT_EQ(Utf8(wikipedia.DonneAdresse()), "https://fr.wikipedia.org/wiki/Chat");
 
     const EtatIllustrations illustrations;
-    EXPECT_EQ(illustrations.monIndexIllustration, -1);
-    EXPECT_EQ(illustrations.monIndexSurvol, -1);
-    EXPECT_TRUE(illustrations.mesIllustrations.empty());
-    EXPECT_EQ(illustrations.monNoPlancheSecondaire, 0);
-    EXPECT_EQ(illustrations.monDernierIndex, -1);
+    EXPECT_EQ(illustrations.monTypeDictionnaire, TexoDefs::kIllustrations);
+    EXPECT_EQ(illustrations.maRequeteEcran, -1);
+    EXPECT_EQ(illustrations.maVignetteChoisie, -1);
+    EXPECT_EQ(illustrations.monEtiquetteChoisie, 0u);
+    EXPECT_EQ(illustrations.maRequeteLien, 0);
 
     const EtatConjugaison conjugaison;
     EXPECT_TRUE(conjugaison.monOption.monNom.EstVide());

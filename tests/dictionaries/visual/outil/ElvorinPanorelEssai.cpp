@@ -9,7 +9,8 @@
 //
 // The set: a thematic tree of 30 terms under three roots, on four plates,
 // with their thumbnails and exploded thumbnails (JPEG images drawn here),
-// labels with definitions and pronunciations (short tones in Ogg Vorbis),
+// labels with definitions and pronunciations (short tones in Ogg Vorbis,
+// every third label's in stereo),
 // brackets of both kinds, links and points, and a word index from the
 // lexicon's entries of «chat», «chien», «maison» and «vélo».
 // jpeglib.h needs size_t and FILE declared before it.
@@ -18,7 +19,6 @@
 // clang-format off
 #include <jpeglib.h>
 // clang-format on
-#include <vorbis/vorbisenc.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -33,6 +33,7 @@
 #include "dictionaries/InterfaceAnalex.h"
 #include "tests/dictionaries/visual/EcrivainPanorel.h"
 #include "tests/dictionaries/visual/JeuPanorel.h"
+#include "tests/dictionaries/visual/TonOgg.h"
 
 namespace {
 
@@ -77,60 +78,6 @@ Octets DessineJPEG(int w, int h, int r, int g, int b, double x1 = 0.3, double y1
     jpeg_destroy_compress(&c);
     std::free(sortie);
     return jpeg;
-}
-
-// A tone of the frequency, 0.3 s at 22,050 Hz mono, in Ogg Vorbis.
-Octets EncodeTon(double frequence)
-{
-    constexpr int kTaux = 22050;
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    vorbis_encode_init_vbr(&vi, 1, kTaux, 0.3f);
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_dsp_state vd;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block vb;
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, static_cast<int>(frequence));
-    Octets ogg;
-    ogg_page page;
-    auto ecrisPage = [&] {
-        ogg.insert(ogg.end(), page.header, page.header + page.header_len);
-        ogg.insert(ogg.end(), page.body, page.body + page.body_len);
-    };
-    ogg_packet entete, commentaire, code;
-    vorbis_analysis_headerout(&vd, &vc, &entete, &commentaire, &code);
-    ogg_stream_packetin(&os, &entete);
-    ogg_stream_packetin(&os, &commentaire);
-    ogg_stream_packetin(&os, &code);
-    while (ogg_stream_flush(&os, &page) != 0) ecrisPage();
-    const int n = kTaux * 3 / 10;
-    float** tampon = vorbis_analysis_buffer(&vd, n);
-    for (int i = 0; i < n; ++i) tampon[0][i] = static_cast<float>(0.4 * std::sin(2 * M_PI * frequence * i / kTaux));
-    vorbis_analysis_wrote(&vd, n);
-    vorbis_analysis_wrote(&vd, 0);
-    bool fin = false;
-    while (!fin && vorbis_analysis_blockout(&vd, &vb) == 1) {
-        vorbis_analysis(&vb, nullptr);
-        vorbis_bitrate_addblock(&vb);
-        ogg_packet paquet;
-        while (vorbis_bitrate_flushpacket(&vd, &paquet)) {
-            ogg_stream_packetin(&os, &paquet);
-            while (!fin && ogg_stream_pageout(&os, &page) != 0) {
-                ecrisPage();
-                fin = ogg_page_eos(&page) != 0;
-            }
-        }
-    }
-    while (ogg_stream_flush(&os, &page) != 0) ecrisPage();
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
-    return ogg;
 }
 
 // The lexicon's entry numbers of the word's readings.
@@ -218,7 +165,7 @@ panorel::essai::EcrivainPanorel Jeu(InterfaceAnalex& interface)
             for (uint32_t n : etiquettes) {
                 const std::string texte = e.termes[n].second;
                 e.AjouteEtiquette(n, "Définition de « " + texte + " ».", 0.9, y, n % 2 ? 1 : 2, 0,
-                                  EncodeTon(330.0 + 20.0 * n));
+                                  panorel::essai::EncodeTon(330.0 + 20.0 * n, n % 3 == 0 ? 2 : 1));
                 e.points[n] = panorel::Coordonnee(0.5, y);
                 y += 0.15;
             }
