@@ -26,7 +26,7 @@ using plat::ui::Rect;
 
 constexpr double kLargeur = 600;
 constexpr double kHauteur = 440;
-constexpr double kHauteurMinimum = 300;
+constexpr double kHauteurMinimum = 240;
 
 std::u16string Utf16(const std::string& s)
 {
@@ -91,10 +91,11 @@ void IAFenIntegrateur::ConstruitFenetres()
     maFenetre->MetsIdentifiant("Integrateur");
     maFenetre->MetsVueContenu(std::make_unique<IAFenVueFond>(Rect{0, 0, kLargeur, kHauteur}));
     plat::ui::Vue& contenu = maFenetre->VueContenu();
-    maVueIcone = &Etiquette(contenu, {20, kHauteur - 84, 64, 64}, "maVueIcone");
-    monTitrePrincipal = &Etiquette(contenu, {100, kHauteur - 44, kLargeur - 120, 24}, "monTitrePrincipal");
-    monTextePrincipal = &Etiquette(contenu, {100, kHauteur - 120, kLargeur - 120, 72}, "monTextePrincipal");
-    monDefilement = &contenu.AjouteNouvelle<plat::ui::VueDefilement>(Rect{20, 60, kLargeur - 40, kHauteur - 196});
+    // Top-down: the icon and the texts, the list, the buttons.
+    maVueIcone = &Etiquette(contenu, {20, 20, 64, 64}, "maVueIcone");
+    monTitrePrincipal = &Etiquette(contenu, {100, 20, kLargeur - 120, 24}, "monTitrePrincipal");
+    monTextePrincipal = &Etiquette(contenu, {100, 48, kLargeur - 120, 72}, "monTextePrincipal");
+    monDefilement = &contenu.AjouteNouvelle<plat::ui::VueDefilement>(Rect{20, 136, kLargeur - 40, kHauteur - 196});
     monDefilement->MetsIdentifiant("defilementListe");
     auto liste = std::make_unique<IAListeApplicationsOutlineView>(Rect{0, 0, kLargeur - 40, kHauteur - 196});
     maListeApp = liste.get();
@@ -116,10 +117,11 @@ void IAFenIntegrateur::ConstruitFenetres()
             return {};
         });
     maListeApp->MetsQuandCoche([this](long ligne, bool coche) { MetsCoche(ligne, coche); });
-    monBoutonAlterner =
-        &Bouton(contenu, {20, 16, 180, 28}, "monBoutonAlterner", {}, [this](Controle&) { InterfaceAlternatif(); });
-    Bouton(contenu, {kLargeur - 260, 16, 110, 28}, "boutonAnnuler", "Annuler", [this](Controle&) { Quitter(); });
-    monBoutonIntegray = &Bouton(contenu, {kLargeur - 140, 16, 120, 28}, "monBoutonIntegray", {}, {});
+    monBoutonAlterner = &Bouton(contenu, {20, kHauteur - 44, 180, 28}, "monBoutonAlterner", {},
+                                [this](Controle&) { InterfaceAlternatif(); });
+    Bouton(contenu, {kLargeur - 260, kHauteur - 44, 110, 28}, "boutonAnnuler", "Annuler",
+           [this](Controle&) { Quitter(); });
+    monBoutonIntegray = &Bouton(contenu, {kLargeur - 140, kHauteur - 44, 120, 28}, "monBoutonIntegray", {}, {});
     maFenetre->MetsQuandFerme([this] {
         // Closing the window quits; a search under way is cancelled first.
         if (rechercheEnCours) maRechercheApplication->AnnulerRecherche();
@@ -129,35 +131,35 @@ void IAFenIntegrateur::ConstruitFenetres()
     monPanneauAttenteRecherche = std::make_unique<plat::ui::Fenetre>(Rect{0, 0, 360, 110}, "feuille");
     monPanneauAttenteRecherche->MetsIdentifiant("monPanneauAttenteRecherche");
     plat::ui::Vue& attente = monPanneauAttenteRecherche->VueContenu();
-    monProgres = &attente.AjouteNouvelle<plat::ui::IndicateurAttente>(Rect{20, 60, 32, 32});
+    monProgres = &attente.AjouteNouvelle<plat::ui::IndicateurAttente>(Rect{20, 20, 32, 32});
     monProgres->MetsIdentifiant("monProgres");
-    Etiquette(attente, {64, 64, 276, 24}, "texteRecherche",
+    Etiquette(attente, {64, 24, 276, 24}, "texteRecherche",
               TexteIntegrateur("RechercheLogiciels", "Recherche des logiciels installés…"));
-    Bouton(attente, {240, 16, 100, 28}, "boutonAnnulerRecherche", TexteIntegrateur("Annuler", "Annuler"),
+    Bouton(attente, {240, 66, 100, 28}, "boutonAnnulerRecherche", TexteIntegrateur("Annuler", "Annuler"),
            [this](Controle&) { AnnulerRecherche(); });
 
     monPanneauInstallation = std::make_unique<plat::ui::Fenetre>(Rect{220, 260, 440, 200}, "panneau");
     monPanneauInstallation->MetsIdentifiant("monPanneauInstallation");
     plat::ui::Vue& panneau = monPanneauInstallation->VueContenu();
-    monTitreInstallation = &Etiquette(panneau, {20, 164, 400, 24}, "monTitreInstallation");
-    monTabInstallation = &panneau.AjouteNouvelle<plat::ui::VueOnglets>(Rect{20, 56, 400, 100});
+    monTitreInstallation = &Etiquette(panneau, {20, 16, 400, 24}, "monTitreInstallation");
+    monTabInstallation = &panneau.AjouteNouvelle<plat::ui::VueOnglets>(Rect{20, 44, 400, 100});
     monTabInstallation->MetsIdentifiant("monTabInstallation");
     monTabInstallation->MetsOngletsVisibles(false);
     auto progres = std::make_unique<plat::ui::Vue>(Rect{0, 0, 400, 100});
-    monApplicationInstallation = &Etiquette(*progres, {0, 60, 400, 24}, "monApplicationInstallation");
-    monProgresInstallation = &progres->AjouteNouvelle<BarreProgres>(Rect{0, 30, 400, 14});
+    monApplicationInstallation = &Etiquette(*progres, {0, 16, 400, 24}, "monApplicationInstallation");
+    monProgresInstallation = &progres->AjouteNouvelle<BarreProgres>(Rect{0, 48, 400, 14});
     monProgresInstallation->MetsIdentifiant("monProgresInstallation");
     monTabInstallation->AjouteOnglet("progres", "progres", std::move(progres));
     auto succes = std::make_unique<plat::ui::Vue>(Rect{0, 0, 400, 100});
-    monIconeMessageSucces = &Etiquette(*succes, {0, 36, 48, 48}, "monIconeMessageSucces");
-    monTitreSucces = &Etiquette(*succes, {60, 48, 340, 24}, "monTitreSucces");
+    monIconeMessageSucces = &Etiquette(*succes, {0, 16, 48, 48}, "monIconeMessageSucces");
+    monTitreSucces = &Etiquette(*succes, {60, 28, 340, 24}, "monTitreSucces");
     monTabInstallation->AjouteOnglet("succes", "succes", std::move(succes));
     auto erreurs = std::make_unique<plat::ui::Vue>(Rect{0, 0, 400, 100});
     monTexteErreur = &Etiquette(*erreurs, {0, 0, 400, 100}, "monTexteErreur");
     monTabInstallation->AjouteOnglet("erreurs", "erreurs", std::move(erreurs));
-    Bouton(panneau, {200, 16, 100, 28}, "boutonQuitterApresInstallation", TexteIntegrateur("Quitter", "Quitter"),
+    Bouton(panneau, {200, 156, 100, 28}, "boutonQuitterApresInstallation", TexteIntegrateur("Quitter", "Quitter"),
            [this](Controle&) { QuitterApresInstallation(); });
-    Bouton(panneau, {320, 16, 100, 28}, "boutonContinuerApresInstallation", "Continuer",
+    Bouton(panneau, {320, 156, 100, 28}, "boutonContinuerApresInstallation", "Continuer",
            [this](Controle&) { ContinuerApresInstallation(); });
 }
 
@@ -542,8 +544,20 @@ void IAFenIntegrateur::AjusterFenetreSelonListeApplications()
     Rect cadre = maFenetre->Cadre();
     const double hauteur = cadre.hauteur - d;
     if (hauteur <= kHauteurMinimum) return;
-    // The top edge stays where it is.
-    cadre.y += d;
+    // The top edge stays where it is (the screen's frames run top-down);
+    // the list's scroll view takes the change, the buttons below it follow.
+    const Rect defilement = monDefilement->Cadre();
+    for (const auto& vue : maFenetre->VueContenu().SousVues()) {
+        Rect r = vue->Cadre();
+        if (vue.get() != monDefilement && r.y >= defilement.y + defilement.hauteur) {
+            r.y -= d;
+            vue->MetsCadre(r);
+        }
+    }
+    monDefilement->MetsCadre(Rect{defilement.x, defilement.y, defilement.largeur, defilement.hauteur - d});
+    Rect fond = maFenetre->VueContenu().Cadre();
+    fond.hauteur = hauteur;
+    maFenetre->VueContenu().MetsCadre(fond);
     cadre.hauteur = hauteur;
     maFenetre->MetsCadre(cadre);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/ContexteDessin.h"
 #include "platform/ui/PressePapiers.h"
 
 namespace integ {
@@ -71,6 +72,25 @@ bool IAListeApplicationsOutlineView::CliqueEnPoint(plat::ui::Point p, int nbClic
         return CliqueCoche(ligne);
     }
     return VueArborescente::CliqueEnPoint(p, nbClics, modificateurs);
+}
+
+void IAListeApplicationsOutlineView::Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect&)
+{
+    const plat::ui::Police police;
+    const std::vector<double> largeurs = LargeursColonnes();
+    const int icone = IndexColonne("icone");
+    for (long l = 0; l < NombreLignes(); ++l) {
+        const plat::ui::Rect r = RectDeLigne(l);
+        const plat::ui::Couleur couleur =
+            LignesChoisies().count(l) ? plat::ui::Couleur::Blanc() : plat::ui::Couleur::Noir();
+        double x = Limites().x;
+        for (size_t col = 0; col < largeurs.size(); ++col) {
+            if (static_cast<int>(col) != icone)
+                c.DessineTexte(TexteCellule(l, static_cast<int>(col)),
+                               plat::ui::Rect{x + 4, r.y, largeurs[col] - 4, r.hauteur}, police, couleur);
+            x += largeurs[col];
+        }
+    }
 }
 
 }  // namespace integ

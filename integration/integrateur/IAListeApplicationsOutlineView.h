@@ -39,6 +39,9 @@ public:
 
     std::vector<double> LargeursColonnes() const override;
     bool CliqueEnPoint(plat::ui::Point p, int nbClics, unsigned modificateurs) override;
+    // Each row's cells in their columns (the icon's column holds a path:
+    // it draws nothing).
+    void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
 
 private:
     EditeCoche monEditeCoche;

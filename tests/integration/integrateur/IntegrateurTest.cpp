@@ -306,6 +306,40 @@ TEST_F(Integrateur, CasesEtReglesDesMenus)
     EXPECT_TRUE(fen->BoutonIntegray().EstActif());
 }
 
+// The window fits its list: shorter by the free height below the rows less
+// half a row, the top edge kept, the buttons following; never below its
+// minimum height.
+TEST_F(Integrateur, LaFenetreSAjusteALaListe)
+{
+    IAFenIntegrateur::Catalogue catalogue;
+    for (const char* nom : {"Alpha", "Beta", "Gamma", "Delta"}) {
+        Hote(nom, nom, "1.0");
+        catalogue.emplace_back(Description(nom, nom));
+    }
+    auto fen = Fen(catalogue);
+    const plat::ui::Rect avant = fen->Fenetre().Cadre();
+    const double boutonAvant = fen->BoutonIntegray().Cadre().y;
+    fen->Fenetre().OrdonneDevant();
+    fen->LanceRechercheComplete();
+    ASSERT_TRUE(TourneJusqua([&] { return recherches > 0; }));
+    const plat::ui::Rect apres = fen->Fenetre().Cadre();
+    EXPECT_EQ(apres.y, avant.y);
+    // 244 high, four rows of 17, half a row kept.
+    const double d = 244 - 4 * 17 - 8;
+    EXPECT_EQ(apres.hauteur, avant.hauteur - d);
+    EXPECT_EQ(fen->BoutonIntegray().Cadre().y, boutonAvant - d);
+    // Fitted already: nothing changes.
+    fen->AjusterFenetreSelonListeApplications();
+    EXPECT_EQ(fen->Fenetre().Cadre().hauteur, apres.hauteur);
+    // One row: the height would go below the minimum; the window stays.
+    Hote("seul", "Seul", "1.0");
+    auto autre = Fen({Description("Seul", "Seul")});
+    autre->Fenetre().OrdonneDevant();
+    autre->LanceRechercheComplete();
+    ASSERT_TRUE(TourneJusqua([&] { return recherches > 1; }));
+    EXPECT_EQ(autre->Fenetre().Cadre().hauteur, avant.hauteur);
+}
+
 TEST_F(Integrateur, CopieUnDossierParLigne)
 {
     Hote("a", "Alpha", "1.0");

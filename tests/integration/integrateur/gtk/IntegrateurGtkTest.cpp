@@ -7,6 +7,7 @@
 
 #include "integration/integrateur/IAFenIntegrateur.h"
 #include "integration/integrateur/IAListeApplicationsOutlineView.h"
+#include "platform/runloop/Boucle.h"
 #include "platform/ui/DumpArbre.h"
 #include "tests/integration/trousse/EssaiHotes.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
