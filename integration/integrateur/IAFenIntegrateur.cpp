@@ -123,7 +123,9 @@ void IAFenIntegrateur::ConstruitFenetres()
            [this](Controle&) { Quitter(); });
     monBoutonIntegray = &Bouton(contenu, {kLargeur - 140, kHauteur - 44, 120, 28}, "monBoutonIntegray", {}, {});
     maFenetre->MetsQuandFerme([this] {
-        // Closing the window quits; a search under way is cancelled first.
+        // Closing the window quits; a search under way is cancelled first,
+        // and what it may still deliver is dropped.
+        maFenetreFermee = true;
         if (rechercheEnCours) maRechercheApplication->AnnulerRecherche();
         Quitter();
     });
@@ -238,6 +240,7 @@ void IAFenIntegrateur::RechercheApplicationsAnnulee(IARechercheApplications&)
 {
     auto moi = shared_from_this();
     plat::Boucle::Principale().Poste([moi] {
+        if (moi->maFenetreFermee) return;
         moi->RechercheIntegrationsExistantesTerminay();
         moi->Quitter();
     });
@@ -245,6 +248,7 @@ void IAFenIntegrateur::RechercheApplicationsAnnulee(IARechercheApplications&)
 
 void IAFenIntegrateur::RecoisResultats(std::vector<ElementRecherche> resultats)
 {
+    if (maFenetreFermee) return;
     mesApplications = std::move(resultats);
     maRechercheFaite = true;
     RafraichirListesApplications();
@@ -445,7 +449,8 @@ bool IAFenIntegrateur::ValideAction(const std::string& action) const
     const bool uneCochee = std::any_of(liste.begin(), liste.end(), [this](const auto& a) { return EstCochee(*a); });
     if (action == "toutCocher:")
         return !std::all_of(liste.begin(), liste.end(), [this](const auto& a) { return EstCochee(*a); });
-    if (action == "toutDecocher:" || action == "integrer:" || action == "desinstaller:") return uneCochee;
+    if (action == "integrer:" || action == "desinstaller:") return uneCochee && !monTravailEnCours;
+    if (action == "toutDecocher:") return uneCochee;
     // Nothing reads the context-menu module's settings here.
     if (action == "parametresMenuContextuel:") return false;
     if (action == "metsAfficherToutesLesIntegrations:")
@@ -577,6 +582,10 @@ void IAFenIntegrateur::Desinstaller()
 void IAFenIntegrateur::EffectueIntegrationDansListes(const std::vector<std::shared_ptr<IAApplication>>& liste,
                                                      bool onIntegre)
 {
+    // One run at a time: the worker's hosts are its thread's until the run
+    // ends (the alert answered, or the panel closed).
+    if (monTravailEnCours) return;
+    monTravailEnCours = true;
     maDerniereActionIntegration = onIntegre;
     std::vector<HoteAIntegrer> hotes;
     long n = 0;
@@ -602,6 +611,7 @@ void IAFenIntegrateur::EffectueIntegrationDansListes(const std::vector<std::shar
 void IAFenIntegrateur::VerifieLesConditionsTerminay(std::vector<ErreurIntegration> erreurs)
 {
     if (!erreurs.empty()) {
+        monTravailEnCours = false;
         if (maFenetre->FeuilleAttachee() == monPanneauAttenteRecherche.get()) MontreFinRecherche();
         // «Poursuivre» runs the same run again on the worker's hosts, so
         // their conditions are checked again.
@@ -620,6 +630,7 @@ void IAFenIntegrateur::VerifieLesConditionsTerminay(std::vector<ErreurIntegratio
     monExecuteurIntegration->LanceEffectueIntegration(shared_from_this());
     maFenetre->Cache();
     const long code = monPanneauInstallation->LanceModal();
+    monTravailEnCours = false;
     if (code == 2) {
         Quitter();
         return;

@@ -210,6 +210,8 @@ private:
 
     bool rechercheEnCours = false;
     bool maRechercheFaite = false;
+    bool maFenetreFermee = false;
+    bool monTravailEnCours = false;
     bool alerteAucuneIntegrationEnAttente = false;
     int monNbAlertesAucuneIntegration = 0;
     std::function<void()> monQuitter;

@@ -222,11 +222,17 @@ TEST_F(Integrateur, RechercheAnnuleeQuitteEtFermerAnnule)
     EXPECT_TRUE(TourneJusqua([&] { return quitte > 0; }));
     EXPECT_EQ(recherches, 1);  // the display finished first
     EXPECT_FALSE(fen->PanneauAttenteRecherche().EstVisible());
-    // Closing the window quits.
+    // Closing the window during a search cancels it and quits; whatever
+    // the search still delivers changes nothing.
     auto autre = Fen({Description("Alpha", "Alpha")});
     autre->Fenetre().OrdonneDevant();
+    autre->LanceRechercheComplete();
     autre->Fenetre().Ferme();
     EXPECT_EQ(quitte, 2);
+    plat::Boucle::Principale().TournePendant(std::chrono::milliseconds(500));
+    EXPECT_EQ(autre->NombreLignes(), 0);
+    EXPECT_TRUE(autre->Applications().empty());
+    EXPECT_EQ(aucunes.size(), 0u);
 }
 
 TEST_F(Integrateur, LesDeuxVuesEtLeursTextes)
@@ -396,9 +402,13 @@ TEST_F(Integrateur, HoteEnCoursArreter)
     Lance(programme);
     reponse = [](plat::ui::Alerte& a) { a.Boutons()[1]->Clique(); };
     fen->BoutonIntegray().Clique();
+    // A second run asked during the check starts nothing.
+    EXPECT_FALSE(fen->ValideAction("integrer:"));
+    fen->Integrer();
     ASSERT_TRUE(TourneJusqua([&] { return !alertes.empty(); }));
     plat::Boucle::Principale().TournePendant(std::chrono::milliseconds(200));
     EXPECT_EQ(alertes.size(), 1u);
+    EXPECT_TRUE(fen->ValideAction("integrer:"));
     EXPECT_EQ(fins, 0);
     EXPECT_FALSE(EstConnecte("a"));
     EXPECT_TRUE(fen->BoutonIntegray().EstActif());  // updated after «Arrêter»
