@@ -378,9 +378,11 @@ std::string IAFenIntegrateur::ValeurColonne(const std::string& colonne, long lig
     if (colonne == "DoitIntegray")
         return EstCochee(a) ? IAListeApplicationsOutlineView::kCoche : IAListeApplicationsOutlineView::kDecoche;
     if (colonne == "Emplacement") {
-        const std::string programme = a.Hote() ? a.Hote()->DossierProgramme() : a.Emplacement();
-        return a.Hote() && !a.Hote()->paquet.empty() ? std::filesystem::path(a.Hote()->paquet).parent_path().string()
-                                                     : programme;
+        // The folder that holds the program: a bundle's parent, else the
+        // program's own folder.
+        if (!a.Hote()) return std::filesystem::path(a.Emplacement()).parent_path().string();
+        if (!a.Hote()->paquet.empty()) return std::filesystem::path(a.Hote()->paquet).parent_path().string();
+        return a.Hote()->DossierProgramme();
     }
     if (colonne == "icone") return a.Icone();
     return a.Emplacement();

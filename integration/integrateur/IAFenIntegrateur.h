@@ -128,11 +128,12 @@ public:
     const std::vector<std::shared_ptr<IAApplication>>& ArbreInstallation() const { return arbreInstallation; }
     const std::vector<std::shared_ptr<IAApplication>>& ArbreDesinstallation() const { return arbreDesinstallation; }
     const std::vector<ElementRecherche>& Applications() const { return mesApplications; }
+    // Also the observable property «interfaceDesinstallation».
     bool AffichageDesinstallation() const { return affichageDesinstallation; }
     bool AfficherToutesLesIntegrations() const { return afficherToutesLesIntegrations; }
     bool MaDerniereActionIntegration() const { return maDerniereActionIntegration; }
+    // The observable property «offrirIntegrationsInstallees».
     bool OffrirIntegrationsInstallees() const { return affichageDesinstallation || !arbreDesinstallation.empty(); }
-    bool InterfaceDesinstallationProp() const { return affichageDesinstallation; }
     int NbAlertesAucuneIntegration() const { return monNbAlertesAucuneIntegration; }
 
     // The search's delegate (the search thread): the results are posted to

@@ -506,6 +506,7 @@ TEST(MessagesIntegrateur, ParagraphesParNumero)
     auto b = std::make_shared<IAApplication>("/nulle/part/deux.app");
     auto c = std::make_shared<IAApplication>("/nulle/part/trois.app");
     EXPECT_EQ(IAFenIntegrateur::ContruitChaineListeApplication({}), "");
+
     EXPECT_EQ(IAFenIntegrateur::ContruitChaineListeApplication({a}), "un (null)");
     EXPECT_EQ(IAFenIntegrateur::ContruitChaineListeApplication({a, b, c}), "un (null), deux (null) et trois (null)");
     auto fen = IAFenIntegrateur::AvecCatalogue({});

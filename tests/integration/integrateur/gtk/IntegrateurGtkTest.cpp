@@ -2,7 +2,8 @@
 // test's: the list of the four, checked (picture «integrateur.png»), the
 // main button found and pressed through AT-SPI as a screen reader's user
 // does, the panel's success (picture «integrateur-succes.png»), the
-// connectors in place and the window back with nothing left to install.
+// connectors in place and the window back with nothing left to install;
+// then the removal view's four, removed through «Désinstaller».
 #include <fstream>
 
 #include "integration/integrateur/IAFenIntegrateur.h"
@@ -83,6 +84,28 @@ TEST_F(IntegrateurGtk, ListeInstalleEtSucces)
     EXPECT_EQ(fen->NombreLignes(), 0);
     EXPECT_EQ(quitte, 0);
     EXPECT_TRUE(essai_ecran::AttendsQue([&] { return aucunes == 1; }, 10s));
+
+    // The removal view lists the four; all ticked, «Désinstaller» removes
+    // every connector.
+    fen->BoutonAlterner().Clique();
+    ASSERT_EQ(fen->NombreLignes(), 4);
+    EXPECT_EQ(f.Titre(), "Désinstaller Elvorin dans les logiciels");
+    fen->ToutCocher();
+    fen->MetsQuandFinInstallation([&] {
+        ++fins;
+        EXPECT_EQ(fen->TitreInstallation().Titre(), "Désinstallation de 4 éléments");
+        EXPECT_EQ(fen->TitreSucces().Titre(), "Les intégrations ont été désinstallées avec succès");
+        plat::Boucle::Principale().Poste([&] { fen->ContinuerApresInstallation(); });
+    });
+    essai_ecran::Laisse(300ms);
+#ifdef ELVORIN_CADRES_ATSPI
+    ASSERT_TRUE(essai_ecran::PresseAtspi("Désinstaller"));
+#else
+    fen->BoutonIntegray().Clique();
+#endif
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return fins > 1 && !fen->PanneauInstallation().EstEnModal(); }, 60s));
+    for (const char* h : {"navigateur", "courrielleur", "suite", "autre"}) EXPECT_FALSE(EstConnecte(h)) << h;
+    EXPECT_EQ(fen->NombreLignes(), 0);
     plat::ui::Alerte::MetsRepondeur(ancien);
     EXPECT_GT(std::filesystem::file_size(dossier + "/integrateur.png"), 1000u);
     EXPECT_GT(std::filesystem::file_size(dossier + "/integrateur-succes.png"), 1000u);
