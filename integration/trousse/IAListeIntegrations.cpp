@@ -3,6 +3,7 @@
 #include <mutex>
 #include <utility>
 
+#include "integration/trousse/IALog_.h"
 #include "integration/trousse/IntegrationChromium.h"
 #include "integration/trousse/IntegrationFirefoxESR.h"
 #include "integration/trousse/IntegrationHoteDeTable.h"
@@ -16,10 +17,8 @@ namespace integ {
 
 namespace {
 
-std::shared_ptr<const IAIntegration> Une(IAIntegration integration)
-{
-    return std::make_shared<const IAIntegration>(integration);
-}
+// A description of the catalogue, named by its builder's expression.
+#define UNE(expression) IAListeIntegrations::DescriptionOuRien([&] { return expression; }, #expression)
 
 template <std::size_t... Rangs>
 void EnregistreTable(std::index_sequence<Rangs...>)
@@ -31,9 +30,14 @@ std::vector<IAListeIntegrations::Element> Construit()
 {
     IAListeIntegrations::EnregistreClasses();
     std::vector<IAListeIntegrations::Element> liste;
+    const auto ajoute = [&](std::shared_ptr<const IAIntegration> d) {
+        if (d) liste.emplace_back(std::move(d));
+    };
+    const auto famille = [&](std::shared_ptr<const IAIntegration> d) {
+        if (d) liste.emplace_back(IAListeIntegrations::Famille{std::move(d)});
+    };
     const auto ligne = [&](const char* classe) {
-        liste.emplace_back(
-            Une(IntegrationHoteDeTable::IntegrationDeLigne(IntegrationHoteDeTable::RangDeClasse(classe))));
+        ajoute(UNE(IntegrationHoteDeTable::IntegrationDeLigne(IntegrationHoteDeTable::RangDeClasse(classe))));
     };
     for (const char* c :
          {"IntegrationIllustratorCS2", "IntegrationIllustratorCS3", "IntegrationIllustratorCS4",
@@ -41,17 +45,17 @@ std::vector<IAListeIntegrations::Element> Construit()
           "IntegrationInCopyCS5_5", "IntegrationInDesignCS2", "IntegrationInDesignCS3", "IntegrationInDesignCS4",
           "IntegrationInDesignCS5", "IntegrationInDesignCS5_5"})
         ligne(c);
-    liste.emplace_back(Une(IntegrationLibreOffice3::Integration()));
-    liste.emplace_back(Une(IntegrationLibreOffice7::Integration()));
-    liste.emplace_back(Une(IntegrationNeoOffice3::Integration()));
-    liste.emplace_back(Une(IntegrationOpenOffice3::Integration()));
-    liste.emplace_back(Une(IntegrationQuarkXPress6::IntegrationAvecVersionMajeureMinMax(6, 10)));
+    ajoute(UNE(IntegrationLibreOffice3::Integration()));
+    ajoute(UNE(IntegrationLibreOffice7::Integration()));
+    ajoute(UNE(IntegrationNeoOffice3::Integration()));
+    ajoute(UNE(IntegrationOpenOffice3::Integration()));
+    ajoute(UNE(IntegrationQuarkXPress6::IntegrationAvecVersionMajeureMinMax(6, 10)));
     // The mail clients' family: the other desktop's generations are still
     // to come before Debian's.
-    liste.emplace_back(IAListeIntegrations::Famille{Une(IntegrationThunderbirdESR::Integration())});
+    famille(UNE(IntegrationThunderbirdESR::Integration()));
     // The browsers' family: the other desktop's generations are still to
     // come before Debian's.
-    liste.emplace_back(IAListeIntegrations::Famille{Une(IntegrationFirefoxESR::Integration())});
+    famille(UNE(IntegrationFirefoxESR::Integration()));
     for (const char* c :
          {"IntegrationEntourage2004", "IntegrationEntourage2008", "IntegrationOutlook2011", "IntegrationExcel2004",
           "IntegrationExcel2008", "IntegrationExcel2011", "IntegrationPowerPoint2004", "IntegrationPowerPoint2008",
@@ -59,8 +63,9 @@ std::vector<IAListeIntegrations::Element> Construit()
         ligne(c);
     // The Chrome family: the other desktop's generations are still to come
     // before Debian's.
-    liste.emplace_back(IAListeIntegrations::Famille{Une(IntegrationChromium::Integration())});
+    famille(UNE(IntegrationChromium::Integration()));
     return liste;
+#undef UNE
 }
 
 }  // namespace
@@ -80,6 +85,19 @@ void IAListeIntegrations::EnregistreClasses()
         IntegrationUtil::EnregistreLecteurs<IntegrationChromium>();
         EnregistreTable(std::make_index_sequence<IntegrationHoteDeTable::kNbLignes>());
     });
+}
+
+std::shared_ptr<const IAIntegration> IAListeIntegrations::DescriptionOuRien(
+    const std::function<IAIntegration()>& construis, const std::string& nom)
+{
+    try {
+        return std::make_shared<const IAIntegration>(construis());
+    } catch (const std::exception& e) {
+        IALog_::Partagee().Log("Description laissee de cote (" + nom + ") : " + e.what());
+    } catch (...) {
+        IALog_::Partagee().Log("Description laissee de cote (" + nom + ")");
+    }
+    return nullptr;
 }
 
 std::vector<IAListeIntegrations::Element> IAListeIntegrations::Liste()

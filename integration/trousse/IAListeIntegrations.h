@@ -10,7 +10,9 @@
 // the other page-layout program, the mail clients' family, the browsers'
 // families and the other desktop's office programs. The descriptions not
 // built yet are listed in the seams.
+#include <functional>
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -24,6 +26,11 @@ public:
     using Element = std::variant<std::shared_ptr<const IAIntegration>, Famille>;
 
     static std::vector<Element> Liste();
+    // A description built by `construis`; none, with a log line naming
+    // `nom`, when building it throws (a package of the data folder missing
+    // or unreadable): the catalogue leaves it out and keeps the others.
+    static std::shared_ptr<const IAIntegration> DescriptionOuRien(const std::function<IAIntegration()>& construis,
+                                                                  const std::string& nom);
     // Every builder class registered for reading back (done by Liste too).
     static void EnregistreClasses();
 };

@@ -134,6 +134,7 @@ bool IARepartiteurExecuteurAction::DemarreEnRoot(bool enRoot)
 bool IARepartiteurExecuteurAction::DemarreRoot(const std::string& programme)
 {
     Log("Demarrage du processus root");
+    mesDroitsRefuses = false;
     int no = VerifieProgramme(programme);
     if (no == 0) no = ::access(monPkexec.c_str(), X_OK) == 0 && monPkexec[0] == '/' ? 0 : -ENOENT;
     auto fils = std::make_unique<ProcessusFils>();
@@ -160,7 +161,8 @@ bool IARepartiteurExecuteurAction::DemarreRoot(const std::string& programme)
         monProxy->Termine(true);
         const int statut = monProxy->Statut();
         no = statut == 126 ? kAnnule : (statut == 127 ? kRefuse : statut);
-        if (no == kAnnule || no == kRefuse)
+        mesDroitsRefuses = no == kAnnule || no == kRefuse;
+        if (mesDroitsRefuses)
             Log("L'utilisateur n'a pas les droits ou a annule no=" + std::to_string(no) + " ");
         else
             Log("Erreur survenu lors du demarrage root no=" + std::to_string(no) + " ");

@@ -68,6 +68,11 @@ public:
     static std::string CheminExecuteurParDefaut();
     // The executor's process while one runs (0 otherwise).
     int PidExecuteur() const;
+    // Whether the last start of a privileged executor failed because the
+    // user dismissed the authentication or is not authorised (pkexec's 126
+    // and 127): what a failed privileged step reports as «no administrator
+    // rights». A later start that succeeds, or fails otherwise, clears it.
+    bool DroitsRefuses() const { return mesDroitsRefuses; }
 
     // The installed dispatcher, or the shared one (gInstancePartagee),
     // created on first use.
@@ -90,6 +95,7 @@ private:
     std::unique_ptr<ProcessusFils> maTachePasRoot;
     bool jeSuisDemarray = false;
     bool jeSuisRoot = false;
+    bool mesDroitsRefuses = false;
     std::string monPkexec = "/usr/bin/pkexec";
     std::string monExecuteur;
     uint64_t monNumero = 0;

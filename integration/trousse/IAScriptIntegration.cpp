@@ -4,6 +4,7 @@
 
 #include "integration/trousse/IAApplication.h"
 #include "integration/trousse/IALog_.h"
+#include "integration/trousse/IARepartiteurExecuteurAction.h"
 
 namespace integ {
 
@@ -42,7 +43,11 @@ bool IAScriptIntegration::EffectueScriptPourApplication(IAApplication& applicati
                                 : action->ExecuteEtVerifiePrivilegesAvecVariables(variables);
         if (!reussi) {
             log.Log("IAScriptIntegration Une erreur est survenue durant l'integration");
-            if (erreur) *erreur = IAErreur(IAErreur::kEchecInstallation);
+            // A privileged step refused for want of rights says so (the
+            // run stops there); any other failure is the installation's.
+            const bool sansDroits = action->EstPrivilegeRootNecessaire() && !EffectueScriptLocalement() &&
+                                    IARepartiteurExecuteurAction::Partage()->DroitsRefuses();
+            if (erreur) *erreur = IAErreur(sansDroits ? IAErreur::kDroitsAdministrateur : IAErreur::kEchecInstallation);
             log.Log("IAScriptIntegration Fin de l'integration pour " + application.Description());
             return false;
         }

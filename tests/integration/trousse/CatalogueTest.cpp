@@ -348,6 +348,21 @@ TEST_F(Suites, ArchiveeEtRelueSousSaClasse)
     EXPECT_EQ(sequentielle->NomClasse(), "IntegrationLibreOffice7");
 }
 
+// A description whose building throws is left out with a log line; one
+// that builds is kept.
+TEST_F(Constructeur, DescriptionQuiEchoueLaisseeDeCote)
+{
+    const auto rien = IAListeIntegrations::DescriptionOuRien(
+        []() -> IAIntegration { throw std::runtime_error("paquet absent"); }, "IntegrationEssai::Integration()");
+    EXPECT_EQ(rien, nullptr);
+    EXPECT_NE(Journal().find("Description laissee de cote (IntegrationEssai::Integration()) : paquet absent"),
+              std::string::npos);
+    const auto lo = IAListeIntegrations::DescriptionOuRien([] { return IntegrationLibreOffice7::Integration(); },
+                                                           "IntegrationLibreOffice7::Integration()");
+    ASSERT_NE(lo, nullptr);
+    EXPECT_EQ(lo->Nom(), "LibreOffice");
+}
+
 TEST(Catalogue, LesDescriptionsDansLOrdre)
 {
     const auto liste = IAListeIntegrations::Liste();

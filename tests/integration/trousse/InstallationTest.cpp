@@ -240,4 +240,29 @@ TEST_F(Installation, DeuxEtapesPrivilegieesUneSeuleAuthentification)
               executeur.find("IAExecuteurAction executeAction:IAActionCreeDossier"));
 }
 
+// The authentication dismissed (pkexec's 126) or refused (127): the
+// privileged step fails with error 3; another failure of the executor's
+// start stays error 2.
+TEST_F(Installation, DroitsRefusesErreurTrois)
+{
+    auto etape = IAActionCreeDossier::ActionAvecChemin("${PROFIL}/connecteur", std::nullopt, true);
+    etape->MetsPrivilegeRootNecessaire(true);
+    const IAIntegration d = Description({std::shared_ptr<const IAAction>(std::move(etape))}, false);
+    const struct {
+        const char* statut;
+        int no;
+    } cas[] = {{"126", IAErreur::kDroitsAdministrateur},
+               {"127", IAErreur::kDroitsAdministrateur},
+               {"1", IAErreur::kEchecInstallation}};
+    for (const auto& c : cas) {
+        IARepartiteurExecuteurAction::Installe(Repartiteur());
+        outils_fichiers::VariableTemporaire statut("ELVORIN_ESSAI_PKEXEC_STATUT", c.statut);
+        std::optional<IAErreur> e;
+        EXPECT_FALSE(d.EffectueIntegrationPourApplication(*hote, true, false, &e)) << c.statut;
+        ASSERT_TRUE(e) << c.statut;
+        EXPECT_EQ(e->No(), c.no) << c.statut;
+        EXPECT_FALSE(fs::exists(Chemin("profil/connecteur")));
+    }
+}
+
 }  // namespace
