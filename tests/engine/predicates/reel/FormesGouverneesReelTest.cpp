@@ -203,7 +203,10 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         {"Le paquet peut avoir chang\x8E.", 4},
         // «de» after a noun, a form that also reads as a noun and a
         // determiner that is no object («les années passées»).
-        {"Il a fait une \x8Etude de march\x8E les ann\x8Ees pass\x8Ees.", 6},
+        {"Il a fait une \x8Etude de march\x8E les ann\x8E"
+         "es pass\x8E"
+         "es.",
+         6},
         // «avoir» ending a relative clause before the main verb.
         {"Ce qu\xD5il a valait cher.", 5},
         // A form in «-é» that names a state: a bound of «de … à …», a
