@@ -8,6 +8,7 @@
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Cellule.h"
 #include "base/containers/Liste.h"
+#include "engine/lexicon/FormesVerbales.h"
 #include "engine/predicates/LecturesEcrites.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
@@ -28,8 +29,6 @@ constexpr uint16_t kDeterminant = 53;
 constexpr uint16_t kNumeralMin = 69;
 constexpr uint16_t kNumeralMax = 71;
 constexpr uint16_t kModesFinis = 1 | 2 | 4 | 8;
-constexpr uint16_t kModeInfinitif = 16;
-constexpr uint16_t kModeParticipePasse = 64;
 
 // The form required, and by what: «avoir», a preposition, a verb.
 enum class Requise { kAucune, kParticipe, kInfinitifApresPreposition, kInfinitifApresVerbe };
@@ -110,6 +109,35 @@ bool SuiviDUnDeterminant(Analex& analex, int32_t fin)
 {
     return ExisteDans(analex.DonneMotsParDebut(fin),
                       [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kDeterminant; });
+}
+
+// Whether a form in «-é» that also reads as a noun, right after «pour»,
+// «sans», or «de» that follows no noun, is followed by the object that
+// only a verb takes: a determiner, not that of a superlative («pour envoyé
+// des messages», «il est plus sûr de protégé les clés»). After a noun,
+// «de» and a noun may stand before an adverbial group or a superlative
+// («une tasse de café le matin», «l’étude de marché la plus récente»).
+bool NomAvantObjet(Analex& analex, int32_t jeton, int32_t fin)
+{
+    int32_t apres = -1;
+    ExisteDans(analex.DonneMotsParDebut(fin), [&](Mot* m) {
+        if (!EstEcrite(m) || m->DonneCategorie() != kDeterminant) return false;
+        apres = m->DonneFin();
+        return true;
+    });
+    if (apres < 0 || ExisteDans(analex.DonneMotsParDebut(apres), [](Mot* m) {
+            return EstEcrite(m) && (m->EstLexie(lexie::plus) || m->EstLexie(lexie::moins));
+        }))
+        return false;
+    Liste* avant = analex.DonneMotsParFin(jeton);
+    if (ExisteDans(avant,
+                   [](Mot* m) { return EstEcrite(m) && (m->EstLexie(lexie::pour) || m->EstLexie(lexie::sans)); }))
+        return true;
+    const int32_t debutDe = DebutDe(avant, [](Mot* m) { return EstEcrite(m) && m->EstLexie(lexie::de); });
+    return debutDe >= 0 && !ExisteDans(analex.DonneMotsParFin(debutDe), [](Mot* m) {
+               const uint16_t k = m->DonneCategorie();
+               return EstEcrite(m) && (k == kNom || k == kNomPropre);
+           });
 }
 
 Requise FormeRequiseAvant(Analex& analex, int32_t jeton, int32_t fin)
@@ -332,6 +360,34 @@ bool NommeUnEtat(Analex& analex, int32_t jeton, int32_t fin)
     return false;
 }
 
+// The variant's detection (list 0), with its context.
+void Signale(Mot* variante, const ValeursDetection& v, typContexte& c)
+{
+    variante->SignaleDetectionListe0(v.type, v.gravite, v.numero, &c, v.categorie, v.drapeaux, v.extra);
+}
+
+// Whether «avoir» right before the token follows its subject pronoun at a
+// clause's start (the sentence's start, a punctuation sign or a
+// coordinating conjunction before it): the imperfect after it then
+// stands for the participle («il a mangeait»). After «que» or any other
+// word, «avoir» may end a relative clause before its main verb («ce
+// qu’il a valait cher»).
+bool AvoirApresSonSujet(Analex& analex, int32_t jeton)
+{
+    const int32_t avoir =
+        DebutDe(analex.DonneMotsParFin(jeton), [&](Mot* m) { return EstEcrite(m) && EstAvoirFini(analex, m); });
+    if (avoir < 0) return false;
+    const int32_t sujet = DebutDe(analex.DonneMotsParFin(avoir),
+                                  [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kPronomSujet; });
+    if (sujet < 0) return false;
+    Liste* avant = analex.DonneMotsParFin(sujet);
+    if (sujet == 0 || avant == nullptr || avant->Debut == nullptr) return true;
+    return ExisteDans(avant, [](Mot* m) {
+        const uint16_t c = m->DonneCategorie();
+        return (c >= 152 && c <= 169) || (c >= 176 && c <= 190) || c == 197;
+    });
+}
+
 // The confusable forms' pass gives the infinitive or participle variant of
 // a form in «-ez» only where a lexicon flag asks; where the word before
 // requires the form, a finite form that sounds like it gets it here. For an
@@ -343,13 +399,47 @@ bool NommeUnEtat(Analex& analex, int32_t jeton, int32_t fin)
 // the present's second person plural of a verb in «-er», with the detection
 // of the participle required («il a finit» has its variant from that
 // pass).
-void AjouteFormeQuiSonneDeMeme(Analex& analex, const std::vector<Mot*>& ecrites, const std::string& verbe,
-                               Requise requise, std::vector<Mot*>& variantes)
+void AjouteFormeQuiSonneDeMeme(Analex& analex, int32_t jeton, const std::vector<Mot*>& ecrites,
+                               const std::string& verbe, Requise requise, std::vector<Mot*>& variantes)
 {
     const bool participe = requise == Requise::kParticipe;
     for (const Mot* v : variantes)
         if (EstDeLaForme(v, requise) && (!participe || Infinitif(v) == verbe)) return;
     for (Mot* r : ecrites) {
+        // The imperfect right after «avoir» and its subject («il a
+        // mangeait»): the verb's participle, as the lexicon conjugates it,
+        // with the detection of a finite form for the participle.
+        if (participe && r->DonneCategorie() == kVerbe && r->DonneModes() == kModeIndicatif &&
+            r->DonneTemps() == kTempsImparfait && AvoirApresSonSujet(analex, jeton)) {
+            char forme[Mot::kTailleTamponTexte] = {};
+            int32_t n = 0;
+            r->DonneFormeConjuguee(forme, &n, kModeParticipePasse, 0, 0, 1, 1, -1, 0);
+            if (n <= 0 || n >= static_cast<int32_t>(sizeof forme)) return;
+            forme[n] = 0;
+            Mot* variante = analex.AjouteVarianteMorpho(r, forme, forme, n, kParticipePasse, kModeParticipePasse, 0, 0,
+                                                        1, 1, 3, 85);
+            if (variante == nullptr) return;
+            typContexte c;
+            ComposeFormeVerbaleEtParticipe(c, r, kReferenceMotDetection);
+            Signale(variante, kFormeVerbaleEtParticipe, c);
+            variantes.push_back(variante);
+            return;
+        }
+        // The participle in «-é» of a verb in «-er» that the confusable
+        // forms' pass gave no infinitive («il peut semblé», «pour
+        // fonctionné»: the verbs whose participle does not agree), with
+        // the detection it gives the others.
+        if (!participe && r->DonneCategorie() == kParticipePasse && EstEnEDeVerbeEnEr(r, verbe)) {
+            const char* f = r->DonneFormeTexte(nullptr, 0);
+            Mot* variante = analex.AjouteVarianteMorpho(r, f, f, static_cast<int32_t>(std::strlen(f)), kVerbe,
+                                                        kModeInfinitif, 1, 7, 0, 3, 1, 75);
+            if (variante == nullptr) return;
+            typContexte c;
+            ComposeInfinitifPourParticipe(c);
+            Signale(variante, kInfinitifPourParticipe, c);
+            variantes.push_back(variante);
+            return;
+        }
         if (r->DonneCategorie() != kVerbe || (r->DonneModes() & 1) == 0) continue;
         const std::string infinitif = InfinitifQuiSonneDeMeme(r, verbe);
         if (infinitif.empty()) continue;
@@ -378,7 +468,7 @@ void AjouteFormeQuiSonneDeMeme(Analex& analex, const std::vector<Mot*>& ecrites,
         } else {
             ComposeConjugueeEtInfinitifDe(c, kReferenceMotDetection);
         }
-        variante->SignaleDetectionListe0(v->type, v->gravite, v->numero, &c, v->categorie, v->drapeaux, v->extra);
+        Signale(variante, *v, c);
         variantes.push_back(variante);
         return;
     }
@@ -450,12 +540,14 @@ void RetientFormesGouvernees(Analex& analex)
         // «avoir» («j’ai envie»), not right after a verb. After a
         // preposition, a form in «-é» that also reads only as an adjective
         // is the infinitive where a determiner follows it, the object that
-        // only a verb takes («pour analysé ce fichier»).
+        // only a verb takes («pour vérifié ce fichier»).
         bool adjectifs = !autres.empty();
         for (const Mot* m : autres) adjectifs = adjectifs && m->DonneCategorie() == kAdjectif;
-        const bool adjectifAvantObjet = requise == Requise::kInfinitifApresPreposition && adjectifs &&
-                                        FinitEnE(ecrites.front()) &&
-                                        SuiviDUnDeterminant(analex, ecrites.front()->DonneFin());
+        // A form that also reads as a noun is the infinitive there too
+        // after «pour», «sans», or «de» following no noun (NomAvantObjet).
+        const bool adjectifAvantObjet = requise == Requise::kInfinitifApresPreposition && FinitEnE(ecrites.front()) &&
+                                        (adjectifs ? SuiviDUnDeterminant(analex, ecrites.front()->DonneFin())
+                                                   : NomAvantObjet(analex, t, ecrites.front()->DonneFin()));
         if (!autres.empty() && requise != Requise::kInfinitifApresVerbe && !adjectifAvantObjet) continue;
         // The infinitive for a form in «-ez», «-it», «-is» or «-é» that
         // sounds like it («envoyez», «partit», «mangé»); after «à» or «de»,
@@ -479,7 +571,7 @@ void RetientFormesGouvernees(Analex& analex)
         bool ecriteDeLaForme = false;
         for (Mot* m : ecrites) ecriteDeLaForme = ecriteDeLaForme || EstDeLaForme(m, requise);
         if (ecriteDeLaForme) continue;
-        AjouteFormeQuiSonneDeMeme(analex, ecrites, verbe, requise, variantes);
+        AjouteFormeQuiSonneDeMeme(analex, t, ecrites, verbe, requise, variantes);
         bool varianteDeLaForme = false;
         for (Mot* v : variantes)
             varianteDeLaForme =

@@ -22,7 +22,15 @@
 // preposition, a form in «-é» that also reads as an adjective, and after
 // «de» following a word that is no verb («afin de», «possible de»), is the
 // infinitive only where a determiner follows it («pour vérifié ce
-// fichier»).
+// fichier»); a form that also reads as a noun, only right after «pour»,
+// «sans», or «de» following no noun, before a determiner that starts no
+// superlative («pour envoyé des messages», but «l’étude de marché la plus
+// récente»). Right after «avoir» and its subject pronoun at a clause's
+// start, an imperfect gets the participle the lexicon conjugates («il a
+// mangeait» → «mangé»; «ce qu’il a valait cher» says nothing). A
+// participle in «-é» that the confusable forms' pass gave no infinitive
+// (the verbs whose participle does not agree: «il peut semblé») gets it
+// here.
 // The confusable forms' pass (FormesVerbalesConfondues.h) has added, next
 // to the written reading, the variant of the other form with its
 // detection (here, the infinitive or the participle of a form in «-ez»

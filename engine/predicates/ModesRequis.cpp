@@ -391,7 +391,13 @@ void RetientModesRequis(Analex& analex)
         uint16_t personne = 0;
         uint16_t nombre = 0;
         int32_t debutSujet = -1;
-        if (const Mot* sujet = PronomSujetAvant(analex, t, [](const Mot* m) { return EstEcrite(m); })) {
+        // «y» also reads as a subject pronoun (the familiar «y a»); before
+        // the verb it is the pronoun «y» («qu’ils y vont»), and the subject
+        // stands before it.
+        if (const Mot* sujet = PronomSujetAvant(analex, t, [](const Mot* m) {
+                const char* f = m->DonneFormeTexte(nullptr, 0);
+                return EstEcrite(m) && !(f != nullptr && (f[0] == 'y' || f[0] == 'Y') && f[1] == 0);
+            })) {
             personne = sujet->DonnePersonnesCourantes() & 7;
             nombre = sujet->DonneNombreCourant() & 3;
             debutSujet = sujet->DonneDebut();

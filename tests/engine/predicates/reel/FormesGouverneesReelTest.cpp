@@ -158,6 +158,15 @@ TEST_F(FormesGouverneesReel, ParticipleAfterAvoirInfinitiveAfterPrepositionOrMod
         {"Vous n\xD5"
          "avez pas terminez.",
          5, 64},
+        // A participle that does not agree, which the confusable forms'
+        // pass gives no infinitive.
+        {"Il peut sembl\x8E content.", 2, 16},
+        {"Le programme peut fonctionn\x8E sans r\x8Eseau.", 3, 16},
+        // A form that also reads as a noun, right after «pour», with the
+        // object of a verb after.
+        {"Ce script sert pour envoy\x8E des messages.", 4, 16},
+        // An imperfect right after «avoir» and its subject pronoun.
+        {"Il a mangeait une pomme.", 2, 64},
     };
     for (const Cas& c : cas) {
         Lis(c.phrase);
@@ -192,6 +201,14 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
         // A participle after a modal and «être» or «avoir».
         {"Le fichier doit \x90tre install\x8E.", 4},
         {"Le paquet peut avoir chang\x8E.", 4},
+        // «de» after a noun, a form that also reads as a noun and a
+        // determiner that is no object («les années passées»).
+        {"Il a fait une \x8Etude de march\x8E les ann\x8E"
+         "es pass\x8E"
+         "es.",
+         6},
+        // «avoir» ending a relative clause before the main verb.
+        {"Ce qu\xD5il a valait cher.", 5},
         // A form in «-é» that names a state: a bound of «de … à …», a
         // setting's value after «à» and a participle.
         {"Le texte passe de masqu\x8E \x88 affich\x8E.", 3},
