@@ -166,18 +166,6 @@ bool ConditionMiseEnEvidence514(SArbre* tete, SArbre* autre)
     return autre->EstDetache() || EstEnDebutOuPrecedeDeFrontiere(autre, false);
 }
 
-namespace {
-
-// The determiner is «de» as written, no article joined to it: the «de» of
-// a noun's complement read as a determiner («de paquets»).
-bool EstDeterminantDeNu(SArbre* determinant)
-{
-    const Mot* mot = determinant != nullptr ? determinant->DonneNoyau() : nullptr;
-    return mot != nullptr && mot->EstForme("de");
-}
-
-}  // namespace
-
 bool ConditionMiseEnEvidence633(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyaux(tete, autre)) return false;
@@ -198,12 +186,7 @@ bool ConditionMiseEnEvidence633(SArbre* tete, SArbre* autre)
         SArbre* f85 = autre->DonneFilsDroitDeFonction(85);
         if ((f85 == nullptr || f85->DonneCategorie() != 407) && sujet != nullptr && !AMarque(sujet, 0x200000)) {
             SArbre* det = sujet->DonneFilsGaucheDeFonction(fonction::determinant);
-            // A subject opened by a plural determiner, or by a bare «de»,
-            // right after the noun group is that noun's complement («la
-            // gestion de paquets est simple»), not a subject with a noun
-            // group set out before it.
-            if (det != nullptr && (EstCategorie255OuDeterminantPluriel(det, true) || EstDeterminantDeNu(det)) &&
-                FinitOuCommence(autre, sujet))
+            if (det != nullptr && EstCategorie255OuDeterminantPluriel(det, true) && FinitOuCommence(autre, sujet))
                 return false;
         }
     }

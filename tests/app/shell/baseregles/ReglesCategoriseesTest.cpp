@@ -272,15 +272,3 @@ TEST_F(ReglesCategorisees, AnAdverbThatBelongsToItsNeighboursIsNotTheVerbs)
     for (const auto& k : cas)
         EXPECT_EQ(TestSurNoeud(k.phrase, k.noeud, k.test), k.attendu) << k.phrase << " : " << k.noeud;
 }
-
-// A noun group right after another, opened by a bare «de», is that noun's
-// complement, never the subject of the verb with the first group set out
-// before it (function 129): «de paquets» is no subject of «est», and «La
-// gestion» is not set out before it.
-TEST_F(ReglesCategorisees, ABareDeGroupAfterANounIsNoSubject)
-{
-    Verifie({
-        {"La gestion de paquets est simple.", "gestion/511[La/53:110]:129", false},
-        {"Le système de fichiers est plein.", "système/511[Le/53:110]:129", false},
-    });
-}
