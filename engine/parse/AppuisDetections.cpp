@@ -12,6 +12,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
 #include "engine/words/Analex.h"
+#include "engine/words/ConditionsHomophones.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/TableHomophones.h"
@@ -177,12 +178,18 @@ public:
                     if (f.maFonction != kFonctionChaine && f.monFils != nullptr && f.monFils->DonneNoyau() != nullptr)
                         dependants.push_back(f.monFils->DonneNoyau());
                 }
+        // A homophone's reading rests on the words beside it as the text
+        // writes them, an acronym among them (EstSigleInconnu).
+        const bool homophone = EstLectureHomophone(porteur);
+        const auto devinee = [homophone](const Mot* m) {
+            return EstLectureDevinee(m) && !(homophone && EstSigleInconnu(m));
+        };
         for (const Mot* m : mots)
-            if (EstLectureDevinee(m)) return static_cast<int>(RefusAppui::kLectureDevinee);
+            if (devinee(m)) return static_cast<int>(RefusAppui::kLectureDevinee);
         for (const Mot* m : dependants)
-            if (EstLectureDevinee(m)) return static_cast<int>(RefusAppui::kLectureDevinee);
+            if (devinee(m)) return static_cast<int>(RefusAppui::kLectureDevinee);
         for (const SArbre* n : noeuds)
-            if (EstLectureDevinee(n->DonneNoyau())) return static_cast<int>(RefusAppui::kLectureDevinee);
+            if (devinee(n->DonneNoyau())) return static_cast<int>(RefusAppui::kLectureDevinee);
         for (const Mot* m : mots)
             if (EstPartieDeComposeInconnu(m)) return static_cast<int>(RefusAppui::kLectureDevinee);
         // The epithet the word may be, last of the reasons: the others are

@@ -37,7 +37,8 @@ constexpr uint16_t kModesFinis = 1 | 2 | 4 | 8;
 constexpr uint16_t kModeParticipePasse = 64;
 
 // The readings as the text writes them of the word over [debut, fin) (the
-// chart's leaves, no distance, no proposal), `fin` -1 for any end.
+// chart's leaves, no distance, no proposal; an acronym's proper noun,
+// EstSigleInconnu), `fin` -1 for any end.
 template <class F>
 void PourLecturesEcrites(Liste* const* debuts, int nbJetons, int debut, int fin, F&& f)
 {
@@ -45,7 +46,8 @@ void PourLecturesEcrites(Liste* const* debuts, int nbJetons, int debut, int fin,
     for (const Cellule* c = debuts[debut]->Debut; c != nullptr; c = c->suivant) {
         const auto* n = static_cast<const SArbre*>(c->donnee);
         const Mot* m = n != nullptr && n->DonneNbFils() == 0 ? n->DonneNoyau() : nullptr;
-        if (m == nullptr || (fin >= 0 && m->DonneFin() != fin) || m->DonneEcart() != 0 || EstPropositionDeLecture(m))
+        if (m == nullptr || (fin >= 0 && m->DonneFin() != fin) || (m->DonneEcart() != 0 && !EstSigleInconnu(m)) ||
+            EstPropositionDeLecture(m))
             continue;
         f(m);
     }
@@ -1280,7 +1282,9 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // sentence's start («Là commande suivante…») or after a word that
         // is only an infinitive («presser là touche»); and the word after
         // the noun can open no inverted subject: no determiner, subject
-        // pronoun, proper noun nor adverb («là pousse encore la vigne»).
+        // pronoun, proper noun nor adverb («là pousse encore la vigne»);
+        // an acronym the lexicon does not know names the noun there («là
+        // commande SQL»).
         bool prepositionAvant = false;
         PourLecturesEcritesAvant(debuts, nbJetons, debut,
                                  [&](const Mot* m) { prepositionAvant = prepositionAvant || EstPreposition(m); });
@@ -1298,7 +1302,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                }) &&
                apresNom > fin && !UneLectureA(debuts, nbJetons, apresNom, [](const Mot* m) {
                    const uint16_t c = m->DonneCategorie();
-                   return c == kDeterminant || c == kPronomSujet || c == kNomPropre || (c >= 35 && c <= 37);
+                   return c == kDeterminant || c == kPronomSujet || (c == kNomPropre && !EstSigleInconnu(m)) ||
+                          (c >= 35 && c <= 37);
                });
     }
     // «a» before an infinitive where no subject pronoun stands before it:

@@ -320,10 +320,11 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 // - «est» for «et» after a noun group whose last noun follows «du»,
 //   «des», «de la» or «de l’» as it does after «de» («le nom de
 //   l’utilisateur et habituellement choisi»).
-// The detection then rests on those words, not on a piece of the cover (the
-// reading is marked as a form its neighbours vouch for, Mot::
-// MetsFormeGouvernee), and must still pass the evidence test of partial
-// analyses on the rest (a guessed reading among those words refuses it).
+// An acronym the lexicon does not know («UPG», «LVM2») is read among the
+// words beside as the text writes it, a proper noun (EstSigleInconnu), but
+// for the inverted subject that «là» may open. The detection then rests on those words, not on a piece of the cover
+// (the reading is marked as a form its neighbours vouch for, Mot:: MetsFormeGouvernee), and must still pass the
+// evidence test of partial analyses on the rest (a guessed reading among those words refuses it).
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture);
 
 // The reading the words beside vouch for takes the gender and number they

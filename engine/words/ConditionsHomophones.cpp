@@ -32,10 +32,11 @@ const Analex* AnalexDe(const Mot* mot)
 }
 
 // A reading the lexical stage made from another one (a correction or a
-// confusion) rather than one the text gives as written.
+// confusion) rather than one the text gives as written (an acronym's
+// proper noun aside: EstSigleInconnu).
 bool EstAjoutee(const Mot* m)
 {
-    return m->DonneEcart() != 0 || m->ADrapeauAnalyse1();
+    return (m->DonneEcart() != 0 || m->ADrapeauAnalyse1()) && !EstSigleInconnu(m);
 }
 
 bool EstApostropheOctet(char c)
@@ -257,6 +258,22 @@ std::string FormeMinuscule(const Mot* m)
     return forme;
 }
 
+// Whether a word written «est» after the readings `avant` (the word before
+// it; none at the sentence's start) is the verb «être» rather than the noun
+// of the cardinal point: the noun follows a determiner, a preposition («à
+// l’est», «vent d’est»), a hyphen or another cardinal point («nord-est»,
+// «sud est»).
+bool EstVerbeApres(const std::vector<Mot*>& avant)
+{
+    if (avant.empty()) return true;
+    const std::string mot = FormeMinuscule(avant.front());
+    if (mot.empty() || mot == "nord" || mot == "sud" || mot.back() == '-') return false;
+    return std::none_of(avant.begin(), avant.end(), [](const Mot* l) {
+        const uint16_t c = l->DonneCategorie();
+        return c == kDeterminant || (c >= 4 && c <= 9) || c == 43;
+    });
+}
+
 // Whether the clause before the reading `m` already holds its finite verb,
 // the clause opening the sentence or after a comma: the walk of the
 // homophone choice's supports, on the lexical stage's readings, so that a
@@ -266,7 +283,8 @@ std::string FormeMinuscule(const Mot* m)
 // punctuation; back to the clause's start (a punctuation mark or a
 // coordinating conjunction), a word whose readings as written are all
 // finite verbs is the clause's verb, unless capitalised past the sentence's
-// start (a label, a title); the clause holds no word that opens a
+// start (a label, a title), and so is «est» where the word before cannot
+// open the noun of the cardinal point (EstVerbeApres); the clause holds no word that opens a
 // subordinate or relative clause (the verb seen may be that clause's) and
 // no infinitive before its verb that could head the subject («partir est
 // mourir un peu»). A clause longer than 24 words is left unjudged.
@@ -302,6 +320,7 @@ bool PropositionAvecVerbeAvant(const Mot* m)
         }
         const Mot* premier = avant.front();
         avant = MotVoisin(premier, true);
+        if (!fini && mot == "est" && EstVerbeApres(avant)) fini = true;
         if (fini && (!majuscule || avant.empty())) verbe = true;
         // Walking back: an infinitive seen with no finite verb before it
         // (yet) may head the subject; a finite verb before it clears it.
@@ -323,6 +342,28 @@ bool EstDeterminantPlurielOuPronomSujet(const Mot* m)
 }
 
 }  // namespace
+
+bool EstSigleInconnu(const Mot* m)
+{
+    // The guess of CreeMotInconnu: at distance 1, morphology flag 0, no
+    // spelling detection (a proper noun joined from a misspelt word carries
+    // analysis flag 1).
+    if (m == nullptr || m->DonneCategorie() != 68 || m->DonneEcart() != 1 || !m->ADrapeauMorpho0() ||
+        m->ADrapeauAnalyse1())
+        return false;
+    int32_t longueur = 0;
+    const char* t = DonneTexteMot(m, &longueur);
+    if (t == nullptr || longueur < 2 || longueur > 12 || t[0] < 'A' || t[0] > 'Z') return false;
+    int lettres = 0;
+    for (int32_t i = 0; i < longueur; ++i) {
+        const char c = t[i];
+        if (c >= 'A' && c <= 'Z')
+            ++lettres;
+        else if (c < '0' || c > '9')
+            return false;
+    }
+    return lettres >= 2;
+}
 
 bool OuvreSubordonnee(const std::string& mot)
 {

@@ -79,6 +79,16 @@ bool OuvreLocutionDeA(const std::string& premier, const std::string& second, con
 // «il l’aide» is written with the pronoun before the verb).
 bool AvantLocutionDeA(Mot* mot);
 
+// A reading the lexical stage guessed, as a proper noun, for a word the
+// lexicon does not know and that the text writes in capitals, two letters
+// or more with perhaps digits after the first («UPG», «LVM2», «XML»): an
+// acronym, which names a thing as a proper noun does whatever the lexicon
+// lacks. The guess of its category is no guess there, and the homophone
+// choice reads it as the text writes it (the words beside a confused word,
+// the evidence of its detection); a word capitalised only at its start
+// («Flex», perhaps a misspelt word opening the sentence) stays a guess.
+bool EstSigleInconnu(const Mot* m);
+
 // The walks of the clause before a confused word, here and in the homophone
 // choice after the parse, on a word as written in lower case (Mac Roman):
 // whether it opens a subordinate or a relative clause (a relative pronoun,

@@ -315,6 +315,40 @@ TEST_F(ConfusionsHomophones, EstBeforeAGroupAfterAClauseWithItsVerb)
     }
 }
 
+// The clause's verb may be «est» itself, read also as the noun of the
+// cardinal point, where the word before cannot open that noun: «le mode
+// est une option utile est les réglages» takes «et»; after a determiner
+// or a preposition («à l’est», «vent d’est») it is the noun, and the
+// clause holds no verb.
+TEST_F(ConfusionsHomophones, EstCountsAsTheClauseVerbWhereNoNounOfItOpens)
+{
+    struct Cas {
+        const char* quoi;
+        LectureEcrite avantEst;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"le mode est une option", {.categorie = 45, .forme = "mode", .nombre = 1}, true},
+        {"à l’est une option", {.categorie = 53, .forme = "l'", .nombre = 1}, false},
+        {"vent d’est une option", {.categorie = 6, .forme = "d'"}, false},
+        {"nord est une option", {.categorie = 45, .forme = "nord", .nombre = 1}, false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<LectureEcrite> lectures = {{.categorie = 53, .forme = "le", .nombre = 1}, c.avantEst};
+        lectures.push_back({.categorie = 151, .forme = "est", .lexie = 185, .modes = 1});
+        lectures.push_back({.categorie = 45, .forme = "est", .nombre = 1});
+        lectures.push_back({.categorie = 53, .forme = "une", .nombre = 1});
+        lectures.push_back({.categorie = 45, .forme = "option", .nombre = 1});
+        lectures.push_back({.categorie = 151, .forme = "est", .lexie = 185, .modes = 1});
+        lectures.push_back({.categorie = 53, .forme = "les", .nombre = 2});
+        lectures.push_back({.categorie = 45, .forme = "r\x8eglages", .nombre = 2});
+        const int32_t debuts[] = {0, 1, 2, 2, 3, 4, 5, 6, 7};
+        for (std::size_t i = 0; i < lectures.size(); ++i) lectures[i].debut = debuts[i];
+        const auto p = Phrase(lectures);
+        EXPECT_EQ(EstAvantGroupeApresVerbe(p[6]), c.attendu) << c.quoi;
+    }
+}
+
 // The same before a singular article, after a word read only as a noun
 // that ends the object of the clause's verb: «vous lisez le manuel est la
 // page» takes «et»; «le résultat obtenu est le bon» (no verb before), «vous
