@@ -431,6 +431,15 @@ bool PronomDeuxiemeSingulier(const Mot* m)
            m->DonneNombre() == 1;
 }
 
+// A verb reading an object pronoun may stand right before: a finite verb,
+// an infinitive, a participle present or an auxiliary; not a bare past
+// participle (mood 64 alone), which takes its pronoun before its auxiliary
+// («il les a invités», «les ayant invités»).
+bool VerbeApresPronomObjet(const Mot* m)
+{
+    return EstVerbeOuAuxiliaire(m) && (m->DonneModes() & ~64u) != 0;
+}
+
 // Whether the object pronoun can stand at `u` before the word after it.
 // An object pronoun before a finite verb needs the verb's subject before
 // it («Paul les charge»): at the sentence start or after a preposition
@@ -440,11 +449,17 @@ bool PronomDeuxiemeSingulier(const Mot* m)
 // determiner); a verb read only in the second person singular needs «tu»
 // before it («Il charge le noyau, les modules et les pilotes»: no «tu», so
 // no «tu les modules»). After an imperative and its hyphen it is the
-// imperative's.
+// imperative's. Before a word whose verb readings are all bare past
+// participles it is a determiner too, a form the lexical stage reads as a
+// confused finite one aside (kind 1: «invitez» for «invités»): «Les
+// invités partent», «que les employés partent» (a noun that is also a
+// participle).
 bool PronomPossibleAvant(Analex& a, const Mot* u)
 {
     const Mot* t = Precedent<EstTrait>(a, u);
     if (t != nullptr && Precedent<EstVerbeOuAuxiliaire>(a, t) != nullptr) return true;
+    if (Suivant<EstVerbeOuAuxiliaire>(a, u) != nullptr && Suivant<VerbeApresPronomObjet>(a, u, kSaute) == nullptr)
+        return false;
     if (Suivant<EstVerbeOuAuxiliaire>(a, u) != nullptr && Suivant<VerbeHorsDeuxiemeSingulier>(a, u) == nullptr &&
         Avant<PronomDeuxiemeSingulier>(a, u->DonneDebut()) == nullptr)
         return false;
