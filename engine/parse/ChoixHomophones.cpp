@@ -886,6 +886,36 @@ bool EntreDeuxGroupesPluriels(Liste* const* debuts, int nbJetons, int debutAvant
     return groupe && !(motApres == "des" && (suivant == "plus" || suivant == "moins" || suivant == "mieux"));
 }
 
+// Whether the words after «où», from `fin`, are one of the set phrases in
+// which the relative goes without a verb of its own: «où bon me (te, lui,
+// nous, vous, leur) semble» (any tense of «sembler»), and «où nécessaire»,
+// «où possible», «où utile» closing their clause («dans les cas où
+// nécessaire, relancez»). The conjunction does not join a noun to these:
+// «bon» is then followed by its pronoun and verb, and a lone adjective of
+// need after a noun group is the elliptic relative's.
+bool LocutionRelativeSansVerbe(Liste* const* debuts, int nbJetons, int fin)
+{
+    const int f1 = FinMotApres(debuts, nbJetons, fin);
+    if (f1 <= fin) return false;
+    const std::string mot1 = FormeEcrite(debuts, nbJetons, fin, f1);
+    const int f2 = FinMotApres(debuts, nbJetons, f1);
+    const std::string mot2 = f2 > f1 ? FormeEcrite(debuts, nbJetons, f1, f2) : std::string();
+    if (mot1 == "bon") {
+        static const char* const kPronoms[] = {"me", "te", "lui", "nous", "vous", "leur"};
+        bool pronom = false;
+        for (const char* p : kPronoms) pronom = pronom || mot2 == p;
+        const int f3 = pronom ? FinMotApres(debuts, nbJetons, f2) : -1;
+        const std::string mot3 = f3 > f2 ? FormeEcrite(debuts, nbJetons, f2, f3) : std::string();
+        return pronom && mot3.rfind("sembl", 0) == 0;
+    }
+    if (mot1 !=
+            "n\x8e"
+            "cessaire" &&
+        mot1 != "possible" && mot1 != "utile")
+        return false;
+    return f2 <= f1 || mot2 == "," || mot2 == "." || mot2 == ";" || mot2 == ")" || mot2 == ":";
+}
+
 // Whether «où», ending at `fin`, stands between two terms each closed or
 // opened by guillemets or brackets («« Insérer » où « Copier »», «(texte)
 // où (image)»), the clause after the second one holding no finite verb: a
@@ -1353,6 +1383,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // relative opens a clause, a subject or a verb after it; and «où» after
     // «plus» before «moins», or before «non» closing the clause.
     if ((texte == "o\x9d") && categorie == kConjonctionOu) {
+        if (LocutionRelativeSansVerbe(debuts, nbJetons, fin)) return false;
         if (motAvant == "plus" && motApres == "moins") return true;
         // «où» between «oui» and «non», or between two numbers («un où
         // deux», «deux où trois fois», «l’un où l’autre»): the relative takes
