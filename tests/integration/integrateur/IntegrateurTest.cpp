@@ -484,7 +484,10 @@ TEST_F(Integrateur, RetraitDesHotesCoches)
     Connecte("a", "7.6");
     Connecte("b", "7.6");
     auto fen = FenCherchee({Description("Alpha", "Alpha"), Description("Beta", "Beta")});
-    EXPECT_EQ(aucunes.size(), 1u);  // both current: nothing to install
+    // Both current: nothing to install (the alert comes on a later turn of
+    // the loop than the search's results).
+    TourneJusqua([&] { return !aucunes.empty(); }, std::chrono::seconds(5));
+    EXPECT_EQ(aucunes.size(), 1u);
     fen->InterfaceDesinstallation();
     ASSERT_EQ(fen->NombreLignes(), 2);
     fen->ToutCocher();
