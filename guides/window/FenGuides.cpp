@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/shell/FabriquesAppli.h"
+#include "app/shell/TexoSliderZoom.h"
 #include "controls/FonctionsExportees.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "guides/DonneesGuides.h"
@@ -26,7 +27,6 @@ using plat::ui::Rect;
 using plat::web::TypeNavigation;
 
 constexpr const char* kOngletAfficheur = "Afficheur";
-constexpr const char* kOngletRecherche = "Recherche";
 
 std::function<void(const std::string&)>& OuvreDictionnaires()
 {
@@ -37,15 +37,6 @@ std::function<void(const std::string&)>& OuvreDictionnaires()
 const ItemGrammaire* ItemDe(plat::ui::VueArborescente::Item item)
 {
     return static_cast<const ItemGrammaire*>(item);
-}
-
-// The file name of a file URL: its last path component, any fragment and
-// query dropped.
-std::string NomDeURL(const std::string& url)
-{
-    std::string chemin = url.substr(0, url.find_first_of("#?"));
-    const size_t barre = chemin.rfind('/');
-    return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
 }
 
 bool LisArticle(const std::string& chemin, std::string& octets)
@@ -85,7 +76,14 @@ FenGuides::~FenGuides()
         web_->MetsDelegueInterface(nullptr);
     }
     if (listeGuides_ != nullptr) listeGuides_->MetsQuandSelection(nullptr);
-    if (outline_ != nullptr) outline_->MetsQuandSelection(nullptr);
+    if (outline_ != nullptr) {
+        outline_->MetsQuandSelection(nullptr);
+        outline_->MetsGlisser(nullptr);
+        outline_->MetsDepot(nullptr, nullptr);
+        outline_->setDataSource(nullptr);
+    }
+    if (listeRecherche_ != nullptr) listeRecherche_->MetsQuandClic(nullptr);
+    if (monSliderZoom) monSliderZoom->SetAction({});
 }
 
 void FenGuides::Installe()
@@ -113,7 +111,6 @@ void FenGuides::Construis()
     onglets->MetsOngletsVisibles(false);
     web_ = static_cast<plat::web::VueWeb*>(&onglets->AjouteOnglet(
         kOngletAfficheur, kOngletAfficheur, std::make_unique<plat::web::VueWeb>(Rect{0, 0, 660, 616})));
-    onglets->AjouteOnglet(kOngletRecherche, kOngletRecherche, std::make_unique<plat::ui::Vue>(Rect{0, 0, 660, 616}));
     onglets_ = onglets.get();
     scindee->AjoutePanneau(std::move(gauche));
     scindee->AjoutePanneau(std::move(onglets));
@@ -153,6 +150,9 @@ void FenGuides::Construis()
     });
     web_->MetsDelegueInterface(&delegueArticle_);
     listeGuides_->Recharge();
+    ConstruisRecherche();
+    ConstruisFavoris();
+    ConstruisZoom();
 }
 
 void FenGuides::Montre()
@@ -169,7 +169,7 @@ bool FenGuides::EstUtilisable()
 void FenGuides::MetsTexteRecherche(const UniChaine& texte)
 {
     const char* utf8 = texte.PreteCString(UniChaine::kCodageUTF8);
-    vedette_ = utf8 != nullptr ? utf8 : "";
+    metsVedette(utf8 != nullptr ? utf8 : "");
 }
 
 void FenGuides::MontreGuide(int guide, const UniChaine& texte)
@@ -206,7 +206,7 @@ void FenGuides::AfficheOuvrage(int commande)
 void FenGuides::ChercheDansOuvrage(const std::string& texte, int commande)
 {
     montreOuvragePourNoRegle(DonnePremiereRegleGuide(commande));
-    vedette_ = texte;
+    metsVedette(texte);
 }
 
 void FenGuides::montreOuvragePourNoRegle(int noRegle)
@@ -216,6 +216,26 @@ void FenGuides::montreOuvragePourNoRegle(int noRegle)
     monChgtGuideAuto = true;
     listeGuides_->SelectionneLigne(guide);
     monChgtGuideAuto = false;
+}
+
+std::string FenGuides::NomDeURL(const std::string& url)
+{
+    std::string chemin = url.substr(0, url.find_first_of("#?"));
+    const size_t barre = chemin.rfind('/');
+    return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+}
+
+bool FenGuides::LisFichierArticle(const std::string& fichier, std::string& octets) const
+{
+    return NomFichierSur(fichier) && LisArticle(dossier_ + "/" + fichier, octets);
+}
+
+std::string FenGuides::HTMLSurligne(int noRegle, const std::string& texte)
+{
+    uint32_t article = 0;
+    const EntreeGuide& e = DonneEntreeGuide(noRegle);
+    if (DonneGuides() == nullptr || !DonneGuides()->DonneArticlePourIdentifiant(e.idUnique, article)) return {};
+    return ctrl_.DonneArticleSurlignePourTexte(texte, article);
 }
 
 bool FenGuides::NomFichierSur(const std::string& fichier)
@@ -238,21 +258,17 @@ void FenGuides::chargeFichier(const std::string& fichier, const std::string& cha
         courante.compare(courante.size() - fichier.size() - 1, std::string::npos, "/" + fichier) == 0)
         return;
     std::string html;
-    if (!LisArticle(dossier_ + "/" + fichier, html)) return;
+    if (!LisFichierArticle(fichier, html)) return;
     const int noRegle = ctrl_.DonneRegleDeFichier(fichier.substr(0, fichier.rfind('.')));
     auto item =
         std::make_shared<ArticleGuideWebHistoryItem>(URLFichier(fichier), ctrl_.DonneTitreArticle(noRegle), noRegle);
     if (!chaineASurligner.empty()) {
-        uint32_t article = 0;
-        const EntreeGuide& e = DonneEntreeGuide(noRegle);
-        if (DonneGuides() != nullptr && DonneGuides()->DonneArticlePourIdentifiant(e.idUnique, article)) {
-            const std::string surligne = ctrl_.DonneArticleSurlignePourTexte(chaineASurligner, article);
-            if (!surligne.empty()) html = surligne;
-        }
+        const std::string surligne = HTMLSurligne(noRegle, chaineASurligner);
+        if (!surligne.empty()) html = surligne;
         item->metsChaineASurligner(chaineASurligner);
     }
-    web_->ListeElements().Ajoute(item);
-    plat::web::HistoriqueWeb::Partage().Ajoute(item);
+    enregistreEtatPourHistorique();
+    AjouteALHistorique(item);
     onglets_->ChoisisOnglet(kOngletAfficheur);
     ++nbChargements_;
     chargeHTML(html, fichier);
@@ -267,7 +283,7 @@ void FenGuides::ChargementTermine()
 {
     auto courant = web_->ListeElements().Courant();
     if (auto* article = dynamic_cast<ArticleGuideWebHistoryItem*>(courant.get())) {
-        if (!article->chaineASurligner().empty())
+        if (!article->chaineASurligner().empty() || dynamic_cast<RegleRechercheWebHistoryItem*>(article) != nullptr)
             web_->EvalueScript(FonctionJSPourDefilerAAncre("PremierSurlignement"));
         const int regle = synchroniseArbre();
         if (dynamic_cast<RegleRechercheWebHistoryItem*>(article) == nullptr) article->metsNoRegle(regle);
@@ -281,6 +297,8 @@ void FenGuides::ChargementTermine()
     const long ligne = outline_->LigneChoisie();
     const ItemGrammaire* choisi = ligne >= 0 ? ItemDe(outline_->ItemDeLigne(ligne)) : nullptr;
     chemin_ = choisi != nullptr ? choisi->donneCheminComplet() : std::string();
+    metsEtatsHistorique();
+    reconstruireMenuHistorique();
 }
 
 int FenGuides::synchroniseArbre()
@@ -321,10 +339,12 @@ void FenGuides::SelectionGuideChangee()
     if (!monChgtGuideAuto) onglets_->ChoisisOnglet(kOngletAfficheur);
     monGuideActif = static_cast<int>(listeGuides_->LigneChoisie());
     rafraichirNombreArticles();
+    // A change made while an automatic selection is under way keeps it so.
+    const bool auto_ = monChgtArticleAuto;
     monChgtArticleAuto = true;
     outline_->DeselectionneTout();
     outline_->RechargeArbre();
-    monChgtArticleAuto = false;
+    monChgtArticleAuto = auto_;
     if (!monChgtGuideAuto && outline_->NombreLignes() > 0)
         outline_->expandItemEtSelectionne(ItemDe(outline_->ItemDeLigne(0)));
 }
@@ -397,6 +417,6 @@ void FenGuides::DoubleCliqueArticle(bool alt)
     if (alt) {
         if (OuvreDictionnaires()) OuvreDictionnaires()(mot);
     } else {
-        vedette_ = mot;
+        metsVedette(mot);
     }
 }

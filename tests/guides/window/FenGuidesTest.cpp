@@ -16,43 +16,9 @@
 #include "platform/sys/Navigateur.h"
 #include "platform/ui/EvenementClavier.h"
 #include "settings/PrefsEnMemoire.h"
+#include "tests/guides/window/FenGuidesEssai.h"
 
 namespace {
-
-class FenGuidesEssai : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        MetsDossierLexique(ELVORIN_DONNEES_GUIDES);
-        LibereGuides();
-        fen = FenGuides::Cree(std::string(ELVORIN_DONNEES_GUIDES) + "/Grammaire", &prefs);
-        ASSERT_NE(fen, nullptr);
-    }
-    void TearDown() override
-    {
-        fen.reset();
-        LibereGuides();
-    }
-
-    int RegleCourante()
-    {
-        auto* item = dynamic_cast<ArticleGuideWebHistoryItem*>(fen->webView().ListeElements().Courant().get());
-        return item != nullptr ? item->noRegle() : -1;
-    }
-    const ItemGrammaire* ItemChoisi()
-    {
-        auto& o = fen->articleOutlineView();
-        return o.LigneChoisie() < 0 ? nullptr : static_cast<const ItemGrammaire*>(o.ItemDeLigne(o.LigneChoisie()));
-    }
-    std::string FichierCourant()
-    {
-        const std::string& url = fen->webView().URLCourante();
-        return url.substr(url.rfind('/') + 1);
-    }
-
-    PrefsEnMemoire prefs;
-    std::unique_ptr<FenGuides> fen;
-};
 
 TEST_F(FenGuidesEssai, Article716DansRedactionAvecCheminEtReglages)
 {
