@@ -327,6 +327,9 @@ private:
     void MetsEnTetesRecherche();
     void MontreResultats(const ResultatsRechercheWebHistoryItem& item);
     void AjouteALHistorique(std::shared_ptr<plat::web::ElementHistoriqueWeb> element);
+    // After a change of the favourites: the outline read again, the inverse
+    // registered for undo, the article count refreshed.
+    void FavorisChanges(plat::GestionnaireAnnulations::Action inverse);
     // The scroll point of the article's document (read and set through the
     // page's script; the zero point when the page does not tell).
     plat::ui::Point PositionArticle();

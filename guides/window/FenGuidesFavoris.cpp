@@ -116,6 +116,13 @@ plat::ArchiveCles FenGuides::OperationDeplacement(int source, int destination)
     return a;
 }
 
+void FenGuides::FavorisChanges(plat::GestionnaireAnnulations::Action inverse)
+{
+    outline_->RechargeArbre();
+    monUndoManager->EnregistreAction(this, std::move(inverse));
+    rafraichirNombreArticles();
+}
+
 bool FenGuides::ajouterFavori(const plat::ArchiveCles& operation)
 {
     const std::optional<int> id = LisId(operation, kCleId);
@@ -126,10 +133,7 @@ bool FenGuides::ajouterFavori(const plat::ArchiveCles& operation)
     const auto position = static_cast<int16_t>(index >= 0 && index <= 0x7FFF ? index : -1);
     if (!ctrl_.AjouteFavori(static_cast<uint16_t>(*id), position)) return false;
     preteGuideFavoris().insertChild(CopieFavori(*source), position);
-    outline_->RechargeArbre();
-    monUndoManager->EnregistreAction(this,
-                                     [this, operation](plat::GestionnaireAnnulations&) { supprimerFavori(operation); });
-    rafraichirNombreArticles();
+    FavorisChanges([this, operation](plat::GestionnaireAnnulations&) { supprimerFavori(operation); });
     return true;
 }
 
@@ -150,10 +154,7 @@ bool FenGuides::supprimerFavori(const plat::ArchiveCles& operation)
             if (guide.childAtIndex(i)->idUnique() == *id) k = i;
     }
     if (k >= 0) guide.removeChildAtIndex(k);
-    outline_->RechargeArbre();
-    monUndoManager->EnregistreAction(this,
-                                     [this, operation](plat::GestionnaireAnnulations&) { ajouterFavori(operation); });
-    rafraichirNombreArticles();
+    FavorisChanges([this, operation](plat::GestionnaireAnnulations&) { ajouterFavori(operation); });
     return true;
 }
 
@@ -170,11 +171,8 @@ bool FenGuides::deplacerFavori(const plat::ArchiveCles& operation)
     std::shared_ptr<ItemGrammaire> item = CopieFavori(*guide.childAtIndex(*s));
     guide.removeChildAtIndex(*s);
     guide.insertChild(std::move(item), *s < *d ? *d - 1 : *d);
-    outline_->RechargeArbre();
     const plat::ArchiveCles inverse = OperationDeplacement(*s < *d ? *d - 1 : *d, *d < *s ? *s + 1 : *s);
-    monUndoManager->EnregistreAction(this,
-                                     [this, inverse](plat::GestionnaireAnnulations&) { deplacerFavori(inverse); });
-    rafraichirNombreArticles();
+    FavorisChanges([this, inverse](plat::GestionnaireAnnulations&) { deplacerFavori(inverse); });
     return true;
 }
 

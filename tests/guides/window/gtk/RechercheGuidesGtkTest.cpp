@@ -84,7 +84,9 @@ std::vector<std::string> DumpsSansEcran(const std::string& dossierDefauts)
             fen->Montre();
             Etapes().recherche(*fen);
             dumps.push_back(plat::ui::DumpArbre(*fen->DonneFenetre()));
-            fen->doubleCliqueRecherche(0);
+            // The click a person makes on the first row.
+            const plat::ui::Rect r = fen->listeRecherche().RectDeLigne(0);
+            fen->listeRecherche().CliqueEnPoint({r.x + r.largeur / 2, r.y + r.hauteur / 2}, 1, 0);
             dumps.push_back(plat::ui::DumpArbre(*fen->DonneFenetre()));
             Etapes().retour(*fen);
             dumps.push_back(plat::ui::DumpArbre(*fen->DonneFenetre()));
