@@ -232,6 +232,7 @@ void BM_ArticleSurligneLePlusGrand(benchmark::State& state)
         benchmark::DoNotOptimize(octets);
     }
     state.counters["octets"] = static_cast<double>(octets);
+    state.counters["fichier"] = static_cast<double>(plusGrand);
 }
 BENCHMARK(BM_ArticleSurligneLePlusGrand)->Unit(benchmark::kMillisecond);
 
