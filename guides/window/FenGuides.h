@@ -77,7 +77,7 @@ public:
     // The first article of a guide command number.
     void AfficheOuvrage(int commande);
     // Shows the guide of a command number, then puts the text in the search
-    // field.
+    // field and searches it (metsVedette).
     void ChercheDansOuvrage(const std::string& texte, int commande);
     // Selects the guide that holds the rule (the shown one first), as a
     // programmatic change: no tab switch, no load. Nothing for no item.
