@@ -119,8 +119,21 @@ TEST(RechercheGuidesGtk, ChercherOuvrirRevenirFavorisZoomEtImpression)
         fen->Montre();
         ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
 
-        // The search: the results table in its tab.
-        Etapes().recherche(*fen);
+        // The search typed on the keyboard, as a person does it: the keys
+        // no view takes land in the search field, each change searches; the
+        // results table in its tab.
+        essai_ecran::ServeurX x;
+        ASSERT_TRUE(x.Ouvert());
+        ASSERT_TRUE(x.DonneClavier(f));
+        for (KeySym k : {XK_a, XK_c, XK_c, XK_o, XK_r, XK_d}) {
+            x.Frappe(k);
+            essai_ecran::Laisse(50ms);
+        }
+        ASSERT_TRUE(
+            essai_ecran::AttendsQue([&] { return fen->vedette() == "accord" && Onglet(*fen) == "Recherche"; }, 10000ms))
+            << "«" << fen->vedette() << "» " << Onglet(*fen);
+        ASSERT_NE(fen->champVedette(), nullptr);
+        EXPECT_EQ(fen->champVedette()->stringValue(), "accord");
         ASSERT_GE(fen->resultatsRecherche().size(), 2u);
         EXPECT_EQ(Onglet(*fen), "Recherche");
         const FenGuides::Resultats lignes = fen->resultatsRecherche();
@@ -131,8 +144,6 @@ TEST(RechercheGuidesGtk, ChercherOuvrirRevenirFavorisZoomEtImpression)
 
         // A click on the first row, as a person does it: its article,
         // highlighted, in WebKit.
-        essai_ecran::ServeurX x;
-        ASSERT_TRUE(x.Ouvert());
         const plat::ui::Rect r = fen->listeRecherche().VersFenetre(fen->listeRecherche().RectDeLigne(0));
         ASSERT_TRUE(x.Clique(f, {r.x + r.largeur / 2, r.y + r.hauteur / 2}));
         ASSERT_TRUE(essai_ecran::AttendsQue(
@@ -150,8 +161,10 @@ TEST(RechercheGuidesGtk, ChercherOuvrirRevenirFavorisZoomEtImpression)
         EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[1]);
         EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/guides-resultat.png"));
 
-        // Back: the same rows in the same order.
-        Etapes().retour(*fen);
+        // Alt+Left on the keyboard: back to the same rows in the same order.
+        ASSERT_TRUE(x.DonneClavier(f));
+        x.Touche(XK_Left, {XK_Alt_L});
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] { return Onglet(*fen) == "Recherche"; }, 10000ms));
         EXPECT_EQ(Onglet(*fen), "Recherche");
         EXPECT_EQ(fen->resultatsRecherche(), lignes);
         EXPECT_EQ(fen->vedette(), "accord");
