@@ -9,7 +9,12 @@
 //     guides, the look-up of Affichage::PrismeDeDetection (goal: at most
 //     50 ns);
 //   - the guides window's outline of 915 rows built from the guide table
-//     (goal: at most 5 ms).
+//     (goal: at most 5 ms);
+//   - on the guides the build compiles, in the guides window without a
+//     display: a keystroke's search with its fifteen rows built (goal: at
+//     most 10 ms), the largest article highlighted with the last search's
+//     occurrences (DonneArticleSurligne, goal: at most 2 ms), and a results
+//     item of the history shown again (goal: at most 5 ms).
 // Times in the program's own report at the end.
 
 #include <benchmark/benchmark.h>
@@ -26,13 +31,16 @@
 #include <vector>
 
 #include "bench/RapportRatio.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/ServicesArticles.h"
 #include "guides/DonneesGuides.h"
 #include "guides/GuidesRegles.h"
 #include "guides/RechercheGuides.h"
 #include "guides/TableEntreesGuides.h"
 #include "guides/compilateur/CompilateurGuides.h"
+#include "guides/window/FenGuides.h"
 #include "guides/window/PlanGuides.h"
+#include "settings/PrefsEnMemoire.h"
 
 namespace {
 
@@ -160,6 +168,91 @@ void BM_PlanGuides(benchmark::State& state)
 }
 BENCHMARK(BM_PlanGuides)->Unit(benchmark::kMillisecond);
 
+// The guides window over the guides the build compiles (null without them).
+struct FenetreReelle {
+    PrefsEnMemoire prefs;
+    std::unique_ptr<FenGuides> fen;
+    FenetreReelle()
+    {
+        MetsDossierLexique(ELVORIN_DONNEES_GUIDES);
+        LibereGuides();
+        fen = FenGuides::Cree(std::string(ELVORIN_DONNEES_GUIDES) + "/Grammaire", &prefs);
+    }
+    ~FenetreReelle()
+    {
+        fen.reset();
+        LibereGuides();
+    }
+};
+
+void BM_FrappeRechercheFenetre(benchmark::State& state)
+{
+    FenetreReelle f;
+    if (!f.fen) {
+        state.SkipWithError("no compiled guides");
+        return;
+    }
+    // The keystrokes of «accord» and back, each a search of the field.
+    const char* frappes[] = {"ac", "acc", "acco", "accor", "accord", "accor", "acco", "acc"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        f.fen->controlTextDidChange(frappes[i++ % std::size(frappes)]);
+        benchmark::DoNotOptimize(f.fen->resultatsRecherche().size());
+    }
+    state.counters["lignes"] = static_cast<double>(f.fen->resultatsRecherche().size());
+}
+BENCHMARK(BM_FrappeRechercheFenetre)->Unit(benchmark::kMillisecond);
+
+void BM_ArticleSurligneLePlusGrand(benchmark::State& state)
+{
+    FenetreReelle f;
+    DonneesGuides* d = DonneGuides();
+    if (!f.fen || d == nullptr) {
+        state.SkipWithError("no compiled guides");
+        return;
+    }
+    // The largest article file, with the occurrences of a search that finds
+    // words all over the guides.
+    RechercheGuidesPropositions::Resultat r;
+    std::uintmax_t plusGrand = 0;
+    const auto& articles = d->DonneArticles();
+    for (uint32_t a = 0; a < articles.size(); ++a) {
+        std::error_code ec;
+        const auto taille =
+            fs::file_size(fs::path(ELVORIN_DONNEES_GUIDES) / "Grammaire" / articles[a].monNomFichier, ec);
+        if (!ec && taille > plusGrand) {
+            plusGrand = taille;
+            r.monNoArticle = a;
+        }
+    }
+    f.fen->ctrl().LanceRecherche("les accord");
+    std::size_t octets = 0;
+    for (auto _ : state) {
+        octets = f.fen->ctrl().DonneArticleSurligne(r).size();
+        benchmark::DoNotOptimize(octets);
+    }
+    state.counters["octets"] = static_cast<double>(octets);
+    state.counters["fichier"] = static_cast<double>(plusGrand);
+}
+BENCHMARK(BM_ArticleSurligneLePlusGrand)->Unit(benchmark::kMillisecond);
+
+void BM_ResultatsDeLHistorique(benchmark::State& state)
+{
+    FenetreReelle f;
+    if (!f.fen) {
+        state.SkipWithError("no compiled guides");
+        return;
+    }
+    f.fen->controlTextDidChange("accord");
+    const auto resultats = f.fen->webView().ListeElements().Courant();
+    f.fen->doubleCliqueRecherche(0);
+    for (auto _ : state) {
+        f.fen->chargeWebHistoryItem(resultats);
+        benchmark::DoNotOptimize(f.fen->resultatsRecherche().size());
+    }
+}
+BENCHMARK(BM_ResultatsDeLHistorique)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -177,6 +270,12 @@ int main(int argc, char** argv)
         std::printf("DonneIndexGuidePourRegle: %.0f ns (goal: at most 1000)\n", *t);
     if (const auto t = rapporteur.TempsFonction("BM_PrismesDUneCategorie"))
         std::printf("Prisms of a category: %.1f ns (goal: at most 50)\n", *t);
+    if (const auto t = rapporteur.TempsFonction("BM_FrappeRechercheFenetre"))
+        std::printf("A keystroke's search in the window: %.2f ms (goal: at most 10)\n", *t);
+    if (const auto t = rapporteur.TempsFonction("BM_ArticleSurligneLePlusGrand"))
+        std::printf("Largest article highlighted: %.2f ms (goal: at most 2)\n", *t);
+    if (const auto t = rapporteur.TempsFonction("BM_ResultatsDeLHistorique"))
+        std::printf("Results item of the history shown: %.2f ms (goal: at most 5)\n", *t);
     std::error_code ec;
     fs::remove_all(Dossier(), ec);
     return 0;

@@ -30,3 +30,18 @@ void ArticleOutlineView::MontreLigne(long ligne)
     if (ligne < 0 || ligne >= NombreLignes()) return;
     if (auto* defilement = plat::ui::VueDefilement::Englobante(*this)) defilement->RendVisible(RectDeLigne(ligne));
 }
+
+bool ArticleOutlineView::GlisseLignes(const std::vector<long>& lignes, plat::ui::PressePapiers& pp)
+{
+    return glisser_ ? glisser_(lignes, pp) : false;
+}
+
+unsigned ArticleOutlineView::ValideDepot(const plat::ui::InfoGlisser& info, Item item, int index)
+{
+    return valideDepot_ ? valideDepot_(info, item, index) : plat::ui::kGlisserAucune;
+}
+
+bool ArticleOutlineView::AccepteDepot(const plat::ui::InfoGlisser& info, Item item, int index)
+{
+    return accepteDepot_ ? accepteDepot_(info, item, index) : false;
+}

@@ -4,6 +4,9 @@
 // article (expandItemEtSelectionne); a context click on no row gives no
 // menu.
 
+#include <functional>
+#include <vector>
+
 #include "app/shell/DSelectionOutlineView.h"
 
 class ItemGrammaire;
@@ -22,4 +25,24 @@ public:
     // Scrolls the least that shows the row (a view not in a scroll view
     // stays).
     void MontreLigne(long ligne);
+
+    // Drags and drops of rows go to the window that shows the outline
+    // (unset: no drag, no drop).
+    using Glisser = std::function<bool(const std::vector<long>&, plat::ui::PressePapiers&)>;
+    using ValideDepotRangee = std::function<unsigned(const plat::ui::InfoGlisser&, Item, int)>;
+    using AccepteDepotRangee = std::function<bool(const plat::ui::InfoGlisser&, Item, int)>;
+    void MetsGlisser(Glisser g) { glisser_ = std::move(g); }
+    void MetsDepot(ValideDepotRangee valide, AccepteDepotRangee accepte)
+    {
+        valideDepot_ = std::move(valide);
+        accepteDepot_ = std::move(accepte);
+    }
+    bool GlisseLignes(const std::vector<long>& lignes, plat::ui::PressePapiers& pp) override;
+    unsigned ValideDepot(const plat::ui::InfoGlisser& info, Item item, int index) override;
+    bool AccepteDepot(const plat::ui::InfoGlisser& info, Item item, int index) override;
+
+private:
+    Glisser glisser_;
+    ValideDepotRangee valideDepot_;
+    AccepteDepotRangee accepteDepot_;
 };

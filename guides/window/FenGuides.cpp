@@ -6,6 +6,7 @@
 #include "app/shell/ClientRechercheWeb.h"
 #include "app/shell/DPanneauRecherche.h"
 #include "app/shell/FabriquesAppli.h"
+#include "app/shell/TexoSliderZoom.h"
 #include "controls/FonctionsExportees.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "guides/DonneesGuides.h"
@@ -27,9 +28,6 @@ namespace {
 using plat::ui::Rect;
 using plat::web::TypeNavigation;
 
-constexpr const char* kOngletAfficheur = "Afficheur";
-constexpr const char* kOngletRecherche = "Recherche";
-
 std::function<void(const std::string&)>& OuvreDictionnaires()
 {
     static std::function<void(const std::string&)> f;
@@ -39,15 +37,6 @@ std::function<void(const std::string&)>& OuvreDictionnaires()
 const ItemGrammaire* ItemDe(plat::ui::VueArborescente::Item item)
 {
     return static_cast<const ItemGrammaire*>(item);
-}
-
-// The file name of a file URL: its last path component, any fragment and
-// query dropped.
-std::string NomDeURL(const std::string& url)
-{
-    std::string chemin = url.substr(0, url.find_first_of("#?"));
-    const size_t barre = chemin.rfind('/');
-    return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
 }
 
 bool LisArticle(const std::string& chemin, std::string& octets)
@@ -87,7 +76,12 @@ FenGuides::~FenGuides()
         web_->MetsDelegueInterface(nullptr);
     }
     if (listeGuides_ != nullptr) listeGuides_->MetsQuandSelection(nullptr);
-    if (outline_ != nullptr) outline_->MetsQuandSelection(nullptr);
+    if (outline_ != nullptr) {
+        outline_->MetsQuandSelection(nullptr);
+        outline_->MetsGlisser(nullptr);
+        outline_->MetsDepot(nullptr, nullptr);
+        outline_->setDataSource(nullptr);
+    }
     for (auto id : observations_) plat::CentreNotifications::ParDefaut().RetireObservateur(id);
     DPanneauRecherche& panneau = DPanneauRecherche::panneauRecherche();
     if (rechercheArticle_ != nullptr && panneau.DonneClient() == rechercheArticle_.get())
@@ -98,6 +92,13 @@ FenGuides::~FenGuides()
     if (fenetre_ != nullptr) {
         fenetre_->MetsFiltreTouches(nullptr);
         fenetre_->MetsBarreOutils(nullptr);
+    }
+    if (listeRecherche_ != nullptr) listeRecherche_->MetsQuandClic(nullptr);
+    if (monSliderZoom) monSliderZoom->SetAction({});
+    // The toolbar may keep the search field past the window.
+    if (vedetteVue_ != nullptr) {
+        vedetteVue_->setDelegate(nullptr);
+        vedetteVue_->MetsAction({});
     }
 }
 
@@ -137,8 +138,6 @@ void FenGuides::Construis()
     onglets->MetsOngletsVisibles(false);
     web_ = static_cast<plat::web::VueWeb*>(&onglets->AjouteOnglet(
         kOngletAfficheur, kOngletAfficheur, std::make_unique<plat::web::VueWeb>(Rect{0, 0, 660, 616 - bande})));
-    onglets->AjouteOnglet(kOngletRecherche, kOngletRecherche,
-                          std::make_unique<plat::ui::Vue>(Rect{0, 0, 660, 616 - bande}));
     onglets_ = onglets.get();
     droite->AjouteSousVue(std::move(onglets));
     scindee->AjoutePanneau(std::move(gauche));
@@ -180,6 +179,9 @@ void FenGuides::Construis()
     web_->MetsDelegueInterface(&delegueArticle_);
     listeGuides_->Recharge();
     ConstruisBarreEtMenus();
+    ConstruisRecherche();
+    ConstruisFavoris();
+    ConstruisZoom();
 }
 
 void FenGuides::Montre()
@@ -196,7 +198,7 @@ bool FenGuides::EstUtilisable()
 void FenGuides::MetsTexteRecherche(const UniChaine& texte)
 {
     const char* utf8 = texte.PreteCString(UniChaine::kCodageUTF8);
-    vedette_ = utf8 != nullptr ? utf8 : "";
+    metsVedette(utf8 != nullptr ? utf8 : "");
 }
 
 void FenGuides::MontreGuide(int guide, const UniChaine& texte)
@@ -214,7 +216,7 @@ void FenGuides::MontreArticle(int article, const UniChaine& surlignage)
 void FenGuides::AfficheArticle(int noRegle, const std::string& surligne)
 {
     if (noRegle == 0) noRegle = PremiereRegleArticles();
-    vedette_.clear();
+    MetsTexteVedette("");
     if (!surligne.empty()) ctrl_.monNoRegleCourante = 0;
     // The rule asked for is what the load's synchronisation shows; kept
     // only when a page was loaded.
@@ -233,7 +235,7 @@ void FenGuides::AfficheOuvrage(int commande)
 void FenGuides::ChercheDansOuvrage(const std::string& texte, int commande)
 {
     montreOuvragePourNoRegle(DonnePremiereRegleGuide(commande));
-    vedette_ = texte;
+    metsVedette(texte);
 }
 
 void FenGuides::montreOuvragePourNoRegle(int noRegle)
@@ -243,6 +245,26 @@ void FenGuides::montreOuvragePourNoRegle(int noRegle)
     monChgtGuideAuto = true;
     listeGuides_->SelectionneLigne(guide);
     monChgtGuideAuto = false;
+}
+
+std::string FenGuides::NomDeURL(const std::string& url)
+{
+    std::string chemin = url.substr(0, url.find_first_of("#?"));
+    const size_t barre = chemin.rfind('/');
+    return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+}
+
+bool FenGuides::LisFichierArticle(const std::string& fichier, std::string& octets) const
+{
+    return NomFichierSur(fichier) && LisArticle(dossier_ + "/" + fichier, octets);
+}
+
+std::string FenGuides::HTMLSurligne(int noRegle, const std::string& texte)
+{
+    uint32_t article = 0;
+    const EntreeGuide& e = DonneEntreeGuide(noRegle);
+    if (DonneGuides() == nullptr || !DonneGuides()->DonneArticlePourIdentifiant(e.idUnique, article)) return {};
+    return ctrl_.DonneArticleSurlignePourTexte(texte, article);
 }
 
 bool FenGuides::NomFichierSur(const std::string& fichier)
@@ -265,29 +287,20 @@ void FenGuides::chargeFichier(const std::string& fichier, const std::string& cha
         courante.compare(courante.size() - fichier.size() - 1, std::string::npos, "/" + fichier) == 0)
         return;
     std::string html;
+    if (!LisFichierArticle(fichier, html)) return;
     const int noRegle = ctrl_.DonneRegleDeFichier(fichier.substr(0, fichier.rfind('.')));
-    if (!LisHTMLArticle(fichier, chaineASurligner, noRegle, html)) return;
     auto item =
         std::make_shared<ArticleGuideWebHistoryItem>(URLFichier(fichier), ctrl_.DonneTitreArticle(noRegle), noRegle);
-    if (!chaineASurligner.empty()) item->metsChaineASurligner(chaineASurligner);
-    web_->ListeElements().Ajoute(item);
-    plat::web::HistoriqueWeb::Partage().Ajoute(item);
+    if (!chaineASurligner.empty()) {
+        const std::string surligne = HTMLSurligne(noRegle, chaineASurligner);
+        if (!surligne.empty()) html = surligne;
+        item->metsChaineASurligner(chaineASurligner);
+    }
+    enregistreEtatPourHistorique();
+    AjouteALHistorique(item);
     onglets_->ChoisisOnglet(kOngletAfficheur);
     ++nbChargements_;
     chargeHTML(html, fichier);
-}
-
-bool FenGuides::LisHTMLArticle(const std::string& fichier, const std::string& surligne, int noRegle, std::string& html)
-{
-    if (!NomFichierSur(fichier) || !LisArticle(dossier_ + "/" + fichier, html)) return false;
-    if (surligne.empty()) return true;
-    uint32_t article = 0;
-    const EntreeGuide& e = DonneEntreeGuide(noRegle);
-    if (DonneGuides() != nullptr && DonneGuides()->DonneArticlePourIdentifiant(e.idUnique, article)) {
-        std::string surligneHTML = ctrl_.DonneArticleSurlignePourTexte(surligne, article);
-        if (!surligneHTML.empty()) html = std::move(surligneHTML);
-    }
-    return true;
 }
 
 void FenGuides::chargeHTML(const std::string& html, const std::string& fichier)
@@ -299,7 +312,7 @@ void FenGuides::ChargementTermine()
 {
     auto courant = web_->ListeElements().Courant();
     if (auto* article = dynamic_cast<ArticleGuideWebHistoryItem*>(courant.get())) {
-        if (!article->chaineASurligner().empty())
+        if (!article->chaineASurligner().empty() || dynamic_cast<RegleRechercheWebHistoryItem*>(article) != nullptr)
             web_->EvalueScript(FonctionJSPourDefilerAAncre("PremierSurlignement"));
         const int regle = synchroniseArbre();
         if (dynamic_cast<RegleRechercheWebHistoryItem*>(article) == nullptr) article->metsNoRegle(regle);
@@ -314,6 +327,7 @@ void FenGuides::ChargementTermine()
     const ItemGrammaire* choisi = ligne >= 0 ? ItemDe(outline_->ItemDeLigne(ligne)) : nullptr;
     chemin_ = choisi != nullptr ? choisi->donneCheminComplet() : std::string();
     titreGuideView_->MetsBesoinAffichage();
+    metsEtatsHistorique();
     reconstruireMenuHistorique();
 }
 
@@ -355,10 +369,12 @@ void FenGuides::SelectionGuideChangee()
     if (!monChgtGuideAuto) onglets_->ChoisisOnglet(kOngletAfficheur);
     monGuideActif = static_cast<int>(listeGuides_->LigneChoisie());
     rafraichirNombreArticles();
+    // A change made while an automatic selection is under way keeps it so.
+    const bool auto_ = monChgtArticleAuto;
     monChgtArticleAuto = true;
     outline_->DeselectionneTout();
     outline_->RechargeArbre();
-    monChgtArticleAuto = false;
+    monChgtArticleAuto = auto_;
     if (!monChgtGuideAuto && outline_->NombreLignes() > 0)
         outline_->expandItemEtSelectionne(ItemDe(outline_->ItemDeLigne(0)));
 }
@@ -432,6 +448,6 @@ void FenGuides::DoubleCliqueArticle(bool alt)
     if (alt) {
         if (OuvreDictionnaires()) OuvreDictionnaires()(mot);
     } else {
-        vedette_ = mot;
+        metsVedette(mot);
     }
 }

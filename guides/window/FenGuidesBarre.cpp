@@ -20,6 +20,7 @@
 #include "app/shell/CopieMenu.h"
 #include "app/shell/DMenuBouton.h"
 #include "app/shell/DPanneauRecherche.h"
+#include "app/shell/TexoSearchField.h"
 #include "app/shell/TexoToolbarItem.h"
 #include "app/shell/TextesBulles.h"
 #include "base/text/UniChaine.h"
@@ -45,8 +46,6 @@ constexpr int kBulleDico = 2;
 constexpr int kBulleVedette = 4;
 // The settings panel of the guides.
 constexpr int kPanneauGuides = 17;
-// The history menus' length.
-constexpr std::size_t kMaxMenuHistorique = 25;
 
 std::string Bulle(int n)
 {
@@ -79,13 +78,13 @@ void FenGuides::ConstruisBarreEtMenus()
 {
     // The history menu of the "Navigation" item.
     sMenuNaviguer_ = std::make_unique<Menu>(Localise("Historique"));
-    for (const auto& [titre, tag, touche] : {std::tuple{"Article précédente", kTagPrecedent, plat::ui::kToucheGauche},
-                                             std::tuple{"Article suivante", kTagSuivant, plat::ui::kToucheDroite}}) {
+    for (const auto& [titre, tag, touche] : {std::tuple{"Article précédente", kTagReculer, plat::ui::kToucheGauche},
+                                             std::tuple{"Article suivante", kTagAvancer, plat::ui::kToucheDroite}}) {
         plat::ui::ElementMenu& e = sMenuNaviguer_->AjouteElement(Localise(titre), tag);
         e.MetsObjetRepresente(std::string("cmdNaviguer:"));
         e.MetsEquivalentClavier(touche);
         e.MetsModificateursEquivalent(plat::ui::kModOption);
-        e.MetsAction([this](plat::ui::ElementMenu& choisi) { cmdNaviguer(choisi); });
+        e.MetsAction([this](plat::ui::ElementMenu& choisi) { cmdNaviguerTag(choisi.Tag()); });
     }
 
     // The arrows, disabled, each with its (empty) menu.
@@ -96,13 +95,25 @@ void FenGuides::ConstruisBarreEtMenus()
         b.MetsIdentifiant(id);
         b.MetsTitre(titre);
         b.MetsMenu(std::make_unique<Menu>(menu));
-        b.MetsAction([this, arriere](plat::ui::Controle&) { cmdNaviguer(arriere); });
+        b.MetsAction([this, arriere](plat::ui::Controle&) {
+            cmdNaviguer(arriere ? SensNavigation::Reculer : SensNavigation::Avancer);
+        });
         b.MetsActif(false);
         // The window keeps its own reference beside the view's.
         return std::shared_ptr<DMenuBouton>(flechesVue_, &b);
     };
     flecheGauche_ = fleche("flecheGauche", "<", "Arriere", 0, true);
     flecheDroite_ = fleche("flecheDroite", ">", "Avant", 30, false);
+
+    // The search field of the "Vedette" item.
+    vedetteVue_ = std::make_shared<TexoSearchField>(plat::ui::Rect{0, 0, 200, 23});
+    vedetteVue_->MetsIdentifiant("vedette");
+    vedetteVue_->setDelegate(&delegueVedette_);
+    vedetteVue_->MetsAction([this](plat::ui::Controle&) {
+        const std::string texte = vedetteVue_->stringValue();
+        vedetteChangee(&texte);
+    });
+    vedetteVue_->setStringValue(vedette_);
 
     // The dictionaries button: its menu copies the application's
     // "Dictionnaires" submenu, each item opening its dictionary.
@@ -158,14 +169,16 @@ std::unique_ptr<ElementBarreOutils> FenGuides::toolbarItemForItemIdentifier(cons
     auto copie = [](const Menu* m) { return m != nullptr ? CopieMenu(*m) : nullptr; };
     // The search field's item: its action is the search's.
     if (identifiant == "Vedette" && vedetteVue_ != nullptr)
-        return MakeToolbarItem(pourInsertion, {}, identifiant, Localise("Recherche"), Localise("Recherche"),
-                               Bulle(kBulleVedette), valide, {}, SetterContenu::MetsVue,
-                               ContenuElement{vedetteVue_, {}}, {}, nullptr);
+        return MakeToolbarItem(
+            pourInsertion, {}, identifiant, Localise("Recherche"), Localise("Recherche"), Bulle(kBulleVedette), valide,
+            [this](ElementBarreOutils&) { vedetteChangee(nullptr); }, SetterContenu::MetsVue,
+            ContenuElement{vedetteVue_, {}}, {}, nullptr);
     if (identifiant == "Navigation" && flechesVue_ != nullptr)
         return MakeToolbarItem(
             pourInsertion, ClasseElementBarre<TexoToolbarItem>(), identifiant, Localise("Historique"),
-            Localise("Historique"), Bulle(kBulleNavigation), valide, [this](ElementBarreOutils&) { cmdNaviguer(true); },
-            SetterContenu::MetsVue, ContenuElement{flechesVue_, {}}, {}, copie(sMenuNaviguer_.get()));
+            Localise("Historique"), Bulle(kBulleNavigation), valide,
+            [this](ElementBarreOutils&) { cmdNaviguer(SensNavigation::Reculer); }, SetterContenu::MetsVue,
+            ContenuElement{flechesVue_, {}}, {}, copie(sMenuNaviguer_.get()));
     if (identifiant == "Dico" && monBoutonDico_ != nullptr)
         return MakeToolbarItem(
             pourInsertion, ClasseElementBarre<TexoToolbarItem>(), identifiant, Localise("Dictionnaires"),
@@ -174,15 +187,16 @@ std::unique_ptr<ElementBarreOutils> FenGuides::toolbarItemForItemIdentifier(cons
             ContenuElement{monBoutonDico_, {}}, "IconeDictionnaire", copie(monBoutonDico_->MenuBouton()));
     // Printing is the article's: the item's action joins it there.
     if (identifiant == "Impr")
-        return MakeToolbarItem(pourInsertion, {}, identifiant, Localise("Imprimer"), Localise("Imprimer"),
-                               Bulle(kBulleImprimer), valide, {}, SetterContenu::MetsNomImage,
-                               ContenuElement{nullptr, "Imprimer"}, {}, nullptr);
+        return MakeToolbarItem(
+            pourInsertion, {}, identifiant, Localise("Imprimer"), Localise("Imprimer"), Bulle(kBulleImprimer), valide,
+            [this](ElementBarreOutils&) { print(); }, SetterContenu::MetsNomImage, ContenuElement{nullptr, "Imprimer"},
+            {}, nullptr);
     return nullptr;
 }
 
 bool FenGuides::impressionEstActive() const
 {
-    return onglets_ != nullptr && onglets_->IndexChoisi() != onglets_->IndexDIdentifiant("Recherche");
+    return onglets_ != nullptr && onglets_->IndexChoisi() != onglets_->IndexDIdentifiant(kOngletRecherche);
 }
 
 bool FenGuides::validateToolbarItem(const ElementBarreOutils& element) const
@@ -197,70 +211,26 @@ bool FenGuides::validateMenuItem(const std::string& action, const plat::ui::Elem
     if (action == "print:" || action == "runPageLayout:") return impressionEstActive();
     const plat::web::ListeRetourAvant& liste = web_->ListeElements();
     switch (element.Tag()) {
-        case kTagPrecedent: return liste.PeutReculer();
-        case kTagSuivant: return liste.PeutAvancer();
+        case kTagReculer: return liste.PeutReculer();
+        case kTagAvancer: return liste.PeutAvancer();
         case kTagColler: return plat::ui::PressePapiers::General().Chaine().has_value();
-        default: return true;
+        default: break;
     }
-}
-
-// ---- History
-
-bool FenGuides::cmdNaviguer(bool arriere)
-{
-    plat::web::ListeRetourAvant& liste = web_->ListeElements();
-    if (!(arriere ? liste.Recule() : liste.Avance())) return false;
-    chargeWebHistoryItem(liste.Courant());
+    if (action == "toggleElementActuelFavori:") return valideCommandeFavori(CommandeFavori::Basculer, nullptr);
+    if (action == "ajouteAuxFavoris:") return valideCommandeFavori(CommandeFavori::Ajouter, nullptr);
+    if (action == "retireDesFavoris:") return valideCommandeFavori(CommandeFavori::Retirer, nullptr);
     return true;
 }
 
-void FenGuides::cmdNaviguer(const plat::ui::ElementMenu& element)
+void FenGuides::DelegueVedette::controlTextDidChange()
 {
-    if (element.Tag() == kTagPrecedent || element.Tag() == kTagSuivant) {
-        cmdNaviguer(element.Tag() == kTagPrecedent);
-        return;
-    }
-    const auto* item = std::any_cast<std::shared_ptr<plat::web::ElementHistoriqueWeb>>(&element.ObjetRepresente());
-    if (item == nullptr || *item == nullptr || !web_->ListeElements().VaA(*item)) return;
-    chargeWebHistoryItem(*item);
+    fen_.controlTextDidChange(fen_.vedetteVue_->stringValue());
 }
 
-void FenGuides::chargeWebHistoryItem(const std::shared_ptr<plat::web::ElementHistoriqueWeb>& element)
+void FenGuides::MetsTexteVedette(const std::string& texte)
 {
-    // A results item is shown by the search; the window shows articles.
-    auto* article = dynamic_cast<ArticleGuideWebHistoryItem*>(element.get());
-    if (article == nullptr) return;
-    std::string fichier = article->URL().substr(0, article->URL().find_first_of("#?"));
-    fichier = fichier.substr(fichier.rfind('/') + 1);
-    std::string html;
-    const int regle = ctrl_.DonneRegleDeFichier(fichier.substr(0, fichier.rfind('.')));
-    if (!LisHTMLArticle(fichier, article->chaineASurligner(), regle, html)) return;
-    onglets_->ChoisisOnglet("Afficheur");
-    ++nbChargements_;
-    chargeHTML(html, fichier);
-    ctrl_.monNoRegleCourante = regle;
-}
-
-void FenGuides::reconstruireMenuHistorique()
-{
-    const plat::web::ListeRetourAvant& liste = web_->ListeElements();
-    for (DMenuBouton* b : {flecheGauche_.get(), flecheDroite_.get()}) {
-        if (b == nullptr) continue;
-        const bool arriere = b == flecheGauche_.get();
-        auto menu = std::make_unique<Menu>(arriere ? "Arriere" : "Avant");
-        const auto elements = arriere ? liste.ListeRetour(kMaxMenuHistorique) : liste.ListeAvant(kMaxMenuHistorique);
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            plat::ui::ElementMenu& e = menu->AjouteElement(elements[i]->Titre());
-            e.MetsObjetRepresente(elements[i]);
-            e.MetsAction([this](plat::ui::ElementMenu& choisi) { cmdNaviguer(choisi); });
-            if (i == 0) {
-                e.MetsEquivalentClavier(arriere ? plat::ui::kToucheGauche : plat::ui::kToucheDroite);
-                e.MetsModificateursEquivalent(plat::ui::kModOption);
-            }
-        }
-        b->MetsMenu(std::move(menu));
-        b->MetsActif(arriere ? liste.PeutReculer() : liste.PeutAvancer());
-    }
+    vedette_ = texte;
+    if (vedetteVue_ != nullptr && vedetteVue_->stringValue() != texte) vedetteVue_->setStringValue(texte);
 }
 
 // ---- Keys
@@ -270,7 +240,7 @@ bool FenGuides::filtreTouches(const plat::ui::EvenementClavier& e)
     using namespace plat::ui;
     const unsigned mods = e.modificateurs & (kModMajuscule | kModControle | kModOption | kModCommande);
     if (mods == kModOption && (e.caracteres == kToucheGauche || e.caracteres == kToucheDroite)) {
-        cmdNaviguer(e.caracteres == kToucheGauche);
+        cmdNaviguerTouche(e.caracteres);
         return true;
     }
     // A key the fallback would not take goes the window's way; another is
@@ -298,11 +268,12 @@ bool FenGuides::noResponderFor(const plat::ui::EvenementClavier& e)
     if (maBarre_ != nullptr && maBarre_->ModeAffichage() == ModeAffichageBarre::TexteSeul) {
         // No search field on show: the search sheet takes the key.
         feuilletOuvert_ = true;
-        vedetteFeuillet_ += e.caracteres;
+        texteFeuillet_ += e.caracteres;
         return true;
     }
-    if (vedetteVue_ != nullptr) fenetre_->PrendsPremierRepondeur(vedetteVue_.get());
-    vedette_ += e.caracteres;
+    // The field takes the key as typed: its change searches.
+    fenetre_->PrendsPremierRepondeur(vedetteVue_.get());
+    vedetteVue_->tapeTexte(e.caracteres);
     return true;
 }
 
@@ -312,7 +283,7 @@ void FenGuides::windowDidBecomeKey()
     if (Menu* ouvrages = menuOuvrages(); ouvrages != nullptr)
         for (const auto& e : ouvrages->Elements()) {
             if (ActionDe(*e) != "cmdNaviguer:") continue;
-            e->MetsEquivalentClavier(e->Tag() == kTagPrecedent ? plat::ui::kToucheGauche : plat::ui::kToucheDroite);
+            e->MetsEquivalentClavier(e->Tag() == kTagReculer ? plat::ui::kToucheGauche : plat::ui::kToucheDroite);
             e->MetsModificateursEquivalent(plat::ui::kModOption);
         }
 }

@@ -36,7 +36,7 @@ void GuideWebHistoryItem::encodeWithCoder(plat::ArchiveSequentielle& a) const
     a.EcrisReel(positionScroll_.y);
     a.EcrisObjet(kClasseTableau);
     a.EcrisEntier(static_cast<std::int64_t>(listeEtatsTriangleArticle_.size()));
-    for (bool etat : listeEtatsTriangleArticle_) a.EcrisEntier(etat ? 1 : 0);
+    for (int etat : listeEtatsTriangleArticle_) a.EcrisEntier(etat);
 }
 
 bool GuideWebHistoryItem::initWithCoder(plat::LectureArchiveSequentielle& l)
@@ -50,8 +50,9 @@ bool GuideWebHistoryItem::initWithCoder(plat::LectureArchiveSequentielle& l)
     listeEtatsTriangleArticle_.clear();
     for (std::int64_t i = 0; i < *nb; ++i) {
         const auto etat = l.LisEntier();
+        // A state outside 0 to 2 is read as a closed chapter.
         if (!etat) return false;
-        listeEtatsTriangleArticle_.push_back(*etat != 0);
+        listeEtatsTriangleArticle_.push_back(*etat >= 0 && *etat <= 2 ? static_cast<int>(*etat) : 2);
     }
     return true;
 }

@@ -22,8 +22,10 @@ public:
 
     void metsPosititonScroll(plat::ui::Point p) { positionScroll_ = p; }
     plat::ui::Point positionScroll() const { return positionScroll_; }
-    void metsEtatsTriangleArticle(std::vector<bool> etats) { listeEtatsTriangleArticle_ = std::move(etats); }
-    const std::vector<bool>& etatsTriangleArticle() const { return listeEtatsTriangleArticle_; }
+    // One state per outline row, in row order: 0 article, 1 open chapter,
+    // 2 closed chapter.
+    void metsEtatsTriangleArticle(std::vector<int> etats) { listeEtatsTriangleArticle_ = std::move(etats); }
+    const std::vector<int>& etatsTriangleArticle() const { return listeEtatsTriangleArticle_; }
 
     std::unique_ptr<plat::web::ElementHistoriqueWeb> Copie() const override;
 
@@ -41,5 +43,5 @@ protected:
 
 private:
     plat::ui::Point positionScroll_{};
-    std::vector<bool> listeEtatsTriangleArticle_;
+    std::vector<int> listeEtatsTriangleArticle_;
 };

@@ -45,6 +45,20 @@ void GestionnaireAnnulations::Ferme()
     std::vector<Groupe>& pile = monEtat == Etat::Annulation ? mesRetablissements : mesAnnulations;
     pile.push_back(std::move(monGroupe));
     monGroupe = Groupe{};
+    Borne(pile);
+}
+
+void GestionnaireAnnulations::Borne(std::vector<Groupe>& pile) const
+{
+    if (monNiveauxMax > 0 && pile.size() > monNiveauxMax)
+        pile.erase(pile.begin(), pile.begin() + static_cast<std::ptrdiff_t>(pile.size() - monNiveauxMax));
+}
+
+void GestionnaireAnnulations::MetsNiveauxAnnulation(std::size_t niveaux)
+{
+    monNiveauxMax = niveaux;
+    Borne(mesAnnulations);
+    Borne(mesRetablissements);
 }
 
 void GestionnaireAnnulations::MetsNomAction(const std::string& nom)
@@ -106,6 +120,7 @@ bool GestionnaireAnnulations::Execute(std::vector<Groupe>& depuis, std::vector<G
         if (monGroupeInverse == nullptr) return true;
     }
     if (!inverse.entrees.empty()) vers.push_back(std::move(inverse));
+    Borne(vers);
     return true;
 }
 

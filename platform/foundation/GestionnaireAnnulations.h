@@ -50,6 +50,11 @@ public:
     std::size_t NbAnnulations() const { return mesAnnulations.size(); }
     std::size_t NbRetablissements() const { return mesRetablissements.size(); }
 
+    // The most groups the undo stack keeps (0: no bound); the oldest go
+    // first.
+    void MetsNiveauxAnnulation(std::size_t niveaux);
+    std::size_t NiveauxAnnulation() const { return monNiveauxMax; }
+
     // Drops every action of both stacks and any open group.
     void EnleveToutesActions();
     // Drops the actions of one target; groups left empty go.
@@ -68,12 +73,14 @@ private:
 
     bool Execute(std::vector<Groupe>& depuis, std::vector<Groupe>& vers, Etat etat);
     void Ferme();
+    void Borne(std::vector<Groupe>& pile) const;
 
     std::vector<Groupe> mesAnnulations;
     std::vector<Groupe> mesRetablissements;
     Groupe monGroupe;
     std::size_t monNiveau = 0;
     Etat monEtat = Etat::Normal;
+    std::size_t monNiveauxMax = 0;
     // The group being filled by an undo or a redo.
     Groupe* monGroupeInverse = nullptr;
     // Every action was dropped during the undo or redo running.

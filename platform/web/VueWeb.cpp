@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "platform/runloop/Boucle.h"
+#include "platform/ui/InfoImpression.h"
 #include "platform/ui/NombreSVG.h"
+#include "platform/ui/OperationImpression.h"
 #include "platform/web/MoteurWebSansTete.h"
 #include "platform/web/URLDonneesUnique.h"
 
@@ -588,6 +591,33 @@ void VueWeb::ImprimePage(plat::ui::ContexteDessin& c, const plat::ui::Rect& page
     if (bas > 0 && delegueInterface_ != nullptr)
         delegueInterface_->webViewDrawFooterInRect(
             *this, c, plat::ui::Rect{page.x, page.y + page.hauteur - bas, page.largeur, bas});
+}
+
+void VueWeb::DessineBordurePage(plat::ui::ContexteDessin& c, plat::ui::Taille taille)
+{
+    if (delegueInterface_ == nullptr) return;
+    const plat::ui::OperationImpression* op = plat::ui::OperationImpression::Courante();
+    const plat::ui::InfoImpression& info = op != nullptr ? op->Info() : plat::ui::InfoImpression::Partagee();
+    const double f = info.echelle > 0 && std::isfinite(info.echelle) ? info.echelle : 1;
+    const double haut = HauteurEnTeteImpression(), bas = HauteurPiedImpression();
+    const double largeur = std::max(0.0, taille.largeur - info.margeGauche - info.margeDroite);
+    c.Sauve();
+    c.Echelle(f, f);
+    if (haut > 0)
+        delegueInterface_->webViewDrawHeaderInRect(
+            *this, c,
+            plat::ui::Rect{info.margeGauche / f, std::max(0.0, info.margeHaut - haut * f) / f, largeur / f, haut});
+    if (bas > 0)
+        delegueInterface_->webViewDrawFooterInRect(
+            *this, c, plat::ui::Rect{info.margeGauche / f, (taille.hauteur - info.margeBas) / f, largeur / f, bas});
+    c.Restaure();
+}
+
+std::optional<std::string> VueWeb::TitreTravail() const
+{
+    const std::string titre = TitrePage();
+    if (titre.empty()) return std::nullopt;
+    return titre;
 }
 
 std::string VueWeb::ValeurArbre() const

@@ -9,9 +9,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/ui/Imprimable.h"
 #include "platform/ui/Vue.h"
 #include "platform/web/DelegueInterfaceWeb.h"
 #include "platform/web/ListeRetourAvant.h"
@@ -33,7 +35,7 @@ public:
     virtual bool webViewDoCommandBySelector(VueWeb& vue, const std::string& selecteur) = 0;
 };
 
-class VueWeb : public plat::ui::Vue {
+class VueWeb : public plat::ui::Vue, public plat::ui::Imprimable {
 public:
     // Answers whether a navigation to the URL may go on in this view.
     using PolitiqueNavigation = std::function<bool(const std::string& url)>;
@@ -194,6 +196,12 @@ public:
     // Draws one printed page of the given size: the delegate's header at
     // the top, the page's title and text between, the footer at the bottom.
     void ImprimePage(plat::ui::ContexteDessin& c, const plat::ui::Rect& page);
+    // A print of the view by the model's operation: the delegate's header
+    // in the page's top margin and its footer in the bottom one, at the
+    // print's scale (the heights the delegate gives are in the scaled
+    // page, as for ImprimePage); the job title is the page's title.
+    void DessineBordurePage(plat::ui::ContexteDessin& c, plat::ui::Taille taille) override;
+    std::optional<std::string> TitreTravail() const override;
     void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
     std::string TitreArbre() const override { return TitrePage(); }
     // The URL, then the identifier of the preferences read, when one is set.

@@ -13,6 +13,7 @@
 
 #include "app/corrector/IAppliCorrecteur.h"
 #include "app/shell/DMenuBouton.h"
+#include "app/shell/TexoSearchField.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "guides/DonneesGuides.h"
 #include "guides/window/ArticleGuideWebHistoryItem.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/BarreMenus.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/EvenementClavier.h"
+#include "platform/ui/OperationImpression.h"
 #include "platform/ui/PressePapiers.h"
 #include "settings/Appli.h"
 #include "settings/PrefsEnMemoire.h"
@@ -89,11 +91,12 @@ TEST_F(BarreGuides, LaBarreGuidesSesElementsEtLeurValidation)
     ASSERT_NE(barre, nullptr);
     EXPECT_EQ(barre->Identifiant(), "toolbar.guides");
     EXPECT_EQ(fen->DonneFenetre()->BarreOutilsFenetre(), barre);
-    // The search field's item comes with the field itself; here the others
-    // in their order.
+    // The default items in their order, the search field first.
     std::vector<std::string> ids;
     for (const auto& e : barre->Elements()) ids.push_back(e->Identifiant());
-    EXPECT_EQ(ids, (std::vector<std::string>{"Navigation", "NSToolbarFlexibleSpaceItem", "Impr", "Dico"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"Vedette", "Navigation", "NSToolbarFlexibleSpaceItem", "Impr", "Dico"}));
+    EXPECT_EQ(barre->ElementDIdentifiant("Vedette")->Libelle(), "Recherche");
+    EXPECT_EQ(barre->ElementDIdentifiant("Vedette")->VueElement(), fen->champVedette());
     EXPECT_EQ(barre->ElementDIdentifiant("Navigation")->Libelle(), "Historique");
     EXPECT_EQ(barre->ElementDIdentifiant("Impr")->Libelle(), "Imprimer");
     EXPECT_EQ(barre->ElementDIdentifiant("Impr")->NomImage(), "Imprimer");
@@ -116,8 +119,8 @@ TEST_F(BarreGuides, LaBarreGuidesSesElementsEtLeurValidation)
 
 TEST_F(BarreGuides, ValidationDesMenusHistoriqueCollerImpression)
 {
-    plat::ui::ElementMenu precedent("Article précédente", FenGuides::kTagPrecedent);
-    plat::ui::ElementMenu suivant("Article suivante", FenGuides::kTagSuivant);
+    plat::ui::ElementMenu precedent("Article précédente", FenGuides::kTagReculer);
+    plat::ui::ElementMenu suivant("Article suivante", FenGuides::kTagAvancer);
     plat::ui::ElementMenu coller("Coller", FenGuides::kTagColler);
     plat::ui::ElementMenu autre("Autre", 7);
     EXPECT_FALSE(fen->validateMenuItem("cmdNaviguer:", precedent));
@@ -177,8 +180,76 @@ TEST_F(BarreGuides, AltGaucheEtAltDroiteParcourentLHistoriqueSansAjouterDElement
     EXPECT_EQ(RegleCourante(), 716);
     EXPECT_EQ(fen->webView().ListeElements().Taille(), 2u);
     // The history menu's forward item.
-    fen->cmdNaviguer(*fen->menuNaviguer()->Elements()[1]);
+    fen->menuNaviguer()->Elements()[1]->Choisis();
     EXPECT_EQ(RegleCourante(), 136);
+}
+
+TEST_F(BarreGuides, LeChampVedetteCherchePendantLaFrappeEtSuitLHistorique)
+{
+    fen->AfficheArticle(716, {});
+    TexoSearchField* champ = fen->champVedette();
+    ASSERT_NE(champ, nullptr);
+    // A person's editing of the field: each change searches.
+    champ->TexteEditeNatif("heure", 5, 0);
+    EXPECT_EQ(fen->vedette(), "heure");
+    EXPECT_EQ(fen->onglets().IndexChoisi(), fen->onglets().IndexDIdentifiant("Recherche"));
+    EXPECT_FALSE(fen->resultatsRecherche().empty());
+    // A text the window sets shows in the field (an article empties it);
+    // back brings the results with their text into the field again.
+    fen->metsVedette("accord");
+    EXPECT_EQ(champ->stringValue(), "accord");
+    fen->AfficheArticle(136, {});
+    EXPECT_EQ(champ->stringValue(), "");
+    fen->cmdNaviguer(FenGuides::SensNavigation::Reculer);
+    EXPECT_EQ(champ->stringValue(), "accord");
+    // Return in the field searches its text; an empty field searches nothing.
+    champ->Clique();
+    EXPECT_EQ(fen->vedette(), "accord");
+    const std::size_t elements = fen->webView().ListeElements().Taille();
+    const int nbChargements = fen->NbChargements();
+    champ->setStringValue("");
+    champ->Clique();
+    EXPECT_EQ(fen->webView().ListeElements().Taille(), elements);
+    EXPECT_EQ(fen->NbChargements(), nbChargements);
+    // The item in its menu form (labels only): the sheet on the field's text.
+    champ->setStringValue("accord");
+    ASSERT_NE(fen->barreOutils()->ElementDIdentifiant("Vedette"), nullptr);
+    EXPECT_TRUE(fen->barreOutils()->ElementDIdentifiant("Vedette")->Choisis());
+    EXPECT_TRUE(fen->feuilletOuvert());
+    EXPECT_EQ(fen->texteFeuillet(), "accord");
+    fen->annuleFeuillet();
+    EXPECT_FALSE(fen->feuilletOuvert());
+}
+
+TEST_F(BarreGuides, ImprEtLesCommandesDesFavorisPassentParLaFenetre)
+{
+    fen->AfficheArticle(716, {});
+    plat::ui::ElementMenu element("Favori", 0);
+    EXPECT_TRUE(fen->validateMenuItem("toggleElementActuelFavori:", element));
+    EXPECT_TRUE(fen->validateMenuItem("ajouteAuxFavoris:", element));
+    EXPECT_FALSE(fen->validateMenuItem("retireDesFavoris:", element));
+    fen->ajouteAuxFavoris();
+    EXPECT_FALSE(fen->validateMenuItem("ajouteAuxFavoris:", element));
+    EXPECT_TRUE(fen->validateMenuItem("retireDesFavoris:", element));
+    fen->retireDesFavoris();
+    EXPECT_TRUE(fen->validateMenuItem("ajouteAuxFavoris:", element));
+
+    // «Impr» prints the article.
+    std::size_t pages = 0;
+    const auto ancienne = plat::ui::OperationImpression::InstalleImprimante(
+        [&](const plat::ui::OperationImpression& op) { pages = op.Pages().size(); });
+    ASSERT_NE(fen->barreOutils()->ElementDIdentifiant("Impr"), nullptr);
+    EXPECT_TRUE(fen->barreOutils()->ElementDIdentifiant("Impr")->Choisis());
+    EXPECT_GT(pages, 0u);
+    plat::ui::OperationImpression::InstalleImprimante(ancienne);
+    // The results tab shown: «Impr» prints nothing.
+    fen->metsVedette("heure");
+    pages = 0;
+    const auto ancienne2 = plat::ui::OperationImpression::InstalleImprimante(
+        [&](const plat::ui::OperationImpression& op) { pages = op.Pages().size(); });
+    fen->barreOutils()->ElementDIdentifiant("Impr")->Choisis();
+    EXPECT_EQ(pages, 0u);
+    plat::ui::OperationImpression::InstalleImprimante(ancienne2);
 }
 
 TEST_F(BarreGuides, UneLettreQueNulleVueNePrendVaDansLaRecherche)
@@ -193,12 +264,12 @@ TEST_F(BarreGuides, UneLettreQueNulleVueNePrendVaDansLaRecherche)
     EXPECT_FALSE(Touche("c", kModControle));
     EXPECT_FALSE(Touche("F5"));
     EXPECT_EQ(fen->vedette(), "h\u00e9");
-    EXPECT_FALSE(fen->feuilletRechercheOuvert());
+    EXPECT_FALSE(fen->feuilletOuvert());
     // A toolbar of labels only shows no search field: the sheet takes it.
     fen->barreOutils()->MetsModeAffichage(plat::ui::ModeAffichageBarre::TexteSeul);
     EXPECT_TRUE(Touche("m"));
-    EXPECT_TRUE(fen->feuilletRechercheOuvert());
-    EXPECT_EQ(fen->vedetteFeuillet(), "m");
+    EXPECT_TRUE(fen->feuilletOuvert());
+    EXPECT_EQ(fen->texteFeuillet(), "m");
     EXPECT_EQ(fen->vedette(), "h\u00e9");
 }
 

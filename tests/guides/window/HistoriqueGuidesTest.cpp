@@ -33,7 +33,7 @@ TEST(GuideWebHistoryItem, CopieEtArchiveDuDefilementEtDesTriangles)
 {
     ArticleGuideWebHistoryItem item("file:///g/Grammaire/Nombres_Heure.html", "L’heure", 716);
     item.metsPosititonScroll({0, 340.5});
-    item.metsEtatsTriangleArticle({true, false, true});
+    item.metsEtatsTriangleArticle({1, 0, 2});
     item.metsChaineASurligner("pm");
     EXPECT_GT(item.DerniereVisite(), 0);
     auto copie = item.Copie();
@@ -42,14 +42,14 @@ TEST(GuideWebHistoryItem, CopieEtArchiveDuDefilementEtDesTriangles)
     EXPECT_EQ(article->noRegle(), 716);
     EXPECT_EQ(article->chaineASurligner(), "pm");
     EXPECT_EQ(article->positionScroll().y, 340.5);
-    EXPECT_EQ(article->etatsTriangleArticle(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(article->etatsTriangleArticle(), (std::vector<int>{1, 0, 2}));
     // The archive keeps the state, not the URL nor the title.
     auto lu = AllerRetour<ArticleGuideWebHistoryItem>(item);
     ASSERT_NE(lu, nullptr);
     EXPECT_EQ(lu->noRegle(), 716);
     EXPECT_EQ(lu->chaineASurligner(), "pm");
     EXPECT_EQ(lu->positionScroll().y, 340.5);
-    EXPECT_EQ(lu->etatsTriangleArticle().size(), 3u);
+    EXPECT_EQ(lu->etatsTriangleArticle(), (std::vector<int>{1, 0, 2}));
     EXPECT_EQ(lu->URL(), "");
 }
 

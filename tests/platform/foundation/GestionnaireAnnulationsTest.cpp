@@ -169,3 +169,38 @@ TEST(GestionnaireAnnulations, AnnulerFermeLeGroupeOuvert)
     EXPECT_EQ(g.NiveauGroupe(), 0u);
     EXPECT_FALSE(a.fait);
 }
+
+// A bound on the undo stack keeps the most recent groups, on both stacks;
+// a bound set later drops the oldest at once; 0 is no bound.
+TEST(GestionnaireAnnulations, LesNiveauxGardentLesGroupesLesPlusRecents)
+{
+    GestionnaireAnnulations g;
+    std::vector<int> annulees;
+    for (int i = 0; i < 5; ++i)
+        g.EnregistreAction(nullptr, [&annulees, i](GestionnaireAnnulations&) { annulees.push_back(i); });
+    g.MetsNiveauxAnnulation(3);
+    EXPECT_EQ(g.NbAnnulations(), 3u);
+    for (int i = 5; i < 8; ++i)
+        g.EnregistreAction(nullptr, [&annulees, i](GestionnaireAnnulations&) { annulees.push_back(i); });
+    EXPECT_EQ(g.NbAnnulations(), 3u);
+    while (g.Annule()) {
+    }
+    EXPECT_EQ(annulees, (std::vector<int>{7, 6, 5}));
+    // Redo registrations go through the same bound.
+    std::vector<std::string> journal;
+    GestionnaireAnnulations h;
+    h.MetsNiveauxAnnulation(2);
+    std::vector<std::unique_ptr<Bascule>> bascules;
+    for (const char* nom : {"a", "b", "c"}) {
+        bascules.push_back(std::make_unique<Bascule>(Bascule{h, journal, nom}));
+        bascules.back()->Enregistre();
+    }
+    EXPECT_EQ(h.NbAnnulations(), 2u);
+    EXPECT_TRUE(h.Annule());
+    EXPECT_TRUE(h.Annule());
+    EXPECT_FALSE(h.Annule());
+    EXPECT_EQ(h.NbRetablissements(), 2u);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c-", "b-"}));
+    h.MetsNiveauxAnnulation(0);
+    EXPECT_EQ(h.NiveauxAnnulation(), 0u);
+}
