@@ -6,10 +6,13 @@ namespace plat::web {
 
 namespace {
 
+// The URLs alive, for as long as the process: never destroyed, so that a
+// URL held by an object destroyed at exit (the shared history's items) can
+// still take itself out.
 std::map<std::string, URLDonneesUnique*>& Vivantes()
 {
-    static std::map<std::string, URLDonneesUnique*> vivantes;
-    return vivantes;
+    static auto* vivantes = new std::map<std::string, URLDonneesUnique*>;
+    return *vivantes;
 }
 
 }  // namespace
