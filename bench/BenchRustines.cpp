@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <vector>
 
 #include "bench/RapportRatio.h"
+#include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/tools/rustines/BsdiffDebian.h"
 #include "tests/tools/rustines/EcrivainBsdiff.h"
 #include "tools/rustines/Bsdiff40.h"
@@ -60,21 +60,8 @@ void BM_AppliqueRustine20Mo(benchmark::State& etat)
 }
 BENCHMARK(BM_AppliqueRustine20Mo)->Unit(benchmark::kMillisecond);
 
-// Read whole in one call, as the applier reads its target and its patch.
-std::vector<std::uint8_t> LisFichier(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary | std::ios::ate);
-    std::vector<std::uint8_t> octets(static_cast<std::size_t>(f.tellg()));
-    f.seekg(0);
-    f.read(reinterpret_cast<char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-    return octets;
-}
-
-void EcrisFichier(const std::string& chemin, const std::vector<std::uint8_t>& octets)
-{
-    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-}
+using outils_fichiers::EcrisFichier;
+using outils_fichiers::LisOctets;
 
 // The old file, the new one and Debian's patch between them, in a folder of
 // the run's own, made once (bsdiff takes some seconds on 20 MB).
@@ -118,7 +105,7 @@ void BM_AppliqueRustine20MoFichiers(benchmark::State& etat)
     std::vector<std::uint8_t> obtenu;
     std::string cause;
     for (auto _ : etat) {
-        if (!outils::AppliqueBsdiff40(LisFichier(f.ancien), LisFichier(f.rustine), obtenu, cause))
+        if (!outils::AppliqueBsdiff40(LisOctets(f.ancien), LisOctets(f.rustine), obtenu, cause))
             etat.SkipWithError("rustine refusée");
         EcrisFichier(f.sortie, obtenu);
     }

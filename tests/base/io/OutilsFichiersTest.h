@@ -6,11 +6,13 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace outils_fichiers {
 
@@ -82,6 +84,24 @@ inline std::string LisFichier(const std::string& chemin)
 {
     std::ifstream f(chemin, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+inline void EcrisFichier(const std::string& chemin, const std::vector<std::uint8_t>& octets)
+{
+    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+}
+
+// The whole file in one read (its size asked first), as the programs under
+// test read theirs; empty when the file cannot be opened.
+inline std::vector<std::uint8_t> LisOctets(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary | std::ios::ate);
+    if (!f) return {};
+    std::vector<std::uint8_t> octets(static_cast<std::size_t>(f.tellg()));
+    f.seekg(0);
+    f.read(reinterpret_cast<char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+    return octets;
 }
 
 }  // namespace outils_fichiers

@@ -8,13 +8,13 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/defaults/DomainePreferences.h"
 #include "platform/defaults/IdentifiantApplication.h"
 #include "platform/defaults/ListeProprietes.h"
 #include "platform/sys/Dossiers.h"
+#include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/platform/net/ServeurHTTPEssai.h"
 #include "tests/tools/rustines/ClesEssai.h"
 #include "tests/tools/rustines/EcrivainBsdiff.h"
@@ -32,13 +32,7 @@ using plat::ValeurPref;
 void Ecris(const fs::path& chemin, const std::string& texte)
 {
     fs::create_directories(chemin.parent_path());
-    std::ofstream(chemin, std::ios::binary) << texte;
-}
-
-std::string Lis(const fs::path& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
+    outils_fichiers::EcrisFichier(chemin, texte);
 }
 
 Octets EnOctets(const std::string& s)
@@ -131,7 +125,7 @@ protected:
     // The installed folder is as it was, with nothing fetched in it.
     void ExpectInchange()
     {
-        EXPECT_EQ(Lis(maRacine / "Elvorin.bundle/Info.plist"), Info("7.6.0"));
+        EXPECT_EQ(outils_fichiers::LisFichier(maRacine / "Elvorin.bundle/Info.plist"), Info("7.6.0"));
         EXPECT_TRUE(fs::exists(maRacine / "ancien.txt"));
         EXPECT_TRUE(fs::exists(maRacine / "Modules/Ancien.bundle/Info.plist"));
         EXPECT_FALSE(fs::exists(maRacine / outils::kNomManifeste));
@@ -162,8 +156,8 @@ TEST_F(MiseAJourTest, De760A761)
     essai::ServeurHTTPEssai serveur(Flux());
     EXPECT_EQ(Lance(serveur), 0) << mesMessages.str();
     EXPECT_EQ(mesMessages.str(), "");
-    EXPECT_EQ(Lis(maRacine / "Elvorin.bundle/Info.plist"), Info("7.6.1"));
-    EXPECT_EQ(Lis(maRacine / "Elvorin.bundle/elvorin"), "programme");
+    EXPECT_EQ(outils_fichiers::LisFichier(maRacine / "Elvorin.bundle/Info.plist"), Info("7.6.1"));
+    EXPECT_EQ(outils_fichiers::LisFichier(maRacine / "Elvorin.bundle/elvorin"), "programme");
     EXPECT_FALSE(fs::exists(maRacine / "ancien.txt"));
     EXPECT_FALSE(fs::exists(maRacine / "Modules/Ancien.bundle"));
     EXPECT_FALSE(fs::exists(maRacine / "rustines/Info.plist.bsdiff"));
@@ -208,7 +202,7 @@ TEST_F(MiseAJourTest, CibleDUneAutreVersionLaisseToutEnPlace)
     Ecris(maRacine / "Elvorin.bundle/Info.plist", Info("7.5.9"));
     essai::ServeurHTTPEssai serveur(Flux());
     EXPECT_EQ(Lance(serveur), -4);
-    EXPECT_EQ(Lis(maRacine / "Elvorin.bundle/Info.plist"), Info("7.5.9"));
+    EXPECT_EQ(outils_fichiers::LisFichier(maRacine / "Elvorin.bundle/Info.plist"), Info("7.5.9"));
     EXPECT_TRUE(fs::exists(maRacine / "ancien.txt"));
     EXPECT_TRUE(fs::exists(maRacine / "Modules/Ancien.bundle"));
     EXPECT_FALSE(fs::exists(maRacine / "rustines/Info.plist.bsdiff"));
@@ -221,9 +215,9 @@ TEST_F(MiseAJourTest, RustineALaPlaceDUnFichierInstalleRefusee)
     Ecris(maRacine / "rustines/Info.plist.bsdiff", "fichier installé");
     essai::ServeurHTTPEssai serveur(Flux());
     EXPECT_EQ(Lance(serveur), outils::MiseAJour::kEchecVerification);
-    EXPECT_EQ(Lis(maRacine / "rustines/Info.plist.bsdiff"), "fichier installé");
+    EXPECT_EQ(outils_fichiers::LisFichier(maRacine / "rustines/Info.plist.bsdiff"), "fichier installé");
     EXPECT_EQ(serveur.NbRequetes("/maj/rustines/Info.plist.bsdiff"), 0);
-    EXPECT_EQ(Lis(maRacine / "Elvorin.bundle/Info.plist"), Info("7.6.0"));
+    EXPECT_EQ(outils_fichiers::LisFichier(maRacine / "Elvorin.bundle/Info.plist"), Info("7.6.0"));
     EXPECT_TRUE(fs::exists(maRacine / "ancien.txt"));
 }
 

@@ -11,10 +11,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/sys/Dossiers.h"
+#include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/tools/rustines/BsdiffDebian.h"
 #include "tests/tools/rustines/ClesEssai.h"
 #include "tests/tools/rustines/EcrivainBsdiff.h"
@@ -34,14 +34,7 @@ Octets Texte(const std::string& s)
 void Ecris(const fs::path& chemin, const Octets& octets)
 {
     fs::create_directories(chemin.parent_path());
-    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-}
-
-Octets Lis(const fs::path& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    return Octets(std::istreambuf_iterator<char>(f), {});
+    outils_fichiers::EcrisFichier(chemin, octets);
 }
 
 std::string Sha(const Octets& o)
@@ -117,7 +110,7 @@ TEST_F(AppliqueurRustinesTest, RustineAppliqueeAvecLesAttributsDeLaCible)
     ::utimensat(AT_FDCWD, (maRacine / "bin/outil").c_str(), dates, 0);
     EcrisManifeste({EntreeOutil(), {{"action", "supprime_fichier"}, {"chemin", "lisez-moi.txt"}}});
     EXPECT_EQ(Lance(), 0) << mesMessages.str();
-    EXPECT_EQ(Lis(maRacine / "bin/outil"), kNouveau);
+    EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "bin/outil"), kNouveau);
     struct stat etat {};
     ASSERT_EQ(::stat((maRacine / "bin/outil").c_str(), &etat), 0);
     EXPECT_EQ(etat.st_mode & 07777, 0751u);
@@ -148,10 +141,10 @@ TEST_F(AppliqueurRustinesTest, RustineDeBsdiffDebianAppliqueeCommeParBspatch)
     ASSERT_EQ(essai::LanceOutilDebian(ELVORIN_BSPATCH, {(travail / "ancien").string(), (travail / "sortie").string(),
                                                         (travail / "rustine").string()}),
               0);
-    EcrisManifeste({EntreeOutil(Lis(travail / "rustine"))});
+    EcrisManifeste({EntreeOutil(outils_fichiers::LisOctets(travail / "rustine"))});
     EXPECT_EQ(Lance(), 0) << mesMessages.str();
-    EXPECT_EQ(Lis(maRacine / "bin/outil"), Lis(travail / "sortie"));
-    EXPECT_EQ(Lis(maRacine / "bin/outil"), kNouveau);
+    EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "bin/outil"), outils_fichiers::LisOctets(travail / "sortie"));
+    EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "bin/outil"), kNouveau);
 #endif
 }
 
@@ -161,7 +154,7 @@ TEST_F(AppliqueurRustinesTest, ActionsSansEffet)
         EcrisManifeste({{{"action", action}, {"chemin", "lisez-moi.txt"}, {"nom_fichier", "x"}},
                         {{"action", action}, {"chemin", "Modules/Vieux.bundle"}}});
         EXPECT_EQ(Lance({"--nettoyage"}), 0) << action;
-        EXPECT_EQ(Lis(maRacine / "lisez-moi.txt"), Texte("à supprimer")) << action;
+        EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "lisez-moi.txt"), Texte("à supprimer")) << action;
         EXPECT_TRUE(fs::exists(maRacine / "Modules/Vieux.bundle/Contents/Info.plist")) << action;
         EXPECT_FALSE(fs::exists(Manifeste())) << action;
     }
@@ -197,13 +190,14 @@ TEST_F(AppliqueurRustinesTest, ProgrammeFinitAvec255)
     const int r = std::system(commande.c_str());
     ASSERT_TRUE(WIFEXITED(r));
     EXPECT_EQ(WEXITSTATUS(r), 255);
-    EXPECT_EQ(Lis(maRacine / "erreurs"), Texte("Usage : " + std::string(ELVORIN_APPLIQUEUR) + " dossier_source\n"));
+    EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "erreurs"),
+              Texte("Usage : " + std::string(ELVORIN_APPLIQUEUR) + " dossier_source\n"));
 }
 
 TEST_F(AppliqueurRustinesTest, ManifesteAbsentOuIllisible)
 {
     EXPECT_EQ(Lance(), 0);
-    EXPECT_EQ(Lis(maRacine / "bin/outil"), kAncien);
+    EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "bin/outil"), kAncien);
     // Signed, but no archive of an array.
     const Octets faux = Texte("<plist><dict><key>root</key><string>x</string></dict></plist>");
     Ecris(Manifeste(), faux);
@@ -215,7 +209,7 @@ TEST_F(AppliqueurRustinesTest, ManifesteAbsentOuIllisible)
 TEST_F(AppliqueurRustinesTest, SignatureRefuseeAvantToutEntree)
 {
     EcrisManifeste({{{"action", "supprime_fichier"}, {"chemin", "lisez-moi.txt"}}, EntreeOutil()});
-    const Octets signe = Lis(Manifeste());
+    const Octets signe = outils_fichiers::LisOctets(Manifeste());
     // One byte changed after signing, the signature missing, another key.
     Octets change = signe;
     change[change.size() / 2] ^= 1;
@@ -230,7 +224,7 @@ TEST_F(AppliqueurRustinesTest, SignatureRefuseeAvantToutEntree)
             Ecris(Manifeste() + ".sig", signature);
         EXPECT_EQ(Lance({"--silencieux"}), -1);
         EXPECT_EQ(mesMessages.str(), "Signature invalide : " + Manifeste() + "\n");
-        EXPECT_EQ(Lis(maRacine / "bin/outil"), kAncien);
+        EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "bin/outil"), kAncien);
         EXPECT_TRUE(fs::exists(maRacine / "lisez-moi.txt"));
     }
     // No key installed: refused as well.
@@ -249,7 +243,7 @@ TEST_F(AppliqueurRustinesTest, EmpreinteEnMajusculesNeCorrespondPas)
     EXPECT_EQ(Lance(), -4);
     EXPECT_EQ(mesMessages.str(),
               "Erreur le fichier source est incorrect : " + (maRacine / "bin/outil").string() + "\n");
-    EXPECT_EQ(Lis(maRacine / "bin/outil"), kAncien);
+    EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "bin/outil"), kAncien);
     EXPECT_TRUE(fs::exists(maRacine / "rustines/outil.bsdiff"));
 }
 
@@ -279,7 +273,7 @@ TEST_F(AppliqueurRustinesTest, RustineCorrompueLaisseLaCible)
         EcrisManifeste({e});
         EXPECT_EQ(Lance(), -3);
         EXPECT_EQ(mesMessages.str(), "Corrupt patch\nErreur durant le traitement de la rustine\n");
-        EXPECT_EQ(Lis(maRacine / "bin/outil"), kAncien);
+        EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "bin/outil"), kAncien);
         EXPECT_TRUE(fs::exists(maRacine / "rustines/outil.bsdiff"));
         EXPECT_EQ(std::distance(fs::directory_iterator(maRacine / "bin"), fs::directory_iterator()), 1);
     }
@@ -294,20 +288,20 @@ TEST_F(AppliqueurRustinesTest, EmpreintesDeLaRustineEtDuResultat)
     EXPECT_EQ(mesMessages.str(),
               "Empreinte de la rustine incorrecte : " + (maRacine / "rustines/outil.bsdiff").string() +
                   "\nErreur durant le traitement de la rustine\n");
-    EXPECT_EQ(Lis(maRacine / "bin/outil"), kAncien);
+    EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "bin/outil"), kAncien);
     e = EntreeOutil();
     e["sha256_resultat"] = Sha(kAncien);
     EcrisManifeste({e});
     EXPECT_EQ(Lance(), -3);
     EXPECT_EQ(mesMessages.str(), "Empreinte du résultat incorrecte : " + (maRacine / "bin/outil").string() +
                                      "\nErreur durant le traitement de la rustine\n");
-    EXPECT_EQ(Lis(maRacine / "bin/outil"), kAncien);
+    EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "bin/outil"), kAncien);
     // A patch entry without digests is refused too.
     e = EntreeOutil();
     e.erase("sha256_resultat");
     EcrisManifeste({e});
     EXPECT_EQ(Lance(), -3);
-    EXPECT_EQ(Lis(maRacine / "bin/outil"), kAncien);
+    EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "bin/outil"), kAncien);
 }
 
 TEST_F(AppliqueurRustinesTest, ModeVerification)
@@ -316,14 +310,14 @@ TEST_F(AppliqueurRustinesTest, ModeVerification)
                     {{"action", "supprime_fichier"}, {"chemin", "lisez-moi.txt"}},
                     {{"action", "supprime_bundle"}, {"chemin", "Modules/Vieux.bundle"}}});
     EXPECT_EQ(Lance({"--verifie"}), 0) << mesMessages.str();
-    EXPECT_EQ(Lis(maRacine / "bin/outil"), kAncien);
+    EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "bin/outil"), kAncien);
     EXPECT_TRUE(fs::exists(maRacine / "lisez-moi.txt"));
     EXPECT_TRUE(fs::exists(maRacine / "Modules/Vieux.bundle"));
     EXPECT_FALSE(fs::exists(Manifeste()));
     // With cleaning mode too, the bundle goes.
     EcrisManifeste({EntreeOutil(), {{"action", "supprime_bundle"}, {"chemin", "Modules/Vieux.bundle"}}});
     EXPECT_EQ(Lance({"--nettoyage", "--verifie"}), 0);
-    EXPECT_EQ(Lis(maRacine / "bin/outil"), kAncien);
+    EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "bin/outil"), kAncien);
     EXPECT_FALSE(fs::exists(maRacine / "Modules/Vieux.bundle"));
 }
 
@@ -356,7 +350,7 @@ TEST_F(AppliqueurRustinesTest, ModeSilencieuxPasseLesEntreesEnEchec)
                   "\nChemin hors du dossier : ../dehors\nErreur le fichier source n'est pas "
                   "présent : " +
                   (maRacine / "bin/absent").string() + "\n");
-    EXPECT_EQ(Lis(maRacine / "bin/outil"), kNouveau);
+    EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "bin/outil"), kNouveau);
     // Outside silent mode the first failing entry ends the run.
     EcrisManifeste({{{"chemin", "x"}}, {{"action", "supprime_fichier"}, {"chemin", "lisez-moi.txt"}}});
     EXPECT_EQ(Lance(), -2);
@@ -379,7 +373,7 @@ TEST_F(AppliqueurRustinesTest, CheminsHorsDeLaRacineRefuses)
         e["nom_fichier"] = chemin;
         EcrisManifeste({e});
         EXPECT_EQ(Lance(), -2) << chemin;
-        EXPECT_EQ(Lis(maRacine / "bin/outil"), kAncien);
+        EXPECT_EQ(outils_fichiers::LisOctets(maRacine / "bin/outil"), kAncien);
     }
     // A link named by the manifest is removed itself, never what it points
     // to; a link is never patched.
@@ -393,7 +387,7 @@ TEST_F(AppliqueurRustinesTest, CheminsHorsDeLaRacineRefuses)
     EXPECT_EQ(Lance({"--nettoyage"}), 0);
     EXPECT_FALSE(fs::is_symlink(maRacine / "lien"));
     EXPECT_FALSE(fs::is_symlink(maRacine / "lien-fichier"));
-    EXPECT_EQ(Lis(dehors / "precieux"), Texte("ne pas toucher"));
+    EXPECT_EQ(outils_fichiers::LisOctets(dehors / "precieux"), Texte("ne pas toucher"));
     fs::remove_all(dehors);
 }
 

@@ -9,10 +9,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
+#include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/tools/rustines/BsdiffDebian.h"
 #include "tests/tools/rustines/EcrivainBsdiff.h"
 #include "tools/rustines/Bsdiff40.h"
@@ -22,17 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using essai::Octets;
 
-void Ecris(const fs::path& chemin, const Octets& octets)
-{
-    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-}
-
-Octets Lis(const fs::path& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    return Octets(std::istreambuf_iterator<char>(f), {});
-}
+using outils_fichiers::EcrisFichier;
+using outils_fichiers::LisOctets;
 
 Octets Texte(const std::string& s)
 {
@@ -85,25 +76,25 @@ protected:
     // Debian's patch from `ancien` to `nouveau`.
     Octets RustineDebian(const Octets& ancien, const Octets& nouveau)
     {
-        Ecris(monDossier / "ancien", ancien);
-        Ecris(monDossier / "nouveau", nouveau);
+        EcrisFichier(monDossier / "ancien", ancien);
+        EcrisFichier(monDossier / "nouveau", nouveau);
         EXPECT_EQ(essai::LanceOutilDebian(ELVORIN_BSDIFF,
                                           {(monDossier / "ancien").string(), (monDossier / "nouveau").string(),
                                            (monDossier / "rustine").string()}),
                   0);
-        return Lis(monDossier / "rustine");
+        return LisOctets(monDossier / "rustine");
     }
 
     // Debian's bspatch on `rustine`: its status and the file it wrote.
     int BspatchDebian(const Octets& ancien, const Octets& rustine, Octets& sortie)
     {
-        Ecris(monDossier / "ancien", ancien);
-        Ecris(monDossier / "rustine", rustine);
+        EcrisFichier(monDossier / "ancien", ancien);
+        EcrisFichier(monDossier / "rustine", rustine);
         fs::remove(monDossier / "sortie");
         const int statut = essai::LanceOutilDebian(
             ELVORIN_BSPATCH,
             {(monDossier / "ancien").string(), (monDossier / "sortie").string(), (monDossier / "rustine").string()});
-        sortie = Lis(monDossier / "sortie");
+        sortie = LisOctets(monDossier / "sortie");
         return statut;
     }
 
