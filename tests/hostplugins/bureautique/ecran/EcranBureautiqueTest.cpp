@@ -13,7 +13,11 @@
 // folder. Run with ELVORIN_ESSAI_PAR_INTEGRATION set, the package is
 // installed as the integrator installs it, through the office suite's
 // description of the catalogue into the home's own user installation, and
-// the context menu's picture is writer-menu-apres-integration.png.
+// the context menu's picture is writer-menu-apres-integration.png. With the
+// real application (the end-to-end run), the corrector chosen in the
+// context menu corrects «19ème» in the text document, in a spreadsheet's
+// cell and in a presentation's shape (pictures writer-correcteur.png,
+// calc-correcteur.png, impress-correcteur.png).
 
 #include <gtest/gtest.h>
 
@@ -36,8 +40,18 @@
 #include <vector>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/drawing/XDrawPage.hpp>
+#include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
+#include <com/sun/star/drawing/XShape.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
 
 #include "connectors/core/RoutinesConnexionElvorin.h"
 #include "hostplugins/connexion/ConnexionHote.h"
@@ -65,6 +79,10 @@ std::string gDossier;
 std::string gSortieAjout;
 std::string gTexteExemple;
 Reference<com::sun::star::frame::XModel> gDocument;
+// The spreadsheet and the presentation of the end-to-end run, opened by its
+// first test that needs each.
+Reference<com::sun::star::frame::XModel> gClasseur;
+Reference<com::sun::star::frame::XModel> gPresentation;
 
 std::string Lis(const std::string& chemin)
 {
@@ -144,23 +162,29 @@ bool ReglagesDeLEssai(const std::string& profil)
     return true;
 }
 
-// The document: the example text and a paragraph of ours, in French,
-// stored, then opened in a window (the view's creation registers the
-// connector's interceptor).
-Reference<com::sun::star::frame::XModel> OuvreLeDocument()
+// A document the test made, stored as `nom` in the test's folder, closed,
+// then opened again in a window on the display (the view's creation
+// registers the connector's interceptor).
+Reference<com::sun::star::frame::XModel> OuvreEnFenetre(const Reference<uno::XInterface>& document,
+                                                        const std::string& nom)
 {
-    auto& suite = essai::SuiteEssai::Instance();
-    auto document = suite.NouveauDocument();
-    essai::Redacteur(document).Paragraphe(gTexteExemple).Paragraphe(kSecondParagraphe);
-    const std::string fichier = "file://" + gDossier + "/texte.odt";
+    const std::string fichier = "file://" + gDossier + "/" + nom;
     Reference<com::sun::star::frame::XStorable>(document, UNO_QUERY)->storeAsURL(U8(fichier), {});
     essai::Ferme(document);
-    Reference<com::sun::star::frame::XComponentLoader> chargeur(suite.Bureau(), UNO_QUERY);
+    Reference<com::sun::star::frame::XComponentLoader> chargeur(essai::SuiteEssai::Instance().Bureau(), UNO_QUERY);
     uno::Sequence<com::sun::star::beans::PropertyValue> proprietes(1);
     proprietes[0].Name = "Hidden";
     proprietes[0].Value <<= false;
     return Reference<com::sun::star::frame::XModel>(
         chargeur->loadComponentFromURL(U8(fichier), "_blank", 0, proprietes), UNO_QUERY);
+}
+
+// The document: the example text and a paragraph of ours, in French.
+Reference<com::sun::star::frame::XModel> OuvreLeDocument()
+{
+    auto document = essai::SuiteEssai::Instance().NouveauDocument();
+    essai::Redacteur(document).Paragraphe(gTexteExemple).Paragraphe(kSecondParagraphe);
+    return OuvreEnFenetre(document, "texte.odt");
 }
 
 // Installed as the integrator installs it (ELVORIN_ESSAI_PAR_INTEGRATION).
@@ -222,6 +246,50 @@ std::string InstalleParIntegration(const std::string& dossier, std::string& sort
     return profil;
 }
 
+// A spreadsheet: A1 the example text, B1 42. The right click goes to A1's
+// place on the screen; the spreadsheet's texteur serves the text cells of
+// what the suite selects there, A1 alone.
+Reference<com::sun::star::frame::XModel> OuvreLeClasseur()
+{
+    Reference<com::sun::star::frame::XModel> modele = essai::SuiteEssai::Instance().NouveauDocumentDe("scalc");
+    Reference<com::sun::star::sheet::XSpreadsheetDocument> classeur(modele, UNO_QUERY);
+    if (!classeur.is()) return {};
+    Reference<com::sun::star::container::XIndexAccess> feuilles(classeur->getSheets(), UNO_QUERY);
+    Reference<com::sun::star::sheet::XSpreadsheet> feuille(feuilles->getByIndex(0), UNO_QUERY);
+    Reference<com::sun::star::text::XText>(feuille->getCellByPosition(0, 0), UNO_QUERY)->setString(U8(gTexteExemple));
+    feuille->getCellByPosition(1, 0)->setValue(42);
+    return OuvreEnFenetre(modele, "calc.ods");
+}
+
+// A presentation's slide: a title shape «Réunion de lundi» and a shape of
+// the example text; the right click on «carnet» selects the second shape.
+Reference<com::sun::star::drawing::XDrawPage> PremierePage(const Reference<com::sun::star::frame::XModel>& modele)
+{
+    Reference<com::sun::star::drawing::XDrawPagesSupplier> pages(modele, UNO_QUERY);
+    return Reference<com::sun::star::drawing::XDrawPage>(pages->getDrawPages()->getByIndex(0), UNO_QUERY);
+}
+
+Reference<com::sun::star::frame::XModel> OuvreLaPresentation()
+{
+    Reference<com::sun::star::frame::XModel> modele = essai::SuiteEssai::Instance().NouveauDocumentDe("simpress");
+    if (!modele.is()) return {};
+    Reference<com::sun::star::drawing::XDrawPage> page = PremierePage(modele);
+    // The layout's empty placeholders out.
+    while (page->getCount() > 0)
+        page->remove(Reference<com::sun::star::drawing::XShape>(page->getByIndex(0), UNO_QUERY));
+    Reference<com::sun::star::lang::XMultiServiceFactory> fabrique(modele, UNO_QUERY);
+    const std::pair<int, std::string> formes[] = {{1000, "Réunion de lundi"}, {4000, gTexteExemple}};
+    for (const auto& [haut, texte] : formes) {
+        Reference<com::sun::star::drawing::XShape> forme(fabrique->createInstance(U8("com.sun.star.drawing.TextShape")),
+                                                         UNO_QUERY);
+        forme->setSize(com::sun::star::awt::Size(22000, 3000));
+        forme->setPosition(com::sun::star::awt::Point(2000, haut));
+        page->add(forme);
+        Reference<com::sun::star::text::XText>(forme, UNO_QUERY)->setString(U8(texte));
+    }
+    return OuvreEnFenetre(modele, "presentation.odp");
+}
+
 class EnvironnementEcran : public testing::Environment {
 public:
     void SetUp() override
@@ -256,6 +324,12 @@ public:
         if (!essai::SuiteEssai::Instance().Prete()) return;
         try {
             gDocument = OuvreLeDocument();
+            // The end-to-end run's spreadsheet and presentation, each in a
+            // window of its own beside the text document's.
+            if (ApplicationReelle()) {
+                gClasseur = OuvreLeClasseur();
+                gPresentation = OuvreLaPresentation();
+            }
         } catch (const uno::Exception& e) {
             std::fprintf(stderr, "document: %s\n", essai::EnUtf8(e.Message).c_str());
         }
@@ -263,6 +337,8 @@ public:
     void TearDown() override
     {
         gDocument.clear();
+        gClasseur.clear();
+        gPresentation.clear();
         essai::SuiteEssai::Instance().Arrete();
         // The fake application the connector started.
         const std::string programme = gDossier + "/Applications/Vantor.app/Contents/MacOS/elvorin";
@@ -584,6 +660,17 @@ bool ToucheDansFenetre(const std::string& debut, KeySym touche, bool controle)
     return w != 0;
 }
 
+// Whether a window whose name begins with `debut` is on the display.
+bool FenetreOuverte(const std::string& debut)
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (d == nullptr) return false;
+    bool ouverte = false;
+    for (const auto& [f, nom] : essai_ecran::FenetresNommees(d)) ouverte = ouverte || nom.rfind(debut, 0) == 0;
+    XCloseDisplay(d);
+    return ouverte;
+}
+
 // Presses, through its accessible action, the push button `bouton` of the
 // first frame on the bus whose name begins with `debut`.
 bool PresseBouton(const std::string& debut, const std::string& bouton)
@@ -647,12 +734,12 @@ protected:
         ASSERT_TRUE(Attends(
             [&] {
                 suite = Suite();
-                if (suite) cadre = Cadre(suite.a, kFenetre);
+                if (suite) cadre = Cadre(suite.a, maFenetre);
                 return static_cast<bool>(cadre);
             },
             90))
-            << "no window «" << kFenetre << "» on the accessibility bus";
-        ASSERT_TRUE(Attends([] { return MetsLaFenetreEnPlace(kFenetre); }, 30)) << "no window on the display";
+            << "no window «" << maFenetre << "» on the accessibility bus";
+        ASSERT_TRUE(Attends([&] { return MetsLaFenetreEnPlace(maFenetre); }, 30)) << "no window on the display";
         std::this_thread::sleep_for(std::chrono::seconds(2));
     }
 
@@ -678,19 +765,24 @@ protected:
         return false;
     }
 
-    // A right click on «carnet»: the context menu, once it shows the
-    // corrector.
+    // Where the right click goes: on «carnet» of the document's text.
+    virtual bool PointDuMenu(int& x, int& y) { return PositionDuMot(cadre.a, "carnet", x, y); }
+
+    // A right click on the document (`PointDuMenu`): the context menu,
+    // once it shows the corrector.
     void OuvreLeMenuContextuel(MenuOuvert& menu)
     {
         int x = 0, y = 0;
-        const bool lu = Attends([&] { return PositionDuMot(cadre.a, "carnet", x, y); }, 30);
+        const bool lu = Attends([&] { return PointDuMenu(x, y); }, 30);
         if (!lu) CaptureEcran("document-non-lu.png");
-        ASSERT_TRUE(lu) << "«carnet» not found in the document's text on the accessibility bus:\n" << Arbre(suite.a);
+        ASSERT_TRUE(lu) << "no place to click found in the document on the accessibility bus:\n" << Arbre(suite.a);
         ASSERT_TRUE(OuvreMenu(x, y, 3, "Elvorin - Correcteur", menu))
             << "no context menu with the tools: " << testing::PrintToString(menu.textes) << "\n"
             << Arbre(suite.a);
     }
 
+    // The suite's window of the document under test.
+    std::string maFenetre = kFenetre;
     Acc suite, cadre;
 };
 
@@ -755,31 +847,33 @@ namespace {
 
 // The same window with the real application (its own test run): the
 // corrector chosen in the context menu opens on the document, shows the
-// example's detections, and corrects «19ème» in the document.
-class BoutEnBoutBureautique : public EcranBureautique {};
+// example's detections, and corrects «19ème» in the document; then the
+// same in a spreadsheet's cell and in a presentation's shape, each in a
+// window of its own.
 
-// The last detections the application's journal gives, as "start-end".
-std::vector<std::string> Detections()
+// The detections of the journal's last state line, as "start-end", when
+// that line comes after `depuis`.
+std::vector<std::string> Detections(std::size_t depuis = 0)
 {
     const std::string j = Journal();
     const std::size_t p = j.rfind("detections=");
     std::vector<std::string> d;
-    if (p == std::string::npos) return d;
+    if (p == std::string::npos || p < depuis) return d;
     std::istringstream ligne(j.substr(p + 11, j.find('\n', p) - p - 11));
     for (std::string mot; ligne >> mot;) d.push_back(mot.substr(0, mot.find('/')));
     return d;
 }
 
-// The document's text through the bridge, or «(no answer)» when the suite
-// has not answered in 20 s (the call is left to end with the suite).
-std::string TexteDuDocument()
+// What `lis` reads of a document through the bridge, or «(no answer)» when
+// the suite has not answered in 20 s (the call is left to end with the
+// suite).
+std::string LuParLaSuite(std::function<std::string()> lis)
 {
     auto reponse = std::make_shared<std::promise<std::string>>();
     std::future<std::string> texte = reponse->get_future();
-    std::thread([reponse] {
+    std::thread([reponse, lis = std::move(lis)] {
         try {
-            Reference<com::sun::star::text::XTextDocument> d(gDocument, UNO_QUERY);
-            reponse->set_value(d.is() ? essai::EnUtf8(d->getText()->getString()) : std::string());
+            reponse->set_value(lis());
         } catch (const uno::Exception& e) {
             reponse->set_value("(error: " + essai::EnUtf8(e.Message) + ")");
         }
@@ -788,42 +882,163 @@ std::string TexteDuDocument()
     return texte.get();
 }
 
+class BoutEnBoutBureautique : public EcranBureautique {
+protected:
+    // The corrector chosen in the document's context menu reaches the
+    // application for a texteur of kind `txtr`; its detections are the
+    // example's, the text the texteur serves being the example text alone;
+    // from the first detection to «19ème», Corriger.
+    // The corrector's window is closed afterwards, so that the next
+    // document's corrector is the only one on the screen.
+    void CorrigeLeDixNeuvieme(const std::string& txtr, const std::string& image)
+    {
+        ASSERT_TRUE(ApplicationReelle()) << "this run names no application (ELVORIN_APPLICATION_ESSAI)";
+        const std::size_t depuis = Journal().size();
+        MenuOuvert menu;
+        ASSERT_NO_FATAL_FAILURE(OuvreLeMenuContextuel(menu));
+        const auto correcteur = std::find(menu.textes.begin(), menu.textes.end(), "Elvorin - Correcteur");
+        int x = 0, y = 0;
+        ASSERT_TRUE(Centre(menu.elements[static_cast<std::size_t>(correcteur - menu.textes.begin())].a, x, y));
+        Clic(x, y, 1);
+        std::size_t demande = std::string::npos;
+        ASSERT_TRUE(Attends(
+            [&] {
+                demande = Journal().find("txtr=" + txtr, depuis);
+                return demande != std::string::npos;
+            },
+            90))
+            << "the application received no request from " << txtr << "; its journal:\n"
+            << Journal().substr(depuis);
+        ASSERT_TRUE(Attends([&] { return Detections(demande).size() >= 3; }, 120)) << Journal().substr(depuis);
+        EXPECT_TRUE(CaptureEcran(image));
+        const std::vector<std::string> d = Detections(demande);
+        const auto contient = [&](const std::string& i) { return std::find(d.begin(), d.end(), i) != d.end(); };
+        for (const char* attendue : {"42-47", "57-62", "73-85"})
+            EXPECT_TRUE(contient(attendue)) << attendue << " " << testing::PrintToString(d);
+        const auto dixNeuvieme = std::find(d.begin(), d.end(), "57-62");
+        ASSERT_NE(dixNeuvieme, d.end());
+        for (auto i = d.begin(); i != dixNeuvieme; ++i) {
+            ASSERT_TRUE(ToucheDansFenetre("Elvorin - Correcteur", XK_Right, true));
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+        ASSERT_TRUE(Attends([] { return PresseBouton("Elvorin - Correcteur", "Corriger"); }, 20));
+        // The application's own view of the text moved with the correction.
+        EXPECT_TRUE(Attends([&] { return Journal().find(" 57-60/", demande) != std::string::npos; }, 30))
+            << Journal().substr(demande);
+    }
+
+    // Closes the corrector's window as its close button does (the window
+    // manager's request), and waits until it is gone from the display.
+    void FermeLeCorrecteur()
+    {
+        Display* d = XOpenDisplay(nullptr);
+        if (d == nullptr) return;
+        for (const auto& [f, nom] : essai_ecran::FenetresNommees(d))
+            if (nom.rfind("Elvorin - Correcteur", 0) == 0) essai_ecran::DemandeFermeture(d, f);
+        XCloseDisplay(d);
+        EXPECT_TRUE(Attends([] { return !FenetreOuverte("Elvorin - Correcteur"); }, 15))
+            << "the corrector's window is still open";
+    }
+
+    // The text `lis` reads once the correction has reached the document.
+    std::string TexteCorrige(const std::function<std::string()>& lis)
+    {
+        std::string texte;
+        Attends(
+            [&] {
+                texte = LuParLaSuite(lis);
+                return texte.find("son 19e carnet") != std::string::npos || texte == "(no answer)";
+            },
+            30);
+        return texte;
+    }
+};
+
 TEST_F(BoutEnBoutBureautique, LeCorrecteurChoisiDansLeMenuContextuelCorrigeLeDocument)
 {
-    ASSERT_TRUE(ApplicationReelle()) << "this run names no application (ELVORIN_APPLICATION_ESSAI)";
-    MenuOuvert menu;
-    ASSERT_NO_FATAL_FAILURE(OuvreLeMenuContextuel(menu));
-    const auto correcteur = std::find(menu.textes.begin(), menu.textes.end(), "Elvorin - Correcteur");
-    int x = 0, y = 0;
-    ASSERT_TRUE(Centre(menu.elements[static_cast<std::size_t>(correcteur - menu.textes.begin())].a, x, y));
-    Clic(x, y, 1);
-    ASSERT_TRUE(Attends([] { return Journal().find("txtr=OpenOfficeWriter") != std::string::npos; }, 90))
-        << "the application received no request; its journal:\n"
-        << Journal();
-    ASSERT_TRUE(Attends([] { return Detections().size() >= 3; }, 120)) << Journal();
-    EXPECT_TRUE(CaptureEcran("writer-correcteur.png"));
-    const std::vector<std::string> d = Detections();
-    for (const char* attendue : {"42-47", "57-62", "73-85"})
-        EXPECT_NE(std::find(d.begin(), d.end(), attendue), d.end()) << attendue << " " << testing::PrintToString(d);
-    // From the first detection to «19ème», then Corriger.
-    const auto dixNeuvieme = std::find(d.begin(), d.end(), "57-62");
-    ASSERT_NE(dixNeuvieme, d.end());
-    for (auto i = d.begin(); i != dixNeuvieme; ++i) {
-        ASSERT_TRUE(ToucheDansFenetre("Elvorin - Correcteur", XK_Right, true));
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-    }
-    ASSERT_TRUE(Attends([] { return PresseBouton("Elvorin - Correcteur", "Corriger"); }, 20));
-    // The application's own view of the text moved with the correction.
-    EXPECT_TRUE(Attends([] { return Journal().find(" 57-60/") != std::string::npos; }, 30)) << Journal();
-    std::string texte;
-    EXPECT_TRUE(Attends(
-        [&] {
-            texte = TexteDuDocument();
-            return texte.find("son 19e carnet") != std::string::npos || texte == "(no answer)";
-        },
-        30));
+    ASSERT_NO_FATAL_FAILURE(CorrigeLeDixNeuvieme("OpenOfficeWriter", "writer-correcteur.png"));
+    const std::string texte = TexteCorrige([] {
+        Reference<com::sun::star::text::XTextDocument> d(gDocument, UNO_QUERY);
+        return d.is() ? essai::EnUtf8(d->getText()->getString()) : std::string();
+    });
     EXPECT_NE(texte.find("son 19e carnet"), std::string::npos) << texte;
     EXPECT_NE(texte.find(kSecondParagraphe), std::string::npos) << texte;
+    FermeLeCorrecteur();
+}
+
+std::string TexteDeA1()
+{
+    Reference<com::sun::star::sheet::XSpreadsheetDocument> classeur(gClasseur, UNO_QUERY);
+    Reference<com::sun::star::container::XIndexAccess> feuilles(classeur->getSheets(), UNO_QUERY);
+    Reference<com::sun::star::sheet::XSpreadsheet> feuille(feuilles->getByIndex(0), UNO_QUERY);
+    return essai::EnUtf8(
+        Reference<com::sun::star::text::XText>(feuille->getCellByPosition(0, 0), UNO_QUERY)->getString());
+}
+
+// The centre of the cell at (ligne, colonne) of the sheet's table, whose
+// accessible name holds `nom`, on the screen (the table's cells are asked of its table interface: its children
+// are the sheet's million rows).
+bool CentreDeCellule(AtspiAccessible* cadre, int ligne, int colonne, const std::string& nom, int& x, int& y)
+{
+    std::vector<Acc> tables;
+    Parcours(
+        cadre, [](AtspiAccessible* e) { return atspi_accessible_get_role(e, nullptr) == ATSPI_ROLE_TABLE; },
+        [](AtspiAccessible* e) {
+            const AtspiRole r = atspi_accessible_get_role(e, nullptr);
+            return r != ATSPI_ROLE_TABLE && r != ATSPI_ROLE_TOOL_BAR && r != ATSPI_ROLE_MENU_BAR;
+        },
+        tables);
+    for (auto& t : tables) {
+        AtspiTable* table = atspi_accessible_get_table_iface(t.a);
+        if (table == nullptr) continue;
+        Acc cellule(atspi_table_get_accessible_at(table, ligne, colonne, nullptr));
+        g_object_unref(table);
+        if (cellule && Nom(cellule.a).find(nom) != std::string::npos && Centre(cellule.a, x, y)) return true;
+    }
+    return false;
+}
+
+class BoutEnBoutClasseur : public BoutEnBoutBureautique {
+protected:
+    void SetUp() override
+    {
+        maFenetre = "calc.ods - LibreOffice Calc";
+        ASSERT_SUITE_PRETE();
+        ASSERT_TRUE(gClasseur.is()) << "the spreadsheet did not open";
+        BoutEnBoutBureautique::SetUp();
+    }
+    bool PointDuMenu(int& x, int& y) override { return CentreDeCellule(cadre.a, 0, 0, "A1", x, y); }
+};
+
+TEST_F(BoutEnBoutClasseur, LeCorrecteurChoisiDansLeMenuDUneCelluleCorrigeLaCellule)
+{
+    ASSERT_NO_FATAL_FAILURE(CorrigeLeDixNeuvieme("OpenOfficeCalc", "calc-correcteur.png"));
+    const std::string texte = TexteCorrige(TexteDeA1);
+    EXPECT_NE(texte.find("son 19e carnet"), std::string::npos) << texte;
+    FermeLeCorrecteur();
+}
+
+class BoutEnBoutPresentation : public BoutEnBoutBureautique {
+protected:
+    void SetUp() override
+    {
+        maFenetre = "presentation.odp - LibreOffice Impress";
+        ASSERT_SUITE_PRETE();
+        ASSERT_TRUE(gPresentation.is()) << "the presentation did not open";
+        BoutEnBoutBureautique::SetUp();
+    }
+};
+
+TEST_F(BoutEnBoutPresentation, LeCorrecteurChoisiDansLeMenuDUneFormeCorrigeLaForme)
+{
+    // The texteur serves the selected shape alone.
+    ASSERT_NO_FATAL_FAILURE(CorrigeLeDixNeuvieme("OpenOfficeImpress", "impress-correcteur.png"));
+    const std::string texte = TexteCorrige([] {
+        Reference<com::sun::star::drawing::XDrawPage> page = PremierePage(gPresentation);
+        return essai::EnUtf8(Reference<com::sun::star::text::XText>(page->getByIndex(1), UNO_QUERY)->getString());
+    });
+    EXPECT_NE(texte.find("son 19e carnet"), std::string::npos) << texte;
+    FermeLeCorrecteur();
 }
 
 }  // namespace
