@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "hostplugins/navigateur/IdentifiantPaquetChromium.h"
 #include "integration/trousse/GestionVariables.h"
 #include "integration/trousse/IALog_.h"
 #include "integration/trousse/IATacheUnix.h"
@@ -14,6 +15,8 @@
 #include "platform/sys/EcritureAtomique.h"
 
 namespace integ {
+
+const char* const UtilJSONPreferences::kCleInstallation = ELVORIN_ID_PAQUET_CHROMIUM;
 
 namespace {
 

@@ -28,9 +28,9 @@ public:
     // The preference files of all the browser's profiles.
     static constexpr const char* kCheminFichierPreferences =
         "~/Library/Application Support/Google/Chrome/*/Preferences";
-    // The extension's identifier, derived from the public key its manifest
-    // carries.
-    static constexpr const char* kCleInstallation = "bcmfeikeanckpmlilncgingfkagknaml";
+    // The package's extension identifier: Chromium derives it from the key
+    // that signed the package, which the build chooses.
+    static const char* const kCleInstallation;
     // The package's name beside an external-extensions file.
     static constexpr const char* kNomFichierInstallation = "Installation.Elvorin.GoogleChrome.crx";
     // The connector's manifest name.
