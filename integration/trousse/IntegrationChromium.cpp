@@ -79,10 +79,19 @@ std::optional<std::pair<IANumeroVersion, bool>> IntegrationChromium::EntreeConne
     if (const ValeurPref* m = entree->Cherche("manifest"); m && m->EstDictionnaire())
         if (const ValeurPref* v = m->Cherche("version"); v && v->EstChaine())
             version = IANumeroVersion::VersionAvecChaine(v->DonneChaine());
-    if (const ValeurPref* p = entree->Cherche("path"); !version && p && p->EstChaine())
-        version = IANumeroVersion::VersionAvecChaine(fs::path(p->DonneChaine()).filename().string());
+    const ValeurPref* chemin = entree->Cherche("path");
+    if (!version && chemin && chemin->EstChaine())
+        version = IANumeroVersion::VersionAvecChaine(fs::path(chemin->DonneChaine()).filename().string());
+    // What the browser leaves under an extension it uninstalled (an empty
+    // object, or settings without manifest or path) is no installed one.
+    if (!entree->Cherche("manifest") && !(chemin && chemin->EstChaine())) return std::nullopt;
+    // Disabled: «state» 0 (older browsers), or reasons listed in
+    // «disable_reasons» (a non-empty array, or a non-zero mask).
     const ValeurPref* etat = entree->Cherche("state");
-    const bool active = !etat || !etat->EstNombre() || etat->DonneEntier() != 0;
+    const ValeurPref* raisons = entree->Cherche("disable_reasons");
+    const bool active = !(etat && etat->EstNombre() && etat->DonneEntier() == 0) &&
+                        !(raisons && raisons->EstTableau() && !raisons->DonneTableau().empty()) &&
+                        !(raisons && raisons->EstNombre() && raisons->DonneEntier() != 0);
     return std::make_pair(version.value_or(IANumeroVersion()), active);
 }
 
