@@ -74,7 +74,20 @@ std::optional<std::pair<IANumeroVersion, bool>> IntegrationChromium::EntreeConne
         extensions && extensions->EstDictionnaire() ? extensions->Cherche("settings") : nullptr;
     const ValeurPref* entree =
         reglages && reglages->EstDictionnaire() ? reglages->Cherche(UtilJSONPreferences::kCleInstallation) : nullptr;
-    if (!entree || !entree->EstDictionnaire()) return std::nullopt;
+    return entree ? EntreeDeReglages(*entree) : std::nullopt;
+}
+
+std::optional<std::pair<IANumeroVersion, bool>> IntegrationChromium::EntreeDansFichier(const std::string& fichier)
+{
+    const auto entree = UtilJSONPreferences::LisMembre(
+        fichier, {"extensions", "settings", UtilJSONPreferences::kCleInstallation}, "IntegrationChromium");
+    return entree ? EntreeDeReglages(*entree) : std::nullopt;
+}
+
+std::optional<std::pair<IANumeroVersion, bool>> IntegrationChromium::EntreeDeReglages(const ValeurPref& reglage)
+{
+    const ValeurPref* entree = &reglage;
+    if (!entree->EstDictionnaire()) return std::nullopt;
     std::optional<IANumeroVersion> version;
     if (const ValeurPref* m = entree->Cherche("manifest"); m && m->EstDictionnaire())
         if (const ValeurPref* v = m->Cherche("version"); v && v->EstChaine())
@@ -109,8 +122,7 @@ void IntegrationChromium::Application(IAApplication& application, bool& estInteg
             for (const char* nom : {"Secure Preferences", "Preferences"}) {
                 const fs::path fichier = profil.path() / nom;
                 if (!fs::is_regular_file(fichier, ec)) continue;
-                const auto preferences = UtilJSONPreferences::LisObjet(fichier, "IntegrationChromium");
-                const auto entree = preferences ? EntreeConnecteur(*preferences) : std::nullopt;
+                const auto entree = EntreeDansFichier(fichier.string());
                 if (!entree) continue;
                 estIntegray = true;
                 toutesActives = toutesActives && entree->second;

@@ -39,6 +39,12 @@ public:
     // The connector's installed version in one preference object, and
     // whether it is enabled; none when the object holds no entry of it.
     static std::optional<std::pair<IANumeroVersion, bool>> EntreeConnecteur(const plat::ValeurPref& preferences);
+    // The same from the connector's own settings (the member under its
+    // identifier in «extensions.settings»).
+    static std::optional<std::pair<IANumeroVersion, bool>> EntreeDeReglages(const plat::ValeurPref& entree);
+    // The connector's entry in one preference file, read without building
+    // the file's whole object; none when the file holds none.
+    static std::optional<std::pair<IANumeroVersion, bool>> EntreeDansFichier(const std::string& fichier);
 };
 
 }  // namespace integ
