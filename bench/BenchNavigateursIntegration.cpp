@@ -2,7 +2,9 @@
 // profiles of a «profiles.ini» (each written whole, beside and renamed)
 // beside the same five file copies alone (`rapport`, goal at most 1.2), the
 // two sides alternating and keeping their best runs; and the state's
-// reading of a 2 MB «Secure Preferences» (goal at most 10 ms).
+// reading of a 2 MB «Secure Preferences» (goal at most 10 ms): the state's
+// own walk to the connector's member (`lecture_ms`) beside the whole
+// object's reading (`objet_ms`).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -81,16 +83,20 @@ void BM_SecurePreferences2Mo(benchmark::State& state)
         f << "\"" << integ::UtilJSONPreferences::kCleInstallation
           << R"(": {"manifest": {"name": "Elvorin", "version": "7.6.0"}, "state": 1}}}, "protection": {"macs": {}}})";
     }
-    double meilleur = 1e9;
-    bool trouve = false;
+    double meilleur = 1e9, meilleurObjet = 1e9;
+    bool trouve = true;
     for (auto _ : state) {
         meilleur = std::min(meilleur, banc::MesureMs([&] {
-                                const auto prefs = integ::UtilJSONPreferences::LisObjet(fichier, "banc");
-                                trouve = prefs && integ::IntegrationChromium::EntreeConnecteur(*prefs).has_value();
+                                trouve = integ::IntegrationChromium::EntreeDansFichier(fichier).has_value() && trouve;
                             }));
+        meilleurObjet = std::min(meilleurObjet, banc::MesureMs([&] {
+                                     const auto prefs = integ::UtilJSONPreferences::LisObjet(fichier, "banc");
+                                     trouve = prefs && integ::IntegrationChromium::EntreeConnecteur(*prefs) && trouve;
+                                 }));
     }
     if (!trouve) state.SkipWithError("the connector's entry was not found");
     state.counters["lecture_ms"] = meilleur;
+    state.counters["objet_ms"] = meilleurObjet;
     state.counters["octets"] = static_cast<double>(fs::file_size(fichier));
     fs::remove_all(dossier);
 }

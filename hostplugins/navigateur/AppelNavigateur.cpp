@@ -2,7 +2,11 @@
 
 #include <string_view>
 
+#include "hostplugins/navigateur/IdentifiantPaquetChromium.h"
+
 namespace navigateur {
+
+const char* const kExtensionPaquetChromium = ELVORIN_ID_PAQUET_CHROMIUM;
 
 namespace {
 
@@ -54,7 +58,7 @@ std::optional<AppelNavigateur> AppelNavigateur::Lis(const std::vector<std::strin
     if (utiles.size() == 1 && utiles[0].rfind(kPrefixeOrigine, 0) == 0) {
         std::string id = utiles[0].substr(kPrefixeOrigine.size());
         if (!id.empty() && id.back() == '/') id.pop_back();
-        if (id != kExtensionChromium) {
+        if (id != kExtensionChromium && id != kExtensionPaquetChromium) {
             raison = "the extension " + id + " is not the connector's";
             return std::nullopt;
         }

@@ -8,8 +8,9 @@
 // - Chromium: the extension's origin, "chrome-extension://<id>/" (a later
 //   "--parent-window=" argument, which some systems add, is passed over).
 // A caller is accepted only when its extension is the connector's
-// (kExtensionMozilla for both Mozilla hosts, kExtensionChromium), compared
-// exactly: any other extension of the browser, a manifest of another name,
+// (kExtensionMozilla for both Mozilla hosts; for Chromium kExtensionChromium,
+// the folder loaded unpacked, or kExtensionPaquetChromium, the package the
+// integration installs), compared exactly: any other extension of the browser, a manifest of another name,
 // missing or extra arguments are refused with the reason.
 //
 // The caller chooses the road: the Mozilla browser's windows are served
@@ -32,6 +33,9 @@ inline constexpr const char kExtensionMozilla[] = "connecteur@elvorin.fr";
 // Chromium derives it from the public key in the extension's manifest
 // (extension/cle-chromium.txt): the first 128 bits of its SHA-256, a to p.
 inline constexpr const char kExtensionChromium[] = "bcmfeikeanckpmlilncgingfkagknaml";
+// Chromium gives a package the identifier of the key that signed it, which
+// the build chooses (cmake/CleCRX.cmake).
+extern const char* const kExtensionPaquetChromium;
 inline constexpr const char kManifesteFirefox[] = "fr.elvorin.pair.firefox";
 inline constexpr const char kManifesteCourrielleur[] = "fr.elvorin.pair.thunderbird";
 inline constexpr const char kManifesteChromium[] = "fr.elvorin.pair.chromium";

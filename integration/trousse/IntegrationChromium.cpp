@@ -74,15 +74,37 @@ std::optional<std::pair<IANumeroVersion, bool>> IntegrationChromium::EntreeConne
         extensions && extensions->EstDictionnaire() ? extensions->Cherche("settings") : nullptr;
     const ValeurPref* entree =
         reglages && reglages->EstDictionnaire() ? reglages->Cherche(UtilJSONPreferences::kCleInstallation) : nullptr;
-    if (!entree || !entree->EstDictionnaire()) return std::nullopt;
+    return entree ? EntreeDeReglages(*entree) : std::nullopt;
+}
+
+std::optional<std::pair<IANumeroVersion, bool>> IntegrationChromium::EntreeDansFichier(const std::string& fichier)
+{
+    const auto entree = UtilJSONPreferences::LisMembre(
+        fichier, {"extensions", "settings", UtilJSONPreferences::kCleInstallation}, "IntegrationChromium");
+    return entree ? EntreeDeReglages(*entree) : std::nullopt;
+}
+
+std::optional<std::pair<IANumeroVersion, bool>> IntegrationChromium::EntreeDeReglages(const ValeurPref& reglage)
+{
+    const ValeurPref* entree = &reglage;
+    if (!entree->EstDictionnaire()) return std::nullopt;
     std::optional<IANumeroVersion> version;
     if (const ValeurPref* m = entree->Cherche("manifest"); m && m->EstDictionnaire())
         if (const ValeurPref* v = m->Cherche("version"); v && v->EstChaine())
             version = IANumeroVersion::VersionAvecChaine(v->DonneChaine());
-    if (const ValeurPref* p = entree->Cherche("path"); !version && p && p->EstChaine())
-        version = IANumeroVersion::VersionAvecChaine(fs::path(p->DonneChaine()).filename().string());
+    const ValeurPref* chemin = entree->Cherche("path");
+    if (!version && chemin && chemin->EstChaine())
+        version = IANumeroVersion::VersionAvecChaine(fs::path(chemin->DonneChaine()).filename().string());
+    // What the browser leaves under an extension it uninstalled (an empty
+    // object, or settings without manifest or path) is no installed one.
+    if (!entree->Cherche("manifest") && !(chemin && chemin->EstChaine())) return std::nullopt;
+    // Disabled: «state» 0 (older browsers), or reasons listed in
+    // «disable_reasons» (a non-empty array, or a non-zero mask).
     const ValeurPref* etat = entree->Cherche("state");
-    const bool active = !etat || !etat->EstNombre() || etat->DonneEntier() != 0;
+    const ValeurPref* raisons = entree->Cherche("disable_reasons");
+    const bool active = !(etat && etat->EstNombre() && etat->DonneEntier() == 0) &&
+                        !(raisons && raisons->EstTableau() && !raisons->DonneTableau().empty()) &&
+                        !(raisons && raisons->EstNombre() && raisons->DonneEntier() != 0);
     return std::make_pair(version.value_or(IANumeroVersion()), active);
 }
 
@@ -100,8 +122,7 @@ void IntegrationChromium::Application(IAApplication& application, bool& estInteg
             for (const char* nom : {"Secure Preferences", "Preferences"}) {
                 const fs::path fichier = profil.path() / nom;
                 if (!fs::is_regular_file(fichier, ec)) continue;
-                const auto preferences = UtilJSONPreferences::LisObjet(fichier, "IntegrationChromium");
-                const auto entree = preferences ? EntreeConnecteur(*preferences) : std::nullopt;
+                const auto entree = EntreeDansFichier(fichier.string());
                 if (!entree) continue;
                 estIntegray = true;
                 toutesActives = toutesActives && entree->second;

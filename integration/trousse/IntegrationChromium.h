@@ -16,9 +16,11 @@
 // State: the connector's entry under its identifier in every profile's
 // «Secure Preferences» and «Preferences» (a profile: a folder of the
 // browser's holding one of them). Present when one holds it; current when
-// every entry is enabled («state» other than 0) and of a version at least
-// the package's (the lowest is shown). The version is the entry's
-// manifest's, else the last folder of its «path» («<id>/7.6.0_0»).
+// every entry is enabled («state» other than 0, no «disable_reasons») and of
+// a version at least the package's (the lowest is shown). The version is the
+// entry's manifest's, else the last folder of its «path» («<id>/7.6.0_0»).
+// What the browser leaves under an extension it uninstalled (an entry with
+// neither manifest nor path) holds no extension.
 #include "integration/trousse/IntegrationUtil.h"
 
 namespace integ {
@@ -37,6 +39,12 @@ public:
     // The connector's installed version in one preference object, and
     // whether it is enabled; none when the object holds no entry of it.
     static std::optional<std::pair<IANumeroVersion, bool>> EntreeConnecteur(const plat::ValeurPref& preferences);
+    // The same from the connector's own settings (the member under its
+    // identifier in «extensions.settings»).
+    static std::optional<std::pair<IANumeroVersion, bool>> EntreeDeReglages(const plat::ValeurPref& entree);
+    // The connector's entry in one preference file, read without building
+    // the file's whole object; none when the file holds none.
+    static std::optional<std::pair<IANumeroVersion, bool>> EntreeDansFichier(const std::string& fichier);
 };
 
 }  // namespace integ

@@ -6,21 +6,31 @@
 #include <fstream>
 #include <iterator>
 
+#include "hostplugins/navigateur/IdentifiantPaquetChromium.h"
 #include "integration/trousse/GestionVariables.h"
 #include "integration/trousse/IALog_.h"
 #include "integration/trousse/IATacheUnix.h"
 #include "integration/trousse/IAUtilisateurReel.h"
+#include "integration/trousse/LecteurMembreJSON.h"
 #include "platform/foundation/JSON.h"
 #include "platform/sys/EcritureAtomique.h"
 
 namespace integ {
 
+const char* const UtilJSONPreferences::kCleInstallation = ELVORIN_ID_PAQUET_CHROMIUM;
+
 namespace {
+
+// The text without its byte-order mark.
+std::string_view SansMarque(std::string_view texte)
+{
+    if (texte.rfind("\xEF\xBB\xBF", 0) == 0) texte.remove_prefix(3);
+    return texte;
+}
 
 std::optional<plat::ValeurPref> ObjetDeTexte(std::string texte)
 {
-    if (texte.rfind("\xEF\xBB\xBF", 0) == 0) texte.erase(0, 3);
-    auto valeur = plat::JSON::Lis(texte);
+    auto valeur = plat::JSON::Lis(SansMarque(texte));
     if (!valeur || !valeur->EstDictionnaire()) return std::nullopt;
     return valeur;
 }
@@ -82,6 +92,21 @@ std::optional<plat::ValeurPref> UtilJSONPreferences::LisManifestePaquet(const st
     IATacheUnix::ExecuteCommande("/usr/bin/unzip", {"-p", ChaineSelonVariables(paquet, variables), "manifest.json"},
                                  &sortie, nullptr);
     return ObjetDeTexte(std::move(sortie));
+}
+
+std::optional<plat::ValeurPref> UtilJSONPreferences::LisMembre(const std::string& chemin,
+                                                               const std::vector<std::string>& cles,
+                                                               const std::string& journal)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f) {
+        IALog_::Partagee().Log(journal + " - " + chemin + " ne se lit pas");
+        return std::nullopt;
+    }
+    const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    auto lu = LecteurMembreJSON::Membre(SansMarque(texte), cles);
+    if (!lu.objet) IALog_::Partagee().Log(journal + " - " + chemin + " n'est pas un objet JSON, laissé tel quel");
+    return std::move(lu.valeur);
 }
 
 std::optional<plat::ValeurPref> UtilJSONPreferences::LisObjet(const std::string& chemin, const std::string& journal)

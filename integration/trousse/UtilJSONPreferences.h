@@ -14,6 +14,7 @@
 // user), its owner and group.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "integration/trousse/IANumeroVersion.h"
 #include "platform/defaults/ValeurPref.h"
@@ -28,9 +29,9 @@ public:
     // The preference files of all the browser's profiles.
     static constexpr const char* kCheminFichierPreferences =
         "~/Library/Application Support/Google/Chrome/*/Preferences";
-    // The extension's identifier, derived from the public key its manifest
-    // carries.
-    static constexpr const char* kCleInstallation = "bcmfeikeanckpmlilncgingfkagknaml";
+    // The package's extension identifier: Chromium derives it from the key
+    // that signed the package, which the build chooses.
+    static const char* const kCleInstallation;
     // The package's name beside an external-extensions file.
     static constexpr const char* kNomFichierInstallation = "Installation.Elvorin.GoogleChrome.crx";
     // The connector's manifest name.
@@ -58,6 +59,11 @@ public:
     // The object a file holds; none when it cannot be read or is not a JSON
     // object (the reason logged with `journal` first).
     static std::optional<plat::ValeurPref> LisObjet(const std::string& chemin, const std::string& journal);
+    // The member under `cles` of the object a file holds, read without
+    // building the object (LecteurMembreJSON); none when the file holds no
+    // such member, or cannot be read or is no object (logged as LisObjet).
+    static std::optional<plat::ValeurPref> LisMembre(const std::string& chemin, const std::vector<std::string>& cles,
+                                                     const std::string& journal);
 };
 
 }  // namespace integ

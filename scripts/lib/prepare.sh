@@ -5,7 +5,8 @@
 # prepare_packages [PACKAGE...] installs the build's packages and those named
 # (xdg-utils: the program's Help opens its pages with xdg-open; hunspell:
 # the guides' review tool runs its word check; xsltproc:
-# the article style sheet's benchmark peer; firefox-esr, chromium and
+# the article style sheet's benchmark peer; openssl: the build makes the
+# key that signs Chromium's package; firefox-esr, chromium and
 # chromium-driver: the browser extension's tests drive the two browsers;
 # the office suite and its SDK: the office suite's text model is built
 # against the SDK and tested against the suite, the window check needs the
@@ -15,7 +16,7 @@
 
 prepare_packages() {
   local packages=("$@" g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                  libicu-dev libxml2-dev libxslt1-dev xsltproc libssl-dev libcurl4-openssl-dev zlib1g-dev libbz2-dev
+                  libicu-dev libxml2-dev libxslt1-dev xsltproc libssl-dev openssl libcurl4-openssl-dev zlib1g-dev libbz2-dev
                   libogg-dev libvorbis-dev portaudio19-dev bsdiff libboost-dev unicode-data wfrench hunspell hunspell-fr-comprehensive hunspell-en-us
                   mythes-fr libhunspell-dev libdtl-dev vim-runtime debian-reference-fr python3-grammalecte iso-codes verbiste
                   libgtk-4-dev libwebkitgtk-6.0-dev librsvg2-common xvfb xauth dbus at-spi2-core libatspi2.0-dev libxtst-dev

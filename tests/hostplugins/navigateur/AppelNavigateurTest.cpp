@@ -52,6 +52,13 @@ TEST(AppelNavigateur, ChaqueNavigateurSaRoute)
         EXPECT_EQ(chromium->DonneNomServeurRelais(), "ElvorinGoogleChrome");
         EXPECT_EQ(chromium->DonneLettre(), 'C');
     }
+    // The package the integration installs has the identifier of the key
+    // that signed it.
+    auto paquet = AppelNavigateur::Lis(
+        {kProgramme, std::string("chrome-extension://") + navigateur::kExtensionPaquetChromium + "/"}, raison);
+    ASSERT_TRUE(paquet.has_value()) << raison;
+    EXPECT_EQ(paquet->navigateur, Navigateur::kChromium);
+    EXPECT_EQ(paquet->extension, navigateur::kExtensionPaquetChromium);
 }
 
 struct CasRefuse {

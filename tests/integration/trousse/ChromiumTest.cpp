@@ -4,6 +4,7 @@
 // manifest, the state read from the profiles' two preference files, and
 // removal leaving no file of ours.
 #include <cstdlib>
+#include <functional>
 
 #include "integration/trousse/IAApplication.h"
 #include "integration/trousse/IAIntegration.h"
@@ -127,6 +128,19 @@ TEST_F(Chromium, EtatSelonLesProfils)
     Profil("Default", "Preferences", R"({"manifest": {"version": "7.6.0"}, "state": 1})");
     Etat(c, present, aJour, version);
     EXPECT_TRUE(aJour);
+    // Chromium 156 lists its reasons to keep an extension disabled.
+    Profil("Default", "Preferences", R"({"manifest": {"version": "7.6.0"}, "disable_reasons": [1]})");
+    Etat(c, present, aJour, version);
+    EXPECT_TRUE(present);
+    EXPECT_FALSE(aJour);
+    Profil("Default", "Preferences", R"({"manifest": {"version": "7.6.0"}, "disable_reasons": []})");
+    Etat(c, present, aJour, version);
+    EXPECT_TRUE(aJour);
+    // What the browser leaves of an extension it uninstalled is none.
+    Profil("Default", "Preferences", "{}");
+    Profil("Profile 1", "Secure Preferences", R"({"state": 1})");
+    Etat(c, present, aJour, version);
+    EXPECT_FALSE(present);
     // Files that do not read are no profile of ours.
     Fichier("config/chromium/Default/Preferences", "{pas du JSON");
     Fichier("config/chromium/Profile 1/Secure Preferences", "[]");
@@ -144,6 +158,87 @@ TEST_F(Chromium, NavigateurJamaisLance)
     EXPECT_FALSE(c.Script().Condition()->EstSatisfaitePourApplication(app, app.VariablesPourChemins(), &erreur));
     ASSERT_TRUE(erreur);
     EXPECT_EQ(erreur->No(), 1);
+}
+
+// The real browser on a home of the test's: its data folder made by the
+// browser itself, the build's package and native-messaging manifest
+// installed through the description, then the browser started headless on
+// that folder installs the external extension, whose background starts the
+// pairing program; after removal, a new start uninstalls it, starts the
+// program no more, and the folder holds no file of ours.
+class ChromiumReel : public Chromium {
+protected:
+    ChromiumReel()
+    {
+        // The build's data folder: the signed package and the manifests
+        // naming the built program.
+        plat::MetsDossierDonneesInstallees(ELVORIN_DONNEES_CONSTRUCTION);
+        fs::remove_all(chromium);
+    }
+    // Starts the browser on its data folder until `attendu` holds (or 120 s);
+    // whether it held.
+    bool Demarre(const std::function<bool()>& attendu)
+    {
+        essai_integration::ProgrammeLance navigateur(
+            {ELVORIN_CHROMIUM, "--headless=new", "--no-sandbox", "--no-first-run", "--disable-gpu",
+             "--user-data-dir=" + chromium, "about:blank"},
+            Chemin("chromium.log"));
+        EXPECT_TRUE(navigateur.EstLance());
+        return essai_integration::Attends(attendu, 120);
+    }
+    // The connector's entry in the default profile's two preference files.
+    std::optional<std::pair<integ::IANumeroVersion, bool>> Entree() const
+    {
+        for (const char* nom : {"Secure Preferences", "Preferences"}) {
+            const auto lu = plat::JSON::Lis(outils_fichiers::LisFichier(chromium + "/Default/" + nom));
+            if (const auto entree = lu ? IntegrationChromium::EntreeConnecteur(*lu) : std::nullopt) return entree;
+        }
+        return std::nullopt;
+    }
+    bool PaireLancee() const
+    {
+        return essai_integration::ProcessusLance(ELVORIN_PAIR, "chrome-extension://" + kId + "/", maison);
+    }
+};
+
+TEST_F(ChromiumReel, LeNavigateurInstalleLExtensionExterneQuiLanceLeProgramme)
+{
+#ifndef ELVORIN_CHROMIUM
+    GTEST_FAIL() << "chromium is not installed (scripts/test installs it)";
+#else
+    ASSERT_TRUE(Demarre([&] { return fs::exists(chromium + "/Default/Preferences"); }))
+        << outils_fichiers::LisFichier(Chemin("chromium.log"));
+    const IAIntegration c = IntegrationChromium::Integration();
+    ASSERT_TRUE(Script(c, true)) << Journal();
+    ASSERT_TRUE(fs::exists(chromium + "/External Extensions/Installation.Elvorin.GoogleChrome.crx"));
+
+    bool lance = false;
+    EXPECT_TRUE(Demarre([&] { return (lance = lance || PaireLancee()) && Entree(); }))
+        << outils_fichiers::LisFichier(Chemin("chromium.log")).substr(0, 4000);
+    EXPECT_TRUE(lance) << "the pairing program was not started";
+    const auto entree = Entree();
+    ASSERT_TRUE(entree);
+    // Debian's Chromium enables an external extension at once, without
+    // asking the user.
+    EXPECT_TRUE(entree->second);
+    bool present = false, aJour = false;
+    std::optional<std::string> version;
+    Etat(c, present, aJour, version);
+    EXPECT_TRUE(present);
+    EXPECT_TRUE(aJour);
+    EXPECT_EQ(version, c.Version());
+
+    ASSERT_TRUE(Script(c, false)) << Journal();
+    EXPECT_FALSE(fs::exists(chromium + "/External Extensions/Installation.Elvorin.GoogleChrome.crx"));
+    EXPECT_FALSE(fs::exists(chromium + "/NativeMessagingHosts/fr.elvorin.pair.chromium.json"));
+    EXPECT_TRUE(Demarre([&] { return !Entree() && !fs::exists(chromium + "/Default/Extensions/" + kId); }))
+        << outils_fichiers::LisFichier(Chemin("chromium.log")).substr(0, 4000);
+    EXPECT_FALSE(PaireLancee());
+    // Nothing of ours is left in the data folder.
+    std::error_code ec;
+    for (const auto& f : fs::recursive_directory_iterator(chromium, ec))
+        EXPECT_EQ(f.path().string().find(kId), std::string::npos) << f.path();
+#endif
 }
 
 TEST(CatalogueNavigateurs, LaFamilleChrome)

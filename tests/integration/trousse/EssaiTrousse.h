@@ -3,8 +3,18 @@
 // read, and small tree builders.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "integration/trousse/IALog_.h"
 #include "tests/base/io/OutilsFichiersTest.h"
@@ -51,6 +61,81 @@ protected:
     std::string maison;
     outils_fichiers::VariableTemporaire home, etat, config;
     std::string journal;
+};
+
+// Whether a process of this machine runs the program `programme` with the
+// argument `argument` in the home `maison` (its HOME): how the tests see a
+// browser start the pairing program for the connector of their home, and
+// only theirs.
+inline bool ProcessusLance(const std::string& programme, const std::string& argument, const std::string& maison)
+{
+    std::error_code ec;
+    for (const auto& entree : fs::directory_iterator("/proc", ec)) {
+        const std::string nom = entree.path().filename().string();
+        if (nom.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string ligne = outils_fichiers::LisFichier(entree.path() / "cmdline");
+        std::vector<std::string> arguments;
+        for (size_t debut = 0; debut < ligne.size();) {
+            const size_t fin = ligne.find('\0', debut);
+            arguments.push_back(ligne.substr(debut, fin - debut));
+            debut = fin == std::string::npos ? ligne.size() : fin + 1;
+        }
+        if (arguments.empty() || arguments[0] != programme) continue;
+        bool avecArgument = false;
+        for (const auto& a : arguments) avecArgument = avecArgument || a == argument;
+        const std::string environnement = outils_fichiers::LisFichier(entree.path() / "environ");
+        const std::string home = std::string("HOME=") + maison;
+        bool avecMaison = false;
+        for (size_t debut = 0; debut < environnement.size();) {
+            const size_t fin = environnement.find('\0', debut);
+            avecMaison = avecMaison || environnement.compare(debut, fin - debut, home) == 0;
+            debut = fin == std::string::npos ? environnement.size() : fin + 1;
+        }
+        if (avecArgument && avecMaison) return true;
+    }
+    return false;
+}
+
+// Waits until `condition` holds, or `secondes` passed; whether it held.
+inline bool Attends(const std::function<bool()>& condition, int secondes)
+{
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(secondes);
+    while (std::chrono::steady_clock::now() < fin) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    return condition();
+}
+
+// A program started with these arguments, its output and errors appended
+// to `sortie`; stopped (SIGTERM, then waited for) when it goes.
+class ProgrammeLance {
+public:
+    ProgrammeLance(std::vector<std::string> arguments, const std::string& sortie)
+    {
+        std::vector<char*> argv;
+        for (auto& a : arguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, sortie.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        if (::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~ProgrammeLance()
+    {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        int statut = 0;
+        ::waitpid(pid_, &statut, 0);
+    }
+    ProgrammeLance(const ProgrammeLance&) = delete;
+    ProgrammeLance& operator=(const ProgrammeLance&) = delete;
+    bool EstLance() const { return pid_ > 0; }
+
+private:
+    pid_t pid_ = 0;
 };
 
 }  // namespace essai_integration

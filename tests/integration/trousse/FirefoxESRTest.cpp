@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -237,6 +238,69 @@ TEST_F(FirefoxESRReel, LeNavigateurTrouveLeConnecteurDuProfil)
     EXPECT_FALSE(fs::exists(maison + "/.mozilla/native-messaging-hosts/fr.elvorin.pair.firefox.json"));
     const std::string apres = Demarre(profils[0], [&](const std::string& t) { return !avecConnecteur(t); });
     EXPECT_FALSE(avecConnecteur(apres)) << apres.substr(0, 2000);
+#endif
+}
+
+// The same browser with the connector enabled: the build's package and
+// native-messaging manifest installed, the add-on enabled as the user would
+// after the prompt (the test's own line in «user.js» lets the browser enable
+// the add-ons of the profile at once), then the background of the headless
+// browser starts the pairing program, which accepts its caller and keeps
+// serving; after removal, a new start starts it no more.
+TEST_F(FirefoxESRReel, LeConnecteurActiveLanceLeProgramme)
+{
+#ifndef ELVORIN_FIREFOX_ESR
+    GTEST_FAIL() << "firefox-esr is not installed (scripts/test installs it)";
+#else
+    plat::MetsDossierDonneesInstallees(ELVORIN_DONNEES_CONSTRUCTION);
+    fs::remove_all(Chemin("config/mozilla"));
+    outils_fichiers::VariableTemporaire configuration("XDG_CONFIG_HOME", nullptr);
+    const std::string commande = std::string(ELVORIN_FIREFOX_ESR) + " --headless -CreateProfile essai >/dev/null 2>&1";
+    ASSERT_EQ(std::system(commande.c_str()), 0);
+    const IAIntegration ff = IntegrationFirefoxESR::Integration();
+    ASSERT_TRUE(Script(ff, true)) << Journal();
+    const auto profils = integ::ProfilsMozilla::Dossiers(ff.Variables().Cherche("PROFILS_MOZILLA")->DonneChaine());
+    ASSERT_EQ(profils.size(), 1u);
+    const std::string activation = "user_pref(\"extensions.autoDisableScopes\", 0);\n";
+    {
+        std::ofstream userjs(profils[0] + "/user.js", std::ios::app);
+        userjs << activation;
+    }
+    const auto lancee = [&] {
+        return essai_integration::ProcessusLance(ELVORIN_PAIR_FIREFOX, "connecteur@elvorin.fr", maison);
+    };
+    {
+        essai_integration::ProgrammeLance navigateur(
+            {ELVORIN_FIREFOX_ESR, "--headless", "-no-remote", "-profile", profils[0], "about:blank"},
+            Chemin("firefox.log"));
+        ASSERT_TRUE(navigateur.EstLance());
+        EXPECT_TRUE(essai_integration::Attends(lancee, 120))
+            << outils_fichiers::LisFichier(Chemin("firefox.log")).substr(0, 4000);
+        // It accepted its caller: a refused caller ends the program at once.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        EXPECT_TRUE(lancee());
+    }
+    EXPECT_TRUE(essai_integration::Attends([&] { return !lancee(); }, 30));
+
+    ASSERT_TRUE(Script(ff, false)) << Journal();
+    EXPECT_FALSE(fs::exists(profils[0] + "/extensions/connecteur@elvorin.fr.xpi"));
+    EXPECT_FALSE(fs::exists(maison + "/.mozilla/native-messaging-hosts/fr.elvorin.pair.firefox.json"));
+    // Only the test's own line is left.
+    EXPECT_EQ(outils_fichiers::LisFichier(profils[0] + "/user.js"), activation);
+    const std::string base = profils[0] + "/extensions.json";
+    {
+        essai_integration::ProgrammeLance navigateur(
+            {ELVORIN_FIREFOX_ESR, "--headless", "-no-remote", "-profile", profils[0], "about:blank"},
+            Chemin("firefox.log"));
+        EXPECT_TRUE(essai_integration::Attends(
+            [&] {
+                const std::string texte = outils_fichiers::LisFichier(base);
+                return !texte.empty() && texte.find("connecteur@elvorin.fr") == std::string::npos;
+            },
+            90));
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        EXPECT_FALSE(lancee());
+    }
 #endif
 }
 
