@@ -32,6 +32,7 @@ void TraceChemin(cairo_t* cr, const Chemin& chemin)
             case SegmentChemin::Deplace: cairo_move_to(cr, s.x, s.y); break;
             case SegmentChemin::Ligne: cairo_line_to(cr, s.x, s.y); break;
             case SegmentChemin::Ferme: cairo_close_path(cr); break;
+            case SegmentChemin::Cubique: cairo_curve_to(cr, s.cx, s.cy, s.cx2, s.cy2, s.x, s.y); break;
             case SegmentChemin::Quadratique: {
                 // Raised to the cubic cairo draws, from the current point.
                 double x0 = s.x, y0 = s.y;
