@@ -99,23 +99,47 @@ void BM_ConstruitDonnees(benchmark::State& etat)
 }
 BENCHMARK(BM_ConstruitDonnees)->Unit(benchmark::kMillisecond);
 
-void BM_FiletsIllustrations(benchmark::State& etat)
+// A plate of ten sub-images of fifteen labels. Drawn, each label also has
+// its term, its point and a side, its sub-image a box, the plate an
+// 800 x 530 JPEG.
+panorel::essai::EcrivainPanorel Planche150(const panorel::IdEcran& ecran, bool dessinee)
 {
-    panorel::essai::DossierPanorel dossier;
     panorel::essai::EcrivainPanorel jeu;
-    const panorel::IdEcran ecran(1, 0);
     panorel::SousImages sous;
     for (uint32_t s = 0; s < 10; ++s) {
         std::vector<uint32_t> etiquettes;
+        if (dessinee) {
+            panorel::InfoIllus boite;
+            boite.monRectangle.monX1 = 0.1 * s;
+            boite.monRectangle.monY1 = 0.1;
+            boite.monRectangle.monX2 = 0.1 * s + 0.1;
+            boite.monRectangle.monY2 = 0.9;
+            jeu.boites[100 + s] = boite;
+        }
         for (uint32_t k = 0; k < 15; ++k) {
             const uint32_t n = 1 + s * 15 + k;
             etiquettes.push_back(n);
-            jeu.AjouteEtiquette(n, "Définition.", 0.1 * k, 0.2);
+            if (!dessinee) {
+                jeu.AjouteEtiquette(n, "Définition.", 0.1 * k, 0.2);
+                continue;
+            }
+            jeu.AjouteTerme(n, "étiquette " + std::to_string(n), 0, ecran);
+            jeu.AjouteEtiquette(n, "Définition de l'étiquette.", 0.9, 0.06 * k, k % 2 ? 1 : 3);
+            jeu.points[n] = panorel::Coordonnee(0.5, 0.06 * k + 0.02);
         }
         sous.push_back(panorel::essai::Sous(100 + s, etiquettes));
     }
     jeu.AjouteVignette(ecran, 1, sous, {});
-    jeu.ecrans.push_back({ecran, {panorel::Ecran(), {}}});
+    jeu.ecrans.push_back(
+        {ecran, {panorel::Ecran(), dessinee ? panorel::essai::DessineJPEG(800, 530, 200, 150, 90) : Octets()}});
+    return jeu;
+}
+
+void BM_FiletsIllustrations(benchmark::State& etat)
+{
+    panorel::essai::DossierPanorel dossier;
+    const panorel::IdEcran ecran(1, 0);
+    const panorel::essai::EcrivainPanorel jeu = Planche150(ecran, false);
     dossier.EcrisBase(jeu.Base());
     dossier.EcrisModule(jeu.Module());
     panorel::DonneesPanorelFormatElvorin d(dossier.Sources());
@@ -125,31 +149,9 @@ BENCHMARK(BM_FiletsIllustrations)->Unit(benchmark::kMicrosecond);
 
 void BM_DessinePlanche(benchmark::State& etat)
 {
-    // Ten sub-images of fifteen labels, each with its point, its term and
-    // its definition, over an 800 x 530 JPEG plate.
     panorel::essai::DossierPanorel dossier;
-    panorel::essai::EcrivainPanorel jeu;
     const panorel::IdEcran ecran(1, 0);
-    panorel::SousImages sous;
-    for (uint32_t s = 0; s < 10; ++s) {
-        std::vector<uint32_t> etiquettes;
-        panorel::InfoIllus boite;
-        boite.monRectangle.monX1 = 0.1 * s;
-        boite.monRectangle.monY1 = 0.1;
-        boite.monRectangle.monX2 = 0.1 * s + 0.1;
-        boite.monRectangle.monY2 = 0.9;
-        jeu.boites[100 + s] = boite;
-        for (uint32_t k = 0; k < 15; ++k) {
-            const uint32_t n = 1 + s * 15 + k;
-            etiquettes.push_back(n);
-            jeu.AjouteTerme(n, "étiquette " + std::to_string(n), 0, ecran);
-            jeu.AjouteEtiquette(n, "Définition de l'étiquette.", 0.9, 0.06 * k, k % 2 ? 1 : 3);
-            jeu.points[n] = panorel::Coordonnee(0.5, 0.06 * k + 0.02);
-        }
-        sous.push_back(panorel::essai::Sous(100 + s, etiquettes));
-    }
-    jeu.AjouteVignette(ecran, 1, sous, {});
-    jeu.ecrans.push_back({ecran, {panorel::Ecran(), panorel::essai::DessineJPEG(800, 530, 200, 150, 90)}});
+    const panorel::essai::EcrivainPanorel jeu = Planche150(ecran, true);
     dossier.EcrisBase(jeu.Base());
     dossier.EcrisModule(jeu.Module());
     const panorel::SourcesPanorel sources = dossier.Sources();

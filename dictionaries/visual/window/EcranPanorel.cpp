@@ -253,26 +253,31 @@ Couleur EcranPanorel::CouleurTrait(std::uint32_t etiquette) const
     return monEtiquetteSelectionnee != 0 ? Couleur{1, 0, 0, 0.5} : kRouge;
 }
 
-void EcranPanorel::drawPoint(ContexteDessin& c, const panorel::CoordonneeEtiquette& point, const Rect& boite)
+namespace {
+
+// A red disc of 5 points on an item's point; answers its rectangle.
+Rect DessineMarque(ContexteDessin& c, const panorel::Coordonnee& item, const Rect& boite)
 {
-    const Point centre = DansBoite(point, boite);
+    const Point centre = DansBoite(item, boite);
     const Rect marque{centre.x - 2.5, centre.y - 2.5, 5, 5};
     const Chemin disque = Chemin::RectangleArrondi(marque, 2.5);
     c.Remplis(disque, kRouge);
     c.Trace(disque, kRouge);
-    mesToolTips.push_back({point.monIdEtiquette, marque});
+    return marque;
+}
+
+}  // namespace
+
+void EcranPanorel::drawPoint(ContexteDessin& c, const panorel::CoordonneeEtiquette& point, const Rect& boite)
+{
+    mesToolTips.push_back({point.monIdEtiquette, DessineMarque(c, point, boite)});
     panorel::AccesDonneesPanorel* d = Donnees();
     if (d != nullptr && d->ACrochetSpecial(point.monIdEtiquette)) drawCrochetSpecial(c, point.monIdEtiquette);
 }
 
 void EcranPanorel::drawLien(ContexteDessin& c, const panorel::LienEtiquette& lien, const Rect& boite)
 {
-    const Point centre = DansBoite(lien, boite);
-    const Rect marque{centre.x - 2.5, centre.y - 2.5, 5, 5};
-    const Chemin disque = Chemin::RectangleArrondi(marque, 2.5);
-    c.Remplis(disque, kRouge);
-    c.Trace(disque, kRouge);
-    mesToolTips.push_back({lien.monIdEtiquette, marque});
+    mesToolTips.push_back({lien.monIdEtiquette, DessineMarque(c, lien, boite)});
 }
 
 Point EcranPanorel::drawCrochet(ContexteDessin& c, const panorel::CrochetEtiquette& crochet, const Rect& boite)
@@ -523,34 +528,28 @@ void EcranPanorel::drawPointsInRect(ContexteDessin& c, const Rect& image)
     Rect boitePoint, boiteCrochet;
     panorel::CrochetEtiquette crochetChoisi;
     panorel::FiletIllustration placeeChoisie;
-    for (const auto& [sousImage, points] : d->DonnePoints(monIdEcran)) {
-        const Rect boite = BoiteSousImage(sousImage, image);
-        for (const panorel::CoordonneeEtiquette& p : points) {
-            if (choisie != 0 && p.monIdEtiquette == choisie) {
-                aPoint = true;
-                point = p;
-                boitePoint = boite;
-                continue;
+    // Points, then links, the same way; a selected one of either is
+    // remembered in the same place.
+    auto marques = [&](const auto& liste, auto dessine) {
+        for (const auto& [sousImage, items] : liste) {
+            const Rect boite = BoiteSousImage(sousImage, image);
+            for (const auto& item : items) {
+                if (choisie != 0 && item.monIdEtiquette == choisie) {
+                    aPoint = true;
+                    point = item;
+                    boitePoint = boite;
+                    continue;
+                }
+                if (maSourisSurPoint != 0 && item.monIdEtiquette == maSourisSurPoint)
+                    drawFiletPoint(c, item, item.monIdEtiquette, d->DonnePositionEtiquette(item.monIdEtiquette), boite);
+                dessine(item, boite);
             }
-            if (maSourisSurPoint != 0 && p.monIdEtiquette == maSourisSurPoint)
-                drawFiletPoint(c, p, p.monIdEtiquette, d->DonnePositionEtiquette(p.monIdEtiquette), boite);
-            drawPoint(c, p, boite);
         }
-    }
-    for (const auto& [sousImage, liens] : d->DonneLiens(monIdEcran)) {
-        const Rect boite = BoiteSousImage(sousImage, image);
-        for (const panorel::LienEtiquette& l : liens) {
-            if (choisie != 0 && l.monIdEtiquette == choisie) {
-                aPoint = true;
-                point = l;
-                boitePoint = boite;
-                continue;
-            }
-            if (maSourisSurPoint != 0 && l.monIdEtiquette == maSourisSurPoint)
-                drawFiletPoint(c, l, l.monIdEtiquette, d->DonnePositionEtiquette(l.monIdEtiquette), boite);
-            drawLien(c, l, boite);
-        }
-    }
+    };
+    marques(d->DonnePoints(monIdEcran),
+            [&](const panorel::CoordonneeEtiquette& p, const Rect& boite) { drawPoint(c, p, boite); });
+    marques(d->DonneLiens(monIdEcran),
+            [&](const panorel::LienEtiquette& l, const Rect& boite) { drawLien(c, l, boite); });
     for (const auto& [sousImage, crochets] : d->DonneCrochets(monIdEcran)) {
         const Rect boite = BoiteSousImage(sousImage, image);
         for (const panorel::CrochetEtiquette& k : crochets) {

@@ -334,6 +334,41 @@ TEST_F(EcranPanorelTest, EnModePointsLeSurvolDUneMarqueMontreSonEtiquette)
     EXPECT_EQ(Compte(c, ElementAffichage::Texte), 0);
 }
 
+TEST_F(EcranPanorelTest, DeuxClicsRapidesSurLeHautParleurNeJouentQuUneFois)
+{
+    const std::string wav = dossier.Donnees() + "/prononciation.wav";
+    ::setenv("ELVORIN_SORTIE_AUDIO", ("wav:" + wav).c_str(), 1);
+    EcranPanorel vue(Rect{0, 0, 800, 540});
+    vue.afficherEcran(kPlancheChat, 7);
+    EXPECT_EQ(vue.BoutonHautParleur().Tag(), 7);
+    EXPECT_FALSE(vue.BoutonHautParleur().EstCachee());
+    const double t = 1000;
+    vue.prononcerEtiquette(t);
+    ASSERT_TRUE(std::filesystem::exists(wav));
+    EXPECT_GT(std::filesystem::file_size(wav), 44u) << "the tone's samples after the header";
+    std::filesystem::remove(wav);
+    // Clicked while the first sound played: its time is before the end.
+    vue.prononcerEtiquette(t + 0.01);
+    EXPECT_FALSE(std::filesystem::exists(wav));
+    vue.prononcerEtiquette(t + 100);
+    EXPECT_TRUE(std::filesystem::exists(wav));
+    ::unsetenv("ELVORIN_SORTIE_AUDIO");
+}
+
+TEST_F(EcranPanorelTest, SansLeModuleLaPlancheMontreeEstCelleDeLEtiquetteIncitative)
+{
+    std::filesystem::remove(dossier.Module() + "/ModulePanorel.psi");
+    panorel::LibereDonneesPanorel();
+    ASSERT_NE(DonneDonneesPanorel(), nullptr);
+    ASSERT_FALSE(DonneDonneesPanorel()->ModuleEstDisponible());
+    EcranPanorel vue(Rect{0, 0, 800, 540});
+    vue.afficherEcran(kPlancheChat, 7);
+    const panorel::IdEcran attendu(DonneDonneesPanorel()->DonneNoEcran(635),
+                                   static_cast<int32_t>(DonneDonneesPanorel()->DonneNoSousEcran(635)));
+    EXPECT_EQ(vue.ecranAffichay(), attendu);
+    EXPECT_FALSE(vue.ecranAffichay() == kPlancheChat);
+}
+
 // The three pictures of the plate of «chat», compared with the kept ones.
 void CompareAvecAttendu(const std::string& svg, const std::string& nom)
 {
