@@ -17,10 +17,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "dictionaries/DonneesPanorel.h"
 #include "tests/dictionaries/visual/EcrivainPanorel.h"
 #include "tests/dictionaries/visual/JeuPanorel.h"
 #include "tests/dictionaries/visual/TonOgg.h"
@@ -165,5 +167,34 @@ inline EcrivainPanorel JeuSynthetique(const std::function<std::vector<uint32_t>(
         for (uint32_t lexie : lexies(mot)) e.index[lexie].push_back(e.termes[terme].first.monTypIllus);
     return e;
 }
+
+// The set written into a folder of its own (without a word index) and
+// made the process's visual-dictionary data, until the object goes.
+class DonneesSynthetiquesInstallees {
+public:
+    // `change` may alter the set before it is written.
+    explicit DonneesSynthetiquesInstallees(const std::function<void(EcrivainPanorel&)>& change = {})
+    {
+        EcrivainPanorel e = JeuSynthetique([](const char*) { return std::vector<uint32_t>{}; });
+        if (change) change(e);
+        monDossier.EcrisBase(e.Base());
+        monDossier.EcrisModule(e.Module());
+        const SourcesPanorel sources = monDossier.Sources();
+        InstalleFabriqueDonneesPanorel([sources] { return std::make_unique<DonneesPanorelFormatElvorin>(sources); });
+        LibereDonneesPanorel();
+    }
+    ~DonneesSynthetiquesInstallees()
+    {
+        InstalleFabriqueDonneesPanorel({});
+        LibereDonneesPanorel();
+    }
+    DonneesSynthetiquesInstallees(const DonneesSynthetiquesInstallees&) = delete;
+    DonneesSynthetiquesInstallees& operator=(const DonneesSynthetiquesInstallees&) = delete;
+
+    const DossierPanorel& Dossier() const { return monDossier; }
+
+private:
+    DossierPanorel monDossier;
+};
 
 }  // namespace panorel::essai

@@ -33,24 +33,6 @@ const panorel::IdEcran kPlancheChat(1, 0);
 
 class EcranPanorelTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        auto e = panorel::essai::JeuSynthetique([](const char*) { return std::vector<uint32_t>{}; });
-        // «oreille» without a definition.
-        e.etiquettes[9].second.first.clear();
-        dossier.EcrisBase(e.Base());
-        dossier.EcrisModule(e.Module());
-        const panorel::SourcesPanorel sources = dossier.Sources();
-        panorel::InstalleFabriqueDonneesPanorel(
-            [sources] { return std::make_unique<panorel::DonneesPanorelFormatElvorin>(sources); });
-        panorel::LibereDonneesPanorel();
-    }
-    void TearDown() override
-    {
-        panorel::InstalleFabriqueDonneesPanorel({});
-        panorel::LibereDonneesPanorel();
-    }
-
     static int Compte(const ContexteDessin& c, ElementAffichage::Genre genre)
     {
         int n = 0;
@@ -58,7 +40,10 @@ protected:
         return n;
     }
 
-    panorel::essai::DossierPanorel dossier;
+    // «oreille» without a definition.
+    panorel::essai::DonneesSynthetiquesInstallees donnees{
+        [](panorel::essai::EcrivainPanorel& e) { e.etiquettes[9].second.first.clear(); }};
+    const panorel::essai::DossierPanorel& dossier = donnees.Dossier();
 };
 
 TEST_F(EcranPanorelTest, SansPlancheNiImageRienNEstDessine)

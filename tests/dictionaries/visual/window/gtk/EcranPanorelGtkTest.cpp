@@ -24,23 +24,8 @@ using plat::ui::Rect;
 
 class EcranPanorelGtk : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(essai_ecran::InstalleBackEnd()) << "no display";
-        const auto e = panorel::essai::JeuSynthetique([](const char*) { return std::vector<uint32_t>{}; });
-        dossier.EcrisBase(e.Base());
-        dossier.EcrisModule(e.Module());
-        const panorel::SourcesPanorel sources = dossier.Sources();
-        panorel::InstalleFabriqueDonneesPanorel(
-            [sources] { return std::make_unique<panorel::DonneesPanorelFormatElvorin>(sources); });
-        panorel::LibereDonneesPanorel();
-    }
-    void TearDown() override
-    {
-        panorel::InstalleFabriqueDonneesPanorel({});
-        panorel::LibereDonneesPanorel();
-    }
-    panorel::essai::DossierPanorel dossier;
+    void SetUp() override { ASSERT_TRUE(essai_ecran::InstalleBackEnd()) << "no display"; }
+    panorel::essai::DonneesSynthetiquesInstallees donnees;
 };
 
 TEST_F(EcranPanorelGtk, UnClicSurUneEtiquetteDessineSaBulle)
