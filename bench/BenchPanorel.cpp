@@ -3,7 +3,9 @@
 // at most 3 ms) beside OpenSSL's EVP_DecryptUpdate of the same bytes with
 // the key already made (goal: at most 1.2 times, the derivation's cost);
 // building the data object over a written set (goal: at most 10 ms); the
-// leader lines of a plate of 150 labels (goal: at most 1 ms); decoding a
+// leader lines of a plate of 150 labels (goal: at most 1 ms); the plate
+// view drawing a plate of 150 labels in labelled mode into the recording
+// context (goal: at most 3 ms); decoding a
 // 3 s mono pronunciation through the player's memory callbacks and its
 // render callback (goal: at most 10 ms) beside libvorbisfile's ov_fopen and
 // ov_read_float of the same stream from a file (goal: at most 1.1 times).
@@ -15,11 +17,15 @@
 #include <memory>
 #include <sstream>
 
+#include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/visual/ChiffrePanorel.h"
 #include "dictionaries/visual/DonneesPanorelFormatElvorin.h"
 #include "dictionaries/visual/LecteurOggMac.h"
+#include "dictionaries/visual/window/EcranPanorel.h"
+#include "platform/ui/ContexteDessin.h"
 #include "tests/dictionaries/visual/EcrivainPanorel.h"
 #include "tests/dictionaries/visual/JeuPanorel.h"
+#include "tests/dictionaries/visual/JeuSynthetique.h"
 #include "tests/dictionaries/visual/TonOgg.h"
 
 namespace {
@@ -93,29 +99,79 @@ void BM_ConstruitDonnees(benchmark::State& etat)
 }
 BENCHMARK(BM_ConstruitDonnees)->Unit(benchmark::kMillisecond);
 
-void BM_FiletsIllustrations(benchmark::State& etat)
+// A plate of ten sub-images of fifteen labels. Drawn, each label also has
+// its term, its point and a side, its sub-image a box, the plate an
+// 800 x 530 JPEG.
+panorel::essai::EcrivainPanorel Planche150(const panorel::IdEcran& ecran, bool dessinee)
 {
-    panorel::essai::DossierPanorel dossier;
     panorel::essai::EcrivainPanorel jeu;
-    const panorel::IdEcran ecran(1, 0);
     panorel::SousImages sous;
     for (uint32_t s = 0; s < 10; ++s) {
         std::vector<uint32_t> etiquettes;
+        if (dessinee) {
+            panorel::InfoIllus boite;
+            boite.monRectangle.monX1 = 0.1 * s;
+            boite.monRectangle.monY1 = 0.1;
+            boite.monRectangle.monX2 = 0.1 * s + 0.1;
+            boite.monRectangle.monY2 = 0.9;
+            jeu.boites[100 + s] = boite;
+        }
         for (uint32_t k = 0; k < 15; ++k) {
             const uint32_t n = 1 + s * 15 + k;
             etiquettes.push_back(n);
-            jeu.AjouteEtiquette(n, "Définition.", 0.1 * k, 0.2);
+            if (!dessinee) {
+                jeu.AjouteEtiquette(n, "Définition.", 0.1 * k, 0.2);
+                continue;
+            }
+            jeu.AjouteTerme(n, "étiquette " + std::to_string(n), 0, ecran);
+            jeu.AjouteEtiquette(n, "Définition de l'étiquette.", 0.9, 0.06 * k, k % 2 ? 1 : 3);
+            jeu.points[n] = panorel::Coordonnee(0.5, 0.06 * k + 0.02);
         }
         sous.push_back(panorel::essai::Sous(100 + s, etiquettes));
     }
     jeu.AjouteVignette(ecran, 1, sous, {});
-    jeu.ecrans.push_back({ecran, {panorel::Ecran(), {}}});
+    jeu.ecrans.push_back(
+        {ecran, {panorel::Ecran(), dessinee ? panorel::essai::DessineJPEG(800, 530, 200, 150, 90) : Octets()}});
+    return jeu;
+}
+
+void BM_FiletsIllustrations(benchmark::State& etat)
+{
+    panorel::essai::DossierPanorel dossier;
+    const panorel::IdEcran ecran(1, 0);
+    const panorel::essai::EcrivainPanorel jeu = Planche150(ecran, false);
     dossier.EcrisBase(jeu.Base());
     dossier.EcrisModule(jeu.Module());
     panorel::DonneesPanorelFormatElvorin d(dossier.Sources());
     for (auto _ : etat) benchmark::DoNotOptimize(d.DonneFiletsIllustrations(ecran).size());
 }
 BENCHMARK(BM_FiletsIllustrations)->Unit(benchmark::kMicrosecond);
+
+void BM_DessinePlanche(benchmark::State& etat)
+{
+    panorel::essai::DossierPanorel dossier;
+    const panorel::IdEcran ecran(1, 0);
+    const panorel::essai::EcrivainPanorel jeu = Planche150(ecran, true);
+    dossier.EcrisBase(jeu.Base());
+    dossier.EcrisModule(jeu.Module());
+    const panorel::SourcesPanorel sources = dossier.Sources();
+    panorel::InstalleFabriqueDonneesPanorel(
+        [sources] { return std::make_unique<panorel::DonneesPanorelFormatElvorin>(sources); });
+    panorel::LibereDonneesPanorel();
+    EcranPanorel vue(plat::ui::Rect{0, 0, 800, 540});
+    vue.afficherEcran(ecran, 0);
+    plat::ui::ContexteDessin c;
+    vue.DessineTout(c);
+    if (vue.ToolTips().size() < 150) etat.SkipWithError("the plate's labels are not drawn");
+    for (auto _ : etat) {
+        c.Vide();
+        vue.DessineTout(c);
+        benchmark::DoNotOptimize(c.Liste().size());
+    }
+    panorel::InstalleFabriqueDonneesPanorel({});
+    panorel::LibereDonneesPanorel();
+}
+BENCHMARK(BM_DessinePlanche)->Unit(benchmark::kMillisecond);
 
 const Octets& Prononciation3s()
 {

@@ -51,6 +51,9 @@ std::string CheminSVG(const Chemin& chemin)
             case SegmentChemin::Ligne: d += "L" + N(s.x) + " " + N(s.y); break;
             case SegmentChemin::Ferme: d += "Z"; break;
             case SegmentChemin::Quadratique: d += "Q" + N(s.cx) + " " + N(s.cy) + " " + N(s.x) + " " + N(s.y); break;
+            case SegmentChemin::Cubique:
+                d += "C" + N(s.cx) + " " + N(s.cy) + " " + N(s.cx2) + " " + N(s.cy2) + " " + N(s.x) + " " + N(s.y);
+                break;
             case SegmentChemin::Arc: {
                 double a0 = s.angleDebut * kPi / 180, a1 = s.angleFin * kPi / 180;
                 double x0 = s.x + s.rayon * std::cos(a0), y0 = s.y + s.rayon * std::sin(a0);
@@ -99,6 +102,17 @@ Chemin& Chemin::ArcHoraire(Point c, double rayon, double a0, double a1)
 {
     if (a1 > a0) a1 -= std::ceil((a1 - a0) / 360) * 360;
     return Arc(c, rayon, a0, a1);
+}
+
+Chemin& Chemin::CourbeCubiqueVers(Point controle1, Point controle2, Point fin)
+{
+    SegmentChemin s{SegmentChemin::Cubique, fin.x, fin.y};
+    s.cx = controle1.x;
+    s.cy = controle1.y;
+    s.cx2 = controle2.x;
+    s.cy2 = controle2.y;
+    segments_.push_back(s);
+    return *this;
 }
 
 Chemin& Chemin::CourbeVers(Point controle, Point fin)

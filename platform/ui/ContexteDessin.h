@@ -14,15 +14,16 @@ namespace plat::ui {
 
 // One segment of a path.
 struct SegmentChemin {
-    enum Genre { Deplace, Ligne, Arc, Ferme, Quadratique };
+    enum Genre { Deplace, Ligne, Arc, Ferme, Quadratique, Cubique };
     SegmentChemin(Genre g, double px = 0, double py = 0, double r = 0, double a0 = 0, double a1 = 0)
         : genre(g), x(px), y(py), rayon(r), angleDebut(a0), angleFin(a1)
     {}
     Genre genre;
-    double x = 0, y = 0;                  // end point (Deplace, Ligne, Quadratique) or centre (Arc)
+    double x = 0, y = 0;                  // end point (Deplace, Ligne, the curves) or centre (Arc)
     double rayon = 0;                     // Arc
     double angleDebut = 0, angleFin = 0;  // Arc, in degrees
-    double cx = 0, cy = 0;                // Quadratique: the control point
+    double cx = 0, cy = 0;                // the curves: the (first) control point
+    double cx2 = 0, cy2 = 0;              // Cubique: the second control point
 };
 
 class Chemin {
@@ -34,6 +35,8 @@ public:
     Chemin& Arc(Point c, double rayon, double a0, double a1);
     // A quadratic Bézier curve from the current point to `fin`.
     Chemin& CourbeVers(Point controle, Point fin);
+    // A cubic Bézier curve from the current point to `fin`.
+    Chemin& CourbeCubiqueVers(Point controle1, Point controle2, Point fin);
     // A clockwise arc from a0 to a1 (a1 is taken down by whole turns until
     // it is at most a0: 0 to 270 clockwise is recorded as 0 to -90).
     Chemin& ArcHoraire(Point c, double rayon, double a0, double a1);

@@ -343,6 +343,10 @@ bool Fenetre::SourisEnfoncee(Point p, int nbClics, unsigned modificateurs)
 
 void Fenetre::SourisDeplacee(Point p)
 {
+    if (Vue* sous = contenu_->TestePoint(p)) {
+        const Rect r = sous->VersFenetre(Rect{});
+        sous->SourisDeplacee(Point{p.x - r.x, p.y - r.y});
+    }
     std::string curseur;
     for (Vue* v = contenu_->TestePoint(p); v != nullptr && curseur.empty(); v = v->SuperVue()) {
         const Rect r = v->VersFenetre(Rect{});

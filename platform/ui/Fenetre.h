@@ -143,9 +143,9 @@ public:
     };
     // Null outside the handing of a press or a release.
     const EvenementClic* EvenementCourant() const { return evenementEnCours_ ? &evenementCourant_ : nullptr; }
-    // The pointer moved to a point of the content: the window's cursor
-    // becomes the one the view under it asks for, or the first of its
-    // superviews that asks for one (the arrow when none does).
+    // The pointer moved to a point of the content: the view under it is
+    // told (Vue::SourisDeplacee), then the window's cursor becomes the one the view under it asks for, or the first of
+    // its superviews that asks for one (the arrow when none does).
     void SourisDeplacee(Point p);
     const std::string& Curseur() const { return curseur_; }
     // A key: Return and Escape press the control of that key equivalent; an

@@ -10,15 +10,18 @@
 #include <vector>
 
 #include "platform/sys/Journal.h"
+#include "platform/ui/DecodeurJPEG.h"
 
 namespace plat::ui {
 
 namespace {
 
-// An image known by name: its size, and its file when it has one.
+// An image known by name: its size, and its file or its bytes when it has
+// them.
 struct ImageConnue {
     plat::ui::Taille taille;
     std::string fichier;
+    std::shared_ptr<const std::string> octets;
 };
 
 std::mutex gMutexImages;
@@ -34,6 +37,18 @@ constexpr size_t kDebutSVG = 64 * 1024;
 uint32_t LisGrosBout(const unsigned char* p)
 {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// The size of a PNG's header (signature, then the IHDR chunk); zero for
+// other bytes.
+plat::ui::Taille TailleEntetePNG(std::string_view octets)
+{
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (octets.size() < 24 || std::memcmp(octets.data(), kSignature, 8) != 0 ||
+        std::memcmp(octets.data() + 12, "IHDR", 4) != 0)
+        return {};
+    const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
+    return {static_cast<double>(LisGrosBout(p + 16)), static_cast<double>(LisGrosBout(p + 20))};
 }
 
 bool FinitPar(const std::string& s, const char* fin)
@@ -128,7 +143,7 @@ bool Trouve(const std::string& nom, ImageConnue& image)
     for (const auto& d : dossiers) {
         std::string chemin = FichierDansDossier(d, nom);
         if (chemin.empty()) continue;
-        image = ImageConnue{Images::TailleFichier(chemin), std::move(chemin)};
+        image = ImageConnue{Images::TailleFichier(chemin), std::move(chemin), nullptr};
         std::lock_guard l(gMutexImages);
         gImages[nom] = image;
         return true;
@@ -149,7 +164,10 @@ void Images::Enregistre(const std::string& nom, plat::ui::Taille taille)
     std::lock_guard l(gMutexImages);
     ImageConnue& image = gImages[nom];
     // The same size again keeps the file the name was found with.
-    if (image.taille.largeur != taille.largeur || image.taille.hauteur != taille.hauteur) image.fichier.clear();
+    if (image.taille.largeur != taille.largeur || image.taille.hauteur != taille.hauteur) {
+        image.fichier.clear();
+        image.octets.reset();
+    }
     image.taille = taille;
 }
 
@@ -158,8 +176,32 @@ bool Images::EnregistreFichier(const std::string& nom, const std::string& chemin
     const plat::ui::Taille taille = TailleFichier(chemin);
     if (taille.largeur <= 0) return false;
     std::lock_guard l(gMutexImages);
-    gImages[nom] = ImageConnue{taille, chemin};
+    gImages[nom] = ImageConnue{taille, chemin, nullptr};
     return true;
+}
+
+bool Images::EnregistreOctets(const std::string& nom, std::string octets)
+{
+    const plat::ui::Taille taille = TailleOctets(octets);
+    std::lock_guard l(gMutexImages);
+    if (taille.largeur <= 0 || taille.hauteur <= 0 || taille.largeur > kCoteMax || taille.hauteur > kCoteMax) {
+        gImages.erase(nom);
+        return false;
+    }
+    gImages[nom] = ImageConnue{taille, {}, std::make_shared<const std::string>(std::move(octets))};
+    return true;
+}
+
+std::shared_ptr<const std::string> Images::Octets(const std::string& nom)
+{
+    ImageConnue image;
+    return Trouve(nom, image) ? image.octets : nullptr;
+}
+
+plat::ui::Taille Images::TailleOctets(std::string_view octets)
+{
+    const plat::ui::Taille png = TailleEntetePNG(octets);
+    return png.largeur > 0 ? png : DecodeurJPEG::TailleDe(octets);
 }
 
 void Images::Oublie()
@@ -174,14 +216,10 @@ plat::ui::Taille Images::TaillePNG(const std::string& chemin)
 {
     FILE* f = std::fopen(chemin.c_str(), "rb");
     if (f == nullptr) return {};
-    unsigned char entete[24];
-    size_t lus = std::fread(entete, 1, sizeof entete, f);
+    char entete[24];
+    const size_t lus = std::fread(entete, 1, sizeof entete, f);
     std::fclose(f);
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (lus != sizeof entete || std::memcmp(entete, kSignature, 8) != 0 || std::memcmp(entete + 12, "IHDR", 4) != 0) {
-        return {};
-    }
-    return {static_cast<double>(LisGrosBout(entete + 16)), static_cast<double>(LisGrosBout(entete + 20))};
+    return TailleEntetePNG(std::string_view(entete, lus));
 }
 
 plat::ui::Taille Images::TailleTexteSVG(std::string_view texte)

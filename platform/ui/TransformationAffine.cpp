@@ -57,6 +57,9 @@ Chemin TransformationAffine::Applique(const Chemin& chemin) const
             case SegmentChemin::Ligne: sortie.LigneVers(p); break;
             case SegmentChemin::Ferme: sortie.Ferme(); break;
             case SegmentChemin::Quadratique: sortie.CourbeVers(Applique(Point{s.cx, s.cy}), p); break;
+            case SegmentChemin::Cubique:
+                sortie.CourbeCubiqueVers(Applique(Point{s.cx, s.cy}), Applique(Point{s.cx2, s.cy2}), p);
+                break;
             case SegmentChemin::Arc: {
                 double a0 = miroir ? -s.angleDebut : s.angleDebut, a1 = miroir ? -s.angleFin : s.angleFin;
                 sortie.Arc(p, s.rayon * echelle, a0 + rotation, a1 + rotation);

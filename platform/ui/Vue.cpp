@@ -157,6 +157,8 @@ void Vue::Dessine(ContexteDessin&, const Rect&) {}
 
 void Vue::DessineSurcouche(ContexteDessin&, const Rect&) {}
 
+void Vue::SourisDeplacee(Point) {}
+
 bool Vue::SourisEnfoncee(Point)
 {
     return false;

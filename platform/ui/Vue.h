@@ -79,6 +79,9 @@ public:
     // took it.
     virtual bool SourisEnfoncee(Point p);
     virtual bool SourisRelachee(Point p);
+    // The mouse moved over the view, at a point of its bounds (the deepest
+    // view under the pointer is told); nothing by default.
+    virtual void SourisDeplacee(Point p);
     // The cursor's names: the pointing hand (links and buttons), the arrow.
     static constexpr const char* kCurseurMain = "pointingHand";
     static constexpr const char* kCurseurFleche = "arrow";

@@ -12,12 +12,13 @@
 # against the SDK and tested against the suite, the window check needs the
 # suite's GTK 3 toolkit; bsdiff: the patch applier is compared with its
 # bspatch; portaudio19-dev: the visual dictionary's pronunciations play on
-# the desktop's default audio output).
+# the desktop's default audio output; libjpeg62-turbo-dev: the visual
+# dictionary's plates are JPEG images the image registry decodes).
 
 prepare_packages() {
   local packages=("$@" g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                   libicu-dev libxml2-dev libxslt1-dev xsltproc libssl-dev openssl libcurl4-openssl-dev zlib1g-dev libbz2-dev
-                  libogg-dev libvorbis-dev portaudio19-dev bsdiff libboost-dev unicode-data wfrench hunspell hunspell-fr-comprehensive hunspell-en-us
+                  libogg-dev libvorbis-dev portaudio19-dev libjpeg62-turbo-dev bsdiff libboost-dev unicode-data wfrench hunspell hunspell-fr-comprehensive hunspell-en-us
                   mythes-fr libhunspell-dev libdtl-dev vim-runtime debian-reference-fr python3-grammalecte iso-codes verbiste
                   libgtk-4-dev libwebkitgtk-6.0-dev librsvg2-common xvfb xauth dbus at-spi2-core libatspi2.0-dev libxtst-dev
                   xdg-utils locales firefox-esr chromium chromium-driver

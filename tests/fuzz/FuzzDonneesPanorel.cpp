@@ -1,11 +1,17 @@
 // The visual dictionary's data files: the input is, in turn, the base file,
 // the module file, the teaser file and the override table. Any bytes must
 // give a data object that answers every question, never a read outside a
-// buffer nor an allocation the input does not hold.
+// buffer nor an allocation the input does not hold. The plates of the
+// numbers asked are then drawn by the plate view into the recording
+// context, in both modes, with and without a selected label.
 #include <filesystem>
 #include <string>
 
+#include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/visual/DonneesPanorelFormatElvorin.h"
+#include "dictionaries/visual/window/EcranPanorel.h"
+#include "platform/ui/ContexteDessin.h"
+#include "platform/ui/Images.h"
 #include "tests/dictionaries/visual/EcrivainPanorel.h"
 #include "tests/dictionaries/visual/JeuPanorel.h"
 #include "tests/fuzz/Harnais.h"
@@ -58,6 +64,35 @@ void Interroge(panorel::DonneesPanorelFormatElvorin& d)
     }
 }
 
+// Every plate of the numbers drawn over the process's data made from the
+// sources.
+void DessinePlanches(const panorel::SourcesPanorel& sources)
+{
+    panorel::InstalleFabriqueDonneesPanorel(
+        [sources] { return std::make_unique<panorel::DonneesPanorelFormatElvorin>(sources); });
+    panorel::LibereDonneesPanorel();
+    EcranPanorel vue(plat::ui::Rect{0, 0, 640, 440});
+    plat::ui::ContexteDessin c;
+    // A plate whose image bytes are no picture keeps none: an image of a
+    // size stands in, so that every plate's lists are drawn.
+    plat::ui::Images::Enregistre("planche-fuzz", plat::ui::Taille{800, 530});
+    for (uint32_t n : kNumeros) {
+        vue.afficherEcran(panorel::IdEcran(n, 0), n);
+        vue.setImage("planche-fuzz");
+        for (uint8_t mode : {EcranPanorel::kModePoints, EcranPanorel::kModeEtiquettes}) {
+            vue.setModeAffichage(mode);
+            vue.MetsDernierClic(plat::ui::Point{100, 100});
+            for (uint32_t choisie : {0u, n}) {
+                vue.setEtiquetteSelectionnee(choisie);
+                c.Vide();
+                vue.DessineTout(c);
+            }
+        }
+    }
+    panorel::InstalleFabriqueDonneesPanorel({});
+    panorel::LibereDonneesPanorel();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
@@ -77,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
             sources.substitutions = entree;
         panorel::DonneesPanorelFormatElvorin d(sources);
         Interroge(d);
+        DessinePlanches(sources);
     }
     return 0;
 }

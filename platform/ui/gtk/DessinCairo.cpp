@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <tuple>
 
+#include "platform/ui/DecodeurJPEG.h"
 #include "platform/ui/Images.h"
 
 namespace plat::ui::gtk {
@@ -28,6 +32,7 @@ void TraceChemin(cairo_t* cr, const Chemin& chemin)
             case SegmentChemin::Deplace: cairo_move_to(cr, s.x, s.y); break;
             case SegmentChemin::Ligne: cairo_line_to(cr, s.x, s.y); break;
             case SegmentChemin::Ferme: cairo_close_path(cr); break;
+            case SegmentChemin::Cubique: cairo_curve_to(cr, s.cx, s.cy, s.cx2, s.cy2, s.x, s.y); break;
             case SegmentChemin::Quadratique: {
                 // Raised to the cubic cairo draws, from the current point.
                 double x0 = s.x, y0 = s.y;
@@ -69,9 +74,11 @@ void DessineTexte(cairo_t* cr, const ElementAffichage& e)
     g_object_unref(mise);
 }
 
-// A cairo surface of a decoded image, its reference held.
+// A cairo surface of a decoded image, its reference held, and the bytes it
+// was decoded from (kept so that their address names them in the cache).
 struct SurfaceImage {
     cairo_surface_t* surface = nullptr;
+    std::shared_ptr<const std::string> octets;
     ~SurfaceImage()
     {
         if (surface != nullptr) cairo_surface_destroy(surface);
@@ -107,24 +114,66 @@ cairo_surface_t* SurfaceDe(GdkPixbuf* pixbuf)
     return s;
 }
 
-// The image of a file decoded at a size in pixels; kept for the next
-// drawings (the screen is drawn on the main thread only). Null when the
-// file cannot be decoded.
-cairo_surface_t* ImageDecodee(const std::string& fichier, int largeur, int hauteur)
+// The image of bytes held in memory at its own size: a JPEG through the
+// registry's decoder, a PNG through gdk-pixbuf's loader. Null when they
+// cannot be decoded (a damaged JPEG is an empty image).
+GdkPixbuf* PixbufDOctets(const std::string& octets)
+{
+    if (DecodeurJPEG::EstJPEG(octets)) {
+        const PixelsImage pixels = DecodeurJPEG::Decode(octets);
+        if (pixels.EstVide()) return nullptr;
+        GdkPixbuf* p = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, pixels.largeur, pixels.hauteur);
+        if (p == nullptr) return nullptr;
+        const size_t rangee = static_cast<size_t>(pixels.largeur) * 3;
+        guchar* dest = gdk_pixbuf_get_pixels(p);
+        const int pas = gdk_pixbuf_get_rowstride(p);
+        for (int y = 0; y < pixels.hauteur; ++y)
+            std::memcpy(dest + static_cast<size_t>(y) * pas, pixels.rgb.data() + y * rangee, rangee);
+        return p;
+    }
+    GdkPixbufLoader* chargeur = gdk_pixbuf_loader_new();
+    GdkPixbuf* p = nullptr;
+    const bool lu = gdk_pixbuf_loader_write(chargeur, reinterpret_cast<const guchar*>(octets.data()), octets.size(),
+                                            nullptr) != FALSE;
+    if (gdk_pixbuf_loader_close(chargeur, nullptr) != FALSE && lu) {
+        p = gdk_pixbuf_loader_get_pixbuf(chargeur);
+        if (p != nullptr) g_object_ref(p);
+    }
+    g_object_unref(chargeur);
+    return p;
+}
+
+// The image of a file, or of bytes held in memory, decoded at a size in
+// pixels; kept for the next drawings (the screen is drawn on the main
+// thread only). Null when it cannot be decoded.
+cairo_surface_t* ImageDecodee(const std::string& fichier, const std::shared_ptr<const std::string>& octets, int largeur,
+                              int hauteur)
 {
     static std::map<std::tuple<std::string, int, int>, SurfaceImage> cache;
     // The few icons of the windows at their few sizes: a cache this large
     // only holds images of a run that draws many names.
     if (cache.size() > 256) cache.clear();
-    auto [it, nouveau] = cache.try_emplace({fichier, largeur, hauteur});
+    // Bytes are named by their address, which stays theirs while the cache
+    // holds them.
+    const std::string cle =
+        octets ? "\x01octets:" + std::to_string(reinterpret_cast<std::uintptr_t>(octets.get())) : fichier;
+    auto [it, nouveau] = cache.try_emplace({cle, largeur, hauteur});
     if (nouveau) {
-        GError* erreur = nullptr;
-        GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file_at_scale(fichier.c_str(), largeur, hauteur, FALSE, &erreur);
+        it->second.octets = octets;
+        GdkPixbuf* pixbuf = nullptr;
+        if (octets) {
+            if (GdkPixbuf* entier = PixbufDOctets(*octets)) {
+                pixbuf = gdk_pixbuf_scale_simple(entier, largeur, hauteur, GDK_INTERP_BILINEAR);
+                g_object_unref(entier);
+            }
+        } else {
+            GError* erreur = nullptr;
+            pixbuf = gdk_pixbuf_new_from_file_at_scale(fichier.c_str(), largeur, hauteur, FALSE, &erreur);
+            g_clear_error(&erreur);
+        }
         if (pixbuf != nullptr) {
             it->second.surface = SurfaceDe(pixbuf);
             g_object_unref(pixbuf);
-        } else {
-            g_clear_error(&erreur);
         }
     }
     return it->second.surface;
@@ -143,17 +192,18 @@ cairo_operator_t OperateurDe(OperationComposition op)
 }
 
 // An image by name in its rectangle, decoded at the rectangle's size in
-// device pixels; a name without a file, or one that cannot be decoded,
+// device pixels; a name without a file or bytes, or one that cannot be decoded,
 // draws nothing and is named once in the log.
 void DessineImage(cairo_t* cr, const ElementAffichage& e)
 {
     if (e.rect.largeur <= 0 || e.rect.hauteur <= 0) return;
     const std::string fichier = Images::Fichier(e.texte);
+    const std::shared_ptr<const std::string> octets = fichier.empty() ? Images::Octets(e.texte) : nullptr;
     double pl = e.rect.largeur, ph = e.rect.hauteur;
     cairo_user_to_device_distance(cr, &pl, &ph);
     const int largeur = std::clamp(static_cast<int>(std::lround(std::fabs(pl))), 1, 4096);
     const int hauteur = std::clamp(static_cast<int>(std::lround(std::fabs(ph))), 1, 4096);
-    cairo_surface_t* s = fichier.empty() ? nullptr : ImageDecodee(fichier, largeur, hauteur);
+    cairo_surface_t* s = fichier.empty() && !octets ? nullptr : ImageDecodee(fichier, octets, largeur, hauteur);
     if (s == nullptr) {
         Images::SignaleAbsente(e.texte);
         return;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -271,6 +272,25 @@ TEST(CurseurFenetre, LeCurseurEstCeluiDeLaVueSousLePointeurOuDeSesParents)
     EXPECT_EQ(f.Curseur(), Vue::kCurseurFleche);
     f.SourisDeplacee(Point{-5, 500});
     EXPECT_EQ(f.Curseur(), Vue::kCurseurFleche);
+}
+
+// A view that keeps where the pointer moved over it.
+class VueSurvolee : public Vue {
+public:
+    using Vue::Vue;
+    void SourisDeplacee(Point p) override { points.push_back(p); }
+    std::vector<Point> points;
+};
+
+TEST(CurseurFenetre, LaVueSousLePointeurApprendSesDeplacementsDansSesCoordonnees)
+{
+    Fenetre f(Rect{0, 0, 200, 100});
+    auto& survolee = f.VueContenu().AjouteNouvelle<VueSurvolee>(Rect{100, 20, 80, 50});
+    f.SourisDeplacee(Point{130, 30});
+    f.SourisDeplacee(Point{20, 30});
+    ASSERT_EQ(survolee.points.size(), 1u) << "only while it is under the pointer";
+    EXPECT_EQ(survolee.points[0].x, 30);
+    EXPECT_EQ(survolee.points[0].y, 10);
 }
 
 }  // namespace

@@ -75,6 +75,25 @@ TEST(Chemin, CourbeQuadratiqueEnSVGEtTransformee)
     EXPECT_NEAR(q.y, 2, 1e-9);
 }
 
+TEST(Chemin, CourbeCubiqueEnSVGEtTransformee)
+{
+    ContexteDessin c;
+    c.Trace(Chemin().DeplaceVers({0, 0}).CourbeCubiqueVers({1, -2}, {3, -2}, {4, 0}), Couleur::Noir());
+    const std::string svg = c.EcrisSVG(Taille{10, 10});
+    EXPECT_NE(svg.find("M0 0 C1 -2 3 -2 4 0"), std::string::npos) << svg;
+    // Both control points follow a translation.
+    const Chemin deplace = TransformationAffine::Identite().Translate(10, 5).Applique(
+        Chemin().DeplaceVers({0, 0}).CourbeCubiqueVers({1, 0}, {2, 1}, {3, 0}));
+    ASSERT_EQ(deplace.Segments().size(), 2u);
+    const SegmentChemin& k = deplace.Segments()[1];
+    EXPECT_EQ(k.genre, SegmentChemin::Cubique);
+    EXPECT_NEAR(k.cx, 11, 1e-9);
+    EXPECT_NEAR(k.cy, 5, 1e-9);
+    EXPECT_NEAR(k.cx2, 12, 1e-9);
+    EXPECT_NEAR(k.cy2, 6, 1e-9);
+    EXPECT_NEAR(k.x, 13, 1e-9);
+}
+
 TEST(VueTable, CliqueLigneSelectionneEtDonneLeNombreDeClics)
 {
     VueTable t(Rect{0, 0, 100, 60});

@@ -175,6 +175,55 @@ TEST(DessinCairo, UneImageParSonNomEstSonFichierDecodeALaTailleDessinee)
     std::filesystem::remove_all(dossier);
 }
 
+TEST(DessinCairo, UnJPEGEnregistreParSesOctetsEstDecodeEtUnJPEGAbimeNeDessineRien)
+{
+    // A JPEG of 16 x 16, its left half red and its right half blue, written
+    // by gdk-pixbuf (read back through our decoder).
+    GdkPixbuf* p = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 16, 16);
+    ASSERT_NE(p, nullptr);
+    guchar* px = gdk_pixbuf_get_pixels(p);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            guchar* q = px + y * gdk_pixbuf_get_rowstride(p) + x * 3;
+            q[0] = x < 8 ? 255 : 0;
+            q[1] = 0;
+            q[2] = x < 8 ? 0 : 255;
+        }
+    gchar* tampon = nullptr;
+    gsize taille = 0;
+    ASSERT_TRUE(gdk_pixbuf_save_to_buffer(p, &tampon, &taille, "jpeg", nullptr, "quality", "100", nullptr));
+    const std::string jpeg(tampon, taille);
+    g_free(tampon);
+    g_object_unref(p);
+    ASSERT_TRUE(plat::ui::Images::EnregistreOctets("planche", jpeg));
+    const size_t sos = jpeg.find("\xFF\xDA");
+    ASSERT_NE(sos, std::string::npos);
+    ASSERT_TRUE(plat::ui::Images::EnregistreOctets("abimee", jpeg.substr(0, (sos + jpeg.size()) / 2)));
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 80, 40);
+    cairo_t* cr = cairo_create(s);
+    plat::ui::ContexteDessin c;
+    c.Remplis(plat::ui::Chemin::Rectangle({0, 0, 80, 40}), Couleur::Blanc());
+    // Drawn at twice its size; the damaged one beside it.
+    c.DessineImage("planche", Rect{4, 4, 32, 32});
+    c.DessineImage("abimee", Rect{44, 4, 32, 32});
+    plat::ui::gtk::RejoueSurCairo(cr, c);
+    cairo_surface_flush(s);
+    auto pixel = [&](int x, int y) {
+        const unsigned char* d = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s) + x * 4;
+        return std::array<int, 3>{d[2], d[1], d[0]};
+    };
+    const auto rouge = pixel(10, 20), bleu = pixel(30, 20);
+    EXPECT_GT(rouge[0], 220);
+    EXPECT_LT(rouge[2], 40);
+    EXPECT_LT(bleu[0], 40);
+    EXPECT_GT(bleu[2], 220);
+    EXPECT_EQ(pixel(2, 2), (std::array<int, 3>{255, 255, 255}));
+    EXPECT_EQ(pixel(60, 20), (std::array<int, 3>{255, 255, 255})) << "a damaged JPEG is an empty image";
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    plat::ui::Images::Oublie();
+}
+
 TEST(SourceBoucle, LesTravauxEtLesMinuteriesDeLaBoucleTournentDansGLib)
 {
     plat::Boucle& boucle = plat::Boucle::Principale();
