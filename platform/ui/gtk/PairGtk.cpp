@@ -574,7 +574,9 @@ void PairGtk::CreeBarre()
 GtkWidget* PairGtk::WidgetVueBarre(const ElementBarreOutils& element)
 {
     Vue* v = element.VueElement();
-    if (v == nullptr) return nullptr;
+    // A view the window's content holds too (the dictionaries' search
+    // field) is shown there: the bar keeps the item's label.
+    if (v == nullptr || v->FenetreDeVue() != nullptr) return nullptr;
     ControleGtk::Sorte sorte{};
     if (ControleGtk::SorteDe(*v, sorte) &&
         (sorte == ControleGtk::Sorte::Recherche || sorte == ControleGtk::Sorte::Saisie)) {

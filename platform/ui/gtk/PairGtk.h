@@ -87,7 +87,8 @@ private:
     // item with a label; their labels and enabled states follow the items.
     // An item whose view is a text field shows the toolkit's entry of that
     // field, one whose view is a row of controls with menus (the history
-    // arrows) a button per control; the others their label.
+    // arrows) a button per control, when no window's content holds that
+    // view; the others their label.
     void CreeBarre();
     void MetsBarreAJour();
     // The widget of an item's view, for the items above; null for any other.
