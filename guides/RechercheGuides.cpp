@@ -1,6 +1,7 @@
 #include "guides/RechercheGuides.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +11,7 @@
 #include "base/constants/VocabulaireArticles.h"
 #include "base/io/OptionsAutomate.h"
 #include "base/text/UniChaine.h"
+#include "guides/TableEntreesGuides.h"
 
 namespace {
 
@@ -203,6 +205,105 @@ int Bonus(const std::string& trouve, const UniChaine& requete, int egal, int san
     return 0;
 }
 
+// A letter or digit of a title: ASCII letters and digits, and the
+// characters from U+00C0 on but the multiplication and division signs and
+// the general punctuation (the apostrophe U+2019 among it).
+bool EstLettreTitre(UniChar c)
+{
+    if (c < 0x80) return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    return c >= 0xC0 && c != 0xD7 && c != 0xF7 && !(c >= 0x2000 && c <= 0x206F);
+}
+
+// The titles of the sections an article sits in, each as its words: the
+// entries between its guide root and its own entry (the root names the
+// whole guide, the entry's title is the article's, which the index holds).
+std::vector<std::vector<UniChaine>> SectionsArticle(const ArticleGuide& article)
+{
+    std::vector<std::vector<UniChaine>> sections;
+    if (article.mesRegles.empty()) return sections;
+    const uint16_t regle = DonneIndexGuidePourRegle(article.mesRegles[0]);
+    if (regle == kAucuneEntreeGuide || regle >= kNbEntreesGuides) return sections;
+    std::size_t garde = 0;
+    for (int n = TableEntreesGuides[regle].noParent; n > 0 && n < static_cast<int>(kNbEntreesGuides) && garde < 16;
+         n = TableEntreesGuides[n].noParent, ++garde) {
+        if (TableEntreesGuides[n].noParent == 0) break;  // the guide root
+        char titre[257];
+        ConvertisTitreGuide(TableEntreesGuides[n].titre, titre);
+        const UniChaine t(titre, UniChaine::kCodageMacRoman);
+        std::vector<UniChaine> mots;
+        int debut = -1;
+        for (int i = 0; i <= t.Longueur(); ++i) {
+            const bool lettre = i < t.Longueur() && EstLettreTitre(t[static_cast<unsigned>(i)]);
+            if (lettre && debut < 0) debut = i;
+            if (!lettre && debut >= 0) {
+                mots.push_back(t.SousChaine(debut, i - debut));
+                debut = -1;
+            }
+        }
+        sections.push_back(std::move(mots));
+    }
+    return sections;
+}
+
+// Whether a word of a section's title is the search word: equal ignoring
+// case and accents, as the lookup takes it, or for the last search word
+// beginning with it.
+bool MotDeSection(const UniChaine& section, const UniChaine& mot, bool dernier)
+{
+    return section.Egal(mot, 6) || (dernier && section.CommencePar(mot, 6));
+}
+
+// The part of a score that only a search of several words has (a one-word
+// search is scored by its hits alone):
+// - each word found as typed: a title hit 75, a text hit of the best window
+//   50, or 50 / 25 for a title hit and 25 / 15 for a text hit ignoring
+//   accents / as the beginning of the found word (the tests a one-word
+//   search makes against its whole text);
+// - the phrase: 50 for each pair of words that follow each other, in the
+//   search's order, in the best window's text;
+// - the sections: the titles of the sections the article sits in are shown
+//   above it, in its path, as its own title is: each search word that is a
+//   word of one of them scores as a title hit (75, and 75, 50 or 25 by the
+//   same tests), and a section whose title is the search, word for word,
+//   100 more: the chapter is the search's subject, so that its articles
+//   come before those that only mention its words.
+int ScorePlusieursMots(const std::vector<std::string>& mots, const std::map<std::string, const Occurrence*>& titre,
+                       const std::map<std::string, const Occurrence*>& meilleure, const ArticleGuide& article)
+{
+    if (mots.size() < 2) return 0;
+    int score = 0;
+    for (const auto& [mot, o] : titre) score += Bonus(o->monMotTrouve, U(mot), 75, 50, 25);
+    for (const auto& [mot, o] : meilleure) score += Bonus(o->monMotTrouve, U(mot), 50, 25, 15);
+    for (std::size_t i = 0; i + 1 < mots.size(); ++i) {
+        const auto a = meilleure.find(mots[i]);
+        const auto b = meilleure.find(mots[i + 1]);
+        if (a != meilleure.end() && b != meilleure.end() && b->second->maPosition == a->second->maPosition + 1)
+            score += 50;
+    }
+    const std::vector<std::vector<UniChaine>> sections = SectionsArticle(article);
+    std::vector<UniChaine> requete;
+    for (const std::string& m : mots) requete.push_back(U(m));
+    for (std::size_t i = 0; i < requete.size(); ++i) {
+        const bool dernier = i + 1 == requete.size();
+        int meilleur = -1;
+        for (const auto& section : sections)
+            for (const UniChaine& s : section)
+                if (MotDeSection(s, requete[i], dernier))
+                    meilleur = std::max(meilleur, 75 + Bonus(Utf8(s), requete[i], 75, 50, 25));
+        if (meilleur > 0) score += meilleur;
+    }
+    for (const auto& section : sections) {
+        bool egale = section.size() == requete.size();
+        for (std::size_t i = 0; egale && i < requete.size(); ++i)
+            egale = MotDeSection(section[i], requete[i], i + 1 == requete.size());
+        if (egale) {
+            score += 100;
+            break;
+        }
+    }
+    return score;
+}
+
 }  // namespace
 
 void LanceRechercheGuides(DonneesGuides& donnees, const std::string& texte, std::list<Resultat*>& liste, int limite)
@@ -214,6 +315,7 @@ void LanceRechercheGuides(DonneesGuides& donnees, const std::string& texte, std:
     PrepareRecherche(donnees, requete);
 
     std::vector<Candidat> selection;
+    const std::vector<ArticleGuide>& articles = donnees.DonneArticles();
     const std::size_t max = limite > 0 ? static_cast<std::size_t>(limite) : 0;
     donnees.mesOccurrencesParArticle.PourChaqueElement([&](const uint32_t& article, const EnsembleOccurrences& ens) {
         std::map<std::string, const Occurrence*> titre;
@@ -251,6 +353,8 @@ void LanceRechercheGuides(DonneesGuides& donnees, const std::string& texte, std:
             c.score += 50 + Bonus(o->monMotTrouve, uRequete, 50, 25, 15);
             c.gardees.insert(*o);
         }
+        if (article < articles.size())
+            c.score += ScorePlusieursMots(donnees.mesMotsRecherche, titre, meilleure, articles[article]);
         if (max == 0) return;
         if (selection.size() >= max) {
             const auto plusBas = std::min_element(selection.begin(), selection.end(), AvantDansSelection);
@@ -263,7 +367,6 @@ void LanceRechercheGuides(DonneesGuides& donnees, const std::string& texte, std:
     for (Resultat* r : liste) delete r;
     liste.clear();
     std::sort(selection.begin(), selection.end(), AvantDansSelection);
-    const std::vector<ArticleGuide>& articles = donnees.DonneArticles();
     for (const Candidat& c : selection) {
         if (c.article >= articles.size() || !EstArticleRecherchable(articles[c.article])) continue;
         const ArticleGuide& a = articles[c.article];

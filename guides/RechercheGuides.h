@@ -39,7 +39,12 @@ void PrepareRecherche(DonneesGuides& donnees, const std::string& texte);
 // word 75, a text hit 50, each plus 75/50 when its found word equals the
 // query ignoring case, 50/25 ignoring case and accents, 25/15 when it begins
 // with the query ignoring case; the text hits of the window holding the most
-// search words, the narrowest on ties), keeps the best `limite`, and fills
+// search words, the narrowest on ties); a search of several words adds, as
+// the whole text never equals one found word, the same bonuses for each
+// word found as typed, 50 for each pair of its words that follow each other
+// in the text, a title hit for each word in the titles of the sections the
+// article sits in and 100 when one of those titles is the search; keeps the
+// best `limite`, and fills
 // `liste` (its results deleted first) in decreasing relevance, equal ones in
 // article order; an empty search gives the one result "Aucun résultat
 // trouvé".

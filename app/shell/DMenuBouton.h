@@ -36,6 +36,8 @@ public:
 
     // The button's menu (owned); null for none.
     plat::ui::Menu* MenuBouton() const { return monMenu.get(); }
+    // The button's menu is what it offers beside its click.
+    plat::ui::Menu* MenuAttache() const override { return monMenu.get(); }
     void MetsMenu(std::unique_ptr<plat::ui::Menu> menu) { monMenu = std::move(menu); }
 
     // When enabled: highlights, and with a menu starts the 0.3 s timer.

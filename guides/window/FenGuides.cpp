@@ -83,6 +83,7 @@ FenGuides::~FenGuides()
         outline_->setDataSource(nullptr);
     }
     for (auto id : observations_) plat::CentreNotifications::ParDefaut().RetireObservateur(id);
+    retireElementsMenus();
     DPanneauRecherche& panneau = DPanneauRecherche::panneauRecherche();
     if (rechercheArticle_ != nullptr && panneau.DonneClient() == rechercheArticle_.get())
         panneau.initialisePourClient(nullptr);

@@ -159,6 +159,16 @@ public:
     // Alt+Left and Alt+Right; they lose them when it resigns.
     void windowDidBecomeKey();
     void windowDidResignKey();
+    // The window's own items of the "Ouvrages" menu while it is key, after a
+    // separator: back and forward (cmdNaviguer:, tags 101 and 102; when the
+    // menu has no history items of its own), the favourites' toggle and the
+    // favourites guide, the zoom's three commands. Each is validated by
+    // this window (validateMenuItem; the toggle titled «Ajouter aux favoris»
+    // or «Retirer des favoris» by it) and runs its command here; they are
+    // taken out when the window resigns key or goes.
+    void installeElementsMenus();
+    void retireElementsMenus();
+    const std::vector<const plat::ui::ElementMenu*>& elementsMenus() const { return mesElementsMenus_; }
     // The find panel on the article (tag 1: bound to the web view first).
     void actionPanneauRecherche(long tag);
     // The settings at the guides' panel.
@@ -404,6 +414,7 @@ private:
     plat::ui::VueEnTeteTable* enTeteOutline_ = nullptr;
     std::unique_ptr<plat::ui::BarreOutils> maBarre_;
     std::unique_ptr<plat::ui::Menu> sMenuNaviguer_;
+    std::vector<const plat::ui::ElementMenu*> mesElementsMenus_;  // owned by the "Ouvrages" menu
     std::shared_ptr<DMenuBouton> flecheGauche_;
     std::shared_ptr<DMenuBouton> flecheDroite_;
     std::shared_ptr<plat::ui::Vue> flechesVue_;

@@ -7,7 +7,9 @@
 // History moves never add an item: the list moves, then its current item
 // is shown as it was (its file, its highlight) through the window's own
 // load; the synchronisation at the load's end selects its row.
+#include <algorithm>
 #include <any>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -27,6 +29,9 @@
 #include "controls/FonctionsExportees.h"
 #include "guides/window/ArticleGuideWebHistoryItem.h"
 #include "guides/window/FenGuides.h"
+
+#include <algorithm>
+#include <functional>
 #include "platform/foundation/Paquet.h"
 #include "platform/ui/BarreMenus.h"
 #include "platform/ui/ElementBarreOutils.h"
@@ -277,9 +282,56 @@ bool FenGuides::noResponderFor(const plat::ui::EvenementClavier& e)
     return true;
 }
 
+void FenGuides::installeElementsMenus()
+{
+    Menu* ouvrages = menuOuvrages();
+    if (ouvrages == nullptr || !mesElementsMenus_.empty()) return;
+    bool historique = false;
+    for (const auto& e : ouvrages->Elements()) historique = historique || ActionDe(*e) == "cmdNaviguer:";
+    auto ajoute = [&](const char* titre, const std::string& action, long tag, std::function<void()> commande) {
+        plat::ui::ElementMenu& e = ouvrages->AjouteElement(titre == nullptr ? "-" : Localise(titre), tag);
+        mesElementsMenus_.push_back(&e);
+        if (titre == nullptr) return;
+        e.MetsObjetRepresente(action);
+        e.MetsAction([commande = std::move(commande)](plat::ui::ElementMenu&) { commande(); });
+        plat::ui::ElementMenu* moi = &e;
+        e.MetsValidationCible([this, moi, action](const plat::ui::ElementMenu&) {
+            if (action == "toggleElementActuelFavori:") {
+                std::string titre;
+                const bool actif = valideCommandeFavori(CommandeFavori::Basculer, &titre);
+                moi->MetsTitre(titre);
+                return actif;
+            }
+            return validateMenuItem(action, *moi);
+        });
+    };
+    ajoute(nullptr, {}, 0, {});
+    if (!historique) {
+        ajoute("Article précédente", "cmdNaviguer:", kTagReculer, [this] { cmdNaviguerTag(kTagReculer); });
+        ajoute("Article suivante", "cmdNaviguer:", kTagAvancer, [this] { cmdNaviguerTag(kTagAvancer); });
+    }
+    ajoute("Ajouter aux favoris", "toggleElementActuelFavori:", 0, [this] { toggleElementActuelFavori(); });
+    ajoute("Afficher les favoris", "montreLesFavoris:", 0, [this] { montreLesFavoris(); });
+    ajoute("Agrandir le texte", "zoomAugmenter:", 0, [this] { zoomAugmenter(); });
+    ajoute("Réduire le texte", "zoomDiminuer:", 0, [this] { zoomDiminuer(); });
+    ajoute("Taille normale du texte", "zoomDefaut:", 0, [this] { zoomDefaut(); });
+}
+
+void FenGuides::retireElementsMenus()
+{
+    Menu* ouvrages = menuOuvrages();
+    if (ouvrages != nullptr)
+        for (std::size_t i = ouvrages->Elements().size(); i-- > 0;)
+            if (std::find(mesElementsMenus_.begin(), mesElementsMenus_.end(), ouvrages->Elements()[i].get()) !=
+                mesElementsMenus_.end())
+                ouvrages->RetireElement(i);
+    mesElementsMenus_.clear();
+}
+
 void FenGuides::windowDidBecomeKey()
 {
     if (AppliElvorin* appli = AppliElvorin::DonneInstance(); appli != nullptr) appli->ReprendsTexteurDuModule(this);
+    installeElementsMenus();
     if (Menu* ouvrages = menuOuvrages(); ouvrages != nullptr)
         for (const auto& e : ouvrages->Elements()) {
             if (ActionDe(*e) != "cmdNaviguer:") continue;
@@ -290,6 +342,7 @@ void FenGuides::windowDidBecomeKey()
 
 void FenGuides::windowDidResignKey()
 {
+    retireElementsMenus();
     if (Menu* ouvrages = menuOuvrages(); ouvrages != nullptr)
         for (const auto& e : ouvrages->Elements())
             if (e->EquivalentClavier() == plat::ui::kToucheGauche ||

@@ -36,7 +36,10 @@ void BarreMenus::Valide(Menu& menu, const Validateur& v)
     for (size_t i = 0; i < menu.Elements().size(); ++i) {
         ElementMenu& e = *menu.Elements()[i];
         if (e.Titre() == "-") continue;
-        e.Valide([&](const ElementMenu&) { return v ? v(e, menu) : true; });
+        if (e.ValidationCible())
+            e.Valide(e.ValidationCible());
+        else
+            e.Valide([&](const ElementMenu&) { return v ? v(e, menu) : true; });
         if (Menu* sous = e.SousMenu()) {
             const int n = ouvertures_;
             Valide(*sous, v);

@@ -35,8 +35,9 @@ public:
     // empty one takes it out.
     void MetsValidateurFenetre(const Fenetre* fenetre, Validateur v);
 
-    // A menu of the bar about to show: every item (submenus too) asks the
-    // bar's validator; without one every item is enabled. Counted.
+    // A menu of the bar about to show: every item (submenus too) asks its
+    // target's validation when it has one, else the bar's validator;
+    // without either it is enabled. Counted.
     void Ouvre(Menu& menu);
     // A context menu about to show over a window: the window's validator,
     // else the bar's.

@@ -10,6 +10,8 @@
 
 namespace plat::ui {
 
+class Menu;
+
 enum class EtatControle { Eteint = 0, Allume = 1, Mixte = -1 };
 
 enum class GenreControle {
@@ -68,6 +70,10 @@ public:
 
     bool SourisEnfoncee(Point p) override;
     bool SourisRelachee(Point p) override;
+    // The menu the control offers beside its click (a button held down or
+    // clicked with the secondary button: its history); null for a control
+    // that has none, which is most.
+    virtual Menu* MenuAttache() const { return nullptr; }
     void Dessine(ContexteDessin& c, const Rect& rect) override;
     std::string TitreArbre() const override { return titre_; }
     std::string ValeurArbre() const override;

@@ -47,6 +47,12 @@ public:
     const std::string& RaisonInactif() const { return raison_; }
     void MetsRaisonInactif(std::string raison) { raison_ = std::move(raison); }
 
+    // The validation of the item's own target (a window's item in the
+    // application's menus): the menu bar asks it in place of its own
+    // validator; empty when the item has none.
+    const Validateur& ValidationCible() const { return validationCible_; }
+    void MetsValidationCible(Validateur v) { validationCible_ = std::move(v); }
+
     // Asks the validator (enabled when there is none) and tells the peer.
     bool Valide(const Validateur& validateur);
     // Runs the action when enabled.
@@ -59,6 +65,7 @@ private:
     unsigned modificateurs_ = 0;
     bool coche_ = false;
     Action action_;
+    Validateur validationCible_;
     std::any objet_;
     std::unique_ptr<Menu> sousMenu_;
     bool actif_ = true;

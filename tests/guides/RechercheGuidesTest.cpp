@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "guides/DonneesGuides.h"
@@ -48,6 +50,13 @@ protected:
         loin += " puis beta plus loin, et enfin alpha beta ensemble.</p>";
         dossier->Ecris(Cle(139) + ".html", Article("Paire", "Deux mots.", loin));
         dossier->Ecris(Cle(140) + ".html", Article("Accolés", "Collés.", "<p>gamma<b>delta</b> fin</p>"));
+        // Two words side by side, in the search's order or the other.
+        dossier->Ecris(Cle(142) + ".html", Article("Envers", "Inversés.", "<p>Ici lambda kappa, rien.</p>"));
+        dossier->Ecris(Cle(143) + ".html", Article("Endroit", "Dans l'ordre.", "<p>Ici kappa lambda, rien.</p>"));
+        // The same text in a section titled «Pluriel» (141) and in one
+        // titled «Conjugaison» (146).
+        dossier->Ecris(Cle(141) + ".html", Article("Premier", "Un.", "<p>Un mot omega au pluriel.</p>"));
+        dossier->Ecris(Cle(146) + ".html", Article("Second", "Deux.", "<p>Un mot omega au pluriel.</p>"));
         CompileGuides(dossier->Sources().string(), dossier->Sortie().string());
         donnees = new DonneesGuides(dossier->Fichier(), dossier->Articles());
     }
@@ -138,7 +147,8 @@ TEST_F(RechercheGuides, TheCloserPairGivesTheContext)
     Cherche("alpha beta");
     const Resultat* r = De(Cle(139));
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->maPertinence, 100);
+    // Each word 50 and 50 as typed, and 50 for the pair side by side.
+    EXPECT_EQ(r->maPertinence, 250);
     EXPECT_EQ(r->monContexte.find("début"), std::string::npos) << r->monContexte;
     EXPECT_NE(r->monContexte.find("enfin"), std::string::npos) << r->monContexte;
     ASSERT_EQ(r->mesMorceauxContexte.size(), 2u);
@@ -147,6 +157,51 @@ TEST_F(RechercheGuides, TheCloserPairGivesTheContext)
     // Joined pieces: no "..." between them.
     EXPECT_EQ(r->monContexte.find("..."), std::string::npos) << r->monContexte;
     EXPECT_NE(r->monContexte.find("alpha</span> <span"), std::string::npos) << r->monContexte;
+}
+
+// A search of several words: the words found as typed, side by side in
+// the search's order, and in the titles of the article's sections rank an
+// article first; a one-word search keeps its hits' scores.
+TEST_F(RechercheGuides, SeveralWordsRankThePhraseAndTheSectionFirst)
+{
+    struct Cas {
+        const char* texte;
+        int premier;  // outline entry of the first of the two
+        int second;
+        int scorePremier;
+        int scoreSecond;
+    };
+    const Cas cas[] = {
+        // 200 for the four hits as typed, 50 for the pair in order.
+        {"kappa lambda", 143, 142, 250, 200},
+        // The other order: the other article takes the pair.
+        {"lambda kappa", 142, 143, 250, 200},
+        // Case ignored; a word found only without its accents takes 25:
+        // the pair still counts.
+        {"KAPPA lambda", 143, 142, 250, 200},
+        {"kâppa lambda", 143, 142, 225, 175},
+        // «pluriel» names the section of 141, not that of 146: a title hit
+        // as typed (75 and 75).
+        {"pluriel omega", 141, 146, 350, 200},
+        {"omega pluriel", 141, 146, 350, 200},
+        // The last word as a beginning of the section's word: 75 and 25.
+        {"omega plur", 141, 146, 50 + 50 + 50 + 15 + 75 + 25, 50 + 50 + 50 + 15},
+        // One word: the hits alone, the section takes no part.
+        {"pluriel", 141, 146, 100, 100},
+        {"omega", 141, 146, 100, 100},
+    };
+    for (const Cas& c : cas) {
+        Cherche(c.texte);
+        const Resultat* a = De(Cle(c.premier));
+        const Resultat* b = De(Cle(c.second));
+        ASSERT_NE(a, nullptr) << c.texte;
+        ASSERT_NE(b, nullptr) << c.texte;
+        EXPECT_EQ(a->maPertinence, c.scorePremier) << c.texte;
+        EXPECT_EQ(b->maPertinence, c.scoreSecond) << c.texte;
+        const auto ia = std::find(resultats.liste.begin(), resultats.liste.end(), a);
+        const auto ib = std::find(resultats.liste.begin(), resultats.liste.end(), b);
+        EXPECT_LT(std::distance(resultats.liste.begin(), ia), std::distance(resultats.liste.begin(), ib)) << c.texte;
+    }
 }
 
 TEST_F(RechercheGuides, AWordFollowedByATagAndTheNext)

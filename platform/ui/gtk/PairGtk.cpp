@@ -74,6 +74,38 @@ void MontreMenuSous(Menu& menu, const Fenetre* fenetre, GtkWidget* bouton)
     MenuGtk::MontreContextuel(menu, fenetre, bouton, 0, gtk_widget_get_height(bouton));
 }
 
+// The controls of a toolbar item's view that the bar shows as buttons of
+// their own: every subview is a control and one at least offers a menu
+// beside its click (the history arrows). Empty for any other view: a row of
+// cells without menus (the detections' arrows) keeps its label and menu form.
+std::vector<Controle*> ControlesAMenus(const ElementBarreOutils& e)
+{
+    std::vector<Controle*> controles;
+    const Vue* v = e.VueElement();
+    if (v == nullptr || dynamic_cast<const Controle*>(v) != nullptr) return controles;
+    bool menu = false;
+    for (const auto& s : v->SousVues()) {
+        auto* c = dynamic_cast<Controle*>(s.get());
+        if (c == nullptr) return {};
+        menu = menu || c->MenuAttache() != nullptr;
+        controles.push_back(c);
+    }
+    return menu ? controles : std::vector<Controle*>{};
+}
+
+// The control of a button of the bar's controls, looked up at each use
+// (the item may have gone): the subview of its rank in its item's view.
+Controle* ControleDuBouton(const Fenetre* fenetre, GtkWidget* bouton)
+{
+    BarreOutils* barre = fenetre != nullptr ? fenetre->BarreOutilsFenetre() : nullptr;
+    const auto* id = static_cast<const char*>(g_object_get_data(G_OBJECT(bouton), "elvorin-element"));
+    ElementBarreOutils* e = barre != nullptr && id != nullptr ? barre->ElementDIdentifiant(id) : nullptr;
+    if (e == nullptr) return nullptr;
+    const std::vector<Controle*> controles = ControlesAMenus(*e);
+    const auto rang = static_cast<std::size_t>(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(bouton), "elvorin-rang")));
+    return rang < controles.size() ? controles[rang] : nullptr;
+}
+
 // A toolbar button's image: the file of the name at 16 pixels, or
 // none (the name kept on the button, so that a change shows).
 void MetsImageBouton(GtkWidget* bouton, const std::string& nom)
@@ -295,6 +327,12 @@ PairGtk::~PairGtk()
         for (Natif& n : Natifs())
             if (gtk_widget_get_parent(n.widget.get()) == overlay_)
                 gtk_overlay_remove_overlay(GTK_OVERLAY(overlay_), n.widget.get());
+        // So do the bar's fields, taken out of their places in the bar.
+        for (const Vue* v : champsBarre_) {
+            ControleGtk* c = ControleGtk::De(*v);
+            GtkWidget* place = c != nullptr ? gtk_widget_get_parent(c->Widget()) : nullptr;
+            if (place != nullptr && GTK_IS_BOX(place)) gtk_box_remove(GTK_BOX(place), c->Widget());
+        }
         g_signal_handlers_disconnect_by_data(fenetre_.get(), this);
         if (zone_ != nullptr) gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(zone_), nullptr, nullptr, nullptr);
         gtk_window_destroy(fenetre_.get());
@@ -465,6 +503,14 @@ void PairGtk::CreeBarre()
     gtk_widget_add_css_class(rangee, "toolbar");
     for (const auto& element : barre->Elements()) {
         if (element->Libelle().empty()) continue;
+        if (GtkWidget* w = WidgetVueBarre(*element)) {
+            gtk_flow_box_append(GTK_FLOW_BOX(rangee), w);
+            GtkWidget* place = gtk_widget_get_parent(w);
+            gtk_widget_set_focusable(place, FALSE);
+            gtk_widget_set_halign(place, GTK_ALIGN_START);
+            gtk_widget_set_valign(place, GTK_ALIGN_CENTER);
+            continue;
+        }
         // The item's image before its label (the bar keeps its height); the
         // label names the button.
         GtkWidget* b = gtk_button_new();
@@ -513,7 +559,7 @@ void PairGtk::CreeBarre()
     GtkWidget* titre = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_box_append(GTK_BOX(titre), entete);
     gtk_box_append(GTK_BOX(titre), rangee);
-    gtk_widget_set_visible(rangee, !boutonsBarre_.empty());
+    gtk_widget_set_visible(rangee, !boutonsBarre_.empty() || !boutonsControles_.empty() || !champsBarre_.empty());
     gtk_window_set_titlebar(fenetre_.get(), titre);
     // The window opens wide enough for its bars' full labels.
     int minimum = 0;
@@ -525,9 +571,99 @@ void PairGtk::CreeBarre()
     MetsBarreAJour();
 }
 
+GtkWidget* PairGtk::WidgetVueBarre(const ElementBarreOutils& element)
+{
+    Vue* v = element.VueElement();
+    // A view the window's content holds too (the dictionaries' search
+    // field) is shown there: the bar keeps the item's label.
+    if (v == nullptr || v->FenetreDeVue() != nullptr) return nullptr;
+    ControleGtk::Sorte sorte{};
+    if (ControleGtk::SorteDe(*v, sorte) &&
+        (sorte == ControleGtk::Sorte::Recherche || sorte == ControleGtk::Sorte::Saisie)) {
+        // The field's own entry, the model's text in it and the person's
+        // editing going to the field as in the window's content.
+        ControleGtk::AssurePour(*v);
+        ControleGtk* c = ControleGtk::De(*v);
+        if (c == nullptr) return nullptr;
+        GtkWidget* w = c->Widget();
+        gtk_widget_set_size_request(w, static_cast<int>(v->Cadre().largeur), -1);
+        if (!element.Bulle().empty()) gtk_widget_set_tooltip_text(w, element.Bulle().c_str());
+        gtk_accessible_update_property(GTK_ACCESSIBLE(w), GTK_ACCESSIBLE_PROPERTY_LABEL, element.Libelle().c_str(), -1);
+        champsBarre_.push_back(v);
+        // In a box of the bar's own, which gives the entry back to its
+        // control when the window goes.
+        GtkWidget* boite = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+        gtk_box_append(GTK_BOX(boite), w);
+        return boite;
+    }
+    const std::vector<Controle*> controles = ControlesAMenus(element);
+    if (controles.empty()) return nullptr;
+    // One button per control, side by side: a click is the control's, the
+    // secondary button or a press held down shows its menu under it.
+    GtkWidget* boite = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+    gtk_widget_add_css_class(boite, "linked");
+    if (!element.Bulle().empty()) gtk_widget_set_tooltip_text(boite, element.Bulle().c_str());
+    for (std::size_t i = 0; i < controles.size(); ++i) {
+        const Controle& c = *controles[i];
+        GtkWidget* b = gtk_button_new_with_label(c.Titre().c_str());
+        gtk_widget_set_focusable(b, FALSE);
+        gtk_widget_set_focus_on_click(b, FALSE);
+        gtk_accessible_update_property(GTK_ACCESSIBLE(b), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                       (c.Titre().empty() ? c.Identifiant() : c.Titre()).c_str(), -1);
+        g_object_set_data_full(G_OBJECT(b), "elvorin-element", g_strdup(element.Identifiant().c_str()), g_free);
+        g_object_set_data(G_OBJECT(b), "elvorin-rang", GINT_TO_POINTER(static_cast<int>(i)));
+        g_signal_connect(b, "clicked", G_CALLBACK(+[](GtkButton* bouton, gpointer moi) {
+                             auto* p = static_cast<PairGtk*>(moi);
+                             if (Controle* c = ControleDuBouton(p->modele_, GTK_WIDGET(bouton))) c->Clique();
+                             RedessineToutes();
+                         }),
+                         this);
+        const auto montreMenu = +[](GtkWidget* bouton, PairGtk* p) {
+            Controle* c = ControleDuBouton(p->modele_, bouton);
+            if (c == nullptr || !c->EstActif() || c->MenuAttache() == nullptr) return;
+            MontreMenuSous(*c->MenuAttache(), p->modele_, bouton);
+            RedessineToutes();
+        };
+        GtkGesture* secondaire = gtk_gesture_click_new();
+        gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(secondaire), GDK_BUTTON_SECONDARY);
+        g_object_set_data(G_OBJECT(secondaire), "elvorin-montre", reinterpret_cast<gpointer>(montreMenu));
+        g_signal_connect(
+            secondaire, "pressed", G_CALLBACK(+[](GtkGestureClick* g, int, double, double, gpointer moi) {
+                auto montre =
+                    reinterpret_cast<void (*)(GtkWidget*, PairGtk*)>(g_object_get_data(G_OBJECT(g), "elvorin-montre"));
+                montre(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(g)), static_cast<PairGtk*>(moi));
+            }),
+            this);
+        gtk_widget_add_controller(b, GTK_EVENT_CONTROLLER(secondaire));
+        GtkGesture* tenu = gtk_gesture_long_press_new();
+        g_object_set_data(G_OBJECT(tenu), "elvorin-montre", reinterpret_cast<gpointer>(montreMenu));
+        g_signal_connect(
+            tenu, "pressed", G_CALLBACK(+[](GtkGestureLongPress* g, double, double, gpointer moi) {
+                auto montre =
+                    reinterpret_cast<void (*)(GtkWidget*, PairGtk*)>(g_object_get_data(G_OBJECT(g), "elvorin-montre"));
+                montre(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(g)), static_cast<PairGtk*>(moi));
+            }),
+            this);
+        gtk_widget_add_controller(b, GTK_EVENT_CONTROLLER(tenu));
+        gtk_box_append(GTK_BOX(boite), b);
+        boutonsControles_.push_back(b);
+    }
+    return boite;
+}
+
 void PairGtk::MetsBarreAJour()
 {
-    if (boutonsBarre_.empty() || modele_ == nullptr) return;
+    if (modele_ == nullptr) return;
+    for (const Vue* v : champsBarre_)
+        if (ControleGtk* c = ControleGtk::De(*v)) c->Synchronise();
+    for (GtkWidget* b : boutonsControles_) {
+        const Controle* c = ControleDuBouton(modele_, b);
+        gtk_widget_set_sensitive(b, c != nullptr && c->EstActif());
+        const char* libelle = gtk_button_get_label(GTK_BUTTON(b));
+        if (c != nullptr && (libelle == nullptr || c->Titre() != libelle))
+            gtk_button_set_label(GTK_BUTTON(b), c->Titre().c_str());
+    }
+    if (boutonsBarre_.empty()) return;
     BarreOutils* barre = modele_->BarreOutilsFenetre();
     for (GtkWidget* b : boutonsBarre_) {
         const auto* id = static_cast<const char*>(g_object_get_data(G_OBJECT(b), "elvorin-element"));

@@ -16,6 +16,7 @@
 #include "platform/ui/gtk/RefG.h"
 
 namespace plat::ui {
+class ElementBarreOutils;
 class Fenetre;
 class Vue;
 }  // namespace plat::ui
@@ -84,8 +85,14 @@ private:
     static gboolean DemandeFermeture(GtkWindow* f, gpointer moi);
     // The window's toolbar as a row of buttons in its title bar, one per
     // item with a label; their labels and enabled states follow the items.
+    // An item whose view is a text field shows the toolkit's entry of that
+    // field, one whose view is a row of controls with menus (the history
+    // arrows) a button per control, when no window's content holds that
+    // view; the others their label.
     void CreeBarre();
     void MetsBarreAJour();
+    // The widget of an item's view, for the items above; null for any other.
+    GtkWidget* WidgetVueBarre(const ElementBarreOutils& element);
 
     const ObjetUI* objet_;
     Fenetre* modele_ = nullptr;
@@ -96,7 +103,11 @@ private:
     gint64 instantTouche_ = 0;              // the last key pressed in a tooltip's popover (monotonic, µs)
     GtkWidget* popover_ = nullptr;          // a tooltip's, parented to its parent's overlay
     std::vector<GtkWidget*> boutonsBarre_;  // owned by the title bar
-    int largeurBarre_ = 0;                  // the bars' natural width
+    // The buttons of the items' controls (owned by the title bar) and the
+    // views whose entries the bar shows.
+    std::vector<GtkWidget*> boutonsControles_;
+    std::vector<const Vue*> champsBarre_;
+    int largeurBarre_ = 0;  // the bars' natural width
     // The presses that make a multiple click.
     int nbClics_ = 0;
     guint32 instantClic_ = 0;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -296,6 +297,87 @@ TEST_F(BarreGuides, LeMenuOuvragesPrendAltFlechesTantQueLaFenetreEstCle)
     EXPECT_EQ(touches(0), "/0");
     EXPECT_EQ(touches(1), "/0");
     plat::ui::BarreMenus::Principale().MetsMenus(anciens);
+}
+
+// The window's own items of the works menu while it is key: the history,
+// the favourites and the zoom, validated and run by the window, gone when
+// another window is key.
+TEST_F(BarreGuides, LesElementsDuMenuOuvragesDeLaFenetreTantQuElleEstCle)
+{
+    const auto anciens = plat::ui::BarreMenus::Principale().Menus();
+    auto ouvrages = std::make_shared<plat::ui::Menu>("Ouvrages");
+    ouvrages->AjouteElement("Guides", 0).MetsObjetRepresente(std::string("doCmdGuides:"));
+    plat::ui::BarreMenus& barre = plat::ui::BarreMenus::Principale();
+    barre.MetsMenus({ouvrages});
+    // The bar's own validator would enable everything: the window's items
+    // ask the window.
+    barre.MetsValidateur([](plat::ui::ElementMenu&, plat::ui::Menu&) { return true; });
+    auto titres = [&] {
+        std::vector<std::string> t;
+        for (const auto& e : ouvrages->Elements()) t.push_back(e->Titre());
+        return t;
+    };
+    auto element = [&](const std::string& action) -> plat::ui::ElementMenu* {
+        for (const auto& e : ouvrages->Elements())
+            if (const auto* a = std::any_cast<std::string>(&e->ObjetRepresente()); a != nullptr && *a == action)
+                return e.get();
+        return nullptr;
+    };
+    fen->AfficheArticle(716, {});
+    fen->Montre();
+    EXPECT_EQ(titres(), (std::vector<std::string>{"Guides", "-", "Article précédente", "Article suivante",
+                                                  "Ajouter aux favoris", "Afficher les favoris", "Agrandir le texte",
+                                                  "Réduire le texte", "Taille normale du texte"}));
+    EXPECT_EQ(fen->elementsMenus().size(), 8u);
+    // Back and forward take Alt+Left and Alt+Right; with one page behind
+    // nothing, then back is enabled and goes back.
+    plat::ui::ElementMenu* recule = element("cmdNaviguer:");
+    ASSERT_NE(recule, nullptr);
+    EXPECT_EQ(recule->EquivalentClavier(), plat::ui::kToucheGauche);
+    EXPECT_EQ(recule->ModificateursEquivalent(), static_cast<unsigned>(kModOption));
+    barre.Ouvre(*ouvrages);
+    EXPECT_FALSE(recule->EstActif());
+    fen->AfficheArticle(136, {});
+    barre.Ouvre(*ouvrages);
+    ASSERT_TRUE(recule->EstActif());
+    EXPECT_TRUE(plat::ui::BarreMenus::Choisis(*recule));
+    EXPECT_EQ(RegleChoisie(), 716);
+    // The favourites' toggle: titled by the window, enabled on an article.
+    plat::ui::ElementMenu* favori = element("toggleElementActuelFavori:");
+    ASSERT_NE(favori, nullptr);
+    barre.Ouvre(*ouvrages);
+    EXPECT_TRUE(favori->EstActif());
+    EXPECT_EQ(favori->Titre(), "Ajouter aux favoris");
+    EXPECT_TRUE(plat::ui::BarreMenus::Choisis(*favori));
+    EXPECT_TRUE(fen->articleActuelEstFavori());
+    barre.Ouvre(*ouvrages);
+    EXPECT_EQ(favori->Titre(), "Retirer des favoris");
+    // The results shown: the toggle is disabled.
+    fen->metsVedette("heure");
+    barre.Ouvre(*ouvrages);
+    EXPECT_FALSE(favori->EstActif());
+    EXPECT_FALSE(plat::ui::BarreMenus::Choisis(*favori));
+    // The favourites guide.
+    ASSERT_NE(element("montreLesFavoris:"), nullptr);
+    EXPECT_TRUE(plat::ui::BarreMenus::Choisis(*element("montreLesFavoris:")));
+    EXPECT_EQ(fen->listeGuidesView().LigneChoisie(), static_cast<long>(ItemGrammaire::Racines().size()) - 1);
+    // The zoom's three commands.
+    EXPECT_TRUE(plat::ui::BarreMenus::Choisis(*element("zoomAugmenter:")));
+    EXPECT_GT(fen->webView().MultiplicateurTexte(), 1.0);
+    EXPECT_TRUE(plat::ui::BarreMenus::Choisis(*element("zoomDiminuer:")));
+    EXPECT_NEAR(fen->webView().MultiplicateurTexte(), 1.0, 1e-6);
+    EXPECT_TRUE(plat::ui::BarreMenus::Choisis(*element("zoomDiminuer:")));
+    EXPECT_LT(fen->webView().MultiplicateurTexte(), 1.0);
+    EXPECT_TRUE(plat::ui::BarreMenus::Choisis(*element("zoomDefaut:")));
+    EXPECT_DOUBLE_EQ(fen->webView().MultiplicateurTexte(), 1.0);
+    // Another window key: the items go.
+    plat::ui::Fenetre autre(plat::ui::Rect{0, 0, 200, 100});
+    autre.OrdonneDevant();
+    autre.DevientCle();
+    EXPECT_EQ(titres(), (std::vector<std::string>{"Guides"}));
+    EXPECT_TRUE(fen->elementsMenus().empty());
+    barre.MetsValidateur({});
+    barre.MetsMenus(anciens);
 }
 
 TEST_F(BarreGuides, LesCommandesPrennentLaSelectionSinonLaRecherche)

@@ -298,12 +298,10 @@ TEST_F(Recherche, LesEntreesDesAutresOutilsOuvrentSurLesResultats)
     EXPECT_EQ(fen->resultatsRecherche().front()->vedetteTapay(), "heure");
 }
 
-// The real search «participe passé»: every highlighted run of every row is
-// one of the two words; the first row has both; opening it scrolls to its
-// first highlight. (The rows of the agreement of the past participle,
-// «AccPP_…», do not come first: the search scores them 100 like every
-// article that has both words in its text, and keeps the first articles of
-// such ties.)
+// The real search «participe passé»: the rows of the agreement of the past
+// participle («AccPP_…», the chapter «Participe passé») come first; every
+// highlighted run of every row is one of the two words; the first row has
+// both; opening it scrolls to its first highlight.
 TEST_F(Recherche, ParticipePasseSurligneLesDeuxMotsEtOuvreSurLePremierSurlignement)
 {
     std::vector<std::string> defilements;
@@ -315,6 +313,9 @@ TEST_F(Recherche, ParticipePasseSurligneLesDeuxMotsEtOuvreSurLePremierSurligneme
     fen->controlTextDidChange("participe passé");
     const auto& lignes = fen->resultatsRecherche();
     ASSERT_GE(lignes.size(), 3u);
+    std::string ordre;
+    for (const auto& l : lignes) ordre += l->fichier() + " " + std::to_string(l->pertinence()) + "\n";
+    for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(lignes[i]->fichier().rfind("AccPP_", 0), 0u) << i << "\n" << ordre;
     const auto minuscule = [](std::string m) {
         if (!m.empty()) m[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(m[0])));
         return m;
@@ -325,6 +326,14 @@ TEST_F(Recherche, ParticipePasseSurligneLesDeuxMotsEtOuvreSurLePremierSurligneme
             EXPECT_TRUE(mot.rfind("particip", 0) == 0 || mot.rfind("pass", 0) == 0) << m << " " << l->fichier();
         }
     }
+    // Each row of the chapter has both words highlighted in its context.
+    for (const auto& l : lignes) {
+        if (l->fichier().rfind("AccPP_", 0) != 0) continue;
+        std::string mots;
+        for (const std::string& m : Surlignes(l->contexte())) mots += minuscule(m) + "|";
+        EXPECT_NE(mots.find("particip"), std::string::npos) << l->fichier() << " " << l->contexte().Texte();
+        EXPECT_NE(mots.find("pass"), std::string::npos) << l->fichier() << " " << l->contexte().Texte();
+    }
     std::string premiers;
     for (const std::string& m : Surlignes(lignes[0]->contexte())) premiers += minuscule(m) + "|";
     EXPECT_NE(premiers.find("participe"), std::string::npos) << lignes[0]->contexte().Texte();
@@ -333,6 +342,40 @@ TEST_F(Recherche, ParticipePasseSurligneLesDeuxMotsEtOuvreSurLePremierSurligneme
     EXPECT_EQ(FichierCourant(), lignes[0]->fichier());
     ASSERT_EQ(defilements.size(), 1u);
     EXPECT_EQ(defilements.front(), fen->webView().URLCourante());
+}
+
+// Real searches and the articles they rank first: a search of several
+// words ranks the chapter it names, its words side by side and as typed
+// before the articles that only mention them; one word keeps its hits'
+// order.
+TEST_F(Recherche, LesRecherchesReellesEtLeursPremiersArticles)
+{
+    struct Cas {
+        const char* texte;
+        std::vector<std::string> premiers;  // prefixes of the first rows' files, in order
+    };
+    const std::vector<Cas> cas = {
+        // The fourteen articles of the chapter «Participe passé» that hold the
+        // phrase.
+        {"participe passé",
+         {"AccPP_", "AccPP_", "AccPP_", "AccPP_", "AccPP_", "AccPP_", "AccPP_", "AccPP_", "AccPP_", "AccPP_", "AccPP_",
+          "AccPP_", "AccPP_", "AccPP_",
+          // Then the article whose title holds both words.
+          "Proto_PPEtInfinitifER"}},
+        {"participe passé avoir", {"AccPP_AvecAvoir"}},
+        {"participe passé être", {"AccPP_AvecEtre"}},
+        {"auxiliaire être", {"TempsC_ChoixDeAux"}},
+        {"heure", {"Nombres_Heure"}},
+    };
+    for (const Cas& c : cas) {
+        fen->controlTextDidChange(c.texte);
+        const auto& lignes = fen->resultatsRecherche();
+        std::string ordre;
+        for (const auto& l : lignes) ordre += l->fichier() + " " + std::to_string(l->pertinence()) + "\n";
+        ASSERT_GE(lignes.size(), c.premiers.size()) << c.texte;
+        for (std::size_t i = 0; i < c.premiers.size(); ++i)
+            EXPECT_EQ(lignes[i]->fichier().rfind(c.premiers[i], 0), 0u) << c.texte << " " << i << "\n" << ordre;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The menu bar's menus validated when they open, a window's context menus
-// by its own validator, picking an item, and the page-layout panel's
+// The menu bar's menus validated when they open, an item by its own
+// target's validation, a window's context menus by its own validator,
+// picking an item, and the page-layout panel's
 // request without a back end.
 
 #include <gtest/gtest.h>
@@ -101,6 +102,32 @@ TEST_F(Barre, AContextMenuIsValidatedByItsWindowsValidatorElseByTheBars)
     e.Valide([](const ElementMenu&) { return false; });
     barre.OuvreContextuel(menu, nullptr);
     EXPECT_TRUE(e.EstActif());
+}
+
+TEST_F(Barre, AnItemWithATargetOfItsOwnIsValidatedByItAndTheOthersByTheBar)
+{
+    ElementMenu& fenetre = Ajoute(*fichier, "Agrandir");
+    ElementMenu& appli = Ajoute(*fichier, "Tout fermer");
+    bool agrandir = false;
+    fenetre.MetsValidationCible([&](const ElementMenu&) { return agrandir; });
+    std::vector<std::string> demandes;
+    barre.MetsValidateur([&](ElementMenu& e, Menu&) {
+        demandes.push_back(e.Titre());
+        return true;
+    });
+    barre.Ouvre(*fichier);
+    EXPECT_FALSE(fenetre.EstActif());
+    EXPECT_TRUE(appli.EstActif());
+    EXPECT_EQ(demandes, std::vector<std::string>{"Tout fermer"});
+    EXPECT_FALSE(BarreMenus::Choisis(fenetre));
+    agrandir = true;
+    barre.Ouvre(*fichier);
+    EXPECT_TRUE(BarreMenus::Choisis(fenetre));
+    EXPECT_EQ(choisis, std::vector<std::string>{"Agrandir"});
+    // In a context menu too.
+    agrandir = false;
+    barre.OuvreContextuel(*fichier, nullptr);
+    EXPECT_FALSE(fenetre.EstActif());
 }
 
 TEST_F(Barre, ReplacingTheMenusCountsAGeneration)

@@ -297,8 +297,9 @@ public:
         }
         return true;
     }
-    // Clicks the middle of a mapped toolkit widget (a button of a bar).
-    bool CliqueWidget(GtkWidget* w)
+    // Clicks the middle of a mapped toolkit widget (a button of a bar) with
+    // a mouse button (1 the primary, 3 the secondary).
+    bool CliqueWidget(GtkWidget* w, unsigned bouton = 1)
     {
         int x = 0, y = 0;
         if (d_ == nullptr || w == nullptr ||
@@ -307,8 +308,8 @@ public:
         XTestFakeMotionEvent(d_, -1, x, y, 0);
         XFlush(d_);
         Laisse(std::chrono::milliseconds(30));
-        XTestFakeButtonEvent(d_, 1, True, 0);
-        XTestFakeButtonEvent(d_, 1, False, 0);
+        XTestFakeButtonEvent(d_, bouton, True, 0);
+        XTestFakeButtonEvent(d_, bouton, False, 0);
         XFlush(d_);
         Laisse(std::chrono::milliseconds(20));
         return true;
