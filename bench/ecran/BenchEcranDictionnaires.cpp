@@ -31,6 +31,7 @@
 #include "app/shell/FenModule.h"
 #include "app/shell/FenProposition.h"
 #include "app/shell/TexoSearchField.h"
+#include "bench/ecran/BancEcran.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
 #include "dictionaries/window/fenetre/FenDictionnairesCocoa.h"
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
@@ -42,73 +43,13 @@
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
-
-// Runs GLib's context until the condition holds; false after `max`.
-bool AttendsQue(const std::function<bool()>& condition, std::chrono::milliseconds max = std::chrono::seconds(20))
-{
-    const auto fin = Horloge::now() + max;
-    while (!condition()) {
-        if (Horloge::now() >= fin) return false;
-        g_main_context_iteration(nullptr, FALSE);
-    }
-    return true;
-}
-
-void Laisse(std::chrono::milliseconds duree)
-{
-    AttendsQue([] { return false; }, duree);
-}
-
-// The frames a toolkit window has painted, counted on its frame clock.
-struct CompteurImages {
-    unsigned long nombre = 0;
-    GdkFrameClock* horloge = nullptr;
-    gulong signal = 0;
-
-    bool Suis(GtkWidget* fenetre)
-    {
-        GdkFrameClock* h = fenetre != nullptr ? gtk_widget_get_frame_clock(fenetre) : nullptr;
-        if (h == horloge) return h != nullptr;
-        Oublie();
-        horloge = h;
-        if (horloge == nullptr) return false;
-        g_object_ref(horloge);
-        signal = g_signal_connect(
-            horloge, "after-paint",
-            G_CALLBACK(+[](GdkFrameClock*, gpointer moi) { ++static_cast<CompteurImages*>(moi)->nombre; }), this);
-        return true;
-    }
-    void Oublie()
-    {
-        if (horloge != nullptr) {
-            g_signal_handler_disconnect(horloge, signal);
-            g_object_unref(horloge);
-        }
-        horloge = nullptr;
-    }
-    ~CompteurImages() { Oublie(); }
-};
-
-// Waits for the first frame of a toolkit window painted once `condition`
-// holds (the window may be mapped meanwhile, as the pop-up is).
-bool ImageApres(const std::function<GtkWidget*()>& fenetre, const std::function<bool()>& condition,
-                CompteurImages& images)
-{
-    unsigned long vues = 0;
-    bool tenue = false;
-    return AttendsQue([&] {
-        GtkWidget* w = fenetre();
-        if (w == nullptr || !gtk_widget_get_mapped(w) || !images.Suis(w)) return false;
-        if (!tenue) {
-            if (!condition()) return false;
-            tenue = true;
-            vues = images.nombre;
-            return false;
-        }
-        return images.nombre > vues;
-    });
-}
+using banc_ecran::AttendsQue;
+using banc_ecran::BackEnd;
+using banc_ecran::CompteurImages;
+using banc_ecran::Horloge;
+using banc_ecran::ImageApres;
+using banc_ecran::Laisse;
+using banc_ecran::Ms;
 
 // Real keys and clicks through the X server's test extension.
 struct ServeurX {
@@ -170,15 +111,6 @@ GtkWidget* EditableDeTexte(GtkWidget* w, const char* texte)
     return nullptr;
 }
 
-bool BackEnd()
-{
-    static const bool ok = [] {
-        std::string cause;
-        return plat::ui::gtk::FabriquePairsGtk::Installe(cause);
-    }();
-    return ok;
-}
-
 // The application, the dictionaries window opened on «maison» in the
 // definitions; it lives until the process ends, as the program's does.
 struct Programme {
@@ -222,11 +154,6 @@ Programme& LeProgramme()
 {
     static Programme* p = new Programme;
     return *p;
-}
-
-double Ms(Horloge::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
 }
 
 // A letter typed into the search field holding «mai»: «s»; then (not

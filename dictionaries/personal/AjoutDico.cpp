@@ -395,7 +395,9 @@ void AjoutDico::AfficheMot(const MotDicoUsager& affiche)
     MontreFiche(MotDicoUsager(affiche));
     const MotDicoUsager& mot = maFicheAffichee;
     maRangeeAffichee = -1;
-    maFenetre.AfficheCateg(mot.maSorte >= 1 && mot.maSorte < kNbSortesMotUsager ? mot.maSorte : 5, estModifiable);
+    const std::uint16_t sorte = mot.maSorte >= 1 && mot.maSorte < kNbSortesMotUsager ? mot.maSorte : 5;
+    maFenetre.AfficheCateg(sorte, estModifiable);
+    maFenetre.AfficheAttributs(sorte, mot.DonneBitsAttributs());
     maFenetre.AfficheLaGraphie(mot.maGraphie, estModifiable);
     maFenetre.AfficheLemme(mot.maGraphie);
     if (mot.maSorte == MotDicoUsager::kVerbe) maFenetre.AfficheModeleVerbeU(mot.monModeleVerbe);
@@ -457,6 +459,9 @@ void AjoutDico::LisFiche()
         maFicheEditee.MetsSorte(sorte);
         maFicheEditee.MetsAttributsParDefaut();
     }
+    // The options as the panel shows them; the bits it does not show kept.
+    maFicheEditee.MetsBitsAttributs(
+        maFenetre.DonneAttributs(maFicheEditee.maSorte, maFicheEditee.DonneBitsAttributs()));
     char texte[kTaille] = {};
     if (maFicheEditee.maSorte == MotDicoUsager::kVerbe) {
         maFenetre.DonneLaGraphieFiltray(texte, sizeof texte);
@@ -526,6 +531,9 @@ void AjoutDico::ChangeCategorie(std::uint16_t sorte)
     const MotDicoUsager avant = maFicheEditee;
     maFicheEditee.MetsSorte(sorte);
     maFicheEditee.MetsAttributsParDefaut();
+    // The new kind's options shown from its defaults before the dependent
+    // boxes follow them.
+    maFenetre.AfficheAttributs(sorte, maFicheEditee.DonneBitsAttributs());
     if (sorte == MotDicoUsager::kNom) {
         ActiveCheckAssocie(6);
         ActiveCheckAssocie(7);

@@ -92,6 +92,12 @@ public:
     // true when the panel shown changed. The category chosen (1 to 8).
     virtual bool AfficheCateg(std::uint16_t categorie, bool active) = 0;
     virtual std::uint16_t DonneCateg() = 0;
+    // The options of a kind's panel (1 to 6; the others have none): shown
+    // from a word's attribute bits (B0 the low byte, B1 the high one);
+    // asked, `attributs` with the bits that panel shows replaced by the
+    // panel's, the other bits (those the panel does not show) kept.
+    virtual void AfficheAttributs(std::uint16_t categorie, std::uint16_t attributs) = 0;
+    virtual std::uint16_t DonneAttributs(std::uint16_t categorie, std::uint16_t attributs) = 0;
     // The definition (Mac Roman text), emptied, asked (trimmed).
     virtual void AfficheDef(const char* texte) = 0;
     virtual void EffaceDef() = 0;

@@ -238,6 +238,22 @@ std::uint16_t FenAjoutDicoEcran::DonneCateg()
     return maFenetre->donneCateg();
 }
 
+void FenAjoutDicoEcran::AfficheAttributs(std::uint16_t categorie, std::uint16_t attributs)
+{
+    const ProprietesMotsDicoU::AttributsChoisis choisis{static_cast<std::uint8_t>(attributs & 0xFF),
+                                                        static_cast<std::uint8_t>(attributs >> 8)};
+    maFenetre->proprietes().afficheAttributs(&choisis, categorie);
+}
+
+std::uint16_t FenAjoutDicoEcran::DonneAttributs(std::uint16_t categorie, std::uint16_t attributs)
+{
+    const std::uint16_t montres = ProprietesMotsDicoU::bitsMontres(categorie);
+    if (montres == 0) return attributs;
+    const ProprietesMotsDicoU::AttributsChoisis choisis = maFenetre->proprietes().donneAttributs(categorie);
+    const auto panneau = static_cast<std::uint16_t>(choisis.b0 | (choisis.b1 << 8));
+    return static_cast<std::uint16_t>((attributs & ~montres) | (panneau & montres));
+}
+
 void FenAjoutDicoEcran::AfficheDef(const char* texte)
 {
     std::string t = Utf8(texte);

@@ -61,6 +61,8 @@ public:
     void AfficheFeuilletConfirmationDupliquer() override;
     bool AfficheCateg(std::uint16_t categorie, bool active) override;
     std::uint16_t DonneCateg() override;
+    void AfficheAttributs(std::uint16_t categorie, std::uint16_t attributs) override;
+    std::uint16_t DonneAttributs(std::uint16_t categorie, std::uint16_t attributs) override;
     void AfficheDef(const char* texte) override;
     void EffaceDef() override;
     void DonneDefinition(char* tampon, std::size_t taille) override;

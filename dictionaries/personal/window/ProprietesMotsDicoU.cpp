@@ -7,6 +7,8 @@
 #include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/personal/AjoutDico.h"
 #include "dictionaries/personal/LigneDicoPerso.h"
+#include "dictionaries/personal/window/BoutonMorpho.h"
+#include "dictionaries/personal/window/FondVueMorpho.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
 
 using plat::ui::Controle;
@@ -115,11 +117,12 @@ ProprietesMotsDicoU::Matrice ProprietesMotsDicoU::Rangees(Vue& vue, Point origin
 
 ProprietesMotsDicoU::ProprietesMotsDicoU(Vue& vue)
 {
-    // The four forms: each row its button and its field; the pair boxes
-    // and the accept buttons below.
+    // The four forms on their ground: each row its button and its field;
+    // the pair boxes and the accept buttons below.
+    monFondMorpho = &vue.AjouteNouvelle<FondVueMorpho>(Rect{0, 0, kLargeurPanneau, 4 * (kLigne + 4) - 4});
     for (int code = 0; code < 4; ++code) {
         const double y = code * (kLigne + 4);
-        auto& bouton = vue.AjouteNouvelle<Controle>(GenreControle::Bouton, Rect{0, y, 64, 22});
+        auto& bouton = vue.AjouteNouvelle<BoutonMorpho>(Rect{0, y, 64, 22});
         bouton.MetsTitre(kNomsMorpho[code]);
         bouton.MetsIdentifiant(kIdentifiantsIcones[code]);
         bouton.MetsTaillePolice(11);
@@ -500,6 +503,14 @@ ProprietesMotsDicoU::AttributsChoisis ProprietesMotsDicoU::donneAttributs(std::u
         default: break;
     }
     return a;
+}
+
+std::uint16_t ProprietesMotsDicoU::bitsMontres(std::uint16_t categorie)
+{
+    // Adjective, adverb, interjection, common noun, proper noun (its B1
+    // too), acronym: the bits of donneAttributs' cases.
+    constexpr std::uint16_t kBits[7] = {0, 0x0060, 0x0070, 0x0070, 0x007C, 0xF87F, 0x005C};
+    return categorie < 7 ? kBits[categorie] : 0;
 }
 
 void ProprietesMotsDicoU::afficheAttributs(const AttributsChoisis* attributs, std::uint16_t categorie)

@@ -112,10 +112,17 @@ public:
     // The accept buttons: both enabled (true) or both hidden (false).
     void afficherBoutonAccepter(bool oui);
     bool utilisateurAAccepte() const;
+    // The ground under the four forms.
+    plat::ui::Vue& fondMorpho() const { return *monFondMorpho; }
     plat::ui::Controle& boutonAccepterMorpho() const { return *monBoutonAccepterMorpho; }
     plat::ui::Controle& boutonAccepterGraphie() const { return *monBoutonAccepterGraphie; }
 
     AttributsChoisis donneAttributs(std::uint16_t categorie) const;
+    // The attribute bits (B0 the low byte, B1 the high one) a category's
+    // options can give, every row and box taken: what donneAttributs
+    // answers for and afficheAttributs reads; 0 for a category of no
+    // options.
+    static std::uint16_t bitsMontres(std::uint16_t categorie);
     // Nothing without a set or for a category outside 1 to 6; boxes a
     // category's table does not name keep their state.
     void afficheAttributs(const AttributsChoisis* attributs, std::uint16_t categorie);
@@ -154,6 +161,7 @@ private:
     Matrice monType_SA;
     std::array<TextFieldNouveauMot*, 4> mesMorphos{};
     std::array<plat::ui::Controle*, 4> mesIconesMorpho{};
+    plat::ui::Vue* monFondMorpho = nullptr;
     plat::ui::Controle* monCheckMorphoMasculin = nullptr;
     plat::ui::Controle* monCheckMorphoFeminin = nullptr;
     plat::ui::Controle* monBoutonAccepterMorpho = nullptr;

@@ -119,6 +119,11 @@ struct FenetreEssai : FenAjoutDico {
         return change;
     }
     std::uint16_t DonneCateg() override { return categorie; }
+    // The options: the bits shown, which a test changes as a person's
+    // clicks would.
+    std::uint16_t attributs = 0;
+    void AfficheAttributs(std::uint16_t, std::uint16_t a) override { attributs = a; }
+    std::uint16_t DonneAttributs(std::uint16_t, std::uint16_t) override { return attributs; }
     void AfficheDef(const char* t) override { definition = t; }
     void EffaceDef() override { definition.clear(); }
     void DonneDefinition(char* t, std::size_t n) override { Copie(definition, t, n); }
@@ -415,6 +420,33 @@ TEST(AjoutDico, AWordThatCannotBeLeftIsNotDuplicated)
     ajout.DemandeDuplication();
     EXPECT_EQ(fenetre.duplications, 0);
     EXPECT_FALSE(ajout.DupliqueMot());
+}
+
+TEST(AjoutDico, TheWordsOptionsAreShownAndThoseThePersonChangesWritten)
+{
+    Essai e;
+    e.Ecris("zibroulet");
+    e.Liste();
+    e.ajout.RelisListe();
+    e.Choisis(0);
+    EXPECT_EQ(e.fenetre.attributs, 0x0044) << "a noun's defaults: a thing, a person";
+    // «chose» unticked: a change of the word, written.
+    e.fenetre.attributs = 0x0040;
+    EXPECT_TRUE(e.ajout.EnregistreFiche(true));
+    EXPECT_EQ(e.ajout.DonneFicheEditee().DonneBitsAttributs(), 0x0040);
+    EXPECT_FALSE(e.ajout.EnregistreFiche(true)) << "nothing changed since";
+
+    // Another kind shows its own defaults, and the word is written with
+    // them.
+    Essai autre;
+    autre.Ecris("zibroulet");
+    autre.Liste();
+    autre.ajout.RelisListe();
+    autre.Choisis(0);
+    autre.ajout.ChangeCategorie(MotDicoUsager::kAdverbe);
+    EXPECT_EQ(autre.fenetre.attributs, 0x0010);
+    EXPECT_EQ(autre.ajout.DonneFicheEditee().maSorte, MotDicoUsager::kAdverbe);
+    EXPECT_EQ(autre.ajout.DonneFicheEditee().DonneBitsAttributs(), 0x0010);
 }
 
 TEST(AjoutDico, ChangingTheKindWritesTheWordAtOnce)

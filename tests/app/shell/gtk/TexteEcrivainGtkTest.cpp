@@ -617,16 +617,6 @@ void BoutonsDesBarres(GtkWidget* x, bool dansBouton, std::vector<GtkWidget*>& bo
         BoutonsDesBarres(c, dansBouton, boutons, libelles);
 }
 
-// The title bar's button of a toolbar item.
-GtkWidget* BoutonOutil(GtkWidget* w, const std::string& id)
-{
-    const auto* e = static_cast<const char*>(g_object_get_data(G_OBJECT(w), "elvorin-element"));
-    if (e != nullptr && id == e) return w;
-    for (GtkWidget* c = gtk_widget_get_first_child(w); c != nullptr; c = gtk_widget_get_next_sibling(c))
-        if (GtkWidget* b = BoutonOutil(c, id)) return b;
-    return nullptr;
-}
-
 }  // namespace
 
 // The works whose windows this program has not (the dictionaries, the
@@ -701,7 +691,7 @@ TEST_F(TexteEcrivainGtk, LesOuvragesSansFenetreSontInactifsAvecLeurRaison)
     for (const Outil& o : {Outil{"Dico", &dicos}, Outil{"Gram", &guides}, Outil{"Ajou", &perso},
                            Outil{"Regl", &reglages}, Outil{"Corr", nullptr}}) {
         SCOPED_TRACE(o.id);
-        GtkWidget* b = BoutonOutil(gtk_window_get_titlebar(w), o.id);
+        GtkWidget* b = essai_ecran::BoutonOutil(gtk_window_get_titlebar(w), o.id);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(gtk_widget_get_sensitive(b) != FALSE, o.raison == nullptr);
         const char* bulle = gtk_widget_get_tooltip_text(b);
@@ -792,7 +782,7 @@ TEST_F(TexteEcrivainGtk, LeBoutonNaviguerMeneDUneDetectionALAutre)
     const std::string avant = choisi();
     essai_ecran::ServeurX x;
     ASSERT_TRUE(x.Ouvert());
-    GtkWidget* b = BoutonOutil(gtk_window_get_titlebar(w), "Navi");
+    GtkWidget* b = essai_ecran::BoutonOutil(gtk_window_get_titlebar(w), "Navi");
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(gtk_widget_get_sensitive(b));
     ASSERT_TRUE(x.CliqueWidget(b));
@@ -1204,7 +1194,7 @@ TEST(TexteLongGtk, ALaTailleDuModeleChaqueControleEstVisibleEtRepond)
     // They answer. Naviguer's menu opens.
     essai_ecran::ServeurX x;
     ASSERT_TRUE(x.Ouvert());
-    GtkWidget* naviguer = BoutonOutil(barre, "Navi");
+    GtkWidget* naviguer = essai_ecran::BoutonOutil(barre, "Navi");
     ASSERT_NE(naviguer, nullptr);
     ASSERT_TRUE(x.CliqueWidget(naviguer));
     ASSERT_TRUE(essai_ecran::AttendsQue([] { return plat::ui::gtk::MenuGtk::Contextuel() != nullptr; }))

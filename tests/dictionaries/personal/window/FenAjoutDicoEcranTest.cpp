@@ -134,6 +134,33 @@ TEST(FenAjoutDicoEcran, TheFileChosenToSaveGivesItsFolderAndItsWholeName)
     }
 }
 
+TEST(FenAjoutDicoEcran, AKindsOptionsShownAndAskedKeepTheBitsThePanelDoesNotShow)
+{
+    FenAjoutDicoEcran pont;
+    ProprietesMotsDicoU& p = pont.DonneFenetre().proprietes();
+    // A noun of a person with a social function whose key is aspirated
+    // (0x80, a bit of the preparation no box shows).
+    pont.AfficheCateg(4, true);
+    pont.AfficheAttributs(4, 0x00C8);
+    EXPECT_TRUE(p.donneCheck(7));
+    EXPECT_TRUE(p.donneCheck(9));
+    EXPECT_FALSE(p.donneCheck(6));
+    EXPECT_EQ(pont.DonneAttributs(4, 0x00C8), 0x00C8);
+    // «personne» unticked: no social function either; the aspirated bit kept.
+    p.eteintCheck(7);
+    EXPECT_EQ(pont.DonneAttributs(4, 0x00C8), 0x0080);
+    // A proper noun's town, with the low bits of its B1 the panel does not
+    // show; a verb has no options, its bits come back whole.
+    pont.AfficheCateg(5, true);
+    pont.AfficheAttributs(5, 0x8720);
+    EXPECT_TRUE(p.donneCheck(0));
+    EXPECT_EQ(pont.DonneAttributs(5, 0x8720), 0x8720);
+    p.eteintCheck(0);
+    EXPECT_EQ(pont.DonneAttributs(5, 0x8720), 0x0720);
+    EXPECT_EQ(pont.DonneAttributs(7, 0x1234), 0x1234);
+    EXPECT_EQ(pont.DonneAttributs(0, 0x1234), 0x1234);
+}
+
 TEST(FenAjoutDicoEcran, TheRefreshFlagShowsOrHidesTheOptions)
 {
     FenAjoutDicoEcran pont;

@@ -20,6 +20,8 @@
 #include "dictionaries/personal/window/FenAjoutDicoEcran.h"
 #include "dictionaries/personal/window/FenDicoPerso.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
+#include "platform/ui/ContexteDessin.h"
+#include "platform/ui/Controle.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/platform/ui/HorlogeFactice.h"
 
@@ -113,6 +115,21 @@ TEST(ProprietesMotsDicoU, EachCategorysAttributesComeBackAsTheyWereShown)
         EXPECT_EQ(t.p.donneAttributs(c.categorie), c.attributs)
             << c.categorie << " " << int(c.attributs.b0) << " " << int(c.attributs.b1);
     }
+    // Every answer within the bits its category shows, and every such bit
+    // given by some state of its controls.
+    for (std::uint16_t categorie = 1; categorie <= 8; ++categorie) {
+        std::uint16_t vus = 0;
+        for (const Cas& c : cas)
+            if (c.categorie == categorie) {
+                Panneau u;
+                u.p.afficheAttributs(&c.attributs, c.categorie);
+                const Attributs a = u.p.donneAttributs(categorie);
+                const auto bits = static_cast<std::uint16_t>(a.b0 | (a.b1 << 8));
+                EXPECT_EQ(bits & ~ProprietesMotsDicoU::bitsMontres(categorie), 0) << categorie;
+                vus |= bits;
+            }
+        EXPECT_EQ(vus, ProprietesMotsDicoU::bitsMontres(categorie)) << categorie;
+    }
     // An interjection without a bit shows its last row; nothing, nothing.
     Panneau t;
     const Attributs vide{};
@@ -162,6 +179,63 @@ TEST(ProprietesMotsDicoU, AFormShownOrErasedSetsItsButtonAndItsPairsBox)
     EXPECT_FALSE(t.p.iconeEteint(false));
     t.p.effaceLes4Morpho();
     for (int code = 0; code < 4; ++code) EXPECT_FALSE(t.p.morphoEstNonVide(code));
+}
+
+TEST(ProprietesMotsDicoU, AFormButtonIsItsTitleAloneOnALightGreyGroundWhenOn)
+{
+    Panneau t;
+    t.p.afficheMorpho(1, "zibs", true);
+    plat::ui::Controle& bouton = t.p.iconeMorpho(1);
+    const auto dessin = [&] {
+        plat::ui::ContexteDessin c;
+        bouton.Dessine(c, bouton.Limites());
+        return c.Liste();
+    };
+    using Element = plat::ui::ElementAffichage;
+    // Off: the title alone, in black, no frame and no ground.
+    std::vector<Element> liste = dessin();
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].genre, Element::Texte);
+    EXPECT_EQ(liste[0].texte, "m. plur.");
+    EXPECT_EQ(liste[0].couleur, plat::ui::Couleur::Noir());
+    // On (its form erased): a light grey ground under the same title.
+    t.p.afficheMorpho(1, "", true);
+    liste = dessin();
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste[0].genre, Element::Remplis);
+    EXPECT_GT(liste[0].couleur.rouge, 0.75);
+    EXPECT_LT(liste[0].couleur.rouge, 1.0);
+    EXPECT_EQ(liste[0].couleur.rouge, liste[0].couleur.bleu);
+    EXPECT_EQ(liste[1].genre, Element::Texte);
+    for (const Element& e : liste) EXPECT_NE(e.genre, Element::Trace);
+    // Disabled: its title grey.
+    bouton.MetsActif(false);
+    liste = dessin();
+    EXPECT_NE(liste.back().couleur, plat::ui::Couleur::Noir());
+}
+
+TEST(ProprietesMotsDicoU, TheFormsLieOnAPaleYellowGroundFramedInOchre)
+{
+    Panneau t;
+    plat::ui::Vue& fond = t.p.fondMorpho();
+    // Under every form's button and field.
+    const auto dessous = [&](const plat::ui::Rect& r) {
+        const plat::ui::Rect& f = fond.Cadre();
+        return r.x >= f.x && r.y >= f.y && r.x + r.largeur <= f.x + f.largeur && r.y + r.hauteur <= f.y + f.hauteur;
+    };
+    for (int code = 0; code < 4; ++code) {
+        EXPECT_TRUE(dessous(t.p.iconeMorpho(code).Cadre())) << code;
+        EXPECT_TRUE(dessous(t.p.champMorpho(code).Cadre())) << code;
+    }
+    const auto& freres = fond.SuperVue()->SousVues();
+    EXPECT_EQ(freres.front().get(), &fond) << "drawn first, under the forms";
+    plat::ui::ContexteDessin c;
+    fond.Dessine(c, fond.Limites());
+    ASSERT_EQ(c.Liste().size(), 2u);
+    EXPECT_EQ(c.Liste()[0].genre, plat::ui::ElementAffichage::Remplis);
+    EXPECT_EQ(c.Liste()[0].couleur, (plat::ui::Couleur{253 / 255.0, 251 / 255.0, 212 / 255.0, 1}));
+    EXPECT_EQ(c.Liste()[1].genre, plat::ui::ElementAffichage::Trace);
+    EXPECT_EQ(c.Liste()[1].couleur, (plat::ui::Couleur{233 / 255.0, 208 / 255.0, 132 / 255.0, 1}));
 }
 
 TEST(ProprietesMotsDicoU, AFormButtonClickedTwiceIsBackAndTheLogicToldTwice)

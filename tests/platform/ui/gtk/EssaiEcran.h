@@ -259,6 +259,18 @@ inline bool PresseAtspi(const std::string& nom, std::chrono::milliseconds max = 
 }
 #endif
 
+// The toolkit button of a toolbar item, found by the item's identifier
+// under a widget (a window's title bar); null when none shows it.
+inline GtkWidget* BoutonOutil(GtkWidget* w, const std::string& id)
+{
+    if (w == nullptr) return nullptr;
+    const auto* e = static_cast<const char*>(g_object_get_data(G_OBJECT(w), "elvorin-element"));
+    if (e != nullptr && id == e) return w;
+    for (GtkWidget* c = gtk_widget_get_first_child(w); c != nullptr; c = gtk_widget_get_next_sibling(c))
+        if (GtkWidget* b = BoutonOutil(c, id)) return b;
+    return nullptr;
+}
+
 // Whether a table in a scroll view is shown on screen from the model's
 // scroll position: the position its list shows is the model's, and the row
 // at the top of the list on screen is the model's row at that height.

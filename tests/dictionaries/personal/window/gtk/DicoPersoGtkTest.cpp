@@ -2,13 +2,15 @@
 // typed in the new-word field through the X test extension enables the add
 // button; a real click on it writes the word, which the list then shows
 // selected with its kind, and the state column's tool tip is the cell's;
-// pictures kept.
+// pictures kept. Each step's tree dump equals that of the same steps run
+// without a display.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@
 #include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
 #include "platform/ui/BoutonDeroulant.h"
+#include "platform/ui/DumpArbre.h"
+#include "platform/ui/FabriquePairs.h"
 #include "platform/ui/gtk/ControleGtk.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
@@ -41,6 +45,94 @@ std::string Dossier()
     return dossier;
 }
 
+// The window and its logic over a store of a folder of its own; the list
+// as the store lists it: the words it wrote, with the state a word known
+// to the lexicon would have.
+struct Montage {
+    outils_fichiers::DossierTemporaire dossier;
+    DicoUsagerDisque dico;
+    FenAjoutDicoEcran pont;
+    FenDicoPerso& fen = pont.DonneFenetre();
+    std::unique_ptr<AjoutDico> ajout;
+
+    Montage()
+    {
+        dico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), "Dico perso v2");
+        ajout = std::make_unique<AjoutDico>(pont, dico,
+                                            [](const char*, std::int32_t, int) { return MotDicoUsager::kEtatRien; });
+        ajout->MetsLecteurMots([this] {
+            std::vector<MotDicoUsager> mots;
+            for (int i = 0; i < dico.DonneNbMots(); ++i) {
+                MotDicoUsager m;
+                std::strcpy(m.maGraphie, i == 0 ? "zibroulettes" : "maison");
+                m.MetsSorte(MotDicoUsager::kNom);
+                std::strcpy(m.maFormeMS, m.maGraphie);
+                std::strcpy(m.maFormeMP, (std::string(m.maGraphie) + "s").c_str());
+                m.MetsEtat(i == 0 ? MotDicoUsager::kEtatRien : MotDicoUsager::kEtatDejaPrincipal);
+                mots.push_back(std::move(m));
+            }
+            return mots;
+        });
+        fen.MetsLogique(ajout.get());
+    }
+    ~Montage()
+    {
+        fen.MetsLogique(nullptr);
+        if (fen.window().EstVisible()) fen.window().Cache();
+    }
+    // The steps after the first word's add, the same on screen and
+    // without: a word the lexicon knows beside it; the first word made a
+    // verb (its models' note faded in); a file of one forbidden word and
+    // one unrecognised line imported.
+    void AjouteMaison()
+    {
+        ajout->DemandeAjout("maison", 0);
+        ajout->AjouteMotDemande();
+    }
+    bool FaisVerbe()
+    {
+        ajout->ChangeSelection(0);
+        fen.menuCategorie().ChoisisElement(6);
+        return essai_ecran::AttendsQue([&] { return fen.donneCateg() == 7 && fen.proprietes().alphaNote() == 100; },
+                                       3000ms);
+    }
+    void Importe()
+    {
+        std::istringstream fichier("avecque\tAdv\rzib\tTruc\rflombrette\tNom\r");
+        const ImportationDicoPerso import = ImporteDico(
+            fichier, UniChaine::kCodageMacRoman, false, dico,
+            [](const MotDicoUsager& m, bool) {
+                return std::string(m.maGraphie) == "avecque" ? MotDicoUsager::kEtatInterdit : MotDicoUsager::kEtatRien;
+            },
+            nullptr);
+        fen.afficheResultat(import.resultat);
+    }
+};
+
+// The same steps without a display (no peer for the windows made
+// meanwhile): the window's tree dump after each, the result sheet's last.
+std::vector<std::string> DumpsSansEcran()
+{
+    std::vector<std::string> dumps;
+    const std::shared_ptr<plat::ui::FabriquePairs> ecran = plat::ui::FabriquePairs::Installe(nullptr);
+    {
+        Montage m;
+        m.ajout->AfficheFenetre();
+        m.fen.entreeNouvMot().TexteEditeNatif("zibroulettes", 12, 0);
+        m.fen.boutonAjouter().Clique();
+        dumps.push_back(plat::ui::DumpArbre(m.fen.window()));
+        m.AjouteMaison();
+        dumps.push_back(plat::ui::DumpArbre(m.fen.window()));
+        EXPECT_TRUE(m.FaisVerbe());
+        dumps.push_back(plat::ui::DumpArbre(m.fen.window()));
+        m.Importe();
+        dumps.push_back(plat::ui::DumpArbre(m.fen.fenResultat().window()));
+        m.fen.fenResultat().boutonFermer().Clique();
+    }
+    plat::ui::FabriquePairs::Installe(ecran);
+    return dumps;
+}
+
 }  // namespace
 
 TEST(DicoPersoGtk, AWordTypedThenAddedShowsSelectedInTheList)
@@ -48,29 +140,12 @@ TEST(DicoPersoGtk, AWordTypedThenAddedShowsSelectedInTheList)
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
     DDialogue::InstalleTableAlertes();
     InstalleModeleVerbeUsager();
-    outils_fichiers::DossierTemporaire dossier;
-    DicoUsagerDisque dico;
-    dico.OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), "Dico perso v2");
-    FenAjoutDicoEcran pont;
-    FenDicoPerso& fen = pont.DonneFenetre();
-    std::vector<MotDicoUsager> ecrits;
-    AjoutDico ajout(pont, dico, [](const char*, std::int32_t, int) { return MotDicoUsager::kEtatRien; });
-    // The list as the store lists it: the words it wrote, with the state a
-    // word known to the lexicon would have.
-    ajout.MetsLecteurMots([&] {
-        std::vector<MotDicoUsager> mots;
-        for (int i = 0; i < dico.DonneNbMots(); ++i) {
-            MotDicoUsager m;
-            std::strcpy(m.maGraphie, i == 0 ? "zibroulettes" : "maison");
-            m.MetsSorte(MotDicoUsager::kNom);
-            std::strcpy(m.maFormeMS, m.maGraphie);
-            std::strcpy(m.maFormeMP, (std::string(m.maGraphie) + "s").c_str());
-            m.MetsEtat(i == 0 ? MotDicoUsager::kEtatRien : MotDicoUsager::kEtatDejaPrincipal);
-            mots.push_back(std::move(m));
-        }
-        return mots;
-    });
-    fen.MetsLogique(&ajout);
+    const std::vector<std::string> sansEcran = DumpsSansEcran();
+    ASSERT_EQ(sansEcran.size(), 4u);
+    Montage m;
+    DicoUsagerDisque& dico = m.dico;
+    FenDicoPerso& fen = m.fen;
+    AjoutDico& ajout = *m.ajout;
     ajout.AfficheFenetre();
     plat::ui::Fenetre& f = fen.window();
     ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
@@ -102,20 +177,19 @@ TEST(DicoPersoGtk, AWordTypedThenAddedShowsSelectedInTheList)
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return champ.texte().empty(); }, 2000ms));
     essai_ecran::Laisse(300ms);
     EXPECT_TRUE(essai_ecran::Capture(f, images + "/dico-perso.png"));
+    EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[0]);
 
     // A word the lexicon knows beside it: its state's image and tool tip.
-    ajout.DemandeAjout("maison", 0);
-    ajout.AjouteMotDemande();
+    m.AjouteMaison();
     ASSERT_EQ(fen.lignes().size(), 2u);
     EXPECT_EQ(fen.liste().BulleDeCellule(1, 0), "Ce mot existe déjà dans le dictionnaire d’Elvorin.");
     EXPECT_EQ(fen.liste().BulleDeCellule(0, 0), "");
     essai_ecran::Laisse(300ms);
     EXPECT_TRUE(essai_ecran::Capture(f, images + "/dico-perso-etats.png"));
+    EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[1]);
 
     // The first word made a verb: the four models, the chosen one's note.
-    ajout.ChangeSelection(0);
-    fen.menuCategorie().ChoisisElement(6);
-    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return fen.donneCateg() == 7; }, 2000ms));
+    ASSERT_TRUE(m.FaisVerbe());
     ProprietesMotsDicoU& p = fen.proprietes();
     ASSERT_EQ(p.modelesVerbe().rangees.size(), 4u);
     for (const plat::ui::Controle* r : p.modelesVerbe().rangees) {
@@ -137,17 +211,11 @@ TEST(DicoPersoGtk, AWordTypedThenAddedShowsSelectedInTheList)
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return p.alphaNote() == 100; }, 3000ms)) << "the note faded in";
     essai_ecran::Laisse(300ms);
     EXPECT_TRUE(essai_ecran::Capture(f, images + "/dico-perso-verbe.png"));
+    EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[2]);
 
     // A file of one forbidden word and one unrecognised line imported: the
     // result sheet with both tabs.
-    std::istringstream fichier("avecque\tAdv\rzib\tTruc\rflombrette\tNom\r");
-    const ImportationDicoPerso import = ImporteDico(
-        fichier, UniChaine::kCodageMacRoman, false, dico,
-        [](const MotDicoUsager& m, bool) {
-            return std::string(m.maGraphie) == "avecque" ? MotDicoUsager::kEtatInterdit : MotDicoUsager::kEtatRien;
-        },
-        nullptr);
-    fen.afficheResultat(import.resultat);
+    m.Importe();
     FenResultatImportation& feuille = fen.fenResultat();
     ASSERT_TRUE(feuille.EstMontree());
     ASSERT_TRUE(essai_ecran::AttendsFenetre(feuille.window()));
@@ -155,8 +223,7 @@ TEST(DicoPersoGtk, AWordTypedThenAddedShowsSelectedInTheList)
     EXPECT_EQ(feuille.propriete("tabLigneInconnue"), "Ligne non reconnue (1)");
     essai_ecran::Laisse(300ms);
     EXPECT_TRUE(essai_ecran::Capture(feuille.window(), images + "/dico-perso-import.png"));
+    EXPECT_EQ(plat::ui::DumpArbre(feuille.window()), sansEcran[3]);
     feuille.boutonFermer().Clique();
     EXPECT_FALSE(feuille.EstMontree());
-    fen.MetsLogique(nullptr);
-    f.Cache();
 }

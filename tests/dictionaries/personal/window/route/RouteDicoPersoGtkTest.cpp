@@ -1,18 +1,24 @@
 // A word added from the corrector, then accepted by the check, as a person
 // does it on screen: the example text corrected, a real click on
-// «zibroulettes», the corrector's add command; the personal dictionary
-// window comes up with the word written and selected in its list (picture
-// dico-perso.png); closing it, the corrector checks its sentences again and
-// «zibroulettes» is no longer flagged (picture correcteur-apres-ajout.png);
-// the check program with the same data home then reports the two other
-// findings. The data home is a folder of this program's own, set before
-// anything reads it.
+// «zibroulettes», then the corrector's add command; the personal
+// dictionary window comes up with the word written and selected
+// in its list (picture dico-perso.png); closing it, the corrector checks
+// its sentences again and «zibroulettes» is no longer flagged (picture
+// correcteur-apres-ajout.png); the check program with the same data home
+// then reports the other findings alone. The application's menus then open
+// the window again («Ouvrages»), export the words to the file the save
+// panel gives and import a file from the open panel (its result sheet).
+// The data home is a folder of this program's own, set before anything
+// reads it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,10 +30,14 @@
 #include "dictionaries/personal/window/EditeurDicoPerso.h"
 #include "dictionaries/personal/window/FenAjoutDicoEcran.h"
 #include "dictionaries/personal/window/FenDicoPerso.h"
+#include "dictionaries/personal/window/FenResultatImportation.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/Alerte.h"
 #include "platform/ui/Controle.h"
+#include "platform/ui/ElementMenu.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/PanneauFichier.h"
 #include "platform/ui/VueTexte.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
 #include "tests/app/shell/gtk/ProgrammeEcran.h"
@@ -95,6 +105,29 @@ std::string Verifie(const std::string& fichier)
     return sortie;
 }
 
+// The findings of the check program's report: its lines that start with
+// the paragraph's number and a tab (an explanation's lines follow them,
+// indented).
+std::size_t Signalements(const std::string& rapport)
+{
+    std::size_t n = 0;
+    std::istringstream flux(rapport);
+    for (std::string l; std::getline(flux, l);) {
+        const std::size_t tab = l.find('\t');
+        n += tab != std::string::npos && tab > 0 && l.find_first_not_of("0123456789") == tab ? 1 : 0;
+    }
+    return n;
+}
+
+// A menu's item of a title.
+plat::ui::ElementMenu* Element(plat::ui::Menu* menu, const std::string& titre)
+{
+    if (menu == nullptr) return nullptr;
+    for (const auto& e : menu->Elements())
+        if (e->Titre() == titre) return e.get();
+    return nullptr;
+}
+
 }  // namespace
 
 TEST(RouteDicoPerso, AWordAddedFromTheCorrectorIsThenAcceptedByTheCheck)
@@ -116,7 +149,9 @@ TEST(RouteDicoPerso, AWordAddedFromTheCorrectorIsThenAcceptedByTheCheck)
     plat::ui::Vue* vue = VueTexteDe(f.VueContenu());
     ASSERT_NE(vue, nullptr);
 
-    // A click on the word, then the corrector's add command.
+    // A click on the word, then the corrector's add command (its toolbar
+    // item is disabled while the store has no file yet: see
+    // docs/limits.md).
     essai_ecran::ServeurX x;
     ASSERT_TRUE(x.Ouvert());
     ASSERT_TRUE(x.Clique(f, CentreMot(*vue, "zibroulettes")));
@@ -165,4 +200,52 @@ TEST(RouteDicoPerso, AWordAddedFromTheCorrectorIsThenAcceptedByTheCheck)
     const std::string apres = Verifie(exemple);
     EXPECT_EQ(apres.find("Zibroulettes semble"), std::string::npos) << apres;
     EXPECT_NE(apres.find("Ce numéral est mal abrégé."), std::string::npos) << apres;
+    // The others stay: «a», «10 pm» and «19ème».
+    EXPECT_EQ(Signalements(apres) + 1, Signalements(avant)) << avant << apres;
+    EXPECT_EQ(Signalements(apres), 3u) << apres;
+
+    // The «Ouvrages» menu's item opens the window again, the word listed.
+    plat::ui::ElementMenu* item = Element(p.application.MenuOuvrages(), "Dictionnaire personnel");
+    ASSERT_NE(item, nullptr);
+    item->Choisis();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return dico->EstVisible(); }, 5000ms));
+    EXPECT_TRUE(fen.estOuvert());
+    EXPECT_NE(std::find_if(fen.lignes().begin(), fen.lignes().end(),
+                           [](const MotControlleur& m) { return m.mot().find("zibroulet") == 0; }),
+              fen.lignes().end());
+
+    // The File menu's export: the file the panel gives, written with the
+    // word, and the one for every system beside it.
+    const std::string exporte = kMaison + "/export.txt";
+    const std::string importe = kMaison + "/import.txt";
+    {
+        std::ofstream(importe, std::ios::binary) << "flombrette\tNom\rtrois\tchamps\tici\r";
+    }
+    plat::ui::PanneauFichier::MetsRepondeur(
+        [&](const plat::ui::PanneauFichier::Demande& d, plat::ui::PanneauFichier::Completion fin) {
+            fin(d.sorte == plat::ui::PanneauFichier::Sorte::Enregistrer ? exporte : importe);
+        });
+    plat::ui::Menu* fichier = p.application.Menus().menuFichier.get();
+    item = Element(fichier, "Exporter le dictionnaire personnel…");
+    ASSERT_NE(item, nullptr);
+    item->Choisis();
+    EXPECT_NE(essai_ecran::Lis(exporte).find("zibroulet"), std::string::npos) << essai_ecran::Lis(exporte);
+    EXPECT_NE(essai_ecran::Lis(kMaison + "/export_LinMacWin.txt").find("zibroulet"), std::string::npos);
+
+    // Its import: the word of the file listed, the result sheet with the
+    // unrecognised line.
+    item = Element(fichier, "Importer le dictionnaire personnel…");
+    ASSERT_NE(item, nullptr);
+    item->Choisis();
+    plat::ui::PanneauFichier::MetsRepondeur(nullptr);
+    EXPECT_NE(std::find_if(fen.lignes().begin(), fen.lignes().end(),
+                           [](const MotControlleur& m) { return m.mot().find("flombret") == 0; }),
+              fen.lignes().end());
+    FenResultatImportation& feuille = fen.fenResultat();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return feuille.EstMontree(); }, 5000ms));
+    EXPECT_EQ(feuille.propriete("tabLigneInconnue"), "Ligne non reconnue (1)");
+    feuille.boutonFermer().Clique();
+    EXPECT_FALSE(feuille.EstMontree());
+    fen.boutonFermer().Clique();
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return !dico->EstVisible(); }, 5000ms));
 }

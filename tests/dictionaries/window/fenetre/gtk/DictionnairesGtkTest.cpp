@@ -58,17 +58,6 @@ using namespace std::chrono_literals;
 using ecran_dictionnaires::LigneDe;
 using ecran_dictionnaires::Prepare;
 
-// The title bar's button of a toolbar item; null.
-GtkWidget* BoutonOutil(GtkWidget* w, const std::string& id)
-{
-    if (w == nullptr) return nullptr;
-    const auto* e = static_cast<const char*>(g_object_get_data(G_OBJECT(w), "elvorin-element"));
-    if (e != nullptr && id == e) return w;
-    for (GtkWidget* c = gtk_widget_get_first_child(w); c != nullptr; c = gtk_widget_get_next_sibling(c))
-        if (GtkWidget* b = BoutonOutil(c, id)) return b;
-    return nullptr;
-}
-
 // The same steps without a display (no peer for the windows made
 // meanwhile), from settings of their own as fresh as the screen run's: the
 // window's tree dump once opened on «maisons», after «chat» searched from
@@ -152,7 +141,7 @@ TEST(DictionnairesGtk, MaisonsThenChatTypedThenAltLeftBackToMaisons)
     ASSERT_EQ(f.BarreOutilsFenetre(), cocoa.barreOutils());
     for (const char* id : {"Vedette", "Navigation", "MotHasard", "Impr", "Gram"}) {
         SCOPED_TRACE(id);
-        GtkWidget* b = BoutonOutil(gtk_window_get_titlebar(w), id);
+        GtkWidget* b = essai_ecran::BoutonOutil(gtk_window_get_titlebar(w), id);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(gtk_widget_get_sensitive(b) != FALSE, cocoa.barreOutils()->ElementDIdentifiant(id)->EstActif());
     }

@@ -1,0 +1,15 @@
+#pragma once
+// The button before each of the four forms of the properties panel: its
+// title alone, without the push button's frame, on a light grey ground
+// while it is on (the form erased, see ProprietesMotsDicoU::afficheMorpho),
+// its title grey when disabled. A push button otherwise: a click runs its
+// action, which switches its state.
+
+#include "platform/ui/Controle.h"
+
+class BoutonMorpho : public plat::ui::Controle {
+public:
+    explicit BoutonMorpho(plat::ui::Rect cadre);
+
+    void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
+};
