@@ -52,10 +52,17 @@ Profil* CtrlCorrecteur::DonneProfilPartage()
     return gProfilPartage.load(std::memory_order_acquire);
 }
 
+// Words can go to the personal dictionary when its file is open and sound,
+// or when its folder is known and the file not made yet (a fresh data home:
+// the editor the command opens makes the file with the first word). A
+// damaged file, or a missing one in read-only use, takes none.
 bool CtrlCorrecteur::DicoPersoPrendMots()
 {
     const DicoUsagerDisque* dico = DicoUsagerDisque::DonneInstance();
-    return dico != nullptr && dico->EstOuvert() && dico->EstValide();
+    if (dico == nullptr || !dico->EstValide()) return false;
+    if (dico->EstOuvert()) return true;
+    return !dico->EstEnLectureSeule() && !dico->DonneNom().empty() &&
+           dico->DonneEtatOuverture() == DicoUsagerDisque::kEtatAbsent;
 }
 
 // ---- Enabled commands

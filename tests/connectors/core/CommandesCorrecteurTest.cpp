@@ -593,6 +593,25 @@ TEST_F(CommandesCorrecteur, AnOpenPersonalDictionaryTakesWords)
     EXPECT_EQ(Masque() & kAjouter, 0u);
 }
 
+// A fresh data home: the folder known, the file not made yet. The command
+// stays on, since the editor makes the file with the first word; read-only
+// use leaves it off.
+TEST_F(CommandesCorrecteur, APersonalDictionaryNotMadeYetTakesWords)
+{
+    outils_fichiers::DossierTemporaire dossier;
+    DicoUsagerDisque* dico = DicoUsagerDisque::DonneInstance();
+    dico->OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), "Dico perso v2");
+    ASSERT_FALSE(dico->EstOuvert());
+    ASSERT_EQ(dico->DonneEtatOuverture(), DicoUsagerDisque::kEtatAbsent);
+    Montre(TexteExemple());
+    Sur19eme();
+    EXPECT_NE(Masque() & kAjouter, 0u);
+    dico->MetsLectureSeule(true);
+    EXPECT_EQ(Masque() & kAjouter, 0u);
+    dico->MetsLectureSeule(false);
+    dico->FermeDicoUsager();
+}
+
 TEST_F(CommandesCorrecteur, TheCommandWord)
 {
     Montre(TexteExemple());
