@@ -7,6 +7,10 @@ function(_elvorin_folder_name out)
   set(${out} ${name} PARENT_SCOPE)
 endfunction()
 
+# The load path of the programs that load the integration library, relative
+# to themselves (integration/trousse/CMakeLists.txt says why).
+set(ELVORIN_RUNPATH_INTEGRATION "$ORIGIN/../lib/elvorin")
+
 # elvorin_library([SHARED] [DEPS targets...] [EXTRA_SOURCES files...])
 # One static library (a shared one with SHARED, for code that several
 # programs load) from every .cpp of the folder; headers are included from

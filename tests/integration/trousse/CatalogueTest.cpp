@@ -1,7 +1,6 @@
 // The builder of the hosts' descriptions, the catalogue, and the office
 // suites' integrations: on temporary homes and data folders, packages made
 // by the tests, and Debian's suite for the end to end.
-#include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -398,27 +397,7 @@ TEST(Catalogue, LesDescriptionsDansLOrdre)
 
 namespace {
 
-// Runs `scenario` in a child process that unopkg takes for an ordinary
-// user: as root (unopkg refuses root's own installation), in a user
-// namespace where this user is uid 1000, its files still this user's.
-// Answers the child's exit status.
-int CommeUnUtilisateur(const std::function<int()>& scenario)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::getuid() == 0) {
-            if (::unshare(CLONE_NEWUSER) != 0) ::_exit(100);
-            outils_fichiers::EcrisFichier("/proc/self/setgroups", "deny");
-            outils_fichiers::EcrisFichier("/proc/self/uid_map", "1000 0 1");
-            outils_fichiers::EcrisFichier("/proc/self/gid_map", "1000 0 1");
-            if (::getuid() != 1000) ::_exit(101);
-        }
-        ::_exit(scenario());
-    }
-    int statut = 0;
-    ::waitpid(pid, &statut, 0);
-    return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
-}
+using essai_integration::CommeUnUtilisateur;
 
 // Debian's suite on a home of the test's, started once: the package added
 // by unopkg, present and current, then removed.

@@ -2,13 +2,15 @@
 // What the integration tests share: a temporary home whose log the tests
 // read, and small tree builders.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -137,5 +139,31 @@ public:
 private:
     pid_t pid_ = 0;
 };
+
+// Runs `scenario` in a child process that the office suite's package tool
+// takes for an ordinary user: as root (unopkg refuses root's own
+// installation), in a user namespace where this user is uid 1000, its files
+// still this user's; as anyone else, as that user. Answers the child's exit
+// status (128 and the signal's number when a signal ended it; 100 or 101
+// when the namespace could not be made).
+inline int CommeUnUtilisateur(const std::function<int()>& scenario)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::getuid() == 0) {
+            if (::unshare(CLONE_NEWUSER) != 0) ::_exit(100);
+            outils_fichiers::EcrisFichier("/proc/self/setgroups", "deny");
+            outils_fichiers::EcrisFichier("/proc/self/uid_map", "1000 0 1");
+            outils_fichiers::EcrisFichier("/proc/self/gid_map", "1000 0 1");
+            if (::getuid() != 1000) ::_exit(101);
+        }
+        ::_exit(scenario());
+    }
+    if (pid < 0) return -1;
+    int statut = 0;
+    while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+}
 
 }  // namespace essai_integration

@@ -19,7 +19,11 @@ PROGRAMMES = [
     "tools/recense/RecenseModules",
     "tools/nettoyeur/NettoyeurServices",
     "tools/rustines/AppliqueurRustines",
+    "integration/chercheur/ChercheurApplications",
+    "integration/integrateur/elvorin-integrateur",
 ]
+BIBLIOTHEQUE = "integration/trousse/libintegration_trousse.so"
+EXECUTEUR = "integration/trousse/Ressources/ ServiteurActions"
 
 SUPPLEANT = """#!/bin/sh
 installe=non
@@ -46,6 +50,15 @@ class Installe(unittest.TestCase):
         with open(os.path.join(paquet, "MacOS/elvorin"), "w") as f:
             f.write("#!/bin/sh\n")
         os.chmod(os.path.join(paquet, "MacOS/elvorin"), 0o755)
+        os.makedirs(os.path.dirname(os.path.join(self.construction, EXECUTEUR)))
+        with open(os.path.join(self.construction, BIBLIOTHEQUE), "w") as f:
+            f.write("bibliotheque\n")
+        with open(os.path.join(self.construction, EXECUTEUR), "w") as f:
+            f.write(SUPPLEANT)
+        os.chmod(os.path.join(self.construction, EXECUTEUR), 0o755)
+        os.makedirs(os.path.join(self.construction, "Integration/Donnees/NativeMessaging"))
+        with open(os.path.join(self.construction, "Integration/Donnees/NativeMessaging/pair.json"), "w") as f:
+            f.write("{}\n")
         os.makedirs(os.path.join(self.construction, "data/LisezMoi"))
         with open(os.path.join(self.construction, "data/LisezMoi/Lisez-moi.html"), "w") as f:
             f.write("<p>7.6.1</p>\n")
@@ -55,13 +68,15 @@ class Installe(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.dossier)
 
-    def lance(self, *arguments, statut_attente=None):
+    def lance(self, *arguments, statut_attente=None, statut_chercheur=None, statut_integrateur=None):
         env = dict(os.environ, ELVORIN_CONSTRUCTION=self.construction, JOURNAL_ESSAI=self.journal)
-        if statut_attente is not None:
-            # Only the wait step fails: the stand-in reads its own status.
-            chemin = os.path.join(self.construction, PROGRAMMES[0])
-            with open(chemin, "w") as f:
-                f.write(SUPPLEANT.replace('"${STATUT_ESSAI:-0}"', str(statut_attente)))
+        # A stand-in given a status of its own ends with it, the others with 0.
+        for programme, statut in [(PROGRAMMES[0], statut_attente), (PROGRAMMES[6], statut_chercheur),
+                                  (PROGRAMMES[7], statut_integrateur)]:
+            if statut is None:
+                continue
+            with open(os.path.join(self.construction, programme), "w") as f:
+                f.write(SUPPLEANT.replace('"${STATUT_ESSAI:-0}"', str(statut)))
         return subprocess.run(["bash", SCRIPT, *arguments], env=env, capture_output=True, text=True)
 
     def appels(self):
@@ -87,6 +102,7 @@ class Installe(unittest.TestCase):
                 ["RecenseModules", os.path.join(paquets, "Vantor.app"), donnees, "oui"],
                 ["NettoyeurServices", "", donnees, "oui"],
                 ["elvorin-lisez-moi", "", donnees, "oui"],
+                ["ChercheurApplications", "", donnees, "oui"],
             ],
         )
         for p in PROGRAMMES:
@@ -104,15 +120,64 @@ class Installe(unittest.TestCase):
         self.assertIn("Type=Application", entree)
         self.assertIn("Name=Elvorin", entree)
         self.assertIn("Exec=" + os.path.join(self.prefixe, "bin/elvorin") + " %F", entree)
-        self.assertIn("l’intégrateur n’est pas proposé", r.stderr)
+        # No host waits for a connector: the integrator is not opened.
+        self.assertIn("Aucune application n’attend l’intégration d’Elvorin", r.stdout)
+        # The integration library beside its executor, its data in the
+        # data folder.
+        bibliotheques = os.path.join(self.prefixe, "lib/elvorin")
+        with open(os.path.join(bibliotheques, "libintegration_trousse.so")) as f:
+            self.assertEqual(f.read(), "bibliotheque\n")
+        self.assertTrue(os.access(os.path.join(bibliotheques, "Ressources/ ServiteurActions"), os.X_OK))
+        self.assertTrue(os.path.isfile(os.path.join(donnees, "Integration/Donnees/NativeMessaging/pair.json")))
 
         # Installed again over itself: the same steps, the bundle replaced.
         os.remove(self.journal)
         r = self.lance(self.prefixe)
         self.assertEqual(r.returncode, 0, r.stderr)
-        self.assertEqual([a[0] for a in self.appels()],
-                         ["elvorin-attente", "RecenseModules", "NettoyeurServices", "elvorin-lisez-moi"])
+        self.assertEqual(
+            [a[0] for a in self.appels()],
+            ["elvorin-attente", "RecenseModules", "NettoyeurServices", "elvorin-lisez-moi", "ChercheurApplications"],
+        )
         self.assertEqual(os.listdir(paquets), ["Vantor.app"])
+
+    def test_a_host_waiting_for_its_connector_opens_the_integrator(self):
+        r = self.lance(self.prefixe, statut_chercheur=1)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        donnees = os.path.join(self.prefixe, "share/elvorin")
+        self.assertEqual(
+            self.appels()[-2:],
+            [["ChercheurApplications", "", donnees, "oui"], ["elvorin-integrateur", "", donnees, "oui"]],
+        )
+        self.assertNotIn("Aucune application", r.stdout)
+        self.assertIn("Elvorin est installé dans " + self.prefixe, r.stdout)
+
+    def test_a_failed_search_or_integrator_is_reported_with_the_files_in_place(self):
+        for statuts, attendus in [
+            (dict(statut_chercheur=2), ["ChercheurApplications"]),
+            (dict(statut_chercheur=139), ["ChercheurApplications"]),
+            (dict(statut_chercheur=1, statut_integrateur=1), ["ChercheurApplications", "elvorin-integrateur"]),
+        ]:
+            if os.path.exists(self.journal):
+                os.remove(self.journal)
+            r = self.lance(self.prefixe, **statuts)
+            self.assertEqual(r.returncode, 1, statuts)
+            self.assertEqual([a[0] for a in self.appels()][4:], attendus, statuts)
+            self.assertIn("Elvorin est installé dans " + self.prefixe + ", mais", r.stderr)
+            self.assertIn("lancez " + os.path.join(self.prefixe, "bin/elvorin-integrateur"), r.stderr)
+            self.assertNotIn("Elvorin est installé dans", r.stdout)
+            self.assertTrue(os.access(os.path.join(self.prefixe, "bin/elvorin-integrateur"), os.X_OK))
+
+    def test_a_missing_integration_library_changes_nothing(self):
+        for manquant in [BIBLIOTHEQUE, EXECUTEUR, "Integration/Donnees"]:
+            chemin = os.path.join(self.construction, manquant)
+            sauve = chemin + ".sauve"
+            os.rename(chemin, sauve)
+            r = self.lance(self.prefixe)
+            os.rename(sauve, chemin)
+            self.assertEqual(r.returncode, 1, manquant)
+            self.assertIn(manquant, r.stderr)
+            self.assertEqual(self.appels(), [])
+            self.assertFalse(os.path.exists(self.prefixe))
 
     def test_a_failed_wait_installs_nothing(self):
         r = self.lance(self.prefixe, statut_attente=1)

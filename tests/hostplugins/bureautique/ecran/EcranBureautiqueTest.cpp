@@ -22,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <atspi/atspi.h>
-#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +62,7 @@
 #include "tests/hostplugins/bureautique/DocumentsEssai.h"
 #include "tests/hostplugins/bureautique/SuiteEssai.h"
 #include "tests/hostplugins/bureautique/composant/PaquetEssai.h"
+#include "tests/integration/trousse/EssaiTrousse.h"
 
 namespace uno = com::sun::star::uno;
 using essai::U8;
@@ -224,25 +224,15 @@ std::string InstalleParIntegration(const std::string& dossier, std::string& sort
             for (const auto& f : std::filesystem::recursive_directory_iterator(dossier, e))
                 if (::lchown(f.path().c_str(), 0, 0) != 0) break;
     }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::getuid() == 0) {
-            if (::unshare(CLONE_NEWUSER) != 0) ::_exit(100);
-            std::ofstream("/proc/self/setgroups") << "deny";
-            std::ofstream("/proc/self/uid_map") << "1000 0 1";
-            std::ofstream("/proc/self/gid_map") << "1000 0 1";
-            if (::getuid() != 1000) ::_exit(101);
-        }
+    const int statut = essai_integration::CommeUnUtilisateur([] {
         const integ::IAIntegration lo7 = integ::IntegrationLibreOffice7::Integration();
         integ::IAApplication writer("/usr/share/applications/libreoffice-writer.desktop");
         std::optional<integ::IAErreur> e;
         const bool fait = lo7.Script().EffectueScriptPourApplication(writer, writer.VariablesPourChemins(), &e);
         if (!fait && e) std::fprintf(stderr, "integration: error %d\n", e->No());
-        ::_exit(fait ? 0 : 1);
-    }
-    int statut = 0;
-    ::waitpid(pid, &statut, 0);
-    sortie = "integration LibreOffice 7, statut=" + std::to_string(WIFEXITED(statut) ? WEXITSTATUS(statut) : 128);
+        return fait ? 0 : 1;
+    });
+    sortie = "integration LibreOffice 7, statut=" + std::to_string(statut);
     return profil;
 }
 

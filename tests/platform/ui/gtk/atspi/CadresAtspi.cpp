@@ -1,7 +1,9 @@
 // Prints the frames of every application on the accessibility bus, one
 // "application<TAB>frame name" line each; with "--boutons", also the push
 // buttons, check boxes, labels and text views under each frame, one
-// "role<TAB>name" line each ("bouton", "case", "etiquette", "texte"); exit 1
+// "role<TAB>name" line each ("bouton", "case", "etiquette", "texte"), and
+// the cells of tables and outlines ("cellule": the name of the widget
+// that draws a table cell, the one without children under it); exit 1
 // when the bus is not reached. With "--presse FRAME BUTTON", presses (its
 // first action, as a screen reader's user does) the push button named
 // BUTTON in the first frame whose name begins with FRAME, and prints
@@ -50,7 +52,7 @@ bool Presse(AtspiAccessible* a)
 
 // Lists the descendants (`presse` null), or presses the first push button
 // named `presse`; true once pressed.
-bool ParcoursDescendants(AtspiAccessible* a, int profondeur, const char* presse)
+bool ParcoursDescendants(AtspiAccessible* a, int profondeur, const char* presse, bool dansCellule = false)
 {
     if (profondeur > 30) return false;
     const gint n = atspi_accessible_get_child_count(a, nullptr);
@@ -59,7 +61,9 @@ bool ParcoursDescendants(AtspiAccessible* a, int profondeur, const char* presse)
         if (e == nullptr) continue;
         const AtspiRole role = atspi_accessible_get_role(e, nullptr);
         bool fait = false;
-        if (const char* genre = Genre(role)) {
+        const char* genre = Genre(role);
+        if (genre == nullptr && dansCellule && atspi_accessible_get_child_count(e, nullptr) == 0) genre = "cellule";
+        if (genre != nullptr) {
             gchar* nom = atspi_accessible_get_name(e, nullptr);
             const std::string texte = nom != nullptr ? nom : "";
             g_free(nom);
@@ -68,7 +72,7 @@ bool ParcoursDescendants(AtspiAccessible* a, int profondeur, const char* presse)
             else if (role == ATSPI_ROLE_PUSH_BUTTON && texte == presse)
                 fait = Presse(e);
         }
-        if (!fait) fait = ParcoursDescendants(e, profondeur + 1, presse);
+        if (!fait) fait = ParcoursDescendants(e, profondeur + 1, presse, dansCellule || role == ATSPI_ROLE_TABLE_CELL);
         g_object_unref(e);
         if (fait) return true;
     }
