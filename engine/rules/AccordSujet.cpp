@@ -283,6 +283,28 @@ bool SujetDUnConjointAnterieurParVirgules(SArbre* v, SArbre* n, SArbre* s)
     return (n->DonnePersonnes() & s->DonnePersonnes()) == 0;
 }
 
+// A subject opening with a bare «de» (or «d’») at the very token where a
+// noun group the verb sets out before it ends: the parse has read the noun's
+// complement as a partitive subject («La gestion de paquets est simple.»:
+// «la gestion» set out, «de paquets» the subject). The noun group is the
+// subject there and the complement's number is not the verb's, so the rule
+// says nothing rather than ask «sont» while the verb agrees in number with
+// that noun group. A verb that agrees with neither is still reported on the
+// subject read («Les fichiers de journaux est conservés.» → «sont»), and
+// with a comma or any word between the two («Ce soir, de nombreux amis
+// viendront.») the subject is checked.
+bool SujetEnDeColleAuGroupeEnRelief(SArbre* v, SArbre* n, SArbre* s)
+{
+    SArbre* relief = v->DonneFilsGaucheDeFonction(129);
+    if (relief == nullptr) relief = n->DonneFilsGaucheDeFonction(129);
+    if (!outils_noeud::FinitOuCommence(relief, s) || (relief->DonneNombre() & n->DonneNombre()) == 0) return false;
+    // The determiner «de» of a plural noun reads under the indefinite
+    // article's lexeme, the preposition under its own: the written form
+    // decides.
+    const Mot* de = Noyau(s->DonnePremierNoeud());
+    return de != nullptr && (de->EstForme("de") || de->EstForme("d’") || de->EstForme("d'"));
+}
+
 }  // namespace
 
 void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t passe)
@@ -294,7 +316,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
     if (tete->ATrait(1280)) return;
     SArbre* n = v->DonneNoeudVerbal();
     if (n == nullptr || Noyau(n) == nullptr) return;
-    if (SujetDUnConjointAnterieurParVirgules(v, n, s)) return;
+    if (SujetDUnConjointAnterieurParVirgules(v, n, s) || SujetEnDeColleAuGroupeEnRelief(v, n, s)) return;
     const bool f = passe != 0;
     int16_t p = 0;
     // 2, 3. A verb that may be another word after a number.
