@@ -317,6 +317,10 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   holds its finite verb, as before a plural determiner («il installe le
 //   paquet est un greffon»); never for the noun of the cardinal point
 //   (EstVerbeEst: «à l’est se trouve»);
+// - «et» for «est» right before the verb «est» («modernes est est
+//   utile»), and before a plural group past a relative «qui» and its verb
+//   when the main clause holds its verb before the antecedent («ce sont
+//   des fichiers qui contiennent des réglages est des préférences»);
 // - «est» for «et» after a noun group whose last noun follows «du»,
 //   «des», «de la» or «de l’» as it does after «de» («le nom de
 //   l’utilisateur et habituellement choisi»).

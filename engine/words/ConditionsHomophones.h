@@ -32,7 +32,9 @@ bool EstArticleLeSingulier(Mot* mot);
 // «est» standing for «et» before a plural determiner or a subject pronoun
 // (no subject pronoun nor demonstrative right before it), after a clause
 // that already holds its finite verb, opening the sentence or after a
-// comma: «vous devriez lire le manuel est les exemples» (the verb «être»
+// comma (past a relative «qui» and its verb to the main clause's verb:
+// «ce sont des fichiers qui contiennent des réglages est des
+// préférences»): «vous devriez lire le manuel est les exemples» (the verb «être»
 // would have no subject left), not «mes amis est mes voisins» (the subject
 // group is there, «est» is the verb, its agreement another matter).
 bool EstAvantGroupeApresVerbe(Mot* mot);
@@ -44,7 +46,8 @@ bool EstAvantGroupeApresVerbe(Mot* mot);
 bool EtAvantAttributNominal(Mot* mot);
 // «est» standing for «et» between two adjectives or participles («est
 // noir est blanc»), or before «aux», «d’autres», «de nombreux» after a
-// clause that already holds its finite verb, as EstAvantGroupeApresVerbe.
+// clause that already holds its finite verb, as EstAvantGroupeApresVerbe,
+// or right before the verb «est» («modernes est est utile»).
 bool EstEntreAttributs(Mot* mot);
 // «est» standing for «et» before a word read only as a plural noun, with
 // no determiner («des messages est documents», «les indications est
