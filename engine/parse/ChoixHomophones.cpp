@@ -1574,6 +1574,28 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         if (motAvant == "l\x88" && motAvantAvant != "ici" && motAvantAvant != "ou" && motAvantAvant != "," &&
             apres([](const Mot* m) { return m->DonneCategorie() == kPronomSujet; }))
             return true;
+        // A noun of time or place after its determiner, in a clause that a
+        // preposition opens or that holds its finite verb before it, then a
+        // noun group and a word read only as a finite verb («il faut
+        // choisir le moment ou la machine redémarre», «dans le répertoire
+        // ou les journaux sont gardés»): the conjunction would leave that
+        // verb with no subject (OuApresNomDeLieu lays the reading).
+        if (categorie == kPronomRelatifOu && debutAvantAvant > 0 && EstNomDeLieuOuDeTemps(motAvant) &&
+            EstDeterminantEcrit(motAvantAvant) && EstDeterminantEcrit(motApres)) {
+            const int debutPrecedent = DebutMotAvant(debuts, nbJetons, debutAvantAvant);
+            const bool ouverte =
+                motAvantAvant == "au" || motAvantAvant == "du" ||
+                (debutPrecedent >= 0 && UneLectureA(debuts, nbJetons, debutPrecedent, EstPreposition)) ||
+                VerbeDeProposition(debuts, nbJetons, debutAvantAvant);
+            for (int d = finApres, pas = 0; ouverte && d < nbJetons && pas < 7; ++pas) {
+                const int f = FinMotApres(debuts, nbJetons, d);
+                if (f <= d) break;
+                const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+                if (BornePropositionAvant(mot) || OuvreSubordonnee(mot)) break;
+                if (ToutesLecturesA(debuts, nbJetons, d, EstVerbeFini)) return true;
+                d = f;
+            }
+        }
         if (EstPronomSujetEcrit(motApres) && apres([](const Mot* m) { return m->DonneCategorie() == kPronomSujet; })) {
             // A noun of time or place after its determiner: «au moment ou
             // il part», «l’endroit ou tu es»; the conjunction joins a second

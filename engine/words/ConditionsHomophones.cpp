@@ -679,6 +679,70 @@ bool AvantLocutionDeA(Mot* mot)
     return OuvreLocutionDeA(formes[0], formes[1], formes[2], true);
 }
 
+bool EstNomDeLieuOuDeTemps(const std::string& mot)
+{
+    static const char* const kNoms[] = {"moment",
+                                        "instant",
+                                        "jour",
+                                        "endroit",
+                                        "lieu",
+                                        "\x8epoque",
+                                        "ann\x8e"
+                                        "e",
+                                        "p\x8eriode",
+                                        "pays",
+                                        "ville",
+                                        "r\x8epertoire",
+                                        "dossier",
+                                        "emplacement",
+                                        "cas"};
+    for (const char* n : kNoms)
+        if (mot == n) return true;
+    return false;
+}
+
+bool EstDeterminantEcrit(const std::string& mot)
+{
+    static const char* const kDeterminants[] = {"le",    "la",    "l'",    "l\xD5", "les", "un",     "une",   "des",
+                                                "ce",    "cet",   "cette", "ces",   "son", "sa",     "ses",   "leur",
+                                                "leurs", "mon",   "ma",    "mes",   "ton", "ta",     "tes",   "notre",
+                                                "nos",   "votre", "vos",   "au",    "du",  "chaque", "aucun", "aucune"};
+    for (const char* d : kDeterminants)
+        if (mot == d) return true;
+    return false;
+}
+
+bool OuApresNomDeLieu(Mot* mot)
+{
+    if (FormeMinuscule(mot) != "ou") return false;
+    const std::vector<Mot*> nom = MotVoisin(mot, true);
+    if (nom.empty() || !EstNomDeLieuOuDeTemps(FormeMinuscule(nom.front()))) return false;
+    const std::vector<Mot*> determinant = MotVoisin(nom.front(), true);
+    if (determinant.empty() || !EstDeterminantEcrit(FormeMinuscule(determinant.front()))) return false;
+    // The clause of the noun: a preposition before its determiner, or a
+    // finite verb before it.
+    const std::vector<Mot*> avant = MotVoisin(determinant.front(), true);
+    const bool preposition = std::any_of(avant.begin(), avant.end(), [](const Mot* l) {
+        const uint16_t c = l->DonneCategorie();
+        return (c >= 4 && c <= 9) || c == 43;
+    });
+    const std::string article = FormeMinuscule(determinant.front());
+    if (!preposition && article != "au" && article != "du" && !PropositionAvecVerbeAvant(determinant.front()))
+        return false;
+    // After «ou», a determiner, then at most six words of its group and a
+    // word read only as a finite verb, before any mark or clause word.
+    std::vector<Mot*> apres = MotVoisin(mot, false);
+    if (apres.empty() || !EstDeterminantEcrit(FormeMinuscule(apres.front()))) return false;
+    for (int pas = 0; pas < 7; ++pas) {
+        apres = MotVoisin(apres.front(), false);
+        if (apres.empty()) return false;
+        const std::string forme = FormeMinuscule(apres.front());
+        if (BornePropositionAvant(forme) || OuvreSubordonnee(forme)) return false;
+        if (std::all_of(apres.begin(), apres.end(), [](const Mot* l) { return EstVerbeFiniEcrit(l); })) return true;
+    }
+    return false;
+}
+
 void EnregistreConditionsHomophones()
 {
     static std::once_flag fait;
@@ -695,5 +759,6 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("EstEntreAttributs", &EstEntreAttributs);
         EnregistreConditionHomophoneMotParDefaut("EstAvantNomPluriel", &EstAvantNomPluriel);
         EnregistreConditionHomophoneMotParDefaut("MesAvantMotDeMais", &MesAvantMotDeMais);
+        EnregistreConditionHomophoneMotParDefaut("OuApresNomDeLieu", &OuApresNomDeLieu);
     });
 }

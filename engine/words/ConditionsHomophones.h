@@ -66,6 +66,25 @@ bool MotApresMais(const std::string& motApres);
 // reste difficile», «mes les anciens systèmes»).
 bool MesAvantMotDeMais(Mot* mot);
 
+// A noun of place or time that the relative «où» often follows («moment»,
+// «jour», «endroit», «répertoire», «cas»…), written in lower case (Mac
+// Roman).
+bool EstNomDeLieuOuDeTemps(const std::string& mot);
+// A determiner as written in lower case (Mac Roman): the articles, the
+// contracted «au» and «du», the demonstratives, the possessives,
+// «chaque», «aucun», «aucune».
+bool EstDeterminantEcrit(const std::string& mot);
+// «ou» standing for the relative «où» after a noun of place or time and
+// its determiner («le moment», «dans le répertoire», «au cas»), in a
+// clause that a preposition opens before the determiner or that already
+// holds its finite verb, before a noun group (a determiner, at most six
+// more words) and a word read only as a finite verb, with no mark nor
+// clause word between: «il faut choisir le moment ou la machine
+// redémarre». A coordination there would leave that verb with no
+// subject; «le jour ou la nuit tombe», which opens the sentence, may
+// coordinate two subjects.
+bool OuApresNomDeLieu(Mot* mot);
+
 // Whether three words as written in lower case (Mac Roman; "" past the
 // sentence's end) open a phrase that only the preposition «à» comes before,
 // never a form of «avoir»: «laquelle», «lequel», «lesquels», «lesquelles»
