@@ -580,6 +580,15 @@ bool EstVerbeEst(Liste* const* debuts, int nbJetons, int debut)
 // verb stands before any infinitive the clause holds. `ouverture`, when
 // given, receives the word or mark the clause opens after ("" at the
 // sentence's start).
+// `relative` lets the walk go on past a relative «qui» whose own finite
+// verb it has seen: the relative's verb is then no evidence, but a finite
+// verb before its antecedent, in the clause that runs back from «qui», is
+// the main one, so the word at `debut` has no subject left («ce sont des
+// fichiers qui contiennent des réglages est des préférences»; not «le
+// fichier qui contient les réglages est le bon», whose main clause holds
+// no verb before «qui», nor «il dit que le fichier qui…», opened by
+// «que»). «qui» right after a preposition or with no verb of its own
+// between it and `debut` («il demande qui est là») stops the walk.
 // `large` widens the walk for the preposition «à» in place of «a»: the
 // word right before `debut` may be a past participle («il est arrivé a la
 // gare», «le livre est écrit a la main»: «avoir» after a participle would
@@ -587,7 +596,7 @@ bool EstVerbeEst(Liste* const* debuts, int nbJetons, int debut)
 // it is also the noun of the cardinal point, where the word before it
 // cannot open that noun (EstVerbeEst).
 bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut, std::string* ouverture = nullptr,
-                        bool large = false)
+                        bool large = false, bool relative = false)
 {
     const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
     if (debutAvant < 0) return false;
@@ -612,6 +621,14 @@ bool VerbeDeProposition(Liste* const* debuts, int nbJetons, int debut, std::stri
         if (BornePropositionAvant(mot)) {
             if (ouverture != nullptr) *ouverture = mot;
             break;
+        }
+        if (relative && mot == "qui" && verbe && !infinitif && d > 0 &&
+            !UneLectureA(debuts, nbJetons, DebutMotAvant(debuts, nbJetons, d), EstPreposition)) {
+            // The relative's verb seen: the walk goes on for the main one.
+            relative = false;
+            verbe = false;
+            fin = d;
+            continue;
         }
         if (OuvreSubordonnee(mot)) return false;
         bool une = false;
@@ -1557,6 +1574,28 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         if (motAvant == "l\x88" && motAvantAvant != "ici" && motAvantAvant != "ou" && motAvantAvant != "," &&
             apres([](const Mot* m) { return m->DonneCategorie() == kPronomSujet; }))
             return true;
+        // A noun of time or place after its determiner, in a clause that a
+        // preposition opens or that holds its finite verb before it, then a
+        // noun group and a word read only as a finite verb («il faut
+        // choisir le moment ou la machine redémarre», «dans le répertoire
+        // ou les journaux sont gardés»): the conjunction would leave that
+        // verb with no subject (OuApresNomDeLieu lays the reading).
+        if (categorie == kPronomRelatifOu && debutAvantAvant > 0 && EstNomDeLieuOuDeTemps(motAvant) &&
+            EstDeterminantEcrit(motAvantAvant) && EstDeterminantEcrit(motApres)) {
+            const int debutPrecedent = DebutMotAvant(debuts, nbJetons, debutAvantAvant);
+            const bool ouverte =
+                motAvantAvant == "au" || motAvantAvant == "du" ||
+                (debutPrecedent >= 0 && UneLectureA(debuts, nbJetons, debutPrecedent, EstPreposition)) ||
+                VerbeDeProposition(debuts, nbJetons, debutAvantAvant);
+            for (int d = finApres, pas = 0; ouverte && d < nbJetons && pas < 7; ++pas) {
+                const int f = FinMotApres(debuts, nbJetons, d);
+                if (f <= d) break;
+                const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+                if (BornePropositionAvant(mot) || OuvreSubordonnee(mot)) break;
+                if (ToutesLecturesA(debuts, nbJetons, d, EstVerbeFini)) return true;
+                d = f;
+            }
+        }
         if (EstPronomSujetEcrit(motApres) && apres([](const Mot* m) { return m->DonneCategorie() == kPronomSujet; })) {
             // A noun of time or place after its determiner: «au moment ou
             // il part», «l’endroit ou tu es»; the conjunction joins a second
@@ -1632,6 +1671,11 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                                                 "ceci"};
         for (const char* o : kOuvrants)
             if (motAvant == o) return false;
+        // Before the verb «est»: «être» does not follow itself, the first
+        // word stands for the conjunction («ces systèmes sont modernes est
+        // est assez utile»); the second is the verb when no determiner nor
+        // preposition makes it the cardinal point (EstVerbeEst).
+        if (motApres == "est" && EstVerbeEst(debuts, nbJetons, fin)) return true;
         // Before a word that is only a plural noun, with no determiner:
         // «être» takes a bare noun as attribute in the singular only («il
         // est médecin», «est fonction de»), the conjunction joins a second
@@ -1683,7 +1727,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // The clause's «être» counts as its verb too («… est une opération
         // facultative est je ne vous l’encourage pas»).
         std::string ouverture;
-        if ((groupe || article) && VerbeDeProposition(debuts, nbJetons, debut, &ouverture, !article) &&
+        if ((groupe || article) && VerbeDeProposition(debuts, nbJetons, debut, &ouverture, !article, true) &&
             (ouverture.empty() || ouverture == ","))
             return true;
         // Between two attributes of a clause that already holds its verb:

@@ -317,6 +317,15 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   holds its finite verb, as before a plural determiner («il installe le
 //   paquet est un greffon»); never for the noun of the cardinal point
 //   (EstVerbeEst: «à l’est se trouve»);
+// - «et» for «est» right before the verb «est» («modernes est est
+//   utile»), and before a plural group past a relative «qui» and its verb
+//   when the main clause holds its verb before the antecedent («ce sont
+//   des fichiers qui contiennent des réglages est des préférences»);
+// - «où» for «ou» after a noun of place or time and its determiner
+//   (EstNomDeLieuOuDeTemps), in a clause a preposition opens or that holds
+//   its finite verb before it, before a determiner, its group and a word
+//   read only as a finite verb («il faut choisir le moment ou la machine
+//   redémarre»);
 // - «est» for «et» after a noun group whose last noun follows «du»,
 //   «des», «de la» or «de l’» as it does after «de» («le nom de
 //   l’utilisateur et habituellement choisi»).

@@ -288,7 +288,12 @@ bool EstVerbeApres(const std::vector<Mot*>& avant)
 // subordinate or relative clause (the verb seen may be that clause's) and
 // no infinitive before its verb that could head the subject («partir est
 // mourir un peu»). A clause longer than 24 words is left unjudged.
-bool PropositionAvecVerbeAvant(const Mot* m)
+// `relative`: the walk goes on past a relative «qui» (after no
+// preposition) once it saw the relative's own finite verb, for the main
+// clause's verb before the antecedent («ce sont des fichiers qui
+// contiennent des réglages est des préférences»), as the homophone
+// choice's walk does.
+bool PropositionAvecVerbeAvant(const Mot* m, bool relative = false)
 {
     std::vector<Mot*> avant = MotVoisin(m, true);
     if (avant.empty()) return false;
@@ -307,6 +312,18 @@ bool PropositionAvecVerbeAvant(const Mot* m)
         if (BornePropositionAvant(mot)) {
             ouverture = mot;
             break;
+        }
+        if (relative && mot == "qui" && verbe && !infinitif) {
+            const std::vector<Mot*> antecedent = MotVoisin(avant.front(), true);
+            if (antecedent.empty() || std::any_of(antecedent.begin(), antecedent.end(), [](const Mot* l) {
+                    const uint16_t c = l->DonneCategorie();
+                    return (c >= 4 && c <= 9) || c == 43;
+                }))
+                return false;
+            relative = false;
+            verbe = false;
+            avant = antecedent;
+            continue;
         }
         if (OuvreSubordonnee(mot)) return false;
         bool fini = true;
@@ -477,7 +494,7 @@ bool EstAvantGroupeApresVerbe(Mot* mot)
             !avant.empty() &&
             std::all_of(avant.begin(), avant.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; });
     }
-    return groupe && PropositionAvecVerbeAvant(mot);
+    return groupe && PropositionAvecVerbeAvant(mot, true);
 }
 
 // Whether the words before `mot` are a noun group that opens the sentence:
@@ -538,12 +555,20 @@ bool EtAvantAttributNominal(Mot* mot)
     if (sansVerbe && (d == "un" || d == "une")) return true;
     const std::vector<Mot*> avant = MotVoisin(mot, true);
     const bool qui = !avant.empty() && FormeMinuscule(avant.front()) == "qui";
-    return qui && (d == "le" || d == "la" || d == "l'" || d == "l\xD5" || d == "les" || d == "des" || d == "du");
+    return qui && (d == "le" || d == "la" || d == "l'" || d == "l\xD5" || d == "les" || d == "des" || d == "du" ||
+                   d == "un" || d == "une");
 }
 
 bool EstEntreAttributs(Mot* mot)
 {
     if (TexteEcrit(mot) != "est") return false;
+    // «est» right before the verb «est» (not after a subject pronoun nor a
+    // demonstrative, nor itself the cardinal point after a determiner or a
+    // preposition): «être» never follows itself («ces systèmes sont
+    // modernes est est utiles»).
+    if (MotsSuivants(mot, 1)[0] == "est" && Precedent(mot, EstSujetOuDemonstratif) == nullptr &&
+        EstVerbeApres(MotVoisin(mot, true)))
+        return true;
     const auto attribut = [](const Mot* m) {
         return m->DonneCategorie() == kAdjectif || m->DonneCategorie() == kParticipePasse ||
                (m->DonneCategorie() == 151 && (m->DonneModes() & 64) != 0);
@@ -654,6 +679,70 @@ bool AvantLocutionDeA(Mot* mot)
     return OuvreLocutionDeA(formes[0], formes[1], formes[2], true);
 }
 
+bool EstNomDeLieuOuDeTemps(const std::string& mot)
+{
+    static const char* const kNoms[] = {"moment",
+                                        "instant",
+                                        "jour",
+                                        "endroit",
+                                        "lieu",
+                                        "\x8epoque",
+                                        "ann\x8e"
+                                        "e",
+                                        "p\x8eriode",
+                                        "pays",
+                                        "ville",
+                                        "r\x8epertoire",
+                                        "dossier",
+                                        "emplacement",
+                                        "cas"};
+    for (const char* n : kNoms)
+        if (mot == n) return true;
+    return false;
+}
+
+bool EstDeterminantEcrit(const std::string& mot)
+{
+    static const char* const kDeterminants[] = {"le",    "la",    "l'",    "l\xD5", "les", "un",     "une",   "des",
+                                                "ce",    "cet",   "cette", "ces",   "son", "sa",     "ses",   "leur",
+                                                "leurs", "mon",   "ma",    "mes",   "ton", "ta",     "tes",   "notre",
+                                                "nos",   "votre", "vos",   "au",    "du",  "chaque", "aucun", "aucune"};
+    for (const char* d : kDeterminants)
+        if (mot == d) return true;
+    return false;
+}
+
+bool OuApresNomDeLieu(Mot* mot)
+{
+    if (FormeMinuscule(mot) != "ou") return false;
+    const std::vector<Mot*> nom = MotVoisin(mot, true);
+    if (nom.empty() || !EstNomDeLieuOuDeTemps(FormeMinuscule(nom.front()))) return false;
+    const std::vector<Mot*> determinant = MotVoisin(nom.front(), true);
+    if (determinant.empty() || !EstDeterminantEcrit(FormeMinuscule(determinant.front()))) return false;
+    // The clause of the noun: a preposition before its determiner, or a
+    // finite verb before it.
+    const std::vector<Mot*> avant = MotVoisin(determinant.front(), true);
+    const bool preposition = std::any_of(avant.begin(), avant.end(), [](const Mot* l) {
+        const uint16_t c = l->DonneCategorie();
+        return (c >= 4 && c <= 9) || c == 43;
+    });
+    const std::string article = FormeMinuscule(determinant.front());
+    if (!preposition && article != "au" && article != "du" && !PropositionAvecVerbeAvant(determinant.front()))
+        return false;
+    // After «ou», a determiner, then at most six words of its group and a
+    // word read only as a finite verb, before any mark or clause word.
+    std::vector<Mot*> apres = MotVoisin(mot, false);
+    if (apres.empty() || !EstDeterminantEcrit(FormeMinuscule(apres.front()))) return false;
+    for (int pas = 0; pas < 7; ++pas) {
+        apres = MotVoisin(apres.front(), false);
+        if (apres.empty()) return false;
+        const std::string forme = FormeMinuscule(apres.front());
+        if (BornePropositionAvant(forme) || OuvreSubordonnee(forme)) return false;
+        if (std::all_of(apres.begin(), apres.end(), [](const Mot* l) { return EstVerbeFiniEcrit(l); })) return true;
+    }
+    return false;
+}
+
 void EnregistreConditionsHomophones()
 {
     static std::once_flag fait;
@@ -670,5 +759,6 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("EstEntreAttributs", &EstEntreAttributs);
         EnregistreConditionHomophoneMotParDefaut("EstAvantNomPluriel", &EstAvantNomPluriel);
         EnregistreConditionHomophoneMotParDefaut("MesAvantMotDeMais", &MesAvantMotDeMais);
+        EnregistreConditionHomophoneMotParDefaut("OuApresNomDeLieu", &OuApresNomDeLieu);
     });
 }

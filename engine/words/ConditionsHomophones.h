@@ -32,7 +32,9 @@ bool EstArticleLeSingulier(Mot* mot);
 // «est» standing for «et» before a plural determiner or a subject pronoun
 // (no subject pronoun nor demonstrative right before it), after a clause
 // that already holds its finite verb, opening the sentence or after a
-// comma: «vous devriez lire le manuel est les exemples» (the verb «être»
+// comma (past a relative «qui» and its verb to the main clause's verb:
+// «ce sont des fichiers qui contiennent des réglages est des
+// préférences»): «vous devriez lire le manuel est les exemples» (the verb «être»
 // would have no subject left), not «mes amis est mes voisins» (the subject
 // group is there, «est» is the verb, its agreement another matter).
 bool EstAvantGroupeApresVerbe(Mot* mot);
@@ -44,7 +46,8 @@ bool EstAvantGroupeApresVerbe(Mot* mot);
 bool EtAvantAttributNominal(Mot* mot);
 // «est» standing for «et» between two adjectives or participles («est
 // noir est blanc»), or before «aux», «d’autres», «de nombreux» after a
-// clause that already holds its finite verb, as EstAvantGroupeApresVerbe.
+// clause that already holds its finite verb, as EstAvantGroupeApresVerbe,
+// or right before the verb «est» («modernes est est utile»).
 bool EstEntreAttributs(Mot* mot);
 // «est» standing for «et» before a word read only as a plural noun, with
 // no determiner («des messages est documents», «les indications est
@@ -62,6 +65,25 @@ bool MotApresMais(const std::string& motApres);
 // «mes» standing for «mais» before such a word («précise mes le texte
 // reste difficile», «mes les anciens systèmes»).
 bool MesAvantMotDeMais(Mot* mot);
+
+// A noun of place or time that the relative «où» often follows («moment»,
+// «jour», «endroit», «répertoire», «cas»…), written in lower case (Mac
+// Roman).
+bool EstNomDeLieuOuDeTemps(const std::string& mot);
+// A determiner as written in lower case (Mac Roman): the articles, the
+// contracted «au» and «du», the demonstratives, the possessives,
+// «chaque», «aucun», «aucune».
+bool EstDeterminantEcrit(const std::string& mot);
+// «ou» standing for the relative «où» after a noun of place or time and
+// its determiner («le moment», «dans le répertoire», «au cas»), in a
+// clause that a preposition opens before the determiner or that already
+// holds its finite verb, before a noun group (a determiner, at most six
+// more words) and a word read only as a finite verb, with no mark nor
+// clause word between: «il faut choisir le moment ou la machine
+// redémarre». A coordination there would leave that verb with no
+// subject; «le jour ou la nuit tombe», which opens the sentence, may
+// coordinate two subjects.
+bool OuApresNomDeLieu(Mot* mot);
 
 // Whether three words as written in lower case (Mac Roman; "" past the
 // sentence's end) open a phrase that only the preposition «à» comes before,

@@ -218,6 +218,14 @@ bool AntecedentExclutRelative(SArbre* tete, SArbre* rel)
               !Avant<&MotEstPreposition4_5_6_8>(d)))
             return false;
     }
+    // «chaque fois» before «que» is the conjunction «chaque fois que»
+    // («chaque fois qu’un compte est ajouté»): the clause after it is a
+    // clause of time, no relative of «fois» that would make the group a
+    // subject or an object.
+    if (rel489 && mot->EstForme("fois")) {
+        SArbre* d = FilsGauche(tete, fonction::determinant);
+        if (d != nullptr && d->DonneNoyau() != nullptr && d->DonneNoyau()->EstForme("chaque")) return true;
+    }
     // 2.
     if (mot->EstLexie(1020) || AMarque(tete, 0x800)) return true;
     // 3.

@@ -53,7 +53,7 @@ TEST(TableHomophonesTest, DataRowsHoldTheFirstRowOfThePrepositionA)
     const std::vector<LigneHomophone> lignes = TableHomophones::LignesDonnees(&refus);
     ASSERT_GE(lignes.size(), 4u);
     // Every row of the data file, or its refusal.
-    EXPECT_EQ(lignes.size() + refus.size(), 297u);
+    EXPECT_EQ(lignes.size() + refus.size(), 298u);
     const LigneHomophone& l = lignes[0];
     EXPECT_EQ(l.rang, 1);
     EXPECT_EQ(l.lexieConnue, 1);
@@ -189,6 +189,13 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
     ASSERT_NE(ouApres, nullptr);
     EXPECT_EQ(ouApres->lexieConnue, 255);
     EXPECT_EQ(DepaqueteNumeros(ouApres->premierEnsemble), std::vector<int>({256}));
+    // Row 298, beside it: «ou» read as «où» after a noun of place or time
+    // before a noun group and its verb.
+    const LigneHomophone* ouLieu = rang(298);
+    ASSERT_NE(ouLieu, nullptr);
+    EXPECT_EQ(ouLieu->lexieConnue, 255);
+    EXPECT_EQ(ouLieu->conditionMot, "OuApresNomDeLieu");
+    EXPECT_EQ(DepaqueteNumeros(ouLieu->premierEnsemble), std::vector<int>({256}));
     // Rows of a key are contiguous in the table read from them.
     for (std::size_t i = 1; i < lignes.size(); ++i) {
         if (lignes[i].lexieConnue == lignes[i - 1].lexieConnue) continue;
