@@ -27,6 +27,10 @@ constexpr uint16_t kTraitApresPreposition = 2338;
 constexpr uint16_t kTraitDebutDeProposition = 2345;
 
 constexpr uint16_t kAdjectif = 51;
+// The pronouns' categories (the clitics, the subject pronouns, «cela»,
+// «en», «y»…).
+constexpr uint16_t kPronomPremier = 100;
+constexpr uint16_t kPronomDernier = 150;
 constexpr uint16_t kDeterminant = 53;
 constexpr uint16_t kModesFinis = kModeIndicatif | kModeSubjonctif | kModeConditionnel;
 
@@ -217,11 +221,18 @@ char SigneDuJeton(Analex& analex, int32_t k)
 // determiner, which makes it a noun («une trace»; «la», «les» may be its
 // object pronoun); false otherwise. A token that also reads as a noun or a
 // participle («est», «faites») is taken as the verb: the main clause's
-// verb only chooses between two proposals.
+// verb only chooses between two proposals. One that also reads as a
+// pronoun is the pronoun: «cela», the simple past of «celer», is the
+// subject before the main clause's verb («…, cela vous fera revenir»).
 bool VerbeFini(Analex& analex, int32_t k, uint16_t& modes, uint16_t& temps)
 {
     modes = 0;
     temps = 0;
+    if (ExisteDans(analex.DonneMotsParDebut(k), [](Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            return EstEcrite(m) && c >= kPronomPremier && c <= kPronomDernier;
+        }))
+        return false;
     Liste* avant = analex.DonneMotsParFin(k);
     if (ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && m->DonneCategorie() == kDeterminant; }) &&
         !ExisteDans(avant, [](Mot* m) {

@@ -1,5 +1,6 @@
 #include "engine/predicates/ServicesEtapesPredicats.h"
 
+#include "engine/predicates/AccordApresEtre.h"
 #include "engine/predicates/FormesGouvernees.h"
 #include "engine/predicates/FormesVerbalesConfondues.h"
 #include "engine/predicates/ModesRequis.h"
@@ -16,6 +17,7 @@ void ServicesEtapesPredicats::VerifieParticipes(Analex& analex)
 {
     VerifieFormesVerbalesConfondues(analex);
     RetientFormesGouvernees(analex);
+    RetientAccordApresEtre(analex);
     RetientModesRequis(analex);
 }
 
