@@ -39,6 +39,7 @@
 #include <vector>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/drawing/XDrawPage.hpp>
 #include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
@@ -944,9 +945,27 @@ protected:
     }
 };
 
+// The document's change recording as the suite answers it: «1», «0», or
+// what went wrong.
+std::string Enregistrement()
+{
+    return LuParLaSuite([] {
+        bool actif = false;
+        Reference<com::sun::star::beans::XPropertySet>(gDocument, UNO_QUERY)->getPropertyValue("RecordChanges") >>=
+            actif;
+        return std::string(actif ? "1" : "0");
+    });
+}
+
 TEST_F(BoutEnBoutBureautique, LeCorrecteurChoisiDansLeMenuContextuelCorrigeLeDocument)
 {
+    // The writer records their changes: off while the corrector works on
+    // the document. (Given back once the corrector is closed is not met
+    // yet: docs/limits.md.)
+    Reference<com::sun::star::beans::XPropertySet>(gDocument, UNO_QUERY)
+        ->setPropertyValue("RecordChanges", uno::Any(true));
     ASSERT_NO_FATAL_FAILURE(CorrigeLeDixNeuvieme("OpenOfficeWriter", "writer-correcteur.png"));
+    EXPECT_EQ(Enregistrement(), "0");
     const std::string texte = TexteCorrige([] {
         Reference<com::sun::star::text::XTextDocument> d(gDocument, UNO_QUERY);
         return d.is() ? essai::EnUtf8(d->getText()->getString()) : std::string();
@@ -954,6 +973,23 @@ TEST_F(BoutEnBoutBureautique, LeCorrecteurChoisiDansLeMenuContextuelCorrigeLeDoc
     EXPECT_NE(texte.find("son 19e carnet"), std::string::npos) << texte;
     EXPECT_NE(texte.find(kSecondParagraphe), std::string::npos) << texte;
     FermeLeCorrecteur();
+
+    // A copy saved, printed by the suite's own reader of documents (a user
+    // installation of its own, beside the running suite's).
+    const std::string copie = gDossier + "/copie-corrigee.odt";
+    const std::string enregistre = LuParLaSuite([copie] {
+        uno::Sequence<com::sun::star::beans::PropertyValue> filtre(1);
+        filtre[0].Name = "FilterName";
+        filtre[0].Value <<= U8("writer8");
+        Reference<com::sun::star::frame::XStorable>(gDocument, UNO_QUERY)->storeToURL(U8("file://" + copie), filtre);
+        return std::string("ok");
+    });
+    ASSERT_EQ(enregistre, "ok");
+    const std::string lu = essai::Sortie(std::string(ELVORIN_PROGRAMME_BUREAUTIQUE) +
+                                         "/soffice --headless --norestore -env:UserInstallation=file://" + gDossier +
+                                         "/lecture --cat '" + copie + "' 2>/dev/null");
+    EXPECT_NE(lu.find("son 19e carnet"), std::string::npos) << lu.substr(0, 300);
+    EXPECT_EQ(lu.find("19ème"), std::string::npos) << lu.substr(0, 300);
 }
 
 std::string TexteDeA1()

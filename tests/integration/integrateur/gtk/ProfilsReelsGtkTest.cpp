@@ -66,19 +66,23 @@ protected:
     {}
     ~IntegrateurProfilsReels() override { plat::MetsDossierDonneesInstallees(""); }
 
-    // The build's connector packages in a data folder of the test's, with
-    // a package of the test's for Chromium, which the build does not make.
+    // The build's connector packages in a data folder of the test's; a
+    // package of the test's for Chromium where the build made none (a build
+    // without the signing tool).
     void Donnees()
     {
         donnees = Dossier("donnees");
         fs::copy(ELVORIN_DONNEES_INTEGRATION, donnees + "/Integration", fs::copy_options::recursive);
+        plat::MetsDossierDonneesInstallees(donnees);
+        if (fs::exists(donnees + "/Integration/Donnees/Installer dans Google Chrome/" +
+                       UtilJSONPreferences::kNomFichierInstallation))
+            return;
         const std::string contenu = Dossier("paquet-chromium");
         outils_fichiers::EcrisFichier(contenu + "/manifest.json", R"({"name": "Elvorin", "version": "7.6.0"})");
         const std::string dossier = Dossier("donnees/Integration/Donnees/Installer dans Google Chrome");
         const std::string zip = "cd '" + contenu + "' && /usr/bin/zip -q '" + dossier + "/" +
                                 UtilJSONPreferences::kNomFichierInstallation + "' manifest.json";
         ASSERT_EQ(std::system(zip.c_str()), 0);
-        plat::MetsDossierDonneesInstallees(donnees);
     }
 
     // The three programs' own first runs on the home.
