@@ -32,6 +32,14 @@ TexteurOpenOffice2::TexteurOpenOffice2(int sorte, std::unique_ptr<ConnexionTexte
 
 TexteurOpenOffice2::~TexteurOpenOffice2() noexcept(false)
 {
+    // No request of this agent will come any more: its texteur in the suite
+    // is told so as at a suspension, and gives back what it turned off for
+    // the tools (a writer document's change recording). A suite already
+    // gone answers nothing, which changes nothing here.
+    try {
+        if (maConnexion) maConnexion->Suspends();
+    } catch (...) {
+    }
     try {
         maConnexion.reset();
     } catch (...) {

@@ -960,8 +960,7 @@ std::string Enregistrement()
 TEST_F(BoutEnBoutBureautique, LeCorrecteurChoisiDansLeMenuContextuelCorrigeLeDocument)
 {
     // The writer records their changes: off while the corrector works on
-    // the document. (Given back once the corrector is closed is not met
-    // yet: docs/limits.md.)
+    // the document, on again once it is closed.
     Reference<com::sun::star::beans::XPropertySet>(gDocument, UNO_QUERY)
         ->setPropertyValue("RecordChanges", uno::Any(true));
     ASSERT_NO_FATAL_FAILURE(CorrigeLeDixNeuvieme("OpenOfficeWriter", "writer-correcteur.png"));
@@ -973,6 +972,14 @@ TEST_F(BoutEnBoutBureautique, LeCorrecteurChoisiDansLeMenuContextuelCorrigeLeDoc
     EXPECT_NE(texte.find("son 19e carnet"), std::string::npos) << texte;
     EXPECT_NE(texte.find(kSecondParagraphe), std::string::npos) << texte;
     FermeLeCorrecteur();
+    std::string enregistrement;
+    EXPECT_TRUE(Attends(
+        [&] {
+            enregistrement = Enregistrement();
+            return enregistrement != "0";
+        },
+        20));
+    EXPECT_EQ(enregistrement, "1");
 
     // A copy saved, printed by the suite's own reader of documents (a user
     // installation of its own, beside the running suite's).
