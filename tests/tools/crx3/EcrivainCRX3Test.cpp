@@ -153,7 +153,7 @@ TEST(EcrivainCRX3, APackageCarriesTheArchiveSignedWithTheKeyAndItsIdentifier)
     EcrivainCRX3 ecrivain((dossier.Chemin() / "cle.pem").string());
     ASSERT_TRUE(ecrivain.EstPret()) << ecrivain.Raison();
     for (const std::string& archive :
-         {std::string("PK\x03\x04 une archive", 21), std::string(), std::string(300000, 'z')}) {
+         {std::string("PK\x03\x04 une archive"), std::string(), std::string(300000, 'z')}) {
         const auto paquet = ecrivain.Paquet(archive);
         ASSERT_TRUE(paquet);
         const auto lu = LisPaquet(*paquet);
