@@ -46,7 +46,7 @@ std::vector<MotDicoUsager> MilleMots()
         std::snprintf(m.maGraphie, sizeof m.maGraphie, "zibrou%04zu", i);
         m.MetsSorte(MotDicoUsager::kNom);
         std::strcpy(m.maFormeMS, m.maGraphie);
-        std::snprintf(m.maFormeMP, sizeof m.maFormeMP, "%ss", m.maGraphie);
+        std::snprintf(m.maFormeMP, sizeof m.maFormeMP, "zibrou%04zus", i);
         m.MetsEtat(i % 7 == 0 ? MotDicoUsager::kEtatDejaPrincipal : MotDicoUsager::kEtatRien);
         mots.push_back(std::move(m));
     }
