@@ -2,9 +2,12 @@
 // The text of a drawing's or a presentation's shapes laid out as one
 // sequence of positions: every shape that holds text is a Forme, page
 // after page and, within a page, in the page's order; shapes follow one
-// another with no separator, each one a box of its own. Lookups are linear
-// walks; range operations answer null instead of failing, and a
-// correction reads only its shape again and moves the later ones.
+// another with no separator, each one a box of its own. A group shape has
+// no text of its own: its shapes take its place in the order, in the
+// group's order (groups within groups likewise, up to a depth of 32).
+// Lookups are linear walks; range operations answer null instead of
+// failing, and a correction reads only its shape again and moves the
+// later ones.
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +40,14 @@ public:
     std::int32_t DonnePosFinBoite(std::int32_t p) const;
     // The shape of the model that is this host shape; null when none.
     Forme* TrouveForme(const com::sun::star::uno::Reference<com::sun::star::drawing::XShape>& forme) const;
+    // The positions a selected host shape covers: its own, or, for a group,
+    // from its first shape's start in the model to its last one's end.
+    // False when it covers none.
+    bool Bornes(const com::sun::star::uno::Reference<com::sun::star::drawing::XShape>& forme, std::int32_t& de,
+                std::int32_t& a) const;
+    // `forme` is the selected shape or one of its shapes when it is a group.
+    bool EstDans(const com::sun::star::uno::Reference<com::sun::star::drawing::XShape>& forme,
+                 const com::sun::star::uno::Reference<com::sun::star::drawing::XShape>& selectionnee) const;
     // The shape whose text is this host text; null when none.
     Forme* TrouveTexte(const com::sun::star::uno::Reference<com::sun::star::text::XText>& texte) const;
     // A cursor spanning a to b within the shape of a (given back), both

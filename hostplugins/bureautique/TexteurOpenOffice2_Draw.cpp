@@ -103,9 +103,10 @@ std::int32_t TexteurOpenOffice2_Draw::PositionSelection(bool debut) const
         if (!formes.is() || formes->getCount() == 0) return 0;
         Reference<com::sun::star::drawing::XShape> forme(formes->getByIndex(debut ? 0 : formes->getCount() - 1),
                                                          UNO_QUERY);
-        const Forme* trouvee = monTexte->TrouveForme(forme);
-        if (trouvee == nullptr) return debut ? -1 : 0;
-        return debut ? trouvee->Debut() : trouvee->Fin();
+        // A selected group covers its shapes' texts.
+        std::int32_t de = 0, a = 0;
+        if (!monTexte->Bornes(forme, de, a)) return debut ? -1 : 0;
+        return debut ? de : a;
     }
     if (info->supportsService("com.sun.star.text.TextCursor")) {
         Reference<text::XTextRange> curseur(info, UNO_QUERY);
@@ -157,12 +158,14 @@ void TexteurOpenOffice2_Draw::RemplaceMot(const UniChar* texte)
             Reference<com::sun::star::container::XIndexAccess> formes(info, UNO_QUERY);
             Reference<com::sun::star::drawing::XShape> premiere;
             if (formes.is() && formes->getCount() > 0) premiere.set(formes->getByIndex(0), UNO_QUERY);
-            const Forme* trouvee = monTexte->TrouveForme(premiere);
+            std::int32_t de = 0, a = 0;
+            const bool dansLeModele = monTexte->Bornes(premiere, de, a);
             const Reference<com::sun::star::drawing::XShape> gardee = maFormeSelectionnee;
-            if (trouvee != nullptr && gardee.is() &&
-                Reference<uno::XInterface>(gardee, UNO_QUERY) == Reference<uno::XInterface>(premiere, UNO_QUERY)) {
+            // The shape last selected, or the group that holds it (the
+            // suite may keep a group selected when one of its shapes is).
+            if (dansLeModele && gardee.is() && monTexte->EstDans(gardee, premiere)) {
                 if (maPlageSelectionnee.is()) maPlageSelectionnee->setString(bur::DeTampon(texte));
-            } else if (trouvee != nullptr) {
+            } else if (dansLeModele) {
                 // Another shape than the one last selected: the word goes in
                 // at the selection's start, replacing nothing.
                 const std::int32_t longueur = bur::DeTampon(texte).getLength();

@@ -90,6 +90,51 @@ TEST_F(DocumentDeDessinTest, UneCorrectionDecaleLesFormesSuivantes)
               "Ttre");
 }
 
+// Groups within groups: their shapes take the group's place, in the
+// group's order, and a group's bounds are its shapes' in the model.
+TEST_F(DocumentDeDessinTest, LesFormesDesGroupesPrennentLeurPlace)
+{
+    auto a = monDessin->Forme(0, "aa");
+    auto b = monDessin->Forme(0, "bbb");
+    auto image = monDessin->Forme(0, nullptr);
+    auto interieur = monDessin->Groupe(0, {a, b});
+    auto c = monDessin->Forme(0, "c");
+    auto exterieur = monDessin->Groupe(0, {interieur, image, c});
+    auto d = monDessin->Forme(0, "dddd");
+    ASSERT_TRUE(exterieur.is());
+    DocumentDeDessin dessin(Pages(), 0);
+    ASSERT_EQ(dessin.Formes().size(), 4u);
+    EXPECT_EQ(TexteDe(dessin), "aabbbcdddd");
+    EXPECT_EQ(dessin.TrouveForme(c), dessin.Formes()[2].get());
+    EXPECT_EQ(dessin.TrouveForme(exterieur), nullptr);
+    struct Cas {
+        Reference<com::sun::star::drawing::XShape> forme;
+        bool couvre;
+        std::int32_t de, a;
+    };
+    const Cas cas[] = {
+        {interieur, true, 0, 5}, {exterieur, true, 0, 6}, {c, true, 5, 6}, {d, true, 6, 10}, {image, false, 0, 0}};
+    for (const Cas& un : cas) {
+        std::int32_t de = -7, a = -7;
+        EXPECT_EQ(dessin.Bornes(un.forme, de, a), un.couvre);
+        if (un.couvre) {
+            EXPECT_EQ(de, un.de);
+            EXPECT_EQ(a, un.a);
+        }
+    }
+    EXPECT_TRUE(dessin.EstDans(b, exterieur));
+    EXPECT_TRUE(dessin.EstDans(c, c));
+    EXPECT_FALSE(dessin.EstDans(d, exterieur));
+    EXPECT_FALSE(dessin.EstDans(exterieur, b));
+    // Up to date until a grouped shape's length changes.
+    EXPECT_TRUE(dessin.EstAJour(Pages()));
+    Reference<com::sun::star::text::XText>(b, UNO_QUERY)->setString(essai::U8("bb"));
+    EXPECT_FALSE(dessin.EstAJour(Pages()));
+    DocumentDeDessin relu(Pages(), 0);
+    EXPECT_EQ(TexteDe(relu), "aabbcdddd");
+    EXPECT_EQ(relu.DonnePosFinBoite(4), 5);
+}
+
 TEST_F(DocumentDeDessinTest, SansFormeDeTexteLeModeleEstVide)
 {
     monDessin->Forme(0, nullptr);

@@ -122,33 +122,95 @@ TEST_F(TexteurDrawTest, LesFormesEtLaSelection)
     EXPECT_FALSE(texteur->DocEstMort());
 }
 
-// A group of two text shapes is one shape of its page, with no text of its
-// own: its shapes' texts are not read, and the group selected is a
-// selection outside the model (its start -1), never an error.
-TEST_F(TexteurDrawTest, UnGroupeSelectionneEstHorsDuModele)
+// A group of two text shapes stands on its page for its shapes: their
+// texts are read in its place, the group selected covers them, and a
+// correction or a dictionary replacement is written into the shape it
+// falls in. A group whose shapes have no text is a selection outside the
+// model (its start -1), never an error.
+TEST_F(TexteurDrawTest, UnGroupeSelectionneCouvreSesFormes)
 {
     auto avant = monDessin->Forme(0, "Avant");
     auto un = monDessin->Forme(0, "Un");
     auto deux = monDessin->Forme(0, "Deux");
     auto groupe = monDessin->Groupe(0, {un, deux});
     ASSERT_TRUE(groupe.is());
+    auto apres = monDessin->Forme(0, "Fin");
     monDessin->Selectionne({groupe});
     auto texteur = Nouveau();
     EXPECT_EQ(texteur->monErreur, 0);
+    texteur->InitPourCorrecteur();
+    EXPECT_EQ(Bloc(*texteur), "AvantUnDeuxFin");
+    EXPECT_EQ(texteur->DonnePosFinBoite(5), 7);
+    EXPECT_EQ(texteur->DonnePosFinBoite(8), 11);
+    EXPECT_NO_THROW(texteur->SynchronisePositions());
+    EXPECT_EQ(texteur->monDebutSelection, 5);
+    EXPECT_EQ(texteur->maFinSelection, 11);
+    // The group and a shape of the model, the suite giving them in their
+    // order on the page: from the shape's start to the group's end.
+    monDessin->Selectionne({avant, groupe});
+    EXPECT_NO_THROW(texteur->SynchronisePositions());
+    EXPECT_EQ(texteur->monDebutSelection, 0);
+    EXPECT_EQ(texteur->maFinSelection, 11);
+    // A correction in the group's second shape moves the shape after it.
+    ASSERT_TRUE(texteur->PeutCorriger(7, 11, u"Deux"));
+    texteur->CorrigeDansTexteur(7, 11, 1, u"Trois", 0);
+    EXPECT_EQ(TexteDe(deux), "Trois");
+    EXPECT_EQ(TexteDe(un), "Un");
+    texteur->SynchronisePositions();
+    EXPECT_EQ(Bloc(*texteur), "AvantUnTroisFin");
+    EXPECT_EQ(texteur->DonnePosFinBoite(13), 15);
+    // A dictionary replacement in a range of the group's first shape.
+    monDessin->Selectionne({groupe});
+    texteur->SynchronisePositions();
+    texteur->SelectionneIntervalle(5, 7);
+    texteur->RemplaceMot(u"Deux");
+    EXPECT_EQ(TexteDe(un), "Deux");
+    texteur->SynchronisePositions();
+    EXPECT_EQ(Bloc(*texteur), "AvantDeuxTroisFin");
+    EXPECT_EQ(TexteDe(apres), "Fin");
+    EXPECT_FALSE(texteur->DocEstMort());
+}
+
+TEST_F(TexteurDrawTest, UnGroupeSansTexteEstHorsDuModele)
+{
+    auto avant = monDessin->Forme(0, "Avant");
+    auto vide = monDessin->Forme(0, nullptr);
+    auto autre = monDessin->Forme(0, nullptr);
+    auto groupe = monDessin->Groupe(0, {vide, autre});
+    ASSERT_TRUE(groupe.is());
+    monDessin->Selectionne({groupe});
+    auto texteur = Nouveau();
     texteur->InitPourCorrecteur();
     EXPECT_EQ(Bloc(*texteur), "Avant");
     EXPECT_NO_THROW(texteur->SynchronisePositions());
     EXPECT_EQ(texteur->monDebutSelection, -1);
     EXPECT_EQ(texteur->maFinSelection, 0);
-    // The group and a shape of the model, the suite giving them in their
-    // order on the page: the start is the shape's, the end the group's, a
-    // shape outside the model (0).
-    monDessin->Selectionne({groupe, avant});
-    EXPECT_NO_THROW(texteur->SynchronisePositions());
-    EXPECT_FALSE(texteur->DocEstMort());
+    // The dictionary replacement writes nothing outside the model.
+    texteur->RemplaceMot(u"rien");
+    EXPECT_EQ(TexteDe(avant), "Avant");
+}
+
+// A presentation's slide whose title and body are grouped: the group's
+// texts are read and «19ème» corrected in the body.
+TEST_F(TexteurDrawTest, UnGroupeDUnePresentationSeCorrige)
+{
+    monDessin = std::make_unique<essai::Dessin>("simpress");
+    ASSERT_TRUE(monDessin->Pret());
+    monDessin->VidePage(0);
+    auto titre = monDessin->Forme(0, "Réunion");
+    auto corps = monDessin->Forme(0, "son 19ème carnet");
+    auto groupe = monDessin->Groupe(0, {titre, corps});
+    ASSERT_TRUE(groupe.is());
+    monDessin->Selectionne({groupe});
+    auto texteur = Nouveau();
+    texteur->InitPourCorrecteur();
+    EXPECT_EQ(Bloc(*texteur), "Réunionson 19ème carnet");
     EXPECT_EQ(texteur->monDebutSelection, 0);
-    EXPECT_EQ(texteur->maFinSelection, 0);
-    EXPECT_EQ(TexteDe(un), "Un");
+    EXPECT_EQ(texteur->maFinSelection, 23);
+    ASSERT_TRUE(texteur->PeutCorriger(11, 16, u"19ème"));
+    texteur->CorrigeDansTexteur(11, 16, -2, u"19e", 0);
+    EXPECT_EQ(TexteDe(corps), "son 19e carnet");
+    EXPECT_EQ(TexteDe(titre), "Réunion");
 }
 
 TEST_F(TexteurDrawTest, CorrectionsEtRemplacements)
