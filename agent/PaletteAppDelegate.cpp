@@ -115,6 +115,8 @@ ServicesAgent ServicesAgent::Reels()
         return v;
     };
     s.enDiaporama = agent::PowerPointEnDiaporama;
+    s.estWord2008 = agent::EstWord2008;
+    s.nettoieMenus = agent::NettoieMenusWord2008;
     // Every process of this system runs on a 64-bit processor.
     s.typeProcesseur = [](pid_t) { return PaletteAppDelegate::kTypeProcesseur64Bits; };
     s.applications = [] { return agent::ReleveApplications(); };
@@ -138,6 +140,7 @@ PaletteAppDelegate::~PaletteAppDelegate()
     // dealloc: the pending messages to the delegate are cancelled.
     *monVivant = false;
     AnnuleVerification();
+    for (plat::Boucle::IdMinuterie id : mesMinuteriesNettoyage) maBoucle->AnnuleMinuterie(id);
     maSurveillance.Arrete();
     cleanupAntennePaletteElvorin();
 }
@@ -228,7 +231,10 @@ void PaletteAppDelegate::applicationWillTerminate()
     maSurveillance.Arrete();
     cleanupAntennePaletteElvorin();
     InscritElementOuverture(maConfiguration.programme);
+    for (plat::Boucle::IdMinuterie id : mesMinuteriesNettoyage) maBoucle->AnnuleMinuterie(id);
+    mesMinuteriesNettoyage.clear();
     AttendsInjections(kAttenteFinInjections);
+    AttendsNettoyages(kAttenteFinInjections);
     plat::Journal(kComposant, "on quitte");
 }
 
@@ -265,6 +271,18 @@ bool PaletteAppDelegate::appEstSupporteePourPalette(const InfoApplication& app) 
 
 void PaletteAppDelegate::ajoutePalette(bool ajoute, const InfoApplication& app)
 {
+    if (EgauxSansCasse(app.identifiant, agent::kHoteTraitementTexte) && !mesNettoyages->fait &&
+        mesServices.estWord2008 && mesServices.estWord2008(app.psn)) {
+        std::weak_ptr<bool> vivant = monVivant;
+        auto id = std::make_shared<plat::Boucle::IdMinuterie>(0);
+        *id = maBoucle->ExecuteApres(kDelaiNettoyageMenus, [this, vivant, app, id] {
+            const auto encoreLa = vivant.lock();
+            if (!encoreLa || !*encoreLa) return;
+            std::erase(mesMinuteriesNettoyage, *id);
+            verifieMenuWord(app);
+        });
+        mesMinuteriesNettoyage.push_back(*id);
+    }
     if (ajoute) {
         partenaires.push_back(app.psn);
         return;
@@ -301,6 +319,38 @@ std::optional<InfoApplication> PaletteAppDelegate::ApplicationDe(const plat::Pro
 }
 
 // ---- The bar's check
+
+void PaletteAppDelegate::verifieMenuWord(const InfoApplication& app)
+{
+    if (mesPreferences != nullptr && mesPreferences->DonneBooleen(agent::kCleNePlusNettoyerMenuWord) == true) return;
+    if (!mesServices.nettoieMenus) return;
+    {
+        std::lock_guard<std::mutex> garde(mesNettoyages->verrou);
+        ++mesNettoyages->enCours;
+    }
+    std::thread(lanceVerifieMenuWord, mesNettoyages, mesServices.nettoieMenus, app.psn).detach();
+}
+
+void PaletteAppDelegate::lanceVerifieMenuWord(std::shared_ptr<Nettoyages> etat,
+                                              std::function<bool(const plat::ProcessSerialNumber&)> nettoie,
+                                              plat::ProcessSerialNumber psn)
+{
+    bool lu = false;
+    try {
+        lu = nettoie(psn);
+    } catch (...) {
+    }
+    if (lu) etat->fait = true;
+    std::lock_guard<std::mutex> garde(etat->verrou);
+    --etat->enCours;
+    etat->fini.notify_all();
+}
+
+bool PaletteAppDelegate::AttendsNettoyages(std::chrono::milliseconds max)
+{
+    std::unique_lock<std::mutex> verrou(mesNettoyages->verrou);
+    return mesNettoyages->fini.wait_for(verrou, max, [&] { return mesNettoyages->enCours == 0; });
+}
 
 void PaletteAppDelegate::AnnuleVerification()
 {

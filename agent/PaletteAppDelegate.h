@@ -64,6 +64,11 @@ struct ServicesAgent {
     std::function<bool(const plat::ProcessSerialNumber& psn)> enDiaporama;
     // The processor type of a process (the 64-bit flag 0x01000000).
     std::function<std::uint32_t(pid_t pid)> typeProcesseur;
+    // The word processor's version of 2008 runs in that process.
+    std::function<bool(const plat::ProcessSerialNumber& psn)> estWord2008;
+    // Takes an older connector's items out of the word processor's menus;
+    // true when its menu bar was read. Called on a thread of its own.
+    std::function<bool(const plat::ProcessSerialNumber& psn)> nettoieMenus;
     // The running applications (the watch's source).
     SurveillanceProcessus::Source applications;
 
@@ -92,6 +97,7 @@ public:
     static constexpr std::chrono::seconds kAttenteFinInjections{1};
     static constexpr std::chrono::milliseconds kIntervalleBarre{500};
     static constexpr long kRetourPremierBouton = 1000;
+    static constexpr std::chrono::seconds kDelaiNettoyageMenus{30};
 
     // The request server alone (the connectors' tests): no settings, no
     // bar, nothing started.
@@ -137,6 +143,16 @@ public:
     bool appUtilisePalette(const InfoApplication& app) const;
     void appDidLaunchOrTerminate(const InfoApplication& app, bool lancee);
     void verifieApplicationActive();
+    // The word processor's menu clean-up, 30 s after it became a partner or
+    // left: nothing when the setting "NePlusNettoyerMenuWord" is YES, else
+    // lanceVerifieMenuWord on a thread of its own, which marks the
+    // clean-up done for this run of the agent once it read the menu bar.
+    void verifieMenuWord(const InfoApplication& app);
+    bool NettoyageMenusFait() const { return mesNettoyages->fait; }
+    std::size_t NettoyagesPrevus() const { return mesMinuteriesNettoyage.size(); }
+    // Waits for the clean-up threads started (at most `max`); true when
+    // none runs any more.
+    bool AttendsNettoyages(std::chrono::milliseconds max);
     // ---- The bar window
     bool windowShouldClose();
     void boutonFermerAlertDidEnd(long codeRetour, bool caseCochee);
@@ -174,6 +190,16 @@ public:
 
 private:
     struct Injections;
+    // The clean-up threads' shared state: done once, and how many run.
+    struct Nettoyages {
+        std::atomic<bool> fait{false};
+        std::mutex verrou;
+        std::condition_variable fini;
+        int enCours = 0;
+    };
+    static void lanceVerifieMenuWord(std::shared_ptr<Nettoyages> etat,
+                                     std::function<bool(const plat::ProcessSerialNumber&)> nettoie,
+                                     plat::ProcessSerialNumber psn);
     void AnnuleVerification();
     void PrevoisVerification(plat::Horloge::duration delai);
     const plat::ValeurPref::Dictionnaire* DictionnaireHote(const std::string& identifiant) const;
@@ -205,5 +231,7 @@ private:
     SurveillanceProcessus maSurveillance;
     plat::Boucle::IdMinuterie maVerification = 0;
     std::shared_ptr<Injections> mesInjections;
+    std::shared_ptr<Nettoyages> mesNettoyages = std::make_shared<Nettoyages>();
+    std::vector<plat::Boucle::IdMinuterie> mesMinuteriesNettoyage;
     std::shared_ptr<bool> monVivant = std::make_shared<bool>(true);
 };

@@ -1,10 +1,59 @@
 #include "agent/RequetesHotes.h"
 
+#include "base/text/UniChaine.h"
+#include "connectors/core/StAppleEvent.h"
 #include "connectors/core/UtilAE.h"
 #include "platform/appleevents/ProcessusAE.h"
 #include "platform/appleevents/RegistreApplications.h"
 
 namespace agent {
+
+namespace {
+
+constexpr plat::OSType kBarreCommandes = plat::CodeQuatreCar("msCB");
+constexpr plat::OSType kControle = plat::CodeQuatreCar("mCBC");
+constexpr plat::OSType kTypeBarre = plat::CodeQuatreCar("bTyp");
+constexpr std::uint32_t kBarreSurgissante = 0x00740002;
+
+// The Tools menu's name in the host's languages.
+constexpr const char16_t* kNomsOutils[] = {u"Outils",    u"Tools",  u"Herramientas",
+                                           u"Strumenti", u"Extras", u"Utilitários"};
+
+// The object's name; empty when it has none or cannot be read.
+std::u16string NomDe(const AEDesc& cible, const AEDesc& objet)
+{
+    try {
+        AEDesc nom;
+        UtilAE::DonnePropriete(cible, objet, nom, plat::CodeQuatreCar("pnam"), plat::typeUnicodeText);
+        UniChaine texte;
+        UtilAE::LisUniChaineDescOuVide(nom, texte);
+        return std::u16string(texte.Vue());
+    } catch (...) {
+        return {};
+    }
+}
+
+// Deletes the bar's controls whose name holds "Elvorin". The walk reads the
+// same index again after a deletion, the later controls having moved up.
+void EnleveControlesElvorin(const AEDesc& cible, const AEDesc& barre)
+{
+    const long n = UtilAE::CompteObjets(cible, kControle, barre);
+    long enleves = 0;
+    for (long i = 1; i <= n; ++i) {
+        AEDesc controle;
+        UtilAE::CreeSpecIndex(i - enleves, kControle, barre, controle);
+        if (NomDe(cible, controle).find(u"Elvorin") == std::u16string::npos) continue;
+        try {
+            StAppleEvent suppression(plat::CodeQuatreCar("core"), plat::CodeQuatreCar("delo"), cible);
+            suppression.AjouteParametre(plat::keyDirectObject, controle);
+            suppression.Envoie();
+        } catch (...) {
+        }
+        ++enleves;
+    }
+}
+
+}  // namespace
 
 std::optional<std::string> PaquetDuProcessus(const plat::ProcessSerialNumber& psn)
 {
@@ -40,6 +89,46 @@ bool PowerPointEnDiaporama(const plat::ProcessSerialNumber& psn)
         }
         const AEDesc* nombre = reponse.Parametre(plat::keyDirectObject);
         return nombre != nullptr && UtilAE::LisEntierDesc(*nombre) > 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool NettoieMenusWord2008(const plat::ProcessSerialNumber& psn)
+{
+    if (!PaquetDuProcessus(psn)) return false;
+    try {
+        AEDesc cible;
+        UtilAE::CreeAdresseClient(psn, cible);
+        AEDesc application;
+        UtilAE::CreeDescNul(application);
+        AEDesc barreMenus;
+        UtilAE::CreeSpecNom(kBarreCommandes, "Menu Bar", application, barreMenus);
+        const long controles = UtilAE::CompteObjets(cible, kControle, barreMenus);
+        if (controles <= 0) return false;
+        for (long i = 1; i <= controles; ++i) {
+            AEDesc menu;
+            UtilAE::CreeSpecIndex(i, kControle, barreMenus, menu);
+            const std::u16string nom = NomDe(cible, menu);
+            for (const char16_t* outils : kNomsOutils) {
+                if (nom.find(outils) == std::u16string::npos) continue;
+                EnleveControlesElvorin(cible, menu);
+                break;
+            }
+        }
+        const long barres = UtilAE::CompteObjets(cible, kBarreCommandes, application);
+        for (long i = 1; i <= barres; ++i) {
+            AEDesc barre;
+            UtilAE::CreeSpecIndex(i, kBarreCommandes, application, barre);
+            try {
+                AEDesc type;
+                UtilAE::DonnePropriete(cible, barre, type, kTypeBarre, plat::typeEnumerated);
+                if (type.Donnees().size() == 4 && plat::CodeDesDonnees(type.Donnees()) == kBarreSurgissante)
+                    EnleveControlesElvorin(cible, barre);
+            } catch (...) {
+            }
+        }
+        return true;
     } catch (...) {
         return false;
     }

@@ -1,8 +1,10 @@
 #pragma once
-// Questions the agent asks of a host process: its bundle's version, and,
-// through the host's event port, whether its presentation is in a slide
-// show. A host that has no event port of ours (every program on this
-// system but the ones built to answer) answers false.
+// Questions the agent asks of a host process: its bundle's version,
+// and, through the host's event port, whether its presentation is in a
+// slide show; and the clean-up of the word processor's menus of the items
+// an older connector left there. A host that has no event port of ours
+// (every program on this system but the ones built to answer) answers
+// false.
 #include <optional>
 #include <string>
 
@@ -21,5 +23,13 @@ bool EstWord2008(const plat::ProcessSerialNumber& psn);
 // false on any failure (no event port, an error, a reply not a number).
 bool PowerPointEnDiaporama(const plat::ProcessSerialNumber& psn);
 inline constexpr int kDelaiQuestion = 60;
+// Takes out of the word processor's menus every item whose name holds
+// "Elvorin": in each control of its command bar "Menu Bar" whose name
+// holds the Tools menu's name in one of its languages, and in each command
+// bar of the pop-up type. Every step is an event of the host's command-bar
+// model; true when the menu bar holds at least one control, false when
+// the process has no bundle, no such bar, or answers none of it. Errors
+// of the deletions are ignored.
+bool NettoieMenusWord2008(const plat::ProcessSerialNumber& psn);
 
 }  // namespace agent

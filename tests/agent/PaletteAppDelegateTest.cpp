@@ -494,6 +494,75 @@ TEST_F(Delegue, ClosingTheBarAsksFirstAndOkStoresTheChoice)
     delegue->applicationWillTerminate();
 }
 
+// The word processor of 2008 as a partner, coming or going, gets its menus
+// cleaned 30 s later, on a thread of its own, until one clean-up has read
+// its menu bar; the setting "NePlusNettoyerMenuWord" YES stops it.
+TEST_F(Delegue, TheWordProcessorsMenusAreCleanedOnItsOwnThreadUntilOnceDone)
+{
+    std::mutex verrouNettoyage;
+    std::vector<uint32_t> nettoyes;
+    std::vector<std::thread::id> fils;
+    bool reponse = false;
+    services.estWord2008 = [](const plat::ProcessSerialNumber& psn) { return psn.lowLongOfPSN != 131; };
+    services.nettoieMenus = [&](const plat::ProcessSerialNumber& psn) {
+        std::lock_guard<std::mutex> garde(verrouNettoyage);
+        nettoyes.push_back(psn.lowLongOfPSN);
+        fils.push_back(std::this_thread::get_id());
+        return reponse;
+    };
+    Demarre();
+    delegue->applicationDidFinishLaunching();
+    struct Cas {
+        InfoApplication app;
+        bool prevu;
+    };
+    const Cas cas[] = {
+        {App("com.microsoft.Word", 130, "12.3"), true},   // the version of 2008
+        {App("COM.MICROSOFT.WORD", 130, "12.3"), true},   // case ignored
+        {App("com.microsoft.Word", 131, "14.1"), false},  // another version
+        {App("com.microsoft.Excel", 132, "12.3"), false},
+    };
+    for (const Cas& un : cas) {
+        delegue->ajoutePalette(true, un.app);
+        EXPECT_EQ(delegue->NettoyagesPrevus(), un.prevu ? 1u : 0u) << un.app.identifiant << " " << un.app.Pid();
+        delegue->applicationWillTerminate();
+        EXPECT_EQ(delegue->NettoyagesPrevus(), 0u) << "cancelled at quit";
+        delegue.reset();
+        Demarre();
+    }
+    const InfoApplication word = App("com.microsoft.Word", 130, "12.3");
+    // A removal schedules it too.
+    delegue->ajoutePalette(false, word);
+    EXPECT_EQ(delegue->NettoyagesPrevus(), 1u);
+    // The clean-up that reads nothing is tried again at the next change.
+    delegue->verifieMenuWord(word);
+    ASSERT_TRUE(delegue->AttendsNettoyages(std::chrono::seconds(5)));
+    EXPECT_FALSE(delegue->NettoyageMenusFait());
+    // The setting YES: nothing asked of the host.
+    preferences->Mets(agent::kCleNePlusNettoyerMenuWord, plat::ValeurPref::Booleen(true));
+    delegue->verifieMenuWord(word);
+    ASSERT_TRUE(delegue->AttendsNettoyages(std::chrono::seconds(5)));
+    preferences->Mets(agent::kCleNePlusNettoyerMenuWord, plat::ValeurPref::Booleen(false));
+    reponse = true;
+    delegue->verifieMenuWord(word);
+    ASSERT_TRUE(delegue->AttendsNettoyages(std::chrono::seconds(5)));
+    EXPECT_TRUE(delegue->NettoyageMenusFait());
+    {
+        std::lock_guard<std::mutex> garde(verrouNettoyage);
+        EXPECT_EQ(nettoyes, (std::vector<uint32_t>{130, 130}));
+        for (const auto& f : fils) EXPECT_NE(f, std::this_thread::get_id());
+    }
+    // Done for this run of the agent: no more scheduled.
+    delegue->ajoutePalette(true, word);
+    EXPECT_EQ(delegue->NettoyagesPrevus(), 1u);
+    delegue->applicationWillTerminate();
+    delegue.reset();
+    Demarre();
+    delegue->ajoutePalette(true, word);
+    EXPECT_EQ(delegue->NettoyagesPrevus(), 1u) << "a new run cleans again";
+    delegue->applicationWillTerminate();
+}
+
 // ---- Injection
 
 TEST_F(Delegue, TheModuleMustBeOfVersion300OrMore)

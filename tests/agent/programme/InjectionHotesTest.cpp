@@ -16,6 +16,7 @@
 #include "agent/DecouverteModules.h"
 #include "agent/DefautsAgent.h"
 #include "agent/PaletteAppDelegate.h"
+#include "agent/RequetesHotes.h"
 #include "tests/hotes/LanceHote.h"
 
 namespace {
@@ -152,6 +153,72 @@ TEST_F(Hotes, TheContextCommandAndItsFallback)
     EXPECT_NE(Journal("Refuse").find("TePa Ctxt 5465787B\n"), std::string::npos) << Journal("Refuse");
     ASSERT_EQ(outils.size(), 1u);
     EXPECT_EQ(outils[0], "232 12 " + std::to_string(getpid()));
+    delegue->applicationWillTerminate();
+}
+
+// The word processor's menus cleaned of an older connector's items: in
+// its Tools menus (in any of their languages) and its pop-up bars, two
+// neighbours both taken out; nothing elsewhere.
+TEST_F(Hotes, TheWordProcessorsMenusLoseTheOldItems)
+{
+    auto& word = Hote("Word", "com.microsoft.Word", "12.3",
+                      {"0", "0",
+                       "Menu Bar@1:Fichier[Ouvrir|Elvorin - Fichier],"
+                       "Outils[Orthographe|Elvorin - Correcteur|Elvorin - Guides|Macros],Utilitários[Elvorin|Autre];"
+                       "Texte@7602178:Couper,Elvorin - Correcteur,Elvorin - Dictionnaires,Copier;"
+                       "Standard@1:Elvorin - Barre"});
+    EXPECT_TRUE(agent::EstWord2008({0, static_cast<uint32_t>(word.Pid())}));
+    EXPECT_TRUE(agent::NettoieMenusWord2008({0, static_cast<uint32_t>(word.Pid())}));
+    const std::string attendu =
+        "core delo Elvorin - Correcteur\ncore delo Elvorin - Guides\ncore delo Elvorin\n"
+        "core delo Elvorin - Correcteur\ncore delo Elvorin - Dictionnaires\n";
+    EXPECT_EQ(JournalAttendu("Word", attendu), attendu);
+    // Once cleaned, nothing more to take out; the menu bar is still read.
+    EXPECT_TRUE(agent::NettoieMenusWord2008({0, static_cast<uint32_t>(word.Pid())}));
+    EXPECT_EQ(Journal("Word"), attendu);
+}
+
+TEST_F(Hotes, WithoutAMenuBarNothingIsCleaned)
+{
+    struct Cas {
+        std::string nom, version, barres;
+    };
+    const Cas cas[] = {{"SansBarre", "12.1", "Standard@1:Outils[Elvorin]"},
+                       {"BarreVide", "12.1", "Menu Bar@1:"},
+                       {"Aucune", "14.0", ""}};
+    for (const Cas& un : cas) {
+        auto& hote = Hote(un.nom, "com.microsoft.Word", un.version, {"0", "0", un.barres});
+        EXPECT_FALSE(agent::NettoieMenusWord2008({0, static_cast<uint32_t>(hote.Pid())})) << un.nom;
+        EXPECT_EQ(agent::EstWord2008({0, static_cast<uint32_t>(hote.Pid())}), un.version == "12.1") << un.nom;
+        // A host that counts no slide show.
+        EXPECT_FALSE(agent::PowerPointEnDiaporama({0, static_cast<uint32_t>(hote.Pid())})) << un.nom;
+        EXPECT_EQ(Journal(un.nom), "") << un.nom;
+    }
+    // A process without a bundle, and none at all.
+    EXPECT_FALSE(agent::NettoieMenusWord2008({0, static_cast<uint32_t>(getpid())}));
+    EXPECT_FALSE(agent::EstWord2008({0, static_cast<uint32_t>(getpid())}));
+    EXPECT_FALSE(agent::NettoieMenusWord2008({0, 0}));
+    EXPECT_FALSE(agent::EstWord2008({0, 0x7FFFFFF0u}));
+}
+
+// The agent started with the word processor of 2008 running: the clean-up
+// scheduled for it runs on its own thread against the host.
+TEST_F(Hotes, TheAgentCleansTheWordProcessorsMenus)
+{
+    auto& word = Hote("Word", "com.microsoft.Word", "12.3", {"0", "0", "Menu Bar@1:Outils[Elvorin - Guides|Macros]"});
+    Demarre();
+    delegue->applicationDidFinishLaunching();
+    ASSERT_EQ(delegue->Partenaires().size(), 1u);
+    EXPECT_EQ(delegue->NettoyagesPrevus(), 1u);
+    delegue->verifieMenuWord({"com.microsoft.Word", "", {0, static_cast<uint32_t>(word.Pid())}});
+    ASSERT_TRUE(delegue->AttendsNettoyages(std::chrono::seconds(20)));
+    EXPECT_TRUE(delegue->NettoyageMenusFait());
+    // Beside the injection's events.
+    for (int k = 0; k < 500 && Journal("Word").find("core delo ") == std::string::npos; ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string journal = Journal("Word");
+    EXPECT_NE(journal.find("core delo Elvorin - Guides\n"), std::string::npos) << journal;
+    EXPECT_EQ(journal.find("core delo Macros"), std::string::npos) << journal;
     delegue->applicationWillTerminate();
 }
 
