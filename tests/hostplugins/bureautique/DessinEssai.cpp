@@ -73,6 +73,15 @@ Reference<drawing::XShapes> Collection(const std::vector<Reference<drawing::XSha
 
 }  // namespace
 
+std::vector<Reference<drawing::XShape>> Dessin::Membres(const Reference<drawing::XShape>& groupe)
+{
+    std::vector<Reference<drawing::XShape>> membres;
+    Reference<drawing::XShapes> formes(groupe, UNO_QUERY);
+    if (!formes.is()) return membres;
+    for (sal_Int32 i = 0; i < formes->getCount(); ++i) membres.emplace_back(formes->getByIndex(i), UNO_QUERY);
+    return membres;
+}
+
 Reference<drawing::XShape> Dessin::Groupe(int page, const std::vector<Reference<drawing::XShape>>& formes) const
 {
     Reference<drawing::XShapeGrouper> groupeur(Page(page), UNO_QUERY);

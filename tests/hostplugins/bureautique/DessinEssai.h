@@ -33,6 +33,11 @@ public:
     // Groups these shapes of the page into one group shape.
     com::sun::star::uno::Reference<com::sun::star::drawing::XShape> Groupe(
         int page, const std::vector<com::sun::star::uno::Reference<com::sun::star::drawing::XShape>>& formes) const;
+    // The shapes of a group, in its order. The suite puts new objects in a
+    // group in place of the shapes it was made of: they are reached
+    // through the group only.
+    static std::vector<com::sun::star::uno::Reference<com::sun::star::drawing::XShape>> Membres(
+        const com::sun::star::uno::Reference<com::sun::star::drawing::XShape>& groupe);
     // Selects these shapes together (none: clears the selection).
     void Selectionne(const std::vector<com::sun::star::uno::Reference<com::sun::star::drawing::XShape>>& formes) const;
 

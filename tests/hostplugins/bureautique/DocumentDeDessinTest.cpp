@@ -102,6 +102,16 @@ TEST_F(DocumentDeDessinTest, LesFormesDesGroupesPrennentLeurPlace)
     auto exterieur = monDessin->Groupe(0, {interieur, image, c});
     auto d = monDessin->Forme(0, "dddd");
     ASSERT_TRUE(exterieur.is());
+    // The grouped shapes as the groups hold them.
+    auto membres = essai::Dessin::Membres(exterieur);
+    ASSERT_EQ(membres.size(), 3u);
+    interieur = membres[0];
+    image = membres[1];
+    c = membres[2];
+    membres = essai::Dessin::Membres(interieur);
+    ASSERT_EQ(membres.size(), 2u);
+    a = membres[0];
+    b = membres[1];
     DocumentDeDessin dessin(Pages(), 0);
     ASSERT_EQ(dessin.Formes().size(), 4u);
     EXPECT_EQ(TexteDe(dessin), "aabbbcdddd");

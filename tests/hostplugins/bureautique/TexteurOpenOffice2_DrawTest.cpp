@@ -134,6 +134,10 @@ TEST_F(TexteurDrawTest, UnGroupeSelectionneCouvreSesFormes)
     auto deux = monDessin->Forme(0, "Deux");
     auto groupe = monDessin->Groupe(0, {un, deux});
     ASSERT_TRUE(groupe.is());
+    auto membres = essai::Dessin::Membres(groupe);
+    ASSERT_EQ(membres.size(), 2u);
+    un = membres[0];
+    deux = membres[1];
     auto apres = monDessin->Forme(0, "Fin");
     monDessin->Selectionne({groupe});
     auto texteur = Nouveau();
@@ -201,6 +205,10 @@ TEST_F(TexteurDrawTest, UnGroupeDUnePresentationSeCorrige)
     auto corps = monDessin->Forme(0, "son 19ème carnet");
     auto groupe = monDessin->Groupe(0, {titre, corps});
     ASSERT_TRUE(groupe.is());
+    auto membres = essai::Dessin::Membres(groupe);
+    ASSERT_EQ(membres.size(), 2u);
+    titre = membres[0];
+    corps = membres[1];
     monDessin->Selectionne({groupe});
     auto texteur = Nouveau();
     texteur->InitPourCorrecteur();
