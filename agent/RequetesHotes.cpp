@@ -43,11 +43,19 @@ void EnleveControlesElvorin(const AEDesc& cible, const AEDesc& barre)
         AEDesc controle;
         UtilAE::CreeSpecIndex(i - enleves, kControle, barre, controle);
         if (NomDe(cible, controle).find(u"Elvorin") == std::u16string::npos) continue;
+        // The deletion waits for its reply: an event sent without one may
+        // reach the host after the next reading, which would then find the
+        // deleted control still there and take out its neighbour. A
+        // deletion that failed leaves the control in its place.
         try {
             StAppleEvent suppression(plat::CodeQuatreCar("core"), plat::CodeQuatreCar("delo"), cible);
             suppression.AjouteParametre(plat::keyDirectObject, controle);
-            suppression.Envoie();
+            if (UtilAE::EnvoieSurFil(suppression.mEvenement, suppression.mReponse, UtilAE::sDelaiMaxAE) != plat::noErr)
+                continue;
+            const AEDesc* erreur = suppression.mReponse.Parametre(plat::keyErrorNumber);
+            if (erreur != nullptr && UtilAE::LisEntierDesc(*erreur) != 0) continue;
         } catch (...) {
+            continue;
         }
         ++enleves;
     }

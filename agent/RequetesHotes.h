@@ -28,8 +28,9 @@ inline constexpr int kDelaiQuestion = 60;
 // holds the Tools menu's name in one of its languages, and in each command
 // bar of the pop-up type. Every step is an event of the host's command-bar
 // model; true when the menu bar holds at least one control, false when
-// the process has no bundle, no such bar, or answers none of it. Errors
-// of the deletions are ignored.
+// the process has no bundle, no such bar, or answers none of it. Each
+// deletion waits for its reply (so that the next reading sees it done); a
+// failed one is passed over, the control kept.
 bool NettoieMenusWord2008(const plat::ProcessSerialNumber& psn);
 
 }  // namespace agent

@@ -550,7 +550,7 @@ TEST_F(Delegue, TheWordProcessorsMenusAreCleanedOnItsOwnThreadUntilOnceDone)
     {
         std::lock_guard<std::mutex> garde(verrouNettoyage);
         EXPECT_EQ(nettoyes, (std::vector<uint32_t>{130, 130}));
-        for (const auto& f : fils) EXPECT_NE(f, std::this_thread::get_id());
+        for (const auto& f : fils) EXPECT_TRUE(f != std::this_thread::get_id()) << "on a thread of its own";
     }
     // Done for this run of the agent: no more scheduled.
     delegue->ajoutePalette(true, word);
