@@ -167,29 +167,32 @@ TEST(FenDicoPerso, AWordOfInflectedFormsIsEditedInItsFormsAnyOtherInItsWrittenFo
         long rangee;
         P panneau;
     };
+    // The verb last: a verb of no model is not left once shown.
     for (const Cas c : {Cas{0, P::Morpho}, Cas{1, P::Graphie}, Cas{0, P::Morpho}, Cas{2, P::Graphie}}) {
         SCOPED_TRACE(c.rangee);
         e.fen.liste().SelectionneLigne(c.rangee);
+        EXPECT_EQ(e.fen.donneLaGraphie(), e.ecrits[static_cast<std::size_t>(c.rangee)].maGraphie);
         EXPECT_EQ(e.fen.panneauGMCourant(), c.panneau);
         EXPECT_EQ(formes.EstCachee(), c.panneau != P::Morpho);
         EXPECT_EQ(graphie->EstCachee(), c.panneau != P::Graphie);
+        if (c.panneau == P::Morpho) {
+            EXPECT_EQ(e.fen.proprietes().champMorpho(0).texte(), "alpha");
+            EXPECT_EQ(e.fen.proprietes().champMorpho(1).texte(), "alphas");
+        }
     }
-    e.fen.liste().SelectionneLigne(0);
-    EXPECT_EQ(e.fen.proprietes().champMorpho(0).texte(), "alpha");
-    EXPECT_EQ(e.fen.proprietes().champMorpho(1).texte(), "alphas");
 
     // Hiding the panel not shown leaves the shown one; hiding the shown one
     // leaves neither.
-    e.fen.cachePanneauGraphie();
-    EXPECT_EQ(e.fen.panneauGMCourant(), P::Morpho);
-    EXPECT_FALSE(formes.EstCachee());
     e.fen.cachePanneauMorpho();
+    EXPECT_EQ(e.fen.panneauGMCourant(), P::Graphie);
+    EXPECT_FALSE(graphie->EstCachee());
+    e.fen.cachePanneauGraphie();
     EXPECT_EQ(e.fen.panneauGMCourant(), P::Aucun);
     EXPECT_TRUE(formes.EstCachee());
     EXPECT_TRUE(graphie->EstCachee());
-    e.fen.affichePanneauGraphie();
-    EXPECT_FALSE(graphie->EstCachee());
-    EXPECT_TRUE(formes.EstCachee());
+    e.fen.affichePanneauMorpho();
+    EXPECT_FALSE(formes.EstCachee());
+    EXPECT_TRUE(graphie->EstCachee());
 }
 
 TEST(FenDicoPerso, AContextClickSelectsTheRowUnderThePointer)
