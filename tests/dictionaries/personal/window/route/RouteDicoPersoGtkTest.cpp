@@ -205,7 +205,10 @@ TEST(RouteDicoPerso, AWordAddedFromTheCorrectorIsThenAcceptedByTheCheck)
     const std::string apres = Verifie(exemple);
     EXPECT_EQ(apres.find("Zibroulettes semble"), std::string::npos) << apres;
     EXPECT_NE(apres.find("Ce numéral est mal abrégé."), std::string::npos) << apres;
-    // The others stay: «a», «10 pm» and «19ème».
+    // The others stay, each a fault of the sentence: «a» for «à», «10 pm»
+    // for «22 h», «19ème» for «19e».
+    EXPECT_NE(apres.find("Ne pas confondre a (du verbe"), std::string::npos) << apres;
+    EXPECT_NE(apres.find("L’heure n’est pas correctement écrite.\t22 h"), std::string::npos) << apres;
     EXPECT_EQ(Signalements(apres) + 1, Signalements(avant)) << avant << apres;
     EXPECT_EQ(Signalements(apres), 3u) << apres;
 
