@@ -21,6 +21,9 @@ constexpr char kDebutDefinition[] =
     "finition de \xC7\xCA";
 constexpr char kFinDefinition[] = "\xCA\xC8.";
 constexpr std::size_t kTailleDefinition = 25000;
+// The "definition only" box: the word serves the dictionaries, not the
+// analysis of a text.
+constexpr int kCheckDefinitionSeulement = 17;
 // A personal word's lexeme number: -(the dictionary's identifier x 2^21 +
 // its main record), as the lexicon's reader numbers it.
 constexpr std::int64_t kFacteurIdentifiantDico = std::int64_t{1} << 21;
@@ -398,10 +401,21 @@ void AjoutDico::AfficheMot(const MotDicoUsager& affiche)
     const std::uint16_t sorte = mot.maSorte >= 1 && mot.maSorte < kNbSortesMotUsager ? mot.maSorte : 5;
     maFenetre.AfficheCateg(sorte, estModifiable);
     maFenetre.AfficheAttributs(sorte, mot.DonneBitsAttributs());
+    // The "definition only" box: the word kept out of the analysis.
+    if (mot.monNePasUtiliserPourAnalyse)
+        maFenetre.AllumeCheck(kCheckDefinitionSeulement);
+    else
+        maFenetre.EteintCheck(kCheckDefinitionSeulement);
     maFenetre.AfficheLaGraphie(mot.maGraphie, estModifiable);
     maFenetre.AfficheLemme(mot.maGraphie);
     if (mot.maSorte == MotDicoUsager::kVerbe) maFenetre.AfficheModeleVerbeU(mot.monModeleVerbe);
     // An inflected word's four forms, each icon on when its gender has one.
+    // A word of inflected forms is edited in its forms, any other in its
+    // written form.
+    if (EstFlechie())
+        maFenetre.AffichePanneauMorpho();
+    else
+        maFenetre.AffichePanneauGraphie();
     if (EstFlechie()) {
         for (int code = 0; code < 4; ++code) maFenetre.AfficheMorpho(code, mot.DonneForme(code), estModifiable);
         for (const bool masculin : {true, false}) {
@@ -462,6 +476,7 @@ void AjoutDico::LisFiche()
     // The options as the panel shows them; the bits it does not show kept.
     maFicheEditee.MetsBitsAttributs(
         maFenetre.DonneAttributs(maFicheEditee.maSorte, maFicheEditee.DonneBitsAttributs()));
+    maFicheEditee.monNePasUtiliserPourAnalyse = maFenetre.DonneCheck(kCheckDefinitionSeulement);
     char texte[kTaille] = {};
     if (maFicheEditee.maSorte == MotDicoUsager::kVerbe) {
         maFenetre.DonneLaGraphieFiltray(texte, sizeof texte);
@@ -546,8 +561,12 @@ void AjoutDico::ChangeCategorie(std::uint16_t sorte)
             Copie(maFicheEditee.maGraphie, maFicheEditee.maGraphieNormalisee);
         maFenetre.AfficheModeleVerbeU(maFicheEditee.monModeleVerbe);
     }
-    maFenetre.EteintCheck(17);
+    maFenetre.EteintCheck(kCheckDefinitionSeulement);
     maFicheEditee.monNePasUtiliserPourAnalyse = false;
+    if (EstFlechie())
+        maFenetre.AffichePanneauMorpho();
+    else
+        maFenetre.AffichePanneauGraphie();
     if (EstFlechie()) {
         maFicheEditee.CalculeFormesFlechies(3, 3, 3, 3);
         for (int code = 0; code < 4; ++code)

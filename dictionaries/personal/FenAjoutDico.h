@@ -48,6 +48,7 @@ public:
     virtual void DegriseCheck(int numero) = 0;
     virtual void GriseCheck(int numero) = 0;
     virtual bool DonneCheck(int numero) = 0;
+    virtual void AllumeCheck(int numero) = 0;
     virtual void EteintCheck(int numero) = 0;
 
     // The new-word field, trimmed.
@@ -92,6 +93,10 @@ public:
     // true when the panel shown changed. The category chosen (1 to 8).
     virtual bool AfficheCateg(std::uint16_t categorie, bool active) = 0;
     virtual std::uint16_t DonneCateg() = 0;
+    // The written form's panel, or the four forms' panel, in place of the
+    // other.
+    virtual void AffichePanneauGraphie() = 0;
+    virtual void AffichePanneauMorpho() = 0;
     // The options of a kind's panel (1 to 6; the others have none): shown
     // from a word's attribute bits (B0 the low byte, B1 the high one);
     // asked, `attributs` with the bits that panel shows replaced by the

@@ -86,6 +86,11 @@ bool FenAjoutDicoEcran::DonneCheck(int numero)
     return maFenetre->proprietes().donneCheck(numero);
 }
 
+void FenAjoutDicoEcran::AllumeCheck(int numero)
+{
+    maFenetre->proprietes().allumeCheck(numero);
+}
+
 void FenAjoutDicoEcran::EteintCheck(int numero)
 {
     maFenetre->proprietes().eteintCheck(numero);
@@ -231,6 +236,16 @@ void FenAjoutDicoEcran::AfficheFeuilletConfirmationDupliquer()
 bool FenAjoutDicoEcran::AfficheCateg(std::uint16_t categorie, bool active)
 {
     return maFenetre->afficheCateg(categorie, active);
+}
+
+void FenAjoutDicoEcran::AffichePanneauGraphie()
+{
+    maFenetre->affichePanneauGraphie();
+}
+
+void FenAjoutDicoEcran::AffichePanneauMorpho()
+{
+    maFenetre->affichePanneauMorpho();
 }
 
 std::uint16_t FenAjoutDicoEcran::DonneCateg()

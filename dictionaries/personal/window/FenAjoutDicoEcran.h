@@ -33,6 +33,7 @@ public:
     void DegriseCheck(int numero) override;
     void GriseCheck(int numero) override;
     bool DonneCheck(int numero) override;
+    void AllumeCheck(int numero) override;
     void EteintCheck(int numero) override;
     void DonneTexteVedette(char* tampon, std::size_t taille) override;
     void EffaceLaVedette() override;
@@ -61,6 +62,8 @@ public:
     void AfficheFeuilletConfirmationDupliquer() override;
     bool AfficheCateg(std::uint16_t categorie, bool active) override;
     std::uint16_t DonneCateg() override;
+    void AffichePanneauGraphie() override;
+    void AffichePanneauMorpho() override;
     void AfficheAttributs(std::uint16_t categorie, std::uint16_t attributs) override;
     std::uint16_t DonneAttributs(std::uint16_t categorie, std::uint16_t attributs) override;
     void AfficheDef(const char* texte) override;

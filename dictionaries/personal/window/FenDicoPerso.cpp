@@ -187,9 +187,13 @@ void FenDicoPerso::Construis()
     for (long i = 0; i < 8; ++i) monMenuCategorie->AjouteElement(kCategories[i], i);
     monMenuCategorie->MetsAction([this](Controle&) { ChangementCategorie(); });
     monMenuCategorie->MetsActif(false);
-    monEtiquetteGraphie = &AjouteControle(contenu, GenreControle::Etiquette, Rect{kGaucheGraphie, 84, 60, 18},
-                                          "Graphie", "monEtiquetteGraphie");
-    maGraphie = &AjouteControle(contenu, GenreControle::Champ, Rect{kGaucheGraphie + 65, 82, 233, 22}, "", "maGraphie");
+    // The written form's panel: its label and its field.
+    monPanneauGraphie =
+        &contenu.AjouteNouvelle<plat::ui::Vue>(Rect{kGaucheGraphie, 80, kDroiteGraphie - kGaucheGraphie, 26});
+    monPanneauGraphie->MetsIdentifiant("monPanneauGraphie");
+    monEtiquetteGraphie = &AjouteControle(*monPanneauGraphie, GenreControle::Etiquette, Rect{0, 4, 60, 18}, "Graphie",
+                                          "monEtiquetteGraphie");
+    maGraphie = &AjouteControle(*monPanneauGraphie, GenreControle::Champ, Rect{65, 2, 233, 22}, "", "maGraphie");
     maGraphie->MetsActif(false);
     monEtiquetteFCanon2 =
         &AjouteControle(contenu, GenreControle::Etiquette,
@@ -206,6 +210,7 @@ void FenDicoPerso::Construis()
     maVueOptionCategorie = &vueProprietes;
     mesProprietes = std::make_unique<ProprietesMotsDicoU>(vueProprietes);
     mesProprietes->onActiveLesControles(false);
+    MontrePanneauGM(PanneauGM::Graphie);
 
     // The buttons below.
     monBoutonDupliquer = &AjouteControle(contenu, GenreControle::Bouton, Rect{12, kHauteur - 38, 100, 26}, "Dupliquer",
@@ -389,6 +394,34 @@ bool FenDicoPerso::afficheCateg(std::uint16_t categorie, bool actif)
     maGraphie->MetsActif(actif);
     // 6.
     return montree != avant;
+}
+
+void FenDicoPerso::MontrePanneauGM(PanneauGM panneau)
+{
+    monPanneauGMCourant = panneau;
+    monPanneauGraphie->MetsCachee(panneau != PanneauGM::Graphie);
+    mesProprietes->panneauMorpho().MetsCachee(panneau != PanneauGM::Morpho);
+    maFenetre->VueContenu().MetsBesoinAffichage();
+}
+
+void FenDicoPerso::affichePanneauGraphie()
+{
+    if (monPanneauGMCourant != PanneauGM::Graphie) MontrePanneauGM(PanneauGM::Graphie);
+}
+
+void FenDicoPerso::affichePanneauMorpho()
+{
+    if (monPanneauGMCourant != PanneauGM::Morpho) MontrePanneauGM(PanneauGM::Morpho);
+}
+
+void FenDicoPerso::cachePanneauGraphie()
+{
+    if (monPanneauGMCourant == PanneauGM::Graphie) MontrePanneauGM(PanneauGM::Aucun);
+}
+
+void FenDicoPerso::cachePanneauMorpho()
+{
+    if (monPanneauGMCourant == PanneauGM::Morpho) MontrePanneauGM(PanneauGM::Aucun);
 }
 
 std::uint16_t FenDicoPerso::donneCateg() const

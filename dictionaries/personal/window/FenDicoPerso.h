@@ -97,6 +97,18 @@ public:
     // edge 5 points after the label. True when the category changed.
     bool afficheCateg(std::uint16_t categorie, bool actif);
     std::uint16_t donneCateg() const;
+    // The written form's panel (its label and field) or the forms' panel
+    // (the four inflected forms), one at a time where the word's kind
+    // wants it: a word of inflected forms is edited in its forms, any
+    // other in its written form. Showing the panel already shown, or
+    // hiding the one not shown, does nothing. At first the written form's.
+    enum class PanneauGM { Aucun, Graphie, Morpho };
+    void affichePanneauGraphie();
+    void affichePanneauMorpho();
+    void cachePanneauGraphie();
+    void cachePanneauMorpho();
+    PanneauGM panneauGMCourant() const { return monPanneauGMCourant; }
+    plat::ui::Vue& panneauGraphie() { return *monPanneauGraphie; }
     const std::string& etiquetteGraphie() const;
     plat::ui::Rect cadreGraphie() const;
 
@@ -143,6 +155,7 @@ public:
 
 private:
     void Construis();
+    void MontrePanneauGM(PanneauGM panneau);
     void FeuilleAlerte(const std::string& titre, const std::string& information,
                        const std::vector<std::string>& boutons, int contexte);
 
@@ -158,6 +171,8 @@ private:
     plat::ui::Controle* monBoutonSupprimer = nullptr;
     plat::ui::Controle* monBoutonFermer = nullptr;
     plat::ui::BoutonDeroulant* monMenuCategorie = nullptr;
+    plat::ui::Vue* monPanneauGraphie = nullptr;
+    PanneauGM monPanneauGMCourant = PanneauGM::Graphie;
     plat::ui::Controle* monEtiquetteGraphie = nullptr;
     plat::ui::Controle* maGraphie = nullptr;
     plat::ui::Controle* monEtiquetteFCanon2 = nullptr;

@@ -3,6 +3,9 @@
 #include <chrono>
 
 #include "app/corrector/window/CaseRadio.h"
+#include "app/shell/DTextView.h"
+#include "app/shell/RemplisTexteAttribueDeFlux.h"
+#include "base/styled/oSTstream.h"
 #include "base/text/UniChaine.h"
 #include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/personal/AjoutDico.h"
@@ -67,20 +70,13 @@ void Mets(Controle* c, bool allume)
     if (c != nullptr) c->MetsEtat(allume ? EtatControle::Allume : EtatControle::Eteint);
 }
 
-// The note's text for the label: Mac Roman decoded, the emphasis marks
-// dropped.
-std::string TexteDeNote(const char* note)
-{
-    std::string brut;
-    for (const char* c = note; c != nullptr && *c != '\0'; ++c) {
-        if (*c == '\x0B') {
-            if (c[1] != '\0') ++c;
-            continue;
-        }
-        brut += *c;
-    }
-    return UniChaine(brut.c_str(), UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
-}
+// The note's view is read only: the person's keys change nothing in it.
+class NoteEnLecture : public DelegueTexte {
+public:
+    bool shouldChangeTextInRange(std::int32_t, std::int32_t, const std::u16string&) override { return false; }
+};
+
+NoteEnLecture gNoteEnLecture;
 
 }  // namespace
 
@@ -117,26 +113,29 @@ ProprietesMotsDicoU::Matrice ProprietesMotsDicoU::Rangees(Vue& vue, Point origin
 
 ProprietesMotsDicoU::ProprietesMotsDicoU(Vue& vue)
 {
-    // The four forms on their ground: each row its button and its field;
-    // the pair boxes and the accept buttons below.
-    monFondMorpho = &vue.AjouteNouvelle<FondVueMorpho>(Rect{0, 0, kLargeurPanneau, 4 * (kLigne + 4) - 4});
+    // The forms' panel: the four forms on their ground, each row its button
+    // and its field, the pair boxes below; the accept buttons under it.
+    monPanneauMorpho = &vue.AjouteNouvelle<Vue>(Rect{0, 0, kLargeurPanneau, 128});
+    monPanneauMorpho->MetsIdentifiant("monPanneauMorpho");
+    Vue& formes = *monPanneauMorpho;
+    monFondMorpho = &formes.AjouteNouvelle<FondVueMorpho>(Rect{0, 0, kLargeurPanneau, 4 * (kLigne + 4) - 4});
     for (int code = 0; code < 4; ++code) {
         const double y = code * (kLigne + 4);
-        auto& bouton = vue.AjouteNouvelle<BoutonMorpho>(Rect{0, y, 64, 22});
+        auto& bouton = formes.AjouteNouvelle<BoutonMorpho>(Rect{0, y, 64, 22});
         bouton.MetsTitre(kNomsMorpho[code]);
         bouton.MetsIdentifiant(kIdentifiantsIcones[code]);
         bouton.MetsTaillePolice(11);
         bouton.MetsAction([this](Controle& c) { CliqueSurIconeMorpho(c); });
         mesIconesMorpho[static_cast<std::size_t>(code)] = &bouton;
-        auto& champ = vue.AjouteNouvelle<TextFieldNouveauMot>(Rect{70, y, kLargeurPanneau - 70, 22});
+        auto& champ = formes.AjouteNouvelle<TextFieldNouveauMot>(Rect{70, y, kLargeurPanneau - 70, 22});
         champ.MetsIdentifiant(kIdentifiantsMorpho[code]);
         champ.MetsQuandChange([this] {
             if (maLogique != nullptr) maLogique->VerifieFormes();
         });
         mesMorphos[static_cast<std::size_t>(code)] = &champ;
     }
-    monCheckMorphoMasculin = &Case(vue, Rect{0, 106, 110, 20}, "Masculin", "monCheckMorphoMasculin");
-    monCheckMorphoFeminin = &Case(vue, Rect{120, 106, 110, 20}, "Féminin", "monCheckMorphoFeminin");
+    monCheckMorphoMasculin = &Case(formes, Rect{0, 106, 110, 20}, "Masculin", "monCheckMorphoMasculin");
+    monCheckMorphoFeminin = &Case(formes, Rect{120, 106, 110, 20}, "Féminin", "monCheckMorphoFeminin");
     for (Controle* c : {monCheckMorphoMasculin, monCheckMorphoFeminin})
         c->MetsAction([this](Controle& e) { CliqueSurIconeMorpho(e); });
     monBoutonAccepterMorpho = &vue.AjouteNouvelle<Controle>(GenreControle::Bouton, Rect{0, 132, 140, 24});
@@ -214,11 +213,9 @@ ProprietesMotsDicoU::ProprietesMotsDicoU(Vue& vue)
         modeles.push_back(
             UniChaine(DonneNomDeRangee(r), UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8));
     maListeRBVModele_Verbe = Rangees(verbe, Point{0, 0}, 100, modeles, "maListeRBVModele_Verbe");
-    maNoteModeleVerbe =
-        &verbe.AjouteNouvelle<Controle>(GenreControle::Etiquette, Rect{104, 0, kLargeurPanneau - 104, 150});
+    maNoteModeleVerbe = &verbe.AjouteNouvelle<DTextView>(Rect{104, 0, kLargeurPanneau - 104, 150});
     maNoteModeleVerbe->MetsIdentifiant("maNoteModeleVerbe");
-    maNoteModeleVerbe->MetsRetourALaLigne(true);
-    maNoteModeleVerbe->MetsTaillePolice(11);
+    maNoteModeleVerbe->MetsDelegue(&gNoteEnLecture);
     // 8 Latin phrase: the two categories it may take.
     maListeCategorieLocLatine =
         Rangees(*mesVuesCategorie[7], Point{0, 0}, 140, {"Adjectif", "Adverbe"}, "maListeCategorieLocLatine");
@@ -243,7 +240,8 @@ ProprietesMotsDicoU::ProprietesMotsDicoU(Vue& vue)
 
 ProprietesMotsDicoU::~ProprietesMotsDicoU()
 {
-    termineFondu();
+    // The timer only: the note's view may have gone with its window.
+    if (monMinuteurNote != 0) plat::ui::Minuteur::Installe().Annule(monMinuteurNote);
 }
 
 void ProprietesMotsDicoU::Choisis(Matrice& m, int rangee)
@@ -590,28 +588,49 @@ void ProprietesMotsDicoU::afficheCategorieLocLatine(std::uint8_t n)
 
 void ProprietesMotsDicoU::afficheNoteModeleVerbeU(const char* note)
 {
-    maNoteModeleVerbe->MetsTitre(TexteDeNote(note));
+    // The note as a styled text: its emphasis marks read as bold, the
+    // French punctuation's spaces laid; then all of it transparent.
+    oSTstream flux(0);
+    flux.Ecris(note != nullptr ? note : "");
+    plat::ui::TexteAttribue texte;
+    RemplisTexteAttribueDeFlux(flux, texte, nullptr, false, true);
+    plat::ui::StockageTexte& s = maNoteModeleVerbe->Stockage();
+    s.Remplace(0, static_cast<long>(s.Texte().size()), texte);
     if (monMinuteurNote == 0)
         monMinuteurNote = plat::ui::Minuteur::Installe().Programme(kPasFondu, [this] { changeAlphaNote(); });
     monAlphaNote = 0;
+    ColoreNote();
+}
+
+void ProprietesMotsDicoU::ColoreNote()
+{
+    plat::ui::AttributsTexte couleur;
+    couleur.premierPlan = plat::ui::Couleur{0, 0, 0, monAlphaNote / 100.0};
+    plat::ui::StockageTexte& s = maNoteModeleVerbe->Stockage();
+    s.AjouteAttributs(0, static_cast<long>(s.Texte().size()), couleur, plat::ui::AttributPremierPlan);
+    maNoteModeleVerbe->MetsBesoinAffichage();
 }
 
 const std::string& ProprietesMotsDicoU::texteNote() const
 {
-    return maNoteModeleVerbe->Titre();
+    return maNoteModeleVerbe->Stockage().Texte();
 }
 
 void ProprietesMotsDicoU::termineFondu()
 {
     if (monMinuteurNote != 0) plat::ui::Minuteur::Installe().Annule(monMinuteurNote);
     monMinuteurNote = 0;
-    monAlphaNote = 100;
+    if (monAlphaNote != 100) {
+        monAlphaNote = 100;
+        ColoreNote();
+    }
 }
 
 void ProprietesMotsDicoU::changeAlphaNote()
 {
     monMinuteurNote = 0;
     ++monAlphaNote;
+    ColoreNote();
     if (monAlphaNote < 100)
         monMinuteurNote = plat::ui::Minuteur::Installe().Programme(kPasFondu, [this] { changeAlphaNote(); });
 }

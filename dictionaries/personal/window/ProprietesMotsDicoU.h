@@ -39,6 +39,7 @@
 #include "platform/ui/Minuteur.h"
 
 class AjoutDico;
+class DTextView;
 class TextFieldNouveauMot;
 
 class ProprietesMotsDicoU {
@@ -112,7 +113,10 @@ public:
     // The accept buttons: both enabled (true) or both hidden (false).
     void afficherBoutonAccepter(bool oui);
     bool utilisateurAAccepte() const;
-    // The ground under the four forms.
+    // The forms' panel (the four forms with their buttons and the pair
+    // boxes), which the window shows for a word of inflected forms; the
+    // ground under the four forms.
+    plat::ui::Vue& panneauMorpho() const { return *monPanneauMorpho; }
     plat::ui::Vue& fondMorpho() const { return *monFondMorpho; }
     plat::ui::Controle& boutonAccepterMorpho() const { return *monBoutonAccepterMorpho; }
     plat::ui::Controle& boutonAccepterGraphie() const { return *monBoutonAccepterGraphie; }
@@ -132,10 +136,13 @@ public:
     void afficheModeleVerbeU(std::uint8_t n);
     std::uint8_t donneCategorieLocLatine() const;
     void afficheCategorieLocLatine(std::uint8_t n);
-    // The note (Mac Roman, emphasis marks 0x0B 'G' and 0x0B 'g') shown
-    // invisible, then faded in.
+    // The note (Mac Roman, emphasis marks 0x0B 'G' and 0x0B 'g') shown as
+    // a styled text, its emphasis in bold, invisible, then faded in: the
+    // whole note black at the counter's opacity. The note's view is read
+    // only.
     void afficheNoteModeleVerbeU(const char* note);
     const std::string& texteNote() const;
+    DTextView& vueNote() const { return *maNoteModeleVerbe; }
     int alphaNote() const { return monAlphaNote; }
     bool fonduEnCours() const { return monMinuteurNote != 0; }
     // The fade ended at once, the note fully visible (the window closes).
@@ -152,6 +159,7 @@ private:
     void Choisis(Matrice& m, int rangee);
     void ChangementDansProprietes(const Matrice* emetteur);
     void changeAlphaNote();
+    void ColoreNote();
 
     AjoutDico* maLogique = nullptr;
     Matrice maListeRBVModele_Verbe;
@@ -161,13 +169,14 @@ private:
     Matrice monType_SA;
     std::array<TextFieldNouveauMot*, 4> mesMorphos{};
     std::array<plat::ui::Controle*, 4> mesIconesMorpho{};
+    plat::ui::Vue* monPanneauMorpho = nullptr;
     plat::ui::Vue* monFondMorpho = nullptr;
     plat::ui::Controle* monCheckMorphoMasculin = nullptr;
     plat::ui::Controle* monCheckMorphoFeminin = nullptr;
     plat::ui::Controle* monBoutonAccepterMorpho = nullptr;
     plat::ui::Controle* monBoutonAccepterGraphie = nullptr;
     Matrice maListeCategorieLocLatine;
-    plat::ui::Controle* maNoteModeleVerbe = nullptr;
+    DTextView* maNoteModeleVerbe = nullptr;
     // The options of categories 1 to 8, and the two option boxes.
     std::array<plat::ui::Vue*, 8> mesVuesCategorie{};
     plat::ui::Vue* maVueOptionNomPropre_NomLieu = nullptr;

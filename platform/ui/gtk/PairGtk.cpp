@@ -301,6 +301,13 @@ void PairGtk::RejoueClicFermant(PairGtk& bulle)
     gtk_native_get_surface_transform(GTK_NATIVE(fenetre), &tx, &ty);
     GtkWidget* cible = gtk_widget_pick(fenetre, x - tx, y - ty, GTK_PICK_DEFAULT);
     if (cible == nullptr) return;
+    // A press on a button of the window (a toolbar's): the button clicked,
+    // as the person meant it, rather than the click lost with the tooltip.
+    for (GtkWidget* w = cible; w != nullptr && w != fenetre; w = gtk_widget_get_parent(w))
+        if (GTK_IS_BUTTON(w)) {
+            if (gtk_widget_is_sensitive(w)) gtk_widget_activate(w);
+            return;
+        }
     graphene_point_t de = GRAPHENE_POINT_INIT(static_cast<float>(x - tx), static_cast<float>(y - ty)), vers;
     if (!gtk_widget_compute_point(fenetre, cible, &de, &vers)) return;
     VueTexteGtk::RejoueClic(cible, vers.x, vers.y);

@@ -61,6 +61,7 @@ struct FenetreEssai : FenAjoutDico {
     void DegriseCheck(int n) override { grises.erase(n); }
     void GriseCheck(int n) override { grises.insert(n); }
     bool DonneCheck(int n) override { return coches.count(n) != 0; }
+    void AllumeCheck(int n) override { coches.insert(n); }
     void EteintCheck(int n) override { coches.erase(n); }
     void DonneTexteVedette(char* t, std::size_t n) override { Copie(vedette, t, n); }
     void EffaceLaVedette() override { vedette.clear(); }
@@ -119,6 +120,9 @@ struct FenetreEssai : FenAjoutDico {
         return change;
     }
     std::uint16_t DonneCateg() override { return categorie; }
+    std::string panneau;  // "graphie" or "morpho": the one shown
+    void AffichePanneauGraphie() override { panneau = "graphie"; }
+    void AffichePanneauMorpho() override { panneau = "morpho"; }
     // The options: the bits shown, which a test changes as a person's
     // clicks would.
     std::uint16_t attributs = 0;
@@ -447,6 +451,64 @@ TEST(AjoutDico, TheWordsOptionsAreShownAndThoseThePersonChangesWritten)
     EXPECT_EQ(autre.fenetre.attributs, 0x0010);
     EXPECT_EQ(autre.ajout.DonneFicheEditee().maSorte, MotDicoUsager::kAdverbe);
     EXPECT_EQ(autre.ajout.DonneFicheEditee().DonneBitsAttributs(), 0x0010);
+}
+
+TEST(AjoutDico, TheDefinitionOnlyBoxShowsAndWritesTheAnalysisFlag)
+{
+    Essai e;
+    e.Ecris("zibroulet");
+    {
+        // The second word serves the dictionaries only.
+        MotDicoUsager m;
+        std::strcpy(m.maGraphie, "flombrette");
+        m.MetsSorte(MotDicoUsager::kAdverbe);
+        m.MetsAttributsParDefaut();
+        m.monNePasUtiliserPourAnalyse = true;
+        MotDicoUsager rien;
+        ASSERT_TRUE(e.dico.ModifieMotDicoUsager(false, rien, m, nullptr, true));
+        e.liste.push_back(m);
+    }
+    e.Liste();
+    e.ajout.RelisListe();
+    struct Cas {
+        int rangee;
+        bool coche;
+    };
+    for (const Cas c : {Cas{1, true}, Cas{0, false}, Cas{1, true}}) {
+        SCOPED_TRACE(c.rangee);
+        e.Choisis(c.rangee);
+        EXPECT_EQ(e.fenetre.coches.count(17) != 0, c.coche);
+    }
+
+    // Unticked by the person: the word written for the analysis again; then
+    // ticked on the other word: written out of it.
+    e.fenetre.coches.erase(17);
+    EXPECT_TRUE(e.ajout.EnregistreFiche(true));
+    EXPECT_FALSE(e.ajout.DonneFicheEditee().monNePasUtiliserPourAnalyse);
+    EXPECT_FALSE(e.ajout.EnregistreFiche(true)) << "nothing changed since";
+    e.Choisis(0);
+    EXPECT_EQ(e.fenetre.coches.count(17), 0u);
+    e.fenetre.coches.insert(17);
+    EXPECT_TRUE(e.ajout.EnregistreFiche(true));
+    EXPECT_TRUE(e.ajout.DonneFicheEditee().monNePasUtiliserPourAnalyse);
+}
+
+TEST(AjoutDico, TheFormsPanelForAWordOfInflectedFormsTheWrittenFormsForAnyOther)
+{
+    Essai e;
+    e.Ecris("zibroulet");
+    e.Ecris("flombre", MotDicoUsager::kInterjection);
+    e.Liste();
+    e.ajout.RelisListe();
+    e.Choisis(0);
+    EXPECT_EQ(e.fenetre.panneau, "morpho");
+    e.Choisis(1);
+    EXPECT_EQ(e.fenetre.panneau, "graphie");
+    // A change of kind shows the new kind's panel.
+    e.ajout.ChangeCategorie(MotDicoUsager::kAdjectif);
+    EXPECT_EQ(e.fenetre.panneau, "morpho");
+    e.ajout.ChangeCategorie(MotDicoUsager::kAdverbe);
+    EXPECT_EQ(e.fenetre.panneau, "graphie");
 }
 
 TEST(AjoutDico, ChangingTheKindWritesTheWordAtOnce)

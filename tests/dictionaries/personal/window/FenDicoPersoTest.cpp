@@ -19,6 +19,7 @@
 #include "dictionaries/personal/AjoutDico.h"
 #include "dictionaries/personal/window/FenAjoutDicoEcran.h"
 #include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
+#include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/Alerte.h"
@@ -149,6 +150,49 @@ TEST(FenDicoPerso, TheSelectionReachesTheLogicButNotWhileTheListIsRebuilt)
     e.fen.selectionneItemDsListe(0);
     EXPECT_EQ(e.fen.liste().LignesChoisies(), std::set<long>{0});
     EXPECT_EQ(e.fen.donneLaGraphie(), "gamma");
+}
+
+TEST(FenDicoPerso, AWordOfInflectedFormsIsEditedInItsFormsAnyOtherInItsWrittenForm)
+{
+    Essai e;
+    e.Ecris("alpha");
+    e.Ecris("beta", MotDicoUsager::kAdverbe);
+    e.Ecris("gamma", MotDicoUsager::kVerbe);
+    e.ajout.AfficheFenetre();
+    ASSERT_EQ(e.fen.lignes().size(), 3u);
+    plat::ui::Vue& formes = e.fen.proprietes().panneauMorpho();
+    const plat::ui::Vue* graphie = &e.fen.panneauGraphie();
+    using P = FenDicoPerso::PanneauGM;
+    struct Cas {
+        long rangee;
+        P panneau;
+    };
+    // The verb last: a verb of no model is not left once shown.
+    for (const Cas c : {Cas{0, P::Morpho}, Cas{1, P::Graphie}, Cas{0, P::Morpho}, Cas{2, P::Graphie}}) {
+        SCOPED_TRACE(c.rangee);
+        e.fen.liste().SelectionneLigne(c.rangee);
+        EXPECT_EQ(e.fen.donneLaGraphie(), e.ecrits[static_cast<std::size_t>(c.rangee)].maGraphie);
+        EXPECT_EQ(e.fen.panneauGMCourant(), c.panneau);
+        EXPECT_EQ(formes.EstCachee(), c.panneau != P::Morpho);
+        EXPECT_EQ(graphie->EstCachee(), c.panneau != P::Graphie);
+        if (c.panneau == P::Morpho) {
+            EXPECT_EQ(e.fen.proprietes().champMorpho(0).texte(), "alpha");
+            EXPECT_EQ(e.fen.proprietes().champMorpho(1).texte(), "alphas");
+        }
+    }
+
+    // Hiding the panel not shown leaves the shown one; hiding the shown one
+    // leaves neither.
+    e.fen.cachePanneauMorpho();
+    EXPECT_EQ(e.fen.panneauGMCourant(), P::Graphie);
+    EXPECT_FALSE(graphie->EstCachee());
+    e.fen.cachePanneauGraphie();
+    EXPECT_EQ(e.fen.panneauGMCourant(), P::Aucun);
+    EXPECT_TRUE(formes.EstCachee());
+    EXPECT_TRUE(graphie->EstCachee());
+    e.fen.affichePanneauMorpho();
+    EXPECT_FALSE(formes.EstCachee());
+    EXPECT_TRUE(graphie->EstCachee());
 }
 
 TEST(FenDicoPerso, AContextClickSelectsTheRowUnderThePointer)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/shell/DDialogue.h"
+#include "app/shell/DTextView.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/personal/AjoutDico.h"
@@ -22,6 +23,7 @@
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Controle.h"
+#include "platform/ui/StockageTexte.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/platform/ui/HorlogeFactice.h"
 
@@ -341,4 +343,59 @@ TEST(ProprietesMotsDicoU, TwoNotesAFadeApartShareOneTimer)
     EXPECT_EQ(t.p.alphaNote(), 100) << "fully visible 1 s after it was shown";
     EXPECT_FALSE(t.p.fonduEnCours());
     EXPECT_EQ(horloge.horloge->EnAttente(), 0u);
+}
+
+// The note's emphasis shows in bold, the rest in the plain font; the fade
+// colours the whole note black at the counter's opacity, from nothing to
+// whole; the person's keys change nothing in it.
+TEST(ProprietesMotsDicoU, TheNotesEmphasisIsBoldAndTheWholeNoteFadesIn)
+{
+    testui::HorlogeFactice horloge;
+    Panneau t;
+    t.p.afficheNoteModeleVerbeU(
+        "comme \x0B"
+        "Gaimer\x0B"
+        "g, se termine par \x0B"
+        "G-er\x0B"
+        "g.");
+    const plat::ui::StockageTexte& note = t.p.vueNote().Stockage();
+    const std::string& texte = note.Texte();
+    ASSERT_EQ(texte.find('\x0B'), std::string::npos) << "no mark shown";
+    struct Cas {
+        const char* mot;
+        bool gras;
+    };
+    const auto police = [&](const char* mot) {
+        const std::size_t p = texte.find(mot);
+        EXPECT_NE(p, std::string::npos) << mot;
+        return note.TexteAvecAttributs().AttributsA(static_cast<long>(p)).Attributs().police;
+    };
+    for (const Cas c : {Cas{"comme", false}, Cas{"aimer", true}, Cas{"termine", false}, Cas{"-er", true}}) {
+        SCOPED_TRACE(c.mot);
+        const auto p = police(c.mot);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(p->gras, c.gras);
+    }
+    const auto opacite = [&] {
+        const auto& plages = note.TexteAvecAttributs().Plages();
+        double a = -1;
+        for (const plat::ui::PlageAttributs& r : plages) {
+            if (!r.Attributs().premierPlan.has_value()) return -2.0;
+            if (a >= 0 && r.Attributs().premierPlan->alpha != a) return -3.0;
+            a = r.Attributs().premierPlan->alpha;
+        }
+        return a;
+    };
+    EXPECT_DOUBLE_EQ(opacite(), 0.0) << "shown invisible";
+    horloge.horloge->Avance(std::chrono::milliseconds(500));
+    EXPECT_NEAR(opacite(), 0.5, 0.011);
+    horloge.horloge->Avance(std::chrono::milliseconds(500));
+    EXPECT_DOUBLE_EQ(opacite(), 1.0);
+    EXPECT_TRUE(police("aimer")->gras) << "the fade keeps the emphasis";
+
+    // Read only.
+    const std::string avant = texte;
+    t.p.vueNote().MetsSelection(0, 0);
+    t.p.vueNote().keyDown(plat::ui::EvenementClavier{"x"});
+    EXPECT_EQ(note.Texte(), avant);
 }

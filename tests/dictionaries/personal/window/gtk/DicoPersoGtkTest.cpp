@@ -1,7 +1,9 @@
 // The personal dictionary window as a person uses it, on screen: a word
 // typed in the new-word field through the X test extension enables the add
 // button; a real click on it writes the word, which the list then shows
-// selected with its kind, and the state column's tool tip is the cell's;
+// selected with its kind, edited in its forms, and the state column's tool
+// tip is the cell's; a verb shows its written form and its model's note
+// with the emphasis in bold;
 // pictures kept. Each step's tree dump equals that of the same steps run
 // without a display.
 #include <X11/keysym.h>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "app/shell/DDialogue.h"
+#include "app/shell/DTextView.h"
 #include "base/text/UniChaine.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/ModelesVerbesUsager.h"
@@ -174,6 +177,10 @@ TEST(DicoPersoGtk, AWordTypedThenAddedShowsSelectedInTheList)
     ASSERT_EQ(fen.lignes().size(), 1u);
     EXPECT_EQ(fen.liste().LignesChoisies(), std::set<long>{0});
     EXPECT_EQ(fen.donneLaGraphie(), "zibroulettes");
+    // A noun: edited in its forms, the written form's panel in its place.
+    EXPECT_EQ(fen.panneauGMCourant(), FenDicoPerso::PanneauGM::Morpho);
+    EXPECT_FALSE(fen.proprietes().panneauMorpho().EstCachee());
+    EXPECT_TRUE(fen.panneauGraphie().EstCachee());
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return champ.texte().empty(); }, 2000ms));
     essai_ecran::Laisse(300ms);
     EXPECT_TRUE(essai_ecran::Capture(f, images + "/dico-perso.png"));
@@ -208,6 +215,19 @@ TEST(DicoPersoGtk, AWordTypedThenAddedShowsSelectedInTheList)
     }
     EXPECT_FALSE(p.texteNote().empty());
     EXPECT_EQ(fen.etiquetteGraphie(), "Forme à l’infinitif");
+    // A verb: its written form's panel instead of the forms; the note's
+    // emphasis (the model's name) in bold.
+    EXPECT_EQ(fen.panneauGMCourant(), FenDicoPerso::PanneauGM::Graphie);
+    EXPECT_TRUE(p.panneauMorpho().EstCachee());
+    EXPECT_FALSE(fen.panneauGraphie().EstCachee());
+    {
+        const plat::ui::TexteAttribue& note = p.vueNote().Stockage().TexteAvecAttributs();
+        const std::size_t aimer = note.Texte().find("aimer");
+        ASSERT_NE(aimer, std::string::npos) << note.Texte();
+        const auto& police = note.AttributsA(static_cast<long>(aimer)).Attributs().police;
+        ASSERT_TRUE(police.has_value());
+        EXPECT_TRUE(police->gras);
+    }
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return p.alphaNote() == 100; }, 3000ms)) << "the note faded in";
     essai_ecran::Laisse(300ms);
     EXPECT_TRUE(essai_ecran::Capture(f, images + "/dico-perso-verbe.png"));

@@ -1,6 +1,6 @@
 // A word added from the corrector, then accepted by the check, as a person
 // does it on screen: the example text corrected, a real click on
-// «zibroulettes», then the corrector's add command; the personal
+// «zibroulettes», then on the corrector's add button; the personal
 // dictionary window comes up with the word written and selected
 // in its list (picture dico-perso.png); closing it, the corrector checks
 // its sentences again and «zibroulettes» is no longer flagged (picture
@@ -149,14 +149,19 @@ TEST(RouteDicoPerso, AWordAddedFromTheCorrectorIsThenAcceptedByTheCheck)
     plat::ui::Vue* vue = VueTexteDe(f.VueContenu());
     ASSERT_NE(vue, nullptr);
 
-    // A click on the word, then the corrector's add command (its toolbar
-    // item is disabled while the store has no file yet: see
-    // docs/limits.md).
+    // A click on the word, then on the corrector's add button, both with
+    // the X test extension: the button enabled on a data home whose
+    // personal dictionary has no file yet.
     essai_ecran::ServeurX x;
     ASSERT_TRUE(x.Ouvert());
     ASSERT_TRUE(x.Clique(f, CentreMot(*vue, "zibroulettes")));
     essai_ecran::Laisse(400ms);
-    p.Cocoa()->cmdAjouter();
+    GtkWidget* ajouter =
+        essai_ecran::BoutonOutil(gtk_window_get_titlebar(GTK_WINDOW(plat::ui::gtk::FenetreGtkDe(f))), "Ajou");
+    ASSERT_NE(ajouter, nullptr) << "the add button of the corrector's toolbar";
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return gtk_widget_get_sensitive(ajouter) != FALSE; }, 5000ms))
+        << "the add button enabled on the word";
+    ASSERT_TRUE(x.CliqueWidget(ajouter));
     plat::ui::Fenetre* dico = nullptr;
     ASSERT_TRUE(
         essai_ecran::AttendsQue([&] { return (dico = FenetreDeTitre("Elvorin - Dictionnaire personnel")); }, 10000ms))
@@ -200,7 +205,10 @@ TEST(RouteDicoPerso, AWordAddedFromTheCorrectorIsThenAcceptedByTheCheck)
     const std::string apres = Verifie(exemple);
     EXPECT_EQ(apres.find("Zibroulettes semble"), std::string::npos) << apres;
     EXPECT_NE(apres.find("Ce numéral est mal abrégé."), std::string::npos) << apres;
-    // The others stay: «a», «10 pm» and «19ème».
+    // The others stay, each a fault of the sentence: «a» for «à», «10 pm»
+    // for «22 h», «19ème» for «19e».
+    EXPECT_NE(apres.find("Ne pas confondre a (du verbe"), std::string::npos) << apres;
+    EXPECT_NE(apres.find("L’heure n’est pas correctement écrite.\t22 h"), std::string::npos) << apres;
     EXPECT_EQ(Signalements(apres) + 1, Signalements(avant)) << avant << apres;
     EXPECT_EQ(Signalements(apres), 3u) << apres;
 
