@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/bytes/TableCarsMacRoman.h"
-#include "base/containers/Cellule.h"
 #include "base/containers/Liste.h"
 #include "engine/lexicon/FormesVerbales.h"
 #include "engine/predicates/LecturesEcrites.h"
@@ -20,28 +18,9 @@ using namespace lectures_ecrites;
 
 namespace {
 
-constexpr uint16_t kParticipePasse = 205;
-constexpr uint16_t kParticipe208 = 208;
-constexpr uint16_t kAdjectif = 51;
-constexpr uint16_t kDeterminant = 53;
-constexpr uint16_t kNomPropre = 68;
-constexpr uint16_t kModesFinis = 1 | 2 | 4 | 8;
-constexpr uint16_t kTroisiemePersonne = 4;
-constexpr uint16_t kSingulier = 1;
-constexpr uint16_t kPluriel = 2;
-
-bool EstParticipe(const Mot* m)
-{
-    const uint16_t c = m->DonneCategorie();
-    return c == kParticipePasse || c == kParticipe208 || (m->DonneModes() & kModeParticipePasse) != 0;
-}
-
-std::string Infinitif(const Mot* m)
-{
-    char tampon[Mot::kTailleTamponTexte] = {};
-    const char* i = m->DonneInfinitif(tampon);
-    return i != nullptr ? std::string(i) : std::string();
-}
+constexpr uint16_t kTroisiemePersonne = kPersonne3;
+constexpr uint16_t kSingulier = kNombreSingulier;
+constexpr uint16_t kPluriel = kNombrePluriel;
 
 bool EstPreposition(const Mot* m)
 {
@@ -204,11 +183,6 @@ bool FemininAvant(Analex& analex, int32_t debutAux)
     return feminin && !autre;
 }
 
-void Signale(Mot* variante, const ValeursDetection& v, typContexte& c)
-{
-    variante->SignaleDetectionListe0(v.type, v.gravite, v.numero, &c, v.categorie, v.drapeaux, v.extra);
-}
-
 }  // namespace
 
 // The design: at each token, the readings as written (no variant: level 0
@@ -223,33 +197,20 @@ void Signale(Mot* variante, const ValeursDetection& v, typContexte& c)
 // set aside.
 void RetientAccordApresEtre(Analex& analex)
 {
-    const int32_t nb = analex.DonneNbJetons();
-    const int32_t premier = analex.DonnePremierJeton() > 0 ? analex.DonnePremierJeton() : 0;
-    const int32_t fin = analex.DonneFinJetons() > 0 && analex.DonneFinJetons() <= nb ? analex.DonneFinJetons() : nb;
+    LecturesDuJeton lectures;
     std::vector<Mot*> ecrites;
     std::vector<Mot*> finies;
-    std::vector<Mot*> variantes;
-    for (int32_t t = premier + 1; t < fin; ++t) {
-        const char* texte = analex.DonneTexteJeton(t);
-        if (texte == nullptr || ClasseCar(texte[0]) == kClasseMajConsonne || ClasseCar(texte[0]) == kClasseMajVoyelle)
-            continue;
+    PourChaqueJetonSansMajuscule(analex, [&](int32_t t) {
+        LisLecturesDuJeton(analex, t, true, lectures);
         ecrites.clear();
         finies.clear();
-        variantes.clear();
-        Liste* liste = analex.DonneMotsParDebut(t);
+        const std::vector<Mot*>& variantes = lectures.variantes;
         bool refus = false;
         bool nom = false;
         uint16_t nombre = 0;
         Mot* participe = nullptr;
-        for (Cellule* c = liste != nullptr ? liste->Debut : nullptr; c != nullptr && !refus; c = c->suivant) {
-            Mot* m = static_cast<Mot*>(c->donnee);
-            if (m == nullptr || !m->EstRetenu()) continue;
-            const uint8_t niveau = m->DonneNiveau();
-            if (niveau >= 1 && niveau <= 4) {
-                variantes.push_back(m);
-                continue;
-            }
-            if (m->DonneEcart() != 0 || m->ADrapeauAnalyse1()) continue;
+        for (Mot* m : lectures.ecrites) {
+            if (refus) break;
             const uint16_t k = m->DonneCategorie();
             // A finite form of the participle's verb («fournis», «je
             // fournis») is set aside with it: no finite verb follows «être».
@@ -273,25 +234,25 @@ void RetientAccordApresEtre(Analex& analex)
             nombre = n;
             ecrites.push_back(m);
         }
-        if (refus || participe == nullptr) continue;
+        if (refus || participe == nullptr) return;
         for (const Mot* m : finies)
             if (Infinitif(m) != Infinitif(participe)) refus = true;
-        if (refus) continue;
+        if (refus) return;
         uint16_t nombreAux = 0;
         Mot* etre = AuxiliaireEtreAvant(analex, t, nombreAux);
         if (etre == nullptr || nombreAux == nombre || (nom && nombreAux == kPluriel) || SoitSansSujet(analex, etre))
-            continue;
-        if (ContexteAdmetLeNombre(analex, etre->DonneDebut(), nombreAux, nombre)) continue;
+            return;
+        if (ContexteAdmetLeNombre(analex, etre->DonneDebut(), nombreAux, nombre)) return;
         uint16_t genre = (participe->DonneGenre() & 3) == 2 ? 2 : 1;
         if (genre == 1 && nombreAux == kPluriel && FemininAvant(analex, etre->DonneDebut())) genre = 2;
         char forme[Mot::kTailleTamponTexte] = {};
         int32_t n = 0;
         participe->DonneFormeConjuguee(forme, &n, kModeParticipePasse, 0, 0, genre, nombreAux, -1, 0);
-        if (n <= 0 || n >= static_cast<int32_t>(sizeof forme)) continue;
+        if (n <= 0 || n >= static_cast<int32_t>(sizeof forme)) return;
         forme[n] = 0;
         Mot* variante = analex.AjouteVarianteMorpho(participe, forme, forme, n, kParticipePasse, kModeParticipePasse, 0,
                                                     0, genre, nombreAux, 3, 85);
-        if (variante == nullptr) continue;
+        if (variante == nullptr) return;
         typContexte c;
         if (nombreAux == kSingulier) {
             ComposeParticipeSingulierApresEtre(c);
@@ -305,5 +266,5 @@ void RetientAccordApresEtre(Analex& analex)
         for (Mot* m : finies) analex.EcarteLecture(m, 1);
         for (Mot* m : variantes) analex.EcarteLecture(m, 1);
         variante->MetsFormeGouvernee(true);
-    }
+    });
 }
