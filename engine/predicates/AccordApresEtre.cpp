@@ -111,14 +111,123 @@ int32_t AvantLesClitiques(Analex& analex, int32_t debutAux, bool& reflechi, bool
     return -1;
 }
 
+// The start of a written reading of the list that satisfies `f`, -1 when
+// none does.
+template <class F>
+int32_t DebutDe(Liste* liste, F&& f)
+{
+    int32_t debut = -1;
+    ExisteDans(liste, [&](Mot* m) {
+        if (!EstEcrite(m) || !f(m)) return false;
+        debut = m->DonneDebut();
+        return true;
+    });
+    return debut;
+}
+
+// Whether every written reading of the list that satisfies `f` has the
+// number `nombre` only, and one does.
+template <class F>
+bool SeulementDuNombre(Liste* liste, uint16_t nombre, F&& f)
+{
+    bool lu = false;
+    bool autre = false;
+    ExisteDans(liste, [&](Mot* m) {
+        if (!EstEcrite(m) || !f(m)) return false;
+        lu = true;
+        if (NombreUnique(m) != nombre) autre = true;
+        return false;
+    });
+    return lu && !autre;
+}
+
+// The nouns whose complement may give the verb its number («la plupart
+// des fichiers sont», «une partie des fichiers est» or «sont»): after
+// them the auxiliary is as likely the wrong word as the participle.
+bool EstNomDeQuantite(const Mot* m)
+{
+    static constexpr const char* kNoms[] = {
+        "plupart",  "nombre",   "majorité", "minorité",  "partie",    "moitié",    "quart",    "tiers",
+        "totalité", "ensemble", "reste",    "foule",     "multitude", "quantité",  "série",    "masse",
+        "tas",      "poignée",  "infinité", "dizaine",   "douzaine",  "vingtaine", "centaine", "millier",
+        "millions", "million",  "milliers", "centaines", "dizaines",  "groupe",    "lot",      "paquet"};
+    const char* f = m->DonneFormeTexte(nullptr, 0);
+    if (f == nullptr) return false;
+    for (const char* n : kNoms)
+        if (std::strcmp(f, n) == 0) return true;
+    return false;
+}
+
+// The subject noun of a group «déterminant nom de complément» that opens
+// its clause and ends right before the auxiliary, when the complement has
+// the participle's number and the subject noun the auxiliary's: «La liste
+// des fichiers est copiés» (→ «copiée»), «Les options du noyau sont
+// activé» (→ «activées»). The complement is a noun, or a noun and its
+// adjective, of the participle's number only, after «de», «d’», «du»,
+// «des», or «de» and a determiner; the subject noun, a common noun of the
+// auxiliary's number only, after a determiner of that number only, at the
+// sentence's start or after a punctuation sign or a coordinating
+// conjunction. Where that group stands further on («le contenu de la
+// liste des fichiers est…») its noun need not be the subject: nullptr, as
+// after a noun of quantity (EstNomDeQuantite) or any other word.
+const Mot* SujetAvantSonComplement(Analex& analex, int32_t jeton, uint16_t nombreAux, uint16_t nombreParticipe)
+{
+    const auto nom = [](const Mot* m) { return m->DonneCategorie() == kNom; };
+    const auto adjectif = [](const Mot* m) { return m->DonneCategorie() == kAdjectif; };
+    const auto determinant = [](const Mot* m) { return m->DonneCategorie() == kDeterminant; };
+    Liste* complement = analex.DonneMotsParFin(jeton);
+    int32_t debut = DebutDe(complement, nom);
+    if (debut < 0 || !SeulementDuNombre(complement, nombreParticipe, nom)) {
+        // A noun and its adjective («des fichiers temporaires»).
+        debut = DebutDe(complement, adjectif);
+        if (debut < 0 || DebutDe(complement, nom) >= 0 || !SeulementDuNombre(complement, nombreParticipe, adjectif))
+            return nullptr;
+        Liste* avant = analex.DonneMotsParFin(debut);
+        debut = DebutDe(avant, nom);
+        if (debut < 0 || !SeulementDuNombre(avant, nombreParticipe, nom)) return nullptr;
+    }
+    // «de», «d’», «du», «des», or «de» and a determiner.
+    const auto de = [](const Mot* m) {
+        const char* f = m->DonneFormeTexte(nullptr, 0);
+        return m->EstLexie(lexie::de) || (f != nullptr && (std::strcmp(f, "du") == 0 || std::strcmp(f, "des") == 0));
+    };
+    Liste* avant = analex.DonneMotsParFin(debut);
+    int32_t debutDe = DebutDe(avant, de);
+    if (debutDe < 0) {
+        const int32_t debutDet = DebutDe(avant, determinant);
+        if (debutDet < 0) return nullptr;
+        debutDe = DebutDe(analex.DonneMotsParFin(debutDet), [](const Mot* m) { return m->EstLexie(lexie::de); });
+        if (debutDe < 0) return nullptr;
+    }
+    Liste* sujet = analex.DonneMotsParFin(debutDe);
+    const Mot* noyau = nullptr;
+    ExisteDans(sujet, [&](Mot* m) {
+        if (!EstEcrite(m) || m->DonneCategorie() != kNom) return false;
+        noyau = m;
+        return true;
+    });
+    if (noyau == nullptr || !SeulementDuNombre(sujet, nombreAux, nom) ||
+        ExisteDans(sujet, [](Mot* m) { return EstEcrite(m) && EstNomDeQuantite(m); }))
+        return nullptr;
+    Liste* det = analex.DonneMotsParFin(noyau->DonneDebut());
+    const int32_t debutDet = DebutDe(det, determinant);
+    if (debutDet < 0 || !SeulementDuNombre(det, nombreAux, determinant)) return nullptr;
+    Liste* ouverture = analex.DonneMotsParFin(debutDet);
+    if (debutDet == 0 || ouverture == nullptr || ouverture->Debut == nullptr) return noyau;
+    return ExisteDans(ouverture, [](Mot* m) { return EstEcrite(m) && OuvreUneProposition(m); }) ? noyau : nullptr;
+}
+
 // Whether the words before the auxiliary make the participle's number
 // plausible, or leave the agreement to the analysis: the subject «on»
 // before a singular auxiliary, a reflexive clitic before a plural one, a
 // word right before (AvantLesClitiques) whose every reading has the
-// participle's number, or a noun or subject pronoun there of the
-// auxiliary's number, which the analysis attaches.
-bool ContexteAdmetLeNombre(Analex& analex, int32_t debutAux, uint16_t nombreAux, uint16_t nombreParticipe)
+// participle's number, unless it ends the complement of a subject noun of
+// the auxiliary's number (SujetAvantSonComplement), or a noun or subject
+// pronoun there of the auxiliary's number, which the analysis attaches.
+bool ContexteAdmetLeNombre(Analex& analex, int32_t debutAux, uint16_t nombreAux, uint16_t nombreParticipe,
+                           const Mot*& sujetDuComplement)
 {
+    sujetDuComplement = nullptr;
     bool reflechi = false;
     bool on = false;
     const int32_t jeton = AvantLesClitiques(analex, debutAux, reflechi, on);
@@ -139,7 +248,13 @@ bool ContexteAdmetLeNombre(Analex& analex, int32_t debutAux, uint16_t nombreAux,
         if ((m->DonneNombre() & nombreParticipe) == 0 || (m->DonneNombre() & nombreAux) != 0) autreNombre = true;
         return false;
     });
-    return sujet || (lue && !autreNombre);
+    // A complement of the participle's number between the subject noun
+    // and the auxiliary (SujetAvantSonComplement) is no evidence.
+    if (!sujet && lue && !autreNombre) {
+        sujetDuComplement = SujetAvantSonComplement(analex, jeton, nombreAux, nombreParticipe);
+        return sujetDuComplement == nullptr;
+    }
+    return sujet;
 }
 
 // Whether «soit» lacks its subject right before it (past «ne» and the
@@ -191,7 +306,8 @@ bool FemininAvant(Analex& analex, int32_t debutAux)
 // a plural auxiliary, no noun reading either. The auxiliary right before,
 // as written (AuxiliaireEtreAvant), has the other number, and the words
 // before it do not make that number plausible (ContexteAdmetLeNombre).
-// Then the participle in the auxiliary's number, of the written gender,
+// Then the participle in the auxiliary's number, of the written gender
+// (or the subject noun's before its complement),
 // as the lexicon conjugates it, is added with its detection and kept as
 // the token's reading (Mot::MetsFormeGouvernee); the written readings are
 // set aside.
@@ -242,9 +358,15 @@ void RetientAccordApresEtre(Analex& analex)
         Mot* etre = AuxiliaireEtreAvant(analex, t, nombreAux);
         if (etre == nullptr || nombreAux == nombre || (nom && nombreAux == kPluriel) || SoitSansSujet(analex, etre))
             return;
-        if (ContexteAdmetLeNombre(analex, etre->DonneDebut(), nombreAux, nombre)) return;
+        const Mot* sujet = nullptr;
+        if (ContexteAdmetLeNombre(analex, etre->DonneDebut(), nombreAux, nombre, sujet)) return;
         uint16_t genre = (participe->DonneGenre() & 3) == 2 ? 2 : 1;
         if (genre == 1 && nombreAux == kPluriel && FemininAvant(analex, etre->DonneDebut())) genre = 2;
+        // The subject noun before its complement gives its own gender
+        // where it has one only («la liste des fichiers est copiés» →
+        // «copiée»).
+        if (sujet != nullptr && ((sujet->DonneGenre() & 3) == 1 || (sujet->DonneGenre() & 3) == 2))
+            genre = sujet->DonneGenre() & 3;
         char forme[Mot::kTailleTamponTexte] = {};
         int32_t n = 0;
         participe->DonneFormeConjuguee(forme, &n, kModeParticipePasse, 0, 0, genre, nombreAux, -1, 0);
