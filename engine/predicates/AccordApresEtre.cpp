@@ -167,9 +167,10 @@ bool EstNomDeQuantite(const Mot* m)
 // «des», or «de» and a determiner; the subject noun, a common noun of the
 // auxiliary's number only, after a determiner of that number only, at the
 // sentence's start or after a punctuation sign or a coordinating
-// conjunction. Where that group stands further on («le contenu de la
-// liste des fichiers est…») its noun need not be the subject: nullptr, as
-// after a noun of quantity (EstNomDeQuantite) or any other word.
+// conjunction; complements may follow each other, the subject noun is the
+// first («le contenu de la liste des fichiers est copiés» → «copié»). A
+// group that opens no clause, a noun of quantity (EstNomDeQuantite) or
+// any other word between: nullptr.
 const Mot* SujetAvantSonComplement(Analex& analex, int32_t jeton, uint16_t nombreAux, uint16_t nombreParticipe)
 {
     const auto nom = [](const Mot* m) { return m->DonneCategorie() == kNom; };
@@ -191,30 +192,39 @@ const Mot* SujetAvantSonComplement(Analex& analex, int32_t jeton, uint16_t nombr
         const char* f = m->DonneFormeTexte(nullptr, 0);
         return m->EstLexie(lexie::de) || (f != nullptr && (std::strcmp(f, "du") == 0 || std::strcmp(f, "des") == 0));
     };
-    Liste* avant = analex.DonneMotsParFin(debut);
-    int32_t debutDe = DebutDe(avant, de);
-    if (debutDe < 0) {
-        const int32_t debutDet = DebutDe(avant, determinant);
-        if (debutDet < 0) return nullptr;
-        debutDe = DebutDe(analex.DonneMotsParFin(debutDet), [](const Mot* m) { return m->EstLexie(lexie::de); });
-        if (debutDe < 0) return nullptr;
+    // Back over the complements, «de sécurité des données», at most four,
+    // to the noun after a determiner that opens the clause.
+    for (int pas = 0; pas < 4; ++pas) {
+        Liste* avant = analex.DonneMotsParFin(debut);
+        int32_t debutDe = DebutDe(avant, de);
+        if (debutDe < 0) {
+            const int32_t debutDet = DebutDe(avant, determinant);
+            if (debutDet < 0) return nullptr;
+            debutDe = DebutDe(analex.DonneMotsParFin(debutDet), [](const Mot* m) { return m->EstLexie(lexie::de); });
+            if (debutDe < 0) return nullptr;
+        }
+        Liste* sujet = analex.DonneMotsParFin(debutDe);
+        const Mot* noyau = nullptr;
+        ExisteDans(sujet, [&](Mot* m) {
+            if (!EstEcrite(m) || m->DonneCategorie() != kNom) return false;
+            noyau = m;
+            return true;
+        });
+        if (noyau == nullptr) return nullptr;
+        debut = noyau->DonneDebut();
+        Liste* det = analex.DonneMotsParFin(debut);
+        const int32_t debutDet = DebutDe(det, determinant);
+        Liste* ouverture = debutDet >= 0 ? analex.DonneMotsParFin(debutDet) : nullptr;
+        const bool tete =
+            debutDet >= 0 && (debutDet == 0 || ouverture == nullptr || ouverture->Debut == nullptr ||
+                              ExisteDans(ouverture, [](Mot* m) { return EstEcrite(m) && OuvreUneProposition(m); }));
+        if (!tete) continue;
+        if (!SeulementDuNombre(sujet, nombreAux, nom) || !SeulementDuNombre(det, nombreAux, determinant) ||
+            ExisteDans(sujet, [](Mot* m) { return EstEcrite(m) && EstNomDeQuantite(m); }))
+            return nullptr;
+        return noyau;
     }
-    Liste* sujet = analex.DonneMotsParFin(debutDe);
-    const Mot* noyau = nullptr;
-    ExisteDans(sujet, [&](Mot* m) {
-        if (!EstEcrite(m) || m->DonneCategorie() != kNom) return false;
-        noyau = m;
-        return true;
-    });
-    if (noyau == nullptr || !SeulementDuNombre(sujet, nombreAux, nom) ||
-        ExisteDans(sujet, [](Mot* m) { return EstEcrite(m) && EstNomDeQuantite(m); }))
-        return nullptr;
-    Liste* det = analex.DonneMotsParFin(noyau->DonneDebut());
-    const int32_t debutDet = DebutDe(det, determinant);
-    if (debutDet < 0 || !SeulementDuNombre(det, nombreAux, determinant)) return nullptr;
-    Liste* ouverture = analex.DonneMotsParFin(debutDet);
-    if (debutDet == 0 || ouverture == nullptr || ouverture->Debut == nullptr) return noyau;
-    return ExisteDans(ouverture, [](Mot* m) { return EstEcrite(m) && OuvreUneProposition(m); }) ? noyau : nullptr;
+    return nullptr;
 }
 
 // Whether the words before the auxiliary make the participle's number
