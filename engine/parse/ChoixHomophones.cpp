@@ -9,6 +9,7 @@
 
 #include "base/containers/Cellule.h"
 #include "base/containers/Liste.h"
+#include "engine/lexicon/CodesCategories.h"
 #include "engine/parse/AppuisDetections.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/ConditionsHomophones.h"
@@ -19,22 +20,7 @@ namespace {
 
 std::array<std::atomic<uint64_t>, kNbChoixHomophone> gChoix{};
 
-constexpr uint16_t kNom = 45;
-constexpr uint16_t kNomPropre = 68;
-constexpr uint16_t kAdjectif = 51;
-constexpr uint16_t kDeterminant = 53;
-constexpr uint16_t kPronomClitique = 108;
-constexpr uint16_t kPronomSujet = 113;
-constexpr uint16_t kPronomEn = 146;
-constexpr uint16_t kPronomY = 150;
-constexpr uint16_t kPronomDemonstratif = 119;
-constexpr uint16_t kVerbe = 151;
-constexpr uint16_t kParticipePasse = 205;
-constexpr uint16_t kAuxiliaire206 = 206;
-constexpr uint16_t kAuxiliaireAvoir = 207;
-constexpr uint16_t kParticipeAccorde = 208;
-constexpr uint16_t kModesFinis = 1 | 2 | 4 | 8;
-constexpr uint16_t kModeParticipePasse = 64;
+using namespace codes_categories;
 
 // The readings as the text writes them of the word over [debut, fin) (the
 // chart's leaves, no distance, no proposal; an acronym's proper noun,
@@ -201,17 +187,8 @@ bool QuiAvant(Liste* const* debuts, int nbJetons, int debut)
     return qui;
 }
 
-constexpr uint16_t kConjonctionEt = 157;
-constexpr uint16_t kConjonctionOu = 164;
-constexpr uint16_t kPronomRelatifOu = 143;
-constexpr uint16_t kAdverbeInterrogatifOu = 18;
-constexpr uint16_t kModeInfinitif = 16;
-constexpr uint16_t kConjonctionMais = 167;
-constexpr uint16_t kAdverbePeu = 35;
-constexpr uint16_t kGenreFeminin = 2;
-constexpr uint16_t kGenreMasculin = 1;
-constexpr uint16_t kNombreSingulier = 1;
-constexpr uint16_t kNombrePluriel = 2;
+// «peu» reads as an adverb.
+constexpr uint16_t kAdverbePeu = kAdverbe;
 
 // The word over [debut, fin) as the text writes it, in lower case (ASCII
 // and the accented letters of the pairs, whose capitals the text may give

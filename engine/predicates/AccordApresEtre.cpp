@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/bytes/TableCarsMacRoman.h"
-#include "base/containers/Cellule.h"
 #include "base/containers/Liste.h"
 #include "engine/lexicon/FormesVerbales.h"
 #include "engine/predicates/LecturesEcrites.h"
@@ -20,28 +18,9 @@ using namespace lectures_ecrites;
 
 namespace {
 
-constexpr uint16_t kParticipePasse = 205;
-constexpr uint16_t kParticipe208 = 208;
-constexpr uint16_t kAdjectif = 51;
-constexpr uint16_t kDeterminant = 53;
-constexpr uint16_t kNomPropre = 68;
-constexpr uint16_t kModesFinis = 1 | 2 | 4 | 8;
-constexpr uint16_t kTroisiemePersonne = 4;
-constexpr uint16_t kSingulier = 1;
-constexpr uint16_t kPluriel = 2;
-
-bool EstParticipe(const Mot* m)
-{
-    const uint16_t c = m->DonneCategorie();
-    return c == kParticipePasse || c == kParticipe208 || (m->DonneModes() & kModeParticipePasse) != 0;
-}
-
-std::string Infinitif(const Mot* m)
-{
-    char tampon[Mot::kTailleTamponTexte] = {};
-    const char* i = m->DonneInfinitif(tampon);
-    return i != nullptr ? std::string(i) : std::string();
-}
+constexpr uint16_t kTroisiemePersonne = kPersonne3;
+constexpr uint16_t kSingulier = kNombreSingulier;
+constexpr uint16_t kPluriel = kNombrePluriel;
 
 bool EstPreposition(const Mot* m)
 {
@@ -132,14 +111,133 @@ int32_t AvantLesClitiques(Analex& analex, int32_t debutAux, bool& reflechi, bool
     return -1;
 }
 
+// The start of a written reading of the list that satisfies `f`, -1 when
+// none does.
+template <class F>
+int32_t DebutDe(Liste* liste, F&& f)
+{
+    int32_t debut = -1;
+    ExisteDans(liste, [&](Mot* m) {
+        if (!EstEcrite(m) || !f(m)) return false;
+        debut = m->DonneDebut();
+        return true;
+    });
+    return debut;
+}
+
+// Whether every written reading of the list that satisfies `f` has the
+// number `nombre` only, and one does.
+template <class F>
+bool SeulementDuNombre(Liste* liste, uint16_t nombre, F&& f)
+{
+    bool lu = false;
+    bool autre = false;
+    ExisteDans(liste, [&](Mot* m) {
+        if (!EstEcrite(m) || !f(m)) return false;
+        lu = true;
+        if (NombreUnique(m) != nombre) autre = true;
+        return false;
+    });
+    return lu && !autre;
+}
+
+// The nouns whose complement may give the verb its number («la plupart
+// des fichiers sont», «une partie des fichiers est» or «sont»): after
+// them the auxiliary is as likely the wrong word as the participle.
+bool EstNomDeQuantite(const Mot* m)
+{
+    static constexpr const char* kNoms[] = {
+        "plupart",  "nombre",   "majorité", "minorité",  "partie",    "moitié",    "quart",    "tiers",
+        "totalité", "ensemble", "reste",    "foule",     "multitude", "quantité",  "série",    "masse",
+        "tas",      "poignée",  "infinité", "dizaine",   "douzaine",  "vingtaine", "centaine", "millier",
+        "millions", "million",  "milliers", "centaines", "dizaines",  "groupe",    "lot",      "paquet"};
+    const char* f = m->DonneFormeTexte(nullptr, 0);
+    if (f == nullptr) return false;
+    for (const char* n : kNoms)
+        if (std::strcmp(f, n) == 0) return true;
+    return false;
+}
+
+// The subject noun of a group «déterminant nom de complément» that opens
+// its clause and ends right before the auxiliary, when the complement has
+// the participle's number and the subject noun the auxiliary's: «La liste
+// des fichiers est copiés» (→ «copiée»), «Les options du noyau sont
+// activé» (→ «activées»). The complement is a noun, or a noun and its
+// adjective, of the participle's number only, after «de», «d’», «du»,
+// «des», or «de» and a determiner; the subject noun, a common noun of the
+// auxiliary's number only, after a determiner of that number only, at the
+// sentence's start or after a punctuation sign or a coordinating
+// conjunction; complements may follow each other, the subject noun is the
+// first («le contenu de la liste des fichiers est copiés» → «copié»). A
+// group that opens no clause, a noun of quantity (EstNomDeQuantite) or
+// any other word between: nullptr.
+const Mot* SujetAvantSonComplement(Analex& analex, int32_t jeton, uint16_t nombreAux, uint16_t nombreParticipe)
+{
+    const auto nom = [](const Mot* m) { return m->DonneCategorie() == kNom; };
+    const auto adjectif = [](const Mot* m) { return m->DonneCategorie() == kAdjectif; };
+    const auto determinant = [](const Mot* m) { return m->DonneCategorie() == kDeterminant; };
+    Liste* complement = analex.DonneMotsParFin(jeton);
+    int32_t debut = DebutDe(complement, nom);
+    if (debut < 0 || !SeulementDuNombre(complement, nombreParticipe, nom)) {
+        // A noun and its adjective («des fichiers temporaires»).
+        debut = DebutDe(complement, adjectif);
+        if (debut < 0 || DebutDe(complement, nom) >= 0 || !SeulementDuNombre(complement, nombreParticipe, adjectif))
+            return nullptr;
+        Liste* avant = analex.DonneMotsParFin(debut);
+        debut = DebutDe(avant, nom);
+        if (debut < 0 || !SeulementDuNombre(avant, nombreParticipe, nom)) return nullptr;
+    }
+    // «de», «d’», «du», «des», or «de» and a determiner.
+    const auto de = [](const Mot* m) {
+        const char* f = m->DonneFormeTexte(nullptr, 0);
+        return m->EstLexie(lexie::de) || (f != nullptr && (std::strcmp(f, "du") == 0 || std::strcmp(f, "des") == 0));
+    };
+    // Back over the complements, «de sécurité des données», at most four,
+    // to the noun after a determiner that opens the clause.
+    for (int pas = 0; pas < 4; ++pas) {
+        Liste* avant = analex.DonneMotsParFin(debut);
+        int32_t debutDe = DebutDe(avant, de);
+        if (debutDe < 0) {
+            const int32_t debutDet = DebutDe(avant, determinant);
+            if (debutDet < 0) return nullptr;
+            debutDe = DebutDe(analex.DonneMotsParFin(debutDet), [](const Mot* m) { return m->EstLexie(lexie::de); });
+            if (debutDe < 0) return nullptr;
+        }
+        Liste* sujet = analex.DonneMotsParFin(debutDe);
+        const Mot* noyau = nullptr;
+        ExisteDans(sujet, [&](Mot* m) {
+            if (!EstEcrite(m) || m->DonneCategorie() != kNom) return false;
+            noyau = m;
+            return true;
+        });
+        if (noyau == nullptr) return nullptr;
+        debut = noyau->DonneDebut();
+        Liste* det = analex.DonneMotsParFin(debut);
+        const int32_t debutDet = DebutDe(det, determinant);
+        Liste* ouverture = debutDet >= 0 ? analex.DonneMotsParFin(debutDet) : nullptr;
+        const bool tete =
+            debutDet >= 0 && (debutDet == 0 || ouverture == nullptr || ouverture->Debut == nullptr ||
+                              ExisteDans(ouverture, [](Mot* m) { return EstEcrite(m) && OuvreUneProposition(m); }));
+        if (!tete) continue;
+        if (!SeulementDuNombre(sujet, nombreAux, nom) || !SeulementDuNombre(det, nombreAux, determinant) ||
+            ExisteDans(sujet, [](Mot* m) { return EstEcrite(m) && EstNomDeQuantite(m); }))
+            return nullptr;
+        return noyau;
+    }
+    return nullptr;
+}
+
 // Whether the words before the auxiliary make the participle's number
 // plausible, or leave the agreement to the analysis: the subject «on»
 // before a singular auxiliary, a reflexive clitic before a plural one, a
 // word right before (AvantLesClitiques) whose every reading has the
-// participle's number, or a noun or subject pronoun there of the
-// auxiliary's number, which the analysis attaches.
-bool ContexteAdmetLeNombre(Analex& analex, int32_t debutAux, uint16_t nombreAux, uint16_t nombreParticipe)
+// participle's number, unless it ends the complement of a subject noun of
+// the auxiliary's number (SujetAvantSonComplement), or a noun or subject
+// pronoun there of the auxiliary's number, which the analysis attaches.
+bool ContexteAdmetLeNombre(Analex& analex, int32_t debutAux, uint16_t nombreAux, uint16_t nombreParticipe,
+                           const Mot*& sujetDuComplement)
 {
+    sujetDuComplement = nullptr;
     bool reflechi = false;
     bool on = false;
     const int32_t jeton = AvantLesClitiques(analex, debutAux, reflechi, on);
@@ -160,7 +258,13 @@ bool ContexteAdmetLeNombre(Analex& analex, int32_t debutAux, uint16_t nombreAux,
         if ((m->DonneNombre() & nombreParticipe) == 0 || (m->DonneNombre() & nombreAux) != 0) autreNombre = true;
         return false;
     });
-    return sujet || (lue && !autreNombre);
+    // A complement of the participle's number between the subject noun
+    // and the auxiliary (SujetAvantSonComplement) is no evidence.
+    if (!sujet && lue && !autreNombre) {
+        sujetDuComplement = SujetAvantSonComplement(analex, jeton, nombreAux, nombreParticipe);
+        return sujetDuComplement == nullptr;
+    }
+    return sujet;
 }
 
 // Whether «soit» lacks its subject right before it (past «ne» and the
@@ -204,11 +308,6 @@ bool FemininAvant(Analex& analex, int32_t debutAux)
     return feminin && !autre;
 }
 
-void Signale(Mot* variante, const ValeursDetection& v, typContexte& c)
-{
-    variante->SignaleDetectionListe0(v.type, v.gravite, v.numero, &c, v.categorie, v.drapeaux, v.extra);
-}
-
 }  // namespace
 
 // The design: at each token, the readings as written (no variant: level 0
@@ -217,39 +316,27 @@ void Signale(Mot* variante, const ValeursDetection& v, typContexte& c)
 // a plural auxiliary, no noun reading either. The auxiliary right before,
 // as written (AuxiliaireEtreAvant), has the other number, and the words
 // before it do not make that number plausible (ContexteAdmetLeNombre).
-// Then the participle in the auxiliary's number, of the written gender,
+// Then the participle in the auxiliary's number, of the written gender
+// (or the subject noun's before its complement),
 // as the lexicon conjugates it, is added with its detection and kept as
 // the token's reading (Mot::MetsFormeGouvernee); the written readings are
 // set aside.
 void RetientAccordApresEtre(Analex& analex)
 {
-    const int32_t nb = analex.DonneNbJetons();
-    const int32_t premier = analex.DonnePremierJeton() > 0 ? analex.DonnePremierJeton() : 0;
-    const int32_t fin = analex.DonneFinJetons() > 0 && analex.DonneFinJetons() <= nb ? analex.DonneFinJetons() : nb;
+    LecturesDuJeton lectures;
     std::vector<Mot*> ecrites;
     std::vector<Mot*> finies;
-    std::vector<Mot*> variantes;
-    for (int32_t t = premier + 1; t < fin; ++t) {
-        const char* texte = analex.DonneTexteJeton(t);
-        if (texte == nullptr || ClasseCar(texte[0]) == kClasseMajConsonne || ClasseCar(texte[0]) == kClasseMajVoyelle)
-            continue;
+    PourChaqueJetonSansMajuscule(analex, [&](int32_t t) {
+        LisLecturesDuJeton(analex, t, true, lectures);
         ecrites.clear();
         finies.clear();
-        variantes.clear();
-        Liste* liste = analex.DonneMotsParDebut(t);
+        const std::vector<Mot*>& variantes = lectures.variantes;
         bool refus = false;
         bool nom = false;
         uint16_t nombre = 0;
         Mot* participe = nullptr;
-        for (Cellule* c = liste != nullptr ? liste->Debut : nullptr; c != nullptr && !refus; c = c->suivant) {
-            Mot* m = static_cast<Mot*>(c->donnee);
-            if (m == nullptr || !m->EstRetenu()) continue;
-            const uint8_t niveau = m->DonneNiveau();
-            if (niveau >= 1 && niveau <= 4) {
-                variantes.push_back(m);
-                continue;
-            }
-            if (m->DonneEcart() != 0 || m->ADrapeauAnalyse1()) continue;
+        for (Mot* m : lectures.ecrites) {
+            if (refus) break;
             const uint16_t k = m->DonneCategorie();
             // A finite form of the participle's verb («fournis», «je
             // fournis») is set aside with it: no finite verb follows «être».
@@ -273,25 +360,31 @@ void RetientAccordApresEtre(Analex& analex)
             nombre = n;
             ecrites.push_back(m);
         }
-        if (refus || participe == nullptr) continue;
+        if (refus || participe == nullptr) return;
         for (const Mot* m : finies)
             if (Infinitif(m) != Infinitif(participe)) refus = true;
-        if (refus) continue;
+        if (refus) return;
         uint16_t nombreAux = 0;
         Mot* etre = AuxiliaireEtreAvant(analex, t, nombreAux);
         if (etre == nullptr || nombreAux == nombre || (nom && nombreAux == kPluriel) || SoitSansSujet(analex, etre))
-            continue;
-        if (ContexteAdmetLeNombre(analex, etre->DonneDebut(), nombreAux, nombre)) continue;
+            return;
+        const Mot* sujet = nullptr;
+        if (ContexteAdmetLeNombre(analex, etre->DonneDebut(), nombreAux, nombre, sujet)) return;
         uint16_t genre = (participe->DonneGenre() & 3) == 2 ? 2 : 1;
         if (genre == 1 && nombreAux == kPluriel && FemininAvant(analex, etre->DonneDebut())) genre = 2;
+        // The subject noun before its complement gives its own gender
+        // where it has one only («la liste des fichiers est copiés» →
+        // «copiée»).
+        if (sujet != nullptr && ((sujet->DonneGenre() & 3) == 1 || (sujet->DonneGenre() & 3) == 2))
+            genre = sujet->DonneGenre() & 3;
         char forme[Mot::kTailleTamponTexte] = {};
         int32_t n = 0;
         participe->DonneFormeConjuguee(forme, &n, kModeParticipePasse, 0, 0, genre, nombreAux, -1, 0);
-        if (n <= 0 || n >= static_cast<int32_t>(sizeof forme)) continue;
+        if (n <= 0 || n >= static_cast<int32_t>(sizeof forme)) return;
         forme[n] = 0;
         Mot* variante = analex.AjouteVarianteMorpho(participe, forme, forme, n, kParticipePasse, kModeParticipePasse, 0,
                                                     0, genre, nombreAux, 3, 85);
-        if (variante == nullptr) continue;
+        if (variante == nullptr) return;
         typContexte c;
         if (nombreAux == kSingulier) {
             ComposeParticipeSingulierApresEtre(c);
@@ -305,5 +398,5 @@ void RetientAccordApresEtre(Analex& analex)
         for (Mot* m : finies) analex.EcarteLecture(m, 1);
         for (Mot* m : variantes) analex.EcarteLecture(m, 1);
         variante->MetsFormeGouvernee(true);
-    }
+    });
 }

@@ -22,6 +22,13 @@
 // likely the wrong word). A common noun or a subject pronoun of the
 // auxiliary's number right before it is the subject the analysis attaches
 // and checks the participle with («les sockets sont fermé»): left to it.
+// That word may instead end the complement of the subject noun that
+// opens the clause, of the auxiliary's number («la liste des fichiers est
+// copiés», «les options du noyau sont activé»): the complement then says
+// nothing, and the participle takes the subject noun's gender where it
+// has one only (→ «copiée», «activées»); not after a noun of quantity
+// («la plupart des fichiers est…», «une partie des fichiers est…»), whose
+// complement may give the verb its number.
 //
 // As the pass of the governed forms does (FormesGouvernees.h), the
 // participle in the auxiliary's number is added as a variant with its

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/bytes/TableCarsMacRoman.h"
-#include "base/containers/Cellule.h"
 #include "base/containers/Liste.h"
 #include "engine/lexicon/FormesVerbales.h"
 #include "engine/predicates/LecturesEcrites.h"
@@ -20,15 +18,6 @@
 using namespace lectures_ecrites;
 
 namespace {
-
-constexpr uint16_t kParticipePasse = 205;
-constexpr uint16_t kParticipe208 = 208;
-constexpr uint16_t kNomPropre = 68;
-constexpr uint16_t kAdjectif = 51;
-constexpr uint16_t kDeterminant = 53;
-constexpr uint16_t kNumeralMin = 69;
-constexpr uint16_t kNumeralMax = 71;
-constexpr uint16_t kModesFinis = 1 | 2 | 4 | 8;
 
 // The form required, and by what: «avoir», a preposition, a verb.
 enum class Requise { kAucune, kParticipe, kInfinitifApresPreposition, kInfinitifApresVerbe };
@@ -255,9 +244,7 @@ Requise FormeRequiseAvant(Analex& analex, int32_t jeton, int32_t fin)
 
 bool EstDeLaForme(const Mot* m, Requise r)
 {
-    if (r == Requise::kParticipe)
-        return m->DonneCategorie() == kParticipePasse || m->DonneCategorie() == kParticipe208 ||
-               (m->DonneModes() & kModeParticipePasse) != 0;
+    if (r == Requise::kParticipe) return EstParticipe(m);
     return r != Requise::kAucune && m->DonneCategorie() == kVerbe && (m->DonneModes() & kModeInfinitif) != 0;
 }
 
@@ -266,13 +253,6 @@ bool ADetection(Mot* m)
 {
     const Liste* l = m->DonneListe(0);
     return l != nullptr && l->Debut != nullptr;
-}
-
-std::string Infinitif(const Mot* m)
-{
-    char tampon[Mot::kTailleTamponTexte] = {};
-    const char* i = m->DonneInfinitif(tampon);
-    return i != nullptr ? std::string(i) : std::string();
 }
 
 // The infinitive that a written form sounds like: the form in «-ez» of a
@@ -360,12 +340,6 @@ bool NommeUnEtat(Analex& analex, int32_t jeton, int32_t fin)
     return false;
 }
 
-// The variant's detection (list 0), with its context.
-void Signale(Mot* variante, const ValeursDetection& v, typContexte& c)
-{
-    variante->SignaleDetectionListe0(v.type, v.gravite, v.numero, &c, v.categorie, v.drapeaux, v.extra);
-}
-
 // Whether «avoir» right before the token follows its subject pronoun at a
 // clause's start (the sentence's start, a punctuation sign or a
 // coordinating conjunction before it): the imperfect after it then
@@ -382,10 +356,7 @@ bool AvoirApresSonSujet(Analex& analex, int32_t jeton)
     if (sujet < 0) return false;
     Liste* avant = analex.DonneMotsParFin(sujet);
     if (sujet == 0 || avant == nullptr || avant->Debut == nullptr) return true;
-    return ExisteDans(avant, [](Mot* m) {
-        const uint16_t c = m->DonneCategorie();
-        return (c >= 152 && c <= 169) || (c >= 176 && c <= 190) || c == 197;
-    });
+    return ExisteDans(avant, OuvreUneProposition);
 }
 
 // The confusable forms' pass gives the infinitive or participle variant of
@@ -492,37 +463,22 @@ void AjouteFormeQuiSonneDeMeme(Analex& analex, int32_t jeton, const std::vector<
 // participle or an adjective (FormesGouvernees.h).
 void RetientFormesGouvernees(Analex& analex)
 {
-    const int32_t nb = analex.DonneNbJetons();
-    const int32_t premier = analex.DonnePremierJeton() > 0 ? analex.DonnePremierJeton() : 0;
-    const int32_t fin = analex.DonneFinJetons() > 0 && analex.DonneFinJetons() <= nb ? analex.DonneFinJetons() : nb;
+    LecturesDuJeton lectures;
     std::vector<Mot*> ecrites;
     std::vector<Mot*> autres;
     std::vector<Mot*> variantes;
-    for (int32_t t = premier + 1; t < fin; ++t) {
-        // A capital inside the sentence makes a title or the label of a
-        // control («réglez l’option à Activé»), not the writer's verb.
-        const char* texte = analex.DonneTexteJeton(t);
-        if (texte == nullptr || ClasseCar(texte[0]) == kClasseMajConsonne || ClasseCar(texte[0]) == kClasseMajVoyelle)
-            continue;
+    PourChaqueJetonSansMajuscule(analex, [&](int32_t t) {
+        LisLecturesDuJeton(analex, t, false, lectures);
         ecrites.clear();
         autres.clear();
         variantes.clear();
-        Liste* liste = analex.DonneMotsParDebut(t);
+        // The variants of the confusable forms' pass that are verb forms.
+        for (Mot* m : lectures.variantes)
+            if (m->EstFormeVerbale()) variantes.push_back(m);
         bool refus = false;
         std::string verbe;
-        for (Cellule* c = liste != nullptr ? liste->Debut : nullptr; c != nullptr && !refus; c = c->suivant) {
-            Mot* m = static_cast<Mot*>(c->donnee);
-            if (m == nullptr || !m->EstRetenu()) continue;
-            // The variants of the confusable forms' pass carry level 1 to
-            // 4; the written readings level 0, or 5 on the second look of a
-            // recovery, which also brings spelling neighbours, left as they
-            // are.
-            const uint8_t niveau = m->DonneNiveau();
-            if (niveau >= 1 && niveau <= 4) {
-                if (m->EstFormeVerbale()) variantes.push_back(m);
-                continue;
-            }
-            if (m->DonneEcart() != 0) continue;
+        for (Mot* m : lectures.ecrites) {
+            if (refus) break;
             if (m->EstLexie(lexie::avoir) || m->EstLexie(lexie::etre)) refus = true;
             if (!m->EstFormeVerbale()) {
                 autres.push_back(m);
@@ -533,9 +489,9 @@ void RetientFormesGouvernees(Analex& analex)
             verbe = i;
             ecrites.push_back(m);
         }
-        if (refus || ecrites.empty()) continue;
+        if (refus || ecrites.empty()) return;
         const Requise requise = FormeRequiseAvant(analex, t, ecrites.front()->DonneFin());
-        if (requise == Requise::kAucune) continue;
+        if (requise == Requise::kAucune) return;
         // A noun or an adjective fits after a preposition («de passé») or
         // «avoir» («j’ai envie»), not right after a verb. After a
         // preposition, a form in «-é» that also reads only as an adjective
@@ -548,13 +504,13 @@ void RetientFormesGouvernees(Analex& analex)
         const bool adjectifAvantObjet = requise == Requise::kInfinitifApresPreposition && FinitEnE(ecrites.front()) &&
                                         (adjectifs ? SuiviDUnDeterminant(analex, ecrites.front()->DonneFin())
                                                    : NomAvantObjet(analex, t, ecrites.front()->DonneFin()));
-        if (!autres.empty() && requise != Requise::kInfinitifApresVerbe && !adjectifAvantObjet) continue;
+        if (!autres.empty() && requise != Requise::kInfinitifApresVerbe && !adjectifAvantObjet) return;
         // The infinitive for a form in «-ez», «-it», «-is» or «-é» that
         // sounds like it («envoyez», «partit», «mangé»); after «à» or «de»,
         // not for a form in «-é» that names a state (NommeUnEtat).
-        if (requise != Requise::kParticipe && !SonneCommeInfinitif(ecrites, verbe)) continue;
+        if (requise != Requise::kParticipe && !SonneCommeInfinitif(ecrites, verbe)) return;
         if (requise == Requise::kInfinitifApresPreposition && NommeUnEtat(analex, t, ecrites.front()->DonneFin()))
-            continue;
+            return;
         // Right after a word that also reads as an article («le», «la»,
         // «les», «l’»), a form in «-é» is as likely a noun («il se sert de
         // l’usé») as an infinitive after its object pronoun. After a
@@ -567,16 +523,16 @@ void RetientFormesGouvernees(Analex& analex)
              (requise == Requise::kInfinitifApresPreposition && !ExisteDans(analex.DonneMotsParFin(t), [](Mot* m) {
                   return EstEcrite(m) && EstGouverneurDInfinitif(m);
               }))))
-            continue;
+            return;
         bool ecriteDeLaForme = false;
         for (Mot* m : ecrites) ecriteDeLaForme = ecriteDeLaForme || EstDeLaForme(m, requise);
-        if (ecriteDeLaForme) continue;
+        if (ecriteDeLaForme) return;
         AjouteFormeQuiSonneDeMeme(analex, t, ecrites, verbe, requise, variantes);
         bool varianteDeLaForme = false;
         for (Mot* v : variantes)
             varianteDeLaForme =
                 varianteDeLaForme || (EstDeLaForme(v, requise) && Infinitif(v) == verbe && ADetection(v));
-        if (!varianteDeLaForme) continue;
+        if (!varianteDeLaForme) return;
         for (Mot* m : ecrites) analex.EcarteLecture(m, 1);
         for (Mot* m : autres) analex.EcarteLecture(m, 1);
         for (Mot* v : variantes) {
@@ -585,5 +541,5 @@ void RetientFormesGouvernees(Analex& analex)
             else
                 v->MetsFormeGouvernee(true);
         }
-    }
+    });
 }

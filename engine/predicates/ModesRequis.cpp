@@ -26,14 +26,6 @@ constexpr uint16_t kTraitSiDeCondition = 2337;
 constexpr uint16_t kTraitApresPreposition = 2338;
 constexpr uint16_t kTraitDebutDeProposition = 2345;
 
-constexpr uint16_t kAdjectif = 51;
-// The pronouns' categories (the clitics, the subject pronouns, «cela»,
-// «en», «y»…).
-constexpr uint16_t kPronomPremier = 100;
-constexpr uint16_t kPronomDernier = 150;
-constexpr uint16_t kDeterminant = 53;
-constexpr uint16_t kModesFinis = kModeIndicatif | kModeSubjonctif | kModeConditionnel;
-
 // What the «si» of condition asks is the imperfect or, before a main
 // clause in the present, the future or the imperative, the present
 // (kPresentApresSi, which only the detection tells).
@@ -53,14 +45,6 @@ bool EstAdverbeNegatif(const Mot* m)
     return c == 20 || c == 21;
 }
 
-// A punctuation sign or a coordinating conjunction: what may stand before
-// a word that introduces only at a clause's start.
-bool OuvreUneProposition(const Mot* m)
-{
-    const uint16_t c = m->DonneCategorie();
-    return (c >= 152 && c <= 169) || (c >= 176 && c <= 190) || c == 197;
-}
-
 bool EstQue(const Mot* m)
 {
     const char* f = m->DonneForme();
@@ -74,7 +58,7 @@ bool EstAvoirOuEtreFini(const Mot* m)
 {
     const uint16_t c = m->DonneCategorie();
     return (c == kVerbe || c == kAuxiliaireAvoir || c == kAuxiliaire206) &&
-           (m->EstLexie(lexie::avoir) || m->EstLexie(lexie::etre)) && (m->DonneModes() & kModesFinis) != 0;
+           (m->EstLexie(lexie::avoir) || m->EstLexie(lexie::etre)) && (m->DonneModes() & kModesAvecSujet) != 0;
 }
 
 // What may stand right before a verb that introduces: its subject pronoun,
@@ -241,8 +225,7 @@ bool VerbeFini(Analex& analex, int32_t k, uint16_t& modes, uint16_t& temps)
         }))
         return false;
     ExisteDans(analex.DonneMotsParDebut(k), [&](Mot* m) {
-        if (!EstEcrite(m) || !m->EstFormeVerbale() || (m->DonneModes() & (kModesFinis | kModeImperatif)) == 0)
-            return false;
+        if (!EstEcrite(m) || !m->EstFormeVerbale() || (m->DonneModes() & kModesFinis) == 0) return false;
         modes = static_cast<uint16_t>(modes | m->DonneModes());
         temps = static_cast<uint16_t>(temps | m->DonneTemps());
         return false;
@@ -324,13 +307,6 @@ bool ModeEcritContraire(uint16_t modes, Requis requis)
     return false;
 }
 
-std::string Infinitif(const Mot* m)
-{
-    char tampon[Mot::kTailleTamponTexte] = {};
-    const char* i = m->DonneInfinitif(tampon);
-    return i != nullptr ? std::string(i) : std::string();
-}
-
 void SignaleMode(Mot* variante, Requis requis, const std::string& introducteur)
 {
     typContexte c;
@@ -396,7 +372,8 @@ void RetientModesRequis(Analex& analex)
             if (i.empty() || (!infinitif.empty() && i != infinitif)) refus = true;
             infinitif = i;
             modes = static_cast<uint16_t>(modes | m->DonneModes());
-            if ((m->DonneModes() & kModesFinis) != 0 && (verbe == nullptr || m->DonneCategorie() == kVerbe)) verbe = m;
+            if ((m->DonneModes() & kModesAvecSujet) != 0 && (verbe == nullptr || m->DonneCategorie() == kVerbe))
+                verbe = m;
         }
         if (refus || verbe == nullptr) continue;
         uint16_t personne = 0;
