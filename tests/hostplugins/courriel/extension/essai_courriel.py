@@ -1,0 +1,180 @@
+"""The extension in Debian's mail client (label navigateur): the compose
+window's body as its editor reads it, and the check before sending, with
+the scripted native host in place of elvorin-pair (the test answers the
+mail functions as the native side would).
+
+Compose windows are opened through the mail client's own compose command
+(chrome context), the send is the window's «send later» command: a message
+let go is queued in the local outbox (nothing leaves the machine), one
+stopped leaves its window open.
+
+    essai_courriel.py EXTENSION_XPI
+"""
+
+import glob
+import os
+import sys
+import time
+import unittest
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(ICI, "..", "..", "navigateur", "extension"))
+import pilotes  # noqa: E402
+
+EXTENSION = None
+CODE7 = "\x07"
+
+
+class Courriel(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.hote = pilotes.HoteScripte()
+        cls.t = pilotes.Thunderbird(EXTENSION, cls.hote)
+        # The background's first questions: the relay of the mail-client
+        # kind, then whether sends are to be checked.
+        cls.hote.fonction("InitialiseInterfaceProxy_c", 30)
+        cls.hote.fonction("DonneSiUlvaniActif_c", 30)
+        cls.hote.envoie({"message": "resultat", "fonction": "DonneSiUlvaniActif_c", "valeur": 1})
+        time.sleep(0.5)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.t.ferme()
+        cls.hote.ferme()
+
+    def resultat(self, nom, valeur):
+        self.hote.envoie({"message": "resultat", "fonction": nom, "valeur": valeur})
+
+    def compose(self, corps, sujet="Essai"):
+        fenetre = self.t.compose(corps, sujet)
+        # The editor and the compose script are in place once the body is.
+        self.t.contexte("chrome")
+        try:
+            self.t._cmd("WebDriver:SwitchToWindow", {"handle": fenetre})
+            pilotes.attends(lambda: self.t.script(
+                "const e = document.getElementById('messageEditor');"
+                " return !!e && !!e.contentDocument && !!e.contentDocument.body"
+                " && e.contentDocument.body.textContent.length > 0;"), 30, 0.2, "corps du message")
+        finally:
+            self.t.contexte("content")
+        time.sleep(1.0)
+        return fenetre
+
+    def envoie_plus_tard(self, fenetre):
+        self.t.contexte("chrome")
+        try:
+            self.t._cmd("WebDriver:SwitchToWindow", {"handle": fenetre})
+            self.t.script("goDoCommand('cmd_sendLater');")
+        finally:
+            self.t.contexte("content")
+
+    def fenetres(self):
+        self.t.contexte("chrome")
+        try:
+            return self.t.fenetres()
+        finally:
+            self.t.contexte("content")
+
+    def verifie(self, corps, exclut_repris, sorte=0, sujet="Essai"):
+        """Sends a message later; the check's text and attachment count
+        (the quoted-text setting answered `exclut_repris`, the check's
+        answer `sorte`), and the compose window."""
+        fenetre = self.compose(corps, sujet)
+        return self.verifie_fenetre(fenetre, exclut_repris, sorte) + (fenetre,)
+
+    def verifie_fenetre(self, fenetre, exclut_repris, sorte):
+        self.hote.vide()
+        self.envoie_plus_tard(fenetre)
+        self.hote.fonction("DonneSiTexteReprisExclus_c", 30)
+        self.resultat("DonneSiTexteReprisExclus_c", 1 if exclut_repris else 0)
+        titre = self.hote.fonction("InitialiseTitreEtID_c", 30)["arguments"]
+        texte, pieces = self.hote.fonction("DonneSorteIntervention_c", 30)["arguments"]
+        self.resultat("DonneSorteIntervention_c", sorte)
+        return titre, texte, pieces
+
+    def en_attente(self, sujet):
+        """Whether the outbox holds a message of that subject."""
+        for f in glob.glob(os.path.join(self.t.profil, "Mail", "*", "Unsent Messages")):
+            with open(f, "rb") as b:
+                if ("Subject: " + sujet).encode() in b.read():
+                    return True
+        return False
+
+    def test_le_corps_lu_sans_signature_ni_citation_et_les_frimousses_masquees(self):
+        cas = [
+            # (body, quoted text left out, the text the check is given)
+            ("<p>Bonjour Paul,</p><div class=\"moz-signature\">-- <br>Jean Dupont</div>", True,
+             "\r\n\r\nBonjour Paul,\r\n"),
+            ("<p>Bonjour</p><pre class=\"moz-signature\">-- \nJean</pre>", True, "\r\n\r\nBonjour\r\n"),
+            ("<p>Oui.</p><blockquote type=\"cite\">Venez-vous ?</blockquote>", True, "\r\n\r\nOui.\r\n"),
+            # A quotation read is text like any other block (no line end of its own).
+            ("<p>Oui.</p><blockquote type=\"cite\">Venez-vous ?</blockquote>", False, "\r\n\r\nOui.Venez-vous ?"),
+            ("<p>Oui.</p><blockquote>Une citation.</blockquote>", True, "\r\n\r\nOui.Une citation."),
+            ("<p>Merci :-) pour tout et :-)</p>", True, "\r\n\r\nMerci" + CODE7 * 5 + "pour tout et :-)"),
+        ]
+        for i, (corps, exclut, attendu) in enumerate(cas):
+            with self.subTest(corps=corps, exclut=exclut):
+                titre, texte, pieces, fenetre = self.verifie(corps, exclut, 1, "Lecture %d" % i)
+                # Trailing line ends are the editor's own (a last «BR»).
+                self.assertEqual(texte.rstrip("\r\n"), attendu.rstrip("\r\n"))
+                self.assertEqual(pieces, 0)
+                self.assertEqual(titre[1][:2], "T-")
+                self.fermer(fenetre)
+
+    def fermer(self, fenetre):
+        self.t.contexte("chrome")
+        try:
+            self.t._cmd("WebDriver:SwitchToWindow", {"handle": fenetre})
+            self.t.script("window.close();")
+            pilotes.attends(lambda: fenetre not in self.t.fenetres(), 20, 0.2, "fermeture")
+        finally:
+            self.t.contexte("content")
+
+    def test_une_reponse_1_arrete_l_envoi_0_le_laisse_partir(self):
+        titre, texte, _, fenetre = self.verifie(
+            "<p>Bonjour Paul,</p><p>je vous envoie ci-joint le compte rendu de la réunion.</p>", True, 1,
+            "Arrete")
+        time.sleep(3)
+        self.assertIn(fenetre, self.fenetres())
+        self.assertFalse(self.en_attente("Arrete"))
+        # The same window sent again, let go this time: the same identifier.
+        self.hote.vide()
+        self.envoie_plus_tard(fenetre)
+        self.hote.fonction("DonneSiTexteReprisExclus_c", 30)
+        self.resultat("DonneSiTexteReprisExclus_c", 1)
+        encore = self.hote.fonction("InitialiseTitreEtID_c", 30)["arguments"]
+        self.assertEqual(encore, titre)
+        self.assertEqual(self.hote.fonction("DonneSorteIntervention_c", 30)["arguments"][0], texte)
+        self.resultat("DonneSorteIntervention_c", 0)
+        pilotes.attends(lambda: fenetre not in self.fenetres(), 60, 0.5, "envoi")
+        pilotes.attends(lambda: self.en_attente("Arrete"), 30, 0.5, "boîte d'envoi")
+        # Its window closed: its mail record is dropped.
+        self.assertEqual(self.hote.fonction("InitialiseTitreEtID_c", 20)["arguments"], ["", titre[1]])
+        self.hote.fonction("Desinitialise_c", 20)
+
+    def test_deux_fenetres_deux_identifiants_et_les_pieces_jointes_comptees(self):
+        premiere = self.compose("<p>Premier message.</p>", "Premier")
+        titre, _, pieces, seconde = self.verifie("<p>Voici la pièce.</p>", True, 1, "Second")
+        self.assertEqual(pieces, 0)
+        self.t.contexte("chrome")
+        try:
+            self.t._cmd("WebDriver:SwitchToWindow", {"handle": seconde})
+            self.t.script(
+                "const a = Cc['@mozilla.org/messengercompose/attachment;1'].createInstance(Ci.nsIMsgAttachment);"
+                " a.url = 'data:text/plain,compte%20rendu'; a.name = 'compte-rendu.txt'; AddAttachments([a]);")
+        finally:
+            self.t.contexte("content")
+        time.sleep(1)
+        encore, _, pieces = self.verifie_fenetre(seconde, True, 1)
+        self.assertEqual(encore, titre)
+        self.assertEqual(pieces, 1)
+        autre, texte, _ = self.verifie_fenetre(premiere, True, 1)
+        self.assertNotEqual(autre[1], titre[1])
+        self.assertEqual(texte.rstrip("\r\n"), "\r\n\r\nPremier message.")
+        self.fermer(premiere)
+        self.fermer(seconde)
+
+
+if __name__ == "__main__":
+    EXTENSION = os.path.abspath(sys.argv[1])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
