@@ -25,6 +25,15 @@ EXTENSION = None
 CODE7 = "\x07"
 
 
+def en_attente(profil, sujet):
+    """Whether the profile's outbox holds a message of that subject."""
+    for f in glob.glob(os.path.join(profil, "Mail", "*", "Unsent Messages")):
+        with open(f, "rb") as b:
+            if ("Subject: " + sujet).encode() in b.read():
+                return True
+    return False
+
+
 class Courriel(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -93,12 +102,7 @@ class Courriel(unittest.TestCase):
         return titre, texte, pieces
 
     def en_attente(self, sujet):
-        """Whether the outbox holds a message of that subject."""
-        for f in glob.glob(os.path.join(self.t.profil, "Mail", "*", "Unsent Messages")):
-            with open(f, "rb") as b:
-                if ("Subject: " + sujet).encode() in b.read():
-                    return True
-        return False
+        return en_attente(self.t.profil, sujet)
 
     def test_le_corps_lu_sans_signature_ni_citation_et_les_frimousses_masquees(self):
         cas = [
@@ -173,6 +177,65 @@ class Courriel(unittest.TestCase):
         self.assertEqual(texte.rstrip("\r\n"), "\r\n\r\nPremier message.")
         self.fermer(premiere)
         self.fermer(seconde)
+
+
+
+class CourrielSansVerification(unittest.TestCase):
+    """The check switched off by the user (the native side answers 0 at
+    start): sends go without a question. With it on, a native side that
+    goes away during the check lets the send go."""
+
+    def lance(self, actif):
+        self.hote = pilotes.HoteScripte()
+        self.t = pilotes.Thunderbird(EXTENSION, self.hote)
+        self.hote.fonction("DonneSiUlvaniActif_c", 30)
+        self.hote.envoie({"message": "resultat", "fonction": "DonneSiUlvaniActif_c", "valeur": actif})
+        time.sleep(0.5)
+
+    def tearDown(self):
+        self.t.ferme()
+        self.hote.ferme()
+
+    def envoie(self, sujet):
+        fenetre = self.t.compose("<p>Je vous envoie ci-joint le compte rendu.</p>", sujet)
+        time.sleep(2)
+        self.t.contexte("chrome")
+        try:
+            self.t._cmd("WebDriver:SwitchToWindow", {"handle": fenetre})
+            self.t.script("goDoCommand('cmd_sendLater');")
+        finally:
+            self.t.contexte("content")
+        return fenetre
+
+    def part(self, fenetre, sujet):
+        def fenetres():
+            self.t.contexte("chrome")
+            try:
+                return self.t.fenetres()
+            finally:
+                self.t.contexte("content")
+
+        pilotes.attends(lambda: fenetre not in fenetres(), 60, 0.5, "envoi")
+        pilotes.attends(lambda: en_attente(self.t.profil, sujet), 30, 0.5, "boîte d'envoi")
+
+    def test_la_verification_desactivee_laisse_partir_sans_question(self):
+        self.lance(0)
+        self.hote.vide()
+        fenetre = self.envoie("Sans question")
+        self.part(fenetre, "Sans question")
+        with self.hote.verrou:
+            self.assertFalse([m for m in self.hote.recus if m.get("fonction") == "DonneSorteIntervention_c"])
+
+    def test_le_programme_natif_parti_pendant_la_verification_laisse_partir(self):
+        self.lance(1)
+        fenetre = self.envoie("Sans programme")
+        self.hote.fonction("DonneSiTexteReprisExclus_c", 30)
+        self.hote.envoie({"message": "resultat", "fonction": "DonneSiTexteReprisExclus_c", "valeur": 1})
+        self.hote.fonction("DonneSorteIntervention_c", 30)
+        # The native side ends without answering.
+        with self.hote.verrou:
+            self.hote.connexion.close()
+        self.part(fenetre, "Sans programme")
 
 
 if __name__ == "__main__":
