@@ -180,6 +180,23 @@ class Courriel(unittest.TestCase):
 
 
 
+    def test_les_corps_mal_formes_se_lisent_sans_sortir_du_message(self):
+        profond = "<blockquote>" * 5000 + "Au fond." + "</blockquote>" * 5000
+        cas = [
+            # A signature inside a quotation kept: the signature still left out.
+            ("<p>Oui.</p><blockquote type=\"cite\">Venez.<div class=\"moz-signature\">Paul</div></blockquote>",
+             False, "\r\n\r\nOui.Venez.\r\n"),
+            # Unclosed quotations: the document's own tree, read as it stands.
+            ("<p>Oui.</p><blockquote type=\"cite\">Venez.<blockquote>Vite.", True, "\r\n\r\nOui.\r\n"),
+            ("<p>Oui.</p><blockquote type=\"cite\">Venez.<blockquote>Vite.", False, "\r\n\r\nOui.Venez.Vite."),
+            (profond, True, "Au fond."),
+        ]
+        for i, (corps, exclut, attendu) in enumerate(cas):
+            with self.subTest(i=i, exclut=exclut):
+                _, texte, _, fenetre = self.verifie(corps, exclut, 1, "Mal formé %d" % i)
+                self.assertEqual(texte.strip("\r\n"), attendu.strip("\r\n"))
+                self.fermer(fenetre)
+
 class CourrielSansVerification(unittest.TestCase):
     """The check switched off by the user (the native side answers 0 at
     start): sends go without a question. With it on, a native side that
@@ -237,6 +254,24 @@ class CourrielSansVerification(unittest.TestCase):
             self.hote.connexion.close()
         self.part(fenetre, "Sans programme")
 
+
+    def test_un_corps_de_plus_de_8_mio_part_sans_verification(self):
+        self.lance(1)
+        sujet = "Tres long"
+        fenetre = self.t.compose("<p>" + "mot " * (9 * 1024 * 1024 // 4 + 16) + "</p>", sujet)
+        time.sleep(2)
+        self.hote.vide()
+        self.t.contexte("chrome")
+        try:
+            self.t._cmd("WebDriver:SwitchToWindow", {"handle": fenetre})
+            self.t.script("goDoCommand('cmd_sendLater');")
+        finally:
+            self.t.contexte("content")
+        self.hote.fonction("DonneSiTexteReprisExclus_c", 60)
+        self.hote.envoie({"message": "resultat", "fonction": "DonneSiTexteReprisExclus_c", "valeur": 1})
+        self.part(fenetre, sujet)
+        with self.hote.verrou:
+            self.assertFalse([m for m in self.hote.recus if m.get("fonction") == "DonneSorteIntervention_c"])
 
 if __name__ == "__main__":
     EXTENSION = os.path.abspath(sys.argv[1])
