@@ -180,6 +180,40 @@ class Courriel(unittest.TestCase):
 
 
 
+    def test_une_reponse_2_ouvre_le_correcteur_automatique_sur_la_fenetre(self):
+        corps = "<p>Il a vu son 19ème carnet.</p><div class=\"moz-signature\">Jean Dupont</div>"
+        titre, _, _, fenetre = self.verifie(corps, True, 2, "Correcteur")
+        # The automatic mail corrector's request, on this window's editor.
+        self.hote.fonction("DonneSiTexteReprisExclus_c", 30)
+        self.resultat("DonneSiTexteReprisExclus_c", 1)
+        self.assertEqual(self.hote.fonction("InitialiseLanceOutil_c", 30)["arguments"], ["CorrecteurAutomatiqueCourriel"])
+        self.assertEqual(self.hote.fonction("InitialiseTitreEtID_c", 30)["arguments"][1], titre[1])
+        self.assertEqual(self.hote.fonction("LanceOutil_c", 30)["arguments"], ["C1"])
+        self.assertIn(fenetre, self.fenetres())
+        # The relay's requests reach it: the body without its signature, a
+        # correction written into the message.
+        texte = self.hote.requete({"message": "_d54"}, "ReponseSynchronisePositions_c")[0]
+        self.assertEqual(texte, "\r\n\r\nIl a vu son 19ème carnet.\r\n")
+        debut = texte.index("19ème")
+        self.hote.envoie({"message": "_d7B", "_d2I": debut, "_d2W": debut + 5, "_d4d": "19e"})
+        self.t.contexte("chrome")
+        try:
+            self.t._cmd("WebDriver:SwitchToWindow", {"handle": fenetre})
+            corps_lu = lambda: self.t.script(  # noqa: E731
+                "return document.getElementById('messageEditor').contentDocument.body.textContent;")
+            pilotes.attends(lambda: "son 19e carnet" in corps_lu(), 10, 0.2, "correction")
+        finally:
+            self.t.contexte("content")
+        courriel = self.hote.requete({"message": "DonneTexteDuCourriel", "ID": titre[1], "_d4a": "1"},
+                                     "EnregistreReponseChaine_c")
+        self.assertEqual(courriel, ["\r\n\r\nIl a vu son 19e carnet.\r\n"])
+        # Its window closed: the record dropped, the mail text empty.
+        self.fermer(fenetre)
+        self.hote.fonction("Desinitialise_c", 20)
+        courriel = self.hote.requete({"message": "DonneTexteDuCourriel", "ID": titre[1], "_d4a": "1"},
+                                     "EnregistreReponseChaine_c")
+        self.assertEqual(courriel, [""])
+
     def test_les_corps_mal_formes_se_lisent_sans_sortir_du_message(self):
         profond = "<blockquote>" * 5000 + "Au fond." + "</blockquote>" * 5000
         cas = [
