@@ -13,6 +13,7 @@ stopped leaves its window open.
 
 import glob
 import os
+import socket
 import sys
 import time
 import unittest
@@ -283,8 +284,10 @@ class CourrielSansVerification(unittest.TestCase):
         self.hote.fonction("DonneSiTexteReprisExclus_c", 30)
         self.hote.envoie({"message": "resultat", "fonction": "DonneSiTexteReprisExclus_c", "valeur": 1})
         self.hote.fonction("DonneSorteIntervention_c", 30)
-        # The native side ends without answering.
+        # The native side ends without answering (shut down first: a close
+        # alone waits for the reading thread's pending receive).
         with self.hote.verrou:
+            self.hote.connexion.shutdown(socket.SHUT_RDWR)
             self.hote.connexion.close()
         self.part(fenetre, "Sans programme")
 
