@@ -362,8 +362,18 @@ async function VerifieAvantEnvoi(tab, details)
     return sorte === 1 || sorte === 2 ? {cancel: true} : {};
 }
 
+// One check at a time: the native side's mail identifier is the one its
+// last InitialiseTitreEtID_c set, and its alerts are modal.
+let verificationEnCours = Promise.resolve();
+function VerifieUneFois(tab, details)
+{
+    const suivante = verificationEnCours.then(() => VerifieAvantEnvoi(tab, details)).catch(() => ({}));
+    verificationEnCours = suivante;
+    return suivante;
+}
+
 if (kCourriel) {
-    messenger.compose.onBeforeSend.addListener(VerifieAvantEnvoi);
+    messenger.compose.onBeforeSend.addListener(VerifieUneFois);
     messenger.composeScripts
         .register({
             js: [

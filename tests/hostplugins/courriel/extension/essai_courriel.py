@@ -215,6 +215,31 @@ class Courriel(unittest.TestCase):
                                      "EnregistreReponseChaine_c")
         self.assertEqual(courriel, [""])
 
+    def test_deux_envois_a_la_fois_sont_verifies_l_un_apres_l_autre(self):
+        a = self.compose("<p>Premier.</p>", "Un")
+        b = self.compose("<p>Second.</p>", "Deux")
+        self.hote.vide()
+        self.envoie_plus_tard(a)
+        self.envoie_plus_tard(b)
+        self.hote.fonction("DonneSiTexteReprisExclus_c", 30)
+        self.resultat("DonneSiTexteReprisExclus_c", 1)
+        premier = self.hote.fonction("InitialiseTitreEtID_c", 30)["arguments"]
+        self.hote.fonction("DonneSorteIntervention_c", 30)
+        # The other send waits for this check's answer.
+        time.sleep(3)
+        with self.hote.verrou:
+            self.assertFalse([m for m in self.hote.recus if m.get("fonction") == "DonneSiTexteReprisExclus_c"])
+        self.resultat("DonneSorteIntervention_c", 1)
+        self.hote.fonction("DonneSiTexteReprisExclus_c", 30)
+        self.resultat("DonneSiTexteReprisExclus_c", 1)
+        second = self.hote.fonction("InitialiseTitreEtID_c", 30)["arguments"]
+        self.hote.fonction("DonneSorteIntervention_c", 30)
+        self.resultat("DonneSorteIntervention_c", 1)
+        self.assertNotEqual(premier[1], second[1])
+        self.assertEqual(sorted([premier[0], second[0]]), ["Deux", "Un"])
+        self.fermer(a)
+        self.fermer(b)
+
     def test_les_corps_mal_formes_se_lisent_sans_sortir_du_message(self):
         profond = "<blockquote>" * 5000 + "Au fond." + "</blockquote>" * 5000
         cas = [
