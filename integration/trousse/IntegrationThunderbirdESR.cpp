@@ -13,9 +13,9 @@ IAIntegration IntegrationThunderbirdESR::Integration()
     b.MetsVersionMajeureMin(115);
     b.MetsPrecisionMin(1);
     b.MetsPrecisionMax(2);
-    b.ConfigureProfils(
-        "thunderbird", ".thunderbird", "${D}/Installer dans Thunderbird/Installation.Elvorin.Thunderbird.xpi",
-        "${D}/NativeMessaging/fr.elvorin.pair.thunderbird.json", "~/.thunderbird/native-messaging-hosts");
+    b.ConfigureProfils("thunderbird", ".thunderbird",
+                       "${D}/Installer dans Thunderbird/Installation.Elvorin.Thunderbird.xpi",
+                       "${D}/NativeMessaging/fr.elvorin.pair.thunderbird.json", "~/.mozilla/native-messaging-hosts");
     return b.IntegrationUtil::Integration();
 }
 

@@ -5,9 +5,9 @@
 // Thunderbird/Installation.Elvorin.Thunderbird.xpi» of the data folder; the
 // native-messaging manifest «fr.elvorin.pair.thunderbird.json», which names
 // the program of the mail client's bundle ('MOZM'), in
-// «~/.thunderbird/native-messaging-hosts», the mail client's own folder for
-// them (the browser's folder holds the browser's manifest of the same
-// program under another name).
+// «~/.mozilla/native-messaging-hosts»: the mail client reads its manifests
+// from the browser's folder (not from «~/.thunderbird»), so the two hosts'
+// manifests of the same program lie side by side under their own names.
 #include "integration/trousse/IntegrationMozillaProfils.h"
 
 namespace integ {

@@ -8,6 +8,8 @@
 # the article style sheet's benchmark peer; openssl: the build makes the
 # key that signs Chromium's package; firefox-esr, chromium and
 # chromium-driver: the browser extension's tests drive the two browsers;
+# thunderbird: the same extension's tests in the mail client, and the
+# integration's into its profiles;
 # the office suite and its SDK: the office suite's text model is built
 # against the SDK and tested against the suite, the window check needs the
 # suite's GTK 3 toolkit; bsdiff: the patch applier is compared with its
@@ -21,7 +23,7 @@ prepare_packages() {
                   libogg-dev libvorbis-dev portaudio19-dev libjpeg62-turbo-dev bsdiff libboost-dev unicode-data wfrench hunspell hunspell-fr-comprehensive hunspell-en-us
                   mythes-fr libhunspell-dev libdtl-dev vim-runtime debian-reference-fr python3-grammalecte iso-codes verbiste
                   libgtk-4-dev libwebkitgtk-6.0-dev librsvg2-common xvfb xauth dbus at-spi2-core libatspi2.0-dev libxtst-dev
-                  xdg-utils locales firefox-esr chromium chromium-driver
+                  xdg-utils locales firefox-esr thunderbird chromium chromium-driver
                   libreoffice-writer libreoffice-calc libreoffice-draw libreoffice-impress
                   libreoffice-dev libreoffice-gtk3)
   local missing=() p

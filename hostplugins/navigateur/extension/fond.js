@@ -2,12 +2,28 @@
 // menu in the page's context menu, and the routing of the native side's
 // requests to the editor of the tab and frame that holds the text.
 //
-// Firefox ESR runs it as a persistent background page, Chromium as a
-// service worker that its open native port keeps alive. The port is opened
-// at start («fr.elvorin.pair.firefox» or «fr.elvorin.pair.chromium»); on
-// Chromium the relay is started at once (InitialiseInterfaceProxy_c). When
-// the port closes (the native side missing or ended) the next tool chosen
-// opens it again.
+// Firefox ESR and the mail client run it as a persistent background page,
+// Chromium as a service worker that its open native port keeps alive. The
+// port is opened at start («fr.elvorin.pair.firefox»,
+// «fr.elvorin.pair.chromium» or «fr.elvorin.pair.thunderbird»); on Chromium
+// and the mail client the relay is started at once
+// (InitialiseInterfaceProxy_c, of the kind «navigateur» or «courrielleur»).
+// When the port closes (the native side missing or ended) the next tool
+// chosen opens it again.
+//
+// The mail client's compose windows: the compose script (the message's
+// editor, contenu/courriel.js) is registered for every compose window, and
+// each one's editor is «T-<tab>-0». At start the native side is asked
+// whether the user's check before sending is on (DonneSiUlvaniActif_c);
+// when it is, before each send the body is read afresh (with the user's
+// quoted-text setting, DonneSiTexteReprisExclus_c) and handed with the
+// number of attachments to DonneSorteIntervention_c, whose answer decides:
+// 0 lets the send go, 1 stops it, 2 stops it and opens the automatic mail
+// corrector on the window. No answer within 5 minutes (an alert left open),
+// the port gone, or a body that cannot be read (above the editors' limit)
+// let the send go with a line in the error console: the connector never
+// blocks the user's mail. A compose window that closes is told to the
+// native side (Desinitialise_c).
 //
 // Opening a tool (a menu item, or the shortcut the content script reports)
 // first asks the content script of the frame to open its editor for the
@@ -35,8 +51,18 @@ if (typeof MenuElvorin === 'undefined' && typeof importScripts === 'function') i
 
 const api = typeof browser !== 'undefined' ? browser : chrome;
 const kFirefox = typeof browser !== 'undefined' && typeof browser.runtime.getBrowserInfo === 'function';
-const kNomNatif = kFirefox ? 'fr.elvorin.pair.firefox' : 'fr.elvorin.pair.chromium';
-const kLettre = kFirefox ? 'F' : 'C';
+// The mail client: the same engine as the browser, with its compose API.
+const kCourriel = typeof messenger !== 'undefined' && !!messenger.compose && !!messenger.compose.onBeforeSend;
+// Firefox's windows take the component road, the others the relay.
+const kComposant = kFirefox && !kCourriel;
+const kNomNatif = kCourriel ? 'fr.elvorin.pair.thunderbird' :
+    kFirefox                ? 'fr.elvorin.pair.firefox' :
+                              'fr.elvorin.pair.chromium';
+const kLettre = kCourriel ? 'T' : kFirefox ? 'F' : 'C';
+const menus = api.menus || api.contextMenus;
+// The longest wait for the check's answer, and the longest body checked.
+const kAttenteVerification = 5 * 60 * 1000;
+const kTailleMaxCourriel = 8 * 1024 * 1024;
 
 const etat = {
     port: null,
@@ -49,6 +75,11 @@ const etat = {
     courant: null,        // identifier of the editor last opened
     file: Promise.resolve(),
     requetes: 0,
+    // The mail functions' answers awaited, in the order of their calls.
+    attentes: [],
+    surveille: false,      // the check before sending is on
+    exclutRepris: true,    // the user's quoted-text setting, as last told
+    verifiees: new Set(),  // compose windows checked (their mail records)
 };
 
 // ---- The native port
@@ -84,6 +115,9 @@ function Connecte()
     etat.natif = true;
     etat.erreur = '';
     port.onMessage.addListener((message) => {
+        // The mail functions' answers end a wait at once, out of the
+        // requests' queue (a request may be waiting on the check).
+        if (message && message.message === 'resultat') return RecoisResultat(message);
         etat.file = etat.file.then(() => TraiteNatif(message)).catch(() => {});
     });
     port.onDisconnect.addListener(() => {
@@ -91,10 +125,53 @@ function Connecte()
         etat.erreur = err && err.message ? err.message : 'le programme natif s’est arrêté';
         etat.port = null;
         etat.natif = false;
+        for (const a of etat.attentes.splice(0)) a.resous(null);
     });
-    if (!kFirefox) Fonction('InitialiseInterfaceProxy_c', 'navigateur');
+    if (!kComposant) Fonction('InitialiseInterfaceProxy_c', kCourriel ? 'courrielleur' : 'navigateur');
     Fonction('DonneEtat');
+    if (kCourriel) {
+        Resultat('DonneSiUlvaniActif_c').then((v) => {
+            etat.surveille = v !== null && v !== 0;
+        });
+    }
     return true;
+}
+
+// ---- The mail functions' answers
+
+function RecoisResultat(message)
+{
+    const i = etat.attentes.findIndex((a) => a.fonction === message.fonction);
+    if (i < 0) return;
+    const [attente] = etat.attentes.splice(i, 1);
+    attente.resous(Number.isInteger(message.valeur) ? message.valeur : null);
+}
+
+// Calls a mail function and waits for its answer (at most `attente` ms):
+// the integer, or null without one.
+function Resultat(nom, args = [], attente = 30000)
+{
+    return new Promise((resous) => {
+        const entree = {fonction: nom, resous: null};
+        const minuterie = setTimeout(() => {
+            const i = etat.attentes.indexOf(entree);
+            if (i >= 0) etat.attentes.splice(i, 1);
+            resous(null);
+        }, attente);
+        entree.resous = (v) => {
+            clearTimeout(minuterie);
+            resous(v);
+        };
+        etat.attentes.push(entree);
+        if (!Fonction(nom, ...args)) entree.resous(null);
+    });
+}
+
+async function RafraichisTexteRepris()
+{
+    const v = await Resultat('DonneSiTexteReprisExclus_c');
+    if (v !== null) etat.exclutRepris = v !== 0;
+    return etat.exclutRepris;
 }
 
 async function TraiteNatif(message)
@@ -115,7 +192,7 @@ async function TraiteNatif(message)
         etat.application = message.application === true;
         return;
     }
-    if (code === 'resultat') return;  // the mail functions' answers: the browsers call none
+    if (code === 'resultat') return RecoisResultat(message);
     if (code === 'echecOutil') {
         // The tool did not open on the window (no editor there, or the
         // application missing or too old): its editor is forgotten, and the
@@ -137,8 +214,8 @@ async function TraiteNatif(message)
     let reponse = ReponsesElvorin.Morte(code);
     if (texteur) {
         try {
-            const r =
-                await api.tabs.sendMessage(texteur.tab, {sorte: 'requete', requete: message}, {frameId: texteur.frame});
+            const requete = kCourriel ? Object.assign({}, message, {exclutRepris: etat.exclutRepris}) : message;
+            const r = await api.tabs.sendMessage(texteur.tab, {sorte: 'requete', requete}, {frameId: texteur.frame});
             if (r && typeof r === 'object' && typeof r.fonction === 'string')
                 reponse = r;
             else if (r === null)
@@ -176,27 +253,37 @@ function Identifiant(tab, frame)
 
 function Oublie(id)
 {
-    if (!etat.texteurs.has(id)) return;
+    const verifiee = etat.verifiees.delete(id);
+    if (!etat.texteurs.has(id) && !verifiee) return;
     etat.texteurs.delete(id);
     if (etat.courant === id) etat.courant = null;
-    if (kFirefox) Fonction('Desinitialise', '', id, null);
+    if (kComposant) Fonction('Desinitialise', '', id, null);
+    if (kCourriel && etat.port) {
+        // The mail record of that window is dropped.
+        Fonction('InitialiseTitreEtID_c', '', id);
+        Fonction('Desinitialise_c');
+    }
 }
 
 function OublieOnglet(tab)
 {
     for (const [id, t] of [...etat.texteurs])
         if (t.tab === tab) Oublie(id);
+    if (kCourriel) Oublie(Identifiant(tab, 0));
 }
 
 async function LanceOutil(tab, frame, code)
 {
-    const outil = MenuElvorin.kCommandes[code];
+    // «C1», the automatic mail corrector, is opened by the check only.
+    const outil = kCourriel && code === 'C1' ? 'CorrecteurAutomatiqueCourriel' : MenuElvorin.kCommandes[code];
     if (!outil || typeof tab !== 'number' || tab < 0) return false;
     frame = typeof frame === 'number' && frame >= 0 ? frame : 0;
     const id = Identifiant(tab, frame);
+    if (kCourriel) await RafraichisTexteRepris();
     let ouverture;
     try {
-        ouverture = await api.tabs.sendMessage(tab, {sorte: 'ouvre', outil, identifiant: id}, {frameId: frame});
+        ouverture = await api.tabs.sendMessage(
+            tab, {sorte: 'ouvre', outil, identifiant: id, exclutRepris: etat.exclutRepris}, {frameId: frame});
     } catch (e) {
         return false;  // no content script in that frame (a browser page)
     }
@@ -208,7 +295,7 @@ async function LanceOutil(tab, frame, code)
     // The window's road: title, window, host object (none in a browser),
     // tool name; the native side then asks the content script to open the
     // editor ("_d58"), which it finds open.
-    if (kFirefox) return Fonction('LanceOutilSurFenetre', titre, id, null, outil);
+    if (kComposant) return Fonction('LanceOutilSurFenetre', titre, id, null, outil);
     return (
         Fonction('InitialiseLanceOutil_c', outil) && Fonction('InitialiseTitreEtID_c', titre, id) &&
         Fonction('LanceOutil_c', code));
@@ -218,11 +305,11 @@ async function LanceOutil(tab, frame, code)
 
 async function ConstruisMenu()
 {
-    await api.contextMenus.removeAll();
+    await menus.removeAll();
     for (const e of MenuElvorin.Entrees(etat.elements)) {
         const proprietes = {id: e.id, title: e.title, contexts: ['editable', 'selection']};
         if (e.parentId) proprietes.parentId = e.parentId;
-        api.contextMenus.create(proprietes, () => void api.runtime.lastError);
+        menus.create(proprietes, () => void api.runtime.lastError);
     }
 }
 
@@ -235,7 +322,67 @@ function MenuChoisi(info, tab)
     return LanceOutil(tab.id, info.frameId, code);
 }
 
-api.contextMenus.onClicked.addListener(MenuChoisi);
+menus.onClicked.addListener(MenuChoisi);
+
+// ---- The check before sending (the mail client)
+
+// The compose window's answer for a send: {cancel: true} stops it.
+async function VerifieAvantEnvoi(tab, details)
+{
+    if (!etat.surveille || !tab || typeof tab.id !== 'number') return {};
+    if (!Connecte()) return {};
+    const exclutRepris = await RafraichisTexteRepris();
+    let texte = null;
+    try {
+        const r = await api.tabs.sendMessage(tab.id, {sorte: 'courriel', exclutRepris});
+        texte = r && typeof r.texte === 'string' ? r.texte : null;
+    } catch (e) {
+        texte = null;
+    }
+    if (texte === null || texte.length > kTailleMaxCourriel) {
+        console.error('Elvorin : le message n’a pas pu être lu ; il part sans vérification.');
+        return {};
+    }
+    let pieces = 0;
+    try {
+        pieces = (await messenger.compose.listAttachments(tab.id)).length;
+    } catch (e) {
+        pieces = 0;
+    }
+    const id = Identifiant(tab.id, 0);
+    const sujet = details && typeof details.subject === 'string' ? details.subject : '';
+    Fonction('InitialiseTitreEtID_c', sujet, id);
+    etat.verifiees.add(id);
+    const sorte = await Resultat('DonneSorteIntervention_c', [texte, pieces], kAttenteVerification);
+    if (sorte === null) {
+        console.error('Elvorin : la vérification n’a pas répondu ; le message part.');
+        return {};
+    }
+    if (sorte === 2) LanceOutil(tab.id, 0, 'C1');
+    return sorte === 1 || sorte === 2 ? {cancel: true} : {};
+}
+
+// One check at a time: the native side's mail identifier is the one its
+// last InitialiseTitreEtID_c set, and its alerts are modal.
+let verificationEnCours = Promise.resolve();
+function VerifieUneFois(tab, details)
+{
+    const suivante = verificationEnCours.then(() => VerifieAvantEnvoi(tab, details)).catch(() => ({}));
+    verificationEnCours = suivante;
+    return suivante;
+}
+
+if (kCourriel) {
+    messenger.compose.onBeforeSend.addListener(VerifieUneFois);
+    messenger.composeScripts
+        .register({
+            js: [
+                {file: 'reponses.js'}, {file: 'contenu/champs.js'}, {file: 'contenu/texteur.js'},
+                {file: 'contenu/module.js'}, {file: 'contenu/courriel.js'}, {file: 'contenu/contenu.js'}
+            ],
+        })
+        .catch((e) => console.error('Elvorin : ' + e));
+}
 
 // ---- The content scripts' and the options page's messages
 

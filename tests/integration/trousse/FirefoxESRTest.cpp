@@ -304,9 +304,9 @@ TEST_F(FirefoxESRReel, LeConnecteurActiveLanceLeProgramme)
 #endif
 }
 
-// Debian's mail client, absent from this machine: the same steps into a
-// profile tree of the test's in «~/.thunderbird», its manifest in the mail
-// client's own folder, on a desktop entry of the test's.
+// Debian's mail client on a profile tree and a desktop entry of the
+// test's: the same steps into «~/.thunderbird», its manifest in the folder
+// the mail client reads manifests from (the browser's).
 TEST_F(FirefoxESR, LeClientDeCourrielSurUnArbreDEssai)
 {
     Paquet("7.6.0",
@@ -333,7 +333,7 @@ TEST_F(FirefoxESR, LeClientDeCourrielSurUnArbreDEssai)
     const std::string profil = maison + "/.thunderbird/q7.default-esr";
     EXPECT_TRUE(fs::is_regular_file(profil + "/extensions/connecteur@elvorin.fr.xpi"));
     EXPECT_TRUE(fs::is_regular_file(profil + "/user.js"));
-    const std::string manifeste = maison + "/.thunderbird/native-messaging-hosts/fr.elvorin.pair.thunderbird.json";
+    const std::string manifeste = maison + "/.mozilla/native-messaging-hosts/fr.elvorin.pair.thunderbird.json";
     EXPECT_EQ(outils_fichiers::LisFichier(manifeste), R"({"name": "tb"})");
     bool present = false, aJour = false;
     std::optional<std::string> version;
@@ -346,6 +346,88 @@ TEST_F(FirefoxESR, LeClientDeCourrielSurUnArbreDEssai)
     EXPECT_FALSE(fs::exists(manifeste));
     tb.ScriptEtat()->Application(app, present, aJour, version);
     EXPECT_FALSE(present);
+}
+
+// The real mail client on a home of the test's: its profile made by itself
+// («-CreateProfile», in «~/.thunderbird»), the build's package and
+// native-messaging manifest installed through the description, the add-on
+// enabled by the test's own «user.js» line as the user would after the
+// prompt; the mail client started headless records the package in its
+// add-on database and its background starts the pairing program of the
+// mail client's bundle, found through the manifest in the folder the mail
+// client reads («~/.mozilla/native-messaging-hosts»); after removal a new
+// start records it no more, starts it no more, and the profile holds no
+// file of ours.
+TEST_F(FirefoxESR, LeClientDeCourrielReelLanceLeProgramme)
+{
+#ifndef ELVORIN_THUNDERBIRD
+    GTEST_FAIL() << "thunderbird is not installed (scripts/test installs it)";
+#else
+    plat::MetsDossierDonneesInstallees(ELVORIN_DONNEES_CONSTRUCTION);
+    outils_fichiers::VariableTemporaire configuration("XDG_CONFIG_HOME", nullptr);
+    const std::string commande = std::string(ELVORIN_THUNDERBIRD) + " --headless -CreateProfile essai >/dev/null 2>&1";
+    ASSERT_EQ(std::system(commande.c_str()), 0);
+    const IAIntegration tb = integ::IntegrationThunderbirdESR::Integration();
+    const std::string ini = tb.Variables().Cherche("PROFILS_MOZILLA")->DonneChaine();
+    ASSERT_EQ(ini, maison + "/.thunderbird/profiles.ini");
+    const std::string entree = "/usr/share/applications/thunderbird.desktop";
+    ASSERT_TRUE(fs::exists(entree));
+    IAApplication app(entree);
+    EXPECT_TRUE(tb.AccepteApplication(app));
+    plat::ValeurPref variables = app.VariablesPourChemins();
+    for (const auto* e : tb.Variables().DonneEntreesOrdonnees()) variables.Ajoute(e->first, e->second);
+    std::optional<integ::IAErreur> erreur;
+    ASSERT_TRUE(tb.Script().EffectueScriptPourApplication(app, variables, &erreur)) << Journal();
+    const auto profils = integ::ProfilsMozilla::Dossiers(ini);
+    ASSERT_EQ(profils.size(), 1u);
+    const std::string paquet = profils[0] + "/extensions/connecteur@elvorin.fr.xpi";
+    const std::string manifeste = maison + "/.mozilla/native-messaging-hosts/fr.elvorin.pair.thunderbird.json";
+    ASSERT_TRUE(fs::exists(paquet));
+    ASSERT_TRUE(fs::exists(manifeste));
+    bool present = false, aJour = false;
+    std::optional<std::string> version;
+    tb.ScriptEtat()->Application(app, present, aJour, version);
+    EXPECT_TRUE(present && aJour);
+    const std::string activation = "user_pref(\"extensions.autoDisableScopes\", 0);\n";
+    {
+        std::ofstream userjs(profils[0] + "/user.js", std::ios::app);
+        userjs << activation;
+    }
+    const auto lancee = [&] {
+        return essai_integration::ProcessusLance(ELVORIN_PAIR_THUNDERBIRD, "connecteur@elvorin.fr", maison);
+    };
+    const std::string base = profils[0] + "/extensions.json";
+    const auto avecConnecteur = [&] {
+        return outils_fichiers::LisFichier(base).find("\"id\":\"connecteur@elvorin.fr\"") != std::string::npos;
+    };
+    {
+        essai_integration::ProgrammeLance courriel(
+            {ELVORIN_THUNDERBIRD, "--headless", "-no-remote", "-profile", profils[0]}, Chemin("thunderbird.log"));
+        ASSERT_TRUE(courriel.EstLance());
+        EXPECT_TRUE(essai_integration::Attends(lancee, 120))
+            << outils_fichiers::LisFichier(Chemin("thunderbird.log")).substr(0, 4000);
+        EXPECT_TRUE(avecConnecteur());
+        // It accepted its caller: a refused caller ends the program at once.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        EXPECT_TRUE(lancee());
+    }
+    EXPECT_TRUE(essai_integration::Attends([&] { return !lancee(); }, 30));
+
+    ASSERT_TRUE(tb.ScriptDesinstallation().EffectueScriptPourApplication(app, variables, &erreur)) << Journal();
+    EXPECT_FALSE(fs::exists(paquet));
+    EXPECT_FALSE(fs::exists(manifeste));
+    EXPECT_EQ(outils_fichiers::LisFichier(profils[0] + "/user.js"), activation);
+    tb.ScriptEtat()->Application(app, present, aJour, version);
+    EXPECT_FALSE(present);
+    {
+        essai_integration::ProgrammeLance courriel(
+            {ELVORIN_THUNDERBIRD, "--headless", "-no-remote", "-profile", profils[0]}, Chemin("thunderbird.log"));
+        EXPECT_TRUE(essai_integration::Attends(
+            [&] { return fs::exists(base) && !outils_fichiers::LisFichier(base).empty() && !avecConnecteur(); }, 90));
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        EXPECT_FALSE(lancee());
+    }
+#endif
 }
 
 TEST(CatalogueNavigateurs, LesFamillesDuCourrielEtDesNavigateurs)

@@ -8,7 +8,13 @@
 // selection); until then it only looks at the keys for the shortcut. What
 // it reads from the page is data, never run.
 //
-// The editor that opens: a selection holding text, the page editor on it;
+// In the mail client's compose window the editor is always the message's
+// (ModuleElvorinThunderbird, the whole body); the quoted-text setting comes
+// with each request ("exclutRepris"), and two requests are the window's
+// own: "courriel" (the body for the check before sending) and
+// «DonneTexteDuCourriel», both read by a temporary editor.
+//
+// Elsewhere, the editor that opens: a selection holding text, the page editor on it;
 // else a focused editing host, the whole-host editor on it; else visible
 // form fields, the page editor on the fields; else none (the opening fails
 // and the background sends no request). A corrector already open on the
@@ -39,9 +45,17 @@ function Texte(v)
     return typeof v === 'string' ? v : '';
 }
 
-function Ouvre(outil)
+const kComposition = typeof ModuleElvorinThunderbird !== 'undefined';
+
+function Ouvre(outil, exclutRepris)
 {
     const titre = document.title || '';
+    if (kComposition) {
+        const m = new ModuleElvorinThunderbird();
+        m.MetsExclutTexteRepris(exclutRepris);
+        m.Initialise(titre, window, null);
+        return m.monEstVivant ? m : null;
+    }
     if (TexteurElvorinMozilla.FenetreAvecSelection(window)) {
         const t = editeur instanceof TexteurElvorinMozilla ? editeur : new TexteurElvorinMozilla();
         if (t.OuvreTexteur(titre, window, outil) !== 0) return null;
@@ -66,7 +80,7 @@ function Ouvre(outil)
 function OuvreSurDemande(requete)
 {
     if (editeur && !editeur.DocEstMort()) return ReponsesElvorin.Entier(0);
-    const ouvert = Ouvre(Texte(requete.ouvrage));
+    const ouvert = Ouvre(Texte(requete.ouvrage), requete.exclutRepris);
     if (!ouvert) return ReponsesElvorin.Entier(ReponsesElvorin.kSansEditeur);
     editeur = ouvert;
     return ReponsesElvorin.Entier(0);
@@ -79,6 +93,12 @@ function Repond(requete)
     if (code === '_d58' && requete.numero !== undefined) return OuvreSurDemande(requete);
     const e = editeur;
     if (!e) return ReponsesElvorin.Morte(code);
+    if (kComposition) {
+        // "1": quoted text left out; the request's setting, else the last one.
+        if (code === 'DonneTexteDuCourriel')
+            return ReponsesElvorin.Chaine(e.DonneTexteDuCourriel(Texte(requete._d4a) === '1'));
+        e.MetsExclutTexteRepris(requete.exclutRepris);
+    }
     switch (code) {
         case '_d54': {
             e.SynchronisePositions();
@@ -115,8 +135,7 @@ function Repond(requete)
         case '_d7n': e.RompsLienCorrecteur(); return null;
         case 'donneBloc':
         case 'DonneBloc':
-            return ReponsesElvorin.Chaine(
-                e.EstParti() ? '' : e.DonneBloc(Nombre(requete._d2I), Nombre(requete._d2W)));
+            return ReponsesElvorin.Chaine(e.EstParti() ? '' : e.DonneBloc(Nombre(requete._d2I), Nombre(requete._d2W)));
         case 'DonneTexteSelectionnay': {
             // The range selected, then its text (the block of the range:
             // a field's selection reads as the whole field otherwise).
@@ -140,12 +159,22 @@ api.runtime.onMessage.addListener((message, sender, repondre) => {
     if (message.sorte === 'ouvre') {
         let ouvert = null;
         try {
-            ouvert = Ouvre(Texte(message.outil));
+            ouvert = Ouvre(Texte(message.outil), message.exclutRepris);
         } catch (e) {
             ouvert = null;
         }
         if (ouvert) editeur = ouvert;
         repondre({ouvert: !!ouvert, titre: document.title || ''});
+        return false;
+    }
+    if (message.sorte === 'courriel' && kComposition) {
+        let texte = null;
+        try {
+            texte = ModuleElvorinThunderbird.TexteDuDocument(window, message.exclutRepris !== false);
+        } catch (e) {
+            texte = null;
+        }
+        repondre({texte});
         return false;
     }
     if (message.sorte === 'requete' && message.requete && typeof message.requete.message === 'string') {

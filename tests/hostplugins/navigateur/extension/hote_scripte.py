@@ -6,6 +6,7 @@ test, and the test's lines as native messages to the browser. It ends when
 either side closes."""
 
 import json
+import os
 import socket
 import struct
 import sys
@@ -30,7 +31,9 @@ def main():
                 donnees = json.dumps(json.loads(ligne), ensure_ascii=False).encode()
                 sortie.write(struct.pack("<I", len(donnees)) + donnees)
                 sortie.flush()
-        sys.exit(0)
+        # The test's end closed: the host ends (the browser sees its port
+        # close); sys.exit would end this thread only.
+        os._exit(0)
 
     threading.Thread(target=vers_navigateur, daemon=True).start()
     while True:

@@ -33,6 +33,7 @@ import urllib.request
 ICI = os.path.dirname(os.path.abspath(__file__))
 NOM_NATIF_CHROMIUM = "fr.elvorin.pair.chromium"
 NOM_NATIF_FIREFOX = "fr.elvorin.pair.firefox"
+NOM_NATIF_THUNDERBIRD = "fr.elvorin.pair.thunderbird"
 ID_CHROMIUM = "bcmfeikeanckpmlilncgingfkagknaml"
 ID_FIREFOX = "connecteur@elvorin.fr"
 
@@ -420,20 +421,29 @@ class CanalDebogage:
 class Firefox:
     """Firefox ESR under Marionette."""
 
+    PROGRAMME = "firefox-esr"
+    NOM_NATIF = NOM_NATIF_FIREFOX
+
+    def preferences(self):
+        """The profile's own settings, beside the driver's."""
+        return []
+
     def __init__(self, paquet, hote, ecran=None, manifeste=None):
         """`manifeste`: a native-messaging manifest to install in place of
         the scripted host's (the real program's, for the end-to-end lines)."""
-        self.dossier = tempfile.mkdtemp(prefix="elvorin-firefox.")
+        self.dossier = tempfile.mkdtemp(prefix="elvorin-%s." % self.PROGRAMME)
         maison = os.path.join(self.dossier, "maison")
+        self.maison = maison
         natifs = os.path.join(maison, ".mozilla", "native-messaging-hosts")
         os.makedirs(natifs)
         if manifeste:
-            shutil.copy(manifeste, os.path.join(natifs, NOM_NATIF_FIREFOX + ".json"))
+            shutil.copy(manifeste, os.path.join(natifs, self.NOM_NATIF + ".json"))
         else:
-            with open(os.path.join(natifs, NOM_NATIF_FIREFOX + ".json"), "w") as f:
-                json.dump({"name": NOM_NATIF_FIREFOX, "description": "essai", "path": hote.programme(self.dossier),
+            with open(os.path.join(natifs, self.NOM_NATIF + ".json"), "w") as f:
+                json.dump({"name": self.NOM_NATIF, "description": "essai", "path": hote.programme(self.dossier),
                            "type": "stdio", "allowed_extensions": [ID_FIREFOX]}, f)
         profil = os.path.join(self.dossier, "profil")
+        self.profil = profil
         os.makedirs(profil)
         self.port = port_libre()
         with open(os.path.join(profil, "user.js"), "w") as f:
@@ -442,10 +452,10 @@ class Firefox:
                                 ("toolkit.telemetry.reportingpolicy.firstRun", False),
                                 ("browser.startup.homepage_override.mstone", "ignore"),
                                 ("browser.aboutwelcome.enabled", False), ("app.update.disabledForTesting", True),
-                                ("extensions.autoDisableScopes", 0)]:
+                                ("extensions.autoDisableScopes", 0)] + self.preferences():
                 f.write("user_pref(%s, %s);\n" % (json.dumps(cle), json.dumps(valeur)))
         env = dict(os.environ, HOME=maison, MOZ_CRASHREPORTER_DISABLE="1")
-        arguments = ["firefox-esr", "--marionette", "-remote-allow-system-access", "-no-remote", "-profile", profil]
+        arguments = [self.PROGRAMME, "--marionette", "-remote-allow-system-access", "-no-remote", "-profile", profil]
         if not ecran:
             arguments.insert(1, "--headless")
         self.processus = subprocess.Popen(arguments, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -566,3 +576,84 @@ class Firefox:
         except subprocess.TimeoutExpired:
             self.processus.kill()
         shutil.rmtree(self.dossier, ignore_errors=True)
+
+
+class Thunderbird(Firefox):
+    """Debian's mail client under Marionette (the same protocol as the
+    browser's): a temporary profile, the local folders and one account
+    whose identity the mail client's account service makes at start, with
+    no server reached: a message sent later is queued in the local outbox,
+    which still passes through the before-send event, and nothing leaves
+    the machine."""
+
+    PROGRAMME = "thunderbird"
+    NOM_NATIF = NOM_NATIF_THUNDERBIRD
+    EXPEDITEUR = "essai@exemple.invalid"
+
+    def preferences(self):
+        return [
+            ("mail.shell.checkDefaultClient", False), ("mail.provider.suppress_dialog_on_startup", True),
+            ("mail.startup.enabledMailCheckOnce", True), ("mailnews.start_page.enabled", False),
+            ("mail.rights.version", 1), ("mail.spotlight.firstRunDone", True),
+            ("mail.default_send_format", 2),
+        ]
+
+    def __init__(self, paquet, hote, ecran=None, manifeste=None):
+        super().__init__(paquet, hote, ecran, manifeste)
+        self.chrome("""
+            const {MailServices} = ChromeUtils.importESModule('resource:///modules/MailServices.sys.mjs');
+            const m = MailServices.accounts;
+            let locaux = null;
+            try { locaux = m.localFoldersServer; } catch (e) { locaux = null; }
+            if (!locaux) m.createLocalMailAccount();
+            if (!m.allIdentities.some((i) => i.email === arguments[0])) {
+                const serveur = m.createIncomingServer('essai', 'essai.invalid', 'none');
+                const identite = m.createIdentity();
+                identite.fullName = 'Essai';
+                identite.email = arguments[0];
+                identite.composeHtml = true;
+                identite.doFcc = false;
+                const compte = m.createAccount();
+                compte.incomingServer = serveur;
+                compte.addIdentity(identite);
+            }""", self.EXPEDITEUR)
+        self.contexte("chrome")
+        try:
+            self.principale = self.fenetres()[0]
+        finally:
+            self.contexte("content")
+
+    def compose(self, corps_html, sujet="Essai", a="paul@exemple.invalid"):
+        """Opens a compose window through the mail client's own compose
+        command (chrome context), its body the HTML given; the compose
+        window's handle."""
+        self.contexte("chrome")
+        try:
+            self._cmd("WebDriver:SwitchToWindow", {"handle": self.principale})
+            avant = set(self.fenetres())
+            self.script("""
+                const {MailServices} = ChromeUtils.importESModule('resource:///modules/MailServices.sys.mjs');
+                const p = Cc['@mozilla.org/messengercompose/composeparams;1'].createInstance(Ci.nsIMsgComposeParams);
+                const f = Cc['@mozilla.org/messengercompose/composefields;1'].createInstance(Ci.nsIMsgCompFields);
+                f.to = arguments[0]; f.subject = arguments[1]; f.body = arguments[2];
+                p.type = Ci.nsIMsgCompType.New; p.format = Ci.nsIMsgCompFormat.HTML;
+                p.identity = MailServices.accounts.allIdentities.find((i) => i.email === arguments[3]);
+                p.composeFields = f;
+                MailServices.compose.OpenComposeWindowWithParams(null, p);""", a, sujet, corps_html,
+                        self.EXPEDITEUR)
+            nouvelle = attends(lambda: [h for h in self.fenetres() if h not in avant], 30, 0.2, "fenêtre de rédaction")
+            return nouvelle[0]
+        finally:
+            self.contexte("content")
+
+    def fenetres(self):
+        r = self._cmd("WebDriver:GetWindowHandles")
+        return r.get("value") if isinstance(r, dict) else r
+
+    def chrome(self, code, *args):
+        """A script in the chrome context of the current window."""
+        self.contexte("chrome")
+        try:
+            return self.script(code, *args)
+        finally:
+            self.contexte("content")

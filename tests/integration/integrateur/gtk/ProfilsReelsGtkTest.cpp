@@ -1,7 +1,7 @@
 // The integrator on screen over this machine's own host programs, on a home
 // of the test's whose profiles those programs made themselves: Firefox ESR's
-// by «-CreateProfile», Chromium's by a first run on its user folder, the
-// office suite's user installation by a first start. The search tool lists
+// and the mail client's by «-CreateProfile», Chromium's by a first run on
+// its user folder, the office suite's user installation by a first start. The search tool lists
 // them before; the window lists them, checked (picture
 // «integrateur-profils-reels.png»), a screen reader finds «Installer» and
 // the rows, «Installer» pressed through it installs the connectors into the
@@ -85,11 +85,13 @@ protected:
         ASSERT_EQ(std::system(zip.c_str()), 0);
     }
 
-    // The three programs' own first runs on the home.
+    // The four programs' own first runs on the home.
     void Profils()
     {
         ASSERT_EQ(std::system("/usr/bin/firefox-esr --headless -CreateProfile essai >/dev/null 2>&1"), 0);
         ASSERT_TRUE(fs::exists(maison + "/.config/mozilla/firefox/profiles.ini"));
+        ASSERT_EQ(std::system("/usr/bin/thunderbird --headless -CreateProfile essai >/dev/null 2>&1"), 0);
+        ASSERT_TRUE(fs::exists(maison + "/.thunderbird/profiles.ini"));
         const std::string chromium = maison + "/.config/chromium";
         const std::string premier = "/usr/bin/chromium --headless --no-sandbox --no-first-run --user-data-dir='" +
                                     chromium + "' --dump-dom about:blank >/dev/null 2>&1";
@@ -115,6 +117,15 @@ protected:
         return profils.value_or(std::string());
     }
     bool ConnecteurFirefox() const { return fs::exists(ProfilFirefox() + "/extensions/connecteur@elvorin.fr.xpi"); }
+    std::string ProfilCourriel() const
+    {
+        return TrouveCheminSelonExpReg(maison + "/.thunderbird/*.essai").value_or(std::string());
+    }
+    bool ConnecteurCourriel() const
+    {
+        return fs::exists(ProfilCourriel() + "/extensions/connecteur@elvorin.fr.xpi") ||
+               fs::exists(maison + "/.mozilla/native-messaging-hosts/fr.elvorin.pair.thunderbird.json");
+    }
     bool ConnecteurChromium() const
     {
         return fs::exists(maison + "/.config/chromium/External Extensions/" +
@@ -137,11 +148,9 @@ protected:
 
 void IntegrateurProfilsReels::Corps()
 {
-    for (const char* p :
-         {"/usr/bin/firefox-esr", "/usr/bin/chromium", "/usr/lib/libreoffice/program/soffice", "/usr/bin/zip"})
+    for (const char* p : {"/usr/bin/firefox-esr", "/usr/bin/thunderbird", "/usr/bin/chromium",
+                          "/usr/lib/libreoffice/program/soffice", "/usr/bin/zip"})
         ASSERT_TRUE(fs::exists(p)) << p << " is not installed (scripts/test installs it)";
-    // No mail client on this machine: the catalogue's finds no host.
-    const bool courriel = fs::exists("/usr/share/applications/thunderbird.desktop");
     ASSERT_NO_FATAL_FAILURE(Donnees());
     ASSERT_NO_FATAL_FAILURE(Profils());
 
@@ -150,6 +159,7 @@ void IntegrateurProfilsReels::Corps()
     EXPECT_NE(avant.texte.find("Application a integrer: LibreOffice 7.4\n"), std::string::npos) << avant.texte;
     EXPECT_NE(avant.texte.find("Application a integrer: Firefox ESR "), std::string::npos) << avant.texte;
     EXPECT_NE(avant.texte.find("Application a integrer: Chromium "), std::string::npos) << avant.texte;
+    EXPECT_NE(avant.texte.find("Application a integrer: Thunderbird "), std::string::npos) << avant.texte;
 
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
     int aucunes = 0;
@@ -166,8 +176,7 @@ void IntegrateurProfilsReels::Corps()
     ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
     fen->LanceRechercheComplete();
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return recherches > 0; }, 60s));
-    const long attendues = courriel ? 4 : 3;
-    ASSERT_EQ(fen->NombreLignes(), attendues);
+    ASSERT_EQ(fen->NombreLignes(), 4);
     std::vector<std::string> noms;
     for (long i = 0; i < fen->NombreLignes(); ++i) {
         noms.push_back(fen->ValeurColonne("Nom", i));
@@ -176,6 +185,7 @@ void IntegrateurProfilsReels::Corps()
     EXPECT_EQ(noms[0].rfind("Chromium ", 0), 0u) << noms[0];
     EXPECT_EQ(noms[1].rfind("Firefox ESR ", 0), 0u) << noms[1];
     EXPECT_EQ(noms[2], "LibreOffice 7.4");
+    EXPECT_EQ(noms[3].rfind("Thunderbird ", 0), 0u) << noms[3];
     const std::string dossier = ELVORIN_DOSSIER_ESSAI;
     essai_ecran::Laisse(500ms);
     std::ofstream(dossier + "/integrateur-profils-reels.arbre.txt") << plat::ui::DumpArbre(f);
@@ -205,6 +215,8 @@ void IntegrateurProfilsReels::Corps()
     EXPECT_TRUE(ConnecteurFirefox());
     EXPECT_TRUE(ConnecteurChromium());
     EXPECT_TRUE(ConnecteurSuite());
+    EXPECT_TRUE(fs::exists(ProfilCourriel() + "/extensions/connecteur@elvorin.fr.xpi"));
+    EXPECT_TRUE(fs::exists(maison + "/.mozilla/native-messaging-hosts/fr.elvorin.pair.thunderbird.json"));
     EXPECT_TRUE(essai_ecran::AttendsFenetre(f));
 
     // Chromium takes an external extension into a profile only when it
@@ -219,14 +231,16 @@ void IntegrateurProfilsReels::Corps()
     EXPECT_EQ(apres.statut, 1) << apres.texte;
     EXPECT_EQ(apres.texte.find("Application a integrer: LibreOffice"), std::string::npos) << apres.texte;
     EXPECT_EQ(apres.texte.find("Application a integrer: Firefox ESR"), std::string::npos) << apres.texte;
+    EXPECT_EQ(apres.texte.find("Application a integrer: Thunderbird"), std::string::npos) << apres.texte;
     EXPECT_NE(apres.texte.find("Application a integrer: Chromium "), std::string::npos) << apres.texte;
 
-    // The removal view lists the installed two; «Désinstaller» removes
+    // The removal view lists the installed three; «Désinstaller» removes
     // them from the profiles.
     fen->BoutonAlterner().Clique();
-    ASSERT_EQ(fen->NombreLignes(), 2);
+    ASSERT_EQ(fen->NombreLignes(), 3);
     EXPECT_EQ(fen->ValeurColonne("Nom", 0), noms[1]);
     EXPECT_EQ(fen->ValeurColonne("Nom", 1), noms[2]);
+    EXPECT_EQ(fen->ValeurColonne("Nom", 2), noms[3]);
     fen->ToutCocher();
     fen->MetsQuandFinInstallation([&] {
         ++fins;
@@ -245,6 +259,8 @@ void IntegrateurProfilsReels::Corps()
     EXPECT_FALSE(fs::exists(ProfilFirefox() + "/user.js"));
     EXPECT_FALSE(fs::exists(maison + "/.mozilla/native-messaging-hosts/fr.elvorin.pair.firefox.json"));
     EXPECT_FALSE(ConnecteurSuite());
+    EXPECT_FALSE(ConnecteurCourriel());
+    EXPECT_FALSE(fs::exists(ProfilCourriel() + "/user.js"));
     plat::ui::Alerte::MetsRepondeur(ancien);
     EXPECT_GT(fs::file_size(dossier + "/integrateur-profils-reels.png"), 1000u);
     EXPECT_GT(fs::file_size(dossier + "/integrateur-profils-reels-succes.png"), 1000u);
