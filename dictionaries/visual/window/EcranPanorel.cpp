@@ -11,6 +11,7 @@
 #include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/visual/AccesDonneesPanorel.h"
 #include "dictionaries/visual/LecteurOgg.h"
+#include "dictionaries/visual/window/CelluleSelectionMot.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/Images.h"
@@ -93,10 +94,10 @@ EcranPanorel::EcranPanorel(Rect cadre) : plat::ui::Vue(cadre, "ecranPanorel")
     bouton.MetsNomImage("HautParleur");
     bouton.MetsAction([this](plat::ui::Controle&) { prononcerEtiquette(MaintenantEnSecondes()); });
     monBoutonHautParleur = &bouton;
-    auto& nom = AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Etiquette, Rect{});
+    auto& nom = AjouteNouvelle<CelluleSelectionMot>(Rect{});
     nom.MetsTaillePolice(10);
     monNomEtiquette = &nom;
-    auto& definition = AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Etiquette, Rect{});
+    auto& definition = AjouteNouvelle<CelluleSelectionMot>(Rect{});
     definition.MetsTaillePolice(10);
     definition.MetsRetourALaLigne(true);
     maDefinition = &definition;

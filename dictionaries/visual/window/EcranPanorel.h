@@ -4,7 +4,8 @@
 // draw (nothing is kept between two draws but the hit table the draw
 // rebuilds): red markers on points and links, straight and special
 // brackets, leader lines to white label boxes, and, for the selected label,
-// a pale yellow bubble holding its name, its definition and a speaker
+// a pale yellow bubble holding its name, its definition (two fields whose
+// words can be clicked, CelluleSelectionMot) and a speaker
 // button (three subviews placed by the draw). Coordinates run downwards
 // from the top left, as the model lays out; the data's positions are
 // fractions of a sub-image's box, itself a fraction of the image's
