@@ -120,6 +120,25 @@ public:
     // dropped; else the label of the button's sound plays.
     void prononcerEtiquette(double tempsEvenement);
 
+    // The promotion panel, beside the plate while the module is not
+    // there. Shown only when the view's superview holds it and two other
+    // views: the view gives up a banner's height along its origin's edge
+    // (the banner, IncitatifPanorel2) and a side panel's width along its
+    // right edge (IncitatifPanorel in a ConteneurPublicitePanorel), added
+    // to the superview in that order. Hidden only when the superview holds
+    // those five: the two go and the view takes its frame back.
+    void afficherPublicite();
+    void cacherPublicite();
+    // The first button of a view's tree, depth first in subview order
+    // (the view itself is not looked at); null.
+    static plat::ui::Controle* trouveUnBoutonDansLaVue(plat::ui::Vue& vue);
+    // The module's information page in the user's browser. Its address is
+    // a setting the application gives (MetsAdresseInfoModule); with none
+    // the banner's button is disabled and nothing opens.
+    void enSavoirPlusModule();
+    static void MetsAdresseInfoModule(std::string adresse);
+    static const std::string& AdresseInfoModule();
+
     bool SourisEnfoncee(plat::ui::Point p) override;
     void SourisDeplacee(plat::ui::Point p) override;
     std::string Curseur(plat::ui::Point p) const override;
