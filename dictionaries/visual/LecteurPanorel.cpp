@@ -123,6 +123,20 @@ bool LisBloc(LecteurPanorel& lecteur, bdx::TamponMemoire& bloc)
     return true;
 }
 
+namespace {
+
+// Steps over a compact byte count and that many bytes, refusing what a
+// read of them would refuse.
+bool SauteOctets(LecteurPanorel& lecteur, uint64_t maximum)
+{
+    uint64_t n = 0;
+    if (!lecteur.LisCompact(n) || n > maximum || n > lecteur.Reste()) return false;
+    const long position = lecteur.Flux().DonnePosition();
+    return position >= 0 && lecteur.Positionne(static_cast<uint64_t>(position) + n);
+}
+
+}  // namespace
+
 bool LisListeEntiers(LecteurPanorel& lecteur, std::vector<uint32_t>& liste)
 {
     uint64_t n = 0;
@@ -260,6 +274,31 @@ bool Decode(LecteurPanorel& l, Coordonnee& point)
 bool Decode(LecteurPanorel& l, VignetteExplosee& vignette)
 {
     return DecodeEnEntier(vignette, [&](VignetteExplosee& r) { return LisBloc(l, *r.monImage); });
+}
+
+bool Decode(LecteurPanorel& l, EcranSansImage& ecran)
+{
+    return DecodeEnEntier(ecran, [&](EcranSansImage& r) {
+        return SauteOctets(l, kOctetsBlocMax) && LisSousImages(l, r.mesSousImages1) &&
+               LisSousImages(l, r.mesSousImages2) && LisSousImages(l, r.mesSousImagesCrochets);
+    });
+}
+
+bool Decode(LecteurPanorel& l, VignetteSansImage& vignette)
+{
+    return DecodeEnEntier(vignette, [&](VignetteSansImage& r) {
+        return SauteOctets(l, kOctetsBlocMax) && l.LisU32(r.monIdTerme) && l.LisU32(r.monIdSecondaire) &&
+               LisSousImages(l, r.mesSousImages);
+    });
+}
+
+bool Decode(LecteurPanorel& l, PlaceEtiquette& place)
+{
+    return DecodeEnEntier(place, [&](PlaceEtiquette& r) {
+        uint32_t son = 0;
+        return SauteOctets(l, kOctetsChaineMax) && SauteOctets(l, kOctetsBlocMax) && l.LisU32(son) &&
+               LisOctetBas(l, r.maDirection) && l.LisF64(r.monX) && l.LisF64(r.monY);
+    });
 }
 
 }  // namespace panorel

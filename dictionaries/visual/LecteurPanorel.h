@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "base/text/FluxEntree.h"
+#include "dictionaries/visual/EcranSansImage.h"
 #include "dictionaries/visual/ModelePanorel.h"
+#include "dictionaries/visual/PlaceEtiquette.h"
+#include "dictionaries/visual/VignetteSansImage.h"
 
 namespace panorel {
 
@@ -72,5 +75,10 @@ bool Decode(LecteurPanorel& lecteur, Etiquette& etiquette);
 bool Decode(LecteurPanorel& lecteur, Lien& lien);
 bool Decode(LecteurPanorel& lecteur, Coordonnee& point);
 bool Decode(LecteurPanorel& lecteur, VignetteExplosee& vignette);
+// The same records less their blocks, which the plate's lists do not use:
+// the blocks are stepped over, checked as a full read checks them.
+bool Decode(LecteurPanorel& lecteur, EcranSansImage& ecran);
+bool Decode(LecteurPanorel& lecteur, VignetteSansImage& vignette);
+bool Decode(LecteurPanorel& lecteur, PlaceEtiquette& place);
 
 }  // namespace panorel
