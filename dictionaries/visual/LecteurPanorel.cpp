@@ -5,24 +5,41 @@
 
 namespace panorel {
 
+uint64_t LecteurPanorel::Position()
+{
+    if (!maPositionEstConnue) {
+        const long position = monFlux.DonnePosition();
+        // A stream that cannot tell is past the end: nothing is left.
+        maPosition = position < 0 ? maFin : static_cast<uint64_t>(position);
+        maPositionEstConnue = true;
+    }
+    return maPosition;
+}
+
 uint64_t LecteurPanorel::Reste()
 {
-    const long position = monFlux.DonnePosition();
-    if (position < 0 || static_cast<uint64_t>(position) >= maFin) return 0;
-    return maFin - static_cast<uint64_t>(position);
+    const uint64_t position = Position();
+    return position >= maFin ? 0 : maFin - position;
 }
 
 bool LecteurPanorel::Positionne(uint64_t position)
 {
     if (position > maFin) return false;
     monFlux.Positionne(static_cast<unsigned long>(position));
+    maPosition = position;
+    maPositionEstConnue = true;
     return true;
 }
 
 bool LecteurPanorel::LisOctets(unsigned char* destination, uint64_t n)
 {
     if (n > Reste()) return false;
-    return monFlux.Donne(static_cast<unsigned long>(n), destination) == n;
+    const unsigned long lus = monFlux.Donne(static_cast<unsigned long>(n), destination);
+    if (lus == n)
+        maPosition += n;
+    else
+        maPositionEstConnue = false;
+    return lus == n;
 }
 
 bool LecteurPanorel::LisU8(uint8_t& v)
@@ -131,8 +148,7 @@ bool SauteOctets(LecteurPanorel& lecteur, uint64_t maximum)
 {
     uint64_t n = 0;
     if (!lecteur.LisCompact(n) || n > maximum || n > lecteur.Reste()) return false;
-    const long position = lecteur.Flux().DonnePosition();
-    return position >= 0 && lecteur.Positionne(static_cast<uint64_t>(position) + n);
+    return lecteur.Positionne(lecteur.Position() + n);
 }
 
 }  // namespace

@@ -32,7 +32,17 @@ public:
     // stream, normally its size).
     LecteurPanorel(bdx::FluxEntree& flux, uint64_t fin) : monFlux(flux), maFin(fin) {}
 
-    bdx::FluxEntree& Flux() { return monFlux; }
+    // The stream itself, for a reader of its own: the reader no longer
+    // trusts the position it keeps and asks the stream at its next read.
+    bdx::FluxEntree& Flux()
+    {
+        maPositionEstConnue = false;
+        return monFlux;
+    }
+    // The stream's position. The reader keeps it across its own reads and
+    // moves, so that checking a field against the bytes left asks nothing
+    // of the stream (a file's position is a system call).
+    uint64_t Position();
     // The bytes between the stream's position and the end (0 past the end).
     uint64_t Reste();
     // Moves to the position; false when it lies past the end.
@@ -51,6 +61,8 @@ public:
 private:
     bdx::FluxEntree& monFlux;
     uint64_t maFin;
+    uint64_t maPosition = 0;
+    bool maPositionEstConnue = false;
 };
 
 // A compact byte count then that many bytes of UTF-8 text.

@@ -229,3 +229,26 @@ TEST(LecteurPanorel, LesEnregistrementsSansLeursBlocsLisentLesMemesChamps)
         EXPECT_EQ(p.monX, 0.5);
     }
 }
+
+// The reader keeps the stream's position across its own reads and moves,
+// and asks the stream again once the stream was handed out.
+TEST(LecteurPanorel, LaPositionSuitLesLecturesEtLeFluxConfie)
+{
+    Lecture l(panorel::essai::Champs().U32(1).U32(2).U32(3).Donne());
+    uint32_t v = 0;
+    EXPECT_EQ(l.lecteur.Position(), 0u);
+    ASSERT_TRUE(l.lecteur.LisU32(v));
+    EXPECT_EQ(l.lecteur.Position(), 4u);
+    EXPECT_EQ(l.lecteur.Reste(), 8u);
+    // Moved behind the reader's back through the stream handed out.
+    l.lecteur.Flux().Positionne(8);
+    EXPECT_EQ(l.lecteur.Reste(), 4u);
+    ASSERT_TRUE(l.lecteur.LisU32(v));
+    EXPECT_EQ(v, 3u);
+    EXPECT_FALSE(l.lecteur.LisU32(v)) << "nothing left";
+    ASSERT_TRUE(l.lecteur.Positionne(4));
+    ASSERT_TRUE(l.lecteur.LisU32(v));
+    EXPECT_EQ(v, 2u);
+    EXPECT_FALSE(l.lecteur.Positionne(13));
+    EXPECT_EQ(l.lecteur.Position(), 8u) << "a refused move leaves the position";
+}
