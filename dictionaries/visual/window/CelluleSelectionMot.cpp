@@ -18,6 +18,15 @@ CelluleSelectionMot::CelluleSelectionMot(plat::ui::Rect cadre)
     : plat::ui::Controle(plat::ui::GenreControle::Etiquette, cadre)
 {}
 
+CelluleSelectionMot::~CelluleSelectionMot()
+{
+    TextViewSelectionMot& editeur = fieldEditor();
+    if (editeur.cible() == this) {
+        editeur.setCible(nullptr);
+        editeur.setMenu(nullptr);
+    }
+}
+
 TextViewSelectionMot& CelluleSelectionMot::fieldEditor()
 {
     static TextViewSelectionMot* editeur = new TextViewSelectionMot;

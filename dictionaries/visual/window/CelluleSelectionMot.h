@@ -19,6 +19,8 @@
 class CelluleSelectionMot : public plat::ui::Controle {
 public:
     explicit CelluleSelectionMot(plat::ui::Rect cadre = {});
+    // A field that goes is no longer the shared editor's target.
+    ~CelluleSelectionMot() override;
 
     // The editor shared by every such field, made on first use and kept
     // for the process's life.

@@ -142,6 +142,15 @@ TEST(CelluleSelectionMot, UnSeulEditeurEtLeMenuDuChamp)
     sansMenu.setUpFieldEditorAttributes(a);
     EXPECT_EQ(a.menuForEvent(), nullptr) << "the default menu";
     EXPECT_EQ(a.cible(), &sansMenu) << "every field that starts editing takes the editor";
+    {
+        ChampAvecMenu passager;
+        passager.MetsTitre("moustache");
+        passager.setUpFieldEditorAttributes(a);
+    }
+    EXPECT_EQ(a.cible(), nullptr) << "a field gone is no longer the target";
+    EXPECT_EQ(a.menuForEvent(), nullptr);
+    a.mouseDown(true, 2, 2);  // reports to no one
+    EXPECT_EQ(a.MotSelectionne(), "moustache");
 }
 
 // A window holding a plate view with one field of ten-point text: with
