@@ -299,11 +299,17 @@ uint32_t DonneesPanorelFormatElvorin::DonneIdTermeParent(uint32_t terme)
 
 uint32_t DonneesPanorelFormatElvorin::DonneIdVignette(const IdEcran& ecran)
 {
-    Vignette v;
-    return LisVignette(ecran, v) ? v.monIdTerme : 0;
+    VignetteSansImage v;
+    return LisSousImagesVignette(ecran, v) ? v.monIdTerme : 0;
 }
 
 bool DonneesPanorelFormatElvorin::LisVignette(const IdEcran& ecran, Vignette& vignette)
+{
+    VerifieFil();
+    return LisDans(mesVignettes, ecran, vignette);
+}
+
+bool DonneesPanorelFormatElvorin::LisSousImagesVignette(const IdEcran& ecran, VignetteSansImage& vignette)
 {
     VerifieFil();
     return LisDans(mesVignettes, ecran, vignette);
@@ -320,9 +326,9 @@ uint32_t DonneesPanorelFormatElvorin::DonneEtiquetteIllustration(uint32_t illust
 uint32_t DonneesPanorelFormatElvorin::DonneIdSecondaireVignette(uint32_t terme)
 {
     if (!mesVignettes) return 0;
-    Vignette v;
+    VignetteSansImage v;
     const IdEcran ecran(DonneNoEcran(terme), static_cast<int32_t>(DonneNoSousEcran(terme)));
-    return LisVignette(ecran, v) ? v.monIdSecondaire : 0;
+    return LisSousImagesVignette(ecran, v) ? v.monIdSecondaire : 0;
 }
 
 uint32_t DonneesPanorelFormatElvorin::DonneIdSecondaireTerme(uint32_t terme)
@@ -454,7 +460,7 @@ void DonneesPanorelFormatElvorin::DonneRectangleIllustration(uint32_t sousImage,
 PositionEtiquette DonneesPanorelFormatElvorin::DonnePositionEtiquette(uint32_t etiquette)
 {
     PositionEtiquette position;
-    Etiquette e;
+    PlaceEtiquette e;
     if (!LisDans(mesEtiquettes, Replie(etiquette), e)) return position;
     position.monX = e.monX;
     position.monY = e.monY;
@@ -499,7 +505,7 @@ ListeParSousImage<T> DonneesPanorelFormatElvorin::ParSousImage(const SousImages&
 
 ListeParSousImage<CrochetEtiquette> DonneesPanorelFormatElvorin::DonneCrochets(const IdEcran& ecran)
 {
-    Ecran e;
+    EcranSansImage e;
     if (!LisDans(mesEcrans, ecran, e)) return {};
     return ParSousImage<CrochetEtiquette>(e.mesSousImagesCrochets, [&](uint32_t n, CrochetEtiquette& c) {
         if (!LisDans(mesCrochets, n, static_cast<Crochet&>(c))) return false;
@@ -510,7 +516,7 @@ ListeParSousImage<CrochetEtiquette> DonneesPanorelFormatElvorin::DonneCrochets(c
 
 ListeParSousImage<FiletCrochetEtiquette> DonneesPanorelFormatElvorin::DonneFiletsCrochets(const IdEcran& ecran)
 {
-    Ecran e;
+    EcranSansImage e;
     if (!LisDans(mesEcrans, ecran, e)) return {};
     return ParSousImage<FiletCrochetEtiquette>(e.mesSousImagesCrochets, [&](uint32_t n, FiletCrochetEtiquette& f) {
         if (!LisDans(mesCrochets, n, static_cast<Crochet&>(f.monCrochet))) return false;
@@ -533,10 +539,10 @@ bool Nomme(const SousImages& sousImages, uint32_t n)
 
 std::vector<FiletIllustration> DonneesPanorelFormatElvorin::DonneFiletsIllustrations(const IdEcran& ecran)
 {
-    Ecran e;
-    Vignette v;
+    EcranSansImage e;
+    VignetteSansImage v;
     std::vector<FiletIllustration> filets;
-    if (!LisDans(mesEcrans, ecran, e) || !LisVignette(ecran, v)) return filets;
+    if (!LisDans(mesEcrans, ecran, e) || !LisSousImagesVignette(ecran, v)) return filets;
     for (const SousImage& s : v.mesSousImages) {
         for (uint32_t n : s.mesEtiquettes) {
             if (Nomme(e.mesSousImagesCrochets, n) || Nomme(e.mesSousImages2, n) || Nomme(e.mesSousImages1, n)) continue;
@@ -556,9 +562,9 @@ std::vector<FiletIllustration> DonneesPanorelFormatElvorin::DonneFiletsIllustrat
 ListeParSousImage<FiletLienEtiquette> DonneesPanorelFormatElvorin::DonneFiletsLiens(const IdEcran& ecran)
 {
     if (!mesVignettes || !mesLiens) return {};
-    Ecran e;
-    Vignette v;
-    if (!LisDans(mesEcrans, ecran, e) || !LisVignette(ecran, v)) return {};
+    EcranSansImage e;
+    VignetteSansImage v;
+    if (!LisDans(mesEcrans, ecran, e) || !LisSousImagesVignette(ecran, v)) return {};
     return ParSousImage<FiletLienEtiquette>(v.mesSousImages, [&](uint32_t n, FiletLienEtiquette& f) {
         Lien lien;
         if (Nomme(e.mesSousImagesCrochets, n) || !LisDans(mesLiens, n, lien)) return false;
@@ -573,8 +579,8 @@ ListeParSousImage<FiletLienEtiquette> DonneesPanorelFormatElvorin::DonneFiletsLi
 
 ListeParSousImage<FiletPointEtiquette> DonneesPanorelFormatElvorin::DonneFiletsPoints(const IdEcran& ecran)
 {
-    Vignette v;
-    if (!mesPoints || !LisVignette(ecran, v)) return {};
+    VignetteSansImage v;
+    if (!mesPoints || !LisSousImagesVignette(ecran, v)) return {};
     return ParSousImage<FiletPointEtiquette>(v.mesSousImages, [&](uint32_t n, FiletPointEtiquette& f) {
         Coordonnee point;
         if (!LisDans(mesPoints, n, point)) return false;
@@ -588,8 +594,8 @@ ListeParSousImage<FiletPointEtiquette> DonneesPanorelFormatElvorin::DonneFiletsP
 
 ListeParSousImage<PositionEtiquette> DonneesPanorelFormatElvorin::DonnePositionsEtiquettes(const IdEcran& ecran)
 {
-    Vignette v;
-    if (!mesEtiquettes || !LisVignette(ecran, v)) return {};
+    VignetteSansImage v;
+    if (!mesEtiquettes || !LisSousImagesVignette(ecran, v)) return {};
     return ParSousImage<PositionEtiquette>(v.mesSousImages, [&](uint32_t n, PositionEtiquette& p) {
         p = DonnePositionEtiquette(n);
         return true;
@@ -598,8 +604,8 @@ ListeParSousImage<PositionEtiquette> DonneesPanorelFormatElvorin::DonnePositions
 
 ListeParSousImage<LienEtiquette> DonneesPanorelFormatElvorin::DonneLiens(const IdEcran& ecran)
 {
-    Vignette v;
-    if (!mesLiens || !LisVignette(ecran, v)) return {};
+    VignetteSansImage v;
+    if (!mesLiens || !LisSousImagesVignette(ecran, v)) return {};
     return ParSousImage<LienEtiquette>(v.mesSousImages, [&](uint32_t n, LienEtiquette& l) {
         Lien lien;
         if (!LisDans(mesLiens, n, lien)) return false;
@@ -613,8 +619,8 @@ ListeParSousImage<LienEtiquette> DonneesPanorelFormatElvorin::DonneLiens(const I
 
 ListeParSousImage<CoordonneeEtiquette> DonneesPanorelFormatElvorin::DonnePoints(const IdEcran& ecran)
 {
-    Vignette v;
-    if (!mesPoints || !LisVignette(ecran, v)) return {};
+    VignetteSansImage v;
+    if (!mesPoints || !LisSousImagesVignette(ecran, v)) return {};
     return ParSousImage<CoordonneeEtiquette>(v.mesSousImages, [&](uint32_t n, CoordonneeEtiquette& c) {
         Coordonnee point;
         if (!LisDans(mesPoints, n, point)) return false;
@@ -627,8 +633,8 @@ ListeParSousImage<CoordonneeEtiquette> DonneesPanorelFormatElvorin::DonnePoints(
 
 SousImages DonneesPanorelFormatElvorin::DonneSousImages(const IdEcran& ecran)
 {
-    Vignette v;
-    if (!LisVignette(ecran, v)) {
+    VignetteSansImage v;
+    if (!LisSousImagesVignette(ecran, v)) {
         SousImages vide;
         vide.reserve(16);
         return vide;

@@ -127,6 +127,9 @@ private:
     template <class T>
     ListeParSousImage<T> ParSousImage(const SousImages& sousImages, const auto& construis);
     bool LisVignette(const IdEcran& ecran, Vignette& vignette);
+    // The same without the thumbnail's image, for what needs its terms or
+    // sub-images only.
+    bool LisSousImagesVignette(const IdEcran& ecran, VignetteSansImage& vignette);
 
     std::array<uint8_t, 4> maVersionBase{};
     FichierOuvert maBase;

@@ -5,24 +5,41 @@
 
 namespace panorel {
 
+uint64_t LecteurPanorel::Position()
+{
+    if (!maPositionEstConnue) {
+        const long position = monFlux.DonnePosition();
+        // A stream that cannot tell is past the end: nothing is left.
+        maPosition = position < 0 ? maFin : static_cast<uint64_t>(position);
+        maPositionEstConnue = true;
+    }
+    return maPosition;
+}
+
 uint64_t LecteurPanorel::Reste()
 {
-    const long position = monFlux.DonnePosition();
-    if (position < 0 || static_cast<uint64_t>(position) >= maFin) return 0;
-    return maFin - static_cast<uint64_t>(position);
+    const uint64_t position = Position();
+    return position >= maFin ? 0 : maFin - position;
 }
 
 bool LecteurPanorel::Positionne(uint64_t position)
 {
     if (position > maFin) return false;
     monFlux.Positionne(static_cast<unsigned long>(position));
+    maPosition = position;
+    maPositionEstConnue = true;
     return true;
 }
 
 bool LecteurPanorel::LisOctets(unsigned char* destination, uint64_t n)
 {
     if (n > Reste()) return false;
-    return monFlux.Donne(static_cast<unsigned long>(n), destination) == n;
+    const unsigned long lus = monFlux.Donne(static_cast<unsigned long>(n), destination);
+    if (lus == n)
+        maPosition += n;
+    else
+        maPositionEstConnue = false;
+    return lus == n;
 }
 
 bool LecteurPanorel::LisU8(uint8_t& v)
@@ -122,6 +139,19 @@ bool LisBloc(LecteurPanorel& lecteur, bdx::TamponMemoire& bloc)
     bloc.Positionne(0);
     return true;
 }
+
+namespace {
+
+// Steps over a compact byte count and that many bytes, refusing what a
+// read of them would refuse.
+bool SauteOctets(LecteurPanorel& lecteur, uint64_t maximum)
+{
+    uint64_t n = 0;
+    if (!lecteur.LisCompact(n) || n > maximum || n > lecteur.Reste()) return false;
+    return lecteur.Positionne(lecteur.Position() + n);
+}
+
+}  // namespace
 
 bool LisListeEntiers(LecteurPanorel& lecteur, std::vector<uint32_t>& liste)
 {
@@ -260,6 +290,31 @@ bool Decode(LecteurPanorel& l, Coordonnee& point)
 bool Decode(LecteurPanorel& l, VignetteExplosee& vignette)
 {
     return DecodeEnEntier(vignette, [&](VignetteExplosee& r) { return LisBloc(l, *r.monImage); });
+}
+
+bool Decode(LecteurPanorel& l, EcranSansImage& ecran)
+{
+    return DecodeEnEntier(ecran, [&](EcranSansImage& r) {
+        return SauteOctets(l, kOctetsBlocMax) && LisSousImages(l, r.mesSousImages1) &&
+               LisSousImages(l, r.mesSousImages2) && LisSousImages(l, r.mesSousImagesCrochets);
+    });
+}
+
+bool Decode(LecteurPanorel& l, VignetteSansImage& vignette)
+{
+    return DecodeEnEntier(vignette, [&](VignetteSansImage& r) {
+        return SauteOctets(l, kOctetsBlocMax) && l.LisU32(r.monIdTerme) && l.LisU32(r.monIdSecondaire) &&
+               LisSousImages(l, r.mesSousImages);
+    });
+}
+
+bool Decode(LecteurPanorel& l, PlaceEtiquette& place)
+{
+    return DecodeEnEntier(place, [&](PlaceEtiquette& r) {
+        uint32_t son = 0;
+        return SauteOctets(l, kOctetsChaineMax) && SauteOctets(l, kOctetsBlocMax) && l.LisU32(son) &&
+               LisOctetBas(l, r.maDirection) && l.LisF64(r.monX) && l.LisF64(r.monY);
+    });
 }
 
 }  // namespace panorel

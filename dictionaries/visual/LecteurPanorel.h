@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "base/text/FluxEntree.h"
+#include "dictionaries/visual/EcranSansImage.h"
 #include "dictionaries/visual/ModelePanorel.h"
+#include "dictionaries/visual/PlaceEtiquette.h"
+#include "dictionaries/visual/VignetteSansImage.h"
 
 namespace panorel {
 
@@ -29,7 +32,17 @@ public:
     // stream, normally its size).
     LecteurPanorel(bdx::FluxEntree& flux, uint64_t fin) : monFlux(flux), maFin(fin) {}
 
-    bdx::FluxEntree& Flux() { return monFlux; }
+    // The stream itself, for a reader of its own: the reader no longer
+    // trusts the position it keeps and asks the stream at its next read.
+    bdx::FluxEntree& Flux()
+    {
+        maPositionEstConnue = false;
+        return monFlux;
+    }
+    // The stream's position. The reader keeps it across its own reads and
+    // moves, so that checking a field against the bytes left asks nothing
+    // of the stream (a file's position is a system call).
+    uint64_t Position();
     // The bytes between the stream's position and the end (0 past the end).
     uint64_t Reste();
     // Moves to the position; false when it lies past the end.
@@ -48,6 +61,8 @@ public:
 private:
     bdx::FluxEntree& monFlux;
     uint64_t maFin;
+    uint64_t maPosition = 0;
+    bool maPositionEstConnue = false;
 };
 
 // A compact byte count then that many bytes of UTF-8 text.
@@ -72,5 +87,10 @@ bool Decode(LecteurPanorel& lecteur, Etiquette& etiquette);
 bool Decode(LecteurPanorel& lecteur, Lien& lien);
 bool Decode(LecteurPanorel& lecteur, Coordonnee& point);
 bool Decode(LecteurPanorel& lecteur, VignetteExplosee& vignette);
+// The same records less their blocks, which the plate's lists do not use:
+// the blocks are stepped over, checked as a full read checks them.
+bool Decode(LecteurPanorel& lecteur, EcranSansImage& ecran);
+bool Decode(LecteurPanorel& lecteur, VignetteSansImage& vignette);
+bool Decode(LecteurPanorel& lecteur, PlaceEtiquette& place);
 
 }  // namespace panorel

@@ -91,6 +91,9 @@ TEST_F(DonneesPanorelTest, ReloadingMakesNewDataAtOnce)
     panorel::RechargeDonneesPanorel();
     EXPECT_EQ(faites, 2);
     EXPECT_EQ(vivantes, 1);
+    // The data go before the counter their destructor lowers.
+    panorel::LibereDonneesPanorel();
+    EXPECT_EQ(vivantes, 0);
 }
 
 TEST_F(DonneesPanorelTest, TheInstalledDataHoldNoIllustration)

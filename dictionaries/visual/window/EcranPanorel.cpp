@@ -11,7 +11,11 @@
 #include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/visual/AccesDonneesPanorel.h"
 #include "dictionaries/visual/LecteurOgg.h"
+#include "dictionaries/visual/window/CelluleSelectionMot.h"
+#include "dictionaries/visual/window/ConteneurPublicitePanorel.h"
+#include "dictionaries/visual/window/IncitatifPanorel.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/sys/Navigateur.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/Images.h"
 #include "platform/ui/OperationImpression.h"
@@ -93,10 +97,10 @@ EcranPanorel::EcranPanorel(Rect cadre) : plat::ui::Vue(cadre, "ecranPanorel")
     bouton.MetsNomImage("HautParleur");
     bouton.MetsAction([this](plat::ui::Controle&) { prononcerEtiquette(MaintenantEnSecondes()); });
     monBoutonHautParleur = &bouton;
-    auto& nom = AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Etiquette, Rect{});
+    auto& nom = AjouteNouvelle<CelluleSelectionMot>(Rect{});
     nom.MetsTaillePolice(10);
     monNomEtiquette = &nom;
-    auto& definition = AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Etiquette, Rect{});
+    auto& definition = AjouteNouvelle<CelluleSelectionMot>(Rect{});
     definition.MetsTaillePolice(10);
     definition.MetsRetourALaLigne(true);
     maDefinition = &definition;
@@ -120,9 +124,13 @@ void EcranPanorel::afficherEcran(const panorel::IdEcran& ecran, std::uint32_t se
     panorel::AccesDonneesPanorel* d = Donnees();
     if (d == nullptr) return;
     panorel::IdEcran e = ecran;
-    if (!d->ModuleEstDisponible())
+    if (!d->ModuleEstDisponible()) {
         e = panorel::IdEcran(d->DonneNoEcran(kEtiquettePlancheIncitative),
                              static_cast<std::int32_t>(d->DonneNoSousEcran(kEtiquettePlancheIncitative)));
+        afficherPublicite();
+    } else {
+        cacherPublicite();
+    }
     monIdEcran = e;
     monIdEtiquette = d->DonneIdVignette(e);
     monDernierClic = {-1, -1};
@@ -744,4 +752,79 @@ void EcranPanorel::prononcerEtiquette(double tempsEvenement)
     lecteur->JoueSurSortieParDefaut();
     const double t1 = MaintenantEnSecondes();
     maDernierePrononciation = tempsEvenement + (t1 - t0);
+}
+
+void EcranPanorel::afficherPublicite()
+{
+    plat::ui::Vue* sup = SuperVue();
+    if (sup == nullptr || sup->SousVues().size() != 3) return;
+    const Rect f = Cadre();
+    std::unique_ptr<plat::ui::Vue> panneau = IncitatifPanorel();
+    std::unique_ptr<plat::ui::Vue> bandeau = IncitatifPanorel2();
+    if (plat::ui::Controle* bouton = trouveUnBoutonDansLaVue(*bandeau); bouton != nullptr) {
+        bouton->MetsAction([this](plat::ui::Controle&) { enSavoirPlusModule(); });
+        bouton->MetsActif(!AdresseInfoModule().empty());
+    }
+    const double sw = panneau->Cadre().largeur, sh = panneau->Cadre().hauteur, bh = bandeau->Cadre().hauteur;
+    MetsCadre(Rect{f.x, f.y + bh, f.largeur - sw, f.hauteur - bh});
+    panneau->MetsCadre(Rect{0, (f.hauteur - bh - sh) * 0.5, sw, sh});
+    bandeau->MetsCadre(Rect{f.x, f.y, f.largeur, bh});
+    auto conteneur =
+        std::make_unique<ConteneurPublicitePanorel>(Rect{f.x + f.largeur - sw, f.y + bh, sw, f.hauteur - bh});
+    conteneur->setEcranPanorel(this);
+    conteneur->AjouteSousVue(std::move(panneau));
+    auto& c = static_cast<ConteneurPublicitePanorel&>(sup->AjouteSousVue(std::move(conteneur)));
+    sup->AjouteSousVue(std::move(bandeau));
+    c.resizeWithOldSuperviewSize(plat::ui::Taille{sup->Cadre().largeur, sup->Cadre().hauteur});
+}
+
+void EcranPanorel::cacherPublicite()
+{
+    plat::ui::Vue* sup = SuperVue();
+    if (sup == nullptr || sup->SousVues().size() != 5) return;
+    // Only the panel this view put there goes; other views are left alone.
+    auto* c = dynamic_cast<ConteneurPublicitePanorel*>(sup->SousVues()[3].get());
+    if (c == nullptr || c->ecranPanorel() != this) return;
+    plat::ui::Vue& conteneur = *c;
+    plat::ui::Vue& bandeau = *sup->SousVues()[4];
+    const Rect f = Cadre();
+    MetsCadre(Rect{f.x, f.y - bandeau.Cadre().hauteur, f.largeur + conteneur.Cadre().largeur,
+                   f.hauteur + bandeau.Cadre().hauteur});
+    bandeau.RetireDeSuperVue();
+    conteneur.RetireDeSuperVue();
+}
+
+plat::ui::Controle* EcranPanorel::trouveUnBoutonDansLaVue(plat::ui::Vue& vue)
+{
+    for (const std::unique_ptr<plat::ui::Vue>& sous : vue.SousVues()) {
+        auto* controle = dynamic_cast<plat::ui::Controle*>(sous.get());
+        if (controle != nullptr && controle->Genre() == plat::ui::GenreControle::Bouton) return controle;
+        if (plat::ui::Controle* dedans = trouveUnBoutonDansLaVue(*sous); dedans != nullptr) return dedans;
+    }
+    return nullptr;
+}
+
+namespace {
+
+std::string& AdresseInfo()
+{
+    static std::string adresse;
+    return adresse;
+}
+
+}  // namespace
+
+void EcranPanorel::MetsAdresseInfoModule(std::string adresse)
+{
+    AdresseInfo() = std::move(adresse);
+}
+
+const std::string& EcranPanorel::AdresseInfoModule()
+{
+    return AdresseInfo();
+}
+
+void EcranPanorel::enSavoirPlusModule()
+{
+    if (!AdresseInfoModule().empty()) plat::OuvreURL(AdresseInfoModule());
 }

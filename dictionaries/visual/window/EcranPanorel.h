@@ -4,7 +4,8 @@
 // draw (nothing is kept between two draws but the hit table the draw
 // rebuilds): red markers on points and links, straight and special
 // brackets, leader lines to white label boxes, and, for the selected label,
-// a pale yellow bubble holding its name, its definition and a speaker
+// a pale yellow bubble holding its name, its definition (two fields whose
+// words can be clicked, CelluleSelectionMot) and a speaker
 // button (three subviews placed by the draw). Coordinates run downwards
 // from the top left, as the model lays out; the data's positions are
 // fractions of a sub-image's box, itself a fraction of the image's
@@ -118,6 +119,25 @@ public:
     // loop's clock): a click queued while the previous sound played is
     // dropped; else the label of the button's sound plays.
     void prononcerEtiquette(double tempsEvenement);
+
+    // The promotion panel, beside the plate while the module is not
+    // there. Shown only when the view's superview holds it and two other
+    // views: the view gives up a banner's height along its origin's edge
+    // (the banner, IncitatifPanorel2) and a side panel's width along its
+    // right edge (IncitatifPanorel in a ConteneurPublicitePanorel), added
+    // to the superview in that order. Hidden only when the superview holds
+    // those five: the two go and the view takes its frame back.
+    void afficherPublicite();
+    void cacherPublicite();
+    // The first button of a view's tree, depth first in subview order
+    // (the view itself is not looked at); null.
+    static plat::ui::Controle* trouveUnBoutonDansLaVue(plat::ui::Vue& vue);
+    // The module's information page in the user's browser. Its address is
+    // a setting the application gives (MetsAdresseInfoModule); with none
+    // the banner's button is disabled and nothing opens.
+    void enSavoirPlusModule();
+    static void MetsAdresseInfoModule(std::string adresse);
+    static const std::string& AdresseInfoModule();
 
     bool SourisEnfoncee(plat::ui::Point p) override;
     void SourisDeplacee(plat::ui::Point p) override;

@@ -139,3 +139,116 @@ TEST(LecteurPanorel, KindsKeepTheirLowestByte)
 }
 
 }  // namespace
+
+namespace {
+
+panorel::SousImages DeuxSousImages()
+{
+    panorel::SousImages s(2);
+    s[0].monNumero = 101;
+    s[0].mesEtiquettes = {7, 8};
+    s[1].monNumero = 102;
+    s[1].mesEtiquettes = {9};
+    return s;
+}
+
+bool MemesSousImages(const panorel::SousImages& a, const panorel::SousImages& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].monNumero != b[i].monNumero || a[i].mesEtiquettes != b[i].mesEtiquettes) return false;
+    return true;
+}
+
+}  // namespace
+
+// The records read without their blocks answer what the full reads answer,
+// and refuse what they refuse.
+TEST(LecteurPanorel, LesEnregistrementsSansLeursBlocsLisentLesMemesChamps)
+{
+    const Octets image(5000, 0xAB);
+    const panorel::SousImages s = DeuxSousImages();
+    {
+        const Octets o = panorel::essai::Champs().Bloc(image).Sous(s).Sous({}).Sous(s).Donne();
+        Lecture complet(o), allege(o);
+        panorel::Ecran e;
+        panorel::EcranSansImage sans;
+        ASSERT_TRUE(panorel::Decode(complet.lecteur, e));
+        ASSERT_TRUE(panorel::Decode(allege.lecteur, sans));
+        EXPECT_TRUE(MemesSousImages(sans.mesSousImages1, e.mesSousImages1));
+        EXPECT_TRUE(sans.mesSousImages2.empty());
+        EXPECT_TRUE(MemesSousImages(sans.mesSousImagesCrochets, e.mesSousImagesCrochets));
+        EXPECT_EQ(allege.lecteur.Reste(), 0u);
+    }
+    {
+        const Octets o = panorel::essai::Champs().Bloc(image).U32(41).U32(42).Sous(s).Donne();
+        Lecture l(o);
+        panorel::VignetteSansImage v;
+        ASSERT_TRUE(panorel::Decode(l.lecteur, v));
+        EXPECT_EQ(v.monIdTerme, 41u);
+        EXPECT_EQ(v.monIdSecondaire, 42u);
+        EXPECT_TRUE(MemesSousImages(v.mesSousImages, s));
+    }
+    {
+        const Octets o = panorel::essai::Champs()
+                             .Chaine("Définition.")
+                             .Bloc({1, 2, 3})
+                             .U32(5)
+                             .I32(0x102)
+                             .F64(0.25)
+                             .F64(0.75)
+                             .Donne();
+        Lecture complet(o), allege(o);
+        panorel::Etiquette e;
+        panorel::PlaceEtiquette p;
+        ASSERT_TRUE(panorel::Decode(complet.lecteur, e));
+        ASSERT_TRUE(panorel::Decode(allege.lecteur, p));
+        EXPECT_EQ(p.maDirection, e.maDirection);
+        EXPECT_EQ(p.maDirection, 2);
+        EXPECT_EQ(p.monX, 0.25);
+        EXPECT_EQ(p.monY, 0.75);
+    }
+    // A block announced past the end, or a text over 64 KiB: both refused,
+    // the record kept.
+    for (const Octets& o : {panorel::essai::Champs().Compact(100000).Brut({1, 2}).Donne(),
+                            panorel::essai::Champs().Chaine(std::string(64 * 1024 + 1, 'x')).Bloc({}).Donne()}) {
+        Lecture a(o), b(o), c(o);
+        panorel::EcranSansImage e;
+        e.mesSousImages1 = s;
+        panorel::VignetteSansImage v;
+        v.monIdTerme = 3;
+        panorel::PlaceEtiquette p;
+        p.monX = 0.5;
+        if (o.size() < 1000) {
+            EXPECT_FALSE(panorel::Decode(a.lecteur, e));
+            EXPECT_FALSE(panorel::Decode(b.lecteur, v));
+        }
+        EXPECT_FALSE(panorel::Decode(c.lecteur, p));
+        EXPECT_TRUE(MemesSousImages(e.mesSousImages1, s));
+        EXPECT_EQ(v.monIdTerme, 3u);
+        EXPECT_EQ(p.monX, 0.5);
+    }
+}
+
+// The reader keeps the stream's position across its own reads and moves,
+// and asks the stream again once the stream was handed out.
+TEST(LecteurPanorel, LaPositionSuitLesLecturesEtLeFluxConfie)
+{
+    Lecture l(panorel::essai::Champs().U32(1).U32(2).U32(3).Donne());
+    uint32_t v = 0;
+    EXPECT_EQ(l.lecteur.Position(), 0u);
+    ASSERT_TRUE(l.lecteur.LisU32(v));
+    EXPECT_EQ(l.lecteur.Position(), 4u);
+    EXPECT_EQ(l.lecteur.Reste(), 8u);
+    // Moved behind the reader's back through the stream handed out.
+    l.lecteur.Flux().Positionne(8);
+    EXPECT_EQ(l.lecteur.Reste(), 4u);
+    ASSERT_TRUE(l.lecteur.LisU32(v));
+    EXPECT_EQ(v, 3u);
+    EXPECT_FALSE(l.lecteur.LisU32(v)) << "nothing left";
+    ASSERT_TRUE(l.lecteur.Positionne(4));
+    ASSERT_TRUE(l.lecteur.LisU32(v));
+    EXPECT_EQ(v, 2u);
+    EXPECT_FALSE(l.lecteur.Positionne(13));
+    EXPECT_EQ(l.lecteur.Position(), 8u) << "a refused move leaves the position";
+}

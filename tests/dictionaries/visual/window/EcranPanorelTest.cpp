@@ -19,6 +19,7 @@
 #include "dictionaries/DonneesPanorel.h"
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Images.h"
+#include "platform/ui/OperationImpression.h"
 #include "tests/dictionaries/visual/JeuPanorel.h"
 #include "tests/dictionaries/visual/JeuSynthetique.h"
 
@@ -352,6 +353,35 @@ TEST_F(EcranPanorelTest, SansLeModuleLaPlancheMontreeEstCelleDeLEtiquetteIncitat
                                    static_cast<int32_t>(DonneDonneesPanorel()->DonneNoSousEcran(635)));
     EXPECT_EQ(vue.ecranAffichay(), attendu);
     EXPECT_FALSE(vue.ecranAffichay() == kPlancheChat);
+}
+
+// The notice under the plate: light grey on screen, black on paper.
+TEST_F(EcranPanorelTest, ImprimeeLaLigneDeDroitsEstNoire)
+{
+    EcranPanorel vue(Rect{0, 0, 640, 440});
+    vue.afficherEcran(kPlancheChat, 0);
+    vue.setCopyrightEstAffichay(true);
+    auto couleurNotice = [](const ContexteDessin& c) {
+        std::vector<plat::ui::Couleur> couleurs;
+        for (const ElementAffichage& e : c.Liste())
+            if (e.genre == ElementAffichage::Texte && e.texte.rfind("Illustrations", 0) == 0)
+                couleurs.push_back(e.couleur);
+        return couleurs;
+    };
+    ContexteDessin ecran;
+    vue.DessineTout(ecran);
+    const plat::ui::Couleur gris{2.0 / 3, 2.0 / 3, 2.0 / 3, 1};
+    EXPECT_EQ(couleurNotice(ecran), (std::vector<plat::ui::Couleur>{gris}));
+    EXPECT_TRUE(plat::ui::OperationImpression::Courante() == nullptr);
+    plat::ui::OperationImpression op(vue, plat::ui::InfoImpression::PapierDeTest());
+    ASSERT_TRUE(op.Execute());
+    ASSERT_FALSE(op.Pages().empty());
+    EXPECT_EQ(couleurNotice(op.Pages()[0]), (std::vector<plat::ui::Couleur>{plat::ui::Couleur::Noir()}));
+    // Without the notice asked for, none on paper either.
+    vue.setCopyrightEstAffichay(false);
+    plat::ui::OperationImpression sansNotice(vue, plat::ui::InfoImpression::PapierDeTest());
+    ASSERT_TRUE(sansNotice.Execute());
+    EXPECT_TRUE(couleurNotice(sansNotice.Pages()[0]).empty());
 }
 
 // The three pictures of the plate of «chat», compared with the kept ones.
