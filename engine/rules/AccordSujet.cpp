@@ -305,20 +305,6 @@ bool SujetEnDeColleAuGroupeEnRelief(SArbre* v, SArbre* n, SArbre* s)
     return de != nullptr && (de->EstForme("de") || de->EstForme("d’") || de->EstForme("d'"));
 }
 
-// A subject whose noun takes «de» and a bare noun as its complement, the
-// verb agreeing in number with that complement's noun and not with the
-// subject's: the verb may agree with the complement where the noun counts
-// it («Un certain nombre de paquets fournissent …», «Une foule de gens
-// pensent …»), so the rule says nothing, as it did while the complement was
-// read as a partitive subject. A verb that agrees with neither is still
-// reported («Un serveur de courrier reçoivent …» → «reçoit»).
-bool VerbeDuComplementEnDe(SArbre* n, SArbre* s)
-{
-    SArbre* c = s->DonneFilsDroitDeFonction(85);
-    if (c == nullptr || c->DonneCategorie() != 405) return false;
-    return (c->DonneNombre() & n->DonneNombre()) != 0 && (s->DonneNombre() & n->DonneNombre()) == 0;
-}
-
 }  // namespace
 
 void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t passe)
@@ -330,9 +316,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
     if (tete->ATrait(1280)) return;
     SArbre* n = v->DonneNoeudVerbal();
     if (n == nullptr || Noyau(n) == nullptr) return;
-    if (SujetDUnConjointAnterieurParVirgules(v, n, s) || SujetEnDeColleAuGroupeEnRelief(v, n, s) ||
-        VerbeDuComplementEnDe(n, s))
-        return;
+    if (SujetDUnConjointAnterieurParVirgules(v, n, s) || SujetEnDeColleAuGroupeEnRelief(v, n, s)) return;
     const bool f = passe != 0;
     int16_t p = 0;
     // 2, 3. A verb that may be another word after a number.

@@ -343,29 +343,9 @@ bool VerifiePlaceEpithete(SArbre* a, SArbre* n)
     return PlaceApres85EtEpithete(a, n, r85, r137);
 }
 
-namespace {
-
-// An epithet after a noun's complement made of «de» and a bare noun
-// («les fichiers de configuration subsistant des paquets», «les systèmes de
-// fichiers FAT») that does not agree with that noun in gender or number: it
-// may qualify the complement's noun or be a participle of the clause, and
-// taken by the noun before the complement it would be corrected to agree
-// with it. An epithet that agrees is left to the other steps («un système
-// de fichiers temporaire»).
-bool EpitheteDiscordanteApresComplementEnDe(SArbre* n, SArbre* a)
-{
-    SArbre* c = n->DonneFilsDroitDeFonction(85);
-    if (c == nullptr || c->DonneCategorie() != 405 || c->DonneFin() > a->DonneDebut()) return false;
-    const auto seRencontrent = [](uint16_t x, uint16_t y) { return x == 0 || y == 0 || (x & y) != 0; };
-    return !seRencontrent(n->DonneGenre(), a->DonneGenre()) || !seRencontrent(n->DonneNombre(), a->DonneNombre());
-}
-
-}  // namespace
-
 bool VerifieEpithetePostposee(SArbre* n, SArbre* a, bool quantifie)
 {
     if (!AvecNoyau(n) || !AvecNoyau(a)) return false;
-    if (EpitheteDiscordanteApresComplementEnDe(n, a)) return false;
     const Mot* mn = Noyau(n);
     const Mot* ma = Noyau(a);
     SArbre* r = n->DonneFilsDroitDeFonction(137);

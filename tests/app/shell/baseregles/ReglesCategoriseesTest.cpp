@@ -186,34 +186,6 @@ TEST_F(ReglesCategorisees, EverydaySentencesGetCompleteAnalysesWithTheirLinks)
     }
 }
 
-// A noun takes «de» and a noun without its determiner (405) as its
-// complement (85), so that the noun group is the verb's subject and the
-// sentence gets a complete reading («La gestion de paquets est simple.»,
-// «Une heure de marche suffit.»). After a verb the same group is the
-// verb's object, no noun complement.
-TEST_F(ReglesCategorisees, ANounTakesABareDeGroupAsItsComplement)
-{
-    const struct {
-        const char* phrase;
-        const char* lien;
-    } completes[] = {
-        {"La gestion de paquets est simple.", "gestion/511[La/53:110 paquets/405[de/6:227]:85]:270"},
-        {"Le système de fichiers est plein.", "[Le/53:110 fichiers/405[de/6:227]:85]:270"},
-        {"Une heure de marche suffit.", "heure/511[Une/53:110 marche/405[de/6:227]:85]:270"},
-    };
-    for (const auto& k : completes) {
-        bool complete = false;
-        const std::vector<std::string> noeuds = Noeuds(k.phrase, &complete);
-        EXPECT_TRUE(complete) << k.phrase;
-        EXPECT_TRUE(std::any_of(noeuds.begin(), noeuds.end(),
-                                [&](const std::string& n) { return n.find(k.lien) != std::string::npos; }))
-            << k.phrase << " : " << k.lien;
-    }
-    Verifie({
-        {"Il parle de paquets.", "paquets/405[de/6:227]:85", false},
-    });
-}
-
 // The introducers (223): a preposition before an adjective or a participle
 // makes the group the verb's complements read («en minuscules»), before a
 // present participle the gerund («en mangeant», whose head must be a
