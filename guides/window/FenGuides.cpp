@@ -94,7 +94,13 @@ FenGuides::~FenGuides()
         fenetre_->MetsFiltreTouches(nullptr);
         fenetre_->MetsBarreOutils(nullptr);
     }
-    if (listeRecherche_ != nullptr) listeRecherche_->MetsQuandClic(nullptr);
+    if (listeRecherche_ != nullptr) {
+        listeRecherche_->MetsQuandClic(nullptr);
+        listeRecherche_->MetsDessinCellule(nullptr);
+    }
+    if (enTeteRecherche_ != nullptr) enTeteRecherche_->MetsSource(nullptr);
+    // The sheet's controls reach the window: it is taken off first.
+    annuleFeuillet();
     if (monSliderZoom) monSliderZoom->SetAction({});
     // The toolbar may keep the search field past the window.
     if (vedetteVue_ != nullptr) {
