@@ -17,6 +17,7 @@
 #include "guides/window/RegleRechercheWebHistoryItem.h"
 #include "platform/foundation/Paquet.h"
 #include "platform/ui/DessinTexteAttribue.h"
+#include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/PressePapiers.h"
 #include "platform/web/HistoriqueWeb.h"
 #include "platform/web/URLDonneesUnique.h"
@@ -48,6 +49,41 @@ void ReduisBlancs(plat::ui::TexteAttribue& t)
         while (debut > 0 && EstBlanc(t.Texte()[static_cast<size_t>(debut - 1)])) --debut;
         if (i - debut > 1 || t.Texte()[static_cast<size_t>(debut)] != ' ') t.Remplace(debut, i - debut, " ");
         i = debut;
+    }
+}
+
+// The background of each run that has one (the searched words), under the
+// text drawn line by line from the rectangle's top, as the attributed
+// text's drawing lays it out; clipped to the rectangle's width.
+void DessineFondsSurlignes(plat::ui::ContexteDessin& c, const plat::ui::TexteAttribue& texte, const plat::ui::Rect& r)
+{
+    const plat::ui::GeometrieTexte& g = plat::ui::GeometrieTexte::Installee();
+    const std::string& s = texte.Texte();
+    const plat::ui::Police defaut;
+    double x = 0, y = 0, hauteur = 0;
+    for (const plat::ui::PlageAttributs& p : texte.Plages()) {
+        const plat::ui::Police police = p.Attributs().police.value_or(defaut);
+        long debut = p.debut;
+        const long fin = p.debut + p.longueur;
+        while (debut <= fin) {
+            const size_t nl = s.find('\n', static_cast<size_t>(debut));
+            const long bout = nl == std::string::npos || static_cast<long>(nl) >= fin ? fin : static_cast<long>(nl);
+            const std::string piece = s.substr(static_cast<size_t>(debut), static_cast<size_t>(bout - debut));
+            hauteur = std::max(hauteur, g.HauteurLigne(police));
+            if (!piece.empty()) {
+                const double largeur = g.TailleTexte(piece, police).largeur;
+                if (p.Attributs().arrierePlan && x < r.largeur)
+                    c.Remplis(plat::ui::Chemin::Rectangle(plat::ui::Rect{
+                                  r.x + x, r.y + y, std::min(largeur, r.largeur - x), g.HauteurLigne(police)}),
+                              *p.Attributs().arrierePlan);
+                x += largeur;
+            }
+            if (bout == fin) break;
+            y += hauteur;
+            x = 0;
+            hauteur = 0;
+            debut = bout + 1;
+        }
     }
 }
 
@@ -102,7 +138,9 @@ void FenGuides::DessineCelluleRecherche(plat::ui::ContexteDessin& c, long ligne,
     if (colonne == 0) {
         plat::ui::DessineTexteAttribue(c, item.guide(), interieur);
     } else if (colonne == 1) {
-        plat::ui::DessineTexteAttribue(c, item.contexte(), interieur);
+        const plat::ui::TexteAttribue contexte = item.contexte();
+        DessineFondsSurlignes(c, contexte, interieur);
+        plat::ui::DessineTexteAttribue(c, contexte, interieur);
     } else if (colonne == 2 && !item.estInvalide()) {
         DLevelIndicatorCell jauge;
         jauge.setMinValue(0);

@@ -226,20 +226,26 @@ TEST_F(Recherche, TroisColonnesSousLeurEnTeteEtTriParLEnTete)
     EXPECT_EQ(colonnes[2].tri, -1);
     EXPECT_EQ(colonnes[1].tri, 0);
 
-    // Each cell in its column: the guide at the left, the context's
-    // highlighted words in the middle, the gauges at the right, the
-    // largest relevance's the widest.
+    // Each cell in its column: the guide at the left, the context in the
+    // middle with its searched words on the highlight colour, the gauges at
+    // the right, the largest relevance's the widest.
     plat::ui::ContexteDessin c;
     table.Dessine(c, table.Limites());
     const double debutContexte = table.Limites().x + largeurs[0];
     const double debutJauge = debutContexte + largeurs[1];
     std::vector<std::string> guides, contextes;
     std::vector<double> jauges;
+    size_t surlignes = 0;
     for (const auto& e : c.Liste()) {
         const plat::ui::Rect b = e.genre == plat::ui::ElementAffichage::Texte ? e.rect : Boite(e.chemin);
         if (e.genre == plat::ui::ElementAffichage::Texte && b.x < debutContexte) guides.push_back(e.texte);
         if (e.genre == plat::ui::ElementAffichage::Texte && b.x >= debutContexte && b.x < debutJauge)
             contextes.push_back(e.texte);
+        if (e.genre == plat::ui::ElementAffichage::Remplis && e.couleur == kSurlignage) {
+            EXPECT_GE(b.x, debutContexte);
+            EXPECT_LE(b.x + b.largeur, debutJauge + 0.01);
+            ++surlignes;
+        }
         if (e.genre == plat::ui::ElementAffichage::Remplis && b.x >= debutJauge) {
             EXPECT_LE(b.x + b.largeur, debutJauge + largeurs[2]);
             jauges.push_back(b.largeur);
@@ -250,6 +256,8 @@ TEST_F(Recherche, TroisColonnesSousLeurEnTeteEtTriParLEnTete)
     std::string tout;
     for (const auto& t : contextes) tout += t;
     EXPECT_NE(tout.find("ccord"), std::string::npos) << tout;
+    // The searched word on the highlight colour, at least once a row.
+    EXPECT_GE(surlignes, lignes.size());
     ASSERT_EQ(jauges.size(), lignes.size());
     EXPECT_EQ(*std::max_element(jauges.begin(), jauges.end()), jauges.front());
 
