@@ -75,7 +75,10 @@ FenGuides::~FenGuides()
         web_->MetsEcouteur(nullptr);
         web_->MetsDelegueInterface(nullptr);
     }
-    if (listeGuides_ != nullptr) listeGuides_->MetsQuandSelection(nullptr);
+    if (listeGuides_ != nullptr) {
+        listeGuides_->MetsQuandSelection(nullptr);
+        listeGuides_->MetsDepotLignes(nullptr, nullptr);
+    }
     if (outline_ != nullptr) {
         outline_->MetsQuandSelection(nullptr);
         outline_->MetsGlisser(nullptr);

@@ -5,7 +5,8 @@
 // sheet as a window of its own, the keys typed into it go to its field and
 // Return searches; the touchpad's gestures over the article (a swipe, a
 // two-finger scroll, a pinch) walk the history and zoom the text, while the
-// mouse's horizontal wheel does not navigate.
+// mouse's horizontal wheel does not navigate. An article of the outline
+// dragged onto the guide list's «Favoris» row becomes a favourite.
 //
 // There is no touchpad on a virtual display: the gestures are given to the
 // web view's own gesture controllers by their signals, as the toolkit
@@ -271,6 +272,81 @@ TEST(FeuilletColonnesGestesGtk, ColonnesFeuilletEtGestesDuPaveTactile)
         LibereGuides();
     }
     FenGuides::MetsPreferencesUtilisateur(nullptr);
+    plat::web::MoteurWeb::InstalleFabrique(nullptr);
+}
+
+// An article of the outline dragged on the X server (button 1 held,
+// the pointer moved in steps) onto the guide list: on another guide's row
+// it is refused, on «Favoris» it is added to the favourites.
+TEST(FeuilletColonnesGestesGtk, UnArticleGlisseSurLaLigneDesFavoris)
+{
+    const std::string dossier = Prepare("glisser-favoris");
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
+    {
+        PrefsEnMemoire prefs;
+        LibereGuides();
+        std::unique_ptr<FenGuides> fen = Ouvre(prefs);
+        ASSERT_NE(fen, nullptr);
+        plat::ui::Fenetre& f = *fen->DonneFenetre();
+        fen->Montre();
+        ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+        fen->AfficheArticle(716, {});
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] { return RegleCourante(*fen) == 716; }, 20000ms));
+        ASSERT_EQ(fen->ctrl().IndexFavoriPourRegle(716), -1);
+        essai_ecran::Laisse(500ms);
+        auto& o = fen->articleOutlineView();
+        plat::ui::VueTable& guides = fen->listeGuidesView();
+        const long favoris = guides.NombreLignes() - 1;
+        ASSERT_EQ(guides.TexteCellule(favoris, 0), "Favoris");
+        auto milieu = [](const plat::ui::Rect& r) { return plat::ui::Point{r.x + 30, r.y + r.hauteur / 2}; };
+        const plat::ui::Point depart = milieu(o.VersFenetre(o.RectDeLigne(o.LigneChoisie())));
+        const plat::ui::Point surFavoris = milieu(guides.VersFenetre(guides.RectDeLigne(favoris)));
+        const plat::ui::Point surOrthographe = milieu(guides.VersFenetre(guides.RectDeLigne(0)));
+
+        // Where the toolkit's list puts a drop at those points.
+        const auto* liste = plat::ui::gtk::VueListeGtk::De(guides);
+        ASSERT_NE(liste, nullptr);
+        long ligne = -1;
+        bool sur = false;
+        const plat::ui::Rect rf = guides.RectDeLigne(favoris);
+        ASSERT_TRUE(liste->CibleDepotLigne(30, rf.y + rf.hauteur / 2, ligne, sur));
+        EXPECT_EQ(ligne, favoris);
+        EXPECT_TRUE(sur);
+
+        essai_ecran::ServeurX x;
+        ASSERT_TRUE(x.Ouvert());
+        auto glisse = [&](plat::ui::Point de, plat::ui::Point vers) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            ASSERT_TRUE(plat::ui::gtk::PointEcran(f, de, x0, y0));
+            ASSERT_TRUE(plat::ui::gtk::PointEcran(f, vers, x1, y1));
+            Display* d = XOpenDisplay(nullptr);
+            ASSERT_NE(d, nullptr);
+            XTestFakeMotionEvent(d, -1, x0, y0, 0);
+            XFlush(d);
+            essai_ecran::Laisse(100ms);
+            XTestFakeButtonEvent(d, 1, True, 0);
+            XFlush(d);
+            essai_ecran::Laisse(100ms);
+            for (int i = 1; i <= 20; ++i) {
+                XTestFakeMotionEvent(d, -1, x0 + (x1 - x0) * i / 20, y0 + (y1 - y0) * i / 20, 0);
+                XFlush(d);
+                essai_ecran::Laisse(40ms);
+            }
+            essai_ecran::Laisse(300ms);
+            XTestFakeButtonEvent(d, 1, False, 0);
+            XFlush(d);
+            XCloseDisplay(d);
+            essai_ecran::Laisse(500ms);
+        };
+        glisse(depart, surOrthographe);
+        EXPECT_EQ(fen->ctrl().IndexFavoriPourRegle(716), -1);
+        glisse(depart, surFavoris);
+        EXPECT_TRUE(essai_ecran::AttendsQue([&] { return fen->ctrl().IndexFavoriPourRegle(716) >= 0; }, 5000ms));
+        EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/guides-glisser-favoris.png"));
+        fen.reset();
+        LibereGuides();
+    }
     plat::web::MoteurWeb::InstalleFabrique(nullptr);
 }
 
