@@ -75,7 +75,10 @@ FenGuides::~FenGuides()
         web_->MetsEcouteur(nullptr);
         web_->MetsDelegueInterface(nullptr);
     }
-    if (listeGuides_ != nullptr) listeGuides_->MetsQuandSelection(nullptr);
+    if (listeGuides_ != nullptr) {
+        listeGuides_->MetsQuandSelection(nullptr);
+        listeGuides_->MetsDepotLignes(nullptr, nullptr);
+    }
     if (outline_ != nullptr) {
         outline_->MetsQuandSelection(nullptr);
         outline_->MetsGlisser(nullptr);
@@ -94,7 +97,13 @@ FenGuides::~FenGuides()
         fenetre_->MetsFiltreTouches(nullptr);
         fenetre_->MetsBarreOutils(nullptr);
     }
-    if (listeRecherche_ != nullptr) listeRecherche_->MetsQuandClic(nullptr);
+    if (listeRecherche_ != nullptr) {
+        listeRecherche_->MetsQuandClic(nullptr);
+        listeRecherche_->MetsDessinCellule(nullptr);
+    }
+    if (enTeteRecherche_ != nullptr) enTeteRecherche_->MetsSource(nullptr);
+    // The sheet's controls reach the window: it is taken off first.
+    annuleFeuillet();
     if (monSliderZoom) monSliderZoom->SetAction({});
     // The toolbar may keep the search field past the window.
     if (vedetteVue_ != nullptr) {

@@ -194,12 +194,20 @@ public:
     // A sender with a text searches it when it is not empty; null (the
     // toolbar item in its menu form) opens the search sheet.
     void vedetteChangee(const std::string* texte);
-    // The search sheet: its field takes the search field's text; OK with a
-    // non-empty text puts it in the field and searches it; Cancel closes.
-    bool feuilletOuvert() const { return feuilletOuvert_; }
-    const std::string& texteFeuillet() const { return texteFeuillet_; }
+    // The search sheet, a small window of its own attached to this one
+    // while it is open (its field "vedetteFeuillet", its buttons
+    // "annuleFeuillet" and "finFeuillet", Escape and Return): its field
+    // takes the search field's text, all selected; OK with a non-empty
+    // text puts it in the field and searches it; Cancel closes.
+    plat::ui::Fenetre* feuilletRecherche() const { return feuilletRecherche_.get(); }
+    TexoSearchField* vedetteFeuillet() const { return vedetteFeuillet_; }
+    bool feuilletOuvert() const;
+    const std::string& texteFeuillet() const;
+    // Opens the sheet (nothing when it is open already); false without a
+    // window to attach it to.
+    bool commenceFeuilletRecherche();
     void finFeuillet(const std::string& texte);
-    void annuleFeuillet() { feuilletOuvert_ = false; }
+    void annuleFeuillet();
     // The general pasteboard's non-empty text into the field, searched.
     void collerDansVedette();
     // Sets the field's text and searches it.
@@ -348,6 +356,11 @@ private:
         {
             fen_.dessinePiedImpression(c, rect);
         }
+        // The touchpad over the article: a swipe wider than high walks the
+        // history (swipeWithEvent), a pinch zooms the text through the
+        // slider (magnifyWithEvent) instead of the page's own zoom.
+        bool webViewSwipe(plat::web::VueWeb&, double dx, double dy) override;
+        bool webViewMagnify(plat::web::VueWeb&, double grossissement) override;
 
     private:
         FenGuides& fen_;
@@ -364,6 +377,21 @@ private:
 
     private:
         const std::string& titre_;
+    };
+
+    // The header band of the results: «Guides», «Articles (N)» and
+    // «Pertinence» at the table's column widths, the first sort key's
+    // column marked; a click on a column sorts by it (the relevance
+    // descending first, the others ascending; the same column again turns
+    // its order round).
+    class SourceEnTeteRecherche : public plat::ui::SourceEnTete {
+    public:
+        explicit SourceEnTeteRecherche(FenGuides& fen) : fen_(fen) {}
+        std::vector<plat::ui::ColonneEnTete> ColonnesEnTete() const override;
+        void CliqueColonneEnTete(int colonne) override;
+
+    private:
+        FenGuides& fen_;
     };
 
     // The identifiers of the article's and the results' tabs.
@@ -452,13 +480,19 @@ private:
     plat::ui::Point PositionArticle();
     void DefileArticle(plat::ui::Point p);
     RechercheTableView* listeRecherche_ = nullptr;
+    plat::ui::VueEnTeteTable* enTeteRecherche_ = nullptr;
+    SourceEnTeteRecherche sourceEnTeteRecherche_{*this};
+    // A results cell drawn: the guide and the context in their styles, the
+    // relevance as a gauge up to the largest of the rows.
+    void DessineCelluleRecherche(plat::ui::ContexteDessin& c, long ligne, int colonne, const plat::ui::Rect& r) const;
     Resultats mesResultatsRecherche;
     std::vector<TriResultats> mesTrisRecherche;
     float maPertinenceMaxRecherche = 0;
     std::string titreColonneGuide_;
     std::string titreColonneArticle_;
-    bool feuilletOuvert_ = false;
-    std::string texteFeuillet_;
+    void ConstruisFeuillet();
+    std::unique_ptr<plat::ui::Fenetre> feuilletRecherche_;
+    TexoSearchField* vedetteFeuillet_ = nullptr;  // in the sheet
     std::unique_ptr<UndoManagerFavoris> monUndoManager;
     long ligneCliquee_ = -1;
     // The identifier of the favourite the outline last put on a drag

@@ -271,9 +271,10 @@ bool FenGuides::noResponderFor(const plat::ui::EvenementClavier& e)
     using namespace plat::ui;
     if (!EstPourLaRecherche(e)) return false;
     if (maBarre_ != nullptr && maBarre_->ModeAffichage() == ModeAffichageBarre::TexteSeul) {
-        // No search field on show: the search sheet takes the key.
-        feuilletOuvert_ = true;
-        texteFeuillet_ += e.caracteres;
+        // No search field on show: the search sheet takes the key, in
+        // place of the field's text it starts with (all selected).
+        if (!commenceFeuilletRecherche()) return false;
+        vedetteFeuillet_->tapeTexte(e.caracteres);
         return true;
     }
     // The field takes the key as typed: its change searches.

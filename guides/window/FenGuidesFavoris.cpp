@@ -80,6 +80,10 @@ void FenGuides::ConstruisFavoris()
                         [this](const plat::ui::InfoGlisser& i, const void* item, int index) {
                             return outlineViewAcceptDrop(i, item, index);
                         });
+    // The guide list takes an article dropped on the favourites row.
+    listeGuides_->MetsDepotLignes(
+        [this](const plat::ui::InfoGlisser& i, long ligne, bool sur) { return listeGuidesValidateDrop(i, ligne, sur); },
+        [this](const plat::ui::InfoGlisser& i, long ligne, bool sur) { return listeGuidesAcceptDrop(i, ligne, sur); });
     reconstruisFavoris();
 }
 

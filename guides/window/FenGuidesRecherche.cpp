@@ -10,11 +10,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/shell/DLevelIndicatorCell.h"
 #include "controls/ChangementsAttributs.h"
 #include "guides/window/FenGuides.h"
 #include "guides/window/ItemGrammaire.h"
 #include "guides/window/RegleRechercheWebHistoryItem.h"
 #include "platform/foundation/Paquet.h"
+#include "platform/ui/DessinTexteAttribue.h"
+#include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/PressePapiers.h"
 #include "platform/web/HistoriqueWeb.h"
 #include "platform/web/URLDonneesUnique.h"
@@ -49,6 +52,46 @@ void ReduisBlancs(plat::ui::TexteAttribue& t)
     }
 }
 
+// The background of each run that has one (the searched words), under the
+// text drawn line by line from the rectangle's top, as the attributed
+// text's drawing lays it out; clipped to the rectangle's width.
+void DessineFondsSurlignes(plat::ui::ContexteDessin& c, const plat::ui::TexteAttribue& texte, const plat::ui::Rect& r)
+{
+    const plat::ui::GeometrieTexte& g = plat::ui::GeometrieTexte::Installee();
+    const std::string& s = texte.Texte();
+    const plat::ui::Police defaut;
+    double x = 0, y = 0, hauteur = 0;
+    for (const plat::ui::PlageAttributs& p : texte.Plages()) {
+        const plat::ui::Police police = p.Attributs().police.value_or(defaut);
+        long debut = p.debut;
+        const long fin = p.debut + p.longueur;
+        while (debut <= fin) {
+            const size_t nl = s.find('\n', static_cast<size_t>(debut));
+            const long bout = nl == std::string::npos || static_cast<long>(nl) >= fin ? fin : static_cast<long>(nl);
+            const std::string piece = s.substr(static_cast<size_t>(debut), static_cast<size_t>(bout - debut));
+            hauteur = std::max(hauteur, g.HauteurLigne(police));
+            if (!piece.empty()) {
+                const double largeur = g.TailleTexte(piece, police).largeur;
+                if (p.Attributs().arrierePlan && x < r.largeur)
+                    c.Remplis(plat::ui::Chemin::Rectangle(plat::ui::Rect{
+                                  r.x + x, r.y + y, std::min(largeur, r.largeur - x), g.HauteurLigne(police)}),
+                              *p.Attributs().arrierePlan);
+                x += largeur;
+            }
+            if (bout == fin) break;
+            y += hauteur;
+            x = 0;
+            hauteur = 0;
+            debut = bout + 1;
+        }
+    }
+}
+
+std::string Localise(const std::string& cle)
+{
+    return plat::Paquet::Principal().ChaineLocalisee(cle, cle);
+}
+
 // The text cut at a byte bound without splitting a UTF-8 character.
 std::string Borne(const std::string& texte, size_t octets)
 {
@@ -62,9 +105,17 @@ std::string Borne(const std::string& texte, size_t octets)
 
 void FenGuides::ConstruisRecherche()
 {
-    listeRecherche_ = static_cast<RechercheTableView*>(&onglets_->AjouteOnglet(
-        kOngletRecherche, kOngletRecherche,
-        std::make_unique<RechercheTableView>(plat::ui::Rect{0, 0, 660, 616 - plat::ui::VueEnTeteTable::kHauteur})));
+    // The results under their header band.
+    const double bande = plat::ui::VueEnTeteTable::kHauteur;
+    auto page = std::make_unique<plat::ui::Vue>(plat::ui::Rect{0, 0, 660, 616 - bande});
+    enTeteRecherche_ = &page->AjouteNouvelle<plat::ui::VueEnTeteTable>(plat::ui::Rect{0, 0, 660, bande});
+    enTeteRecherche_->MetsIdentifiant("enTeteRecherche");
+    enTeteRecherche_->MetsSource(&sourceEnTeteRecherche_);
+    listeRecherche_ = &page->AjouteNouvelle<RechercheTableView>(plat::ui::Rect{0, bande, 660, 616 - 2 * bande});
+    listeRecherche_->MetsIdentifiant("listeRecherche");
+    onglets_->AjouteOnglet(kOngletRecherche, kOngletRecherche, std::move(page));
+    listeRecherche_->MetsDessinCellule([this](plat::ui::ContexteDessin& c, long l, int colonne,
+                                              const plat::ui::Rect& r) { DessineCelluleRecherche(c, l, colonne, r); });
     listeRecherche_->MetsSource([this] { return static_cast<long>(mesResultatsRecherche.size()); },
                                 [this](long l, int colonne) {
                                     static const char* const kColonnes[] = {"Guide", "Article", "Pertinence"};
@@ -74,6 +125,59 @@ void FenGuides::ConstruisRecherche()
     listeRecherche_->MetsQuandClic([this](long ligne, int, unsigned) { doubleCliqueRecherche(ligne); });
     listeRecherche_->MetsSelectionParFrappe(false);
     MetsEnTetesRecherche();
+    ConstruisFeuillet();
+}
+
+void FenGuides::DessineCelluleRecherche(plat::ui::ContexteDessin& c, long ligne, int colonne,
+                                        const plat::ui::Rect& r) const
+{
+    if (ligne < 0 || ligne >= static_cast<long>(mesResultatsRecherche.size())) return;
+    const ItemResultatRechercheGuide& item = *mesResultatsRecherche[static_cast<size_t>(ligne)];
+    // A little room at the cell's left, as the header's titles have.
+    const plat::ui::Rect interieur{r.x + 3, r.y, std::max(0.0, r.largeur - 6), r.hauteur};
+    if (colonne == 0) {
+        plat::ui::DessineTexteAttribue(c, item.guide(), interieur);
+    } else if (colonne == 1) {
+        const plat::ui::TexteAttribue contexte = item.contexte();
+        DessineFondsSurlignes(c, contexte, interieur);
+        plat::ui::DessineTexteAttribue(c, contexte, interieur);
+    } else if (colonne == 2 && !item.estInvalide()) {
+        DLevelIndicatorCell jauge;
+        jauge.setMinValue(0);
+        jauge.setMaxValue(maPertinenceMaxRecherche);
+        jauge.setDoubleValue(item.pertinence());
+        jauge.drawInteriorWithFrame(interieur, c);
+    }
+}
+
+std::vector<plat::ui::ColonneEnTete> FenGuides::SourceEnTeteRecherche::ColonnesEnTete() const
+{
+    const std::vector<double> largeurs = fen_.listeRecherche_->LargeursColonnes();
+    static const char* const kCles[] = {"noGuide", "regle", "pertinence"};
+    const std::string titres[] = {fen_.titreColonneGuide_, fen_.titreColonneArticle_, Localise("Pertinence")};
+    std::vector<plat::ui::ColonneEnTete> colonnes;
+    for (size_t i = 0; i < largeurs.size() && i < 3; ++i) {
+        int tri = 0;
+        if (!fen_.mesTrisRecherche.empty() && fen_.mesTrisRecherche.front().cle == kCles[i])
+            tri = fen_.mesTrisRecherche.front().ascendant ? 1 : -1;
+        colonnes.push_back({titres[i], largeurs[i], tri});
+    }
+    return colonnes;
+}
+
+void FenGuides::SourceEnTeteRecherche::CliqueColonneEnTete(int colonne)
+{
+    static const char* const kCles[] = {"noGuide", "regle", "pertinence"};
+    if (colonne < 0 || colonne >= 3) return;
+    const std::string cle = kCles[colonne];
+    bool ascendant = cle != "pertinence";
+    if (!fen_.mesTrisRecherche.empty() && fen_.mesTrisRecherche.front().cle == cle)
+        ascendant = !fen_.mesTrisRecherche.front().ascendant;
+    // The other keys stay behind it, in their order.
+    std::vector<TriResultats> tris{{cle, ascendant}};
+    for (const TriResultats& t : fen_.mesTrisRecherche)
+        if (t.cle != cle) tris.push_back(t);
+    fen_.tableViewSortDescriptorsDidChange(std::move(tris));
 }
 
 void FenGuides::controlTextDidChange(const std::string& texte)
@@ -86,17 +190,76 @@ void FenGuides::vedetteChangee(const std::string* texte)
 {
     if (texte == nullptr) {
         // The toolbar item in its menu form: the sheet, on the field's text.
-        texteFeuillet_ = vedette_;
-        feuilletOuvert_ = true;
+        commenceFeuilletRecherche();
         return;
     }
     const std::string t = Borne(*texte, kTailleVedetteMax);
     if (!t.empty()) lanceNouvelleRecherche(t);
 }
 
-void FenGuides::finFeuillet(const std::string& texte)
+void FenGuides::ConstruisFeuillet()
 {
-    feuilletOuvert_ = false;
+    using plat::ui::Controle;
+    using plat::ui::GenreControle;
+    using plat::ui::Rect;
+    feuilletRecherche_ = std::make_unique<plat::ui::Fenetre>(Rect{0, 0, 320, 90}, "feuille");
+    feuilletRecherche_->MetsTitre(Localise("Recherche"));
+    plat::ui::Vue& contenu = feuilletRecherche_->VueContenu();
+    auto champ = std::make_unique<TexoSearchField>(Rect{20, 16, 280, 23});
+    champ->MetsIdentifiant("vedetteFeuillet");
+    vedetteFeuillet_ = static_cast<TexoSearchField*>(&contenu.AjouteSousVue(std::move(champ)));
+    vedetteFeuillet_->MetsAction([this](Controle&) { finFeuillet(vedetteFeuillet_->stringValue()); });
+    auto bouton = [&](const char* id, const char* titre, long tag, const char* touche, Rect cadre) -> Controle& {
+        auto b = std::make_unique<Controle>(GenreControle::Bouton, cadre);
+        b->MetsIdentifiant(id);
+        b->MetsTitre(Localise(titre));
+        b->MetsTag(tag);
+        b->MetsEquivalentClavier(touche);
+        return static_cast<Controle&>(contenu.AjouteSousVue(std::move(b)));
+    };
+    bouton("annuleFeuillet", "Annuler", 0, "\x1b", Rect{130, 54, 80, 24}).MetsAction([this](Controle&) {
+        annuleFeuillet();
+    });
+    bouton("finFeuillet", "Chercher", 1, "\r", Rect{220, 54, 80, 24}).MetsAction([this](Controle&) {
+        finFeuillet(vedetteFeuillet_->stringValue());
+    });
+}
+
+bool FenGuides::feuilletOuvert() const
+{
+    return fenetre_ != nullptr && feuilletRecherche_ != nullptr &&
+           fenetre_->FeuilleAttachee() == feuilletRecherche_.get();
+}
+
+const std::string& FenGuides::texteFeuillet() const
+{
+    static const std::string kVide;
+    return vedetteFeuillet_ != nullptr ? vedetteFeuillet_->stringValue() : kVide;
+}
+
+bool FenGuides::commenceFeuilletRecherche()
+{
+    if (fenetre_ == nullptr || feuilletRecherche_ == nullptr) return false;
+    if (feuilletOuvert()) return true;
+    // Another window's sheet on this one is not ours to end.
+    if (fenetre_->FeuilleAttachee() != nullptr) return false;
+    vedetteFeuillet_->setStringValue(vedette_);
+    vedetteFeuillet_->setSelection(PlageTexte{0, vedette_.size()});
+    feuilletRecherche_->CommenceFeuille(*fenetre_, [](long) {});
+    feuilletRecherche_->PrendsPremierRepondeur(vedetteFeuillet_);
+    return true;
+}
+
+void FenGuides::annuleFeuillet()
+{
+    if (feuilletOuvert()) feuilletRecherche_->TermineFeuille(0);
+}
+
+void FenGuides::finFeuillet(const std::string& texteDonne)
+{
+    // The text is copied first: it may be the sheet field's own.
+    const std::string texte = texteDonne;
+    if (feuilletOuvert()) feuilletRecherche_->TermineFeuille(1);
     const std::string t = Borne(texte, kTailleVedetteMax);
     if (t.empty()) return;
     MetsTexteVedette(t);
@@ -172,12 +335,14 @@ void FenGuides::MetsEnTetesRecherche()
     if (mesResultatsRecherche.empty() || mesResultatsRecherche.front()->estInvalide()) {
         titreColonneGuide_ = guide;
         titreColonneArticle_ = article;
+        if (enTeteRecherche_ != nullptr) enTeteRecherche_->MetsBesoinAffichage();
         return;
     }
     const size_t nb = mesResultatsRecherche.size();
     const std::string s = nb >= 2 ? paquet.ChaineLocalisee("s", "s") : std::string();
     titreColonneGuide_ = guide + s;
     titreColonneArticle_ = article + s + " (" + std::to_string(nb) + ")";
+    if (enTeteRecherche_ != nullptr) enTeteRecherche_->MetsBesoinAffichage();
 }
 
 void FenGuides::AjouteALHistorique(std::shared_ptr<plat::web::ElementHistoriqueWeb> element)
@@ -239,6 +404,7 @@ void FenGuides::tableViewSortDescriptorsDidChange(std::vector<TriResultats> tris
     mesTrisRecherche = std::move(tris);
     TrieResultats(mesResultatsRecherche, mesTrisRecherche);
     listeRecherche_->Recharge();
+    if (enTeteRecherche_ != nullptr) enTeteRecherche_->MetsBesoinAffichage();
 }
 
 void FenGuides::doubleCliqueRecherche(long ligne)

@@ -11,6 +11,7 @@
 // The web view prints into the page's own context here, so it is not taken
 // out of its superview while the header and footer are drawn.
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/shell/Pourcentages.h"
@@ -146,7 +147,11 @@ void FenGuides::zoomDefaut()
 void FenGuides::magnifyWithEvent(double grossissement)
 {
     if (!monSliderZoom || !std::isfinite(grossissement)) return;
-    monSliderZoom->SetFloatValue(monSliderZoom->FloatValue() + static_cast<float>(grossissement));
+    // The slider takes any value it is given: the sum is kept within its
+    // range (a long pinch would otherwise make the text e^25 times larger).
+    const double v = std::clamp(static_cast<double>(monSliderZoom->FloatValue()) + grossissement,
+                                monSliderZoom->MinValue(), monSliderZoom->MaxValue());
+    monSliderZoom->SetFloatValue(static_cast<float>(v));
     changerTaille();
 }
 
@@ -178,6 +183,20 @@ void FenGuides::ajustePoliceCaracteresGuide()
 void FenGuides::scrollWheel(double dx, double dy, bool phaseGeste)
 {
     if (phaseGeste) swipeWithEvent(dx, dy);
+}
+
+bool FenGuides::DelegueArticle::webViewSwipe(plat::web::VueWeb&, double dx, double dy)
+{
+    if (!(std::fabs(dy) < std::fabs(dx))) return false;
+    fen_.swipeWithEvent(dx, dy);
+    return true;
+}
+
+bool FenGuides::DelegueArticle::webViewMagnify(plat::web::VueWeb&, double grossissement)
+{
+    if (!fen_.monSliderZoom || !std::isfinite(grossissement)) return false;
+    fen_.magnifyWithEvent(grossissement);
+    return true;
 }
 
 void FenGuides::swipeWithEvent(double dx, double dy)

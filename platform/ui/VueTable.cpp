@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/strings/Collation.h"
+#include "platform/ui/Glisser.h"
 #include "platform/ui/VueDefilement.h"
 
 namespace plat::ui {
@@ -83,6 +84,19 @@ std::string VueTable::BulleDeCellule(long ligne, int colonne) const
 {
     if (!bulle_ || ligne < 0 || ligne >= nbLignes_) return {};
     return bulle_(ligne, colonne);
+}
+
+unsigned VueTable::ValideDepotLigne(const InfoGlisser& info, long ligne, bool surLaLigne) const
+{
+    if (!PrendDesDepots() || ligne < 0 || ligne > nbLignes_ || (surLaLigne && ligne == nbLignes_))
+        return kGlisserAucune;
+    return valideDepot_(info, ligne, surLaLigne);
+}
+
+bool VueTable::AccepteDepotLigne(const InfoGlisser& info, long ligne, bool surLaLigne) const
+{
+    if (ValideDepotLigne(info, ligne, surLaLigne) == kGlisserAucune) return false;
+    return accepteDepot_(info, ligne, surLaLigne);
 }
 
 void VueTable::CliqueLigne(long ligne, int nbClics, unsigned modificateurs)

@@ -14,6 +14,7 @@
 namespace plat::ui {
 
 class Menu;
+struct InfoGlisser;
 
 class VueTable : public Vue {
 public:
@@ -85,6 +86,22 @@ public:
     // A click at a point of the bounds as a toolkit gives it: on a row,
     // CliqueLigne; false when nothing took it.
     virtual bool CliqueEnPoint(Point p, int nbClics, unsigned modificateurs);
+    // Drops on the rows, in the process's own drags (the drag pasteboard
+    // holds what was dragged): the owner validates a drop on a row
+    // (`surLaLigne`) or between rows (before `ligne`; the row count: after
+    // the last) with the operation it takes (OperationGlisser; none
+    // refuses), then accepts it. Without functions the table takes no drop.
+    using ValideDepot = std::function<unsigned(const InfoGlisser& info, long ligne, bool surLaLigne)>;
+    using AccepteDepot = std::function<bool(const InfoGlisser& info, long ligne, bool surLaLigne)>;
+    void MetsDepotLignes(ValideDepot valide, AccepteDepot accepte)
+    {
+        valideDepot_ = std::move(valide);
+        accepteDepot_ = std::move(accepte);
+    }
+    bool PrendDesDepots() const { return valideDepot_ != nullptr && accepteDepot_ != nullptr; }
+    unsigned ValideDepotLigne(const InfoGlisser& info, long ligne, bool surLaLigne) const;
+    // Validated again first: false when refused.
+    bool AccepteDepotLigne(const InfoGlisser& info, long ligne, bool surLaLigne) const;
     // Whether the rows are the table's own drawing: a toolkit then shows
     // the table as the model draws it rather than as a list of its own.
     virtual bool DessineSesLignes() const { return false; }
@@ -128,6 +145,8 @@ private:
     std::function<void()> quandSelection_;
     BulleCellule bulle_;
     ActionClic quandClic_;
+    ValideDepot valideDepot_;
+    AccepteDepot accepteDepot_;
     std::function<double(long)> hauteurDeLigne_;
     bool SelectionneParFrappe(const EvenementClavier& e);
     bool selectionParFrappe_ = true;

@@ -97,6 +97,15 @@ public:
     virtual double webViewFooterHeight(VueWeb& vue);
     virtual void webViewDrawHeaderInRect(VueWeb& vue, plat::ui::ContexteDessin& c, const plat::ui::Rect& rect);
     virtual void webViewDrawFooterInRect(VueWeb& vue, plat::ui::ContexteDessin& c, const plat::ui::Rect& rect);
+    // The pointing device's gestures over the view. A swipe, once per
+    // gesture: its horizontal and vertical extents, positive to the right
+    // and downwards as the fingers went (a touchpad's swipe, or its
+    // two-finger scroll summed from its start to its end). A pinch, at each
+    // change: the magnification since the last (0.1: ten per cent larger).
+    // True when the delegate took it; false leaves it to the view (a pinch
+    // then zooms the page its own way).
+    virtual bool webViewSwipe(VueWeb& vue, double dx, double dy);
+    virtual bool webViewMagnify(VueWeb& vue, double grossissement);
 };
 
 }  // namespace plat::web

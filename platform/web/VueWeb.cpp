@@ -448,6 +448,16 @@ DelegueInterfaceWeb::~DelegueInterfaceWeb() = default;
 
 void DelegueInterfaceWeb::webViewMouseDidMoveOverElement(VueWeb&, const ElementWeb&, unsigned) {}
 
+bool DelegueInterfaceWeb::webViewSwipe(VueWeb&, double, double)
+{
+    return false;
+}
+
+bool DelegueInterfaceWeb::webViewMagnify(VueWeb&, double)
+{
+    return false;
+}
+
 ElementsMenuWeb DelegueInterfaceWeb::webViewContextMenuItemsForElement(VueWeb&, const ElementWeb&,
                                                                        ElementsMenuWeb defauts)
 {

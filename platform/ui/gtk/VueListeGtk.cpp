@@ -191,13 +191,17 @@ VueListeGtk::VueListeGtk(VueTable& table)
     gtk_event_controller_set_propagation_phase(clavier, GTK_PHASE_CAPTURE);
     g_signal_connect(clavier, "key-pressed", G_CALLBACK(&VueListeGtk::Touche), this);
     gtk_widget_add_controller(colonnes_, clavier);
-    if (arbre_ != nullptr) {
+    {
         // The process's own drags bring the model's drag pasteboard, already
-        // filled; another program's only the outline's types, read first.
+        // filled; another program's only the outline's types, read first. A
+        // plain table takes its owner's drops of the process's own drags
+        // only, while it has an owner's drop functions.
         GtkDropTargetAsync* cible = gtk_drop_target_async_new(
             nullptr, static_cast<GdkDragAction>(GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_LINK));
         g_signal_connect(cible, "accept", G_CALLBACK(+[](GtkDropTargetAsync*, GdkDrop* d, gpointer moi) -> gboolean {
                              auto* l = static_cast<VueListeGtk*>(moi);
+                             if (l->arbre_ == nullptr)
+                                 return gdk_drop_get_drag(d) != nullptr && l->table_.PrendDesDepots();
                              return gdk_drop_get_drag(d) != nullptr || !l->TypeExterne(d).empty();
                          }),
                          this);
@@ -762,6 +766,29 @@ GdkContentProvider* VueListeGtk::PrepareGlisse(GtkDragSource*, double, double, g
     return gdk_content_provider_new_union(fournisseurs.data(), fournisseurs.size());
 }
 
+bool VueListeGtk::CibleDepotLigne(double x, double y, long& ligne, bool& surLaLigne) const
+{
+    if (arbre_ != nullptr) return false;
+    GtkWidget* w = gtk_widget_pick(colonnes_, x, y, GTK_PICK_DEFAULT);
+    while (w != nullptr && w != colonnes_ && g_object_get_data(G_OBJECT(w), "liste") == nullptr)
+        w = gtk_widget_get_parent(w);
+    const long l = w != nullptr && w != colonnes_ ? LigneDe(w) : -1;
+    if (l < 0 || l >= table_.NombreLignes()) {
+        // Below the rows: after the last.
+        ligne = table_.NombreLignes();
+        surLaLigne = false;
+        return true;
+    }
+    graphene_point_t dans = GRAPHENE_POINT_INIT(static_cast<float>(x), static_cast<float>(y)), p;
+    if (!gtk_widget_compute_point(colonnes_, w, &dans, &p)) return false;
+    const double h = gtk_widget_get_height(w);
+    // As an outline's: the upper quarter before the row, the lower after
+    // it, the middle on it.
+    surLaLigne = p.y >= h / 4 && p.y <= h * 3 / 4;
+    ligne = p.y > h * 3 / 4 ? l + 1 : l;
+    return true;
+}
+
 bool VueListeGtk::CibleDepot(double x, double y, const void*& item, int& index) const
 {
     if (arbre_ == nullptr) return false;
@@ -893,6 +920,14 @@ void VueListeGtk::Quitte(GtkDropTargetAsync*, GdkDrop*, gpointer moi)
 GdkDragAction VueListeGtk::Survol(GtkDropTargetAsync*, GdkDrop* d, double x, double y, gpointer moi)
 {
     auto* l = static_cast<VueListeGtk*>(moi);
+    if (l->arbre_ == nullptr) {
+        long ligne = -1;
+        bool sur = false;
+        if (gdk_drop_get_drag(d) == nullptr || !l->CibleDepotLigne(x, y, ligne, sur))
+            return static_cast<GdkDragAction>(0);
+        InfoGlisser info{PressePapiers::Glisser(), MasqueDe(gdk_drop_get_actions(d))};
+        return ActionDe(l->table_.ValideDepotLigne(info, ligne, sur));
+    }
     const void* item = nullptr;
     int index = -1;
     if (gdk_drop_get_drag(d) == nullptr) {
@@ -919,6 +954,19 @@ gboolean VueListeGtk::Depose(GtkDropTargetAsync*, GdkDrop* d, double x, double y
     int index = -1;
     bool ok = false;
     GdkDragAction action = static_cast<GdkDragAction>(0);
+    if (l->arbre_ == nullptr) {
+        long ligne = -1;
+        bool sur = false;
+        if (gdk_drop_get_drag(d) != nullptr && l->CibleDepotLigne(x, y, ligne, sur)) {
+            InfoGlisser info{PressePapiers::Glisser(), MasqueDe(gdk_drop_get_actions(d))};
+            action = ActionDe(l->table_.ValideDepotLigne(info, ligne, sur));
+            ok = action != 0 && l->table_.AccepteDepotLigne(info, ligne, sur);
+        }
+        gdk_drop_finish(d, ok ? action : static_cast<GdkDragAction>(0));
+        SynchroniseBientot();
+        PairGtk::RedessineToutes();
+        return ok ? TRUE : FALSE;
+    }
     if (gdk_drop_get_drag(d) == nullptr) {
         // Read again for the drop itself, which finishes once validated.
         Quitte(nullptr, nullptr, l);

@@ -11,7 +11,9 @@
 // their delay), keys, the drag of an outline's rows (the pasteboard's types
 // as the drag's content types) and drops on its rows go to the model's
 // operations (another program's drop only in the outline's registered
-// types, its data read and bounded before the model sees it); a row's pop-up cell (`ChoixCellules`) is a GtkDropDown at
+// types, its data read and bounded before the model sees it), and a plain
+// table's drops of the process's own drags go to its owner's drop
+// functions (VueTable::MetsDepotLignes); a row's pop-up cell (`ChoixCellules`) is a GtkDropDown at
 // the cell's place whose choice goes to the table. Below the rows the model's own drawing shows and takes the clicks
 // (the frame holding the column view takes no pointer itself). Made by the window's peer for each table of a window it
 // shows; main thread only.
@@ -54,6 +56,10 @@ public:
     // index it goes to (-1: on the item), as the drop target computes them;
     // false when the outline takes no drop there.
     bool CibleDepot(double x, double y, const void*& item, int& index) const;
+    // A plain table's drop at a point: the row it goes to and whether on it
+    // (else before it; the row count: after the last), as for an outline;
+    // false for an outline.
+    bool CibleDepotLigne(double x, double y, long& ligne, bool& surLaLigne) const;
 
     // The column view's columns, and the text a bound cell of a row shows
     // (nullopt when that cell is not bound).

@@ -257,6 +257,7 @@ void MoteurWebKit::CreeVue(WebKitUserContentManager* contenu, WebKitSettings* re
     g_signal_connect(vue_.get(), "mouse-target-changed", G_CALLBACK(&MoteurWebKit::CibleSourisChangee), this);
     g_signal_connect(vue_.get(), "context-menu", G_CALLBACK(&MoteurWebKit::MenuContextuel), this);
     if (brut_ != nullptr) g_signal_handlers_disconnect_by_data(brut_, this);
+    OublieGestes();
     // The presses and releases are seen raw, before WebKit's own gestures
     // take them (the clicks are counted here).
     GtkEventController* brut = gtk_event_controller_legacy_new();
@@ -264,6 +265,7 @@ void MoteurWebKit::CreeVue(WebKitUserContentManager* contenu, WebKitSettings* re
     g_signal_connect(brut, "event", G_CALLBACK(&MoteurWebKit::EvenementBrut), this);
     gtk_widget_add_controller(GTK_WIDGET(vue_.get()), brut);
     brut_ = brut;
+    AjouteGestes();
     Moteurs()[vue_.get()] = this;
 }
 
@@ -462,6 +464,7 @@ MoteurWebKit::~MoteurWebKit()
     AbandonneRequetes();
     g_signal_handlers_disconnect_by_data(vue_.get(), this);
     if (brut_ != nullptr) g_signal_handlers_disconnect_by_data(brut_, this);
+    OublieGestes();
     if (WebKitUserContentManager* c = webkit_web_view_get_user_content_manager(vue_.get()))
         for (auto& [nom, g] : objets_) g_signal_handlers_disconnect_by_data(c, &g);
     if (modele != nullptr) plat::ui::gtk::PairGtk::RetireWidgetNatif(*modele);

@@ -21,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/ui/gtk/RefG.h"
 #include "platform/web/DelegueInterfaceWeb.h"
@@ -92,6 +93,18 @@ private:
     static gboolean EvenementBrut(GtkEventControllerLegacy* c, GdkEvent* e, gpointer moi);
     static void CibleSourisChangee(WebKitWebView* v, WebKitHitTestResult* r, guint modificateurs, gpointer moi);
     static gboolean MenuContextuel(WebKitWebView* v, WebKitContextMenu* menu, WebKitHitTestResult* r, gpointer moi);
+    // The touchpad's gestures, for the model's delegate (MoteurWebKitGestes.cpp):
+    // a swipe, a two-finger scroll summed over its phases (a wheel's scroll,
+    // which has none, is the page's alone), a pinch. Each controller is
+    // named ("elvorin-balayage", "elvorin-defilement", "elvorin-pincement").
+    void AjouteGestes();
+    void OublieGestes();
+    static void Balayage(GtkGestureSwipe* g, double vx, double vy, gpointer moi);
+    static void DefilementCommence(GtkEventControllerScroll* c, gpointer moi);
+    static gboolean Defilement(GtkEventControllerScroll* c, double dx, double dy, gpointer moi);
+    static void DefilementFini(GtkEventControllerScroll* c, gpointer moi);
+    static void PincementCommence(GtkGesture* g, GdkEventSequence* s, gpointer moi);
+    static void PincementChange(GtkGestureZoom* g, double echelle, gpointer moi);
     // Connects the page's selection messages, the pointer and the menu.
     void BrancheInterface();
     // Links cannot be dragged when the model's delegate forbids it.
@@ -133,6 +146,12 @@ private:
     guint32 tempsPression_ = 0;
     double xPression_ = 0, yPression_ = 0;
     std::weak_ptr<bool> modeleVivant_;
+    // The gesture controllers of the view (their handlers are ours), the
+    // scroll summed since its gesture began, the pinch's last scale.
+    std::vector<GtkEventController*> gestes_;
+    bool defilementEnGeste_ = false;
+    double defilementX_ = 0, defilementY_ = 0;
+    double echellePincement_ = 1;
     unsigned masqueApplique_ = kGlisserTout;
 };
 

@@ -214,6 +214,56 @@ TEST_F(Favoris, DeposerSurLaLigneDesFavorisAjouteALaFinLesAutresSontRefuses)
     pp.Vide();
 }
 
+// The guide list's own drop entry, as the toolkit calls it on a drop: an
+// article dropped on the favourites row is added at the end; between rows,
+// past the rows or on another guide's row it is refused; a plain table
+// without an owner's drop takes nothing.
+TEST_F(Favoris, LaListeDesGuidesPrendUnArticleDeposeSurLaLigneDesFavoris)
+{
+    AjouteSept();
+    fen->AfficheArticle(articles[9]->noRegle(), {});
+    auto& o = fen->articleOutlineView();
+    auto& pp = plat::ui::PressePapiers::DeNom("essai-glisser-liste");
+    ASSERT_TRUE(fen->outlineViewWriteItems({o.LigneChoisie()}, pp));
+    const plat::ui::InfoGlisser info{pp, plat::ui::kGlisserCopie | plat::ui::kGlisserDeplace};
+    plat::ui::VueTable& liste = fen->listeGuidesView();
+    ASSERT_TRUE(liste.PrendDesDepots());
+    const long favoris = LigneFavoris();
+    struct Cas {
+        long ligne;
+        bool sur;
+        unsigned attendu;
+    };
+    const Cas refuses[] = {{0, true, plat::ui::kGlisserAucune},
+                           {favoris, false, plat::ui::kGlisserAucune},
+                           {liste.NombreLignes(), false, plat::ui::kGlisserAucune},
+                           {liste.NombreLignes(), true, plat::ui::kGlisserAucune},
+                           {liste.NombreLignes() + 3, true, plat::ui::kGlisserAucune},
+                           {-1, true, plat::ui::kGlisserAucune}};
+    for (const Cas& c : refuses) {
+        EXPECT_EQ(liste.ValideDepotLigne(info, c.ligne, c.sur), c.attendu) << c.ligne << " " << c.sur;
+        EXPECT_FALSE(liste.AccepteDepotLigne(info, c.ligne, c.sur)) << c.ligne << " " << c.sur;
+    }
+    EXPECT_EQ(Liste(), Ids({0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(liste.ValideDepotLigne(info, favoris, true), plat::ui::kGlisserCopie);
+    ASSERT_TRUE(liste.AccepteDepotLigne(info, favoris, true));
+    EXPECT_EQ(Liste(), Ids({0, 1, 2, 3, 4, 5, 6, 9}));
+    // A source that allows no copy: refused.
+    fen->AfficheArticle(articles[8]->noRegle(), {});
+    ASSERT_TRUE(fen->outlineViewWriteItems({o.LigneChoisie()}, pp));
+    const plat::ui::InfoGlisser deplacement{pp, plat::ui::kGlisserDeplace};
+    EXPECT_FALSE(liste.AccepteDepotLigne(deplacement, favoris, true));
+    EXPECT_EQ(Liste(), Ids({0, 1, 2, 3, 4, 5, 6, 9}));
+    pp.Vide();
+
+    plat::ui::VueTable seule(plat::ui::Rect{0, 0, 100, 100});
+    seule.MetsSource([] { return 2L; }, [](long, int) { return std::string("ligne"); });
+    seule.Recharge();
+    EXPECT_FALSE(seule.PrendDesDepots());
+    EXPECT_EQ(seule.ValideDepotLigne(info, 0, true), plat::ui::kGlisserAucune);
+    EXPECT_FALSE(seule.AccepteDepotLigne(info, 0, true));
+}
+
 TEST_F(Favoris, UnEnregistrementDeGlisserFautifEstRefuse)
 {
     AjouteSept();

@@ -7,11 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "controls/FonctionsExportees.h"
 #include "guides/window/RegleRechercheWebHistoryItem.h"
+#include "platform/ui/ContexteDessin.h"
+#include "platform/ui/Controle.h"
+#include "platform/ui/Fenetre.h"
 #include "platform/ui/PressePapiers.h"
+#include "platform/ui/VueEnTeteTable.h"
 #include "platform/web/MoteurWebSansTete.h"
 #include "tests/guides/window/EssaiFenGuides.h"
 
@@ -34,6 +40,21 @@ std::vector<std::string> Surlignes(const plat::ui::TexteAttribue& t)
         if (plage.Attributs().arrierePlan == kSurlignage)
             mots.push_back(t.Texte().substr(static_cast<size_t>(plage.debut), static_cast<size_t>(plage.longueur)));
     return mots;
+}
+
+// The box of a path of straight segments (a filled rectangle).
+plat::ui::Rect Boite(const plat::ui::Chemin& chemin)
+{
+    if (chemin.EstVide()) return {};
+    double x0 = chemin.Segments().front().x, x1 = x0, y0 = chemin.Segments().front().y, y1 = y0;
+    for (const auto& s : chemin.Segments()) {
+        if (s.genre == plat::ui::SegmentChemin::Ferme) continue;
+        x0 = std::min(x0, s.x);
+        x1 = std::max(x1, s.x);
+        y0 = std::min(y0, s.y);
+        y1 = std::max(y1, s.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 Resultat ResultatDe(std::vector<RechercheGuidesPropositions::MorceauContexte> morceaux, bool dansTitre = false)
@@ -175,6 +196,94 @@ TEST_F(Recherche, LignesTrieesEnTetesEtTriDeLUtilisateur)
     EXPECT_EQ(item->tris(), (std::vector<TriResultats>{{"regle", true}}));
 }
 
+// The results in three columns under their header band: the guide, the
+// context (its highlighted words drawn within the column) and the gauge of
+// the relevance, as wide as the row's share of the largest; a click on a
+// header column sorts by it, a second one turns the order round.
+TEST_F(Recherche, TroisColonnesSousLeurEnTeteEtTriParLEnTete)
+{
+    fen->controlTextDidChange("accord");
+    const auto& lignes = fen->resultatsRecherche();
+    ASSERT_GE(lignes.size(), 3u);
+    RechercheTableView& table = fen->listeRecherche();
+    const std::vector<double> largeurs = table.LargeursColonnes();
+    ASSERT_EQ(largeurs.size(), 3u);
+    EXPECT_DOUBLE_EQ(largeurs[0] + largeurs[1] + largeurs[2], table.Limites().largeur);
+    EXPECT_GT(largeurs[1], largeurs[0]);
+
+    // The header band above the table, at the same widths.
+    plat::ui::VueEnTeteTable* enTete = nullptr;
+    for (const auto& v : table.SuperVue()->SousVues())
+        if (v->Identifiant() == "enTeteRecherche") enTete = dynamic_cast<plat::ui::VueEnTeteTable*>(v.get());
+    ASSERT_NE(enTete, nullptr);
+    EXPECT_LE(enTete->Cadre().y + enTete->Cadre().hauteur, table.Cadre().y);
+    std::vector<plat::ui::ColonneEnTete> colonnes = enTete->Colonnes();
+    ASSERT_EQ(colonnes.size(), 3u);
+    EXPECT_EQ(colonnes[0].titre, "Guides");
+    EXPECT_EQ(colonnes[1].titre, "Articles (" + std::to_string(lignes.size()) + ")");
+    EXPECT_EQ(colonnes[2].titre, "Pertinence");
+    for (size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(colonnes[i].largeur, largeurs[i]);
+    EXPECT_EQ(colonnes[2].tri, -1);
+    EXPECT_EQ(colonnes[1].tri, 0);
+
+    // Each cell in its column: the guide at the left, the context in the
+    // middle with its searched words on the highlight colour, the gauges at
+    // the right, the largest relevance's the widest.
+    plat::ui::ContexteDessin c;
+    table.Dessine(c, table.Limites());
+    const double debutContexte = table.Limites().x + largeurs[0];
+    const double debutJauge = debutContexte + largeurs[1];
+    std::vector<std::string> guides, contextes;
+    std::vector<double> jauges;
+    size_t surlignes = 0;
+    for (const auto& e : c.Liste()) {
+        const plat::ui::Rect b = e.genre == plat::ui::ElementAffichage::Texte ? e.rect : Boite(e.chemin);
+        if (e.genre == plat::ui::ElementAffichage::Texte && b.x < debutContexte) guides.push_back(e.texte);
+        if (e.genre == plat::ui::ElementAffichage::Texte && b.x >= debutContexte && b.x < debutJauge)
+            contextes.push_back(e.texte);
+        if (e.genre == plat::ui::ElementAffichage::Remplis && e.couleur == kSurlignage) {
+            EXPECT_GE(b.x, debutContexte);
+            EXPECT_LE(b.x + b.largeur, debutJauge + 0.01);
+            ++surlignes;
+        }
+        if (e.genre == plat::ui::ElementAffichage::Remplis && b.x >= debutJauge) {
+            EXPECT_LE(b.x + b.largeur, debutJauge + largeurs[2]);
+            jauges.push_back(b.largeur);
+        }
+    }
+    ASSERT_FALSE(guides.empty());
+    EXPECT_NE(std::find(guides.begin(), guides.end(), lignes[0]->guide().Texte()), guides.end());
+    std::string tout;
+    for (const auto& t : contextes) tout += t;
+    EXPECT_NE(tout.find("ccord"), std::string::npos) << tout;
+    // The searched word on the highlight colour, at least once a row.
+    EXPECT_GE(surlignes, lignes.size());
+    ASSERT_EQ(jauges.size(), lignes.size());
+    EXPECT_EQ(*std::max_element(jauges.begin(), jauges.end()), jauges.front());
+
+    // The header's clicks: by article title, ascending, then descending.
+    enTete->Source()->CliqueColonneEnTete(1);
+    EXPECT_EQ(fen->trisRecherche().front(), (TriResultats{"regle", true}));
+    for (size_t i = 1; i < lignes.size(); ++i) EXPECT_LE(lignes[i - 1]->regle(), lignes[i]->regle());
+    EXPECT_EQ(enTete->Colonnes()[1].tri, 1);
+    EXPECT_EQ(enTete->Colonnes()[2].tri, 0);
+    enTete->Source()->CliqueColonneEnTete(1);
+    EXPECT_EQ(fen->trisRecherche().front(), (TriResultats{"regle", false}));
+    for (size_t i = 1; i < lignes.size(); ++i) EXPECT_GE(lignes[i - 1]->regle(), lignes[i]->regle());
+    // The relevance again: descending first, the title's key kept behind.
+    enTete->Source()->CliqueColonneEnTete(2);
+    EXPECT_EQ(fen->trisRecherche().front(), (TriResultats{"pertinence", false}));
+    EXPECT_EQ(fen->trisRecherche().size(), 3u);
+    for (size_t i = 1; i < lignes.size(); ++i) EXPECT_GE(lignes[i - 1]->pertinence(), lignes[i]->pertinence());
+    auto* item = dynamic_cast<ResultatsRechercheWebHistoryItem*>(fen->webView().ListeElements().Courant().get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->tris(), fen->trisRecherche());
+    // Past the columns: nothing.
+    enTete->Source()->CliqueColonneEnTete(3);
+    enTete->Source()->CliqueColonneEnTete(-1);
+    EXPECT_EQ(fen->trisRecherche().front(), (TriResultats{"pertinence", false}));
+}
+
 TEST_F(Recherche, RienTrouveUneLigneSansEnTetesQuiNOuvreRien)
 {
     fen->controlTextDidChange("wxqzjk");
@@ -276,6 +385,84 @@ TEST_F(Recherche, FeuilletPressePapiersEtBorneDuChamp)
     EXPECT_EQ(grand.compare(0, fen->vedette().size(), fen->vedette()), 0);
     EXPECT_EQ(fen->resultatsRecherche().front()->vedetteTapay(), fen->vedette());
     pp.Vide();
+}
+
+// The sheet is a window of its own attached to the guides window: its
+// field starts with the search field's text, all selected, and takes the
+// keys; «Chercher» (or Return in its field) searches the field's text,
+// «Annuler» leaves the field and the history as they were. Another sheet
+// already on the window is left alone.
+TEST_F(Recherche, LeFeuilletEstUneFenetreAttacheeChercherEtAnnuler)
+{
+    plat::ui::Fenetre& f = *fen->DonneFenetre();
+    ASSERT_NE(fen->feuilletRecherche(), nullptr);
+    ASSERT_NE(fen->vedetteFeuillet(), nullptr);
+    auto bouton = [&](const char* id) -> plat::ui::Controle& {
+        for (const auto& v : fen->feuilletRecherche()->VueContenu().SousVues())
+            if (v->Identifiant() == id) return dynamic_cast<plat::ui::Controle&>(*v);
+        ADD_FAILURE() << id;
+        throw std::runtime_error(id);
+    };
+    EXPECT_EQ(bouton("annuleFeuillet").Titre(), "Annuler");
+    EXPECT_EQ(bouton("finFeuillet").Titre(), "Chercher");
+    EXPECT_NE(fen->feuilletRecherche(), &f);
+    EXPECT_EQ(f.FeuilleAttachee(), nullptr);
+
+    fen->metsVedette("heure");
+    const size_t taille = fen->webView().ListeElements().Taille();
+    fen->vedetteChangee(nullptr);
+    ASSERT_TRUE(fen->feuilletOuvert());
+    EXPECT_EQ(f.FeuilleAttachee(), fen->feuilletRecherche());
+    EXPECT_EQ(fen->vedetteFeuillet()->stringValue(), "heure");
+    EXPECT_EQ(fen->vedetteFeuillet()->selection(), (PlageTexte{0, 5}));
+    EXPECT_EQ(fen->feuilletRecherche()->PremierRepondeur(), fen->vedetteFeuillet());
+    // Typing replaces the selection; nothing is searched yet.
+    fen->vedetteFeuillet()->tapeTexte("accord");
+    EXPECT_EQ(fen->texteFeuillet(), "accord");
+    EXPECT_EQ(fen->vedette(), "heure");
+    EXPECT_EQ(fen->webView().ListeElements().Taille(), taille);
+    // Asked again while open: the sheet stays as it is.
+    fen->vedetteChangee(nullptr);
+    EXPECT_EQ(fen->texteFeuillet(), "accord");
+    bouton("annuleFeuillet").Clique();
+    EXPECT_FALSE(fen->feuilletOuvert());
+    EXPECT_EQ(f.FeuilleAttachee(), nullptr);
+    EXPECT_EQ(fen->vedette(), "heure");
+    EXPECT_EQ(fen->webView().ListeElements().Taille(), taille);
+
+    fen->vedetteChangee(nullptr);
+    EXPECT_EQ(fen->texteFeuillet(), "heure");
+    fen->vedetteFeuillet()->tapeTexte("accord");
+    bouton("finFeuillet").Clique();
+    EXPECT_FALSE(fen->feuilletOuvert());
+    EXPECT_EQ(fen->vedette(), "accord");
+    ASSERT_FALSE(fen->resultatsRecherche().empty());
+    EXPECT_EQ(fen->resultatsRecherche().front()->vedetteTapay(), "accord");
+    EXPECT_EQ(Onglet(*fen), "Recherche");
+
+    // Escape in the sheet cancels, Return searches.
+    fen->vedetteChangee(nullptr);
+    fen->vedetteFeuillet()->tapeTexte("participe");
+    EXPECT_TRUE(fen->feuilletRecherche()->Touche("\x1b"));
+    EXPECT_FALSE(fen->feuilletOuvert());
+    EXPECT_EQ(fen->vedette(), "accord");
+    fen->vedetteChangee(nullptr);
+    fen->vedetteFeuillet()->tapeTexte("participe");
+    EXPECT_TRUE(fen->feuilletRecherche()->Touche("\r"));
+    EXPECT_FALSE(fen->feuilletOuvert());
+    EXPECT_EQ(fen->vedette(), "participe");
+
+    // Another window's sheet on the guides window: ours does not open.
+    plat::ui::Fenetre alerte(plat::ui::Rect{0, 0, 200, 80}, "alerte");
+    alerte.CommenceFeuille(f, [](long) {});
+    fen->vedetteChangee(nullptr);
+    EXPECT_FALSE(fen->feuilletOuvert());
+    EXPECT_EQ(f.FeuilleAttachee(), &alerte);
+    fen->annuleFeuillet();
+    EXPECT_EQ(f.FeuilleAttachee(), &alerte);
+    alerte.TermineFeuille(0);
+    fen->vedetteChangee(nullptr);
+    EXPECT_TRUE(fen->feuilletOuvert());
 }
 
 // What the application calls for `elvorin --guides TEXTE` and a host's

@@ -168,6 +168,56 @@ TEST_F(Zoom, UnBalayageVerticalNeNaviguePasUnHorizontalNegatifAvance)
     EXPECT_FALSE(fen->wantsForwardedScrollEventsForAxis(false));
 }
 
+// What the touchpad's gestures over the article reach: the web view's
+// delegate takes a swipe wider than high (history) and a pinch (the zoom
+// slider); a vertical swipe, or a pinch of no finite value, is left to the
+// view.
+TEST_F(Zoom, LesGestesDuPaveTactileSurLArticlePassentParLaFenetre)
+{
+    fen->AfficheArticle(716, {});
+    fen->AfficheArticle(136, {});
+    plat::web::DelegueInterfaceWeb* delegue = fen->webView().DelegueInterface();
+    ASSERT_NE(delegue, nullptr);
+    plat::web::VueWeb& vue = fen->webView();
+    struct Balayage {
+        double dx, dy;
+        bool pris;
+        int regle;
+    };
+    const Balayage balayages[] = {
+        {0, 400, false, 136},     // down: the page's
+        {120, -300, false, 136},  // more high than wide
+        {300, 40, true, 716},     // fingers to the right: back
+        {-300, 20, true, 136},    // to the left: forward
+        {-80, 80, false, 136},    // as wide as high
+    };
+    for (const Balayage& b : balayages) {
+        EXPECT_EQ(delegue->webViewSwipe(vue, b.dx, b.dy), b.pris) << b.dx << " " << b.dy;
+        EXPECT_EQ(RegleCourante(), b.regle) << b.dx << " " << b.dy;
+    }
+    TexoSliderZoom* zoom = fen->sliderZoom();
+    ASSERT_NE(zoom, nullptr);
+    zoom->SetFloatValue(0);
+    fen->changerTaille();
+    EXPECT_TRUE(delegue->webViewMagnify(vue, 0.3));
+    EXPECT_NEAR(zoom->FloatValue(), 0.3, 1e-5);
+    EXPECT_NEAR(fen->webView().MultiplicateurTexte(), std::exp(0.3f), 1e-4);
+    EXPECT_TRUE(delegue->webViewMagnify(vue, -0.1));
+    EXPECT_NEAR(zoom->FloatValue(), 0.2, 1e-5);
+    EXPECT_FALSE(delegue->webViewMagnify(vue, std::nan("")));
+    EXPECT_FALSE(delegue->webViewMagnify(vue, HUGE_VAL));
+    EXPECT_NEAR(zoom->FloatValue(), 0.2, 1e-5);
+    // However wide the pinch, the slider keeps its range.
+    for (int i = 0; i < 50; ++i) delegue->webViewMagnify(vue, 0.5);
+    EXPECT_NEAR(zoom->FloatValue(), zoom->MaxValue(), 1e-5);
+    EXPECT_NEAR(fen->webView().MultiplicateurTexte(), std::exp(static_cast<float>(zoom->MaxValue())), 1e-4);
+    // So do the menu's commands, pressed past either end.
+    for (int i = 0; i < 60; ++i) fen->zoomDiminuer();
+    EXPECT_NEAR(zoom->FloatValue(), zoom->MinValue(), 1e-5);
+    for (int i = 0; i < 60; ++i) fen->zoomAugmenter();
+    EXPECT_NEAR(zoom->FloatValue(), zoom->MaxValue(), 1e-5);
+}
+
 TEST_F(Zoom, ImprimerGardeLaPartieMontreeEtEnTeteAvecTitreEtPage)
 {
     std::string position = "0,512";
