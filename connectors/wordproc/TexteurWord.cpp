@@ -110,8 +110,7 @@ std::int16_t TexteurWord::LanceMacro(const char* nom, bool attendre)
     InitialiseArguments(bloc, kResultatAucun, nullptr, 0);
     AjouteArgumentChaine(bloc, nom, 1, 1, 25);
     AjouteArgumentCourt(bloc, 1, 501, 1);
-    return EnvoieCommandeWord(kMacro, 2, static_cast<int>(bloc.arguments.size()), bloc.arguments.data(), &bloc,
-                              attendre);
+    return AppelleWord(kMacro, 2, bloc.nombre, bloc.arguments, nullptr, attendre);
 }
 
 std::int16_t TexteurWord::LisVariable(const char* nom, char* tampon, std::int32_t taille)
@@ -330,7 +329,7 @@ void TexteurWord::DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& tex
         gBloc[0] = 0;
         std::int16_t code =
             AppelleCommandeWord(true, bloc, kTextePlage, kResultatChaine, gBloc, kTailleBloc, "ll", debut, fin);
-        RelisBlocTropLong(code, bloc.tailleResultat, debut, fin);
+        RelisBlocTropLong(code, bloc.retour.longueur, debut, fin);
         const std::int32_t n = EnleveMarquesCellule(gBloc);
         tampon.assign(gBloc, static_cast<size_t>(n));
         if (maVersionWord > 2003) MarqueRenvois(tampon, debut, fin);
@@ -384,7 +383,7 @@ void TexteurWord::SelectionneIntervalle(std::int32_t debut, std::int32_t fin, st
     if (!monSansDefilement) {
         InitialiseArguments(bloc, kResultatAucun, nullptr, 0);
         AjouteArgumentChaine(bloc, "\\Sel", 134, 1, 15);
-        EnvoieCommandeWord(kMontreSelection, 2, 1, bloc.arguments.data(), &bloc, false);
+        AppelleWord(kMontreSelection, 2, bloc.nombre, bloc.arguments, nullptr, false);
         FinaliseEdition();
     }
     monDebutSelection = debut;

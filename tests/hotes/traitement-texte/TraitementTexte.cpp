@@ -31,7 +31,9 @@
 // at 'posi' (the host text moves); 'text' answers document 1's whole text;
 // 'lect' answers a document variable; 'cpte' how many events of class
 // 'evcl' and ID 'evid' it got; 'cptc' how many command calls of number
-// 'CMDN'; 'sele' the selection's bounds ('debu', 'fin ').
+// 'CMDN'; 'sele' the selection's bounds ('debu', 'fin '); 'dapp' the
+// last command call's parameters as a record; 'acrt' makes the next
+// command call's reply give one argument record fewer.
 //
 // It opens its event port, writes "pret" and a line feed on its standard
 // output, and serves events until killed.
@@ -96,6 +98,9 @@ long gMiseAJour = 1;
 int gOccupe = 0, gTropLong = 0;
 int gNumeroOccupe = 0;  // 0: every command is busy
 bool gSansResultat = false;
+// The last command call received, as it came; a reply one item short.
+DescripteurAE gDernierAppel;
+bool gArgumentsCourts = false;
 bool gChampsEnEchec = false;
 std::map<std::pair<OSType, OSType>, int> gComptes;
 std::map<int, int> gCommandes;
@@ -495,28 +500,74 @@ void MetsValeur(const Objet& o, const DescripteurAE& data)
 
 // ---- The command call
 
+// One entry of a call as its record carries it: the operand of 24 bytes
+// (value, length, type and option bits, code, big-endian), a string's
+// bytes, an array's dimensions and elements. A record that does not hold
+// its operand makes the call fail.
 struct Argument {
-    OSType genre = 0;
+    int type = 0;
+    bool tableau = false;
     long entier = 0;
+    uint16_t longueur = 0;
+    uint8_t octet11 = 0;
+    uint16_t code = 0;
     std::string chaine;
+    std::vector<std::string> chaines;
 };
+
+uint32_t GrosBoutiste(const std::vector<uint8_t>& o, size_t debut, int octets)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < octets; ++i) v = (v << 8) | o[debut + static_cast<size_t>(i)];
+    return v;
+}
+
+Argument LisArgument(const DescripteurAE& a)
+{
+    const std::vector<uint8_t>& o = Champ_(a, C("WOPD")).Donnees();
+    if (o.size() != 24) throw errAECoercionFail;
+    Argument x;
+    x.octet11 = o[11];
+    x.type = o[11] & 0x0F;
+    x.tableau = (o[11] & 0x10) != 0;
+    x.longueur = static_cast<uint16_t>(GrosBoutiste(o, 8, 2));
+    x.code = static_cast<uint16_t>(GrosBoutiste(o, 12, 2));
+    if (x.type == 1) x.entier = static_cast<int16_t>(GrosBoutiste(o, 0, 2));
+    if (x.type == 2) x.entier = static_cast<int32_t>(GrosBoutiste(o, 0, 4));
+    if (x.tableau && x.type == 4) {
+        const DescripteurAE& l = Champ_(a, C("ARST"));
+        for (long i = 1; i <= l.Compte(); ++i)
+            x.chaines.emplace_back(l.Item(i)->Donnees().begin(), l.Item(i)->Donnees().end());
+    } else if (x.type == 4) {
+        const DescripteurAE& v = Champ_(a, C("STR "));
+        x.chaine.assign(v.Donnees().begin(), v.Donnees().end());
+    }
+    return x;
+}
 
 std::vector<Argument> Arguments(const DescripteurAE& e)
 {
     std::vector<Argument> r;
     const DescripteurAE* liste = e.Parametre(C("ARGS"));
     if (liste == nullptr) return r;
-    for (long i = 1; i <= liste->Compte(); ++i) {
-        const DescripteurAE& a = *liste->Item(i);
-        Argument x;
-        x.genre = Code(Champ_(a, C("kind")));
-        const DescripteurAE& v = Champ_(a, C("valu"));
-        if (x.genre == 's')
-            x.chaine.assign(v.Donnees().begin(), v.Donnees().end());
-        else if (x.genre != 'd')
-            x.entier = Entier(v);
-        r.push_back(std::move(x));
-    }
+    for (long i = 1; i <= liste->Compte(); ++i) r.push_back(LisArgument(*liste->Item(i)));
+    return r;
+}
+
+// The record of a string given back: its operand with the string's length
+// and the entry's bits and code, and its bytes.
+DescripteurAE ChaineRendue(const std::string& chaine, uint8_t octet11, uint16_t code)
+{
+    std::vector<uint8_t> o(24, 0);
+    uint16_t n = static_cast<uint16_t>(std::min<size_t>(chaine.size(), 0xFFFF));
+    o[8] = static_cast<uint8_t>(n >> 8);
+    o[9] = static_cast<uint8_t>(n);
+    o[11] = octet11;
+    o[12] = static_cast<uint8_t>(code >> 8);
+    o[13] = static_cast<uint8_t>(code);
+    DescripteurAE r = DescripteurAE::Enregistrement();
+    r.MetsParametre(C("WOPD"), DescripteurAE(C("WOPR"), std::move(o)));
+    r.MetsParametre(C("STR "), DescripteurAE(C("SZ  "), chaine.data(), n));
     return r;
 }
 
@@ -551,11 +602,14 @@ OSErr CommandeAppelee(const DescripteurAE& e, DescripteurAE& r)
 {
     int numero = static_cast<int16_t>(Entier(Champ_(e, C("CMDN"))));
     gCommandes[numero]++;
+    // Kept as a record of its parameters, which a reply can carry.
+    gDernierAppel = DescripteurAE::Enregistrement();
+    for (const auto& [cle, valeur] : e.Elements()) gDernierAppel.MetsParametre(cle, valeur);
     std::vector<Argument> a = Arguments(e);
-    const DescripteurAE& rarg = Champ_(e, C("RARG"));
-    long taille = Entier(Champ_(rarg, C("size")));
-    DescripteurAE resultat = DescripteurAE::Enregistrement();
-    resultat.MetsParametre(C("kind"), *rarg.Parametre(C("kind")));
+    // The return entry: a string's buffer size travels as its length.
+    const DescripteurAE* rarg = e.Parametre(C("RARG"));
+    Argument retour = rarg != nullptr ? LisArgument(*rarg) : Argument();
+    long taille = retour.longueur;
     int16_t code = 0;
     std::string chaine;
     bool avecChaine = false;
@@ -613,9 +667,9 @@ OSErr CommandeAppelee(const DescripteurAE& e, DescripteurAE& r)
             default: code = 1; break;
         }
     }
+    DescripteurAE resultat = rarg != nullptr ? *rarg : DescripteurAE::Enregistrement();
     if (avecChaine) {
-        resultat.MetsParametre(C("valu"), DescripteurAE::Texte(typeChar, chaine));
-        resultat.MetsParametre(C("size"), DescripteurAE::Entier32(static_cast<int32_t>(chaine.size())));
+        resultat = ChaineRendue(chaine, retour.octet11, retour.code);
         if (code == 0 && static_cast<long>(chaine.size()) + 1 > taille) code = 5025;
     }
     if (gSansResultat) {
@@ -623,8 +677,26 @@ OSErr CommandeAppelee(const DescripteurAE& e, DescripteurAE& r)
         r.MetsParametre(keyErrorNumber, DescripteurAE::Entier16(code));
         return noErr;
     }
-    r.MetsParametre(C("RARG"), resultat);
-    r.MetsParametre(C("ARGS"), e.Parametre(C("ARGS")) != nullptr ? *e.Parametre(C("ARGS")) : DescripteurAE::Liste());
+    if (rarg != nullptr) r.MetsParametre(C("RARG"), resultat);
+    DescripteurAE args = e.Parametre(C("ARGS")) != nullptr ? *e.Parametre(C("ARGS")) : DescripteurAE::Liste();
+    // The entries go back as they came, a string's length being that of
+    // the bytes it gives back.
+    for (auto& [cle, item] : args.Elements()) {
+        (void)cle;
+        const DescripteurAE* s = item.Parametre(C("STR "));
+        const DescripteurAE* o = item.Parametre(C("WOPD"));
+        if (s == nullptr || o == nullptr || o->Donnees().size() != 24) continue;
+        std::vector<uint8_t> x = o->Donnees();
+        x[8] = static_cast<uint8_t>(s->Donnees().size() >> 8);
+        x[9] = static_cast<uint8_t>(s->Donnees().size());
+        item.MetsParametre(C("WOPD"), DescripteurAE(C("WOPR"), std::move(x)));
+    }
+    // A reply one item short, when the test asks for it.
+    if (gArgumentsCourts && args.Compte() > 0) {
+        gArgumentsCourts = false;
+        args.Elements().pop_back();
+    }
+    r.MetsParametre(C("ARGS"), args);
     r.MetsParametre(keyErrorNumber, DescripteurAE::Entier16(code));
     return noErr;
 }
@@ -670,6 +742,10 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         gNumeroOccupe = static_cast<int16_t>(Param(e, "CMDN"));
     } else if (id == C("nrar")) {
         gSansResultat = true;
+    } else if (id == C("dapp")) {
+        r.MetsParametre(keyDirectObject, gDernierAppel);
+    } else if (id == C("acrt")) {
+        gArgumentsCourts = true;
     } else if (id == C("long")) {
         gTropLong = static_cast<int>(Param(e, "nomb"));
     } else if (id == C("chfa")) {
@@ -829,8 +905,8 @@ int main()
         {"sTXT", "wMeR"}, {"sTXT", "1737"}, {"sTXT", "wSrn"}, {"sWRD", "wACT"}, {"MSWD", "actv"}, {"misc", "actv"},
         {"WCMI", "CAPI"}, {"sWRD", "1874"}, {"sWRD", "wClf"}, {"sWRD", "wGhr"}, {"sWRD", "wGft"}};
     for (const auto& [classe, id] : evenements) TableGestionnairesAE::Installe(C(classe), C(id), Traite);
-    for (const char* id : {"docu", "chmp", "marq", "tabl", "vari", "lect", "fenn", "vers", "occu", "long", "chfa",
-                           "insr", "text", "nrar", "cpte", "cptc", "sele", "vue "})
+    for (const char* id : {"docu", "chmp", "marq", "tabl", "vari", "lect", "fenn", "vers", "occu", "long",
+                           "chfa", "insr", "text", "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt"})
         TableGestionnairesAE::Installe(C("Test"), C(id), Traite);
     if (!PortEvenementsAE::Ouvre(Boucle::Principale())) {
         std::fprintf(stderr, "traitement-texte: port d'événements impossible\n");
