@@ -10,6 +10,7 @@
 #include "connectors/core/TablePreparateurs.h"
 #include "connectors/wordproc/CodesWord.h"
 #include "connectors/wordproc/CommandeWord.h"
+#include "connectors/wordproc/TexteurWordCtrl.h"
 
 using namespace word;
 
@@ -512,13 +513,34 @@ void EnregistreFamilleWord()
 {
     static std::once_flag fait;
     std::call_once(fait, [] {
+        if (!FabriqueCtrl()) {
+            // The later generation's agent, on the active document of the
+            // process.
+            FabriqueCtrl() = [](const ProcessSerialNumber& psn, const std::string&) {
+                ContexteRequete ctx;
+                ctx.psn = psn;
+                return TexteurWordCtrl::Fabrique(ctx);
+            };
+        }
         EntreePreparateur e;
         e.signature = kSignature;
         e.code = TexteurWord::kCodeTexteur;
+        // The later generations (host versions [300, 400)) have the agent
+        // of kind 36, found again by the active document's name.
+        e.codeSelon = [](const ContexteRequete& ctx) {
+            return TexteurWordCtrl::EstVersionCtrl(ctx.version) ? TexteurWordCtrl::kCodeTexteur
+                                                                : TexteurWord::kCodeTexteur;
+        };
         e.regleVersion = [](const ContexteRequete& ctx) {
-            return ctx.accepteeParAgent || VersionDans(ctx.version, 1400, 1500);
+            return ctx.accepteeParAgent || VersionDans(ctx.version, 1400, 1500) ||
+                   TexteurWordCtrl::EstVersionCtrl(ctx.version);
+        };
+        e.cle = [](const ContexteRequete& ctx, std::string& cle) {
+            if (!TexteurWordCtrl::EstVersionCtrl(ctx.version)) return true;
+            return TexteurWordCtrl::CleRequete(ctx, cle);
         };
         e.fabrique = [](const ContexteRequete& ctx, const std::string& cle) -> AgentTexteur* {
+            if (TexteurWordCtrl::EstVersionCtrl(ctx.version)) return TexteurWordCtrl::Fabrique(ctx);
             auto* agent = new TexteurWord();
             try {
                 agent->MetsProcessus(ctx.psn, cle);
@@ -529,6 +551,7 @@ void EnregistreFamilleWord()
             return agent;
         };
         e.avantCommande = [](AgentTexteur*& agent, const ContexteRequete& ctx) {
+            if (dynamic_cast<TexteurWordCtrl*>(agent) != nullptr) return TexteurWordCtrl::AvantCommande(agent, ctx);
             auto* word = dynamic_cast<TexteurWord*>(agent);
             if (word == nullptr || !FabriqueCtrl() || !word->DoitPasserAuControleur()) return true;
             AgentTexteur* ctrl = FabriqueCtrl()(ctx.psn, word->monNomDocument);
@@ -536,6 +559,7 @@ void EnregistreFamilleWord()
                 // The later generation's agent serves; this one goes.
                 delete word;
                 agent = ctrl;
+                if (dynamic_cast<TexteurWordCtrl*>(agent) != nullptr) return TexteurWordCtrl::AvantCommande(agent, ctx);
             }
             return true;
         };

@@ -173,6 +173,12 @@ void TexteurWordCtrl::AttacheConnexion(const ProcessSerialNumber& psn, const Uni
 {
     monLien.MetsProcessus(psn, nom);
     monPSN = psn;
+    MetsNomDocument(NomAgent(nom));
+    TexteurExiste();
+}
+
+std::string TexteurWordCtrl::NomAgent(const UniChaine& nom)
+{
     const char* c = nom.PreteCString();
     std::string octets = c != nullptr ? std::string(c) : std::string();
     const size_t n = std::min<size_t>({255, static_cast<size_t>(std::max(0, nom.Longueur())), octets.size()});
@@ -185,8 +191,56 @@ void TexteurWordCtrl::AttacheConnexion(const ProcessSerialNumber& psn, const Uni
         const size_t attendu = tete >= 0xF0 ? 4 : tete >= 0xE0 ? 3 : 2;
         if (octets.size() - (debut - 1) < attendu) octets.resize(debut - 1);
     }
-    MetsNomDocument(octets);
-    TexteurExiste();
+    return octets;
+}
+
+// ---- The request server's entry
+
+namespace {
+// The agent the factory made for the request being served (only that one
+// may be deleted when the request is dropped; a found agent is the
+// application's).
+AgentTexteur* gFaitPourLaRequete = nullptr;
+}  // namespace
+
+bool TexteurWordCtrl::CleRequete(const ContexteRequete& contexte, std::string& cle)
+{
+    UniChaine nom;
+    DonneNomDocumentActif(contexte.psn, nom);
+    cle = NomAgent(nom);
+    return true;
+}
+
+AgentTexteur* TexteurWordCtrl::Fabrique(const ContexteRequete& contexte)
+{
+    gFaitPourLaRequete = nullptr;
+    UniChaine nom;
+    DonneNomDocumentActif(contexte.psn, nom);
+    auto* agent = new TexteurWordCtrl();
+    try {
+        agent->AttacheConnexion(contexte.psn, nom);
+    } catch (...) {
+        delete agent;
+        return nullptr;
+    }
+    gFaitPourLaRequete = agent;
+    return agent;
+}
+
+bool TexteurWordCtrl::AvantCommande(AgentTexteur*& agent, const ContexteRequete& contexte)
+{
+    const bool neuf = agent == gFaitPourLaRequete;
+    gFaitPourLaRequete = nullptr;
+    auto* ctrl = dynamic_cast<TexteurWordCtrl*>(agent);
+    if (ctrl == nullptr) return true;
+    const bool pourCorrecteur = contexte.sorte == 1;
+    if (pourCorrecteur && !ctrl->VerifieAffichageBlocNotes(false)) {
+        if (neuf) delete ctrl;
+        // No agent for the corrector: the request is dropped.
+        agent = nullptr;
+        return true;
+    }
+    return ctrl->VerifiePourCorrection(pourCorrecteur);
 }
 
 // ---- Host readings

@@ -23,6 +23,7 @@
 
 #include "base/text/UniChaine.h"
 #include "connectors/core/AgentTexteur.h"
+#include "connectors/core/TablePreparateurs.h"
 #include "connectors/wordproc/ApplicationWord.h"
 #include "connectors/wordproc/LienWord.h"
 #include "connectors/wordproc/ObjetWord.h"
@@ -98,6 +99,21 @@ public:
     // The checks before a request (the corrector's when `pourCorrecteur`),
     // with their alerts; false: the request runs without this agent.
     bool VerifiePourCorrection(bool pourCorrecteur);
+
+    // ---- The request server's entry for the host versions [300, 400)
+    static bool EstVersionCtrl(long version) { return version >= 300 && version < 400; }
+    // The agent's name for a document name: its first UTF-8 bytes, at most
+    // 255 and no more than its UTF-16 length, a cut character left out.
+    static std::string NomAgent(const UniChaine& nom);
+    // The key of the agent lookup: the active document's name as the
+    // agent holds it (empty when the host gives none; the checks decide).
+    static bool CleRequete(const ContexteRequete& contexte, std::string& cle);
+    // A new agent attached to the request's process and active document.
+    static AgentTexteur* Fabrique(const ContexteRequete& contexte);
+    // Before the command: for the corrector the notebook question (a
+    // refusal drops the request: no command, a new agent deleted), then
+    // the checks (false: the command runs without the agent).
+    static bool AvantCommande(AgentTexteur*& agent, const ContexteRequete& contexte);
 
     // ---- Host readings
     // 2011, 2008, 2004 from the leading number of the version text (14,
