@@ -1,7 +1,9 @@
 // The word processor's command call awaited: ten 32-bit arguments sent to
 // the fake word processor in another process and read back (counter
 // "mediane_us", goal 1 ms median), against the bare round trip of one test
-// event to the same process in the same run (counter "ratio").
+// event to the same process in the same run (counter "ratio"). Also the
+// later agent's checks before a corrector request on the same fake (goal
+// 5 ms median), against the same round trip.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include "connectors/core/StAppleEvent.h"
 #include "connectors/core/UtilAE.h"
 #include "connectors/wordproc/CommandeWord.h"
+#include "connectors/wordproc/TexteurWordCtrl.h"
 #include "platform/appleevents/EnvoiAE.h"
 #include "tests/hotes/LanceHote.h"
 
@@ -86,6 +89,29 @@ void BM_CommandeDixArguments(benchmark::State& etat)
     if (gAllerRetourNu > 0) etat.counters["ratio"] = m / gAllerRetourNu;
 }
 BENCHMARK(BM_CommandeDixArguments)->Unit(benchmark::kMicrosecond);
+
+void BM_VerifiePourCorrection(benchmark::State& etat)
+{
+    Fausse& f = LaFausse();
+    TexteurWordCtrl agent(std::string("/nulle-part"));
+    const char16_t nom[] = u"Brouillon";
+    agent.AttacheConnexion(plat::ProcessSerialNumber{0, static_cast<uint32_t>(f.hote.Pid())},
+                           UniChaine(reinterpret_cast<const UniChar*>(nom), 9));
+    std::vector<double> durees;
+    for (auto _ : etat) {
+        const auto debut = Horloge::now();
+        const bool ok = agent.VerifiePourCorrection(true);
+        durees.push_back(std::chrono::duration<double, std::micro>(Horloge::now() - debut).count());
+        if (!ok) {
+            etat.SkipWithError("the checks refused the fake's document");
+            break;
+        }
+    }
+    const double m = Mediane(durees);
+    etat.counters["mediane_us"] = m;
+    if (gAllerRetourNu > 0) etat.counters["ratio"] = m / gAllerRetourNu;
+}
+BENCHMARK(BM_VerifiePourCorrection)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
