@@ -59,6 +59,20 @@ bool EnvoieEtAttends(const OperationsWord& o, OSType classe, OSType id)
     }
 }
 
+// The element of a class named `nom`, the name sent as Unicode text so
+// that a name outside the 8-bit character set is found as well.
+void ElementNomme(const OperationsWord& conteneur, OSType classe, const UniChaine& nom, OperationsWord& sortie)
+{
+    conteneur.PrepareSortie(sortie);
+    try {
+        AEDesc cle;
+        UtilAE::CreeDescUniTexte(nom, cle);
+        UtilAE::CreeSpecNom(classe, cle, conteneur.DonneSpec(), sortie.DonneSpec());
+    } catch (...) {
+        sortie.DonneSpec().Vide();
+    }
+}
+
 // The low 16 bits of an enumeration of group `groupe` when they lie in
 // [min, max]; `autre` otherwise.
 int32_t Decode(uint32_t v, uint16_t groupe, int32_t min, int32_t max, int32_t autre)
@@ -283,10 +297,8 @@ bool TexteurWordCtrl::VueMarquee(const ObjetWord& vue) const
 
 bool TexteurWordCtrl::ActiveDocumentParNom()
 {
-    const char* nom = monLien.monNom.PreteCString();
-    const std::string cherche = nom != nullptr ? nom : "";
     ObjetWord cible;
-    maRefApplication.DonneElementNomme(maVersionWord == 2004 ? cFenetre : cDocument, cherche.c_str(), cible);
+    ElementNomme(maRefApplication, maVersionWord == 2004 ? cFenetre : cDocument, monLien.monNom, cible);
     if (EnvoieEtAttends(cible, kSuiteWord, kActiveFenetre)) return true;
     const long n = maRefApplication.CompteElements(cDocument);
     for (long i = 1; i <= n; ++i) {
@@ -613,7 +625,7 @@ void TexteurWordCtrl::RestaureEtats()
         for (const DocumentVu& vu : mesDocumentsVus) {
             if (!documents || vu.vueMarquee) continue;
             ObjetWord document;
-            maRefApplication.DonneElementNomme(cDocument, vu.nom.c_str(), document);
+            ElementNomme(maRefApplication, cDocument, UniChaine(vu.nom, UniChaine::kCodageUTF8), document);
             if (document.EstNul()) continue;
             ObjetWord vue;
             DonneVue(document, vue);

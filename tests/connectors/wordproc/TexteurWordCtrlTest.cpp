@@ -365,6 +365,20 @@ TEST_F(Ctrl, LeDocumentMort)
     EXPECT_TRUE(autre->DocEstMort());
 }
 
+TEST_F(Ctrl, UnNomAccentueEstTrouveParSonNom)
+{
+    Document(u"Brouillon d’été", u"Voici le carnet.");
+    auto a = Nouveau(u"Brouillon d’été");
+    const long avant = Compte("sWRD", "wACT");
+    EXPECT_FALSE(a->DocEstMort());
+    // Found at once, without looking at every document.
+    EXPECT_EQ(Compte("sWRD", "wACT"), avant + 1);
+    a->InitPourCorrecteur();
+    EXPECT_EQ(Vue("3450"), 1);
+    a.reset();
+    EXPECT_EQ(Vue("3450"), 0);
+}
+
 TEST_F(Ctrl, LeMessageDeCorrectionImpossible)
 {
     struct Cas {
