@@ -51,6 +51,13 @@ public:
     // Chooses again the corrector the analysis workers serve.
     virtual void ChoisisCorrecteurCourant();
 
+    // A blocking call to a host application in progress (set and cleared
+    // around it by `GardeAppelTexteur`); nothing is kept without an
+    // application shell.
+    virtual void MarqueAppelHote() {}
+    virtual void EffaceAppelHote() {}
+    virtual bool EstEnAppelHote() const { return false; }
+
     // The application object, null until one is installed.
     static Appli* DonneInstance();
     // Installs the application object (null removes it); the caller keeps it

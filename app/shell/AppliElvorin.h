@@ -81,9 +81,9 @@ public:
     // Termine, then the critical alert of the group and the end of the main
     // loop.
     void TermineEtQuitte(int groupe);
-    void MarqueAppelHote() { estEnAppelHote = true; }
-    void EffaceAppelHote() { estEnAppelHote = false; }
-    bool EstEnAppelHote() const { return estEnAppelHote; }
+    void MarqueAppelHote() override { estEnAppelHote = true; }
+    void EffaceAppelHote() override { estEnAppelHote = false; }
+    bool EstEnAppelHote() const override { return estEnAppelHote; }
 
     // ---- Engine, profile and editors
 

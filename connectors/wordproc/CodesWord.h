@@ -141,13 +141,15 @@ inline constexpr OSType kParamArguments = C("ARGS");
 inline constexpr OSType kParamNumero = C("CMDN");
 inline constexpr OSType kParamDialogue = C("DLGO");
 inline constexpr OSType kParamResultat = C("RARG");
-// Keys of an argument record and of the result record.
-inline constexpr OSType kCleGenre = C("kind");
-inline constexpr OSType kCleValeur = C("valu");
-inline constexpr OSType kCleNumero1 = C("num1");
-inline constexpr OSType kCleNumero2 = C("num2");
-inline constexpr OSType kCleOptions = C("opts");
-inline constexpr OSType kCleTaille = C("size");
+// Keys and types of an entry's record: its operand of 24 bytes, a string's
+// bytes, an array's dimensions and elements.
+inline constexpr OSType kCleOperande = C("WOPD");
+inline constexpr OSType kTypeOperande = C("WOPR");
+inline constexpr OSType kCleChaine = C("STR ");
+inline constexpr OSType kCleDimensions = C("ARRY");
+inline constexpr OSType kCleElements = C("ARST");
+inline constexpr OSType kTypeChaineZ = C("SZ  ");
+inline constexpr OSType kTypeBrut = C("tdtd");
 
 // ---- Tables
 

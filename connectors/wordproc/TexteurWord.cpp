@@ -10,6 +10,7 @@
 #include "connectors/core/TablePreparateurs.h"
 #include "connectors/wordproc/CodesWord.h"
 #include "connectors/wordproc/CommandeWord.h"
+#include "connectors/wordproc/TexteurWordCtrl.h"
 
 using namespace word;
 
@@ -110,8 +111,7 @@ std::int16_t TexteurWord::LanceMacro(const char* nom, bool attendre)
     InitialiseArguments(bloc, kResultatAucun, nullptr, 0);
     AjouteArgumentChaine(bloc, nom, 1, 1, 25);
     AjouteArgumentCourt(bloc, 1, 501, 1);
-    return EnvoieCommandeWord(kMacro, 2, static_cast<int>(bloc.arguments.size()), bloc.arguments.data(), &bloc,
-                              attendre);
+    return AppelleWord(kMacro, 2, bloc.nombre, bloc.arguments, nullptr, attendre);
 }
 
 std::int16_t TexteurWord::LisVariable(const char* nom, char* tampon, std::int32_t taille)
@@ -330,7 +330,7 @@ void TexteurWord::DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& tex
         gBloc[0] = 0;
         std::int16_t code =
             AppelleCommandeWord(true, bloc, kTextePlage, kResultatChaine, gBloc, kTailleBloc, "ll", debut, fin);
-        RelisBlocTropLong(code, bloc.tailleResultat, debut, fin);
+        RelisBlocTropLong(code, bloc.retour.longueur, debut, fin);
         const std::int32_t n = EnleveMarquesCellule(gBloc);
         tampon.assign(gBloc, static_cast<size_t>(n));
         if (maVersionWord > 2003) MarqueRenvois(tampon, debut, fin);
@@ -384,7 +384,7 @@ void TexteurWord::SelectionneIntervalle(std::int32_t debut, std::int32_t fin, st
     if (!monSansDefilement) {
         InitialiseArguments(bloc, kResultatAucun, nullptr, 0);
         AjouteArgumentChaine(bloc, "\\Sel", 134, 1, 15);
-        EnvoieCommandeWord(kMontreSelection, 2, 1, bloc.arguments.data(), &bloc, false);
+        AppelleWord(kMontreSelection, 2, bloc.nombre, bloc.arguments, nullptr, false);
         FinaliseEdition();
     }
     monDebutSelection = debut;
@@ -513,13 +513,34 @@ void EnregistreFamilleWord()
 {
     static std::once_flag fait;
     std::call_once(fait, [] {
+        if (!FabriqueCtrl()) {
+            // The later generation's agent, on the active document of the
+            // process.
+            FabriqueCtrl() = [](const ProcessSerialNumber& psn, const std::string&) {
+                ContexteRequete ctx;
+                ctx.psn = psn;
+                return TexteurWordCtrl::Fabrique(ctx);
+            };
+        }
         EntreePreparateur e;
         e.signature = kSignature;
         e.code = TexteurWord::kCodeTexteur;
+        // The later generations (host versions [300, 400)) have the agent
+        // of kind 36, found again by the active document's name.
+        e.codeSelon = [](const ContexteRequete& ctx) {
+            return TexteurWordCtrl::EstVersionCtrl(ctx.version) ? TexteurWordCtrl::kCodeTexteur
+                                                                : TexteurWord::kCodeTexteur;
+        };
         e.regleVersion = [](const ContexteRequete& ctx) {
-            return ctx.accepteeParAgent || VersionDans(ctx.version, 1400, 1500);
+            return ctx.accepteeParAgent || VersionDans(ctx.version, 1400, 1500) ||
+                   TexteurWordCtrl::EstVersionCtrl(ctx.version);
+        };
+        e.cle = [](const ContexteRequete& ctx, std::string& cle) {
+            if (!TexteurWordCtrl::EstVersionCtrl(ctx.version)) return true;
+            return TexteurWordCtrl::CleRequete(ctx, cle);
         };
         e.fabrique = [](const ContexteRequete& ctx, const std::string& cle) -> AgentTexteur* {
+            if (TexteurWordCtrl::EstVersionCtrl(ctx.version)) return TexteurWordCtrl::Fabrique(ctx);
             auto* agent = new TexteurWord();
             try {
                 agent->MetsProcessus(ctx.psn, cle);
@@ -530,6 +551,7 @@ void EnregistreFamilleWord()
             return agent;
         };
         e.avantCommande = [](AgentTexteur*& agent, const ContexteRequete& ctx) {
+            if (dynamic_cast<TexteurWordCtrl*>(agent) != nullptr) return TexteurWordCtrl::AvantCommande(agent, ctx);
             auto* word = dynamic_cast<TexteurWord*>(agent);
             if (word == nullptr || !FabriqueCtrl() || !word->DoitPasserAuControleur()) return true;
             AgentTexteur* ctrl = FabriqueCtrl()(ctx.psn, word->monNomDocument);
@@ -537,6 +559,7 @@ void EnregistreFamilleWord()
                 // The later generation's agent serves; this one goes.
                 delete word;
                 agent = ctrl;
+                if (dynamic_cast<TexteurWordCtrl*>(agent) != nullptr) return TexteurWordCtrl::AvantCommande(agent, ctx);
             }
             return true;
         };

@@ -120,10 +120,12 @@ public:
 // of the last agent built.
 extern ObjetWord gSelectionWord;
 
-// Registers the family's host preparer: signature 'MSWD', kind 8, host
-// versions [1400, 1500); the later generation (DoitPasserAuControleur)
-// is handed to the factory installed by MetsFabriqueTexteurWordCtrl.
+// Registers the family's host preparer: signature 'MSWD', kind 8 for the
+// host versions [1400, 1500), kind 36 (TexteurWordCtrl) for [300, 400);
+// a document of the older versions that DoitPasserAuControleur hands on
+// goes to the factory of MetsFabriqueTexteurWordCtrl.
 void EnregistreFamilleWord();
-// The factory of the later generation's agent; none by default (the
-// older agent then serves).
+// The factory of the later generation's agent for a document of the older
+// versions; registering the family installs TexteurWordCtrl's when none
+// was given.
 void MetsFabriqueTexteurWordCtrl(std::function<AgentTexteur*(const ProcessSerialNumber&, const std::string&)> f);

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 #include "platform/appleevents/PortEvenementsAE.h"
@@ -42,17 +44,47 @@ bool ProcessusAE::Signature(pid_t pid, OSType& signature)
     return true;
 }
 
+namespace {
+
+// Whether the process's event port is in this user's services folder.
+bool APort(pid_t pid)
+{
+    struct stat st {};
+    std::string port = DossierServicesIPC::Chemin(PortEvenementsAE::NomPort(pid));
+    return !port.empty() && lstat(port.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+}  // namespace
+
 pid_t ProcessusAE::TrouveParSignature(OSType signature)
 {
+    // The last process found for a signature is tried first: while it lives
+    // with the same signature and its port, it is the answer, and the scan
+    // of every process (a bundle's property list read for each) is spared.
+    // A pid taken again by another program fails the signature's check.
+    static std::mutex verrou;
+    static std::map<OSType, pid_t> derniers;
+    {
+        std::lock_guard<std::mutex> garde(verrou);
+        auto it = derniers.find(signature);
+        if (it != derniers.end()) {
+            OSType s = 0;
+            if (Existe(it->second) && Signature(it->second, s) && s == signature && APort(it->second))
+                return it->second;
+            derniers.erase(it);
+        }
+    }
     pid_t premier = 0;
     for (pid_t pid : ListeProcessus()) {
         OSType s = 0;
         if (!Signature(pid, s) || s != signature) continue;
         // One whose event port this user's services folder holds can be
         // talked to: it comes first.
-        struct stat st {};
-        std::string port = DossierServicesIPC::Chemin(PortEvenementsAE::NomPort(pid));
-        if (!port.empty() && lstat(port.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) return pid;
+        if (APort(pid)) {
+            std::lock_guard<std::mutex> garde(verrou);
+            derniers[signature] = pid;
+            return pid;
+        }
         if (premier == 0) premier = pid;
     }
     return premier;

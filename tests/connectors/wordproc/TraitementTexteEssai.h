@@ -64,6 +64,13 @@ public:
         UtilAE::LisUniChaineDesc(*r.Parametre(plat::keyDirectObject), t);
         return std::u16string(t.Vue());
     }
+    // The last command call the fake received, as it came.
+    AEDesc DernierAppel()
+    {
+        AEDesc r = Essai("dapp");
+        const AEDesc* d = r.Parametre(plat::keyDirectObject);
+        return d != nullptr ? *d : AEDesc();
+    }
     std::pair<long, long> Selection()
     {
         AEDesc r = Essai("sele");

@@ -31,7 +31,9 @@
 // at 'posi' (the host text moves); 'text' answers document 1's whole text;
 // 'lect' answers a document variable; 'cpte' how many events of class
 // 'evcl' and ID 'evid' it got; 'cptc' how many command calls of number
-// 'CMDN'; 'sele' the selection's bounds ('debu', 'fin ').
+// 'CMDN'; 'sele' the selection's bounds ('debu', 'fin '); 'dapp' the
+// last command call's parameters as a record; 'acrt' makes the next
+// command call's reply give one argument record fewer.
 //
 // It opens its event port, writes "pret" and a line feed on its standard
 // output, and serves events until killed.
@@ -82,6 +84,10 @@ struct Document {
     std::vector<long> marques;
     int tableaux = 0;
     long v1414 = 0;
+    bool v1410 = false;
+    int protection = 0;
+    // The subdocuments, true for a locked one.
+    std::vector<bool> sousDocuments;
 };
 
 std::vector<Document> gDocs;
@@ -92,10 +98,17 @@ std::string gNomFenetre;
 std::string gVersion = "11.0";
 long gVue2385 = 1;
 bool gVue3490 = false, gVue3492 = false;
+long gVue3450 = 0, gVue3421 = 0, gVue3423 = 0;
+uint32_t gVue3468 = 0x025B0000;
+// The active window's state (1 normal, 2 minimised).
+long gEtatFenetre = 1;
 long gMiseAJour = 1;
 int gOccupe = 0, gTropLong = 0;
 int gNumeroOccupe = 0;  // 0: every command is busy
 bool gSansResultat = false;
+// The last command call received, as it came; a reply one item short.
+DescripteurAE gDernierAppel;
+bool gArgumentsCourts = false;
 bool gChampsEnEchec = false;
 std::map<std::pair<OSType, OSType>, int> gComptes;
 std::map<int, int> gCommandes;
@@ -141,6 +154,7 @@ struct Objet {
         Champ,
         Marque,
         Lisible,
+        SousDocument,
         Propriete
     } genre = Application;
     int doc = 0;
@@ -258,6 +272,14 @@ Objet Resous(const DescripteurAE& spec)
             s.doc = gSelDoc;
             return s;
         }
+        if (prop == C("1003") && conteneur.genre == Objet::Application) {
+            // The active document.
+            Objet d;
+            d.genre = Objet::Document;
+            d.doc = gSelDoc;
+            Doc(d.doc);
+            return d;
+        }
         if (prop == C("wTxR") && (conteneur.genre == Objet::Document || conteneur.genre == Objet::Plage ||
                                   conteneur.genre == Objet::Selection))
             return PlageDe(conteneur);
@@ -306,6 +328,13 @@ Objet Resous(const DescripteurAE& spec)
         if (p.debut < 0 || p.fin > n || p.fin < p.debut) throw errAENoSuchObject;
         return p;
     }
+    if (want == C("w227") && conteneur.genre == Objet::Document) {
+        Objet o;
+        o.genre = Objet::SousDocument;
+        o.doc = conteneur.doc;
+        o.index = Position(cle, forme, static_cast<int>(Doc(o.doc).sousDocuments.size()), nullptr);
+        return o;
+    }
     Objet plage = PlageDe(conteneur);
     const Document& d = Doc(plage.doc);
     if (want == C("cpar")) {
@@ -338,6 +367,13 @@ Objet Resous(const DescripteurAE& spec)
         return o;
     }
     throw errAENoSuchObject;
+}
+
+// A letter or an apostrophe, what the expansion to the word takes.
+bool DuMot(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7) ||
+           c == u'\'' || c == u'`' || c == 0x2019;
 }
 
 // The text of [debut, fin) as the current view shows it.
@@ -376,6 +412,7 @@ DescripteurAE Valeur(const Objet& o)
     const OSType prop = o.propriete;
     if (p.genre == Objet::Application) {
         if (prop == C("vers")) return DescripteurAE::Texte(typeChar, gVersion);
+        if (prop == C("wAVr")) return Utxt(DeRoman(gVersion));
         if (prop == C("1026")) return DescripteurAE::Entier32(static_cast<int32_t>(gMiseAJour));
         if (prop == C("pnam")) return Utxt(u"traitement-texte");
     }
@@ -386,7 +423,13 @@ DescripteurAE Valeur(const Objet& o)
             if (prop == C("2385")) return Enum(0x025A0000u + static_cast<uint32_t>(gVue2385));
             if (prop == C("3490")) return Enum(gVue3490 ? C("true") : C("fals"));
             if (prop == C("3492")) return Enum(gVue3492 ? C("true") : C("fals"));
+            if (prop == C("3450")) return DescripteurAE::Entier32(static_cast<int32_t>(gVue3450));
+            if (prop == C("3421")) return DescripteurAE::Entier32(static_cast<int32_t>(gVue3421));
+            if (prop == C("3423")) return DescripteurAE::Entier32(static_cast<int32_t>(gVue3423));
+            if (prop == C("3468")) return Enum(gVue3468);
         }
+        if (p.propriete == C("1004") && prop == C("1082"))
+            return Enum(0x02560000u + static_cast<uint32_t>(gEtatFenetre));
         if (p.propriete == C("wFnO") && prop == C("2525")) {
             Objet r = PlageDe(pp);
             const Document& d = Doc(r.doc);
@@ -398,8 +441,11 @@ DescripteurAE Valeur(const Objet& o)
     if (p.genre == Objet::Document || p.genre == Objet::Fenetre) {
         if (prop == C("pnam")) return Utxt(DeRoman(Doc(p.doc).nom));
         if (prop == C("1414")) return DescripteurAE::Entier32(static_cast<int32_t>(Doc(p.doc).v1414));
-        if (prop == C("1410")) return DescripteurAE::Booleen(false);
+        if (prop == C("1410")) return DescripteurAE::Booleen(Doc(p.doc).v1410);
+        if (prop == C("1328")) return Enum(0x027A0000u + static_cast<uint32_t>(Doc(p.doc).protection));
     }
+    if (p.genre == Objet::SousDocument && prop == C("2444"))
+        return DescripteurAE::Booleen(Doc(p.doc).sousDocuments.at(static_cast<size_t>(p.index)));
     if (p.genre == Objet::Plage || p.genre == Objet::Selection || p.genre == Objet::Document) {
         Objet r = PlageDe(p);
         if (prop == C("wSCx") || prop == C("2903")) return DescripteurAE::Entier32(static_cast<int32_t>(r.debut));
@@ -464,6 +510,19 @@ void MetsValeur(const Objet& o, const DescripteurAE& data)
             gVue3492 = booleen();
             return;
         }
+        if (prop == C("3450") || prop == C("3421") || prop == C("3423")) {
+            long& v = prop == C("3450") ? gVue3450 : prop == C("3421") ? gVue3421 : gVue3423;
+            v = Entier(data);
+            return;
+        }
+        if (prop == C("3468")) {
+            gVue3468 = Code(data);
+            return;
+        }
+    }
+    if (p.genre == Objet::Propriete && p.propriete == C("1004") && prop == C("1082")) {
+        gEtatFenetre = static_cast<long>(Code(data) & 0xFFFF);
+        return;
     }
     if (p.genre == Objet::Document && prop == C("1414")) {
         Doc(p.doc).v1414 = Entier(data);
@@ -495,28 +554,74 @@ void MetsValeur(const Objet& o, const DescripteurAE& data)
 
 // ---- The command call
 
+// One entry of a call as its record carries it: the operand of 24 bytes
+// (value, length, type and option bits, code, big-endian), a string's
+// bytes, an array's dimensions and elements. A record that does not hold
+// its operand makes the call fail.
 struct Argument {
-    OSType genre = 0;
+    int type = 0;
+    bool tableau = false;
     long entier = 0;
+    uint16_t longueur = 0;
+    uint8_t octet11 = 0;
+    uint16_t code = 0;
     std::string chaine;
+    std::vector<std::string> chaines;
 };
+
+uint32_t GrosBoutiste(const std::vector<uint8_t>& o, size_t debut, int octets)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < octets; ++i) v = (v << 8) | o[debut + static_cast<size_t>(i)];
+    return v;
+}
+
+Argument LisArgument(const DescripteurAE& a)
+{
+    const std::vector<uint8_t>& o = Champ_(a, C("WOPD")).Donnees();
+    if (o.size() != 24) throw errAECoercionFail;
+    Argument x;
+    x.octet11 = o[11];
+    x.type = o[11] & 0x0F;
+    x.tableau = (o[11] & 0x10) != 0;
+    x.longueur = static_cast<uint16_t>(GrosBoutiste(o, 8, 2));
+    x.code = static_cast<uint16_t>(GrosBoutiste(o, 12, 2));
+    if (x.type == 1) x.entier = static_cast<int16_t>(GrosBoutiste(o, 0, 2));
+    if (x.type == 2) x.entier = static_cast<int32_t>(GrosBoutiste(o, 0, 4));
+    if (x.tableau && x.type == 4) {
+        const DescripteurAE& l = Champ_(a, C("ARST"));
+        for (long i = 1; i <= l.Compte(); ++i)
+            x.chaines.emplace_back(l.Item(i)->Donnees().begin(), l.Item(i)->Donnees().end());
+    } else if (x.type == 4) {
+        const DescripteurAE& v = Champ_(a, C("STR "));
+        x.chaine.assign(v.Donnees().begin(), v.Donnees().end());
+    }
+    return x;
+}
 
 std::vector<Argument> Arguments(const DescripteurAE& e)
 {
     std::vector<Argument> r;
     const DescripteurAE* liste = e.Parametre(C("ARGS"));
     if (liste == nullptr) return r;
-    for (long i = 1; i <= liste->Compte(); ++i) {
-        const DescripteurAE& a = *liste->Item(i);
-        Argument x;
-        x.genre = Code(Champ_(a, C("kind")));
-        const DescripteurAE& v = Champ_(a, C("valu"));
-        if (x.genre == 's')
-            x.chaine.assign(v.Donnees().begin(), v.Donnees().end());
-        else if (x.genre != 'd')
-            x.entier = Entier(v);
-        r.push_back(std::move(x));
-    }
+    for (long i = 1; i <= liste->Compte(); ++i) r.push_back(LisArgument(*liste->Item(i)));
+    return r;
+}
+
+// The record of a string given back: its operand with the string's length
+// and the entry's bits and code, and its bytes.
+DescripteurAE ChaineRendue(const std::string& chaine, uint8_t octet11, uint16_t code)
+{
+    std::vector<uint8_t> o(24, 0);
+    uint16_t n = static_cast<uint16_t>(std::min<size_t>(chaine.size(), 0xFFFF));
+    o[8] = static_cast<uint8_t>(n >> 8);
+    o[9] = static_cast<uint8_t>(n);
+    o[11] = octet11;
+    o[12] = static_cast<uint8_t>(code >> 8);
+    o[13] = static_cast<uint8_t>(code);
+    DescripteurAE r = DescripteurAE::Enregistrement();
+    r.MetsParametre(C("WOPD"), DescripteurAE(C("WOPR"), std::move(o)));
+    r.MetsParametre(C("STR "), DescripteurAE(C("SZ  "), chaine.data(), n));
     return r;
 }
 
@@ -551,11 +656,14 @@ OSErr CommandeAppelee(const DescripteurAE& e, DescripteurAE& r)
 {
     int numero = static_cast<int16_t>(Entier(Champ_(e, C("CMDN"))));
     gCommandes[numero]++;
+    // Kept as a record of its parameters, which a reply can carry.
+    gDernierAppel = DescripteurAE::Enregistrement();
+    for (const auto& [cle, valeur] : e.Elements()) gDernierAppel.MetsParametre(cle, valeur);
     std::vector<Argument> a = Arguments(e);
-    const DescripteurAE& rarg = Champ_(e, C("RARG"));
-    long taille = Entier(Champ_(rarg, C("size")));
-    DescripteurAE resultat = DescripteurAE::Enregistrement();
-    resultat.MetsParametre(C("kind"), *rarg.Parametre(C("kind")));
+    // The return entry: a string's buffer size travels as its length.
+    const DescripteurAE* rarg = e.Parametre(C("RARG"));
+    Argument retour = rarg != nullptr ? LisArgument(*rarg) : Argument();
+    long taille = retour.longueur;
     int16_t code = 0;
     std::string chaine;
     bool avecChaine = false;
@@ -613,9 +721,9 @@ OSErr CommandeAppelee(const DescripteurAE& e, DescripteurAE& r)
             default: code = 1; break;
         }
     }
+    DescripteurAE resultat = rarg != nullptr ? *rarg : DescripteurAE::Enregistrement();
     if (avecChaine) {
-        resultat.MetsParametre(C("valu"), DescripteurAE::Texte(typeChar, chaine));
-        resultat.MetsParametre(C("size"), DescripteurAE::Entier32(static_cast<int32_t>(chaine.size())));
+        resultat = ChaineRendue(chaine, retour.octet11, retour.code);
         if (code == 0 && static_cast<long>(chaine.size()) + 1 > taille) code = 5025;
     }
     if (gSansResultat) {
@@ -623,8 +731,26 @@ OSErr CommandeAppelee(const DescripteurAE& e, DescripteurAE& r)
         r.MetsParametre(keyErrorNumber, DescripteurAE::Entier16(code));
         return noErr;
     }
-    r.MetsParametre(C("RARG"), resultat);
-    r.MetsParametre(C("ARGS"), e.Parametre(C("ARGS")) != nullptr ? *e.Parametre(C("ARGS")) : DescripteurAE::Liste());
+    if (rarg != nullptr) r.MetsParametre(C("RARG"), resultat);
+    DescripteurAE args = e.Parametre(C("ARGS")) != nullptr ? *e.Parametre(C("ARGS")) : DescripteurAE::Liste();
+    // The entries go back as they came, a string's length being that of
+    // the bytes it gives back.
+    for (auto& [cle, item] : args.Elements()) {
+        (void)cle;
+        const DescripteurAE* s = item.Parametre(C("STR "));
+        const DescripteurAE* o = item.Parametre(C("WOPD"));
+        if (s == nullptr || o == nullptr || o->Donnees().size() != 24) continue;
+        std::vector<uint8_t> x = o->Donnees();
+        x[8] = static_cast<uint8_t>(s->Donnees().size() >> 8);
+        x[9] = static_cast<uint8_t>(s->Donnees().size());
+        item.MetsParametre(C("WOPD"), DescripteurAE(C("WOPR"), std::move(x)));
+    }
+    // A reply one item short, when the test asks for it.
+    if (gArgumentsCourts && args.Compte() > 0) {
+        gArgumentsCourts = false;
+        args.Elements().pop_back();
+    }
+    r.MetsParametre(C("ARGS"), args);
     r.MetsParametre(keyErrorNumber, DescripteurAE::Entier16(code));
     return noErr;
 }
@@ -670,6 +796,10 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         gNumeroOccupe = static_cast<int16_t>(Param(e, "CMDN"));
     } else if (id == C("nrar")) {
         gSansResultat = true;
+    } else if (id == C("dapp")) {
+        r.MetsParametre(keyDirectObject, gDernierAppel);
+    } else if (id == C("acrt")) {
+        gArgumentsCourts = true;
     } else if (id == C("long")) {
         gTropLong = static_cast<int>(Param(e, "nomb"));
     } else if (id == C("chfa")) {
@@ -691,11 +821,39 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
     } else if (id == C("sele")) {
         r.MetsParametre(C("debu"), DescripteurAE::Entier32(static_cast<int32_t>(gSelDebut)));
         r.MetsParametre(C("fin "), DescripteurAE::Entier32(static_cast<int32_t>(gSelFin)));
+    } else if (id == C("regl")) {
+        // Settings of the view, the window and the active document; those
+        // absent are left.
+        auto mets = [&](const char* cle, long& v) { v = Param(e, cle, v); };
+        mets("2385", gVue2385);
+        mets("3450", gVue3450);
+        mets("3421", gVue3421);
+        mets("3423", gVue3423);
+        mets("1082", gEtatFenetre);
+        mets("sdeb", gSelDebut);
+        mets("sfin", gSelFin);
+        if (e.Parametre(C("3490")) != nullptr) gVue3490 = Param(e, "3490") != 0;
+        if (!gDocs.empty()) {
+            Document& d = Doc(gSelDoc);
+            d.v1414 = Param(e, "1414", d.v1414);
+            d.v1410 = Param(e, "1410", d.v1410 ? 1 : 0) != 0;
+            d.protection = static_cast<int>(Param(e, "1328", d.protection));
+            if (const DescripteurAE* sd = e.Parametre(C("w227"))) {
+                d.sousDocuments.clear();
+                for (char16_t c : Texte(*sd)) d.sousDocuments.push_back(c == u'1');
+            }
+        }
+        if (Param(e, "vide") != 0) gDocs.clear();
     } else if (id == C("vue ")) {
+        r.MetsParametre(C("3450"), DescripteurAE::Entier32(static_cast<int32_t>(gVue3450)));
+        r.MetsParametre(C("3421"), DescripteurAE::Entier32(static_cast<int32_t>(gVue3421)));
+        r.MetsParametre(C("3423"), DescripteurAE::Entier32(static_cast<int32_t>(gVue3423)));
+        r.MetsParametre(C("3468"), DescripteurAE::Entier32(static_cast<int32_t>(gVue3468 & 0xFFFF)));
+        r.MetsParametre(C("1082"), DescripteurAE::Entier32(static_cast<int32_t>(gEtatFenetre)));
         r.MetsParametre(C("2385"), DescripteurAE::Entier32(static_cast<int32_t>(gVue2385)));
         r.MetsParametre(C("3490"), DescripteurAE::Booleen(gVue3490));
         r.MetsParametre(C("3492"), DescripteurAE::Booleen(gVue3492));
-        r.MetsParametre(C("1414"), DescripteurAE::Entier32(static_cast<int32_t>(Doc(0).v1414)));
+        if (!gDocs.empty()) r.MetsParametre(C("1414"), DescripteurAE::Entier32(static_cast<int32_t>(Doc(0).v1414)));
         r.MetsParametre(C("1026"), DescripteurAE::Entier32(static_cast<int32_t>(gMiseAJour)));
     }
     return noErr;
@@ -757,6 +915,8 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
                     n = static_cast<long>(MarquesDans(d, p.debut, p.fin).size());
                 else if (kocl == C("ctbl"))
                     n = d.tableaux;
+                else if (kocl == C("w227"))
+                    n = static_cast<long>(d.sousDocuments.size());
                 else if (kocl == C("w170"))
                     n = static_cast<long>(ChampsDans(d, p.debut, p.fin).size());
                 else
@@ -796,7 +956,15 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
             r.MetsParametre(keyDirectObject, SpecPlage(p.doc, Param(e, "5263"), Param(e, "5264")));
         } else if ((classe == C("sWRD") && id == C("wACT")) || (classe == C("MSWD") && id == C("actv"))) {
             Objet o = Resous(Champ_(e, keyDirectObject));
-            if (o.genre != Objet::Fenetre) throw errAENoSuchObject;
+            if (o.genre != Objet::Fenetre && o.genre != Objet::Document) throw errAENoSuchObject;
+            if (o.genre == Objet::Document) gSelDoc = o.doc;
+        } else if (classe == C("sTXT") && id == C("1762")) {
+            // The selection expanded to the word around it.
+            Objet o = Resous(Champ_(e, keyDirectObject));
+            if (o.genre != Objet::Selection) throw errAENoSuchObject;
+            const std::u16string& t = Doc(gSelDoc).texte;
+            while (gSelDebut > 0 && DuMot(t[static_cast<size_t>(gSelDebut - 1)])) --gSelDebut;
+            while (gSelFin < static_cast<long>(t.size()) && DuMot(t[static_cast<size_t>(gSelFin)])) ++gSelFin;
         } else if (classe == C("misc") && id == C("actv")) {
             (void)direct;
         } else {
@@ -827,10 +995,10 @@ int main()
     const std::pair<const char*, const char*> evenements[] = {
         {"core", "getd"}, {"core", "setd"}, {"core", "cnte"}, {"core", "slct"}, {"sWRD", "1430"}, {"sTXT", "wMsR"},
         {"sTXT", "wMeR"}, {"sTXT", "1737"}, {"sTXT", "wSrn"}, {"sWRD", "wACT"}, {"MSWD", "actv"}, {"misc", "actv"},
-        {"WCMI", "CAPI"}, {"sWRD", "1874"}, {"sWRD", "wClf"}, {"sWRD", "wGhr"}, {"sWRD", "wGft"}};
+        {"WCMI", "CAPI"}, {"sWRD", "1874"}, {"sWRD", "wClf"}, {"sWRD", "wGhr"}, {"sWRD", "wGft"}, {"sTXT", "1762"}};
     for (const auto& [classe, id] : evenements) TableGestionnairesAE::Installe(C(classe), C(id), Traite);
     for (const char* id : {"docu", "chmp", "marq", "tabl", "vari", "lect", "fenn", "vers", "occu", "long", "chfa",
-                           "insr", "text", "nrar", "cpte", "cptc", "sele", "vue "})
+                           "insr", "text", "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl"})
         TableGestionnairesAE::Installe(C("Test"), C(id), Traite);
     if (!PortEvenementsAE::Ouvre(Boucle::Principale())) {
         std::fprintf(stderr, "traitement-texte: port d'événements impossible\n");
