@@ -1275,6 +1275,26 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if (texte == "se" && (categorie == 121 || categorie == 122 || categorie == kDeterminant) &&
         (motApres == "qui" || motApres == "que" || motApres == "qu'" || motApres == "qu\xD5"))
         return true;
+    // «se» before the negation's «ne»: the reflexive clitic comes after
+    // «ne» («il ne se passe rien»), never before it; the pronoun «ce»
+    // opens its clause there («Se n’est pas grave.», «mais se ne sera pas
+    // long»). The chart may hold the determiner's reading only there: its
+    // detection proposes the same word.
+    const bool ce = categorie == 121 || categorie == 122 || categorie == kDeterminant;
+    if (texte == "se" && ce && apres(EstNe)) return true;
+    // «Se» opening the sentence before «pouvoir» or «devoir» and «être»:
+    // the clitic has no subject before it, and these verbs take their
+    // subject «ce» there («Se peut être utile.»); an inverted subject
+    // after a hyphen («Se peut-il…») is the clitic's own question. Other
+    // verbs may open a sentence of a guide that leaves its subject out
+    // («Se trouve dans le menu»): left alone.
+    if (texte == "se" && ce && debutAvant < 0 && finApres > fin &&
+        ToutesLecturesA(debuts, nbJetons, fin,
+                        [](const Mot* m) {
+                            return EstVerbeFini(m) && (m->EstLexie(lexie::pouvoir) || m->EstLexie(lexie::devoir));
+                        }) &&
+        FormeEcrite(debuts, nbJetons, finApres, FinMotApres(debuts, nbJetons, finApres)) == "\x90tre")
+        return true;
     if (texte == "se" && categorie == kDeterminant && !CommenceParVoyelle(motApres.c_str()) &&
         seulementApres([](const Mot* m) {
             return EstNomOuAdjectif(m) && (m->DonneGenre() & kGenreMasculin) != 0 &&
