@@ -1121,7 +1121,17 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             for (const char* d : kPluriels)
                 if (motApres == d) return true;
             int d = fin;
-            if (finApres > fin &&
+            // The adverbs of degree and time that stand between «être» and
+            // its attribute, whatever other readings the lexicon gives
+            // them («plus» is also a past of «plaire»): «elles son plus
+            // faciles», «ils son souvent utilisés».
+            static const char* const kAdverbes[] = {
+                "plus",     "moins",  "tr\x8fs",    "trop", "aussi",   "si",       "souvent",
+                "toujours", "encore", "d\x8ej\x88", "bien", "parfois", "rarement", "g\x8en\x8eralement"};
+            bool adverbe = false;
+            for (const char* a : kAdverbes) adverbe = adverbe || motApres == a;
+            if (finApres > fin && adverbe) d = finApres;
+            if (finApres > fin && d == fin &&
                 UneLectureA(debuts, nbJetons, fin,
                             [](const Mot* m) {
                                 const uint16_t c = m->DonneCategorie();
