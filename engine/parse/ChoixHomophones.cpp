@@ -1183,6 +1183,30 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                          "a" ||
              motAvant == "ceci"))
             return true;
+        // «peu être» and a past participle (perhaps also an adjective): the
+        // passive infinitive takes its adverb after a verb or a preposition
+        // («il faut peu être vu», «pour peu être remarqué»), the verb
+        // «pouvoir» a subject's last word, a noun, an adjective or a name
+        // the lexicon does not know («cet éditeur interne peu être
+        // remplacé»). The word before is no preposition, adverb nor
+        // determiner, and reads as a noun or an adjective if it reads as a
+        // verb («interne» is also one of «interner»).
+        if (texte == "peu" && lecture->EstLexie(lexie::pouvoir) && motApres == "\x90tre" && debutAvant >= 0 &&
+            finApres > fin && UneLectureA(debuts, nbJetons, finApres, EstParticipePasse) &&
+            ToutesLecturesA(debuts, nbJetons, finApres,
+                            [](const Mot* m) {
+                                return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif ||
+                                       EstLectureDeConfusion(m);
+                            }) &&
+            !UneLectureA(debuts, nbJetons, debutAvant,
+                         [](const Mot* m) {
+                             const uint16_t c = m->DonneCategorie();
+                             return EstPreposition(m) || (c >= 35 && c <= 37) || c == kDeterminant;
+                         }) &&
+            (UneLectureA(debuts, nbJetons, debutAvant,
+                         [](const Mot* m) { return EstNomOuAdjectif(m) || m->DonneCategorie() == kNomPropre; }) ||
+             !UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->EstVerbe(); })))
+            return true;
         // «qui et» before a determiner, after the relative's antecedent: the
         // relative takes its verb next, «être» a noun group as attribute
         // («un format qui et le plus courant»); two pronouns or adverbs
