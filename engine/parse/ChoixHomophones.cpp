@@ -1098,7 +1098,17 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             for (const char* d : kPluriels)
                 if (motApres == d) return true;
             int d = fin;
-            if (finApres > fin &&
+            // The adverbs of degree and time that stand between «être» and
+            // its attribute, whatever other readings the lexicon gives
+            // them («plus» is also a past of «plaire»): «elles son plus
+            // faciles», «ils son souvent utilisés».
+            static const char* const kAdverbes[] = {
+                "plus",     "moins",  "tr\x8fs",    "trop", "aussi",   "si",       "souvent",
+                "toujours", "encore", "d\x8ej\x88", "bien", "parfois", "rarement", "g\x8en\x8eralement"};
+            bool adverbe = false;
+            for (const char* a : kAdverbes) adverbe = adverbe || motApres == a;
+            if (finApres > fin && adverbe) d = finApres;
+            if (finApres > fin && d == fin &&
                 UneLectureA(debuts, nbJetons, fin,
                             [](const Mot* m) {
                                 const uint16_t c = m->DonneCategorie();
@@ -1149,6 +1159,30 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
              motAvant == "\x8d"
                          "a" ||
              motAvant == "ceci"))
+            return true;
+        // «peu être» and a past participle (perhaps also an adjective): the
+        // passive infinitive takes its adverb after a verb or a preposition
+        // («il faut peu être vu», «pour peu être remarqué»), the verb
+        // «pouvoir» a subject's last word, a noun, an adjective or a name
+        // the lexicon does not know («cet éditeur interne peu être
+        // remplacé»). The word before is no preposition, adverb nor
+        // determiner, and reads as a noun or an adjective if it reads as a
+        // verb («interne» is also one of «interner»).
+        if (texte == "peu" && lecture->EstLexie(lexie::pouvoir) && motApres == "\x90tre" && debutAvant >= 0 &&
+            finApres > fin && UneLectureA(debuts, nbJetons, finApres, EstParticipePasse) &&
+            ToutesLecturesA(debuts, nbJetons, finApres,
+                            [](const Mot* m) {
+                                return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif ||
+                                       EstLectureDeConfusion(m);
+                            }) &&
+            !UneLectureA(debuts, nbJetons, debutAvant,
+                         [](const Mot* m) {
+                             const uint16_t c = m->DonneCategorie();
+                             return EstPreposition(m) || (c >= 35 && c <= 37) || c == kDeterminant;
+                         }) &&
+            (UneLectureA(debuts, nbJetons, debutAvant,
+                         [](const Mot* m) { return EstNomOuAdjectif(m) || m->DonneCategorie() == kNomPropre; }) ||
+             !UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->EstVerbe(); })))
             return true;
         // «qui et» before a determiner, after the relative's antecedent: the
         // relative takes its verb next, «être» a noun group as attribute
@@ -1251,6 +1285,26 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // singular and starting with a consonant, as «ce» wants.
     if (texte == "se" && (categorie == 121 || categorie == 122 || categorie == kDeterminant) &&
         (motApres == "qui" || motApres == "que" || motApres == "qu'" || motApres == "qu\xD5"))
+        return true;
+    // «se» before the negation's «ne»: the reflexive clitic comes after
+    // «ne» («il ne se passe rien»), never before it; the pronoun «ce»
+    // opens its clause there («Se n’est pas grave.», «mais se ne sera pas
+    // long»). The chart may hold the determiner's reading only there: its
+    // detection proposes the same word.
+    const bool ce = categorie == 121 || categorie == 122 || categorie == kDeterminant;
+    if (texte == "se" && ce && apres(EstNe)) return true;
+    // «Se» opening the sentence before «pouvoir» or «devoir» and «être»:
+    // the clitic has no subject before it, and these verbs take their
+    // subject «ce» there («Se peut être utile.»); an inverted subject
+    // after a hyphen («Se peut-il…») is the clitic's own question. Other
+    // verbs may open a sentence of a guide that leaves its subject out
+    // («Se trouve dans le menu»): left alone.
+    if (texte == "se" && ce && debutAvant < 0 && finApres > fin &&
+        ToutesLecturesA(debuts, nbJetons, fin,
+                        [](const Mot* m) {
+                            return EstVerbeFini(m) && (m->EstLexie(lexie::pouvoir) || m->EstLexie(lexie::devoir));
+                        }) &&
+        FormeEcrite(debuts, nbJetons, finApres, FinMotApres(debuts, nbJetons, finApres)) == "\x90tre")
         return true;
     if (texte == "se" && categorie == kDeterminant && !CommenceParVoyelle(motApres.c_str()) &&
         seulementApres([](const Mot* m) {
