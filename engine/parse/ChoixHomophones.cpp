@@ -1291,8 +1291,13 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // opens its clause there («Se n’est pas grave.», «mais se ne sera pas
     // long»). The chart may hold the determiner's reading only there: its
     // detection proposes the same word.
+    // A «se» after a noun, an adjective or a determiner is the word named
+    // («le pronom se n’est qu’un complément»): left alone.
     const bool ce = categorie == 121 || categorie == 122 || categorie == kDeterminant;
-    if (texte == "se" && ce && apres(EstNe)) return true;
+    const bool seNomme = debutAvant >= 0 && UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+                             return EstNomOuAdjectif(m) || m->DonneCategorie() == kDeterminant;
+                         });
+    if (texte == "se" && ce && !seNomme && apres(EstNe)) return true;
     // «Se» opening the sentence before «pouvoir» or «devoir» and «être»:
     // the clitic has no subject before it, and these verbs take their
     // subject «ce» there («Se peut être utile.»); an inverted subject
