@@ -95,6 +95,8 @@ void IAFenIntegrateur::ConstruitFenetres()
     maVueIcone = &Etiquette(contenu, {20, 20, 64, 64}, "maVueIcone");
     monTitrePrincipal = &Etiquette(contenu, {100, 20, kLargeur - 120, 24}, "monTitrePrincipal");
     monTextePrincipal = &Etiquette(contenu, {100, 48, kLargeur - 120, 72}, "monTextePrincipal");
+    // The paragraph wraps at the window's width rather than running past it.
+    monTextePrincipal->MetsRetourALaLigne(true);
     monDefilement = &contenu.AjouteNouvelle<plat::ui::VueDefilement>(Rect{20, 136, kLargeur - 40, kHauteur - 196});
     monDefilement->MetsIdentifiant("defilementListe");
     auto liste = std::make_unique<IAListeApplicationsOutlineView>(Rect{0, 0, kLargeur - 40, kHauteur - 196});
