@@ -490,8 +490,8 @@ bool SujetCliticAvant(Liste* const* debuts, int nbJetons, int debut, const Mot* 
 // A form of «avoir» right before the word at `debut`, past one word of the
 // negation («vous n’avez pas a attendre»): «avoir» is never followed by
 // its own finite form, so «a» there is the preposition («j’ai a faire»,
-// «sans avoir a tout refaire», «il y avait a manger»). Not «a» itself (a doubled word, «il a a»), nor the noun «avoir»
-// after a determiner («l’avoir a été remboursé»).
+// «sans avoir a tout refaire», «il y avait a manger»). Not «a» itself (a doubled word, «il a a»), nor the noun
+// «avoir» after a determiner («l’avoir a été remboursé»).
 bool AvoirAvant(Liste* const* debuts, int nbJetons, int debut)
 {
     static const char* const kFormes[] = {
