@@ -18,7 +18,6 @@ public:
 
     void setEcranPanorel(EcranPanorel* ecran) { monEcranPanorel = ecran; }
     EcranPanorel* ecranPanorel() const { return monEcranPanorel; }
-    bool isOpaque() const { return true; }
 
     // The superview's size was `ancienne` and is now its frame's.
     void resizeWithOldSuperviewSize(plat::ui::Taille ancienne);

@@ -31,9 +31,6 @@ public:
     // What a word report calls on its target, with this editor.
     using Action = void (CelluleSelectionMot::*)(TextViewSelectionMot& editeur);
 
-    bool isFieldEditor() const { return true; }
-    bool acceptsFirstResponder() const { return false; }
-
     // The field's text; the selection becomes empty at its start.
     void setString(std::string texte);
     const std::string& string() const { return texte_; }

@@ -15,6 +15,7 @@
 #include "dictionaries/visual/window/EcranPanorel.h"
 #include "dictionaries/visual/window/IncitatifPanorel.h"
 #include "platform/sys/Navigateur.h"
+#include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Controle.h"
 #include "tests/dictionaries/visual/JeuPanorel.h"
 #include "tests/dictionaries/visual/JeuSynthetique.h"
@@ -47,7 +48,13 @@ TEST_F(PubliciteTest, MontreeLePanneauEtLeBandeauPrennentLeurPlace)
     auto* conteneur = dynamic_cast<ConteneurPublicitePanorel*>(onglet.SousVues()[3].get());
     ASSERT_NE(conteneur, nullptr);
     EXPECT_EQ(conteneur->ecranPanorel(), ecran);
-    EXPECT_TRUE(conteneur->isOpaque());
+    // Opaque: its whole ground is painted white, nothing under it shows.
+    plat::ui::ContexteDessin dessin;
+    const Rect bornes{0, 0, conteneur->Cadre().largeur, conteneur->Cadre().hauteur};
+    conteneur->Dessine(dessin, bornes);
+    ASSERT_EQ(dessin.Liste().size(), 1u);
+    EXPECT_EQ(dessin.Liste()[0].genre, plat::ui::ElementAffichage::Remplis);
+    EXPECT_EQ(dessin.Liste()[0].couleur, plat::ui::Couleur::Blanc());
     const Vue& bandeau = *onglet.SousVues()[4];
     const double sw = 200, bh = 36;
     EXPECT_EQ(ecran->Cadre(), (Rect{0, 20 + bh, 900 - sw, 560 - bh}));

@@ -77,8 +77,6 @@ TEST(TextViewSelectionMot, LeMotEstRapporteALaCibleSeulementSurUnClicGauche)
     champ.setUpFieldEditorAttributes(e);
     EXPECT_EQ(e.string(), "une patte\u00a0avant");
     EXPECT_EQ(e.cible(), &champ);
-    EXPECT_TRUE(e.isFieldEditor());
-    EXPECT_FALSE(e.acceptsFirstResponder());
 
     // The report reaches the target: here the field, under no plate view,
     // takes the word and does nothing with it. A target of our own counts
@@ -181,10 +179,14 @@ protected:
 TEST_F(ChampDansFenetre, UnClicDonneLeMotAuDelegueDeLaPlanche)
 {
     ecran->setDelegate(&delegue);
+    // The field takes no keyboard: clicks in it leave the window's first
+    // responder where it was.
+    fenetre.PrendsPremierRepondeur(ecran);
     Clic(4, 4);   // inside «chat»
     Clic(2, 2);   // the space after «Le»
     Clic(9, 10);  // a drag over part of «dort»
     EXPECT_EQ(delegue.termes, (std::vector<std::string>{"chat", "dort"}));
+    EXPECT_EQ(fenetre.PremierRepondeur(), ecran);
     EXPECT_EQ(CelluleSelectionMot::fieldEditor().selectedRange(), (Plage{8, 4}));
 }
 
