@@ -20,6 +20,7 @@
 #include "dictionaries/articles/XMLGenerateurHistorique.h"
 #include "dictionaries/articles/XMLGenerateurOuvrage.h"
 #include "dictionaries/articles/XMLGenerateurSynonymes.h"
+#include "dictionaries/visual/DonneesPanorelFormatElvorin.h"
 #include "engine/lexicon/HacheDef.h"
 #include "engine/lexicon/combi/DonneesCombi.h"
 #include "engine/words/Analex.h"
@@ -49,9 +50,9 @@ UniChaine ServicesArticlesInterface::EcrisDefinitions(InterfaceAnalex& interface
                                                       const UniChaine& texte, bool complet, int* nb)
 {
     XMLConvertisseurDefinitions convertisseur(interface.DonneTasDefinitions(), true, false);
-    auto generateur = convertisseur.ConvertisDefinitions(resultat.leMot, TexteDuResultat(resultat, texte), &interface,
-                                                         &InterfaceAnalex::DonneDicoDiacro(),
-                                                         &InterfaceAnalex::DonneDicoHistorique());
+    auto generateur = convertisseur.ConvertisDefinitions(
+        resultat.leMot, TexteDuResultat(resultat, texte), &interface, &InterfaceAnalex::DonneDicoDiacro(),
+        &InterfaceAnalex::DonneDicoHistorique(), InterfaceAnalex::DonneDonneesPanorel());
     if (!generateur) {
         if (nb != nullptr) *nb = 0;
         return {};
@@ -126,7 +127,8 @@ XMLGenerateurDefinitions* ServicesArticlesInterface::CreeGenerateurDefinitions(I
                                               annexesDifferees);
     return convertisseur
         .ConvertisDefinitions(resultat.leMot, TexteDuResultat(resultat, UniChaine()), &interface,
-                              &InterfaceAnalex::DonneDicoDiacro(), &InterfaceAnalex::DonneDicoHistorique())
+                              &InterfaceAnalex::DonneDicoDiacro(), &InterfaceAnalex::DonneDicoHistorique(),
+                              InterfaceAnalex::DonneDonneesPanorel())
         .release();
 }
 

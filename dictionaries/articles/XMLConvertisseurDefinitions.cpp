@@ -8,6 +8,7 @@
 
 #include "dictionaries/articles/LectureAnnexesMot.h"
 #include "dictionaries/articles/TableMarquesUsage.h"
+#include "dictionaries/visual/AccesDonneesPanorel.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 
@@ -160,23 +161,27 @@ std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::Convertis
     monInterface = nullptr;
     monDicoDiacro = nullptr;
     monDicoHistorique = nullptr;
+    mesDonneesPanorel = nullptr;
     return Convertis(texteCode, vedette, nullptr);
 }
 
 std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::ConvertisTexteCode(
     const std::string& texteCode, const UniChaine& vedette, LectureAnnexes& lecture, InterfaceAnalexAbs* interface,
-    DicoDiacro* diacro, DicoHistorique* historique)
+    DicoDiacro* diacro, DicoHistorique* historique, panorel::AccesDonneesPanorel* panorel)
 {
     maLecture = &lecture;
     monInterface = interface;
     monDicoDiacro = diacro;
     monDicoHistorique = historique;
+    mesDonneesPanorel = panorel;
     return Convertis(texteCode, vedette, &lecture);
 }
 
 std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::ConvertisDefinitions(
-    Mot* mot, const UniChaine& texte, InterfaceAnalexAbs* interface, DicoDiacro* diacro, DicoHistorique* historique)
+    Mot* mot, const UniChaine& texte, InterfaceAnalexAbs* interface, DicoDiacro* diacro, DicoHistorique* historique,
+    panorel::AccesDonneesPanorel* panorel)
 {
+    mesDonneesPanorel = panorel;
     if (mot == nullptr) {
         if (texte.EstVide()) return nullptr;
         return ConvertisTexteCode(std::string(), texte);
@@ -195,6 +200,7 @@ std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::Convertis
     monInterface = interface;
     monDicoDiacro = diacro;
     monDicoHistorique = historique;
+    mesDonneesPanorel = panorel;
     auto generateur = Convertis(code, vedette, &lecture, indicateur);
     maLecture = nullptr;
     return generateur;
@@ -208,6 +214,7 @@ std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::Convertis
     auto generateur = std::make_unique<XMLGenerateurDefinitions>();
     monGenerateur = generateur.get();
     generateur->monIndicateurCode = indicateur;
+    generateur->monIllustrationsDisponibles = mesDonneesPanorel != nullptr && mesDonneesPanorel->ModuleEstDisponible();
     Mot* mot = lecture != nullptr ? lecture->DonneMot() : nullptr;
     if (mot != nullptr) {
         generateur->MetsCategorie(DonneEtiquetteCategorie(mot));
@@ -665,9 +672,36 @@ void XMLConvertisseurDefinitions::LisIllustrations()
             ++monIndex;
             return;
         }
-        if (!legende.empty() && legende[0] == '!') legende.erase(0, 1);
-        serie.illustrations.push_back({MacRoman(legende), static_cast<int>(numero), UniChaine(), UniChaine()});
+        XMLGenerateurDefinitions::Illustration illustration{MacRoman(legende), static_cast<int>(numero), UniChaine(),
+                                                            UniChaine()};
+        if (mesDonneesPanorel != nullptr && !CompleteIllustration(illustration, !legende.empty() && legende[0] == '!'))
+            continue;
+        if (!legende.empty() && legende[0] == '!') illustration.legende = illustration.legende.SousChaine(1);
+        serie.illustrations.push_back(std::move(illustration));
     }
+}
+
+bool XMLConvertisseurDefinitions::CompleteIllustration(XMLGenerateurDefinitions::Illustration& illustration,
+                                                       bool sansVignetteEclatee)
+{
+    const uint32_t numero = static_cast<uint32_t>(illustration.id);
+    if (Gen()->monIllustrationsDisponibles) {
+        // The exploded thumbnail unless the caption opts out with "!".
+        panorel::OctetsP image = mesDonneesPanorel->DonneImageIllustrationBase64(numero, !sansVignetteEclatee);
+        if (!image || image->DonneTaille() <= 0) return false;
+        illustration.image = UniChaine(reinterpret_cast<const char*>(image->DonneDonnees()), UniChaine::kCodageUTF8,
+                                       static_cast<int>(image->DonneTaille()));
+        illustration.typeMime = mesDonneesPanorel->DonneTypeMimeImages();
+    }
+    if (illustration.legende.EstVide()) {
+        // The caption the data give: the name of the term the illustration
+        // shows, written as marked-up text like the lexicon's own captions.
+        const uint32_t terme = mesDonneesPanorel->DonneEtiquetteIllustration(numero);
+        panorel::TexteP nom = terme != 0 ? mesDonneesPanorel->DonneTerme(terme) : nullptr;
+        if (!nom || nom->EstVide()) return false;
+        illustration.legende = EchappeChevrons(*nom);
+    }
+    return true;
 }
 
 void XMLConvertisseurDefinitions::TraiteCode(unsigned char code)

@@ -30,6 +30,9 @@ class DicoDiacro;
 class DicoHistorique;
 class LectureAnnexes;
 class Tas;
+namespace panorel {
+class AccesDonneesPanorel;
+}
 
 class XMLConvertisseurDefinitions : public XMLConvertisseurOuvrage {
 public:
@@ -48,10 +51,13 @@ public:
     // The same with the entry's reading behind it: the faulty locutions of
     // the reading are collected, then, for a coded text that is not empty,
     // the annexes are marked waiting and converted unless the converter
-    // defers them. The data sources may be null.
+    // defers them. The data sources may be null; with the visual
+    // dictionary's data, the illustration series are completed from them
+    // (LisIllustrations).
     std::unique_ptr<XMLGenerateurDefinitions> ConvertisTexteCode(const std::string& texteCode, const UniChaine& vedette,
                                                                  LectureAnnexes& lecture, InterfaceAnalexAbs* interface,
-                                                                 DicoDiacro* diacro, DicoHistorique* historique);
+                                                                 DicoDiacro* diacro, DicoHistorique* historique,
+                                                                 panorel::AccesDonneesPanorel* panorel = nullptr);
 
     // The definitions of an engine reading: its coded definitions
     // (Mot::DonneDefinitionsCodees) converted with the reading behind them,
@@ -61,7 +67,8 @@ public:
     // word is empty too.
     std::unique_ptr<XMLGenerateurDefinitions> ConvertisDefinitions(Mot* mot, const UniChaine& texte,
                                                                    InterfaceAnalexAbs* interface, DicoDiacro* diacro,
-                                                                   DicoHistorique* historique);
+                                                                   DicoHistorique* historique,
+                                                                   panorel::AccesDonneesPanorel* panorel = nullptr);
 
     // The annexes of the entry into a generator that waits for them: the
     // four lists of forms and the invariability, the notes, the
@@ -136,6 +143,13 @@ private:
     void TermineTitreLocution();
     void DebuteVariante();
     void LisIllustrations();
+    // An item of an illustration series completed from the visual
+    // dictionary's data: with the module available, its thumbnail as Base64
+    // (the exploded one unless the caption begins with "!") and its media
+    // type; an empty caption becomes the name of the term the illustration
+    // shows. False when the item is to be left out: no thumbnail, or no
+    // caption and no term name to give one.
+    bool CompleteIllustration(XMLGenerateurDefinitions::Illustration& illustration, bool sansVignetteEclatee);
 
     XMLGenerateurDefinitions* Gen() const { return static_cast<XMLGenerateurDefinitions*>(monGenerateur); }
 
@@ -166,6 +180,8 @@ private:
     InterfaceAnalexAbs* monInterface = nullptr;
     DicoDiacro* monDicoDiacro = nullptr;
     DicoHistorique* monDicoHistorique = nullptr;
+    // The visual dictionary's data, not owned (null: none).
+    panorel::AccesDonneesPanorel* mesDonneesPanorel = nullptr;
     // The entry's inflected forms, filled on first need.
     std::set<UniChaine> mesFormesMot;
 

@@ -152,8 +152,10 @@ bool CtrlDefinitionsLocutions::CalculeResultats()
     if (!monCalculRequis) return false;
     EmprunteGenerateur();
     if (monGenerateur != nullptr) {
-        // This build carries no visual dictionary: no illustration link.
-        monGenerateur->monIllustrationsDisponibles = false;
+        // The illustrations are shown, and linked to their plates, only
+        // while the visual dictionary's module is there.
+        panorel::DonneesPanorelFormatElvorin* donnees = DonneDonneesPanorel();
+        monGenerateur->monIllustrationsDisponibles = donnees != nullptr && donnees->ModuleEstDisponible();
         monGenerateur->MetsVarianteFeuille(maVarianteXSL);
         if (maVarianteXSL == U8("devinermot") && monMotResultat.EstRempli())
             monGenerateur->MetsFormesDuMot(&monInterfaceAnalex, &monMotResultat, true);

@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/window/EtatDefinitionsLocutions.h"
+#include "tests/dictionaries/visual/JeuPanorel.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
 #include "tests/dictionaries/window/GenerateursEssai.h"
 #include "tests/dictionaries/window/OuvragesArticlesEssai.h"
@@ -70,6 +72,40 @@ TEST_F(DefinitionsLocutions, OneGeneratorServesBothWorksAndCounts)
     EXPECT_FALSE(ouvrages.definitions->CalculeResultats());  // nothing required any more
     EXPECT_TRUE(ouvrages.locutions->CalculeResultats());
     EXPECT_NE(Utf8(ouvrages.locutions->DonneTexteArticle()).find("locution 2"), std::string::npos);
+}
+
+// The article shows the illustrations' pictures, and links them to their
+// plates, only while the visual dictionary's module is there: asked at each
+// computation, so the module switch is followed.
+TEST_F(DefinitionsLocutions, IllustrationsAreShownWhileTheVisualModuleIsThere)
+{
+    panorel::essai::DossierPanorel dossier;
+    const auto e = panorel::essai::JeuEssai();
+    dossier.EcrisBase(e.Base());
+    dossier.EcrisModule(e.Module());
+    const panorel::SourcesPanorel sources = dossier.Sources();
+    const auto maison = Fiche("maison", 12);
+    struct Cas {
+        bool donnees, moduleAbsent, attendu;
+    };
+    for (const Cas c : {Cas{false, false, false}, Cas{true, false, true}, Cas{true, true, false}}) {
+        panorel::ModuleForceAbsent = c.moduleAbsent;
+        if (c.donnees)
+            panorel::InstalleFabriqueDonneesPanorel(
+                [sources] { return std::make_unique<panorel::DonneesPanorelFormatElvorin>(sources); });
+        else
+            panorel::InstalleFabriqueDonneesPanorel({});
+        panorel::LibereDonneesPanorel();
+        ouvrages.definitions->ChangeMot(&maison, UniChaine());
+        ASSERT_TRUE(ouvrages.definitions->CalculeResultats());
+        ASSERT_NE(ouvrages.definitions->DonneGenerateur(), nullptr);
+        EXPECT_EQ(ouvrages.definitions->DonneGenerateur()->monIllustrationsDisponibles, c.attendu)
+            << c.donnees << c.moduleAbsent;
+        ouvrages.definitions->ChangeMot(nullptr, UniChaine());
+    }
+    panorel::ModuleForceAbsent = false;
+    panorel::InstalleFabriqueDonneesPanorel({});
+    panorel::LibereDonneesPanorel();
 }
 
 TEST_F(DefinitionsLocutions, HeadingsWithAndWithoutAWord)
