@@ -7,11 +7,11 @@
 #include "agent/DecouverteModules.h"
 #include "agent/DefautsAgent.h"
 #include "agent/EntreesSession.h"
-#include "agent/RequetesHotes.h"
 #include "base/io/DatesEtProcessus.h"
 #include "base/text/UniChaine.h"
 #include "connectors/core/RoutinesConnexionElvorin.h"
 #include "connectors/core/UtilAE.h"
+#include "connectors/office/FonctionsOffice.h"
 #include "platform/appleevents/EnvoiAE.h"
 #include "platform/appleevents/RegistreApplications.h"
 #include "platform/sys/Journal.h"
@@ -114,9 +114,9 @@ ServicesAgent ServicesAgent::Reels()
         if (v.empty()) return std::nullopt;
         return v;
     };
-    s.enDiaporama = agent::PowerPointEnDiaporama;
-    s.estWord2008 = agent::EstWord2008;
-    s.nettoieMenus = agent::NettoieMenusWord2008;
+    s.enDiaporama = DiaporamaEnCours;
+    s.estWord2008 = EstOffice2008;
+    s.nettoieMenus = NettoieMenusOffice;
     // Every process of this system runs on a 64-bit processor.
     s.typeProcesseur = [](pid_t) { return PaletteAppDelegate::kTypeProcesseur64Bits; };
     s.applications = [] { return agent::ReleveApplications(); };

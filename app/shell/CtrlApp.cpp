@@ -26,6 +26,7 @@
 #include "base/io/DossierPreferences.h"
 #include "connectors/core/AgentTexteur.h"
 #include "connectors/core/ServeurRequetesExternes.h"
+#include "connectors/office/TexteurOutlook.h"
 #include "connectors/wordproc/TexteurWord.h"
 #include "guides/ArticleGuideCommande.h"
 #include "platform/appleevents/TableGestionnairesAE.h"
@@ -418,6 +419,7 @@ void CtrlApp::ApplicationWillFinishLaunching()
     DonneServeurRequetesExternes().MetsServices(this);
     // The host families' preparers.
     EnregistreFamilleWord();
+    EnregistreFamilleOutlook();
     // The links to a mail client's message window are the application's.
     DonneServeurRequetesExternes().MetsFabriqueLienCourriel(DocExterneCocoa::CreeLienCourriel);
     // 2. The system services.

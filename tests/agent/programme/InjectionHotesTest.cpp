@@ -16,7 +16,7 @@
 #include "agent/DecouverteModules.h"
 #include "agent/DefautsAgent.h"
 #include "agent/PaletteAppDelegate.h"
-#include "agent/RequetesHotes.h"
+#include "connectors/office/FonctionsOffice.h"
 #include "tests/hotes/LanceHote.h"
 
 namespace {
@@ -167,14 +167,14 @@ TEST_F(Hotes, TheWordProcessorsMenusLoseTheOldItems)
                        "Outils[Orthographe|Elvorin - Correcteur|Elvorin - Guides|Macros],Utilitários[Elvorin|Autre];"
                        "Texte@7602178:Couper,Elvorin - Correcteur,Elvorin - Dictionnaires,Copier;"
                        "Standard@1:Elvorin - Barre"});
-    EXPECT_TRUE(agent::EstWord2008({0, static_cast<uint32_t>(word.Pid())}));
-    EXPECT_TRUE(agent::NettoieMenusWord2008({0, static_cast<uint32_t>(word.Pid())}));
+    EXPECT_TRUE(EstOffice2008({0, static_cast<uint32_t>(word.Pid())}));
+    EXPECT_TRUE(NettoieMenusOffice({0, static_cast<uint32_t>(word.Pid())}));
     const std::string attendu =
         "core delo Elvorin - Correcteur\ncore delo Elvorin - Guides\ncore delo Elvorin\n"
         "core delo Elvorin - Correcteur\ncore delo Elvorin - Dictionnaires\n";
     EXPECT_EQ(JournalAttendu("Word", attendu), attendu);
     // Once cleaned, nothing more to take out; the menu bar is still read.
-    EXPECT_TRUE(agent::NettoieMenusWord2008({0, static_cast<uint32_t>(word.Pid())}));
+    EXPECT_TRUE(NettoieMenusOffice({0, static_cast<uint32_t>(word.Pid())}));
     EXPECT_EQ(Journal("Word"), attendu);
 }
 
@@ -188,17 +188,17 @@ TEST_F(Hotes, WithoutAMenuBarNothingIsCleaned)
                        {"Aucune", "14.0", ""}};
     for (const Cas& un : cas) {
         auto& hote = Hote(un.nom, "com.microsoft.Word", un.version, {"0", "0", un.barres});
-        EXPECT_FALSE(agent::NettoieMenusWord2008({0, static_cast<uint32_t>(hote.Pid())})) << un.nom;
-        EXPECT_EQ(agent::EstWord2008({0, static_cast<uint32_t>(hote.Pid())}), un.version == "12.1") << un.nom;
+        EXPECT_FALSE(NettoieMenusOffice({0, static_cast<uint32_t>(hote.Pid())})) << un.nom;
+        EXPECT_EQ(EstOffice2008({0, static_cast<uint32_t>(hote.Pid())}), un.version == "12.1") << un.nom;
         // A host that counts no slide show.
-        EXPECT_FALSE(agent::PowerPointEnDiaporama({0, static_cast<uint32_t>(hote.Pid())})) << un.nom;
+        EXPECT_FALSE(DiaporamaEnCours({0, static_cast<uint32_t>(hote.Pid())})) << un.nom;
         EXPECT_EQ(Journal(un.nom), "") << un.nom;
     }
     // A process without a bundle, and none at all.
-    EXPECT_FALSE(agent::NettoieMenusWord2008({0, static_cast<uint32_t>(getpid())}));
-    EXPECT_FALSE(agent::EstWord2008({0, static_cast<uint32_t>(getpid())}));
-    EXPECT_FALSE(agent::NettoieMenusWord2008({0, 0}));
-    EXPECT_FALSE(agent::EstWord2008({0, 0x7FFFFFF0u}));
+    EXPECT_FALSE(NettoieMenusOffice({0, static_cast<uint32_t>(getpid())}));
+    EXPECT_FALSE(EstOffice2008({0, static_cast<uint32_t>(getpid())}));
+    EXPECT_FALSE(NettoieMenusOffice({0, 0}));
+    EXPECT_FALSE(EstOffice2008({0, 0x7FFFFFF0u}));
 }
 
 // The agent started with the word processor of 2008 running: the clean-up

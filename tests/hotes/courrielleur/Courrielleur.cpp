@@ -11,10 +11,18 @@
 // message's 'pHtm' (property 'pMsg'), and of the application's 'pusl'
 // (Unicode text).
 //
+// As the office mail program it also answers misc slct of a window by name
+// (no container: the window comes to the front; -1728 for a name it does
+// not have), misc actv, core setd of the application's selection 'sele'
+// (text), and core getd of a window's 'enbl' when the test gave it; each of
+// these writes a line to its journal ("slct NAME", "actv", "sele TEXT").
+//
 // Its test event (class 'Test') 'etat' sets the windows: 'clas' a list of
 // class codes, 'flot' a list of booleans, 'noms' a list of names, 'html' a
-// list of booleans, 'pusl' the selected text (UTF-8; absent: none) and
-// 'errs' (boolean) a selection that cannot be read.
+// list of booleans, 'enbl' a list of booleans (absent: the property cannot
+// be read), 'pusl' the selected text (UTF-8; absent: none) and 'errs'
+// (boolean) a selection that cannot be read; and empties the journal. Its
+// test event 'jrnl' answers the journal (UTF-8 text).
 //
 // It opens its event port, writes "pret" and a line feed on its standard
 // output, and serves events until killed.
@@ -60,11 +68,13 @@ struct Fenetre {
     bool flottante = false;
     std::string nom;
     bool html = false;
+    int activee = -1;  // -1: 'enbl' cannot be read
 };
 std::vector<Fenetre> gFenetres;
 std::string gSelection;
 bool gASelection = false;
 bool gSelectionIllisible = false;
+std::string gJournal;
 
 bool Booleen(const DescripteurAE& d)
 {
@@ -133,8 +143,41 @@ OSErr Getd(const DescripteurAE& spec, DescripteurAE& r)
         r.MetsParametre(keyDirectObject, DescripteurAE::Booleen(f.flottante));
     else if (propriete == C("pnam"))
         r.MetsParametre(keyDirectObject, UniTexte(f.nom));
+    else if (propriete == C("enbl") && f.activee >= 0)
+        r.MetsParametre(keyDirectObject, DescripteurAE::Booleen(f.activee == 1));
     else
         throw errAENoSuchObject;
+    return noErr;
+}
+
+// The window named by a specifier without container, brought to the front.
+OSErr Selectionne(const DescripteurAE& spec)
+{
+    if (spec.Type() != typeObjectSpecifier || Code(Champ(spec, keyAEDesiredClass)) != C("cwin") ||
+        Code(Champ(spec, keyAEKeyForm)) != formName || Champ(spec, keyAEContainer).Type() != typeNull)
+        throw errAENoSuchObject;
+    const std::string nom = Utf8(Champ(spec, keyAEKeyData));
+    for (std::size_t i = 0; i < gFenetres.size(); ++i) {
+        if (gFenetres[i].nom != nom) continue;
+        const Fenetre f = gFenetres[i];
+        gFenetres.erase(gFenetres.begin() + static_cast<long>(i));
+        gFenetres.insert(gFenetres.begin(), f);
+        gJournal += "slct " + nom + "\n";
+        return noErr;
+    }
+    throw errAENoSuchObject;
+}
+
+// The application's selection set.
+OSErr Setd(const DescripteurAE& e)
+{
+    const DescripteurAE& spec = Champ(e, keyDirectObject);
+    if (spec.Type() != typeObjectSpecifier || Code(Champ(spec, keyAEKeyForm)) != formPropertyID ||
+        Code(Champ(spec, keyAEKeyData)) != C("sele") || Champ(spec, keyAEContainer).Type() != typeNull)
+        throw errAENoSuchObject;
+    const DescripteurAE* valeur = e.Parametre(C("data"));
+    if (valeur == nullptr) throw errAENoSuchObject;
+    gJournal += "sele " + Utf8(*valeur) + "\n";
     return noErr;
 }
 
@@ -156,12 +199,24 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
         chaque("flot", [](Fenetre& f, const DescripteurAE& d) { f.flottante = Booleen(d); });
         chaque("html", [](Fenetre& f, const DescripteurAE& d) { f.html = Booleen(d); });
         chaque("noms", [](Fenetre& f, const DescripteurAE& d) { f.nom = Utf8(d); });
+        chaque("enbl", [](Fenetre& f, const DescripteurAE& d) { f.activee = Booleen(d) ? 1 : 0; });
+        gJournal.clear();
         gASelection = e.Parametre(C("pusl")) != nullptr;
         gSelection = gASelection ? Utf8(*e.Parametre(C("pusl"))) : std::string();
         gSelectionIllisible = e.Parametre(C("errs")) != nullptr && Booleen(*e.Parametre(C("errs")));
         return noErr;
     }
+    if (classe == C("Test") && id == C("jrnl")) {
+        r.MetsParametre(keyDirectObject, DescripteurAE::Texte(typeUTF8Text, gJournal));
+        return noErr;
+    }
     if (classe == C("core") && id == C("getd")) return Getd(Champ(e, keyDirectObject), r);
+    if (classe == C("core") && id == C("setd")) return Setd(e);
+    if (classe == C("misc") && id == C("slct")) return Selectionne(Champ(e, keyDirectObject));
+    if (classe == C("misc") && id == C("actv")) {
+        gJournal += "actv\n";
+        return noErr;
+    }
     return errAEEventNotHandled;
 }
 
@@ -180,6 +235,10 @@ int main()
 {
     TableGestionnairesAE::Installe(C("core"), C("getd"), TraiteSur);
     TableGestionnairesAE::Installe(C("Test"), C("etat"), TraiteSur);
+    TableGestionnairesAE::Installe(C("Test"), C("jrnl"), TraiteSur);
+    TableGestionnairesAE::Installe(C("core"), C("setd"), TraiteSur);
+    TableGestionnairesAE::Installe(C("misc"), C("slct"), TraiteSur);
+    TableGestionnairesAE::Installe(C("misc"), C("actv"), TraiteSur);
     if (!PortEvenementsAE::Ouvre(Boucle::Principale())) {
         std::fprintf(stderr, "courrielleur: port d'événements impossible\n");
         return 1;

@@ -1,12 +1,10 @@
-#include "agent/RequetesHotes.h"
+#include "connectors/office/FonctionsOffice.h"
 
 #include "base/text/UniChaine.h"
 #include "connectors/core/StAppleEvent.h"
 #include "connectors/core/UtilAE.h"
 #include "platform/appleevents/ProcessusAE.h"
 #include "platform/appleevents/RegistreApplications.h"
-
-namespace agent {
 
 namespace {
 
@@ -33,8 +31,8 @@ std::u16string NomDe(const AEDesc& cible, const AEDesc& objet)
     }
 }
 
-// Deletes the bar's controls whose name holds "Elvorin". The walk reads the
-// same index again after a deletion, the later controls having moved up.
+}  // namespace
+
 void EnleveControlesElvorin(const AEDesc& cible, const AEDesc& barre)
 {
     const long n = UtilAE::CompteObjets(cible, kControle, barre);
@@ -61,8 +59,6 @@ void EnleveControlesElvorin(const AEDesc& cible, const AEDesc& barre)
     }
 }
 
-}  // namespace
-
 std::optional<std::string> PaquetDuProcessus(const plat::ProcessSerialNumber& psn)
 {
     if (psn.highLongOfPSN != 0 || psn.lowLongOfPSN == 0 || psn.lowLongOfPSN > 0x7FFFFFFFu) return std::nullopt;
@@ -73,14 +69,28 @@ std::optional<std::string> PaquetDuProcessus(const plat::ProcessSerialNumber& ps
     return paquet;
 }
 
-bool EstWord2008(const plat::ProcessSerialNumber& psn)
+namespace {
+
+bool VersionCommencePar(const plat::ProcessSerialNumber& psn, const char* debut)
 {
     const auto paquet = PaquetDuProcessus(psn);
     if (!paquet) return false;
-    return plat::RegistreApplications::ChaineInfo(*paquet, "CFBundleVersion").rfind("12.", 0) == 0;
+    return plat::RegistreApplications::ChaineInfo(*paquet, "CFBundleVersion").rfind(debut, 0) == 0;
 }
 
-bool PowerPointEnDiaporama(const plat::ProcessSerialNumber& psn)
+}  // namespace
+
+bool EstOffice2008(const plat::ProcessSerialNumber& psn)
+{
+    return VersionCommencePar(psn, "12.");
+}
+
+bool EstOffice2011(const plat::ProcessSerialNumber& psn)
+{
+    return VersionCommencePar(psn, "14.");
+}
+
+bool DiaporamaEnCours(const plat::ProcessSerialNumber& psn)
 {
     try {
         AEDesc cible;
@@ -91,7 +101,7 @@ bool PowerPointEnDiaporama(const plat::ProcessSerialNumber& psn)
         evenement.MetsParametre(plat::keyDirectObject, application);
         evenement.MetsParametre(plat::CodeQuatreCar("kocl"), AEDesc::Code(plat::typeType, plat::CodeQuatreCar("pSSw")));
         AppleEvent reponse;
-        if (UtilAE::EnvoieSurFil(evenement, reponse, kDelaiQuestion) != plat::noErr) return false;
+        if (UtilAE::EnvoieSurFil(evenement, reponse, kDelaiQuestionOffice) != plat::noErr) return false;
         if (const AEDesc* errn = reponse.Parametre(plat::keyErrorNumber)) {
             if (UtilAE::LisEntierDesc(*errn) != 0) return false;
         }
@@ -102,7 +112,7 @@ bool PowerPointEnDiaporama(const plat::ProcessSerialNumber& psn)
     }
 }
 
-bool NettoieMenusWord2008(const plat::ProcessSerialNumber& psn)
+bool NettoieMenusOffice(const plat::ProcessSerialNumber& psn)
 {
     if (!PaquetDuProcessus(psn)) return false;
     try {
@@ -142,4 +152,13 @@ bool NettoieMenusWord2008(const plat::ProcessSerialNumber& psn)
     }
 }
 
-}  // namespace agent
+bool EstActivee(const AEDesc& cible, const AEDesc& objet)
+{
+    try {
+        AEDesc valeur;
+        UtilAE::DonnePropriete(cible, objet, valeur, plat::CodeQuatreCar("enbl"), plat::typeBoolean);
+        return UtilAE::LisBooleenDesc(valeur);
+    } catch (...) {
+        return true;
+    }
+}
