@@ -1,0 +1,86 @@
+#pragma once
+// Test helper: the fake presentation program in a process of its own, its
+// object tree set and its journal and event count read through its test
+// events; and the makers of the tree's records.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "connectors/core/UtilAE.h"
+#include "platform/appleevents/EnvoiAE.h"
+#include "tests/hotes/LanceHote.h"
+
+namespace presentation_essai {
+
+using plat::CodeQuatreCar;
+
+// A record of keyed items.
+inline AEDesc Objet(std::vector<std::pair<const char*, AEDesc>> items)
+{
+    AEDesc r = AEDesc::Enregistrement();
+    for (auto& [cle, valeur] : items) r.MetsParametre(CodeQuatreCar(cle), std::move(valeur));
+    return r;
+}
+// A list of records: the elements of a class.
+inline AEDesc Elements(std::vector<AEDesc> objets)
+{
+    AEDesc l = AEDesc::Liste();
+    for (auto& o : objets) l.MetsItem(0, std::move(o));
+    return l;
+}
+inline AEDesc Texte(const std::string& utf8)
+{
+    return AEDesc::Texte(plat::typeUTF8Text, utf8);
+}
+inline AEDesc Enum(std::uint32_t code)
+{
+    return AEDesc::Code(plat::typeEnumerated, code);
+}
+
+class Presentation {
+public:
+    Presentation() : monHote(std::make_unique<essai::HoteLance>(ELVORIN_PRESENTATION)) {}
+
+    plat::ProcessSerialNumber Psn() const { return {0, static_cast<std::uint32_t>(monHote->Pid())}; }
+    void Arbre(const AEDesc& application)
+    {
+        AppleEvent e = Evenement("etat");
+        e.MetsParametre(plat::keyDirectObject, application);
+        AppleEvent r;
+        ASSERT_EQ(plat::EnvoiAE::Envoie(e, &r, plat::kAEWaitReply | plat::kAENeverInteract, 600), plat::noErr);
+    }
+    std::string Journal()
+    {
+        const AEDesc d = Demande("jrnl");
+        return std::string(d.Donnees().begin(), d.Donnees().end());
+    }
+    long NbEvenements()
+    {
+        const AEDesc d = Demande("cpte");
+        return d.Donnees().size() == 4 ? UtilAE::LisEntierDesc(d) : -1;
+    }
+
+private:
+    AppleEvent Evenement(const char* id) const
+    {
+        AEDesc cible;
+        UtilAE::CreeAdresseClient(Psn(), cible);
+        return AEDesc::Evenement(CodeQuatreCar("Test"), CodeQuatreCar(id), cible);
+    }
+    AEDesc Demande(const char* id)
+    {
+        AppleEvent e = Evenement(id);
+        AppleEvent r;
+        if (plat::EnvoiAE::Envoie(e, &r, plat::kAEWaitReply | plat::kAENeverInteract, 600) != plat::noErr) return {};
+        const AEDesc* d = r.Parametre(plat::keyDirectObject);
+        return d != nullptr ? *d : AEDesc();
+    }
+
+    std::unique_ptr<essai::HoteLance> monHote;
+};
+
+}  // namespace presentation_essai
