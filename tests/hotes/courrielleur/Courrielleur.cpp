@@ -34,10 +34,8 @@
 #include "platform/appleevents/CoercionsAE.h"
 #include "platform/appleevents/DescripteurAE.h"
 #include "platform/appleevents/DesignateursAE.h"
-#include "platform/appleevents/PortEvenementsAE.h"
-#include "platform/appleevents/TableGestionnairesAE.h"
-#include "platform/runloop/Boucle.h"
 #include "tests/hotes/LectureDescripteurs.h"
+#include "tests/hotes/ServeurFactice.h"
 
 using namespace plat;
 
@@ -220,31 +218,12 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
     return errAEEventNotHandled;
 }
 
-OSErr TraiteSur(const DescripteurAE& e, DescripteurAE& r)
-{
-    try {
-        return Traite(e, r);
-    } catch (OSErr erreur) {
-        return erreur;
-    }
-}
-
 }  // namespace
 
 int main()
 {
-    TableGestionnairesAE::Installe(C("core"), C("getd"), TraiteSur);
-    TableGestionnairesAE::Installe(C("Test"), C("etat"), TraiteSur);
-    TableGestionnairesAE::Installe(C("Test"), C("jrnl"), TraiteSur);
-    TableGestionnairesAE::Installe(C("core"), C("setd"), TraiteSur);
-    TableGestionnairesAE::Installe(C("misc"), C("slct"), TraiteSur);
-    TableGestionnairesAE::Installe(C("misc"), C("actv"), TraiteSur);
-    if (!PortEvenementsAE::Ouvre(Boucle::Principale())) {
-        std::fprintf(stderr, "courrielleur: port d'événements impossible\n");
-        return 1;
-    }
-    std::printf("pret\n");
-    std::fflush(stdout);
-    Boucle::Courante().Tourne();
-    return 0;
+    hote_factice::Installe(C("core"), {"getd", "setd"}, Traite);
+    hote_factice::Installe(C("misc"), {"slct", "actv"}, Traite);
+    hote_factice::Installe(C("Test"), {"etat", "jrnl"}, Traite);
+    return hote_factice::Sers("courrielleur");
 }

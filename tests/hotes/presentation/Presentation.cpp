@@ -28,10 +28,8 @@
 
 #include "platform/appleevents/CoercionsAE.h"
 #include "platform/appleevents/DescripteurAE.h"
-#include "platform/appleevents/PortEvenementsAE.h"
-#include "platform/appleevents/TableGestionnairesAE.h"
-#include "platform/runloop/Boucle.h"
 #include "tests/hotes/LectureDescripteurs.h"
+#include "tests/hotes/ServeurFactice.h"
 
 using namespace plat;
 
@@ -257,28 +255,12 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
     return errAEEventNotHandled;
 }
 
-OSErr TraiteSur(const DescripteurAE& e, DescripteurAE& r)
-{
-    try {
-        return Traite(e, r);
-    } catch (OSErr erreur) {
-        return erreur;
-    }
-}
-
 }  // namespace
 
 int main()
 {
-    for (const char* id : {"getd", "setd", "cnte", "slct"}) TableGestionnairesAE::Installe(C("core"), C(id), TraiteSur);
-    for (const char* id : {"psUn", "DWGs"}) TableGestionnairesAE::Installe(C("sPPT"), C(id), TraiteSur);
-    for (const char* id : {"etat", "jrnl", "cpte"}) TableGestionnairesAE::Installe(C("Test"), C(id), TraiteSur);
-    if (!PortEvenementsAE::Ouvre(Boucle::Principale())) {
-        std::fprintf(stderr, "presentation: port d'événements impossible\n");
-        return 1;
-    }
-    std::printf("pret\n");
-    std::fflush(stdout);
-    Boucle::Courante().Tourne();
-    return 0;
+    hote_factice::Installe(C("core"), {"getd", "setd", "cnte", "slct"}, Traite);
+    hote_factice::Installe(C("sPPT"), {"psUn", "DWGs"}, Traite);
+    hote_factice::Installe(C("Test"), {"etat", "jrnl", "cpte"}, Traite);
+    return hote_factice::Sers("presentation");
 }
