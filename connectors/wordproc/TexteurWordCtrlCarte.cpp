@@ -140,11 +140,12 @@ void TexteurWordCtrl::ConstruisCarte()
     }
 
     auto nouveau = [&](int32_t t, int32_t debut, int32_t fin) -> ZoneWord& {
+        // A host range answered backwards stands as an empty one.
         ZoneWord& z = monPoolSegments.emplace_back();
         z.type = t;
         z.debut = debut;
-        z.fin = fin;
-        z.longueur = fin - debut;
+        z.fin = std::max(fin, debut);
+        z.longueur = z.fin - debut;
         return z;
     };
 
@@ -168,10 +169,14 @@ void TexteurWordCtrl::ConstruisCarte()
                 ObjetWord ancre;
                 forme.DonneObjetPropriete(p3310, ancre);
                 ZoneWord z;
-                z.type = texte.LisEnumere(p1545);
+                // A frame's text is a story of frames whatever the host says
+                // of it: read as another story, it would be taken for the
+                // text at its anchor.
+                z.type = 5;
                 z.nom = Utf8(forme.LisTexte(pNom));
                 z.localisation = ancre.LisEnumere(p1545);
                 LisBornes(ancre, z.debut, z.fin);
+                z.fin = std::max(z.fin, z.debut);
                 z.longueur = std::max(0, texte.DonneLongueur());
                 z.debut2 = 0;
                 z.fin2 = z.longueur;
@@ -269,11 +274,15 @@ void TexteurWordCtrl::ConstruisCarte()
             element.DonnePlagePropriete(pPlageReference, reference);
             ZoneWord z;
             z.nom = std::to_string(element.LisEntier(type == 4 ? p2352 : pIndex));
-            z.type = texte.LisEnumere(p1545);
+            // The story being corrected, whatever the host says of the
+            // element's range (as for frames).
+            z.type = type;
             z.localisation = 1;
             LisBornes(reference, z.debut, z.fin);
             LisBornes(texte, z.debut2, z.fin2);
-            z.longueur = std::max(0, z.fin2 - z.debut2);
+            z.fin = std::max(z.fin, z.debut);
+            z.fin2 = std::max(z.fin2, z.debut2);
+            z.longueur = z.fin2 - z.debut2;
             ObjetWord section;
             texte.DonneElement(cW130, 1, section);
             z.noSection = section.EstNul() ? 1 : section.LisEntier(p1905);

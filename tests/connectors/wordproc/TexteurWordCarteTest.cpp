@@ -402,4 +402,55 @@ TEST_F(Carte, UnTexteMasqueAvantLaCorrectionNeLaDeplacePas)
     EXPECT_EQ(TexteHote(), u"Voici son 19e carnet.");
 }
 
+// ---- Bad answers
+
+TEST_F(Carte, DesReponsesFaussesDonnentDesValeursParDefaut)
+{
+    struct Cas {
+        const char* nom;
+        const char* evenement;
+        int32_t sorte;
+        int32_t histoire;
+    } cas[] = {
+        {"ancres à l'envers", "faux", 1, 1},
+        {"histoire 15", "faux", 2, 1},
+        {"notes à l'envers", "faux", 3, 2},
+        {"champs en échec", "chfa", 0, 1},
+    };
+    const std::u16string texte =
+        u"Voir \x13PAGE\x14"
+        u"12\x15 suite, 19ème carnet.";
+    for (const Cas& c : cas) {
+        Document(u"Carnet", texte);
+        Champ(6, 10, 11, 13, 33);
+        Essai("chre");
+        Cadre(u"C", 4, u"abc");
+        Note(2, u"Une note.");
+        Essai(c.evenement, {{"sort", Nombre(c.sorte)}});
+        Regle({{"shis", c.histoire}, {"sdeb", 0}, {"sfin", 0}});
+        TexteurWordCtrl& a = Agent();
+        int32_t total = 0, finPrincipal = 0;
+        for (const ZoneWord& z : a.DonneCarte()) {
+            EXPECT_GE(z.longueur, 0) << c.nom;
+            EXPECT_GE(z.fin, z.debut) << c.nom;
+            total += z.longueur;
+            // The main text's segments follow each other without overlap.
+            if (z.type == 1) {
+                EXPECT_GE(z.debut, finPrincipal) << c.nom;
+                finPrincipal = z.fin;
+            }
+        }
+        EXPECT_EQ(a.maFinDocument, total) << c.nom;
+        EXPECT_LE(a.monDebutSelection, a.maFinSelection) << c.nom;
+        EXPECT_LE(a.maFinSelection, a.maFinDocument) << c.nom;
+        Copie(a);
+        EXPECT_EQ(a.maCopieTexte.size(), static_cast<size_t>(a.maFinDocument)) << c.nom;
+        // A write past the copy's end is refused and the host is left.
+        EXPECT_FALSE(a.CorrigeDansTexteur(a.maFinDocument + 3, a.maFinDocument + 9, 0, 1, Uni(u"x"), false)) << c.nom;
+        EXPECT_EQ(TexteHote(), texte) << c.nom;
+        Essai("faux", {{"sort", Nombre(0)}});
+        Essai("chre", {{"valu", Nombre(0)}});
+    }
+}
+
 }  // namespace

@@ -159,6 +159,10 @@ bool gChampsEnEchec = false;
 // Fields read as their result only (their marks and code take positions
 // but no text), as the host shows them when their codes are not shown.
 bool gChampsResultat = false;
+// A fault of the answers ('faux'): 1 frame anchors with their end before
+// their start, 2 story types outside 1 to 11, 3 footnote text ranges
+// with their start after their end.
+int gFaute = 0;
 std::map<std::pair<OSType, OSType>, int> gComptes;
 std::map<int, int> gCommandes;
 
@@ -311,6 +315,7 @@ Objet PlageDe(const Objet& o)
             const Note& n = Doc(o.doc).lesNotes.at(static_cast<size_t>(o.index));
             p.debut = n.debut;
             p.fin = n.fin;
+            if (gFaute == 3) p.debut = n.fin + 4;
             p.histoire = 2;
             return p;
         }
@@ -424,6 +429,7 @@ Objet Resous(const DescripteurAE& spec)
             p.genre = Objet::Plage;
             p.doc = conteneur.doc;
             p.debut = p.fin = Doc(conteneur.doc).cadres.at(static_cast<size_t>(conteneur.index)).ancre;
+            if (gFaute == 1) p.debut += 7;
             return p;
         }
         if (conteneur.genre == Objet::NoteBas && prop == C("2342")) {
@@ -679,7 +685,7 @@ DescripteurAE Valeur(const Objet& o)
         if (prop == C("1656") || prop == C("2905")) return DescripteurAE::Entier32(static_cast<int32_t>(r.fin));
         if (prop == C("1697")) return DescripteurAE::Entier32(static_cast<int32_t>(r.fin - r.debut));
         if (prop == C("1650")) return Utxt(LectureHistoire(Doc(r.doc), r.histoire, r.cadre, r.debut, r.fin));
-        if (prop == C("1545")) return Enum(0x02300000u + static_cast<uint32_t>(r.histoire));
+        if (prop == C("1545")) return Enum(0x02300000u + static_cast<uint32_t>(gFaute == 2 ? 15 : r.histoire));
     }
     if (p.genre == Objet::Champ) {
         const Champ& c = Doc(p.doc).champs.at(static_cast<size_t>(p.index));
@@ -1078,6 +1084,8 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         gTropLong = static_cast<int>(Param(e, "nomb"));
     } else if (id == C("chfa")) {
         gChampsEnEchec = true;
+    } else if (id == C("faux")) {
+        gFaute = static_cast<int>(Param(e, "sort"));
     } else if (id == C("chre")) {
         gChampsResultat = Param(e, "valu", 1) != 0;
     } else if (id == C("insr")) {
@@ -1362,7 +1370,7 @@ int main()
     for (const auto& [classe, id] : evenements) TableGestionnairesAE::Installe(C(classe), C(id), Traite);
     for (const char* id :
          {"docu", "chmp", "marq", "tabl", "vari", "lect", "fenn", "vers", "occu", "long", "chfa", "insr", "text",
-          "cadr", "note", "sect", "chre", "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl"})
+          "cadr", "note", "sect", "chre", "faux", "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl"})
         TableGestionnairesAE::Installe(C("Test"), C(id), Traite);
     if (!PortEvenementsAE::Ouvre(Boucle::Principale())) {
         std::fprintf(stderr, "traitement-texte: port d'événements impossible\n");
