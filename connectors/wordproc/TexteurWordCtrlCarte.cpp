@@ -149,6 +149,63 @@ void TexteurWordCtrl::ConstruisCarte()
         return z;
     };
 
+    // The stretches of the main text around objects that stand in it
+    // (frames at their anchors, form fields), section by section: the
+    // stretch before the first object of a section and those between two
+    // of its objects when not empty, the one after its last object even
+    // when empty; a section without an object whole.
+    auto entoure = [&](const std::vector<ZoneWord>& objets, int32_t t, bool masqueProtegees) {
+        int32_t precedente = 0;
+        size_t j = 0;
+        for (const SectionCarte& s : mesSections) {
+            const bool masque = masqueProtegees && s.protegee;
+            if (j >= objets.size() || s.fin < objets[j].fin) {
+                nouveau(t, precedente, s.fin).saute = masque;
+            } else {
+                if (objets[j].debut > precedente) nouveau(t, precedente, objets[j].debut).saute = masque;
+                int32_t finObjet = objets[j].fin;
+                ++j;
+                while (j < objets.size() && objets[j].fin <= s.fin) {
+                    if (objets[j].debut > finObjet) nouveau(t, finObjet, objets[j].debut).saute = masque;
+                    finObjet = objets[j].fin;
+                    ++j;
+                }
+                nouveau(t, finObjet, s.fin).saute = masque;
+            }
+            precedente = std::max(precedente, s.fin);
+        }
+    };
+
+    // A form document: its text fields with a result, the text between
+    // them (never read in a protected section).
+    if (monDocumentFormulaire) {
+        std::vector<ZoneWord> champs;
+        const long n = maRefDocument.CompteElements(cW177);
+        for (long i = 1; i <= n; ++i) {
+            ObjetWord champ;
+            maRefDocument.DonneElement(cW177, i, champ);
+            if (champ.LisEnumere(p2563) != 70) continue;
+            const int32_t longueur = champ.LisTexte(p2580).Longueur();
+            if (longueur <= 0) continue;
+            PlageWord plage;
+            champ.DonnePlagePropriete(pPlageTexte, plage);
+            int32_t a = 0, b = 0;
+            LisBornes(plage, a, b);
+            ZoneWord z;
+            z.nom = std::to_string(i);
+            z.type = plage.LisEnumere(p1545);
+            z.fin = b - 1;
+            z.debut = std::min(z.fin, z.fin - longueur);
+            z.longueur = z.fin - z.debut;
+            champs.push_back(std::move(z));
+        }
+        std::stable_sort(champs.begin(), champs.end(), AvantOrdreA);
+        entoure(champs, 99, true);
+        for (ZoneWord& z : champs) monPoolSegments.push_back(std::move(z));
+        monPoolSegments.sort(AvantOrdreA);
+        return;
+    }
+
     const bool principal = type == 1 || EstPiedOuEnTete(type) || ((type >= 2 && type <= 4) && monTypeVue == 8);
     if (principal) {
         // a. The text frames of the story.
@@ -186,24 +243,7 @@ void TexteurWordCtrl::ConstruisCarte()
         }
         // b. The story's own text around the frames' anchors.
         if (type == 1) {
-            int32_t precedente = 0;
-            size_t j = 0;
-            for (const SectionCarte& s : mesSections) {
-                if (j >= cadres.size() || s.fin < cadres[j].fin) {
-                    nouveau(1, precedente, s.fin);
-                } else {
-                    if (cadres[j].debut > precedente) nouveau(1, precedente, cadres[j].debut);
-                    int32_t finAncre = cadres[j].fin;
-                    ++j;
-                    while (j < cadres.size() && cadres[j].fin <= s.fin) {
-                        if (cadres[j].debut > finAncre) nouveau(1, finAncre, cadres[j].debut);
-                        finAncre = cadres[j].fin;
-                        ++j;
-                    }
-                    nouveau(1, finAncre, s.fin);
-                }
-                precedente = std::max(precedente, s.fin);
-            }
+            entoure(cadres, 1, false);
             monPoolSegments.sort(AvantOrdreA);
             // Holes between main-text segments (and before the first) are
             // never read.
@@ -321,7 +361,17 @@ void TexteurWordCtrl::ConvertisSelectionWord(std::int32_t debutWord, std::int32_
         }
         return p + s;
     };
-    if (type == 5) {
+    if (monDocumentFormulaire) {
+        int32_t avant = 0;
+        for (const ZoneWord& z : monPoolSegments) {
+            if (z.debut <= debutWord && z.fin >= finWord) {
+                debutWord += avant - z.debut;
+                finWord += avant - z.debut;
+                break;
+            }
+            avant += z.longueur;
+        }
+    } else if (type == 5) {
         debutWord = finWord = 0;
     } else if (type == 1) {
         debutWord = principal(debutWord);
@@ -572,6 +622,15 @@ UniChaine TexteurWordCtrl::LisTexteDansSegment(SegmentCarte* segment, std::int32
     maDernierePlageSegment[0] = debut;
     maDernierePlageSegment[1] = fin;
     segment->nbSautes = 0;
+    if (monDocumentFormulaire && segment->type != 99 && !segment->saute) {
+        // A form field's result, cut to the range.
+        ObjetWord champ;
+        maRefDocument.DonneElement(cW177, std::atol(segment->nom.c_str()), champ);
+        const std::u16string t = U(champ.LisTexte(p2580));
+        const auto n = static_cast<int32_t>(t.size());
+        const int32_t a = std::clamp(debut, 0, n), b = std::clamp(fin, a, n);
+        return DeUtf16(t.substr(static_cast<size_t>(a), static_cast<size_t>(b - a)));
+    }
     if (segment->saute)
         return DeUtf16(
             std::u16string(static_cast<size_t>(std::max(0, std::min(segment->longueur, fin - debut))), kObjet));

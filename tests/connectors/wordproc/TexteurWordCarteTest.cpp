@@ -236,6 +236,45 @@ TEST_F(Carte, UnePlagePrincipaleQuiCommenceDansUnChamp)
     EXPECT_TRUE(vide.EstNul());
 }
 
+TEST_F(Carte, UnFormulaireDonneSesChampsEntreDesTextesMasquesOuNon)
+{
+    const std::u16string entete = u"Entête protégé.\r";
+    const std::u16string corps = u"Nom : [Jean], ville : [Lyon], pays : [Franse].";
+    const std::u16string texte = entete + corps;
+    Document(u"Carnet", texte);
+    const auto champ = [&](const std::u16string& valeur) {
+        const auto p = static_cast<int32_t>(texte.find(u"[" + valeur + u"]")) + 1;
+        Essai("form", {{"posi", Nombre(p)}, {"long", Nombre(static_cast<int32_t>(valeur.size()))}});
+        return p;
+    };
+    const int32_t jean = champ(u"Jean"), lyon = champ(u"Lyon"), franse = champ(u"Franse");
+    // A field that is not a text field, and one without a result, are left.
+    Essai("form", {{"posi", Nombre(3)}, {"long", Nombre(2)}, {"type", Nombre(71)}});
+    Essai("form", {{"posi", Nombre(40)}, {"long", Nombre(0)}});
+    Essai("sect", {{"posi", Nombre(static_cast<int32_t>(entete.size()))}});
+    Essai("prot", {{"indx", Nombre(0)}});
+    Regle({{"1328", 2}, {"sdeb", lyon + 1}, {"sfin", lyon + 1}});
+    TexteurWordCtrl& a = Agent();
+    ASSERT_TRUE(a.monDocumentFormulaire);
+    const auto n = static_cast<int32_t>(texte.size());
+    const auto e = static_cast<int32_t>(entete.size());
+    EXPECT_EQ(Segments(a), (std::vector<Seg>{{99, 0, e, e, true},
+                                             {99, e, jean, jean - e, false},
+                                             {1, jean, jean + 4, 4, false},
+                                             {99, jean + 4, lyon, lyon - jean - 4, false},
+                                             {1, lyon, lyon + 4, 4, false},
+                                             {99, lyon + 4, franse, franse - lyon - 4, false},
+                                             {1, franse, franse + 6, 6, false},
+                                             {99, franse + 6, n, n - franse - 6, false}}));
+    EXPECT_EQ(a.monDebutSelection, lyon + 1);
+    Copie(a);
+    EXPECT_EQ(a.maCopieTexte, Sept(entete.size()) + corps);
+    // The correction goes into the field's result.
+    ASSERT_TRUE(a.PeutCorriger(franse, franse + 6, Uni(u"Franse")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(franse, franse + 6, n, 0, Uni(u"France"), false));
+    EXPECT_EQ(TexteHote(), entete + u"Nom : [Jean], ville : [Lyon], pays : [France].");
+}
+
 // ---- Reading
 
 TEST_F(Carte, UnChampSeLitEnCaracteres7)

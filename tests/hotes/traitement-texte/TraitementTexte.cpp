@@ -43,7 +43,9 @@
 // 'shis', 'scad'). 'sect' adds a section break at 'posi' ('prot': the
 // section it ends is protected); the document's sections 'w130' (1905,
 // 1903, 'wTxR'), shapes 'pShp' ('pnam', 'w252' with 3349 and 'w122',
-// '3310'), footnotes 'w156' ('pidx', 'wTxR', '2342'). 'chre' makes
+// '3310'), footnotes 'w156' ('pidx', 'wTxR', '2342'), form fields 'w177'
+// ('form': its result over main positions, 2563, 2580, 'wTxR'); 'prot'
+// protects a section. 'chre' makes
 // fields read as their result (their marks and code take positions but
 // no text; a range created inside one starts at it); a field's own range
 // runs from its begin mark to its end mark. A stored character 7 reads as
@@ -109,8 +111,16 @@ struct Cadre {
     std::u16string texte;
 };
 
+// A form field: its result text stands in the main text at [debut, fin),
+// between a begin mark at debut - 1 and an end mark at fin.
+struct Formulaire {
+    long debut = 0, fin = 0;
+    int type = 70;
+};
+
 struct Document {
     std::string nom;
+    std::vector<Formulaire> formulaires;
     std::u16string texte;
     std::vector<bool> masque;
     std::vector<Champ> champs;
@@ -213,6 +223,7 @@ struct Objet {
         CadreTexte,
         NoteBas,
         Recherche,
+        ChampFormulaire,
         Propriete
     } genre = Application;
     int doc = 0;
@@ -325,6 +336,12 @@ Objet PlageDe(const Objet& o)
             p.fin = c.resFin + 1;
             return p;
         }
+        case Objet::ChampFormulaire: {
+            const Formulaire& f = Doc(o.doc).formulaires.at(static_cast<size_t>(o.index));
+            p.debut = f.debut - 1;
+            p.fin = f.fin + 1;
+            return p;
+        }
         case Objet::CadreTexte:
             p.debut = 0;
             p.fin = static_cast<long>(Doc(o.doc).cadres.at(static_cast<size_t>(o.index)).texte.size());
@@ -416,7 +433,7 @@ Objet Resous(const DescripteurAE& spec)
         }
         if (prop == C("wTxR") && (conteneur.genre == Objet::Document || conteneur.genre == Objet::Plage ||
                                   conteneur.genre == Objet::Selection || conteneur.genre == Objet::Section ||
-                                  conteneur.genre == Objet::NoteBas))
+                                  conteneur.genre == Objet::NoteBas || conteneur.genre == Objet::ChampFormulaire))
             return PlageDe(conteneur);
         if (conteneur.genre == Objet::Forme && prop == C("w252")) {
             Objet o = conteneur;
@@ -499,11 +516,15 @@ Objet Resous(const DescripteurAE& spec)
         o.index = Position(cle, forme, static_cast<int>(Doc(o.doc).sousDocuments.size()), nullptr);
         return o;
     }
-    if (conteneur.genre == Objet::Document && (want == C("pShp") || want == C("w156") || want == C("w130"))) {
+    if (conteneur.genre == Objet::Document &&
+        (want == C("pShp") || want == C("w156") || want == C("w130") || want == C("w177"))) {
         const Document& d = Doc(conteneur.doc);
         Objet o;
         o.doc = conteneur.doc;
-        if (want == C("pShp")) {
+        if (want == C("w177")) {
+            o.genre = Objet::ChampFormulaire;
+            o.index = Position(cle, forme, static_cast<int>(d.formulaires.size()), nullptr);
+        } else if (want == C("pShp")) {
             std::vector<std::string> n;
             for (const Cadre& c : d.cadres) n.push_back(c.nom);
             o.genre = Objet::Forme;
@@ -677,6 +698,11 @@ DescripteurAE Valeur(const Objet& o)
     if (p.genre == Objet::CadreTexte && prop == C("3349"))
         return DescripteurAE::Booleen(!Doc(p.doc).cadres.at(static_cast<size_t>(p.index)).texte.empty());
     if (p.genre == Objet::NoteBas && prop == C("pidx")) return DescripteurAE::Entier32(p.index + 1);
+    if (p.genre == Objet::ChampFormulaire) {
+        const Formulaire& f = Doc(p.doc).formulaires.at(static_cast<size_t>(p.index));
+        if (prop == C("2563")) return Enum(0x02470000u + static_cast<uint32_t>(f.type));
+        if (prop == C("2580")) return Utxt(Lecture(Doc(p.doc), f.debut, f.fin));
+    }
     if (p.genre == Objet::SousDocument && prop == C("2444"))
         return DescripteurAE::Booleen(Doc(p.doc).sousDocuments.at(static_cast<size_t>(p.index)));
     if (p.genre == Objet::Plage || p.genre == Objet::Selection || p.genre == Objet::Document) {
@@ -729,6 +755,12 @@ void Remplace(int doc, long debut, long fin, const std::u16string& par, int hist
         }
         for (long& c : d.coupures) {
             if (c >= fin) c += ecart;
+        }
+        for (Formulaire& f : d.formulaires) {
+            if (f.debut > fin) {
+                f.debut += ecart;
+                f.fin += ecart;
+            }
         }
     } else if (histoire == 2) {
         for (Note& n : d.lesNotes) {
@@ -790,6 +822,14 @@ void MetsValeur(const Objet& o, const DescripteurAE& data)
     }
     if (p.genre == Objet::Propriete && p.propriete == C("1004") && prop == C("1082")) {
         gEtatFenetre = static_cast<long>(Code(data) & 0xFFFF);
+        return;
+    }
+    if (p.genre == Objet::ChampFormulaire && prop == C("2580")) {
+        const Formulaire f = Doc(p.doc).formulaires.at(static_cast<size_t>(p.index));
+        const long avant = static_cast<long>(Doc(p.doc).texte.size());
+        Remplace(p.doc, f.debut, f.fin, Texte(data));
+        Doc(p.doc).formulaires.at(static_cast<size_t>(p.index)).fin +=
+            static_cast<long>(Doc(p.doc).texte.size()) - avant;
         return;
     }
     if (p.genre == Objet::Document && prop == C("1414")) {
@@ -1084,6 +1124,20 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         gTropLong = static_cast<int>(Param(e, "nomb"));
     } else if (id == C("chfa")) {
         gChampsEnEchec = true;
+    } else if (id == C("form")) {
+        // A form field over the main text's [posi, posi + long) ('type',
+        // 70 a text field, by default).
+        Formulaire f;
+        f.debut = Param(e, "posi");
+        f.fin = f.debut + Param(e, "long");
+        f.type = static_cast<int>(Param(e, "type", 70));
+        Doc(0).formulaires.push_back(f);
+    } else if (id == C("prot")) {
+        // Section 'indx' (from 0) protected or not ('valu').
+        Document& d = Doc(0);
+        const auto i = static_cast<size_t>(Param(e, "indx"));
+        if (d.protegees.size() <= i) d.protegees.resize(i + 1, false);
+        d.protegees[i] = Param(e, "valu", 1) != 0;
     } else if (id == C("faux")) {
         gFaute = static_cast<int>(Param(e, "sort"));
     } else if (id == C("chre")) {
@@ -1216,6 +1270,8 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
                 n = static_cast<long>(gDocs.size());
             } else if (o.genre == Objet::Document && kocl == C("pShp")) {
                 n = static_cast<long>(Doc(o.doc).cadres.size());
+            } else if (o.genre == Objet::Document && kocl == C("w177")) {
+                n = static_cast<long>(Doc(o.doc).formulaires.size());
             } else if (o.genre == Objet::Document && kocl == C("w156")) {
                 n = static_cast<long>(Doc(o.doc).lesNotes.size());
             } else if (o.genre == Objet::Document && kocl == C("w130")) {
@@ -1368,9 +1424,9 @@ int main()
         {"MSWD", "actv"}, {"misc", "actv"}, {"WCMI", "CAPI"}, {"sWRD", "1874"}, {"sWRD", "wClf"},
         {"sWRD", "1113"}, {"sWRD", "wGhr"}, {"sWRD", "wGft"}, {"sTXT", "1762"}};
     for (const auto& [classe, id] : evenements) TableGestionnairesAE::Installe(C(classe), C(id), Traite);
-    for (const char* id :
-         {"docu", "chmp", "marq", "tabl", "vari", "lect", "fenn", "vers", "occu", "long", "chfa", "insr", "text",
-          "cadr", "note", "sect", "chre", "faux", "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl"})
+    for (const char* id : {"docu", "chmp", "marq", "tabl", "vari", "lect", "fenn", "vers", "occu", "long",
+                           "chfa", "insr", "text", "cadr", "note", "sect", "chre", "faux", "form", "prot",
+                           "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl"})
         TableGestionnairesAE::Installe(C("Test"), C(id), Traite);
     if (!PortEvenementsAE::Ouvre(Boucle::Principale())) {
         std::fprintf(stderr, "traitement-texte: port d'événements impossible\n");
