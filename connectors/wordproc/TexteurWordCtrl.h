@@ -200,6 +200,15 @@ public:
     // the notes (moves the host's selection).
     void ChercheMasques();
     const std::list<PlageMasquee>* DonneMasques(const SegmentCarte* segment) const;
+    // The segments of `type` around objects standing in the main text
+    // (frames at their anchors, form fields, in anchor order), section by
+    // section, appended to `carte`; masked in a protected section when
+    // `masqueProtegees`. Never a segment of negative length.
+    static void EntoureObjets(ListeZonesWord& carte, const std::vector<SectionCarte>& sections,
+                              const std::vector<ZoneWord>& objets, int32_t type, bool masqueProtegees);
+    // The runs' characters that fall in the text read for the host range
+    // [a, b) become characters 7; the text keeps its length.
+    static void MasqueTexte(std::u16string& t, int32_t a, int32_t b, const std::list<PlageMasquee>& runs);
 
     // ---- Writing
     bool SelectionneDansSegment(SegmentCarte* segment, std::int32_t debut, std::int32_t fin, bool montre, bool replie,

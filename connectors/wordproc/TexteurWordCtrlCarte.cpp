@@ -99,6 +99,61 @@ void ElementNomme(const OperationsWord& conteneur, OSType classe, const std::str
 
 // ---- The map
 
+void TexteurWordCtrl::EntoureObjets(ListeZonesWord& carte, const std::vector<SectionCarte>& sections,
+                                    const std::vector<ZoneWord>& objets, int32_t type, bool masqueProtegees)
+{
+    // A host range answered backwards stands as an empty one, a negative
+    // position as 0.
+    auto nouveau = [&](int32_t debut, int32_t fin, bool masque) {
+        debut = std::max(debut, 0);
+        ZoneWord& z = carte.emplace_back();
+        z.type = type;
+        z.debut = debut;
+        z.fin = std::max(fin, debut);
+        z.longueur = z.fin - debut;
+        z.saute = masque;
+    };
+    int32_t precedente = 0;
+    size_t j = 0;
+    for (const SectionCarte& s : sections) {
+        const bool masque = masqueProtegees && s.protegee;
+        if (j >= objets.size() || s.fin < objets[j].fin) {
+            nouveau(precedente, s.fin, masque);
+        } else {
+            if (objets[j].debut > precedente) nouveau(precedente, objets[j].debut, masque);
+            int32_t finObjet = objets[j].fin;
+            ++j;
+            while (j < objets.size() && objets[j].fin <= s.fin) {
+                if (objets[j].debut > finObjet) nouveau(finObjet, objets[j].debut, masque);
+                finObjet = std::max(finObjet, objets[j].fin);
+                ++j;
+            }
+            nouveau(finObjet, s.fin, masque);
+        }
+        precedente = std::max(precedente, s.fin);
+    }
+}
+
+void TexteurWordCtrl::MasqueTexte(std::u16string& t, int32_t a, int32_t b, const std::list<PlageMasquee>& runs)
+{
+    const auto n = static_cast<int32_t>(t.size());
+    for (const PlageMasquee& r : runs) {
+        const int64_t c = r.debut, d = r.longueur;
+        int64_t de = 0, a2 = 0;
+        if (c <= a && c + d >= b) {
+            a2 = static_cast<int64_t>(b) - a;
+        } else if (c < a) {
+            a2 = c + d - a;
+        } else {
+            de = c - a;
+            a2 = std::min<int64_t>(c + d, b) - a;
+        }
+        de = std::clamp<int64_t>(de, 0, n);
+        a2 = std::clamp<int64_t>(a2, de, n);
+        std::fill(t.begin() + de, t.begin() + a2, kObjet);
+    }
+}
+
 std::int32_t TexteurWordCtrl::DonneLongueurCarte() const
 {
     std::int32_t n = 0;
@@ -149,31 +204,8 @@ void TexteurWordCtrl::ConstruisCarte()
         return z;
     };
 
-    // The stretches of the main text around objects that stand in it
-    // (frames at their anchors, form fields), section by section: the
-    // stretch before the first object of a section and those between two
-    // of its objects when not empty, the one after its last object even
-    // when empty; a section without an object whole.
     auto entoure = [&](const std::vector<ZoneWord>& objets, int32_t t, bool masqueProtegees) {
-        int32_t precedente = 0;
-        size_t j = 0;
-        for (const SectionCarte& s : mesSections) {
-            const bool masque = masqueProtegees && s.protegee;
-            if (j >= objets.size() || s.fin < objets[j].fin) {
-                nouveau(t, precedente, s.fin).saute = masque;
-            } else {
-                if (objets[j].debut > precedente) nouveau(t, precedente, objets[j].debut).saute = masque;
-                int32_t finObjet = objets[j].fin;
-                ++j;
-                while (j < objets.size() && objets[j].fin <= s.fin) {
-                    if (objets[j].debut > finObjet) nouveau(t, finObjet, objets[j].debut).saute = masque;
-                    finObjet = objets[j].fin;
-                    ++j;
-                }
-                nouveau(t, finObjet, s.fin).saute = masque;
-            }
-            precedente = std::max(precedente, s.fin);
-        }
+        EntoureObjets(monPoolSegments, mesSections, objets, t, masqueProtegees);
     };
 
     // A form document: its text fields with a result, the text between
@@ -969,27 +1001,8 @@ std::int32_t TexteurWordCtrl::PrepareTexteLu(SegmentCarte* segment, PlageWord& p
         }
     }
     // The hidden runs that meet the range read.
-    if (const std::list<PlageMasquee>* runs = DonneMasques(segment)) {
-        const int32_t a = maDernierePlageWord[0], b = maDernierePlageWord[1];
-        const auto n = static_cast<int32_t>(t.size());
-        for (const PlageMasquee& r : *runs) {
-            const int32_t c = r.debut, d = r.longueur;
-            int32_t de = 0, a2 = 0;
-            if (c <= a && c + d >= b) {
-                de = 0;
-                a2 = b - a;
-            } else if (c < a) {
-                de = 0;
-                a2 = c + d - a;
-            } else {
-                de = c - a;
-                a2 = std::min(c + d, b) - a;
-            }
-            de = std::clamp(de, 0, n);
-            a2 = std::clamp(a2, de, n);
-            std::fill(t.begin() + de, t.begin() + a2, kObjet);
-        }
-    }
+    if (const std::list<PlageMasquee>* runs = DonneMasques(segment))
+        MasqueTexte(t, maDernierePlageWord[0], maDernierePlageWord[1], *runs);
     texte = DeUtf16(t);
     return 0;
 }
