@@ -720,7 +720,9 @@ std::int32_t TexteurWordCtrl::LisTexteSegment(SegmentCarte* segment, std::int32_
                 plage.DonneElement(cO112, i, element);
                 int32_t d = 0, e = 0;
                 LisBornes(element, d, e);
-                if (e < d || d < v) continue;
+                // One that starts before the range counts from its start.
+                d = std::max(d, v);
+                if (e <= d) continue;
                 std::u16string t = lis(v + a, d + a, true);
                 if (static_cast<int32_t>(t.size()) > d - v) t.resize(static_cast<size_t>(d - v));
                 lu += t;

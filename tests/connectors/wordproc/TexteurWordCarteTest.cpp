@@ -210,6 +210,45 @@ TEST_F(Carte, LaCarteEstRefaiteANeuf)
     EXPECT_EQ(a.maFinDocument, 40);
 }
 
+TEST_F(Carte, LesElementsW198EtW184SontDecoupesEtMasques)
+{
+    Document(u"Carnet", Lettres(60));
+    const auto element = [&](const char* classe, int32_t debut, int32_t fin) {
+        Essai(
+            "elem",
+            {{"kocl", AEDesc::Code(plat::typeType, essai::C(classe))}, {"debu", Nombre(debut)}, {"fin ", Nombre(fin)}});
+    };
+    element("w198", 10, 14);
+    element("w184", 30, 33);
+    // One that ends past the segment it starts in is cut at its end.
+    Essai("sect", {{"posi", Nombre(50)}});
+    element("w198", 48, 55);
+    TexteurWordCtrl& a = Agent();
+    EXPECT_EQ(Segments(a), (std::vector<Seg>{{1, 0, 10, 10, false},
+                                             {1, 10, 14, 4, true},
+                                             {1, 14, 30, 16, false},
+                                             {1, 30, 33, 3, true},
+                                             {1, 33, 48, 15, false},
+                                             {1, 48, 50, 2, true},
+                                             {1, 50, 60, 10, false}}));
+    EXPECT_EQ(a.maFinDocument, 60);
+    EXPECT_EQ(Lis(a, 0, 60), Lettres(10) + Sept(4) + Lettres(60).substr(14, 16) + Sept(3) + Lettres(60).substr(33, 15) +
+                                 Sept(2) + Lettres(60).substr(50));
+}
+
+TEST_F(Carte, UnElementO112DonneUnCaractere7ParPosition)
+{
+    Document(u"Carnet", u"Avant [obj] après.");
+    Essai("elem",
+          {{"kocl", AEDesc::Code(plat::typeType, essai::C("o112"))}, {"debu", Nombre(6)}, {"fin ", Nombre(11)}});
+    TexteurWordCtrl& a = Agent();
+    // Only a known version of the host reads its elements.
+    EXPECT_EQ(Lis(a, 0, a.maFinDocument), u"Avant [obj] après.");
+    a.maVersionWord = 2011;
+    EXPECT_EQ(Lis(a, 0, a.maFinDocument), u"Avant " + Sept(5) + u" après.");
+    EXPECT_EQ(Lis(a, 8, 14), Sept(3) + u" ap");
+}
+
 TEST_F(Carte, UnePlagePrincipaleQuiCommenceDansUnChamp)
 {
     // "Voir " then a field (begin mark, code, separator, result "12", end

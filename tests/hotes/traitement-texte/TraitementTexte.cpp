@@ -45,7 +45,8 @@
 // 1903, 'wTxR'), shapes 'pShp' ('pnam', 'w252' with 3349 and 'w122',
 // '3310'), footnotes 'w156' ('pidx', 'wTxR', '2342'), form fields 'w177'
 // ('form': its result over main positions, 2563, 2580, 'wTxR'); 'prot'
-// protects a section. 'chre' makes
+// protects a section; 'elem' adds an element 'o112', 'w198' or 'w184'
+// over a range of the main text. 'chre' makes
 // fields read as their result (their marks and code take positions but
 // no text; a range created inside one starts at it); a field's own range
 // runs from its begin mark to its end mark. A stored character 7 reads as
@@ -121,6 +122,9 @@ struct Formulaire {
 struct Document {
     std::string nom;
     std::vector<Formulaire> formulaires;
+    // Elements of the main text by class ('o112', 'w198', 'w184'): their
+    // ranges.
+    std::map<OSType, std::vector<std::pair<long, long>>> elements;
     std::u16string texte;
     std::vector<bool> masque;
     std::vector<Champ> champs;
@@ -224,6 +228,7 @@ struct Objet {
         NoteBas,
         Recherche,
         ChampFormulaire,
+        Element,
         Propriete
     } genre = Application;
     int doc = 0;
@@ -334,6 +339,12 @@ Objet PlageDe(const Objet& o)
             const ::Champ& c = Doc(o.doc).champs.at(static_cast<size_t>(o.index));
             p.debut = c.codeDebut - 1;
             p.fin = c.resFin + 1;
+            return p;
+        }
+        case Objet::Element: {
+            const auto& e = Doc(o.doc).elements.at(o.propriete).at(static_cast<size_t>(o.index));
+            p.debut = e.first;
+            p.fin = e.second;
             return p;
         }
         case Objet::ChampFormulaire: {
@@ -540,6 +551,25 @@ Objet Resous(const DescripteurAE& spec)
     }
     Objet plage = PlageDe(conteneur);
     const Document& d = Doc(plage.doc);
+    if (want == C("o112") || want == C("w198") || want == C("w184")) {
+        // The elements of the class that meet the range (all of them for
+        // the document).
+        std::vector<int> dans;
+        auto it = d.elements.find(want);
+        if (it != d.elements.end() && plage.histoire == 1) {
+            for (size_t i = 0; i < it->second.size(); ++i) {
+                const auto [a, b] = it->second[i];
+                if (conteneur.genre == Objet::Document || (a < plage.fin && b > plage.debut))
+                    dans.push_back(static_cast<int>(i));
+            }
+        }
+        Objet o;
+        o.genre = Objet::Element;
+        o.doc = plage.doc;
+        o.propriete = want;
+        o.index = dans.at(static_cast<size_t>(Position(cle, forme, static_cast<int>(dans.size()), nullptr)));
+        return o;
+    }
     if (want == C("w130")) {
         // The sections a range spans; a note's range lies in the section
         // of its reference.
@@ -705,7 +735,8 @@ DescripteurAE Valeur(const Objet& o)
     }
     if (p.genre == Objet::SousDocument && prop == C("2444"))
         return DescripteurAE::Booleen(Doc(p.doc).sousDocuments.at(static_cast<size_t>(p.index)));
-    if (p.genre == Objet::Plage || p.genre == Objet::Selection || p.genre == Objet::Document) {
+    if (p.genre == Objet::Plage || p.genre == Objet::Selection || p.genre == Objet::Document ||
+        p.genre == Objet::Element) {
         Objet r = PlageDe(p);
         if (prop == C("wSCx") || prop == C("2903")) return DescripteurAE::Entier32(static_cast<int32_t>(r.debut));
         if (prop == C("1656") || prop == C("2905")) return DescripteurAE::Entier32(static_cast<int32_t>(r.fin));
@@ -1132,6 +1163,9 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         f.fin = f.debut + Param(e, "long");
         f.type = static_cast<int>(Param(e, "type", 70));
         Doc(0).formulaires.push_back(f);
+    } else if (id == C("elem")) {
+        // An element of class 'kocl' over [debu, fin ) of the main text.
+        Doc(0).elements[Code(Champ_(e, C("kocl")))].emplace_back(Param(e, "debu"), Param(e, "fin "));
     } else if (id == C("prot")) {
         // Section 'indx' (from 0) protected or not ('valu').
         Document& d = Doc(0);
@@ -1286,7 +1320,14 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
                             .size());
                 else if (p.histoire != 1)
                     n = 0;
-                else if (kocl == C("w158"))
+                else if (kocl == C("o112") || kocl == C("w198") || kocl == C("w184")) {
+                    auto it = d.elements.find(kocl);
+                    if (it != d.elements.end()) {
+                        for (const auto& [a, b] : it->second) {
+                            if (o.genre == Objet::Document || (a < p.fin && b > p.debut)) ++n;
+                        }
+                    }
+                } else if (kocl == C("w158"))
                     n = static_cast<long>(MarquesDans(d, p.debut, p.fin).size());
                 else if (kocl == C("ctbl"))
                     n = d.tableaux;
@@ -1426,7 +1467,7 @@ int main()
     for (const auto& [classe, id] : evenements) TableGestionnairesAE::Installe(C(classe), C(id), Traite);
     for (const char* id : {"docu", "chmp", "marq", "tabl", "vari", "lect", "fenn", "vers", "occu", "long",
                            "chfa", "insr", "text", "cadr", "note", "sect", "chre", "faux", "form", "prot",
-                           "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl"})
+                           "elem", "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl"})
         TableGestionnairesAE::Installe(C("Test"), C(id), Traite);
     if (!PortEvenementsAE::Ouvre(Boucle::Principale())) {
         std::fprintf(stderr, "traitement-texte: port d'événements impossible\n");
