@@ -226,6 +226,8 @@ public:
 
     const std::list<DocumentVu>& DonneDocumentsVus() const { return mesDocumentsVus; }
     bool TraiteRevisions() const { return monTraiteRevisions; }
+    // The revision entries of a segment (the shared part's lists).
+    const ListeSegments* DonneRevisions(const SegmentCarte* segment) const { return DonneSegments(segment); }
     std::int32_t DonneEtatFenetreSauve() const { return monEtatFenetreSauve; }
     bool EstEnModeCorrecteur() const { return monModeCorrecteur; }
 

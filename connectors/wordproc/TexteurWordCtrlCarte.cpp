@@ -170,6 +170,9 @@ void TexteurWordCtrl::ConstruisCarte()
     // lists (keyed by the old segments' addresses), its frame texts.
     mesTextesCadres.clear();
     VideListesZones();
+    mesSegmentsPrincipal.clear();
+    mesSegments2.clear();
+    mesSegments3.clear();
     monPoolSegments.clear();
     mesZones = &monPoolSegments;
     mesSections.clear();
@@ -456,25 +459,34 @@ void TexteurWordCtrl::DonnePlageSegment(const SegmentCarte* segment, PlageWord& 
     }
 }
 
+// With revisions on, the segment's revision entries (the gaps the
+// revised text leaves in the copy) move both ends past the entries before
+// them, host positions in the segment's story.
 void TexteurWordCtrl::DonnePlageWord(SegmentCarte* segment, std::int32_t debut, std::int32_t fin, PlageWord& plage,
-                                     int sorte, bool /*revisions*/)
+                                     int sorte, bool revisions)
 {
     maDernierePlageWord[0] = debut;
     maDernierePlageWord[1] = fin;
     plage = PlageWord(maRefDocument.DonneCible());
     plage.DonneSpec().Vide();
     if (segment == nullptr) return;
-    auto sousPlage = [&](const PlageWord& histoire, int32_t decalage) {
+    const bool traduis = revisions && monTraiteRevisions;
+    auto versHote = [&](int32_t& a, int32_t& b) {
+        if (traduis) CopieVersHote(segment, nullptr, a, b);
+    };
+    auto sousPlage = [&](const PlageWord& histoire, int32_t decalage, bool avecRevisions = true) {
         if (histoire.EstNul()) return;
         maDernierePlageWord[0] = debut + decalage;
         maDernierePlageWord[1] = fin + decalage;
-        histoire.DonneSousPlage(debut + decalage, fin + decalage, plage, 1);
+        if (avecRevisions) versHote(maDernierePlageWord[0], maDernierePlageWord[1]);
+        histoire.DonneSousPlage(maDernierePlageWord[0], maDernierePlageWord[1], plage, 1);
     };
     PlageWord histoire(maRefDocument.DonneCible());
     const int32_t type = segment->type;
     if (type == 1 || type == 99) {
         maDernierePlageWord[0] = debut + segment->debut;
         maDernierePlageWord[1] = fin + segment->debut;
+        versHote(maDernierePlageWord[0], maDernierePlageWord[1]);
         segment->nbSautes = CreePlagePrincipale(maDernierePlageWord[0], maDernierePlageWord[1], plage, sorte);
     } else if (type == 5) {
         DonnePlageCadre(segment, histoire, 1);
@@ -490,8 +502,9 @@ void TexteurWordCtrl::DonnePlageWord(SegmentCarte* segment, std::int32_t debut, 
             sousPlage(texte, segment->debut);
         }
     } else if (type >= 2 && type <= 4) {
+        // A comment's range is never translated.
         DonnePlageSegment(segment, histoire);
-        sousPlage(histoire, segment->debut2);
+        sousPlage(histoire, segment->debut2, type != 4);
     }
 }
 

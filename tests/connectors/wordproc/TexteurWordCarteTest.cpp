@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "connectors/wordproc/TexteurWordCtrl.h"
+#include "platform/defaults/DomainePreferences.h"
+#include "platform/defaults/IdentifiantApplication.h"
 #include "tests/connectors/wordproc/TraitementTexteEssai.h"
 
 namespace {
@@ -478,6 +480,54 @@ TEST_F(Carte, UnTexteMasqueAvantLaCorrectionNeLaDeplacePas)
     ASSERT_TRUE(a.PeutCorriger(10, 15, Uni(u"19ème")));
     ASSERT_TRUE(a.CorrigeDansTexteur(10, 15, 23, -2, Uni(u"19e"), false));
     EXPECT_EQ(TexteHote(), u"Voici son 19e carnet.");
+}
+
+// ---- Revisions
+
+TEST_F(Carte, UnEcartDeRevisionDeplaceLesPlagesQuiLeSuivent)
+{
+    const std::string dossier =
+        (std::filesystem::temp_directory_path() / ("carte-rev-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(dossier);
+    {
+        plat::DomainePreferences domaine(kIdentifiantApplication, dossier);
+        domaine.Mets("contournement",
+                     plat::ValeurPref::DeDictionnaire({{"traiteRevisionsDsWord2008", plat::ValeurPref::Entier(1)}}));
+        ASSERT_TRUE(domaine.Synchronise());
+    }
+    Document(u"Carnet", u"Un texte revu ici.");
+    for (bool revisions : {false, true}) {
+        TexteurWordCtrl a(revisions ? dossier : DossierVide());
+        a.AttacheConnexion(ProcessSerialNumber{0, static_cast<uint32_t>(monHote->Pid())}, Uni(u"Carnet"));
+        a.InitPourCorrecteur();
+        ASSERT_EQ(a.TraiteRevisions(), revisions);
+        auto& segment = const_cast<ZoneWord&>(a.DonneCarte().front());
+        // A text read 4 characters short of the 10 wanted: the gap is
+        // recorded after the 6 read (and only with revisions on).
+        EXPECT_EQ(a.NoteEcartRevisions(&segment, 10, Uni(u"Un tex")), revisions ? 1 : 6);
+        EXPECT_EQ(a.NoteEcartRevisions(&segment, 4, Uni(u"Un tex")), 6);
+        const ListeSegments* entrees = a.DonneRevisions(&segment);
+        ASSERT_NE(entrees, nullptr);
+        const ListeSegments attendues = revisions ? ListeSegments{{4, 6}} : ListeSegments{};
+        EXPECT_EQ(*entrees, attendues);
+        PlageWord p;
+        a.DonnePlageWord(&segment, 8, 10, p, 1, true);
+        ASSERT_FALSE(p.EstNul());
+        EXPECT_EQ(p.LisEntier(plat::CodeQuatreCar("wSCx")), revisions ? 12 : 8);
+        EXPECT_EQ(p.LisEntier(plat::CodeQuatreCar("1656")), revisions ? 14 : 10);
+        // A range made without revisions stays where it is; one before
+        // the gap does not move.
+        a.DonnePlageWord(&segment, 8, 10, p, 1, false);
+        EXPECT_EQ(p.LisEntier(plat::CodeQuatreCar("wSCx")), 8);
+        a.DonnePlageWord(&segment, 1, 3, p, 1, true);
+        EXPECT_EQ(p.LisEntier(plat::CodeQuatreCar("wSCx")), 1);
+        // The rebuilt map starts with no entry.
+        a.Suspends();
+        a.SynchronisePositions();
+        const ListeSegments* apres = a.DonneRevisions(&a.DonneCarte().front());
+        EXPECT_TRUE(apres == nullptr || apres->empty());
+    }
+    std::filesystem::remove_all(dossier);
 }
 
 // ---- Bad answers
