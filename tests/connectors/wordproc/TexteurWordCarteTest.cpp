@@ -471,6 +471,33 @@ TEST_F(Carte, UnIntervalleVideEnFinDeParagrapheEstReplie)
     EXPECT_EQ(Selection(), (std::pair<long, long>{4, 10}));
 }
 
+TEST_F(Carte, UnIntervalleResteValideQuandLHoteLeSelectionneTel)
+{
+    Document(u"Carnet", Lettres(40));
+    Cadre(u"C", 20, u"abcdef");
+    TexteurWordCtrl& a = Agent();
+    Copie(a);
+    struct Cas {
+        int32_t debut, fin, debutLu, finLu;
+        bool attendu;
+        std::pair<long, long> selection;
+    } cas[] = {
+        {5, 9, 5, 9, true, {-1, -1}},     // the same range: nothing asked
+        {5, 9, 6, 10, true, {6, 10}},     // main text, selected as it is
+        {30, 32, 30, 33, true, {24, 27}}, // main text after the frame
+        {21, 23, 21, 24, true, {1, 4}},   // in the frame: its own positions
+        {18, 24, 18, 24, true, {-1, -1}}, // equal, across the frame
+        {18, 20, 18, 24, true, {-1, -1}}, // across two segments: not checked
+    };
+    for (const Cas& c : cas) {
+        Regle({{"shis", 1}, {"sdeb", 0}, {"sfin", 0}});
+        EXPECT_EQ(a.IntervalleEstValide(c.debut, c.fin, c.debutLu, c.finLu), c.attendu) << c.debutLu;
+        if (c.selection.first >= 0) {
+            EXPECT_EQ(Selection(), c.selection) << c.debutLu;
+        }
+    }
+}
+
 TEST_F(Carte, UnTexteMasqueAvantLaCorrectionNeLaDeplacePas)
 {
     Document(u"Carnet", u"Voici son 19ème carnet.", u"  hhh");
