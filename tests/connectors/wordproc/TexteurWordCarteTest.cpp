@@ -199,6 +199,24 @@ TEST_F(Carte, LesNotesGardentLesPositionsDeLeurHistoire)
     EXPECT_EQ(Lis(a, 16, 26), u"Une second");
 }
 
+TEST_F(Carte, LesNotesDeFinOntLeurCarte)
+{
+    Document(u"Carnet", u"Un texte et sa fin.");
+    Note(4, u"Une note de bas.");
+    Essai("note", {{"posi", Nombre(9)}, {"text", Texte(u"Elles est là.")}, {"hist", Nombre(3)}});
+    Essai("note", {{"posi", Nombre(18)}, {"text", Texte(u"La dernière.")}, {"hist", Nombre(3)}});
+    Regle({{"shis", 3}, {"sdeb", 2}, {"sfin", 5}});
+    TexteurWordCtrl& a = Agent();
+    EXPECT_EQ(a.monTypeHistoire, 3u);
+    EXPECT_EQ(Segments(a), (std::vector<Seg>{{3, 0, 13, 13, false}, {4, 13, 14, 1, true}, {3, 14, 26, 12, false}}));
+    EXPECT_EQ(Lis(a, 0, 26), u"Elles est là." + Sept(1) + u"La dernière.");
+    Copie(a);
+    ASSERT_TRUE(a.PeutCorriger(6, 9, Uni(u"est")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(6, 9, 13, 1, Uni(u"sont"), false));
+    EXPECT_EQ(TexteHistoire(3), u"Elles sont là.\rLa dernière.\r");
+    EXPECT_EQ(TexteHistoire(2), u"Une note de bas.\r");
+}
+
 TEST_F(Carte, LaCarteEstRefaiteANeuf)
 {
     Document(u"Carnet", Lettres(50));
@@ -482,12 +500,12 @@ TEST_F(Carte, UnIntervalleResteValideQuandLHoteLeSelectionneTel)
         bool attendu;
         std::pair<long, long> selection;
     } cas[] = {
-        {5, 9, 5, 9, true, {-1, -1}},     // the same range: nothing asked
-        {5, 9, 6, 10, true, {6, 10}},     // main text, selected as it is
-        {30, 32, 30, 33, true, {24, 27}}, // main text after the frame
-        {21, 23, 21, 24, true, {1, 4}},   // in the frame: its own positions
-        {18, 24, 18, 24, true, {-1, -1}}, // equal, across the frame
-        {18, 20, 18, 24, true, {-1, -1}}, // across two segments: not checked
+        {5, 9, 5, 9, true, {-1, -1}},      // the same range: nothing asked
+        {5, 9, 6, 10, true, {6, 10}},      // main text, selected as it is
+        {30, 32, 30, 33, true, {24, 27}},  // main text after the frame
+        {21, 23, 21, 24, true, {1, 4}},    // in the frame: its own positions
+        {18, 24, 18, 24, true, {-1, -1}},  // equal, across the frame
+        {18, 20, 18, 24, true, {-1, -1}},  // across two segments: not checked
     };
     for (const Cas& c : cas) {
         Regle({{"shis", 1}, {"sdeb", 0}, {"sfin", 0}});

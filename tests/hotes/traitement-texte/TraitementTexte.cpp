@@ -37,7 +37,7 @@
 //
 // Stories: the main text (1), the footnotes (2: 'note' adds one at main
 // position 'posi', its text 'text' after the others with a carriage return
-// after each) and text frames (5: 'cadr' adds a shape 'pnam' anchored at
+// after each; the endnotes 3 likewise, 'hist' 3) and text frames (5: 'cadr' adds a shape 'pnam' anchored at
 // an empty range at 'posi' with the frame text 'text'); ranges carry their
 // story ('hist', 'cadr') and answer it as 1545, the selection too ('regl'
 // 'shis', 'scad'). 'sect' adds a section break at 'posi' ('prot': the
@@ -128,8 +128,8 @@ struct Document {
     std::u16string texte;
     std::vector<bool> masque;
     std::vector<Champ> champs;
-    std::u16string notes;
-    std::vector<Note> lesNotes;
+    std::u16string notes, notesFin;
+    std::vector<Note> lesNotes, lesNotesFin;
     std::vector<Cadre> cadres;
     // The main text's section breaks (a section ends at each) and which
     // sections are protected for forms (by index from 0).
@@ -273,6 +273,7 @@ std::u16string& TexteHistoire(Document& d, int histoire, int cadre)
 {
     if (histoire == 1) return d.texte;
     if (histoire == 2) return d.notes;
+    if (histoire == 3) return d.notesFin;
     if (histoire == 5 && cadre >= 0 && cadre < static_cast<int>(d.cadres.size()))
         return d.cadres[static_cast<size_t>(cadre)].texte;
     throw errAENoSuchObject;
@@ -328,11 +329,12 @@ Objet PlageDe(const Objet& o)
             return p;
         }
         case Objet::NoteBas: {
-            const Note& n = Doc(o.doc).lesNotes.at(static_cast<size_t>(o.index));
+            const Document& d = Doc(o.doc);
+            const Note& n = (o.histoire == 3 ? d.lesNotesFin : d.lesNotes).at(static_cast<size_t>(o.index));
             p.debut = n.debut;
             p.fin = n.fin;
             if (gFaute == 3) p.debut = n.fin + 4;
-            p.histoire = 2;
+            p.histoire = o.histoire == 3 ? 3 : 2;
             return p;
         }
         case Objet::Champ: {
@@ -464,7 +466,10 @@ Objet Resous(const DescripteurAE& spec)
             Objet p;
             p.genre = Objet::Plage;
             p.doc = conteneur.doc;
-            p.debut = p.fin = Doc(conteneur.doc).lesNotes.at(static_cast<size_t>(conteneur.index)).reference;
+            const Document& d = Doc(conteneur.doc);
+            p.debut = p.fin = (conteneur.histoire == 3 ? d.lesNotesFin : d.lesNotes)
+                                  .at(static_cast<size_t>(conteneur.index))
+                                  .reference;
             return p;
         }
         if (prop == C("1717") && (conteneur.genre == Objet::Selection || conteneur.genre == Objet::Plage)) {
@@ -528,7 +533,7 @@ Objet Resous(const DescripteurAE& spec)
         return o;
     }
     if (conteneur.genre == Objet::Document &&
-        (want == C("pShp") || want == C("w156") || want == C("w130") || want == C("w177"))) {
+        (want == C("pShp") || want == C("w156") || want == C("w157") || want == C("w130") || want == C("w177"))) {
         const Document& d = Doc(conteneur.doc);
         Objet o;
         o.doc = conteneur.doc;
@@ -540,9 +545,11 @@ Objet Resous(const DescripteurAE& spec)
             for (const Cadre& c : d.cadres) n.push_back(c.nom);
             o.genre = Objet::Forme;
             o.index = Position(cle, forme, static_cast<int>(n.size()), &n);
-        } else if (want == C("w156")) {
+        } else if (want == C("w156") || want == C("w157")) {
             o.genre = Objet::NoteBas;
-            o.index = Position(cle, forme, static_cast<int>(d.lesNotes.size()), nullptr);
+            o.histoire = want == C("w157") ? 3 : 2;
+            o.index = Position(cle, forme, static_cast<int>((want == C("w157") ? d.lesNotesFin : d.lesNotes).size()),
+                               nullptr);
         } else {
             o.genre = Objet::Section;
             o.index = Position(cle, forme, static_cast<int>(Sections(d).size()), nullptr);
@@ -574,8 +581,8 @@ Objet Resous(const DescripteurAE& spec)
         // The sections a range spans; a note's range lies in the section
         // of its reference.
         long a = plage.debut, b = plage.fin;
-        if (plage.histoire == 2) {
-            for (const Note& n : d.lesNotes) {
+        if (plage.histoire == 2 || plage.histoire == 3) {
+            for (const Note& n : plage.histoire == 3 ? d.lesNotesFin : d.lesNotes) {
                 if (plage.debut >= n.debut && plage.debut <= n.fin) a = b = n.reference;
             }
         } else if (plage.histoire != 1) {
@@ -793,8 +800,8 @@ void Remplace(int doc, long debut, long fin, const std::u16string& par, int hist
                 f.fin += ecart;
             }
         }
-    } else if (histoire == 2) {
-        for (Note& n : d.lesNotes) {
+    } else if (histoire == 2 || histoire == 3) {
+        for (Note& n : histoire == 3 ? d.lesNotesFin : d.lesNotes) {
             if (n.debut >= fin && n.debut > debut) {
                 n.debut += ecart;
                 n.fin += ecart;
@@ -1191,15 +1198,18 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
     } else if (id == C("cadr")) {
         Doc(0).cadres.push_back({Roman(Texte(Champ_(e, C("pnam")))), Param(e, "posi"), Texte(Champ_(e, C("text")))});
     } else if (id == C("note")) {
-        // A footnote at main position 'posi', after the others.
+        // A footnote at main position 'posi', after the others ('hist' 3:
+        // an endnote).
         Document& d = Doc(0);
+        const bool fin = Param(e, "hist", 2) == 3;
+        std::u16string& histoire = fin ? d.notesFin : d.notes;
         Note n;
         n.reference = Param(e, "posi");
-        n.debut = static_cast<long>(d.notes.size());
-        d.notes += Texte(Champ_(e, C("text")));
-        n.fin = static_cast<long>(d.notes.size());
-        d.notes += u'\r';
-        d.lesNotes.push_back(n);
+        n.debut = static_cast<long>(histoire.size());
+        histoire += Texte(Champ_(e, C("text")));
+        n.fin = static_cast<long>(histoire.size());
+        histoire += u'\r';
+        (fin ? d.lesNotesFin : d.lesNotes).push_back(n);
     } else if (id == C("sect")) {
         // A section break at 'posi'; 'prot' protects the section it ends.
         Document& d = Doc(0);
@@ -1308,6 +1318,8 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
                 n = static_cast<long>(Doc(o.doc).formulaires.size());
             } else if (o.genre == Objet::Document && kocl == C("w156")) {
                 n = static_cast<long>(Doc(o.doc).lesNotes.size());
+            } else if (o.genre == Objet::Document && kocl == C("w157")) {
+                n = static_cast<long>(Doc(o.doc).lesNotesFin.size());
             } else if (o.genre == Objet::Document && kocl == C("w130")) {
                 n = static_cast<long>(Sections(Doc(o.doc)).size());
             } else {
