@@ -296,6 +296,14 @@ void TexteurWordCtrl::ConstruisCarte()
                 precedente = std::max(precedente, c.fin);
             }
             nouveau(type, precedente, std::max(precedente, DonneFinHistoire(type)));
+            // A header's or footer's stretches stand in their own story:
+            // both bounds say the same.
+            for (ZoneWord& z : monPoolSegments) {
+                if (z.type == type) {
+                    z.debut2 = z.debut;
+                    z.fin2 = z.fin;
+                }
+            }
         }
         for (ZoneWord& c : cadres) monPoolSegments.push_back(std::move(c));
         monPoolSegments.sort(AvantOrdreA);
@@ -1215,6 +1223,12 @@ bool TexteurWordCtrl::CorrigeDansTexteur(std::int32_t debutHote, std::int32_t fi
                 z.fin += decalage;
             }
             if (!z.insere) precedentNonInsere = &z;
+        }
+        for (ZoneWord& z : monPoolSegments) {
+            if (EstPiedOuEnTete(z.type) && z.localisation != 1) {
+                z.debut2 = z.debut;
+                z.fin2 = z.fin;
+            }
         }
         ZoneWord& dernier = monPoolSegments.back();
         if (dernier.type == 1 && !dernier.saute) dernier.fin = DonneFinHistoire(1) + 1;

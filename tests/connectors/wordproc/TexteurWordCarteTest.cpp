@@ -217,6 +217,27 @@ TEST_F(Carte, LesNotesDeFinOntLeurCarte)
     EXPECT_EQ(TexteHistoire(2), u"Une note de bas.\r");
 }
 
+TEST_F(Carte, UnEnTeteEstCorrigeDansSonHistoire)
+{
+    Document(u"Carnet", u"Le texte principal.");
+    Essai("entt", {{"hist", Nombre(7)}, {"text", Texte(u"Les chapitre un.\r")}});
+    Regle({{"shis", 7}, {"sdeb", 4}, {"sfin", 12}});
+    TexteurWordCtrl& a = Agent();
+    EXPECT_EQ(a.monTypeHistoire, 7u);
+    EXPECT_EQ(a.monNoSection, 1u);
+    // The story's last paragraph mark stays out.
+    EXPECT_EQ(Segments(a), (std::vector<Seg>{{7, 0, 16, 16, false}}));
+    EXPECT_EQ(a.monDebutSelection, 4);
+    EXPECT_EQ(a.maFinSelection, 12);
+    EXPECT_EQ(Lis(a, 0, a.maFinDocument), u"Les chapitre un.");
+    Copie(a);
+    ASSERT_TRUE(a.PeutCorriger(0, 3, Uni(u"Les")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(0, 3, 16, -1, Uni(u"Le"), false));
+    EXPECT_EQ(TexteHistoire(7), u"Le chapitre un.\r");
+    EXPECT_EQ(TexteHote(), u"Le texte principal.");
+    EXPECT_EQ(Segments(a), (std::vector<Seg>{{7, 0, 15, 15, false}}));
+}
+
 TEST_F(Carte, LaCarteEstRefaiteANeuf)
 {
     Document(u"Carnet", Lettres(50));

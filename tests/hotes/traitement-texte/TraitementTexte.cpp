@@ -46,7 +46,8 @@
 // '3310'), footnotes 'w156' ('pidx', 'wTxR', '2342'), form fields 'w177'
 // ('form': its result over main positions, 2563, 2580, 'wTxR'); 'prot'
 // protects a section; 'elem' adds an element 'o112', 'w198' or 'w184'
-// over a range of the main text. 'chre' makes
+// over a range of the main text; 'entt' sets a header or footer story
+// (6 to 11), which the selection's 2944 gives while it is in it. 'chre' makes
 // fields read as their result (their marks and code take positions but
 // no text; a range created inside one starts at it); a field's own range
 // runs from its begin mark to its end mark. A stored character 7 reads as
@@ -129,6 +130,8 @@ struct Document {
     std::vector<bool> masque;
     std::vector<Champ> champs;
     std::u16string notes, notesFin;
+    // The header and footer stories by story type (6 to 11).
+    std::map<int, std::u16string> enTetes;
     std::vector<Note> lesNotes, lesNotesFin;
     std::vector<Cadre> cadres;
     // The main text's section breaks (a section ends at each) and which
@@ -229,6 +232,7 @@ struct Objet {
         Recherche,
         ChampFormulaire,
         Element,
+        EnTete,
         Propriete
     } genre = Application;
     int doc = 0;
@@ -274,6 +278,10 @@ std::u16string& TexteHistoire(Document& d, int histoire, int cadre)
     if (histoire == 1) return d.texte;
     if (histoire == 2) return d.notes;
     if (histoire == 3) return d.notesFin;
+    if (histoire >= 6 && histoire <= 11) {
+        auto it = d.enTetes.find(histoire);
+        if (it != d.enTetes.end()) return it->second;
+    }
     if (histoire == 5 && cadre >= 0 && cadre < static_cast<int>(d.cadres.size()))
         return d.cadres[static_cast<size_t>(cadre)].texte;
     throw errAENoSuchObject;
@@ -343,6 +351,11 @@ Objet PlageDe(const Objet& o)
             p.fin = c.resFin + 1;
             return p;
         }
+        case Objet::EnTete:
+            p.histoire = o.histoire;
+            p.debut = 0;
+            p.fin = static_cast<long>(TexteHistoire(Doc(o.doc), o.histoire, 0).size());
+            return p;
         case Objet::Element: {
             const auto& e = Doc(o.doc).elements.at(o.propriete).at(static_cast<size_t>(o.index));
             p.debut = e.first;
@@ -446,7 +459,8 @@ Objet Resous(const DescripteurAE& spec)
         }
         if (prop == C("wTxR") && (conteneur.genre == Objet::Document || conteneur.genre == Objet::Plage ||
                                   conteneur.genre == Objet::Selection || conteneur.genre == Objet::Section ||
-                                  conteneur.genre == Objet::NoteBas || conteneur.genre == Objet::ChampFormulaire))
+                                  conteneur.genre == Objet::NoteBas || conteneur.genre == Objet::ChampFormulaire ||
+                                  conteneur.genre == Objet::EnTete))
             return PlageDe(conteneur);
         if (conteneur.genre == Objet::Forme && prop == C("w252")) {
             Objet o = conteneur;
@@ -471,6 +485,15 @@ Objet Resous(const DescripteurAE& spec)
                                   .at(static_cast<size_t>(conteneur.index))
                                   .reference;
             return p;
+        }
+        if (prop == C("2944") && conteneur.genre == Objet::Selection) {
+            // The header or footer the selection is in.
+            if (gSelHist < 6 || gSelHist > 11) throw errAENoSuchObject;
+            Objet o;
+            o.genre = Objet::EnTete;
+            o.doc = gSelDoc;
+            o.histoire = gSelHist;
+            return o;
         }
         if (prop == C("1717") && (conteneur.genre == Objet::Selection || conteneur.genre == Objet::Plage)) {
             Objet o;
@@ -585,6 +608,9 @@ Objet Resous(const DescripteurAE& spec)
             for (const Note& n : plage.histoire == 3 ? d.lesNotesFin : d.lesNotes) {
                 if (plage.debut >= n.debut && plage.debut <= n.fin) a = b = n.reference;
             }
+        } else if (plage.histoire >= 6 && plage.histoire <= 11) {
+            // A header or footer: the first section's.
+            a = b = 0;
         } else if (plage.histoire != 1) {
             throw errAENoSuchObject;
         }
@@ -1170,6 +1196,11 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         f.fin = f.debut + Param(e, "long");
         f.type = static_cast<int>(Param(e, "type", 70));
         Doc(0).formulaires.push_back(f);
+    } else if (id == C("entt")) {
+        // The header or footer story of type 'hist' (6 to 11).
+        const long h = Param(e, "hist");
+        if (h < 6 || h > 11) throw errAENoSuchObject;
+        Doc(0).enTetes[static_cast<int>(h)] = Texte(Champ_(e, C("text")));
     } else if (id == C("elem")) {
         // An element of class 'kocl' over [debu, fin ) of the main text.
         Doc(0).elements[Code(Champ_(e, C("kocl")))].emplace_back(Param(e, "debu"), Param(e, "fin "));
@@ -1479,7 +1510,7 @@ int main()
     for (const auto& [classe, id] : evenements) TableGestionnairesAE::Installe(C(classe), C(id), Traite);
     for (const char* id : {"docu", "chmp", "marq", "tabl", "vari", "lect", "fenn", "vers", "occu", "long",
                            "chfa", "insr", "text", "cadr", "note", "sect", "chre", "faux", "form", "prot",
-                           "elem", "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl"})
+                           "elem", "entt", "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl"})
         TableGestionnairesAE::Installe(C("Test"), C(id), Traite);
     if (!PortEvenementsAE::Ouvre(Boucle::Principale())) {
         std::fprintf(stderr, "traitement-texte: port d'événements impossible\n");
