@@ -290,6 +290,23 @@ TEST_F(Carte, UnElementO112DonneUnCaractere7ParPosition)
     EXPECT_EQ(Lis(a, 8, 14), Sept(3) + u" ap");
 }
 
+TEST_F(Carte, SansHoteLaCarteResteCommeElleEtait)
+{
+    Document(u"Carnet", Lettres(50));
+    Cadre(u"C", 10, u"abc");
+    TexteurWordCtrl& a = Agent();
+    const std::vector<Seg> avant = Segments(a);
+    ASSERT_EQ(avant.size(), 3u);
+    // The host goes: the next synchronisation cannot rebuild the map,
+    // which stays as it was.
+    monHote.reset();
+    a.Suspends();
+    a.SynchronisePositions();
+    EXPECT_EQ(Segments(a), avant);
+    EXPECT_EQ(a.maFinDocument, 53);
+    Demarre();
+}
+
 TEST_F(Carte, UnePlagePrincipaleQuiCommenceDansUnChamp)
 {
     // "Voir " then a field (begin mark, code, separator, result "12", end
