@@ -5,8 +5,14 @@
 // written back where the map puts it, the footnote story corrected in turn.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
+#include "connectors/core/ServeurRequetesExternes.h"
+#include "connectors/core/ServicesRequetes.h"
 #include "connectors/core/TablePreparateurs.h"
 #include "connectors/wordproc/CodesWord.h"
 #include "connectors/wordproc/TexteurWord.h"
@@ -65,7 +71,13 @@ protected:
         ASSERT_TRUE(entree.regleVersion(ctx));
         monAgent.reset(dynamic_cast<TexteurWordCtrl*>(entree.fabrique(ctx, "Carnet")));
         ASSERT_NE(monAgent, nullptr);
-        ASSERT_EQ(monAgent->monCodeTexteur, 36);
+        OuvreSur(monAgent.get());
+    }
+    // The corrector opened on the agent, as the application does for a
+    // corrector command.
+    void OuvreSur(TexteurWordCtrl* agent)
+    {
+        ASSERT_EQ(agent->monCodeTexteur, 36);
         ctrl = new CtrlCorrecteur;
         ctrl->MetsNomApplication(DonneNomCourtApplication());
         ctrl->MetsRetrait([this](CtrlCorrecteur* c) {
@@ -79,7 +91,7 @@ protected:
         fenetre = fen;
         ctrl->MetsFenetre(fen);
         MetsCtrlCourant(ctrl);
-        ASSERT_TRUE(ctrl->AttacheTexteur(monAgent.get()));
+        ASSERT_TRUE(ctrl->AttacheTexteur(agent));
         LanceTravail(ctrl);
         ASSERT_TRUE(AttendsFin());
     }
@@ -156,6 +168,65 @@ TEST_F(CorrecteurWordCtrl, LeTextePrincipalEstCorrigeParSaCarte)
         Demarre();
         Essai("vers", {{"valu", Texte(u"14.0")}});
     }
+}
+
+// The application's side of the request server: a corrector command opens
+// the corrector on the agent, which it keeps.
+class ServicesCorrecteur : public ServicesRequetes {
+public:
+    explicit ServicesCorrecteur(std::function<void(TexteurWordCtrl*)> ouvre) : monOuverture(std::move(ouvre)) {}
+    void ExecuteCommande(AgentTexteur* agent, int sorte, int, const UniChaine&) override
+    {
+        sortes.push_back(sorte);
+        auto* a = dynamic_cast<TexteurWordCtrl*>(agent);
+        if (a == nullptr) return;
+        if (agents.empty() || agents.back().get() != a) agents.emplace_back(a);
+        monOuverture(a);
+    }
+    AgentTexteur* TrouveTexteur(int sorte, const char* nom, long, const char*) override
+    {
+        for (auto& a : agents) {
+            if (a->monCodeTexteur == sorte && nom != nullptr && a->monNomDocument == nom) return a.get();
+        }
+        return nullptr;
+    }
+    void FermeCorrecteurDuCourriel(const UniChaine&) override {}
+    void ActiveApplication() override {}
+    void RequeteDicoVisuel(const std::string&) override {}
+
+    std::function<void(TexteurWordCtrl*)> monOuverture;
+    std::vector<int> sortes;
+    std::vector<std::unique_ptr<TexteurWordCtrl>> agents;
+};
+
+TEST_F(CorrecteurWordCtrl, UneDemandeCorrDeVersion350OuvreLeCorrecteur)
+{
+    Prepare(false);
+    ServicesCorrecteur services([this](TexteurWordCtrl* a) { OuvreSur(a); });
+    ServeurRequetesExternes serveur;
+    serveur.MetsServices(&services);
+    AEDesc cible;
+    UtilAE::CreeAdresseClient(ProcessSerialNumber{0, plat::kCurrentProcess}, cible);
+    AppleEvent e = AEDesc::Evenement(ServeurRequetesExternes::kClasse, essai::C("Corr"), cible);
+    e.MetsParametre(essai::C("txtr"), AEDesc::Texte(plat::typeChar, "MSWD"));
+    e.MetsParametre(essai::C("titr"), AEDesc::Texte(plat::typeChar, "titre"));
+    e.MetsParametre(essai::C("Vers"), AEDesc::Entier32(350));
+    serveur.LisRequete(essai::C("Corr"), e);
+    serveur.SersRequete();
+    ASSERT_EQ(services.agents.size(), 1u);
+    TexteurWordCtrl* agent = services.agents.front().get();
+    EXPECT_EQ(agent->monNomDocument, "Carnet");
+    EXPECT_EQ(agent->monTypeHistoire, 1u);
+    ASSERT_NE(ctrl, nullptr);
+    EXPECT_EQ(fen_essai::Rangees(*etat).size(), 4u) << fen_essai::DumpArbre(*etat);
+    const auto position = static_cast<std::int32_t>(agent->DonneCopie().find(u"19\u00e8me"));
+    Sur(position);
+    ASSERT_NE(ctrl->mesCommandesActives & CtrlCorrecteur::kCmdCorriger, 0u);
+    ctrl->AppliqueAction(false, false, CtrlCorrecteur::kCmdCorriger);
+    EXPECT_NE(TexteHote().find(u"son 19e carnet"), std::u16string::npos);
+    Ferme();
+    services.agents.clear();
+    EXPECT_EQ(Vue("3450"), 0);
 }
 
 TEST_F(CorrecteurWordCtrl, LaNoteEstCorrigeeDansSonHistoire)
