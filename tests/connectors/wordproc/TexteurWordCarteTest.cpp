@@ -400,6 +400,20 @@ TEST_F(Carte, UnChampSeLitEnCaracteres7)
     }
 }
 
+TEST_F(Carte, UnChampImbriqueCompteAvecLeChampQuiLeContient)
+{
+    // A field whose result holds another field: one run of 7s over both.
+    Document(u"Carnet",
+             u"A \x13IF\x14x \x13P\x14"
+             u"9\x15 y\x15 B");
+    Champ(3, 5, 6, 15, 33);
+    Champ(9, 10, 11, 12, 33);
+    Essai("chre");
+    TexteurWordCtrl& a = Agent();
+    ASSERT_EQ(a.maFinDocument, 18);
+    EXPECT_EQ(Lis(a, 0, 18), u"A " + Sept(14) + u" B");
+}
+
 TEST_F(Carte, LesFinsDeCelluleDonnentUnCaractere17)
 {
     Document(u"Carnet",
