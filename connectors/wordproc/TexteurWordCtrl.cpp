@@ -439,22 +439,51 @@ void TexteurWordCtrl::ReprendsPourOutils()
 void TexteurWordCtrl::SynchronisePositions()
 {
     if (!monModeCorrecteur || !monAResynchroniser) return;
+    if (maRefApplication.CompteElements(cDocument) < 1) return;
     try {
+        // 1. and 2. The story the selection is in; the corrected one stays.
         VerifieAffichageBlocNotes(true);
-        monTypeHistoire = static_cast<std::uint32_t>(maRefSelection.LisEnumere(p1545));
+        const auto typeSelection = static_cast<std::uint32_t>(maRefSelection.LisEnumere(p1545));
+        if (monTypeHistoire == 0)
+            monTypeHistoire = typeSelection;
+        else if (typeSelection != monTypeHistoire || typeSelection == 5)
+            RetourneAHistoire(monTypeHistoire, monNoSection, monNomCadre);
+        // 3. A header or footer: the section of the selection.
+        if (monTypeHistoire >= 6 && monTypeHistoire <= 11) {
+            PlageWord texte;
+            maRefSelection.DonnePlagePropriete(pPlageTexte, texte);
+            ObjetWord section;
+            texte.DonneElement(cW130, 1, section);
+            monNoSection = static_cast<std::uint32_t>(section.LisEntier(p1905));
+        }
+        // 4. and 5. A text frame is corrected with the main story.
         PrepareVuePourCorrection();
+        if (monTypeHistoire == 5) monTypeHistoire = 1;
+        // 6. The map and the selection through it.
+        const int32_t debutWord = maRefSelection.LisDebut2903();
+        const int32_t finWord = maRefSelection.LisFin2905();
+        ConstruisCarte();
+        ConvertisSelectionWord(debutWord, finWord);
+        // 8. The hidden runs (the host's selection moves).
+        ChercheMasques();
+        // 9. A form document's selection follows the agent's.
+        if (monDocumentFormulaire) maRefSelection.MetsDebutFin(monDebutSelection, maFinSelection);
+        // 10.
+        maLongueurTotale = DonneLongueurCarte();
+        maFinDocument = maLongueurTotale;
+        maFinSelection = std::min(maFinSelection, maFinDocument);
+        monDebutSelection = std::min(monDebutSelection, maFinSelection);
+        // 11.
         ObjetWord vueDocument;
         DonneVue(maRefDocument, vueDocument);
         if (!VueMarquee(vueDocument)) vueDocument.MetsEntier(pVue3450, 1);
+        monDoc1410 = !monDocumentFormulaire && maRefDocument.LisBooleen(p1410);
         ObjetWord fenetre;
         maRefApplication.DonneObjetPropriete(p1004, fenetre);
         uint32_t etat = 0;
         if (LisEnumereBrut(fenetre, p1082, etat) && Decode(etat, 0x0256, 1, 2, 0) == 2 && monEtatFenetreSauve > 0)
             fenetre.MetsEnumere(p1082, 0x02560000u + static_cast<uint32_t>(monEtatFenetreSauve));
-        monDoc1410 = maRefDocument.LisBooleen(p1410);
-        // No map of the stories yet: the local copy stays empty.
-        maLongueurTotale = 0;
-        maFinDocument = 0;
+        // 12.
         monAResynchroniser = false;
     } catch (...) {
         monAResynchroniser = true;
@@ -469,26 +498,6 @@ void TexteurWordCtrl::FiltreTexte(UniChaine& texte)
 void TexteurWordCtrl::ApresLectureTexte(UniChaine& texte)
 {
     texte = DeUtf16(Remplace(std::u16string(texte.Vue()), kTraitInsecable, kTraitInsecableHote));
-}
-
-bool TexteurWordCtrl::PeutCorriger(std::int32_t, std::int32_t, const UniChaine&)
-{
-    // Without the map no host range is known to stand for a copy range.
-    return false;
-}
-
-bool TexteurWordCtrl::CorrigeDansTexteur(std::int32_t, std::int32_t, std::int32_t, std::int32_t, const UniChaine&, bool)
-{
-    return false;
-}
-
-void TexteurWordCtrl::DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte)
-{
-    texte = UniChaine();
-    if (monModeCorrecteur) return;
-    std::u16string t(maRefSelection.LisTexte(pTexte).Vue());
-    if (fin > debut && t.size() > static_cast<size_t>(fin - debut)) t.resize(static_cast<size_t>(fin - debut));
-    texte = DeUtf16(t);
 }
 
 void TexteurWordCtrl::DonneMessageCorrectionImpossible(bool cas, int& groupe, int& message) const
@@ -506,24 +515,6 @@ void TexteurWordCtrl::Suspends()
     AgentTexteur::Suspends();
     monAResynchroniser = true;
 }
-
-void TexteurWordCtrl::SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t)
-{
-    monDebutSelection = debut;
-    maFinSelection = fin;
-}
-
-void TexteurWordCtrl::RemplaceMot(const UniChaine& texte)
-{
-    // The word chosen in a dictionary takes the place of the host's
-    // selection (what InitPourOutils prepared).
-    if (monModeCorrecteur) return;
-    UniChaine hote = texte;
-    ApresLectureTexte(hote);
-    maRefSelection.MetsUniTexte(pTexte, hote);
-}
-
-void TexteurWordCtrl::MontreSelection(std::uint32_t) {}
 
 std::uint32_t TexteurWordCtrl::CodeEnTetePied(std::uint32_t typeHistoire)
 {
@@ -641,61 +632,4 @@ void TexteurWordCtrl::RestaureEtats()
     const int32_t actuel = Decode(etat, 0x0256, 1, 2, 0);
     if (actuel != monEtatFenetreSauve && monEtatFenetreSauve > 0)
         fenetre.MetsEnumere(p1082, 0x02560000u + static_cast<uint32_t>(monEtatFenetreSauve));
-}
-
-// ---- The shared part's operations
-
-bool TexteurWordCtrl::ContientChamps(const ObjetWord&, const PlageWord&)
-{
-    return false;
-}
-
-void TexteurWordCtrl::DonnePlageZone(const ZoneWord*, int32_t, int32_t, PlageWord& plage, bool)
-{
-    plage.DonneSpec().Vide();
-}
-
-void TexteurWordCtrl::DonnePlageEntiereZone(const ZoneWord*, PlageWord& plage)
-{
-    plage.DonneSpec().Vide();
-}
-
-int32_t TexteurWordCtrl::DonneLongueurZoneHote(int32_t, const ZoneWord*)
-{
-    return 0;
-}
-
-void TexteurWordCtrl::DonneBornesChamp(const ObjetWord&, const PlageWord&, int32_t, int, int32_t, int32_t& debutCode,
-                                       int32_t& finCode, int32_t& debutResultat, int32_t& finResultat)
-{
-    debutCode = finCode = debutResultat = finResultat = -1;
-}
-
-void TexteurWordCtrl::DonneBornesChampImbrique(const ObjetWord&, const PlageWord&, int32_t, int, int32_t& debutCode,
-                                               int32_t& finCode, int32_t& debutResultat, int32_t& finResultat)
-{
-    debutCode = finCode = debutResultat = finResultat = -1;
-}
-
-int32_t TexteurWordCtrl::LisTexteZone(ZoneWord*, int32_t, int32_t, UniChaine& texte)
-{
-    texte = UniChaine();
-    return 0;
-}
-
-void TexteurWordCtrl::FiltreTextePlage(const ZoneWord*, const PlageWord&, UniChaine& texte)
-{
-    FiltreTexte(texte);
-}
-
-void TexteurWordCtrl::RemplaceMot(const char*) {}
-
-bool TexteurWordCtrl::SelectionneDansZone(ZoneWord*, int32_t, int32_t, const UniChaine&)
-{
-    return false;
-}
-
-int32_t TexteurWordCtrl::AjouteSegmentFin(ZoneWord*, int32_t, const UniChaine&)
-{
-    return 0;
 }

@@ -6,11 +6,17 @@
 // guides, and saves the view and window settings it changes so as to put
 // them back when a correction is recorded and when it goes.
 //
-// The map of the document's stories, the reading into the local copy and
-// the writing of corrections are not built yet: the corrector mode reads
-// nothing and refuses every correction (PeutCorriger and
-// CorrigeDansTexteur answer false), so nothing is ever written into the
-// document; the tools mode reads the host's selection.
+// In corrector mode the local copy is made of the story that holds the
+// host's selection through a map: an ordered list of segments (main text
+// cut at its sections and at the text frames anchored in it, the frames'
+// texts at their anchors; or the footnotes, with the gaps between them as
+// masked fillers), each saying where it stands in the host and how many
+// characters it takes in the copy. Reading makes every host position one
+// character of the copy (fields and hidden runs as character 7, table
+// cell ends as character 17); writing turns a copy range back into a host
+// range, selects it, writes and moves the later segments by the change.
+// A range that crosses two segments is neither read as one nor written.
+// The tools mode reads the host's selection.
 //
 // Every read of the host gives its default on an error (a count of 0, an
 // empty name, view type 1, no locked subdocument) and the checks decide on
@@ -20,6 +26,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/text/UniChaine.h"
 #include "connectors/core/AgentTexteur.h"
@@ -27,6 +34,7 @@
 #include "connectors/wordproc/ApplicationWord.h"
 #include "connectors/wordproc/LienWord.h"
 #include "connectors/wordproc/ObjetWord.h"
+#include "connectors/wordproc/SectionCarte.h"
 #include "connectors/wordproc/TexteurWordCommun.h"
 
 class TexteurWordCtrl : public AgentTexteur, private TexteurWordCommun {
@@ -83,6 +91,8 @@ public:
     void SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t finPhrase) override;
     void RemplaceMot(const UniChaine& texte) override;
     std::int32_t TailleBlocDeTexte() override { return kTailleBloc; }
+    std::int32_t DonnePosFinBoite(std::int32_t pos) override;
+    bool IntervalleEstValide(std::int32_t debut, std::int32_t fin, std::int32_t debutLu, std::int32_t finLu) override;
 
     // ---- Called by the request server
     // The name of the active document of the process at `psn`; empty on
@@ -137,8 +147,77 @@ public:
     void SauveEtatsFenetres();
     void PrepareVuePourCorrection();
     void RestaureEtats();
-    // Makes the selection visible for a story type; nothing more for now.
+    // Scrolls the host to its selection (not in headers and footers): a
+    // selection shorter than 255 characters is found again from its
+    // start so that the host shows it.
     void MontreSelection(std::uint32_t typeHistoire);
+
+    // ---- The map
+    // The segments in copy order (the shared part's zone list).
+    const ListeZonesWord& DonneCarte() const { return monPoolSegments; }
+    const std::vector<SectionCarte>& DonneSections() const { return mesSections; }
+    // The copy's length: the segments' lengths, one more per placed note
+    // when the main story is corrected.
+    std::int32_t DonneLongueurCarte() const;
+    void ConstruisCarte();
+    // The host selection's bounds to copy positions (the agent's
+    // selection).
+    void ConvertisSelectionWord(std::int32_t debutWord, std::int32_t finWord);
+    void DonnePlageSegment(const SegmentCarte* segment, PlageWord& plage);
+    // The host range of [debut, fin), positions relative to the segment's
+    // start in the copy; `sorte` 2 for a reading, 1 for a selection.
+    void DonnePlageWord(SegmentCarte* segment, std::int32_t debut, std::int32_t fin, PlageWord& plage, int sorte,
+                        bool revisions);
+    // The frame text range of the shape a frame segment names.
+    void DonnePlageCadre(const SegmentCarte* segment, PlageWord& plage, int genre);
+    // The last position of a story (0 for an unknown type).
+    std::int32_t DonneFinHistoire(std::int32_t type);
+    // A main-text range [debut, fin) that does not start inside a field
+    // (for a reading): answers the positions skipped; an empty range when
+    // fin < debut or the host refuses.
+    std::int32_t CreePlagePrincipale(std::int32_t debut, std::int32_t fin, PlageWord& plage, int sorte);
+    void RetourneAHistoire(std::uint32_t type, std::uint32_t section, const UniChaine& nomCadre);
+    // The segment holding the copy range [a, b) and its copy start `s`;
+    // null when none or when the range runs on into the next one.
+    SegmentCarte* SegmentDe(std::int32_t a, std::int32_t b, std::int32_t& s, bool finDeParagraphe = false);
+
+    // ---- Reading
+    UniChaine LisTexteDansSegment(SegmentCarte* segment, std::int32_t debut, std::int32_t fin);
+    std::int32_t LisTexteSegment(SegmentCarte* segment, std::int32_t debut, std::int32_t fin, bool revisions,
+                                 bool ajuste, UniChaine& texte);
+    std::int32_t PrepareTexteLu(SegmentCarte* segment, PlageWord& plage, UniChaine& texte, bool complet);
+    bool ChampContientChamps(const ObjetWord& champ, const PlageWord& plage);
+    // A field's extent [debut, fin) and lengths (see MesureChamp in the
+    // source); false when the host did not answer.
+    struct MesureChampWord {
+        std::int32_t debut = -1, fin = -1;
+        std::int32_t longueurCode = 0, longueurResultat = 0;
+        std::int32_t typeChamp = -1, sorte = 0;
+    };
+    bool MesureChamp(const ObjetWord& champ, bool principal, MesureChampWord& m);
+    bool MesureChampImbrique(const ObjetWord& champ, bool principal, MesureChampWord& m, int profondeur = 0);
+    // The runs of hidden text of the main story and of its frames, or of
+    // the notes (moves the host's selection).
+    void ChercheMasques();
+    const std::list<PlageMasquee>* DonneMasques(const SegmentCarte* segment) const;
+    // The segments of `type` around objects standing in the main text
+    // (frames at their anchors, form fields, in anchor order), section by
+    // section, appended to `carte`; masked in a protected section when
+    // `masqueProtegees`. Never a segment of negative length.
+    static void EntoureObjets(ListeZonesWord& carte, const std::vector<SectionCarte>& sections,
+                              const std::vector<ZoneWord>& objets, int32_t type, bool masqueProtegees);
+    // The runs' characters that fall in the text read for the host range
+    // [a, b) become characters 7; the text keeps its length.
+    static void MasqueTexte(std::u16string& t, int32_t a, int32_t b, const std::list<PlageMasquee>& runs);
+
+    // ---- Writing
+    bool SelectionneDansSegment(SegmentCarte* segment, std::int32_t debut, std::int32_t fin, bool montre, bool replie,
+                                const UniChaine& ancien, bool revisions);
+    void EcritChampFormulaire(const SegmentCarte* segment, std::int32_t debut, std::int32_t fin,
+                              const UniChaine& texte);
+    std::int32_t NoteEcartRevisions(SegmentCarte* segment, std::int32_t longueurVoulue, const UniChaine& texte);
+    // The copy of [debut, fin) as the agent holds it.
+    UniChaine CopieDe(std::int32_t debut, std::int32_t fin) const;
 
     // The header and footer index sent for story types 6 to 11 (0 for
     // the others); the story enumeration a view shows for a story type.
@@ -147,6 +226,8 @@ public:
 
     const std::list<DocumentVu>& DonneDocumentsVus() const { return mesDocumentsVus; }
     bool TraiteRevisions() const { return monTraiteRevisions; }
+    // The revision entries of a segment (the shared part's lists).
+    const ListeSegments* DonneRevisions(const SegmentCarte* segment) const { return DonneSegments(segment); }
     std::int32_t DonneEtatFenetreSauve() const { return monEtatFenetreSauve; }
     bool EstEnModeCorrecteur() const { return monModeCorrecteur; }
 
@@ -176,10 +257,15 @@ public:
     bool monEtatVueSauve = false;
     std::int32_t maDernierePlageWord[2] = {0, 0};
     std::int32_t maDernierePlageSegment[2] = {0, 0};
+    // The segment pool (the shared part's zone list points to it) and the
+    // section list; both are rebuilt from nothing with the map.
+    ListeZonesWord monPoolSegments;
+    std::vector<SectionCarte> mesSections;
+    // The hidden runs of each frame, by shape name.
+    std::map<std::string, std::list<PlageMasquee>> mesMasquesCadres;
 
 private:
-    // ---- The shared part's operations (the map is not built yet: empty
-    // readings, no range)
+    // ---- The shared part's operations, over the map's segments
     bool ContientChamps(const ObjetWord& champ, const PlageWord& plage) override;
     void DonnePlageZone(const ZoneWord* zone, int32_t debut, int32_t fin, PlageWord& plage, bool copie) override;
     void DonnePlageEntiereZone(const ZoneWord* zone, PlageWord& plage) override;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <list>
+#include <string>
 #include <vector>
 
 struct ZoneWord {
@@ -20,6 +21,18 @@ struct ZoneWord {
     char16_t* texte = nullptr;
     int32_t marque = 0;
 
+    // What a segment of the later agent's map holds besides (its record
+    // is this one): `type` is its story type (99: protected text between
+    // form fields), `debut`/`fin` its range where it stands (its own text,
+    // or a note's reference or a frame's anchor), `debut2`/`fin2` its range
+    // in its own story, `saute` a segment never read (characters 7 in the
+    // copy), `texte` the text kept with it.
+    std::string nom;           // a note's index, a frame's shape name
+    int32_t localisation = 0;  // frames: the anchor's story; notes: 1
+    int32_t noSection = 1;
+    bool insere = false;   // a note's own story placed at its reference
+    int32_t nbSautes = 0;  // host positions skipped at its last range's start
+
     // The zone's host bounds (debut, fin for types 1 and 99, else debut2,
     // fin2).
     int32_t DebutHote() const { return type == 1 || type == 99 ? debut : debut2; }
@@ -27,6 +40,7 @@ struct ZoneWord {
 };
 
 using ListeZonesWord = std::list<ZoneWord>;
+using SegmentCarte = ZoneWord;
 
 struct SegmentMasque {
     int32_t longueur = 0;

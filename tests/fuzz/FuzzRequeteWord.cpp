@@ -4,15 +4,22 @@
 // And the reply of a command call, made of the same bytes: whatever its
 // records hold, every buffer stays zero-terminated inside its own size, a
 // string that is only read is never written, and the answer is the
-// reply's error number or 5000.
+// reply's error number or 5000. And the values the later agent's map is
+// built from (section bounds, the bounds of the frames or form fields that
+// stand in the text, hidden runs), whatever the host answers: no segment
+// of negative length or position, and a masked reading that keeps its
+// length.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <list>
 #include <string>
 #include <vector>
 
 #include "connectors/wordproc/CodesWord.h"
 #include "connectors/wordproc/CommandeWord.h"
 #include "connectors/wordproc/TexteurWord.h"
+#include "connectors/wordproc/TexteurWordCtrl.h"
 #include "tests/fuzz/Harnais.h"
 
 namespace {
@@ -87,11 +94,51 @@ void LisUneReponse(const uint8_t* donnees, size_t taille)
     FUZZ_VERIFIE(std::strcmp(kLue, "lue") == 0);
 }
 
+int32_t Entier(Curseur& c)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = (v << 8) | c.Octet();
+    // Mostly small values, sometimes any.
+    return (v & 0x80000000u) != 0 ? static_cast<int32_t>(v) : static_cast<int32_t>(v % 300) - 20;
+}
+
+void LisUneCarte(const uint8_t* donnees, size_t taille)
+{
+    Curseur c{donnees, taille};
+    std::vector<SectionCarte> sections;
+    for (int k = c.Octet() % 6; k > 0; --k) {
+        SectionCarte s;
+        s.debut = Entier(c);
+        s.fin = Entier(c);
+        s.protegee = (c.Octet() & 1) != 0;
+        sections.push_back(s);
+    }
+    std::vector<ZoneWord> objets;
+    for (int k = c.Octet() % 6; k > 0; --k) {
+        ZoneWord z;
+        z.type = 5;
+        z.debut = Entier(c);
+        z.fin = std::max(z.debut, Entier(c));
+        objets.push_back(z);
+    }
+    ListeZonesWord carte;
+    TexteurWordCtrl::EntoureObjets(carte, sections, objets, 1, true);
+    for (const ZoneWord& z : carte)
+        FUZZ_VERIFIE(z.debut >= 0 && z.longueur >= 0 && z.fin >= z.debut && z.longueur == z.fin - z.debut);
+    std::list<TexteurWordCtrl::PlageMasquee> runs;
+    for (int k = c.Octet() % 5; k > 0; --k) runs.push_back({Entier(c), Entier(c)});
+    std::u16string texte(c.Octet() % 64, u'a');
+    const size_t avant = texte.size();
+    TexteurWordCtrl::MasqueTexte(texte, Entier(c), Entier(c), runs);
+    FUZZ_VERIFIE(texte.size() == avant);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
     LisUneReponse(donnees, taille);
+    LisUneCarte(donnees, taille);
     static TexteurWord agent;
     char* requete = TexteurWord::TamponRequete();
     size_t n = 0;

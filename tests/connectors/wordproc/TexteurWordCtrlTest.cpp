@@ -462,21 +462,26 @@ TEST_F(Ctrl, LeRemplacementDuMotChoisi)
     EXPECT_EQ(TexteHote(),
               u"Voici le cahier\x1e"
               u"bleu rouge.");
-    // In the corrector's mode nothing is written.
+    // In the corrector's mode the word goes into the selection as well
+    // (the one the corrector made), with the same exchange of hyphens.
     monAgent->ReprendsPourCorrecteur();
-    monAgent->RemplaceMot(Uni(u"x"));
-    EXPECT_EQ(TexteHote(),
-              u"Voici le cahier\x1e"
-              u"bleu rouge.");
+    monAgent->RemplaceMot(Uni(u"x\u2011y"));
+    EXPECT_EQ(TexteHote(), u"Voici le x\x1ey rouge.");
 }
 
-TEST_F(Ctrl, LeCorrecteurNEcritRienSansCarte)
+TEST_F(Ctrl, LeCorrecteurEcritParLaCarte)
 {
     monAgent->InitPourCorrecteur();
     EXPECT_TRUE(monAgent->EstEnModeCorrecteur());
+    // A copy that is not the host's text any more: nothing can be written.
     EXPECT_FALSE(monAgent->PeutCorriger(0, 5, Uni(u"Voici")));
-    EXPECT_FALSE(monAgent->CorrigeDansTexteur(0, 5, 10, 0, Uni(u"Voilà"), false));
-    EXPECT_EQ(TexteHote(), u"Voici le carnet de l'arbre.");
+    UniChaine copie;
+    monAgent->DonneTexteSelectionnay(0, monAgent->maFinDocument, copie);
+    EXPECT_EQ(std::u16string(copie.Vue()), u"Voici le carnet de l'arbre.");
+    monAgent->maCopieTexte = std::u16string(copie.Vue());
+    EXPECT_TRUE(monAgent->PeutCorriger(0, 5, Uni(u"Voici")));
+    EXPECT_TRUE(monAgent->CorrigeDansTexteur(0, 5, 10, 0, Uni(u"Voilà"), false));
+    EXPECT_EQ(TexteHote(), u"Voilà le carnet de l'arbre.");
 }
 
 // ---- View and window state

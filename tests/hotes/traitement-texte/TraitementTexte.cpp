@@ -35,6 +35,28 @@
 // last command call's parameters as a record; 'acrt' makes the next
 // command call's reply give one argument record fewer.
 //
+// Stories: the main text (1), the footnotes (2: 'note' adds one at main
+// position 'posi', its text 'text' after the others with a carriage return
+// after each; the endnotes 3 likewise, 'hist' 3) and text frames (5: 'cadr' adds a shape 'pnam' anchored at
+// an empty range at 'posi' with the frame text 'text'); ranges carry their
+// story ('hist', 'cadr') and answer it as 1545, the selection too ('regl'
+// 'shis', 'scad'). 'sect' adds a section break at 'posi' ('prot': the
+// section it ends is protected); the document's sections 'w130' (1905,
+// 1903, 'wTxR'), shapes 'pShp' ('pnam', 'w252' with 3349 and 'w122',
+// '3310'), footnotes 'w156' ('pidx', 'wTxR', '2342'), form fields 'w177'
+// ('form': its result over main positions, 2563, 2580, 'wTxR'); 'prot'
+// protects a section; 'elem' adds an element 'o112', 'w198' or 'w184'
+// over a range of the main text; 'entt' sets a header or footer story
+// (6 to 11), which the selection's 2944 gives while it is in it. 'chre' makes
+// fields read as their result (their marks and code take positions but
+// no text; a range created inside one starts at it); a field's own range
+// runs from its begin mark to its end mark. A stored character 7 reads as
+// a cell end ("\r" and 7) when the document has tables. The view settings
+// 3450 and 3421, like 3492, show hidden text. 'sWRD'/'1874' finds from
+// the selection: the next hidden run when the find's font asks for 2525
+// with format on, else the search text; 'text' answers a story's text
+// ('hist', 'cadr').
+//
 // It opens its event port, writes "pret" and a line feed on its standard
 // output, and serves events until killed.
 
@@ -76,11 +98,46 @@ struct Champ {
     int type;
 };
 
+// A footnote: its reference in the main text and its text's range in the
+// footnote story (the notes follow each other there, a carriage return
+// after each).
+struct Note {
+    long reference = 0;
+    long debut = 0, fin = 0;
+};
+
+// A shape with a text frame, anchored at an empty range of the main text.
+struct Cadre {
+    std::string nom;
+    long ancre = 0;
+    std::u16string texte;
+};
+
+// A form field: its result text stands in the main text at [debut, fin),
+// between a begin mark at debut - 1 and an end mark at fin.
+struct Formulaire {
+    long debut = 0, fin = 0;
+    int type = 70;
+};
+
 struct Document {
     std::string nom;
+    std::vector<Formulaire> formulaires;
+    // Elements of the main text by class ('o112', 'w198', 'w184'): their
+    // ranges.
+    std::map<OSType, std::vector<std::pair<long, long>>> elements;
     std::u16string texte;
     std::vector<bool> masque;
     std::vector<Champ> champs;
+    std::u16string notes, notesFin;
+    // The header and footer stories by story type (6 to 11).
+    std::map<int, std::u16string> enTetes;
+    std::vector<Note> lesNotes, lesNotesFin;
+    std::vector<Cadre> cadres;
+    // The main text's section breaks (a section ends at each) and which
+    // sections are protected for forms (by index from 0).
+    std::vector<long> coupures;
+    std::vector<bool> protegees;
     std::vector<long> marques;
     int tableaux = 0;
     long v1414 = 0;
@@ -94,6 +151,12 @@ std::vector<Document> gDocs;
 std::map<std::string, std::string> gVariables;
 int gSelDoc = 0;
 long gSelDebut = 0, gSelFin = 0;
+// The story of the selection: 1 main, 2 footnotes, 5 a frame (gSelCadre).
+int gSelHist = 1, gSelCadre = 0;
+// The find object: its font's hidden attribute asked for, and where the
+// last match ended (-1 after 'wClf').
+bool gRechercheMasque = false;
+long gFinTrouve = -1;
 std::string gNomFenetre;
 std::string gVersion = "11.0";
 long gVue2385 = 1;
@@ -110,6 +173,13 @@ bool gSansResultat = false;
 DescripteurAE gDernierAppel;
 bool gArgumentsCourts = false;
 bool gChampsEnEchec = false;
+// Fields read as their result only (their marks and code take positions
+// but no text), as the host shows them when their codes are not shown.
+bool gChampsResultat = false;
+// A fault of the answers ('faux'): 1 frame anchors with their end before
+// their start, 2 story types outside 1 to 11, 3 footnote text ranges
+// with their start after their end.
+int gFaute = 0;
 std::map<std::pair<OSType, OSType>, int> gComptes;
 std::map<int, int> gCommandes;
 
@@ -155,11 +225,20 @@ struct Objet {
         Marque,
         Lisible,
         SousDocument,
+        Section,
+        Forme,
+        CadreTexte,
+        NoteBas,
+        Recherche,
+        ChampFormulaire,
+        Element,
+        EnTete,
         Propriete
     } genre = Application;
     int doc = 0;
-    long debut = 0, fin = 0;  // host positions, [debut, fin)
-    int index = 0;            // of a field or a mark
+    int histoire = 1, cadre = 0;  // of a range
+    long debut = 0, fin = 0;      // host positions, [debut, fin)
+    int index = 0;                // of a field or a mark
     OSType propriete = 0;
     std::vector<Objet> parent;
 };
@@ -176,12 +255,61 @@ DescripteurAE SpecDocument(int doc)
                                          DescripteurAE::Entier32(doc + 1));
 }
 
-DescripteurAE SpecPlage(int doc, long debut, long fin)
+DescripteurAE SpecPlage(int doc, long debut, long fin, int histoire = 1, int cadre = 0)
 {
     DescripteurAE cle = DescripteurAE::Enregistrement();
     cle.MetsParametre(C("debu"), DescripteurAE::Entier32(static_cast<int32_t>(debut)));
     cle.MetsParametre(C("fin "), DescripteurAE::Entier32(static_cast<int32_t>(fin)));
+    if (histoire != 1) {
+        cle.MetsParametre(C("hist"), DescripteurAE::Entier32(histoire));
+        cle.MetsParametre(C("cadr"), DescripteurAE::Entier32(cadre));
+    }
     return DesignateursAE::CreeSpecObjet(C("wPlg"), SpecDocument(doc), C("wpos"), cle);
+}
+
+DescripteurAE SpecPlage(const Objet& p)
+{
+    return SpecPlage(p.doc, p.debut, p.fin, p.histoire, p.cadre);
+}
+
+// The text of a story.
+std::u16string& TexteHistoire(Document& d, int histoire, int cadre)
+{
+    if (histoire == 1) return d.texte;
+    if (histoire == 2) return d.notes;
+    if (histoire == 3) return d.notesFin;
+    if (histoire >= 6 && histoire <= 11) {
+        auto it = d.enTetes.find(histoire);
+        if (it != d.enTetes.end()) return it->second;
+    }
+    if (histoire == 5 && cadre >= 0 && cadre < static_cast<int>(d.cadres.size()))
+        return d.cadres[static_cast<size_t>(cadre)].texte;
+    throw errAENoSuchObject;
+}
+
+// The sections of the main text as [debut, fin) ranges.
+std::vector<std::pair<long, long>> Sections(const Document& d)
+{
+    std::vector<std::pair<long, long>> r;
+    long a = 0;
+    for (long c : d.coupures) {
+        if (c > a && c < static_cast<long>(d.texte.size())) {
+            r.emplace_back(a, c);
+            a = c;
+        }
+    }
+    r.emplace_back(a, static_cast<long>(d.texte.size()));
+    return r;
+}
+
+// The index (from 0) of the section holding a main position.
+int SectionDe(const Document& d, long p)
+{
+    auto s = Sections(d);
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (p < s[i].second) return static_cast<int>(i);
+    }
+    return static_cast<int>(s.size()) - 1;
 }
 
 Objet PlageDe(const Objet& o)
@@ -199,6 +327,52 @@ Objet PlageDe(const Objet& o)
             p.doc = gSelDoc;
             p.debut = gSelDebut;
             p.fin = gSelFin;
+            p.histoire = gSelHist;
+            p.cadre = gSelCadre;
+            return p;
+        case Objet::Section: {
+            auto s = Sections(Doc(o.doc)).at(static_cast<size_t>(o.index));
+            p.debut = s.first;
+            p.fin = s.second;
+            return p;
+        }
+        case Objet::NoteBas: {
+            const Document& d = Doc(o.doc);
+            const Note& n = (o.histoire == 3 ? d.lesNotesFin : d.lesNotes).at(static_cast<size_t>(o.index));
+            p.debut = n.debut;
+            p.fin = n.fin;
+            if (gFaute == 3) p.debut = n.fin + 4;
+            p.histoire = o.histoire == 3 ? 3 : 2;
+            return p;
+        }
+        case Objet::Champ: {
+            const ::Champ& c = Doc(o.doc).champs.at(static_cast<size_t>(o.index));
+            p.debut = c.codeDebut - 1;
+            p.fin = c.resFin + 1;
+            return p;
+        }
+        case Objet::EnTete:
+            p.histoire = o.histoire;
+            p.debut = 0;
+            p.fin = static_cast<long>(TexteHistoire(Doc(o.doc), o.histoire, 0).size());
+            return p;
+        case Objet::Element: {
+            const auto& e = Doc(o.doc).elements.at(o.propriete).at(static_cast<size_t>(o.index));
+            p.debut = e.first;
+            p.fin = e.second;
+            return p;
+        }
+        case Objet::ChampFormulaire: {
+            const Formulaire& f = Doc(o.doc).formulaires.at(static_cast<size_t>(o.index));
+            p.debut = f.debut - 1;
+            p.fin = f.fin + 1;
+            return p;
+        }
+        case Objet::CadreTexte:
+            p.debut = 0;
+            p.fin = static_cast<long>(Doc(o.doc).cadres.at(static_cast<size_t>(o.index)).texte.size());
+            p.histoire = 5;
+            p.cadre = o.index;
             return p;
         default: throw errAENoSuchObject;
     }
@@ -224,12 +398,12 @@ int Position(const DescripteurAE& cle, OSType forme, int n, const std::vector<st
 }
 
 // The paragraphs of [debut, fin): runs ended by a carriage return.
-std::vector<std::pair<long, long>> Paragraphes(const Document& d, long debut, long fin)
+std::vector<std::pair<long, long>> Paragraphes(const std::u16string& texte, long debut, long fin)
 {
     std::vector<std::pair<long, long>> p;
     long a = debut;
     for (long i = debut; i < fin; ++i) {
-        if (d.texte[static_cast<size_t>(i)] == u'\r') {
+        if (texte[static_cast<size_t>(i)] == u'\r') {
             p.emplace_back(a, i + 1);
             a = i + 1;
         }
@@ -242,7 +416,10 @@ std::vector<int> ChampsDans(const Document& d, long debut, long fin)
 {
     std::vector<int> r;
     for (size_t i = 0; i < d.champs.size(); ++i) {
-        if (d.champs[i].codeDebut >= debut && d.champs[i].codeDebut < fin) r.push_back(static_cast<int>(i));
+        // Reading their results only, a field lies in a range when its
+        // begin mark does (its code range holds the fields nested in it).
+        const long debutChamp = gChampsResultat ? d.champs[i].codeDebut - 1 : d.champs[i].codeDebut;
+        if (debutChamp >= debut && debutChamp < fin) r.push_back(static_cast<int>(i));
     }
     return r;
 }
@@ -281,8 +458,49 @@ Objet Resous(const DescripteurAE& spec)
             return d;
         }
         if (prop == C("wTxR") && (conteneur.genre == Objet::Document || conteneur.genre == Objet::Plage ||
-                                  conteneur.genre == Objet::Selection))
+                                  conteneur.genre == Objet::Selection || conteneur.genre == Objet::Section ||
+                                  conteneur.genre == Objet::NoteBas || conteneur.genre == Objet::ChampFormulaire ||
+                                  conteneur.genre == Objet::EnTete))
             return PlageDe(conteneur);
+        if (conteneur.genre == Objet::Forme && prop == C("w252")) {
+            Objet o = conteneur;
+            o.genre = Objet::CadreTexte;
+            return o;
+        }
+        if (conteneur.genre == Objet::CadreTexte && prop == C("w122")) return PlageDe(conteneur);
+        if (conteneur.genre == Objet::Forme && prop == C("3310")) {
+            Objet p;
+            p.genre = Objet::Plage;
+            p.doc = conteneur.doc;
+            p.debut = p.fin = Doc(conteneur.doc).cadres.at(static_cast<size_t>(conteneur.index)).ancre;
+            if (gFaute == 1) p.debut += 7;
+            return p;
+        }
+        if (conteneur.genre == Objet::NoteBas && prop == C("2342")) {
+            Objet p;
+            p.genre = Objet::Plage;
+            p.doc = conteneur.doc;
+            const Document& d = Doc(conteneur.doc);
+            p.debut = p.fin = (conteneur.histoire == 3 ? d.lesNotesFin : d.lesNotes)
+                                  .at(static_cast<size_t>(conteneur.index))
+                                  .reference;
+            return p;
+        }
+        if (prop == C("2944") && conteneur.genre == Objet::Selection) {
+            // The header or footer the selection is in.
+            if (gSelHist < 6 || gSelHist > 11) throw errAENoSuchObject;
+            Objet o;
+            o.genre = Objet::EnTete;
+            o.doc = gSelDoc;
+            o.histoire = gSelHist;
+            return o;
+        }
+        if (prop == C("1717") && (conteneur.genre == Objet::Selection || conteneur.genre == Objet::Plage)) {
+            Objet o;
+            o.genre = Objet::Recherche;
+            o.doc = conteneur.doc;
+            return o;
+        }
         if (conteneur.genre == Objet::Champ) {
             const ::Champ& c = Doc(conteneur.doc).champs.at(static_cast<size_t>(conteneur.index));
             if (prop == C("2469") || prop == C("2475")) {
@@ -324,7 +542,9 @@ Objet Resous(const DescripteurAE& spec)
         p.doc = conteneur.doc;
         p.debut = Entier(Champ_(cle, C("debu")));
         p.fin = Entier(Champ_(cle, C("fin ")));
-        long n = static_cast<long>(Doc(p.doc).texte.size());
+        if (const DescripteurAE* h = cle.Parametre(C("hist"))) p.histoire = static_cast<int>(Entier(*h));
+        if (const DescripteurAE* c = cle.Parametre(C("cadr"))) p.cadre = static_cast<int>(Entier(*c));
+        long n = static_cast<long>(TexteHistoire(Doc(p.doc), p.histoire, p.cadre).size());
         if (p.debut < 0 || p.fin > n || p.fin < p.debut) throw errAENoSuchObject;
         return p;
     }
@@ -335,15 +555,82 @@ Objet Resous(const DescripteurAE& spec)
         o.index = Position(cle, forme, static_cast<int>(Doc(o.doc).sousDocuments.size()), nullptr);
         return o;
     }
+    if (conteneur.genre == Objet::Document &&
+        (want == C("pShp") || want == C("w156") || want == C("w157") || want == C("w130") || want == C("w177"))) {
+        const Document& d = Doc(conteneur.doc);
+        Objet o;
+        o.doc = conteneur.doc;
+        if (want == C("w177")) {
+            o.genre = Objet::ChampFormulaire;
+            o.index = Position(cle, forme, static_cast<int>(d.formulaires.size()), nullptr);
+        } else if (want == C("pShp")) {
+            std::vector<std::string> n;
+            for (const Cadre& c : d.cadres) n.push_back(c.nom);
+            o.genre = Objet::Forme;
+            o.index = Position(cle, forme, static_cast<int>(n.size()), &n);
+        } else if (want == C("w156") || want == C("w157")) {
+            o.genre = Objet::NoteBas;
+            o.histoire = want == C("w157") ? 3 : 2;
+            o.index = Position(cle, forme, static_cast<int>((want == C("w157") ? d.lesNotesFin : d.lesNotes).size()),
+                               nullptr);
+        } else {
+            o.genre = Objet::Section;
+            o.index = Position(cle, forme, static_cast<int>(Sections(d).size()), nullptr);
+        }
+        return o;
+    }
     Objet plage = PlageDe(conteneur);
     const Document& d = Doc(plage.doc);
+    if (want == C("o112") || want == C("w198") || want == C("w184")) {
+        // The elements of the class that meet the range (all of them for
+        // the document).
+        std::vector<int> dans;
+        auto it = d.elements.find(want);
+        if (it != d.elements.end() && plage.histoire == 1) {
+            for (size_t i = 0; i < it->second.size(); ++i) {
+                const auto [a, b] = it->second[i];
+                if (conteneur.genre == Objet::Document || (a < plage.fin && b > plage.debut))
+                    dans.push_back(static_cast<int>(i));
+            }
+        }
+        Objet o;
+        o.genre = Objet::Element;
+        o.doc = plage.doc;
+        o.propriete = want;
+        o.index = dans.at(static_cast<size_t>(Position(cle, forme, static_cast<int>(dans.size()), nullptr)));
+        return o;
+    }
+    if (want == C("w130")) {
+        // The sections a range spans; a note's range lies in the section
+        // of its reference.
+        long a = plage.debut, b = plage.fin;
+        if (plage.histoire == 2 || plage.histoire == 3) {
+            for (const Note& n : plage.histoire == 3 ? d.lesNotesFin : d.lesNotes) {
+                if (plage.debut >= n.debut && plage.debut <= n.fin) a = b = n.reference;
+            }
+        } else if (plage.histoire >= 6 && plage.histoire <= 11) {
+            // A header or footer: the first section's.
+            a = b = 0;
+        } else if (plage.histoire != 1) {
+            throw errAENoSuchObject;
+        }
+        int premiere = SectionDe(d, a), derniere = SectionDe(d, b > a ? b - 1 : a);
+        Objet o;
+        o.genre = Objet::Section;
+        o.doc = plage.doc;
+        o.index = premiere + Position(cle, forme, derniere - premiere + 1, nullptr);
+        return o;
+    }
     if (want == C("cpar")) {
-        auto p = Paragraphes(d, plage.debut, plage.fin);
+        auto p = Paragraphes(TexteHistoire(gDocs[static_cast<size_t>(plage.doc)], plage.histoire, plage.cadre),
+                             plage.debut, plage.fin);
         int i = Position(cle, forme, static_cast<int>(p.size()), nullptr);
         plage.debut = p[static_cast<size_t>(i)].first;
         plage.fin = p[static_cast<size_t>(i)].second;
         return plage;
     }
+    // Fields, marks and the readable test belong to the main text only.
+    if (plage.histoire != 1) throw errAENoSuchObject;
     if (want == C("w170")) {
         auto c = ChampsDans(d, plage.debut, plage.fin);
         Objet o;
@@ -387,10 +674,28 @@ std::u16string Lecture(const Document& d, long debut, long fin)
             }
         }
         if (i == fin) break;
-        if (d.masque[static_cast<size_t>(i)] && !gVue3492) continue;
-        r += d.texte[static_cast<size_t>(i)];
+        if (d.masque[static_cast<size_t>(i)] && !gVue3492 && gVue3450 == 0 && gVue3421 == 0) continue;
+        if (gChampsResultat) {
+            bool marque = false;
+            for (const Champ& c : d.champs)
+                marque = marque || (i >= c.codeDebut - 1 && i < c.resDebut) || i == c.resFin;
+            if (marque) continue;
+        }
+        const char16_t c = d.texte[static_cast<size_t>(i)];
+        // A table's cell end (stored as character 7) reads as two.
+        if (c == 7 && d.tableaux > 0) r += u'\r';
+        r += c;
     }
     return r;
+}
+
+// The text of [debut, fin) of a story (only the main text hides).
+std::u16string LectureHistoire(Document& d, int histoire, int cadre, long debut, long fin)
+{
+    if (histoire == 1) return Lecture(d, debut, fin);
+    const std::u16string& t = TexteHistoire(d, histoire, cadre);
+    if (debut < 0 || fin > static_cast<long>(t.size()) || fin < debut) throw errAENoSuchObject;
+    return t.substr(static_cast<size_t>(debut), static_cast<size_t>(fin - debut));
 }
 
 DescripteurAE Enum(uint32_t v)
@@ -444,14 +749,33 @@ DescripteurAE Valeur(const Objet& o)
         if (prop == C("1410")) return DescripteurAE::Booleen(Doc(p.doc).v1410);
         if (prop == C("1328")) return Enum(0x027A0000u + static_cast<uint32_t>(Doc(p.doc).protection));
     }
+    if (p.genre == Objet::Section) {
+        const Document& d = Doc(p.doc);
+        if (prop == C("1905")) return DescripteurAE::Entier32(p.index + 1);
+        if (prop == C("1903"))
+            return DescripteurAE::Booleen(static_cast<size_t>(p.index) < d.protegees.size() &&
+                                          d.protegees[static_cast<size_t>(p.index)]);
+    }
+    if (p.genre == Objet::Forme && prop == C("pnam"))
+        return Utxt(DeRoman(Doc(p.doc).cadres.at(static_cast<size_t>(p.index)).nom));
+    if (p.genre == Objet::CadreTexte && prop == C("3349"))
+        return DescripteurAE::Booleen(!Doc(p.doc).cadres.at(static_cast<size_t>(p.index)).texte.empty());
+    if (p.genre == Objet::NoteBas && prop == C("pidx")) return DescripteurAE::Entier32(p.index + 1);
+    if (p.genre == Objet::ChampFormulaire) {
+        const Formulaire& f = Doc(p.doc).formulaires.at(static_cast<size_t>(p.index));
+        if (prop == C("2563")) return Enum(0x02470000u + static_cast<uint32_t>(f.type));
+        if (prop == C("2580")) return Utxt(Lecture(Doc(p.doc), f.debut, f.fin));
+    }
     if (p.genre == Objet::SousDocument && prop == C("2444"))
         return DescripteurAE::Booleen(Doc(p.doc).sousDocuments.at(static_cast<size_t>(p.index)));
-    if (p.genre == Objet::Plage || p.genre == Objet::Selection || p.genre == Objet::Document) {
+    if (p.genre == Objet::Plage || p.genre == Objet::Selection || p.genre == Objet::Document ||
+        p.genre == Objet::Element) {
         Objet r = PlageDe(p);
         if (prop == C("wSCx") || prop == C("2903")) return DescripteurAE::Entier32(static_cast<int32_t>(r.debut));
         if (prop == C("1656") || prop == C("2905")) return DescripteurAE::Entier32(static_cast<int32_t>(r.fin));
         if (prop == C("1697")) return DescripteurAE::Entier32(static_cast<int32_t>(r.fin - r.debut));
-        if (prop == C("1650")) return Utxt(Lecture(Doc(r.doc), r.debut, r.fin));
+        if (prop == C("1650")) return Utxt(LectureHistoire(Doc(r.doc), r.histoire, r.cadre, r.debut, r.fin));
+        if (prop == C("1545")) return Enum(0x02300000u + static_cast<uint32_t>(gFaute == 2 ? 15 : r.histoire));
     }
     if (p.genre == Objet::Champ) {
         const Champ& c = Doc(p.doc).champs.at(static_cast<size_t>(p.index));
@@ -463,18 +787,58 @@ DescripteurAE Valeur(const Objet& o)
     throw errAENoSuchObject;
 }
 
-void Remplace(int doc, long debut, long fin, const std::u16string& par)
+// Replaces [debut, fin) of a story; what lies after it in that story
+// moves (marks, fields, frame anchors, note references and section breaks
+// of the main text; the later notes of the footnote story).
+void Remplace(int doc, long debut, long fin, const std::u16string& par, int histoire = 1, int cadre = 0)
 {
     Document& d = Doc(doc);
-    if (debut < 0 || fin > static_cast<long>(d.texte.size()) || fin < debut) throw errAENoSuchObject;
+    std::u16string& t = TexteHistoire(d, histoire, cadre);
+    if (debut < 0 || fin > static_cast<long>(t.size()) || fin < debut) throw errAENoSuchObject;
     long ecart = static_cast<long>(par.size()) - (fin - debut);
-    d.texte.replace(static_cast<size_t>(debut), static_cast<size_t>(fin - debut), par);
-    d.masque.erase(d.masque.begin() + debut, d.masque.begin() + fin);
-    d.masque.insert(d.masque.begin() + debut, par.size(), false);
-    for (long& m : d.marques) {
-        if (m >= fin) m += ecart;
+    t.replace(static_cast<size_t>(debut), static_cast<size_t>(fin - debut), par);
+    if (histoire == 1) {
+        d.masque.erase(d.masque.begin() + debut, d.masque.begin() + fin);
+        d.masque.insert(d.masque.begin() + debut, par.size(), false);
+        for (long& m : d.marques) {
+            if (m >= fin) m += ecart;
+        }
+        for (::Champ& c : d.champs) {
+            if (c.codeDebut >= fin) {
+                c.codeDebut += ecart;
+                c.codeFin += ecart;
+                c.resDebut += ecart;
+                c.resFin += ecart;
+            }
+        }
+        for (Cadre& c : d.cadres) {
+            if (c.ancre >= fin && c.ancre > debut) c.ancre += ecart;
+        }
+        for (Note& n : d.lesNotes) {
+            if (n.reference >= fin && n.reference > debut) n.reference += ecart;
+        }
+        for (long& c : d.coupures) {
+            if (c >= fin) c += ecart;
+        }
+        for (Formulaire& f : d.formulaires) {
+            if (f.debut > fin) {
+                f.debut += ecart;
+                f.fin += ecart;
+            }
+        }
+    } else if (histoire == 2 || histoire == 3) {
+        for (Note& n : histoire == 3 ? d.lesNotesFin : d.lesNotes) {
+            if (n.debut >= fin && n.debut > debut) {
+                n.debut += ecart;
+                n.fin += ecart;
+            } else if (n.fin >= fin) {
+                n.fin += ecart;
+            }
+        }
     }
     gSelDoc = doc;
+    gSelHist = histoire;
+    gSelCadre = cadre;
     gSelDebut = debut;
     gSelFin = debut + static_cast<long>(par.size());
 }
@@ -483,7 +847,7 @@ void MetsValeur(const Objet& o, const DescripteurAE& data)
 {
     if (o.genre == Objet::Selection || o.genre == Objet::Plage) {
         Objet r = PlageDe(o);
-        Remplace(r.doc, r.debut, r.fin, Texte(data));
+        Remplace(r.doc, r.debut, r.fin, Texte(data), r.histoire, r.cadre);
         return;
     }
     if (o.genre != Objet::Propriete) throw errAENoSuchObject;
@@ -524,12 +888,30 @@ void MetsValeur(const Objet& o, const DescripteurAE& data)
         gEtatFenetre = static_cast<long>(Code(data) & 0xFFFF);
         return;
     }
+    if (p.genre == Objet::ChampFormulaire && prop == C("2580")) {
+        const Formulaire f = Doc(p.doc).formulaires.at(static_cast<size_t>(p.index));
+        const long avant = static_cast<long>(Doc(p.doc).texte.size());
+        Remplace(p.doc, f.debut, f.fin, Texte(data));
+        Doc(p.doc).formulaires.at(static_cast<size_t>(p.index)).fin +=
+            static_cast<long>(Doc(p.doc).texte.size()) - avant;
+        return;
+    }
     if (p.genre == Objet::Document && prop == C("1414")) {
         Doc(p.doc).v1414 = Entier(data);
         return;
     }
+    if (p.genre == Objet::Propriete && p.propriete == C("wFnO") && prop == C("2525") &&
+        p.parent.at(0).genre == Objet::Recherche) {
+        gRechercheMasque = Entier(data) != 0;
+        return;
+    }
+    if (p.genre == Objet::Recherche) {
+        // Its text and format flag: the hidden attribute is what is
+        // searched for.
+        if (prop == C("1650") || prop == C("1864")) return;
+    }
     if (p.genre == Objet::Selection) {
-        long n = static_cast<long>(Doc(gSelDoc).texte.size());
+        long n = static_cast<long>(TexteHistoire(Doc(gSelDoc), gSelHist, gSelCadre).size());
         if (prop == C("2903")) {
             gSelDebut = std::min(std::max(0L, Entier(data)), n);
             if (gSelFin < gSelDebut) gSelFin = gSelDebut;
@@ -540,13 +922,13 @@ void MetsValeur(const Objet& o, const DescripteurAE& data)
             return;
         }
         if (prop == C("1650")) {
-            Remplace(gSelDoc, gSelDebut, gSelFin, Texte(data));
+            Remplace(gSelDoc, gSelDebut, gSelFin, Texte(data), gSelHist, gSelCadre);
             return;
         }
     }
     if ((p.genre == Objet::Plage || p.genre == Objet::Document) && prop == C("1650")) {
         Objet r = PlageDe(p);
-        Remplace(r.doc, r.debut, r.fin, Texte(data));
+        Remplace(r.doc, r.debut, r.fin, Texte(data), r.histoire, r.cadre);
         return;
     }
     throw errAENoSuchObject;
@@ -775,6 +1157,8 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         gDocs.assign(1, d);
         gNomFenetre = d.nom;
         gSelDoc = 0;
+        gSelHist = 1;
+        gSelCadre = 0;
         gSelDebut = gSelFin = 0;
     } else if (id == C("chmp")) {
         Doc(0).champs.push_back({Param(e, "debu"), Param(e, "fin "), Param(e, "resd"), Param(e, "resf"),
@@ -804,6 +1188,32 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         gTropLong = static_cast<int>(Param(e, "nomb"));
     } else if (id == C("chfa")) {
         gChampsEnEchec = true;
+    } else if (id == C("form")) {
+        // A form field over the main text's [posi, posi + long) ('type',
+        // 70 a text field, by default).
+        Formulaire f;
+        f.debut = Param(e, "posi");
+        f.fin = f.debut + Param(e, "long");
+        f.type = static_cast<int>(Param(e, "type", 70));
+        Doc(0).formulaires.push_back(f);
+    } else if (id == C("entt")) {
+        // The header or footer story of type 'hist' (6 to 11).
+        const long h = Param(e, "hist");
+        if (h < 6 || h > 11) throw errAENoSuchObject;
+        Doc(0).enTetes[static_cast<int>(h)] = Texte(Champ_(e, C("text")));
+    } else if (id == C("elem")) {
+        // An element of class 'kocl' over [debu, fin ) of the main text.
+        Doc(0).elements[Code(Champ_(e, C("kocl")))].emplace_back(Param(e, "debu"), Param(e, "fin "));
+    } else if (id == C("prot")) {
+        // Section 'indx' (from 0) protected or not ('valu').
+        Document& d = Doc(0);
+        const auto i = static_cast<size_t>(Param(e, "indx"));
+        if (d.protegees.size() <= i) d.protegees.resize(i + 1, false);
+        d.protegees[i] = Param(e, "valu", 1) != 0;
+    } else if (id == C("faux")) {
+        gFaute = static_cast<int>(Param(e, "sort"));
+    } else if (id == C("chre")) {
+        gChampsResultat = Param(e, "valu", 1) != 0;
     } else if (id == C("insr")) {
         Document& d = Doc(0);
         long p = Param(e, "posi");
@@ -812,7 +1222,31 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         d.texte.insert(static_cast<size_t>(p), t);
         d.masque.insert(d.masque.begin() + p, t.size(), false);
     } else if (id == C("text")) {
-        r.MetsParametre(keyDirectObject, Utxt(Doc(0).texte));
+        // A story's whole text: 'hist' 2 the footnotes, 5 the frame
+        // 'cadr' (from 0); the main text by default.
+        r.MetsParametre(keyDirectObject, Utxt(TexteHistoire(Doc(0), static_cast<int>(Param(e, "hist", 1)),
+                                                            static_cast<int>(Param(e, "cadr")))));
+    } else if (id == C("cadr")) {
+        Doc(0).cadres.push_back({Roman(Texte(Champ_(e, C("pnam")))), Param(e, "posi"), Texte(Champ_(e, C("text")))});
+    } else if (id == C("note")) {
+        // A footnote at main position 'posi', after the others ('hist' 3:
+        // an endnote).
+        Document& d = Doc(0);
+        const bool fin = Param(e, "hist", 2) == 3;
+        std::u16string& histoire = fin ? d.notesFin : d.notes;
+        Note n;
+        n.reference = Param(e, "posi");
+        n.debut = static_cast<long>(histoire.size());
+        histoire += Texte(Champ_(e, C("text")));
+        n.fin = static_cast<long>(histoire.size());
+        histoire += u'\r';
+        (fin ? d.lesNotesFin : d.lesNotes).push_back(n);
+    } else if (id == C("sect")) {
+        // A section break at 'posi'; 'prot' protects the section it ends.
+        Document& d = Doc(0);
+        d.coupures.push_back(Param(e, "posi"));
+        d.protegees.resize(d.coupures.size() + 1, false);
+        d.protegees[d.coupures.size() - 1] = Param(e, "prot") != 0;
     } else if (id == C("cpte")) {
         int n = gComptes[{Code(Champ_(e, C("evcl"))), Code(Champ_(e, C("evid")))}];
         r.MetsParametre(keyDirectObject, DescripteurAE::Entier32(n));
@@ -832,6 +1266,8 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         mets("1082", gEtatFenetre);
         mets("sdeb", gSelDebut);
         mets("sfin", gSelFin);
+        gSelHist = static_cast<int>(Param(e, "shis", gSelHist));
+        gSelCadre = static_cast<int>(Param(e, "scad", gSelCadre));
         if (e.Parametre(C("3490")) != nullptr) gVue3490 = Param(e, "3490") != 0;
         if (!gDocs.empty()) {
             Document& d = Doc(gSelDoc);
@@ -878,7 +1314,8 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
                 DescripteurAE liste = DescripteurAE::Liste();
                 if (want == C("w170")) {
                     if (gChampsEnEchec) throw errAENoSuchObject;
-                    auto c = ChampsDans(Doc(plage.doc), plage.debut, plage.fin);
+                    auto c =
+                        plage.histoire == 1 ? ChampsDans(Doc(plage.doc), plage.debut, plage.fin) : std::vector<int>();
                     for (size_t i = 0; i < c.size(); ++i)
                         liste.MetsItem(0, DesignateursAE::CreeSpecObjet(
                                               C("w170"), *d.Parametre(keyAEContainer), formAbsolutePosition,
@@ -894,7 +1331,7 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
             }
             Objet o = Resous(d);
             if (o.genre == Objet::Plage) {
-                r.MetsParametre(keyDirectObject, SpecPlage(o.doc, o.debut, o.fin));
+                r.MetsParametre(keyDirectObject, SpecPlage(o));
                 return noErr;
             }
             r.MetsParametre(keyDirectObject, Valeur(o));
@@ -906,12 +1343,34 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
             long n = 0;
             if (o.genre == Objet::Application && (kocl == C("docu") || kocl == C("cwin"))) {
                 n = static_cast<long>(gDocs.size());
+            } else if (o.genre == Objet::Document && kocl == C("pShp")) {
+                n = static_cast<long>(Doc(o.doc).cadres.size());
+            } else if (o.genre == Objet::Document && kocl == C("w177")) {
+                n = static_cast<long>(Doc(o.doc).formulaires.size());
+            } else if (o.genre == Objet::Document && kocl == C("w156")) {
+                n = static_cast<long>(Doc(o.doc).lesNotes.size());
+            } else if (o.genre == Objet::Document && kocl == C("w157")) {
+                n = static_cast<long>(Doc(o.doc).lesNotesFin.size());
+            } else if (o.genre == Objet::Document && kocl == C("w130")) {
+                n = static_cast<long>(Sections(Doc(o.doc)).size());
             } else {
                 Objet p = PlageDe(o);
                 const Document& d = Doc(p.doc);
                 if (kocl == C("cpar"))
-                    n = static_cast<long>(Paragraphes(d, p.debut, p.fin).size());
-                else if (kocl == C("w158"))
+                    n = static_cast<long>(
+                        Paragraphes(TexteHistoire(gDocs[static_cast<size_t>(p.doc)], p.histoire, p.cadre), p.debut,
+                                    p.fin)
+                            .size());
+                else if (p.histoire != 1)
+                    n = 0;
+                else if (kocl == C("o112") || kocl == C("w198") || kocl == C("w184")) {
+                    auto it = d.elements.find(kocl);
+                    if (it != d.elements.end()) {
+                        for (const auto& [a, b] : it->second) {
+                            if (o.genre == Objet::Document || (a < p.fin && b > p.debut)) ++n;
+                        }
+                    }
+                } else if (kocl == C("w158"))
                     n = static_cast<long>(MarquesDans(d, p.debut, p.fin).size());
                 else if (kocl == C("ctbl"))
                     n = d.tableaux;
@@ -926,6 +1385,8 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
         } else if (classe == C("core") && id == C("slct")) {
             Objet p = plageCommande();
             gSelDoc = p.doc;
+            gSelHist = p.histoire;
+            gSelCadre = p.cadre;
             gSelDebut = p.debut;
             gSelFin = p.fin;
         } else if (classe == C("sWRD") && id == C("1430")) {
@@ -934,26 +1395,36 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
             long n = static_cast<long>(Doc(o.doc).texte.size());
             long debut = Param(e, "5263"), fin = Param(e, "5264");
             if (debut < 0 || fin > n || fin < debut) throw errAENoSuchObject;
+            // A range that starts inside a field starts at the field.
+            if (gChampsResultat) {
+                for (const Champ& c : Doc(o.doc).champs) {
+                    if (debut > c.codeDebut - 1 && debut < c.resFin) debut = c.codeDebut - 1;
+                }
+            }
             r.MetsParametre(keyDirectObject, SpecPlage(o.doc, debut, fin));
         } else if (classe == C("sTXT") && (id == C("wMsR") || id == C("wMeR"))) {
             Objet p = plageCommande();
-            long n = static_cast<long>(Doc(p.doc).texte.size());
+            long n = static_cast<long>(TexteHistoire(Doc(p.doc), p.histoire, p.cadre).size());
             long c = Param(e, "5269");
             if (id == C("wMsR"))
                 p.debut = std::min(std::max(0L, p.debut + c), p.fin);
             else
                 p.fin = std::min(std::max(p.debut, p.fin + c), n);
-            r.MetsParametre(keyDirectObject, SpecPlage(p.doc, p.debut, p.fin));
+            r.MetsParametre(keyDirectObject, SpecPlage(p));
         } else if (classe == C("sTXT") && id == C("1737")) {
             Objet p = plageCommande();
             if (Code(Champ_(e, C("5417"))) == 0x02140001)
                 p.debut = p.fin;
             else
                 p.fin = p.debut;
-            r.MetsParametre(keyDirectObject, SpecPlage(p.doc, p.debut, p.fin));
+            if (Resous(Champ_(e, keyDirectObject)).genre == Objet::Selection) {
+                gSelDebut = p.debut;
+                gSelFin = p.fin;
+            }
+            r.MetsParametre(keyDirectObject, SpecPlage(p));
         } else if (classe == C("sTXT") && id == C("wSrn")) {
             Objet p = plageCommande();
-            r.MetsParametre(keyDirectObject, SpecPlage(p.doc, Param(e, "5263"), Param(e, "5264")));
+            r.MetsParametre(keyDirectObject, SpecPlage(p.doc, Param(e, "5263"), Param(e, "5264"), p.histoire, p.cadre));
         } else if ((classe == C("sWRD") && id == C("wACT")) || (classe == C("MSWD") && id == C("actv"))) {
             Objet o = Resous(Champ_(e, keyDirectObject));
             if (o.genre != Objet::Fenetre && o.genre != Objet::Document) throw errAENoSuchObject;
@@ -965,6 +1436,45 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
             const std::u16string& t = Doc(gSelDoc).texte;
             while (gSelDebut > 0 && DuMot(t[static_cast<size_t>(gSelDebut - 1)])) --gSelDebut;
             while (gSelFin < static_cast<long>(t.size()) && DuMot(t[static_cast<size_t>(gSelFin)])) ++gSelFin;
+        } else if (classe == C("sWRD") && id == C("wClf")) {
+            gRechercheMasque = false;
+            gFinTrouve = -1;
+        } else if (classe == C("sWRD") && id == C("1874")) {
+            // A find from the selection forward in its story: of the next
+            // run of hidden characters when the format is searched with
+            // the hidden attribute, else of the text (case kept). The
+            // match becomes the selection; the first find after 'wClf'
+            // starts at the selection's start, the next ones after the
+            // last match.
+            const bool format = e.Parametre(C("5640")) != nullptr && Entier(*e.Parametre(C("5640"))) != 0;
+            Document& d = Doc(gSelDoc);
+            const std::u16string& t = TexteHistoire(d, gSelHist, gSelCadre);
+            long depart = gFinTrouve >= 0 ? gFinTrouve : gSelDebut;
+            long a = -1, b = -1;
+            if (format && gRechercheMasque) {
+                if (gSelHist == 1) {
+                    for (long i = depart; i < static_cast<long>(t.size()) && a < 0; ++i) {
+                        if (d.masque[static_cast<size_t>(i)]) a = i;
+                    }
+                    b = a;
+                    while (b >= 0 && b < static_cast<long>(t.size()) && d.masque[static_cast<size_t>(b)]) ++b;
+                }
+            } else {
+                std::u16string cherche = Texte(Champ_(e, C("5632")));
+                size_t i = cherche.empty() ? std::u16string::npos : t.find(cherche, static_cast<size_t>(depart));
+                if (i != std::u16string::npos) {
+                    a = static_cast<long>(i);
+                    b = a + static_cast<long>(cherche.size());
+                }
+            }
+            if (a >= 0) {
+                gSelDebut = a;
+                gSelFin = b;
+                gFinTrouve = b;
+            }
+            r.MetsParametre(keyDirectObject, DescripteurAE::Booleen(a >= 0));
+        } else if (classe == C("sWRD") && id == C("1113")) {
+            (void)direct;
         } else if (classe == C("misc") && id == C("actv")) {
             (void)direct;
         } else {
@@ -993,12 +1503,14 @@ int main()
     gDocs.push_back(d);
     gNomFenetre = d.nom;
     const std::pair<const char*, const char*> evenements[] = {
-        {"core", "getd"}, {"core", "setd"}, {"core", "cnte"}, {"core", "slct"}, {"sWRD", "1430"}, {"sTXT", "wMsR"},
-        {"sTXT", "wMeR"}, {"sTXT", "1737"}, {"sTXT", "wSrn"}, {"sWRD", "wACT"}, {"MSWD", "actv"}, {"misc", "actv"},
-        {"WCMI", "CAPI"}, {"sWRD", "1874"}, {"sWRD", "wClf"}, {"sWRD", "wGhr"}, {"sWRD", "wGft"}, {"sTXT", "1762"}};
+        {"core", "getd"}, {"core", "setd"}, {"core", "cnte"}, {"core", "slct"}, {"sWRD", "1430"},
+        {"sTXT", "wMsR"}, {"sTXT", "wMeR"}, {"sTXT", "1737"}, {"sTXT", "wSrn"}, {"sWRD", "wACT"},
+        {"MSWD", "actv"}, {"misc", "actv"}, {"WCMI", "CAPI"}, {"sWRD", "1874"}, {"sWRD", "wClf"},
+        {"sWRD", "1113"}, {"sWRD", "wGhr"}, {"sWRD", "wGft"}, {"sTXT", "1762"}};
     for (const auto& [classe, id] : evenements) TableGestionnairesAE::Installe(C(classe), C(id), Traite);
-    for (const char* id : {"docu", "chmp", "marq", "tabl", "vari", "lect", "fenn", "vers", "occu", "long", "chfa",
-                           "insr", "text", "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl"})
+    for (const char* id : {"docu", "chmp", "marq", "tabl", "vari", "lect", "fenn", "vers", "occu", "long",
+                           "chfa", "insr", "text", "cadr", "note", "sect", "chre", "faux", "form", "prot",
+                           "elem", "entt", "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl"})
         TableGestionnairesAE::Installe(C("Test"), C(id), Traite);
     if (!PortEvenementsAE::Ouvre(Boucle::Principale())) {
         std::fprintf(stderr, "traitement-texte: port d'événements impossible\n");
