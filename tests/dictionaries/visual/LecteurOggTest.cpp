@@ -165,10 +165,12 @@ TEST_F(LecteurOggTest, MonoAndStereoPlayAtTheirOwnRateAndLength)
         EXPECT_EQ(w.canaux, c.canaux);
         EXPECT_EQ(w.frequence, static_cast<uint32_t>(c.frequence));
         // The tone's length, to the output's chunk ahead and a loaded
-        // machine's lag.
+        // machine's lag: the paced output writes silence for the time the
+        // player fell behind, so the bound above is loose (the tone's own
+        // length is checked by its energy below).
         const double duree = static_cast<double>(w.Trames()) / c.frequence;
         EXPECT_GT(duree, 0.45);
-        EXPECT_LT(duree, 0.75);
+        EXPECT_LT(duree, 1.5);
         // Sound in every channel over the tone, silence after it.
         const size_t ton = static_cast<size_t>(c.frequence * 0.5);
         for (uint16_t canal = 0; canal < w.canaux; ++canal) {
