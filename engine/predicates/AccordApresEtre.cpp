@@ -230,22 +230,27 @@ bool OuvreSaProposition(Analex& analex, int32_t debut)
 // conjunction; complements may follow each other, the subject noun is the
 // first («le contenu de la liste des fichiers est copiés» → «copié»). A
 // group that opens no clause, a noun of quantity (EstNomDeQuantite) or
-// any other word between: nullptr.
+// any other word between: nullptr. With `nombreParticipe` 0 the
+// complement may have any number: the subject noun then only gives the
+// participle its gender.
 const Mot* SujetAvantSonComplement(Analex& analex, int32_t jeton, uint16_t nombreAux, uint16_t nombreParticipe)
 {
     const auto nom = [](const Mot* m) { return m->DonneCategorie() == kNom; };
     const auto adjectif = [](const Mot* m) { return m->DonneCategorie() == kAdjectif; };
     const auto determinant = [](const Mot* m) { return m->DonneCategorie() == kDeterminant; };
+    // The complement's number; any when `nombreParticipe` is 0.
+    const auto duNombre = [&](Liste* liste, auto&& f) {
+        return nombreParticipe == 0 ? DebutDe(liste, f) >= 0 : SeulementDuNombre(liste, nombreParticipe, f);
+    };
     Liste* complement = analex.DonneMotsParFin(jeton);
     int32_t debut = DebutDe(complement, nom);
-    if (debut < 0 || !SeulementDuNombre(complement, nombreParticipe, nom)) {
+    if (debut < 0 || !duNombre(complement, nom)) {
         // A noun and its adjective («des fichiers temporaires»).
         debut = DebutDe(complement, adjectif);
-        if (debut < 0 || DebutDe(complement, nom) >= 0 || !SeulementDuNombre(complement, nombreParticipe, adjectif))
-            return nullptr;
+        if (debut < 0 || DebutDe(complement, nom) >= 0 || !duNombre(complement, adjectif)) return nullptr;
         Liste* avant = analex.DonneMotsParFin(debut);
         debut = DebutDe(avant, nom);
-        if (debut < 0 || !SeulementDuNombre(avant, nombreParticipe, nom)) return nullptr;
+        if (debut < 0 || !duNombre(avant, nom)) return nullptr;
     }
     // «de», «d’», «du», «des», or «de» and a determiner.
     const auto de = [](const Mot* m) {
@@ -547,6 +552,16 @@ void RetientAccordApresEtre(Analex& analex)
         if (ContexteAdmetLeNombre(analex, etre->DonneDebut(), nombreAux, nombre, sujet)) return;
         uint16_t genre = (participe->DonneGenre() & 3) == 2 ? 2 : 1;
         if (genre == 1 && nombreAux == kPluriel && FemininAvant(analex, etre->DonneDebut())) genre = 2;
+        // Where the word before the auxiliary has both numbers («les
+        // règles du pare-feu sont appliqué»), the subject noun before its
+        // complement still gives the gender (→ «appliquées»).
+        if (sujet == nullptr) {
+            bool reflechi = false;
+            bool on = false;
+            bool ne = false;
+            const int32_t avant = AvantLesClitiques(analex, etre->DonneDebut(), reflechi, on, ne);
+            if (avant >= 0) sujet = SujetAvantSonComplement(analex, avant, nombreAux, 0);
+        }
         // The subject noun before its complement gives its own gender
         // where it has one only («la liste des fichiers est copiés» →
         // «copiée»).
