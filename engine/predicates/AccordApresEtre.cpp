@@ -499,7 +499,9 @@ void RetientAccordApresEtre(Analex& analex)
     LecturesDuJeton lectures;
     std::vector<Mot*> ecrites;
     std::vector<Mot*> finies;
-    PourChaqueJetonSansMajuscule(analex, [&](int32_t t) {
+    // A recovery's window may start at the participle, its auxiliary
+    // before the window (PourChaqueJetonSansMajuscule, `avecLePremier`).
+    PourChaqueJetonSansMajuscule(analex, true, [&](int32_t t) {
         LisLecturesDuJeton(analex, t, true, lectures);
         ecrites.clear();
         finies.clear();
