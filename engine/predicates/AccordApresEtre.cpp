@@ -87,11 +87,12 @@ Mot* AuxiliaireEtreAvant(Analex& analex, int32_t jeton, uint16_t& nombre)
 // The end of the word right before the auxiliary past «ne», «en», «y» and
 // the object pronouns (at most three), -1 at the sentence's start;
 // `reflechi` tells whether a reflexive clitic was among them, `on`
-// whether the subject «on» stands there.
-int32_t AvantLesClitiques(Analex& analex, int32_t debutAux, bool& reflechi, bool& on)
+// whether the subject «on» stands there, `ne` whether «ne» was passed.
+int32_t AvantLesClitiques(Analex& analex, int32_t debutAux, bool& reflechi, bool& on, bool& ne)
 {
     reflechi = false;
     on = false;
+    ne = false;
     int32_t jeton = debutAux;
     for (int pas = 0; pas < 4 && jeton > 0; ++pas) {
         Liste* avant = analex.DonneMotsParFin(jeton);
@@ -102,6 +103,7 @@ int32_t AvantLesClitiques(Analex& analex, int32_t debutAux, bool& reflechi, bool
             const uint16_t c = m->DonneCategorie();
             if (!EstEcrite(m) || !(EstNe(m) || c == kPronomClitique || (c >= kPronomEn && c <= kPronomY))) return false;
             reflechi = reflechi || (c == kPronomClitique && EstReflechi(m));
+            ne = ne || EstNe(m);
             debut = m->DonneDebut();
             return true;
         });
@@ -143,19 +145,77 @@ bool SeulementDuNombre(Liste* liste, uint16_t nombre, F&& f)
 
 // The nouns whose complement may give the verb its number («la plupart
 // des fichiers sont», «une partie des fichiers est» or «sont»): after
-// them the auxiliary is as likely the wrong word as the participle.
+// them the auxiliary is as likely the wrong word as the participle. The
+// forms are the lexicon's, in its character set («é» is \x8E).
 bool EstNomDeQuantite(const Mot* m)
 {
-    static constexpr const char* kNoms[] = {
-        "plupart",  "nombre",   "majorité", "minorité",  "partie",    "moitié",    "quart",    "tiers",
-        "totalité", "ensemble", "reste",    "foule",     "multitude", "quantité",  "série",    "masse",
-        "tas",      "poignée",  "infinité", "dizaine",   "douzaine",  "vingtaine", "centaine", "millier",
-        "millions", "million",  "milliers", "centaines", "dizaines",  "groupe",    "lot",      "paquet"};
+    static constexpr const char* kNoms[] = {"plupart",
+                                            "nombre",
+                                            "majorit\x8E",
+                                            "minorit\x8E",
+                                            "partie",
+                                            "moiti\x8E",
+                                            "quart",
+                                            "tiers",
+                                            "totalit\x8E",
+                                            "ensemble",
+                                            "reste",
+                                            "foule",
+                                            "multitude",
+                                            "quantit\x8E",
+                                            "s\x8Erie",
+                                            "masse",
+                                            "tas",
+                                            "poign\x8E"
+                                            "e",
+                                            "infinit\x8E",
+                                            "dizaine",
+                                            "douzaine",
+                                            "vingtaine",
+                                            "centaine",
+                                            "millier",
+                                            "millions",
+                                            "million",
+                                            "milliers",
+                                            "centaines",
+                                            "dizaines",
+                                            "groupe",
+                                            "lot",
+                                            "paquet"};
     const char* f = m->DonneFormeTexte(nullptr, 0);
     if (f == nullptr) return false;
     for (const char* n : kNoms)
         if (std::strcmp(f, n) == 0) return true;
     return false;
+}
+
+// The conjunctions that open a subordinate clause, whose subject follows
+// them: «si», «quand», «lorsque», «puisque», «comme», «que» («parce que»,
+// «bien que»), elided or not.
+bool OuvreUneSubordonnee(const Mot* m)
+{
+    static constexpr const char* kConjonctions[] = {"si", "quand", "lorsque", "puisque", "comme", "que"};
+    const char* f = m->DonneFormeTexte(nullptr, 0);
+    if (f == nullptr) return false;
+    std::string forme(f);
+    if (!forme.empty() && (forme.back() == '\'' || forme.back() == '\xD5')) {
+        forme.pop_back();
+        forme += 'e';
+    }
+    for (const char* c : kConjonctions)
+        if (forme == c) return true;
+    return false;
+}
+
+// Whether the word at `debut` opens a clause: the sentence's start, or
+// after a punctuation sign, a coordinating conjunction or a subordinating
+// one (OuvreUneSubordonnee).
+bool OuvreSaProposition(Analex& analex, int32_t debut)
+{
+    if (debut == 0) return true;
+    Liste* avant = analex.DonneMotsParFin(debut);
+    return avant == nullptr || avant->Debut == nullptr ||
+           ExisteDans(avant, [](Mot* m) { return EstEcrite(m) && (OuvreUneProposition(m) || OuvreUneSubordonnee(m)); });
 }
 
 // The subject noun of a group «déterminant nom de complément» that opens
@@ -170,22 +230,27 @@ bool EstNomDeQuantite(const Mot* m)
 // conjunction; complements may follow each other, the subject noun is the
 // first («le contenu de la liste des fichiers est copiés» → «copié»). A
 // group that opens no clause, a noun of quantity (EstNomDeQuantite) or
-// any other word between: nullptr.
+// any other word between: nullptr. With `nombreParticipe` 0 the
+// complement may have any number: the subject noun then only gives the
+// participle its gender.
 const Mot* SujetAvantSonComplement(Analex& analex, int32_t jeton, uint16_t nombreAux, uint16_t nombreParticipe)
 {
     const auto nom = [](const Mot* m) { return m->DonneCategorie() == kNom; };
     const auto adjectif = [](const Mot* m) { return m->DonneCategorie() == kAdjectif; };
     const auto determinant = [](const Mot* m) { return m->DonneCategorie() == kDeterminant; };
+    // The complement's number; any when `nombreParticipe` is 0.
+    const auto duNombre = [&](Liste* liste, auto&& f) {
+        return nombreParticipe == 0 ? DebutDe(liste, f) >= 0 : SeulementDuNombre(liste, nombreParticipe, f);
+    };
     Liste* complement = analex.DonneMotsParFin(jeton);
     int32_t debut = DebutDe(complement, nom);
-    if (debut < 0 || !SeulementDuNombre(complement, nombreParticipe, nom)) {
+    if (debut < 0 || !duNombre(complement, nom)) {
         // A noun and its adjective («des fichiers temporaires»).
         debut = DebutDe(complement, adjectif);
-        if (debut < 0 || DebutDe(complement, nom) >= 0 || !SeulementDuNombre(complement, nombreParticipe, adjectif))
-            return nullptr;
+        if (debut < 0 || DebutDe(complement, nom) >= 0 || !duNombre(complement, adjectif)) return nullptr;
         Liste* avant = analex.DonneMotsParFin(debut);
         debut = DebutDe(avant, nom);
-        if (debut < 0 || !SeulementDuNombre(avant, nombreParticipe, nom)) return nullptr;
+        if (debut < 0 || !duNombre(avant, nom)) return nullptr;
     }
     // «de», «d’», «du», «des», or «de» and a determiner.
     const auto de = [](const Mot* m) {
@@ -204,6 +269,20 @@ const Mot* SujetAvantSonComplement(Analex& analex, int32_t jeton, uint16_t nombr
             if (debutDe < 0) return nullptr;
         }
         Liste* sujet = analex.DonneMotsParFin(debutDe);
+        // The subject noun's adjective, of the auxiliary's number only,
+        // may stand before «de» («les options avancées du noyau»); a word
+        // that also reads as a noun («avancées») is the adjective when no
+        // determiner but a noun stands before it.
+        const auto epithete = [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipe(m); };
+        const int32_t debutAdj = DebutDe(sujet, epithete);
+        const bool adjectif = debutAdj >= 0 && SeulementDuNombre(sujet, nombreAux, [](const Mot*) { return true; });
+        if (DebutDe(sujet, nom) < 0) {
+            if (!adjectif) return nullptr;
+            sujet = analex.DonneMotsParFin(debutAdj);
+        } else if (adjectif && DebutDe(analex.DonneMotsParFin(debutAdj), determinant) < 0 &&
+                   DebutDe(analex.DonneMotsParFin(debutAdj), nom) >= 0) {
+            sujet = analex.DonneMotsParFin(debutAdj);
+        }
         const Mot* noyau = nullptr;
         ExisteDans(sujet, [&](Mot* m) {
             if (!EstEcrite(m) || m->DonneCategorie() != kNom) return false;
@@ -214,10 +293,7 @@ const Mot* SujetAvantSonComplement(Analex& analex, int32_t jeton, uint16_t nombr
         debut = noyau->DonneDebut();
         Liste* det = analex.DonneMotsParFin(debut);
         const int32_t debutDet = DebutDe(det, determinant);
-        Liste* ouverture = debutDet >= 0 ? analex.DonneMotsParFin(debutDet) : nullptr;
-        const bool tete =
-            debutDet >= 0 && (debutDet == 0 || ouverture == nullptr || ouverture->Debut == nullptr ||
-                              ExisteDans(ouverture, [](Mot* m) { return EstEcrite(m) && OuvreUneProposition(m); }));
+        const bool tete = debutDet >= 0 && OuvreSaProposition(analex, debutDet);
         if (!tete) continue;
         if (!SeulementDuNombre(sujet, nombreAux, nom) || !SeulementDuNombre(det, nombreAux, determinant) ||
             ExisteDans(sujet, [](Mot* m) { return EstEcrite(m) && EstNomDeQuantite(m); }))
@@ -225,6 +301,76 @@ const Mot* SujetAvantSonComplement(Analex& analex, int32_t jeton, uint16_t nombr
         return noyau;
     }
     return nullptr;
+}
+
+// The subject that ends at `jeton` and opens its clause (OuvreSaProposition),
+// of the auxiliary's number only: a subject pronoun («ils», «elle», whose
+// other readings are pronouns too), or a
+// common noun after a determiner, both of that number only, not a noun of
+// quantity; nullptr otherwise.
+const Mot* SujetQuiOuvre(Analex& analex, int32_t jeton, uint16_t nombreAux)
+{
+    Liste* liste = analex.DonneMotsParFin(jeton);
+    const auto pronom = [](const Mot* m) { return m->DonneCategorie() == kPronomSujet; };
+    const auto nom = [](const Mot* m) { return m->DonneCategorie() == kNom; };
+    const auto determinant = [](const Mot* m) { return m->DonneCategorie() == kDeterminant; };
+    const Mot* sujet = nullptr;
+    const int32_t debutPronom = DebutDe(liste, pronom);
+    if (debutPronom >= 0 && DebutDe(liste, nom) < 0) {
+        const auto autre = [](const Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            return !(c >= kPronomPremier && c <= kPronomDernier);
+        };
+        if (DebutDe(liste, autre) >= 0 || !SeulementDuNombre(liste, nombreAux, pronom) ||
+            !OuvreSaProposition(analex, debutPronom))
+            return nullptr;
+        ExisteDans(liste, [&](Mot* m) {
+            if (!EstEcrite(m) || !pronom(m)) return false;
+            sujet = m;
+            return true;
+        });
+        return sujet;
+    }
+    // The noun may also read as an adjective or a verb («les options»,
+    // of «opter»): its determiner tells.
+    const auto autre = [](const Mot* m) {
+        const uint16_t c = m->DonneCategorie();
+        return c != kNom && c != kAdjectif && !EstParticipe(m) && !m->EstFormeVerbale();
+    };
+    const int32_t debutNom = DebutDe(liste, nom);
+    if (debutNom < 0 || debutPronom >= 0 || DebutDe(liste, autre) >= 0 || !SeulementDuNombre(liste, nombreAux, nom) ||
+        ExisteDans(liste, [](Mot* m) { return EstEcrite(m) && EstNomDeQuantite(m); }))
+        return nullptr;
+    Liste* det = analex.DonneMotsParFin(debutNom);
+    const int32_t debutDet = DebutDe(det, determinant);
+    if (debutDet < 0 || !SeulementDuNombre(det, nombreAux, determinant) || !OuvreSaProposition(analex, debutDet))
+        return nullptr;
+    ExisteDans(liste, [&](Mot* m) {
+        if (!EstEcrite(m) || !nom(m)) return false;
+        sujet = m;
+        return true;
+    });
+    return sujet;
+}
+
+// Whether the subject that ends at `jeton` stands in a subordinate clause:
+// a subordinating conjunction (OuvreUneSubordonnee) right before it or
+// before its determiner.
+bool OuvreUneSubordonnee(Analex& analex, int32_t jeton)
+{
+    const auto subordonnee = [](Mot* m) { return EstEcrite(m) && OuvreUneSubordonnee(m); };
+    Liste* liste = analex.DonneMotsParFin(jeton);
+    int32_t debut = -1;
+    ExisteDans(liste, [&](Mot* m) {
+        if (!EstEcrite(m)) return false;
+        debut = m->DonneDebut();
+        return true;
+    });
+    if (debut <= 0) return false;
+    Liste* avant = analex.DonneMotsParFin(debut);
+    if (ExisteDans(avant, subordonnee)) return true;
+    const int32_t debutDet = DebutDe(avant, [](const Mot* m) { return m->DonneCategorie() == kDeterminant; });
+    return debutDet > 0 && ExisteDans(analex.DonneMotsParFin(debutDet), subordonnee);
 }
 
 // Whether the words before the auxiliary make the participle's number
@@ -240,7 +386,8 @@ bool ContexteAdmetLeNombre(Analex& analex, int32_t debutAux, uint16_t nombreAux,
     sujetDuComplement = nullptr;
     bool reflechi = false;
     bool on = false;
-    const int32_t jeton = AvantLesClitiques(analex, debutAux, reflechi, on);
+    bool ne = false;
+    const int32_t jeton = AvantLesClitiques(analex, debutAux, reflechi, on, ne);
     if ((nombreAux == kSingulier && on) || (nombreAux == kPluriel && reflechi)) return true;
     if (jeton < 0) return false;
     bool lue = false;
@@ -264,7 +411,31 @@ bool ContexteAdmetLeNombre(Analex& analex, int32_t debutAux, uint16_t nombreAux,
         sujetDuComplement = SujetAvantSonComplement(analex, jeton, nombreAux, nombreParticipe);
         return sujetDuComplement == nullptr;
     }
+    // The analysis leaves the participle alone after a negation («les
+    // fichiers ne sont pas copié») and in a subordinate clause («si les
+    // fichiers sont copié, …»): there a subject that opens its clause is
+    // the evidence (SujetQuiOuvre).
+    if (sujet && (ne || OuvreUneSubordonnee(analex, jeton))) {
+        sujetDuComplement = SujetQuiOuvre(analex, jeton, nombreAux);
+        return sujetDuComplement == nullptr;
+    }
     return sujet;
+}
+
+// The start of the adverb that ends at `jeton`, -1 when the word there is
+// none: every written reading an adverb, or one the negation's («pas»,
+// «plus», «jamais», which may also read as nouns).
+int32_t DebutAdverbe(Analex& analex, int32_t jeton)
+{
+    Liste* liste = analex.DonneMotsParFin(jeton);
+    const int32_t negatif = DebutDe(liste, [](const Mot* m) {
+        const uint16_t c = m->DonneCategorie();
+        return c == 20 || c == 21;
+    });
+    if (negatif >= 0) return negatif;
+    const int32_t adverbe = DebutDe(liste, [](const Mot* m) { return m->DonneCategorie() == kAdverbe; });
+    if (adverbe < 0 || DebutDe(liste, [](const Mot* m) { return m->DonneCategorie() != kAdverbe; }) >= 0) return -1;
+    return adverbe;
 }
 
 // Whether «soit» lacks its subject right before it (past «ne» and the
@@ -276,7 +447,8 @@ bool SoitSansSujet(Analex& analex, const Mot* etre)
     if (f == nullptr || std::strcmp(f, "soit") != 0) return false;
     bool reflechi = false;
     bool on = false;
-    const int32_t jeton = AvantLesClitiques(analex, etre->DonneDebut(), reflechi, on);
+    bool ne = false;
+    const int32_t jeton = AvantLesClitiques(analex, etre->DonneDebut(), reflechi, on, ne);
     return jeton < 0 || !ExisteDans(analex.DonneMotsParFin(jeton), [](Mot* m) {
                const uint16_t c = m->DonneCategorie();
                return EstEcrite(m) && (c == kNom || c == kNomPropre || c == kPronomSujet || (c >= 100 && c <= 150));
@@ -291,7 +463,8 @@ bool FemininAvant(Analex& analex, int32_t debutAux)
 {
     bool reflechi = false;
     bool on = false;
-    const int32_t jeton = AvantLesClitiques(analex, debutAux, reflechi, on);
+    bool ne = false;
+    const int32_t jeton = AvantLesClitiques(analex, debutAux, reflechi, on, ne);
     if (jeton < 0) return false;
     bool feminin = false;
     bool autre = false;
@@ -326,7 +499,9 @@ void RetientAccordApresEtre(Analex& analex)
     LecturesDuJeton lectures;
     std::vector<Mot*> ecrites;
     std::vector<Mot*> finies;
-    PourChaqueJetonSansMajuscule(analex, [&](int32_t t) {
+    // A recovery's window may start at the participle, its auxiliary
+    // before the window (PourChaqueJetonSansMajuscule, `avecLePremier`).
+    PourChaqueJetonSansMajuscule(analex, true, [&](int32_t t) {
         LisLecturesDuJeton(analex, t, true, lectures);
         ecrites.clear();
         finies.clear();
@@ -366,12 +541,29 @@ void RetientAccordApresEtre(Analex& analex)
         if (refus) return;
         uint16_t nombreAux = 0;
         Mot* etre = AuxiliaireEtreAvant(analex, t, nombreAux);
+        // Past the adverbs between («ne sont pas copié», «sont souvent
+        // copié»), at most two.
+        for (int32_t jeton = t, pas = 0; etre == nullptr && pas < 2; ++pas) {
+            jeton = DebutAdverbe(analex, jeton);
+            if (jeton < 0) break;
+            etre = AuxiliaireEtreAvant(analex, jeton, nombreAux);
+        }
         if (etre == nullptr || nombreAux == nombre || (nom && nombreAux == kPluriel) || SoitSansSujet(analex, etre))
             return;
         const Mot* sujet = nullptr;
         if (ContexteAdmetLeNombre(analex, etre->DonneDebut(), nombreAux, nombre, sujet)) return;
         uint16_t genre = (participe->DonneGenre() & 3) == 2 ? 2 : 1;
         if (genre == 1 && nombreAux == kPluriel && FemininAvant(analex, etre->DonneDebut())) genre = 2;
+        // Where the word before the auxiliary has both numbers («les
+        // règles du pare-feu sont appliqué»), the subject noun before its
+        // complement still gives the gender (→ «appliquées»).
+        if (sujet == nullptr) {
+            bool reflechi = false;
+            bool on = false;
+            bool ne = false;
+            const int32_t avant = AvantLesClitiques(analex, etre->DonneDebut(), reflechi, on, ne);
+            if (avant >= 0) sujet = SujetAvantSonComplement(analex, avant, nombreAux, 0);
+        }
         // The subject noun before its complement gives its own gender
         // where it has one only («la liste des fichiers est copiés» →
         // «copiée»).

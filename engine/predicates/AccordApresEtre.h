@@ -7,7 +7,8 @@
 // long complement: «Ubuntu est fournis avec…», «Un ZFS est créés…»), the
 // auxiliary's own number is the evidence left.
 //
-// Acts only on the word right after the auxiliary, when all its readings
+// Acts only on the word right after the auxiliary, or past one or two
+// adverbs («ne sont pas copié», «sont souvent copié»), when all its readings
 // as written are the participles (and adjectives, and finite forms) of one verb in one
 // number, the other number of the auxiliary's. Left alone: a participle
 // that has both numbers («compris», «mis»); after a plural auxiliary, a
@@ -21,10 +22,15 @@
 // auxiliary's («les fichiers est utilisés»: the auxiliary is then as
 // likely the wrong word). A common noun or a subject pronoun of the
 // auxiliary's number right before it is the subject the analysis attaches
-// and checks the participle with («les sockets sont fermé»): left to it.
+// and checks the participle with («les sockets sont fermé»): left to it,
+// but after «ne» («les fichiers ne sont pas copié») and in a subordinate
+// clause («si les fichiers sont copié, …»), where the analysis leaves the
+// participle alone: a subject pronoun, or a noun after its determiner,
+// both of the auxiliary's number only, that opens its clause gives the
+// participle its number and its gender.
 // That word may instead end the complement of the subject noun that
 // opens the clause, of the auxiliary's number («la liste des fichiers est
-// copiés», «les options du noyau sont activé»): the complement then says
+// copiés», «les options (avancées) du noyau sont activé»): the complement then says
 // nothing, and the participle takes the subject noun's gender where it
 // has one only (→ «copiée», «activées»); not after a noun of quantity
 // («la plupart des fichiers est…», «une partie des fichiers est…»), whose

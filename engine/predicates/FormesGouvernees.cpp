@@ -445,6 +445,67 @@ void AjouteFormeQuiSonneDeMeme(Analex& analex, int32_t jeton, const std::vector<
     }
 }
 
+// Whether the subject pronoun «vous» ends at `jeton` and opens its
+// clause: at the sentence's start, or after a punctuation sign, a
+// coordinating conjunction, «si», «quand», «lorsque» or «puisque». There
+// it is the subject, and an infinitive in «-er» right after it is the
+// writer's «-ez» form («Vous cliquer sur le bouton.»). After a verb or a
+// preposition «vous» is the object of the infinitive («pour vous
+// connecter», «il faut vous inscrire»); after «que» or «comment» the
+// clause may be an infinitive one («comment vous connecter»): refused.
+bool VousSujetQuiOuvre(Analex& analex, int32_t jeton)
+{
+    int32_t debut = -1;
+    ExisteDans(analex.DonneMotsParFin(jeton), [&](Mot* m) {
+        const char* f = m->DonneFormeTexte(nullptr, 0);
+        if (!EstEcrite(m) || m->DonneCategorie() != kPronomSujet || f == nullptr || std::strcmp(f, "vous") != 0)
+            return false;
+        debut = m->DonneDebut();
+        return true;
+    });
+    if (debut < 0) return false;
+    if (debut == 0) return true;
+    Liste* avant = analex.DonneMotsParFin(debut);
+    if (avant == nullptr || avant->Debut == nullptr) return true;
+    return ExisteDans(avant, [](Mot* m) {
+        if (!EstEcrite(m)) return false;
+        const char* f = m->DonneFormeTexte(nullptr, 0);
+        return OuvreUneProposition(m) ||
+               (f != nullptr && (std::strcmp(f, "si") == 0 || std::strcmp(f, "quand") == 0 ||
+                                 std::strcmp(f, "lorsque") == 0 || std::strcmp(f, "puisque") == 0));
+    });
+}
+
+// The «-ez» form for an infinitive in «-er» right after the subject
+// «vous» that opens its clause (VousSujetQuiOuvre): every written reading
+// is that infinitive, of one verb, and the confusable forms' pass gave it
+// the variant of the second person plural with its detection; that
+// variant is kept, the rest set aside. True when it was.
+bool RetientDeuxiemePlurielApresVous(Analex& analex, int32_t t, const std::vector<Mot*>& ecrites,
+                                     const std::vector<Mot*>& autres, const std::vector<Mot*>& variantes)
+{
+    if (!autres.empty() || ecrites.empty()) return false;
+    for (const Mot* m : ecrites) {
+        const char* f = m->DonneForme();
+        const std::size_t n = f != nullptr ? std::strlen(f) : 0;
+        if (m->DonneCategorie() != kVerbe || m->DonneModes() != kModeInfinitif || n < 4 || f[n - 2] != 'e' ||
+            f[n - 1] != 'r')
+            return false;
+    }
+    if (!VousSujetQuiOuvre(analex, t)) return false;
+    Mot* ez = nullptr;
+    for (Mot* v : variantes)
+        if (v->DonneCategorie() == kVerbe && (v->DonneModes() & kModeIndicatif) != 0 &&
+            (v->DonneNombre() & kNombrePluriel) != 0 && Infinitif(v) == Infinitif(ecrites.front()) && ADetection(v))
+            ez = v;
+    if (ez == nullptr) return false;
+    for (Mot* m : ecrites) analex.EcarteLecture(m, 1);
+    for (Mot* v : variantes)
+        if (v != ez) analex.EcarteLecture(v, 1);
+    ez->MetsFormeGouvernee(true);
+    return true;
+}
+
 }  // namespace
 
 // The design: at each token, the verb readings as the text writes them (no
@@ -490,6 +551,7 @@ void RetientFormesGouvernees(Analex& analex)
             ecrites.push_back(m);
         }
         if (refus || ecrites.empty()) return;
+        if (RetientDeuxiemePlurielApresVous(analex, t, ecrites, autres, variantes)) return;
         const Requise requise = FormeRequiseAvant(analex, t, ecrites.front()->DonneFin());
         if (requise == Requise::kAucune) return;
         // A noun or an adjective fits after a preposition («de passé») or

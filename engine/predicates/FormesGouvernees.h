@@ -30,7 +30,11 @@
 // mangeait» → «mangé»; «ce qu’il a valait cher» says nothing). A
 // participle in «-é» that the confusable forms' pass gave no infinitive
 // (the verbs whose participle does not agree: «il peut semblé») gets it
-// here.
+// here. Right after the subject «vous» that opens its clause (at the
+// sentence's start, after a punctuation sign, a coordinating conjunction,
+// «si», «quand», «lorsque», «puisque»), an infinitive in «-er» is the
+// writer's «-ez» form («Vous cliquer sur le bouton.» → «cliquez»); after a
+// verb, a preposition or «comment», «vous» is its object.
 // The confusable forms' pass (FormesVerbalesConfondues.h) has added, next
 // to the written reading, the variant of the other form with its
 // detection (here, the infinitive or the participle of a form in «-ez»

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/bytes/TableCarsMacRoman.h"
@@ -89,19 +90,27 @@ void LisLecturesDuJeton(Analex& analex, int32_t jeton, bool sansConfusions, Lect
 // Calls `f` with each token these checks visit: those of the analyser's
 // range after its first, in order, but for a word with a capital, a name,
 // a title or the label of a control («réglez l’option à Activé»), not the
-// writer's verb.
+// writer's verb. With `avecLePremier`, the range's first token too when
+// it is not the sentence's: a recovery's window may start at the verb,
+// the words that govern it standing before the window.
 template <class F>
-void PourChaqueJetonSansMajuscule(Analex& analex, F&& f)
+void PourChaqueJetonSansMajuscule(Analex& analex, bool avecLePremier, F&& f)
 {
     const int32_t nb = analex.DonneNbJetons();
     const int32_t premier = analex.DonnePremierJeton() > 0 ? analex.DonnePremierJeton() : 0;
     const int32_t fin = analex.DonneFinJetons() > 0 && analex.DonneFinJetons() <= nb ? analex.DonneFinJetons() : nb;
-    for (int32_t t = premier + 1; t < fin; ++t) {
+    for (int32_t t = avecLePremier && premier > 0 ? premier : premier + 1; t < fin; ++t) {
         const char* texte = analex.DonneTexteJeton(t);
         if (texte == nullptr || ClasseCar(texte[0]) == kClasseMajConsonne || ClasseCar(texte[0]) == kClasseMajVoyelle)
             continue;
         f(t);
     }
+}
+
+template <class F>
+void PourChaqueJetonSansMajuscule(Analex& analex, F&& f)
+{
+    PourChaqueJetonSansMajuscule(analex, false, std::forward<F>(f));
 }
 
 }  // namespace lectures_ecrites

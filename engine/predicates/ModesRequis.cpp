@@ -415,14 +415,18 @@ void RetientModesRequis(Analex& analex)
         SignaleMode(variante, requis == Requis::kImparfait && temps == kTempsPresent ? Requis::kPresentApresSi : requis,
                     TexteDesJetons(analex, debut, finIntroducteur));
         variante->MetsFormeGouvernee(true);
-        // The written readings, and the variants of the confusable forms'
-        // pass in another mood, are set aside.
+        // The written readings, the variants of the confusable forms'
+        // pass in another mood, and the readings that take the written
+        // form for a faulty form of another verb («écririez», of «écrier»,
+        // which would be «écrieriez»), are set aside.
         for (Mot* m : ecrites) analex.EcarteLecture(m, 1);
         for (Cellule* c = liste != nullptr ? liste->Debut : nullptr; c != nullptr; c = c->suivant) {
             Mot* m = static_cast<Mot*>(c->donnee);
             if (m == nullptr || m == variante || !m->EstRetenu() || !m->EstFormeVerbale()) continue;
             const uint8_t niveau = m->DonneNiveau();
-            if (niveau >= 1 && niveau <= 4 && (m->DonneModes() & mode) == 0) analex.EcarteLecture(m, 1);
+            if ((niveau >= 1 && niveau <= 4 && (m->DonneModes() & mode) == 0) ||
+                (!EstEcrite(m) && m->DonneFin() == verbe->DonneFin() && Infinitif(m) != infinitif))
+                analex.EcarteLecture(m, 1);
         }
     }
 }

@@ -261,6 +261,40 @@ TEST_F(FormesGouverneesReel, NothingWithoutTheGovernorOrWithAnotherKindOfWord)
     }
 }
 
+// An infinitive in «-er» right after the subject «vous» that opens its
+// clause: the variant in «-ez» kept; «vous» after a verb, a preposition or
+// «comment» is the infinitive's object.
+TEST_F(FormesGouverneesReel, InfinitiveRightAfterTheSubjectVousIsTheEzForm)
+{
+    // The variant of the «-ez» form (its form code; the detection proposes
+    // «cliquez»): a verb reading of the indicative, kept and marked.
+    const struct {
+        const char* phrase;
+        int jeton;
+    } cas[] = {
+        {"Vous cliquer sur le bouton.", 1},
+        {"Si vous cliquer sur le bouton, la fen\x90tre s\xD5ouvre.", 2},
+        {"Ensuite, vous cliquer sur le menu.", 3},
+    };
+    for (const auto& c : cas) {
+        Lis(c.phrase);
+        EXPECT_TRUE(SeulementGouvernee(c.jeton, 1)) << c.phrase << " : " << Decrit(c.jeton);
+    }
+    const struct {
+        const char* phrase;
+        int jeton;
+    } refus[] = {
+        {"Pour vous connecter, cliquez sur le bouton.", 2},
+        {"Voici comment vous connecter au serveur.", 3},
+        {"Je vais vous montrer le menu.", 3},
+        {"Vous cliquez sur le bouton.", 1},
+    };
+    for (const auto& c : refus) {
+        Lis(c.phrase);
+        EXPECT_FALSE(UneGouvernee(c.jeton)) << c.phrase << " : " << Decrit(c.jeton);
+    }
+}
+
 // «faisez» (no word of the lexicon) after «vous»: the reading of «faites»,
 // the form of «faire» at the second person plural of the present; the
 // person from the ending where no subject pronoun says it («les enfants
@@ -331,6 +365,13 @@ TEST_F(FormesGouverneesReel, MoodTheIntroducerRequires)
         {"Pour qu\xD5il ne le voit pas, je r\x8Ep\x8Fte.", 6, "voie"},
         {"Il ne faut pas qu\xD5il le voit.", 8, "voie"},
         {"Pour que le fichier est lu, tapez la commande.", 4, "soit"},
+        // A conditional that also reads as a faulty form of another verb
+        // («écririez», of «écrier»).
+        {"Si vous \x8E"
+         "cririez une lettre, il la lirait.",
+         2,
+         "\x8E"
+         "criviez"},
     };
     for (const auto& c : cas) {
         Lis(c.phrase);
