@@ -263,8 +263,14 @@ void BM_ChargeFichierNombresHeure(benchmark::State& state)
         return;
     }
     // Without a display the load is over when the call returns; each load
-    // is a history item of its own, as a person's clicks make them.
+    // is a history item of its own, as a person's clicks make them. The
+    // article on show is not loaded again: another one is shown between
+    // two timed loads, outside the time.
+    const std::string autre = f.fen->ctrl().DonneNomFichierArticle(136);
     for (auto _ : state) {
+        state.PauseTiming();
+        f.fen->chargeFichier(autre, {});
+        state.ResumeTiming();
         f.fen->chargeFichier("Nombres_Heure.html", {});
         benchmark::DoNotOptimize(f.fen->webView().EstEnChargement());
     }
