@@ -2,14 +2,13 @@
 // toolkit back end and WebKit: the article «Nombres_Heure» loaded by the
 // window (chargeFichier: the file read, its history item made, its HTML
 // given to WebKit with its base URL, the outline and the history brought
-// up to date) to the end of WebKit's load with the window's title read,
-// beside the same file loaded by WebKit's own load_uri in a plain web view
-// of the same size in the same run (goal: at most 1.2 times), and by
-// WebKit's load_html with its base URL (the window's way, without the
-// window). Between two timed loads another article of the same guide is
-// shown, outside the time, so that each load is a real one, as a click in
-// the outline makes it. Wall-clock times of the whole round (manual
-// timing); the counter `appel_ms` is the part the window's call takes.
+// up to date) to the end of the load as the web view tells it, beside the same file loaded by WebKit's own load_uri in
+// a plain web view of the same size in the same run (goal: at most 1.2 times), and by WebKit's load_html with its base
+// URL (the window's way, without the window). Between two timed loads another article of the same guide is shown,
+// outside the time, so that each load is a real one, as a click in the outline makes it, and the web process is left to
+// finish that page (a script the window runs at once, such as reading the scroll point, waits for it: 30 to 70 ms under
+// Xvfb). Wall-clock times of the whole round (manual timing); the counter `appel_ms` is the part the window's call
+// takes.
 //
 // Needs a display: run it through scripts/lib/sous-ecran, for example
 //   scripts/lib/sous-ecran build/release/bench/bench_ecranguides
@@ -101,14 +100,19 @@ void BM_ChargeFichierFenetreWebKit(benchmark::State& etat)
             etat.SkipWithError("the other article did not load");
             break;
         }
+        // The web process done with that page (its layout and painting),
+        // as it is by the time a person clicks again.
+        banc_ecran::Laisse(std::chrono::milliseconds(300));
         const auto debut = Horloge::now();
         fen->chargeFichier(kArticle, {});
         appel += std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
-        if (!AttendsQue([&] { return !fen->webView().EstEnChargement() && fen->webView().TitrePage() == titre; })) {
+        const bool fini = AttendsQue([&] { return !fen->webView().EstEnChargement(); });
+        etat.SetIterationTime(std::chrono::duration<double>(Horloge::now() - debut).count());
+        // The page shown is the article (outside the time).
+        if (!fini || !AttendsQue([&] { return fen->webView().TitrePage() == titre; })) {
             etat.SkipWithError("the article did not load");
             break;
         }
-        etat.SetIterationTime(std::chrono::duration<double>(Horloge::now() - debut).count());
         ++tours;
     }
     // The part of the round the call itself takes (the window's work and
@@ -163,6 +167,9 @@ void ChargeVueSimple(benchmark::State& etat, bool html)
             etat.SkipWithError("the other article did not load");
             break;
         }
+        // The web process done with that page (its layout and painting),
+        // as it is by the time a person clicks again.
+        banc_ecran::Laisse(std::chrono::milliseconds(300));
         const auto debut = Horloge::now();
         if (!charge(kArticle)) {
             etat.SkipWithError("the article did not load");
