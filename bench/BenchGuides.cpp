@@ -296,6 +296,8 @@ int main(int argc, char** argv)
         std::printf("DonneIndexGuidePourRegle: %.0f ns (goal: at most 1000)\n", *t);
     if (const auto t = rapporteur.TempsFonction("BM_PrismesDUneCategorie"))
         std::printf("Prisms of a category: %.1f ns (goal: at most 50)\n", *t);
+    if (const auto t = rapporteur.TempsFonction("BM_PlanGuides"))
+        std::printf("The outline's 915 rows built: %.2f ms (goal: at most 5)\n", *t);
     if (const auto t = rapporteur.TempsFonction("BM_FrappeRechercheFenetre"))
         std::printf("A keystroke's search in the window: %.2f ms (goal: at most 10)\n", *t);
     if (const auto t = rapporteur.TempsFonction("BM_ArticleSurligneLePlusGrand"))
