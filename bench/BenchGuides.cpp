@@ -14,7 +14,9 @@
 //     display: a keystroke's search with its fifteen rows built (goal: at
 //     most 10 ms), the largest article highlighted with the last search's
 //     occurrences (DonneArticleSurligne, goal: at most 2 ms), and a results
-//     item of the history shown again (goal: at most 5 ms).
+//     item of the history shown again (goal: at most 5 ms), and the article
+//     «Nombres_Heure» read, its history item made and loaded to the end of
+//     its load (chargeFichier:chaineASurligner:, goal: at most 20 ms).
 // Times in the program's own report at the end.
 
 #include <benchmark/benchmark.h>
@@ -253,6 +255,30 @@ void BM_ResultatsDeLHistorique(benchmark::State& state)
 }
 BENCHMARK(BM_ResultatsDeLHistorique)->Unit(benchmark::kMillisecond);
 
+void BM_ChargeFichierNombresHeure(benchmark::State& state)
+{
+    FenetreReelle f;
+    if (!f.fen) {
+        state.SkipWithError("no compiled guides");
+        return;
+    }
+    // Without a display the load is over when the call returns; each load
+    // is a history item of its own, as a person's clicks make them. The
+    // article on show is not loaded again: another one is shown between
+    // two timed loads, outside the time.
+    const std::string autre = f.fen->ctrl().DonneNomFichierArticle(136);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.fen->chargeFichier(autre, {});
+        state.ResumeTiming();
+        f.fen->chargeFichier("Nombres_Heure.html", {});
+        benchmark::DoNotOptimize(f.fen->webView().EstEnChargement());
+    }
+    if (f.fen->webView().TitrePage() != f.fen->ctrl().DonneTitreArticle(716))
+        state.SkipWithError("the article did not load");
+}
+BENCHMARK(BM_ChargeFichierNombresHeure)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -270,12 +296,16 @@ int main(int argc, char** argv)
         std::printf("DonneIndexGuidePourRegle: %.0f ns (goal: at most 1000)\n", *t);
     if (const auto t = rapporteur.TempsFonction("BM_PrismesDUneCategorie"))
         std::printf("Prisms of a category: %.1f ns (goal: at most 50)\n", *t);
+    if (const auto t = rapporteur.TempsFonction("BM_PlanGuides"))
+        std::printf("The outline's 915 rows built: %.2f ms (goal: at most 5)\n", *t);
     if (const auto t = rapporteur.TempsFonction("BM_FrappeRechercheFenetre"))
         std::printf("A keystroke's search in the window: %.2f ms (goal: at most 10)\n", *t);
     if (const auto t = rapporteur.TempsFonction("BM_ArticleSurligneLePlusGrand"))
         std::printf("Largest article highlighted: %.2f ms (goal: at most 2)\n", *t);
     if (const auto t = rapporteur.TempsFonction("BM_ResultatsDeLHistorique"))
         std::printf("Results item of the history shown: %.2f ms (goal: at most 5)\n", *t);
+    if (const auto t = rapporteur.TempsFonction("BM_ChargeFichierNombresHeure"))
+        std::printf("Nombres_Heure loaded without a display: %.2f ms (goal: at most 20)\n", *t);
     std::error_code ec;
     fs::remove_all(Dossier(), ec);
     return 0;

@@ -356,9 +356,13 @@ void LanceRechercheGuides(DonneesGuides& donnees, const std::string& texte, std:
         if (article < articles.size())
             c.score += ScorePlusieursMots(donnees.mesMotsRecherche, titre, meilleure, articles[article]);
         if (max == 0) return;
+        // Full: the candidate takes the place of the lowest only when it
+        // ranks above it, the article index deciding between equal scores,
+        // so that the articles kept do not depend on the order the table
+        // hands them over (which changes with the searches before).
         if (selection.size() >= max) {
             const auto plusBas = std::min_element(selection.begin(), selection.end(), AvantDansSelection);
-            if (c.score < plusBas->score) return;
+            if (!AvantDansSelection(*plusBas, c)) return;
             selection.erase(plusBas);
         }
         selection.push_back(std::move(c));

@@ -12,6 +12,7 @@
 #include "guides/DonneesGuides.h"
 #include "guides/TableEntreesGuides.h"
 #include "guides/window/ArticleGuideWebHistoryItem.h"
+#include "guides/window/InterfaceGuides.h"
 #include "guides/window/ItemGrammaire.h"
 #include "guides/window/PlanGuides.h"
 #include "guides/window/RegleRechercheWebHistoryItem.h"
@@ -19,6 +20,7 @@
 #include "platform/foundation/Paquet.h"
 #include "platform/sys/Navigateur.h"
 #include "platform/ui/EvenementClavier.h"
+#include "platform/ui/RegistreInterfaces.h"
 #include "platform/ui/VueScindee.h"
 #include "platform/web/HistoriqueWeb.h"
 #include "settings/Prefs.h"
@@ -57,7 +59,7 @@ std::unique_ptr<FenGuides> FenGuides::Cree(const std::string& dossierArticles, P
     std::error_code ec;
     if (dossierArticles.empty() || !std::filesystem::is_directory(dossierArticles, ec)) return nullptr;
     std::unique_ptr<FenGuides> fen(new FenGuides(dossierArticles, prefs));
-    fen->Construis();
+    if (!fen->Construis()) return nullptr;
     return fen;
 }
 
@@ -124,35 +126,37 @@ void FenGuides::MetsOuvreDictionnaires(std::function<void(const std::string&)> f
     OuvreDictionnaires() = std::move(f);
 }
 
-void FenGuides::Construis()
+bool FenGuides::Construis()
 {
     ConstruisPlanGuides();
-    fenetre_ = std::make_unique<plat::ui::Fenetre>(Rect{0, 0, 900, 640}, "fenetre");
+    // The views of the interface file, found by their identifiers.
+    interface_guides::Enregistre();
+    // A file without one of them gives no window.
+    fenetre_ = plat::ui::RegistreInterfaces::Charge(interface_guides::kNom);
+    if (fenetre_ == nullptr) return false;
+    plat::ui::Vue& contenu = fenetre_->VueContenu();
+    auto outlet = [&contenu]<class T>(const char* identifiant, T*& v) {
+        v = dynamic_cast<T*>(interface_guides::Trouve(contenu, identifiant));
+        return v != nullptr;
+    };
+    if (!outlet("listeGuidesView", listeGuides_) || !outlet("enTeteArticles", enTeteOutline_) ||
+        !outlet("arbreArticlesView", outline_) || !outlet("titreGuideView", titreGuideView_) ||
+        !outlet("ongletView", onglets_) || !outlet("contentView", web_) || !outlet("listeRecherche", listeRecherche_) ||
+        !outlet("enTeteRecherche", enTeteRecherche_)) {
+        listeGuides_ = nullptr;
+        enTeteOutline_ = nullptr;
+        outline_ = nullptr;
+        titreGuideView_ = nullptr;
+        onglets_ = nullptr;
+        web_ = nullptr;
+        listeRecherche_ = nullptr;
+        enTeteRecherche_ = nullptr;
+        fenetre_.reset();
+        return false;
+    }
     fenetre_->MetsTitre(ctrl_.DonneTitreFenetre());
-    auto scindee = std::make_unique<plat::ui::VueScindee>(Rect{0, 0, 900, 640}, true);
-    auto gauche = std::make_unique<plat::ui::Vue>(Rect{0, 0, 240, 640});
-    listeGuides_ = &gauche->AjouteNouvelle<plat::ui::VueTable>(Rect{0, 0, 240, 220});
-    // The outline under its header band, «Articles (N)».
-    const double bande = plat::ui::VueEnTeteTable::kHauteur;
-    enTeteOutline_ = &gauche->AjouteNouvelle<plat::ui::VueEnTeteTable>(Rect{0, 220, 240, bande});
-    enTeteOutline_->MetsIdentifiant("enTeteArticles");
     enTeteOutline_->MetsSource(&sourceArticles_);
-    outline_ = &gauche->AjouteNouvelle<ArticleOutlineView>(Rect{0, 220 + bande, 240, 420 - bande});
-    // The article side: the path of the article shown in a header band
-    // above the tabs.
-    auto droite = std::make_unique<plat::ui::Vue>(Rect{0, 0, 660, 640});
-    titreGuideView_ = &droite->AjouteNouvelle<plat::ui::VueEnTeteTable>(Rect{0, 0, 660, bande});
-    titreGuideView_->MetsIdentifiant("titreGuideView");
     titreGuideView_->MetsSource(&sourceChemin_);
-    auto onglets = std::make_unique<plat::ui::VueOnglets>(Rect{0, bande, 660, 640 - bande});
-    onglets->MetsOngletsVisibles(false);
-    web_ = static_cast<plat::web::VueWeb*>(&onglets->AjouteOnglet(
-        kOngletAfficheur, kOngletAfficheur, std::make_unique<plat::web::VueWeb>(Rect{0, 0, 660, 616 - bande})));
-    onglets_ = onglets.get();
-    droite->AjouteSousVue(std::move(onglets));
-    scindee->AjoutePanneau(std::move(gauche));
-    scindee->AjoutePanneau(std::move(droite));
-    fenetre_->MetsVueContenu(std::move(scindee));
 
     const auto& racines = ItemGrammaire::Racines();
     listeGuides_->MetsSource([&racines] { return static_cast<long>(racines.size()); },
@@ -192,6 +196,7 @@ void FenGuides::Construis()
     ConstruisRecherche();
     ConstruisFavoris();
     ConstruisZoom();
+    return true;
 }
 
 void FenGuides::Montre()

@@ -22,6 +22,7 @@
 #include "guides/controleur/CtrlGuides.h"
 #include "guides/window/ArticleOutlineView.h"
 #include "guides/window/IFenResultatsGuides.h"
+#include "guides/window/InterfaceGuides.h"
 #include "guides/window/RechercheTableView.h"
 #include "guides/window/ResultatsRechercheWebHistoryItem.h"
 #include "guides/window/UndoManagerFavoris.h"
@@ -395,11 +396,11 @@ private:
     };
 
     // The identifiers of the article's and the results' tabs.
-    static constexpr const char* kOngletAfficheur = "Afficheur";
-    static constexpr const char* kOngletRecherche = "Recherche";
+    static constexpr const char* kOngletAfficheur = interface_guides::kOngletAfficheur;
+    static constexpr const char* kOngletRecherche = interface_guides::kOngletRecherche;
 
     FenGuides(std::string dossierArticles, Prefs* prefs);
-    void Construis();
+    bool Construis();
     void ConstruisBarreEtMenus();
     void SelectionGuideChangee();
     void SelectionOutlineChangee();

@@ -13,6 +13,7 @@
 #include "app/shell/DLevelIndicatorCell.h"
 #include "controls/ChangementsAttributs.h"
 #include "guides/window/FenGuides.h"
+#include "guides/window/InterfaceGuides.h"
 #include "guides/window/ItemGrammaire.h"
 #include "guides/window/RegleRechercheWebHistoryItem.h"
 #include "platform/foundation/Paquet.h"
@@ -105,15 +106,9 @@ std::string Borne(const std::string& texte, size_t octets)
 
 void FenGuides::ConstruisRecherche()
 {
-    // The results under their header band.
-    const double bande = plat::ui::VueEnTeteTable::kHauteur;
-    auto page = std::make_unique<plat::ui::Vue>(plat::ui::Rect{0, 0, 660, 616 - bande});
-    enTeteRecherche_ = &page->AjouteNouvelle<plat::ui::VueEnTeteTable>(plat::ui::Rect{0, 0, 660, bande});
-    enTeteRecherche_->MetsIdentifiant("enTeteRecherche");
+    // The results under their header band, in the tab «Recherche» of the
+    // interface file.
     enTeteRecherche_->MetsSource(&sourceEnTeteRecherche_);
-    listeRecherche_ = &page->AjouteNouvelle<RechercheTableView>(plat::ui::Rect{0, bande, 660, 616 - 2 * bande});
-    listeRecherche_->MetsIdentifiant("listeRecherche");
-    onglets_->AjouteOnglet(kOngletRecherche, kOngletRecherche, std::move(page));
     listeRecherche_->MetsDessinCellule([this](plat::ui::ContexteDessin& c, long l, int colonne,
                                               const plat::ui::Rect& r) { DessineCelluleRecherche(c, l, colonne, r); });
     listeRecherche_->MetsSource([this] { return static_cast<long>(mesResultatsRecherche.size()); },
@@ -200,29 +195,22 @@ void FenGuides::vedetteChangee(const std::string* texte)
 void FenGuides::ConstruisFeuillet()
 {
     using plat::ui::Controle;
-    using plat::ui::GenreControle;
-    using plat::ui::Rect;
-    feuilletRecherche_ = std::make_unique<plat::ui::Fenetre>(Rect{0, 0, 320, 90}, "feuille");
-    feuilletRecherche_->MetsTitre(Localise("Recherche"));
+    feuilletRecherche_ = interface_guides::ConstruisFeuilletRecherche();
     plat::ui::Vue& contenu = feuilletRecherche_->VueContenu();
-    auto champ = std::make_unique<TexoSearchField>(Rect{20, 16, 280, 23});
-    champ->MetsIdentifiant("vedetteFeuillet");
-    vedetteFeuillet_ = static_cast<TexoSearchField*>(&contenu.AjouteSousVue(std::move(champ)));
-    vedetteFeuillet_->MetsAction([this](Controle&) { finFeuillet(vedetteFeuillet_->stringValue()); });
-    auto bouton = [&](const char* id, const char* titre, long tag, const char* touche, Rect cadre) -> Controle& {
-        auto b = std::make_unique<Controle>(GenreControle::Bouton, cadre);
-        b->MetsIdentifiant(id);
-        b->MetsTitre(Localise(titre));
-        b->MetsTag(tag);
-        b->MetsEquivalentClavier(touche);
-        return static_cast<Controle&>(contenu.AjouteSousVue(std::move(b)));
-    };
-    bouton("annuleFeuillet", "Annuler", 0, "\x1b", Rect{130, 54, 80, 24}).MetsAction([this](Controle&) {
-        annuleFeuillet();
-    });
-    bouton("finFeuillet", "Chercher", 1, "\r", Rect{220, 54, 80, 24}).MetsAction([this](Controle&) {
-        finFeuillet(vedetteFeuillet_->stringValue());
-    });
+    feuilletRecherche_->MetsTitre(Localise("Recherche"));
+    vedetteFeuillet_ = dynamic_cast<TexoSearchField*>(interface_guides::Trouve(contenu, "vedetteFeuillet"));
+    if (vedetteFeuillet_ != nullptr)
+        vedetteFeuillet_->MetsAction([this](Controle&) { finFeuillet(vedetteFeuillet_->stringValue()); });
+    if (auto* annule = dynamic_cast<Controle*>(interface_guides::Trouve(contenu, "annuleFeuillet"))) {
+        annule->MetsTitre(Localise("Annuler"));
+        annule->MetsAction([this](Controle&) { annuleFeuillet(); });
+    }
+    if (auto* fin = dynamic_cast<Controle*>(interface_guides::Trouve(contenu, "finFeuillet"))) {
+        fin->MetsTitre(Localise("Chercher"));
+        fin->MetsAction([this](Controle&) {
+            if (vedetteFeuillet_ != nullptr) finFeuillet(vedetteFeuillet_->stringValue());
+        });
+    }
 }
 
 bool FenGuides::feuilletOuvert() const
@@ -239,7 +227,7 @@ const std::string& FenGuides::texteFeuillet() const
 
 bool FenGuides::commenceFeuilletRecherche()
 {
-    if (fenetre_ == nullptr || feuilletRecherche_ == nullptr) return false;
+    if (fenetre_ == nullptr || feuilletRecherche_ == nullptr || vedetteFeuillet_ == nullptr) return false;
     if (feuilletOuvert()) return true;
     // Another window's sheet on this one is not ours to end.
     if (fenetre_->FeuilleAttachee() != nullptr) return false;

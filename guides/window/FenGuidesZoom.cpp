@@ -23,6 +23,7 @@
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/EvenementClavier.h"
+#include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/InfoImpression.h"
 #include "platform/ui/OperationImpression.h"
 #include "platform/ui/PanneauMiseEnPage.h"
@@ -163,8 +164,18 @@ int FenGuides::grandeurPoliceRecherche() const
 
 int FenGuides::grandeurLigneRecherche() const
 {
+    // 30 points at the normal size, scaled with the text; never less than
+    // the context's two lines (the article's title in bold over the
+    // context) in the results' font as the installed geometry measures it,
+    // so that a font taller than the fixed metrics does not run a row's
+    // second line into the next row.
     const float v = monSliderZoom ? monSliderZoom->FloatValue() : tailleZoom_;
-    return static_cast<int>(std::exp(v) * kHauteurLigneRecherche);
+    const double taille = grandeurPoliceRecherche();
+    const plat::ui::GeometrieTexte& g = plat::ui::GeometrieTexte::Installee();
+    const double deuxLignes = g.HauteurLigne(plat::ui::Police{kNomPoliceSysteme, taille, true, false}) +
+                              g.HauteurLigne(plat::ui::Police{kNomPoliceSysteme, taille, false, false});
+    const double h = std::max(std::floor(std::exp(v) * kHauteurLigneRecherche), std::ceil(deuxLignes));
+    return std::isfinite(h) ? static_cast<int>(h) : static_cast<int>(kHauteurLigneRecherche);
 }
 
 void FenGuides::ajustePoliceCaracteresGuide()

@@ -22,7 +22,7 @@ prepare_packages() {
                   libicu-dev libxml2-dev libxslt1-dev xsltproc libssl-dev openssl libcurl4-openssl-dev zlib1g-dev libbz2-dev
                   libogg-dev libvorbis-dev portaudio19-dev libjpeg62-turbo-dev bsdiff libboost-dev unicode-data wfrench hunspell hunspell-fr-comprehensive hunspell-en-us
                   mythes-fr libhunspell-dev libdtl-dev vim-runtime debian-reference-fr python3-grammalecte iso-codes verbiste
-                  libgtk-4-dev libwebkitgtk-6.0-dev librsvg2-common xvfb xauth dbus at-spi2-core libatspi2.0-dev libxtst-dev
+                  libgtk-4-dev libwebkitgtk-6.0-dev librsvg2-common xvfb xauth dbus at-spi2-core libatspi2.0-dev libxtst-dev poppler-utils
                   xdg-utils locales firefox-esr thunderbird chromium chromium-driver
                   libreoffice-writer libreoffice-calc libreoffice-draw libreoffice-impress
                   libreoffice-dev libreoffice-gtk3)

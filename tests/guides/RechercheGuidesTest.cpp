@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "guides/DonneesGuides.h"
 #include "guides/RechercheGuides.h"
@@ -247,6 +248,44 @@ TEST_F(RechercheGuides, SixteenArticlesGiveTheFifteenBest)
     ASSERT_EQ(liste.size(), 6u);
     for (const Resultat* r : liste) EXPECT_EQ(r->maPertinence, 250);
     for (Resultat* r : liste) delete r;
+}
+
+// More articles of one score than the limit: the kept ones are those of
+// the lowest article indices, the same after other searches, whatever
+// order the occurrence table gives them in.
+TEST_F(RechercheGuides, EqualScoresPastTheLimitKeepTheFirstArticles)
+{
+    DossierEssai vingt("vingt");
+    for (int k = 0; k < 20; ++k)
+        vingt.Ecris(Cle(136 + k) + ".html",
+                    Article("Titre", "R.", k % 4 == 0 ? "<p>zorglub et bidule</p>" : "<p>zorglub seul</p>"));
+    CompileGuides(vingt.Sources().string(), vingt.Sortie().string());
+    DonneesGuides d(vingt.Fichier(), vingt.Articles());
+    auto articles = [&](const std::string& texte) {
+        std::list<Resultat*> liste;
+        LanceRechercheGuides(d, texte, liste, 15);
+        std::vector<uint32_t> a;
+        for (Resultat* r : liste) {
+            a.push_back(r->monNoArticle);
+            delete r;
+        }
+        std::sort(a.begin(), a.end());
+        return a;
+    };
+    const std::vector<uint32_t> premiere = articles("zorglub");
+    ASSERT_EQ(premiere.size(), 15u);
+    // The fifteen lowest indices among the twenty articles.
+    std::vector<uint32_t> attendus;
+    for (uint32_t a = 0; a < d.DonneArticles().size(); ++a)
+        for (int k = 0; k < 20; ++k)
+            if (d.DonneArticles()[a].monNomFichier == Cle(136 + k) + ".html") attendus.push_back(a);
+    std::sort(attendus.begin(), attendus.end());
+    ASSERT_EQ(attendus.size(), 20u);
+    attendus.resize(15);
+    EXPECT_EQ(premiere, attendus);
+    articles("bidule");
+    articles("zorg");
+    EXPECT_EQ(articles("zorglub"), attendus);
 }
 
 TEST_F(RechercheGuides, HighlightedArticle)

@@ -128,18 +128,26 @@ bool CaptureWidgetPNG(GtkWidget* w, const std::string& chemin)
 {
     if (w == nullptr || !gtk_widget_get_mapped(w)) return false;
     // The window's own drawing, as a paintable snapshot rendered to a
-    // texture by the window's renderer.
+    // texture by the window's renderer. The paintable draws the widget's
+    // bounds, which for a window with client-side decorations take in its
+    // shadow: it is drawn at the bounds' own size (a smaller size would
+    // shrink the picture and drop rows of pixels), and the widget's
+    // rectangle is taken out of it.
     auto image = RefG<GdkPaintable>::Prends(gtk_widget_paintable_new(w));
     const int largeur = gtk_widget_get_width(w), hauteur = gtk_widget_get_height(w);
     if (largeur <= 0 || hauteur <= 0) return false;
+    graphene_rect_t bornes;
+    if (!gtk_widget_compute_bounds(w, w, &bornes) || bornes.size.width < largeur || bornes.size.height < hauteur)
+        bornes = GRAPHENE_RECT_INIT(0, 0, static_cast<float>(largeur), static_cast<float>(hauteur));
     GtkSnapshot* instantane = gtk_snapshot_new();
-    gdk_paintable_snapshot(image.get(), instantane, largeur, hauteur);
+    gdk_paintable_snapshot(image.get(), instantane, bornes.size.width, bornes.size.height);
     GskRenderNode* noeud = gtk_snapshot_free_to_node(instantane);
     if (noeud == nullptr) return false;
     GskRenderer* rendu = gtk_native_get_renderer(GTK_NATIVE(w));
     bool ok = false;
     if (rendu != nullptr) {
-        graphene_rect_t zone = GRAPHENE_RECT_INIT(0, 0, static_cast<float>(largeur), static_cast<float>(hauteur));
+        graphene_rect_t zone = GRAPHENE_RECT_INIT(-bornes.origin.x, -bornes.origin.y, static_cast<float>(largeur),
+                                                  static_cast<float>(hauteur));
         auto texture = RefG<GdkTexture>::Prends(gsk_renderer_render_texture(rendu, noeud, &zone));
         ok = texture && gdk_texture_save_to_png(texture.get(), chemin.c_str());
     }

@@ -156,6 +156,25 @@ TEST_F(Recherche, DeuxLettresTapeesLaissentUneSeulePageDeResultatsDansLHistoriqu
     EXPECT_EQ(liste.Taille(), taille);
 }
 
+// The rows of a search are those of its text alone: «accord» typed letter
+// by letter gives the rows of «accord» searched at once, in the same order.
+TEST_F(Recherche, LesLignesNeDependentPasDesRecherchesDAvant)
+{
+    auto titres = [&] {
+        std::string t;
+        for (const auto& r : fen->resultatsRecherche()) t += r->regle() + " | ";
+        return t;
+    };
+    fen->controlTextDidChange("accord");
+    const std::string dUnCoup = titres();
+    ASSERT_GE(fen->resultatsRecherche().size(), 2u);
+    for (const char* t : {"a", "ac", "acc", "acco", "accor", "accord"}) fen->controlTextDidChange(t);
+    EXPECT_EQ(titres(), dUnCoup);
+    fen->controlTextDidChange("heure");
+    fen->controlTextDidChange("accord");
+    EXPECT_EQ(titres(), dUnCoup);
+}
+
 TEST_F(Recherche, LignesTrieesEnTetesEtTriDeLUtilisateur)
 {
     fen->controlTextDidChange("accord");

@@ -12,9 +12,13 @@
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "guides/DonneesGuides.h"
 #include "guides/window/ArticleGuideWebHistoryItem.h"
+#include "guides/window/InterfaceGuides.h"
 #include "guides/window/ItemGrammaire.h"
 #include "platform/sys/Navigateur.h"
+#include "platform/ui/Controle.h"
 #include "platform/ui/EvenementClavier.h"
+#include "platform/ui/RegistreInterfaces.h"
+#include "platform/ui/VueScindee.h"
 #include "settings/PrefsEnMemoire.h"
 #include "tests/guides/window/EssaiFenGuides.h"
 
@@ -208,6 +212,69 @@ TEST(FenGuides, SansDossierDArticlesPasDeFenetre)
     PrefsEnMemoire prefs;
     EXPECT_EQ(FenGuides::Cree("/nulle/part/Grammaire", &prefs), nullptr);
     EXPECT_EQ(FenGuides::Cree("", &prefs), nullptr);
+}
+
+// The interface file «Guides»: its views by the identifiers the window
+// finds them by, the window's own views being the file's; a file that
+// lacks one of them gives no window.
+TEST(FenGuides, LeFichierDInterfaceGuidesEtSesVues)
+{
+    interface_guides::Enregistre();
+    ASSERT_TRUE(plat::ui::RegistreInterfaces::Existe("Guides"));
+    std::unique_ptr<plat::ui::Fenetre> f = plat::ui::RegistreInterfaces::Charge("Guides");
+    ASSERT_NE(f, nullptr);
+    EXPECT_DOUBLE_EQ(f->Cadre().largeur, 900);
+    EXPECT_DOUBLE_EQ(f->Cadre().hauteur, 640);
+    plat::ui::Vue& c = f->VueContenu();
+    using interface_guides::Trouve;
+    EXPECT_NE(dynamic_cast<plat::ui::VueScindee*>(Trouve(c, "maSplitView")), nullptr);
+    EXPECT_NE(Trouve(c, "listeSplit"), nullptr);
+    EXPECT_NE(Trouve(c, "articlesSplit"), nullptr);
+    EXPECT_NE(dynamic_cast<plat::ui::VueTable*>(Trouve(c, "listeGuidesView")), nullptr);
+    EXPECT_NE(dynamic_cast<ArticleOutlineView*>(Trouve(c, "arbreArticlesView")), nullptr);
+    EXPECT_NE(dynamic_cast<plat::ui::VueEnTeteTable*>(Trouve(c, "enTeteArticles")), nullptr);
+    EXPECT_NE(dynamic_cast<plat::ui::VueEnTeteTable*>(Trouve(c, "titreGuideView")), nullptr);
+    auto* onglets = dynamic_cast<plat::ui::VueOnglets*>(Trouve(c, "ongletView"));
+    ASSERT_NE(onglets, nullptr);
+    ASSERT_EQ(onglets->NombreOnglets(), 2);
+    EXPECT_EQ(onglets->IdentifiantOnglet(0), "Afficheur");
+    EXPECT_EQ(onglets->IdentifiantOnglet(1), "Recherche");
+    EXPECT_NE(dynamic_cast<plat::web::VueWeb*>(Trouve(c, "contentView")), nullptr);
+    EXPECT_NE(dynamic_cast<RechercheTableView*>(Trouve(c, "listeRecherche")), nullptr);
+    EXPECT_NE(dynamic_cast<plat::ui::VueEnTeteTable*>(Trouve(c, "enTeteRecherche")), nullptr);
+    EXPECT_EQ(Trouve(c, "autre"), nullptr);
+    std::unique_ptr<plat::ui::Fenetre> feuillet = interface_guides::ConstruisFeuilletRecherche();
+    ASSERT_NE(feuillet, nullptr);
+    EXPECT_NE(dynamic_cast<TexoSearchField*>(Trouve(feuillet->VueContenu(), "vedetteFeuillet")), nullptr);
+    auto* fin = dynamic_cast<plat::ui::Controle*>(Trouve(feuillet->VueContenu(), "finFeuillet"));
+    ASSERT_NE(fin, nullptr);
+    EXPECT_EQ(fin->EquivalentClavier(), "\r");
+
+    // The window's outlets are the file's views.
+    MetsDossierLexique(ELVORIN_DONNEES_GUIDES);
+    PrefsEnMemoire prefs;
+    {
+        std::unique_ptr<FenGuides> fen = FenGuides::Cree(std::string(ELVORIN_DONNEES_GUIDES) + "/Grammaire", &prefs);
+        ASSERT_NE(fen, nullptr);
+        plat::ui::Vue& cf = fen->DonneFenetre()->VueContenu();
+        EXPECT_EQ(Trouve(cf, "listeRecherche"), &fen->listeRecherche());
+        EXPECT_EQ(Trouve(cf, "arbreArticlesView"), &fen->articleOutlineView());
+        EXPECT_EQ(Trouve(cf, "contentView"), &fen->webView());
+        EXPECT_EQ(Trouve(cf, "ongletView"), &fen->onglets());
+    }
+
+    // A file «Guides» without its web view: no window.
+    plat::ui::RegistreInterfaces::Enregistre("Guides", plat::ui::RegistreInterfaces::Constructeur([] {
+                                                 auto f = interface_guides::Construis();
+                                                 if (auto* v = interface_guides::Trouve(f->VueContenu(), "contentView"))
+                                                     v->MetsIdentifiant("autre");
+                                                 return f;
+                                             }));
+    EXPECT_EQ(FenGuides::Cree(std::string(ELVORIN_DONNEES_GUIDES) + "/Grammaire", &prefs), nullptr);
+    plat::ui::RegistreInterfaces::Enregistre("Guides",
+                                             plat::ui::RegistreInterfaces::Constructeur(&interface_guides::Construis));
+    EXPECT_NE(FenGuides::Cree(std::string(ELVORIN_DONNEES_GUIDES) + "/Grammaire", &prefs), nullptr);
+    LibereGuides();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/shell/TexoSliderZoom.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/ui/ContexteDessin.h"
+#include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/InfoImpression.h"
 #include "platform/ui/OperationImpression.h"
 #include "platform/web/MoteurWebSansTete.h"
@@ -139,6 +140,68 @@ TEST_F(Zoom, UnFacteurReluDeNImporteQuelleValeurResteDansLaGlissiere)
         EXPECT_NEAR(fen->webView().MultiplicateurTexte(), std::exp(fen->sliderZoom()->FloatValue()), 1e-5);
         EXPECT_NEAR(fen->tailleZoom(), c.attendu, 1e-5);
     }
+}
+
+// A geometry whose lines are taller than the fixed metrics' (a real font
+// at 1.75 times its size), the rest laid out as they are.
+class LignesHautes final : public plat::ui::GeometrieTexte {
+public:
+    double HauteurLigne(const plat::ui::Police& police) const override
+    {
+        return police.taille * (police.gras ? 1.8 : 1.75);
+    }
+    std::vector<plat::ui::FragmentLigne> FragmentsLignes(const std::string& s, const plat::ui::Police& p,
+                                                         double largeur) const override
+    {
+        return fixes_.FragmentsLignes(s, p, largeur);
+    }
+    std::vector<plat::ui::Rect> RectanglesGlyphes(const std::string& s, const plat::ui::Police& p, double largeur,
+                                                  long debut, long longueur) const override
+    {
+        return fixes_.RectanglesGlyphes(s, p, largeur, debut, longueur);
+    }
+    long IndexEnPoint(const std::string& s, const plat::ui::Police& p, double largeur,
+                      plat::ui::Point pt) const override
+    {
+        return fixes_.IndexEnPoint(s, p, largeur, pt);
+    }
+
+private:
+    plat::ui::MetriquesFixes fixes_;
+};
+
+// The results rows hold the context's two lines (the bold title over the
+// context) in the font as measured: 30 points at the normal size while two
+// lines fit in them, the two lines' height when the font is taller.
+TEST_F(Zoom, UneLigneDeResultatsTientLesDeuxLignesDeSaPolice)
+{
+    // The fixed metrics: two lines of 11 points fit in 30.
+    EXPECT_EQ(fen->grandeurLigneRecherche(), 30);
+    EXPECT_EQ(fen->listeRecherche().HauteurLigne(), 30);
+
+    struct Geometrie {
+        std::shared_ptr<const plat::ui::GeometrieTexte> ancienne =
+            plat::ui::GeometrieTexte::Installe(std::make_shared<LignesHautes>());
+        ~Geometrie() { plat::ui::GeometrieTexte::Installe(ancienne); }
+    } hautes;
+    fen.reset();
+    fen = FenGuides::Cree(std::string(ELVORIN_DONNEES_GUIDES) + "/Grammaire", &prefs);
+    ASSERT_NE(fen, nullptr);
+    // 11 × 1.8 + 11 × 1.75 = 39.05.
+    EXPECT_EQ(fen->grandeurLigneRecherche(), 40);
+    EXPECT_EQ(fen->listeRecherche().HauteurLigne(), 40);
+    // Larger text, larger rows: the font of int(e^0.2 × 11) = 13 points.
+    fen->zoomAugmenter();
+    EXPECT_EQ(fen->grandeurPoliceRecherche(), 13);
+    EXPECT_EQ(fen->grandeurLigneRecherche(), static_cast<int>(std::ceil(13 * 1.8 + 13 * 1.75)));
+    EXPECT_EQ(fen->listeRecherche().HauteurLigne(), fen->grandeurLigneRecherche());
+    // The rows laid out at that height: the second row starts below the
+    // first one's two lines.
+    fen->controlTextDidChange("accord");
+    ASSERT_GE(fen->resultatsRecherche().size(), 2u);
+    const plat::ui::Rect r0 = fen->listeRecherche().RectDeLigne(0), r1 = fen->listeRecherche().RectDeLigne(1);
+    EXPECT_GE(r1.y - r0.y, 13 * 1.8 + 13 * 1.75);
+    fen.reset();
 }
 
 TEST_F(Zoom, LaPoliceDesGuidesVientDesReglages)

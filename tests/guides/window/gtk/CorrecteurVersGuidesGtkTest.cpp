@@ -4,7 +4,8 @@
 // guides window comes up on «Nombres_Heure» with entry 716 selected. The
 // same from «19ème» shows «Abrev_Ordinaux» under «Rédaction > Abréviation».
 // The corrector toolbar's guides menu: its item «Grammaire» opens the
-// window on that guide's first article, 317.
+// window on that guide's first article, 317. At each step the window's
+// tree dump equals that of the same calls without a display.
 #include <gtest/gtest.h>
 // After the test framework: the X headers' macros (None, Bool) would
 // break its own names.
@@ -14,18 +15,22 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/corrector/window/TexoTooltipBulle.h"
 #include "app/shell/DMenuBouton.h"
 #include "app/shell/FenModule.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "guides/DonneesGuides.h"
 #include "guides/window/FenGuides.h"
 #include "guides/window/ItemGrammaire.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/BarreOutils.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/ElementMenu.h"
+#include "platform/ui/FabriquePairs.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/VueTable.h"
@@ -33,6 +38,7 @@
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
 #include "platform/web/webkit/MoteurWebKit.h"
+#include "settings/PrefsEnMemoire.h"
 #include "tests/app/shell/gtk/ProgrammeEcran.h"
 
 namespace {
@@ -77,8 +83,37 @@ bool CentreMot(plat::ui::Vue& vue, const std::string& mot, plat::ui::Point& p)
     return true;
 }
 
+// The same window without a display, opened by the application's calls at
+// the same articles in the same order (each time shown, then closed): the
+// dumps once shown at 716, at the first entry of «Abrev_Ordinaux», at 317.
+std::vector<std::string> DumpsSansEcran()
+{
+    std::vector<std::string> dumps;
+    const std::shared_ptr<plat::ui::FabriquePairs> ecran = plat::ui::FabriquePairs::Installe(nullptr);
+    {
+        PrefsEnMemoire prefs;
+        MetsDossierLexique(ELVORIN_DONNEES_GUIDES);
+        LibereGuides();
+        std::unique_ptr<FenGuides> fen = FenGuides::Cree(std::string(ELVORIN_DONNEES_GUIDES) + "/Grammaire", &prefs);
+        if (fen != nullptr) {
+            for (int regle : {716, fen->ctrl().DonneRegleDeFichier("Abrev_Ordinaux"), 317}) {
+                fen->MontreArticle(regle, UniChaine());
+                fen->Montre();
+                dumps.push_back(plat::ui::DumpArbre(*fen->DonneFenetre()));
+                fen->Ferme();
+            }
+        }
+        fen.reset();
+        LibereGuides();
+    }
+    plat::ui::FabriquePairs::Installe(ecran);
+    return dumps;
+}
+
 TEST(CorrecteurVersGuidesGtk, LeBoutonDuGuideDeLaBulleOuvreLesGuidesSurLHeure)
 {
+    const std::vector<std::string> sansEcran = DumpsSansEcran();
+    ASSERT_EQ(sansEcran.size(), 3u);
     const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/guides/depuis-correcteur";
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier + "/config");
@@ -104,10 +139,12 @@ TEST(CorrecteurVersGuidesGtk, LeBoutonDuGuideDeLaBulleOuvreLesGuidesSurLHeure)
             int regle;  // 0: any entry of the file
             std::string chemin;
             std::string image;
+            size_t etape;  // its dump without a display
         };
         const Cas tous[] = {
-            {"10 pm", "/Nombres_Heure.html", 716, "Rédaction > ", "guides-depuis-correcteur"},
-            {"19\u00e8me", "/Abrev_Ordinaux.html", 0, "Rédaction > Abréviation > ", "guides-depuis-correcteur-19eme"},
+            {"10 pm", "/Nombres_Heure.html", 716, "Rédaction > ", "guides-depuis-correcteur", 0},
+            {"19\u00e8me", "/Abrev_Ordinaux.html", 0, "Rédaction > Abréviation > ", "guides-depuis-correcteur-19eme",
+             1},
         };
         FenGuides* guides = nullptr;
         for (const Cas& cas : tous) {
@@ -174,6 +211,7 @@ TEST(CorrecteurVersGuidesGtk, LeBoutonDuGuideDeLaBulleOuvreLesGuidesSurLHeure)
             EXPECT_EQ(guides->cheminEnTete().rfind(cas.chemin, 0), 0u) << guides->cheminEnTete();
             essai_ecran::Laisse(500ms);
             std::ofstream(dossier + "/" + cas.image + ".arbre.txt") << plat::ui::DumpArbre(*guides->DonneFenetre());
+            EXPECT_EQ(plat::ui::DumpArbre(*guides->DonneFenetre()), sansEcran[cas.etape]);
             EXPECT_TRUE(essai_ecran::Capture(*guides->DonneFenetre(), dossier + "/" + cas.image + ".png"));
             // The close box hides it: the corrector is under the pointer again.
             guides->Ferme();
@@ -210,6 +248,7 @@ TEST(CorrecteurVersGuidesGtk, LeBoutonDuGuideDeLaBulleOuvreLesGuidesSurLHeure)
             << guides->webView().URLCourante();
         essai_ecran::Laisse(500ms);
         std::ofstream(dossier + "/guides-grammaire.arbre.txt") << plat::ui::DumpArbre(*guides->DonneFenetre());
+        EXPECT_EQ(plat::ui::DumpArbre(*guides->DonneFenetre()), sansEcran[2]);
         EXPECT_TRUE(essai_ecran::Capture(*guides->DonneFenetre(), dossier + "/guides-grammaire.png"));
     }
     plat::web::MoteurWeb::InstalleFabrique(nullptr);

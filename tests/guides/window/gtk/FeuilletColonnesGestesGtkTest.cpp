@@ -37,6 +37,7 @@
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/FabriquePairs.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/VueEnTeteTable.h"
 #include "platform/ui/gtk/VueListeGtk.h"
 #include "platform/web/VueWeb.h"
 #include "platform/web/webkit/MoteurWebKit.h"
@@ -272,6 +273,118 @@ TEST(FeuilletColonnesGestesGtk, ColonnesFeuilletEtGestesDuPaveTactile)
         LibereGuides();
     }
     FenGuides::MetsPreferencesUtilisateur(nullptr);
+    plat::web::MoteurWeb::InstalleFabrique(nullptr);
+}
+
+plat::ui::VueEnTeteTable* EnTeteRecherche(FenGuides& fen)
+{
+    for (const auto& v : fen.listeRecherche().SuperVue()->SousVues())
+        if (v->Identifiant() == "enTeteRecherche") return dynamic_cast<plat::ui::VueEnTeteTable*>(v.get());
+    return nullptr;
+}
+
+// The middle of a column of the header band, in the window.
+plat::ui::Point MilieuColonne(const plat::ui::VueEnTeteTable& enTete, int colonne)
+{
+    const std::vector<plat::ui::ColonneEnTete> colonnes = enTete.Colonnes();
+    const plat::ui::Rect l = enTete.Limites();
+    double x = l.x;
+    for (int i = 0; i < colonne; ++i) x += colonnes[static_cast<size_t>(i)].largeur;
+    const plat::ui::Rect r = enTete.VersFenetre(
+        plat::ui::Rect{x + colonnes[static_cast<size_t>(colonne)].largeur / 2, l.y + l.hauteur / 2, 0, 0});
+    return plat::ui::Point{r.x, r.y};
+}
+
+// The results of «accord» sorted by a person's clicks on the header band
+// through the X server: the article titles' column ascending, again
+// descending, then the relevance, the highest first. The toolkit's table
+// shows the rows in the new order; the dumps equal those of the same
+// clicks without a display.
+TEST(FeuilletColonnesGestesGtk, UnClicSurLaBandeDEnTeteTrieLesResultats)
+{
+    const std::string dossier = Prepare("tri-en-tete");
+    // The same clicks without a display.
+    std::vector<std::string> sansEcran;
+    {
+        const std::shared_ptr<plat::ui::FabriquePairs> ecran = plat::ui::FabriquePairs::Installe(nullptr);
+        PrefsEnMemoire prefs;
+        LibereGuides();
+        if (std::unique_ptr<FenGuides> fen = Ouvre(prefs); fen != nullptr) {
+            fen->Montre();
+            fen->controlTextDidChange("accord");
+            plat::ui::VueEnTeteTable* enTete = EnTeteRecherche(*fen);
+            for (int colonne : {1, 1, 2}) {
+                if (enTete != nullptr) enTete->Source()->CliqueColonneEnTete(colonne);
+                sansEcran.push_back(plat::ui::DumpArbre(*fen->DonneFenetre()));
+            }
+        }
+        LibereGuides();
+        plat::ui::FabriquePairs::Installe(ecran);
+    }
+    ASSERT_EQ(sansEcran.size(), 3u);
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
+    {
+        PrefsEnMemoire prefs;
+        LibereGuides();
+        std::unique_ptr<FenGuides> fen = Ouvre(prefs);
+        ASSERT_NE(fen, nullptr);
+        plat::ui::Fenetre& f = *fen->DonneFenetre();
+        fen->Montre();
+        ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+        fen->controlTextDidChange("accord");
+        const FenGuides::Resultats& lignes = fen->resultatsRecherche();
+        ASSERT_GE(lignes.size(), 3u);
+        const auto* liste = plat::ui::gtk::VueListeGtk::De(fen->listeRecherche());
+        ASSERT_NE(liste, nullptr);
+        // The toolkit's table shows the model's rows in the model's order.
+        auto enOrdre = [&] {
+            for (size_t i = 0; i < lignes.size(); ++i)
+                if (liste->TexteAffiche(static_cast<long>(i), 1) !=
+                    fen->valeurRecherche(static_cast<long>(i), "Article"))
+                    return false;
+            return true;
+        };
+        ASSERT_TRUE(essai_ecran::AttendsQue(enOrdre, 10000ms));
+        plat::ui::VueEnTeteTable* enTete = EnTeteRecherche(*fen);
+        ASSERT_NE(enTete, nullptr);
+        ASSERT_EQ(enTete->Colonnes().size(), 3u);
+        EXPECT_EQ(enTete->Colonnes()[2].tri, -1);
+        essai_ecran::Laisse(300ms);
+
+        essai_ecran::ServeurX x;
+        ASSERT_TRUE(x.Ouvert());
+        auto triePar = [&](int colonne, const TriResultats& attendu) {
+            ASSERT_TRUE(x.Clique(f, MilieuColonne(*enTete, colonne)));
+            ASSERT_TRUE(essai_ecran::AttendsQue(
+                [&] { return !fen->trisRecherche().empty() && fen->trisRecherche().front() == attendu; }, 5000ms))
+                << colonne;
+            EXPECT_TRUE(essai_ecran::AttendsQue(enOrdre, 5000ms)) << colonne;
+            essai_ecran::Laisse(300ms);
+        };
+
+        triePar(1, TriResultats{"regle", true});
+        for (size_t i = 1; i < lignes.size(); ++i) EXPECT_LE(lignes[i - 1]->regle(), lignes[i]->regle()) << i;
+        EXPECT_EQ(enTete->Colonnes()[1].tri, 1);
+        EXPECT_EQ(enTete->Colonnes()[2].tri, 0);
+        EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[0]);
+        EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/guides-tri-article.png"));
+
+        triePar(1, TriResultats{"regle", false});
+        for (size_t i = 1; i < lignes.size(); ++i) EXPECT_GE(lignes[i - 1]->regle(), lignes[i]->regle()) << i;
+        EXPECT_EQ(enTete->Colonnes()[1].tri, -1);
+        EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[1]);
+
+        triePar(2, TriResultats{"pertinence", false});
+        for (size_t i = 1; i < lignes.size(); ++i) EXPECT_GE(lignes[i - 1]->pertinence(), lignes[i]->pertinence()) << i;
+        EXPECT_EQ(enTete->Colonnes()[2].tri, -1);
+        std::ofstream(dossier + "/guides-tri-pertinence.arbre.txt") << plat::ui::DumpArbre(f);
+        EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[2]);
+        EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/guides-tri-pertinence.png"));
+
+        fen.reset();
+        LibereGuides();
+    }
     plat::web::MoteurWeb::InstalleFabrique(nullptr);
 }
 

@@ -5,8 +5,9 @@
 // article added to the favourites shows under «Favoris»; the zoom at the
 // slider's maximum enlarges the article's text and is kept by the next
 // window; the article printed to a PDF file has its title and «Page 1» in
-// its header. The window's tree dumps equal those of the same steps
-// without a display. Pictures and dumps are kept in the test's folder.
+// its header (read back from the file). The window's tree dumps equal
+// those of the same steps without a display. Pictures and dumps are kept
+// in the test's folder.
 #include <gtest/gtest.h>
 // After the test framework: the X headers' macros (None, Bool) would
 // break its own names.
@@ -14,8 +15,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +58,18 @@ std::unique_ptr<FenGuides> Ouvre(PrefsEnMemoire& prefs)
     return FenGuides::Cree(std::string(ELVORIN_DONNEES_GUIDES) + "/Grammaire", &prefs);
 }
 
+// The text of a page of a PDF file, as the poppler tools read it (empty
+// when they cannot).
+std::string TextePDF(const std::string& pdf, int page)
+{
+    const std::string sortie = pdf + ".page" + std::to_string(page) + ".txt";
+    const std::string commande = "pdftotext -enc UTF-8 -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                 " '" + pdf + "' '" + sortie + "'";
+    if (std::system(commande.c_str()) != 0) return {};
+    std::ifstream f(sortie);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
 std::string Onglet(FenGuides& fen)
 {
     return fen.onglets().IdentifiantOnglet(fen.onglets().IndexChoisi());
@@ -69,7 +84,8 @@ struct Etapes {
 };
 
 // The same steps without a display: the dumps after the search, the
-// opened result and the way back.
+// opened result, the way back, the favourites shown and the zoom at its
+// maximum.
 std::vector<std::string> DumpsSansEcran(const std::string& dossierDefauts)
 {
     std::vector<std::string> dumps;
@@ -90,6 +106,17 @@ std::vector<std::string> DumpsSansEcran(const std::string& dossierDefauts)
             dumps.push_back(plat::ui::DumpArbre(*fen->DonneFenetre()));
             Etapes().retour(*fen);
             dumps.push_back(plat::ui::DumpArbre(*fen->DonneFenetre()));
+            // The article again, to the favourites, the favourites shown.
+            fen->cmdNaviguer(FenGuides::SensNavigation::Avancer);
+            fen->toggleElementActuelFavori();
+            fen->montreLesFavoris();
+            dumps.push_back(plat::ui::DumpArbre(*fen->DonneFenetre()));
+            // The zoom at its maximum.
+            if (TexoSliderZoom* zoom = fen->sliderZoom(); zoom != nullptr) {
+                zoom->SetDoubleValue(zoom->MaxValue());
+                fen->changerTaille();
+            }
+            dumps.push_back(plat::ui::DumpArbre(*fen->DonneFenetre()));
         }
         fen.reset();
         FenGuides::MetsPreferencesUtilisateur(nullptr);
@@ -105,7 +132,7 @@ TEST(RechercheGuidesGtk, ChercherOuvrirRevenirFavorisZoomEtImpression)
     std::filesystem::create_directories(dossier + "/defauts-sans-ecran");
     std::filesystem::create_directories(dossier + "/defauts");
     const std::vector<std::string> sansEcran = DumpsSansEcran(dossier + "/defauts-sans-ecran");
-    ASSERT_EQ(sansEcran.size(), 3u);
+    ASSERT_EQ(sansEcran.size(), 5u);
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
     plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
     plat::PreferencesUtilisateur defauts("com.elvorin.essai", dossier + "/defauts");
@@ -182,6 +209,8 @@ TEST(RechercheGuidesGtk, ChercherOuvrirRevenirFavorisZoomEtImpression)
         essai_ecran::Laisse(300ms);
         EXPECT_EQ(fen->articleOutlineView().NombreLignes(), 1);
         EXPECT_EQ(fen->articleOutlineView().TexteCellule(0, 0), fen->ctrl().DonneTitreArticle(lignes[0]->noRegle()));
+        std::ofstream(dossier + "/guides-favoris.arbre.txt") << plat::ui::DumpArbre(f);
+        EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[3]);
         EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/guides-favoris.png"));
 
         // The zoom at its maximum: WebKit's text larger.
@@ -195,6 +224,8 @@ TEST(RechercheGuidesGtk, ChercherOuvrirRevenirFavorisZoomEtImpression)
         EXPECT_TRUE(essai_ecran::AttendsQue(
             [&] { return std::atof(fen->webView().EvalueScript(largeur).c_str()) > avant * 1.1; }, 10000ms))
             << avant << " " << fen->webView().EvalueScript(largeur);
+        std::ofstream(dossier + "/guides-zoom.arbre.txt") << plat::ui::DumpArbre(f);
+        EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[4]);
         EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/guides-zoom.png"));
 
         // Printed to a PDF file: the header's title and «Page 1».
@@ -214,6 +245,10 @@ TEST(RechercheGuidesGtk, ChercherOuvrirRevenirFavorisZoomEtImpression)
         EXPECT_NE(pages.front().find(fen->webView().TitrePage()), std::string::npos) << fen->webView().TitrePage();
         EXPECT_TRUE(essai_ecran::AttendsQue([&] { return std::filesystem::exists(pdf); }, 10000ms));
         EXPECT_GE(plat::ui::gtk::NbPagesImprimees(), 1);
+        // The PDF file itself: its first page's text holds the header.
+        const std::string premierePage = TextePDF(pdf, 1);
+        EXPECT_NE(premierePage.find("Page 1"), std::string::npos) << premierePage.substr(0, 400);
+        EXPECT_NE(premierePage.find(fen->webView().TitrePage()), std::string::npos) << premierePage.substr(0, 400);
         plat::ui::OperationImpression::InstalleImprimante(gtk);
         plat::ui::gtk::MetsFichierPDF({});
         fen.reset();
