@@ -18,8 +18,8 @@
 // It writes "pret" and a line feed on its standard output once its service
 // is registered, and serves until killed.
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>

@@ -3,6 +3,7 @@
 // the package and the external-extensions entry, the native-messaging
 // manifest, the state read from the profiles' two preference files, and
 // removal leaving no file of ours.
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 
@@ -89,7 +90,14 @@ TEST_F(Chromium, InstalleParLeDossierDesExtensionsExternesPuisRetire)
               R"({"name": "fr.elvorin.pair.chromium"})");
     bool present = true, aJour = true;
     std::optional<std::string> version;
-    // Not present until the browser has installed it into a profile.
+    // Offered, before the browser's next start: present and current.
+    Etat(c, present, aJour, version);
+    EXPECT_TRUE(present);
+    EXPECT_TRUE(aJour);
+    EXPECT_EQ(version, std::string("7.6"));
+    // The browser ran since and took nothing into a profile: not present.
+    fs::last_write_time(chromium + "/Local State",
+                        fs::last_write_time(externes + "/external_extensions.json") + std::chrono::seconds(2));
     Etat(c, present, aJour, version);
     EXPECT_FALSE(present);
     Profil("Default", "Secure Preferences", R"({"path": ")" + kId + R"(/7.6.0_0", "state": 1})");
@@ -147,6 +155,50 @@ TEST_F(Chromium, EtatSelonLesProfils)
     Etat(c, present, aJour, version);
     EXPECT_FALSE(present);
     EXPECT_FALSE(aJour);
+}
+
+// An offer counts only with its package beside the file and before the
+// browser's next start; its version decides whether it is current.
+TEST_F(Chromium, UneOffreEnAttenteCompteJusquAuProchainDemarrage)
+{
+    const IAIntegration c = IntegrationChromium::Integration();
+    const std::string externes = chromium + "/External Extensions";
+    struct Cas {
+        const char* entree;
+        bool paquet, lanceDepuis;
+        bool present, aJour;
+        const char* version;
+    };
+    const std::string crx = UtilJSONPreferences::kNomFichierInstallation;
+    const Cas cas[] = {
+        {R"({"external_crx": "Installation.Elvorin.GoogleChrome.crx", "external_version": "7.6.0"})", true, false, true,
+         true, "7.6"},
+        {R"({"external_crx": "Installation.Elvorin.GoogleChrome.crx", "external_version": "7.4"})", true, false, true,
+         false, "7.4"},
+        // The package gone, the browser ran since, or an entry of no use.
+        {R"({"external_crx": "Installation.Elvorin.GoogleChrome.crx", "external_version": "7.6.0"})", false, false,
+         false, false, nullptr},
+        {R"({"external_crx": "Installation.Elvorin.GoogleChrome.crx", "external_version": "7.6.0"})", true, true, false,
+         false, nullptr},
+        {R"({"external_version": "7.6.0"})", true, false, false, false, nullptr},
+        {R"("7.6.0")", true, false, false, false, nullptr},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(std::string(k.entree) + (k.paquet ? " paquet" : "") + (k.lanceDepuis ? " lancé" : ""));
+        fs::remove(externes + "/" + crx);
+        if (k.paquet) Fichier("config/chromium/External Extensions/" + crx, "crx");
+        Fichier("config/chromium/External Extensions/external_extensions.json",
+                R"({")" + kId + R"(": )" + k.entree + "}");
+        const auto offre = fs::last_write_time(externes + "/external_extensions.json");
+        fs::last_write_time(chromium + "/Local State",
+                            offre + (k.lanceDepuis ? std::chrono::seconds(2) : -std::chrono::seconds(2)));
+        bool present = !k.present, aJour = !k.aJour;
+        std::optional<std::string> version;
+        Etat(c, present, aJour, version);
+        EXPECT_EQ(present, k.present);
+        EXPECT_EQ(aJour, k.aJour);
+        EXPECT_EQ(version, k.version ? std::optional<std::string>(k.version) : std::nullopt);
+    }
 }
 
 TEST_F(Chromium, NavigateurJamaisLance)
@@ -211,11 +263,22 @@ TEST_F(ChromiumReel, LeNavigateurInstalleLExtensionExterneQuiLanceLeProgramme)
     const IAIntegration c = IntegrationChromium::Integration();
     ASSERT_TRUE(Script(c, true)) << Journal();
     ASSERT_TRUE(fs::exists(chromium + "/External Extensions/Installation.Elvorin.GoogleChrome.crx"));
+    {
+        // Offered, until the browser's next start.
+        bool present = false, aJour = false;
+        std::optional<std::string> version;
+        Etat(c, present, aJour, version);
+        EXPECT_TRUE(present);
+        EXPECT_TRUE(aJour);
+    }
 
     bool lance = false;
     EXPECT_TRUE(Demarre([&] { return (lance = lance || PaireLancee()) && Entree(); }))
         << outils_fichiers::LisFichier(Chemin("chromium.log")).substr(0, 4000);
     EXPECT_TRUE(lance) << "the pairing program was not started";
+    // The browser's run rewrote its «Local State» after the offer.
+    EXPECT_GT(fs::last_write_time(chromium + "/Local State"),
+              fs::last_write_time(chromium + "/External Extensions/external_extensions.json"));
     const auto entree = Entree();
     ASSERT_TRUE(entree);
     // Debian's Chromium enables an external extension at once, without
