@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "integration/trousse/IALog_.h"
+#include "integration/trousse/IntegrationChrome14.h"
+#include "integration/trousse/IntegrationChrome16.h"
+#include "integration/trousse/IntegrationChrome5.h"
 #include "integration/trousse/IntegrationChromium.h"
 #include "integration/trousse/IntegrationFirefoxESR.h"
 #include "integration/trousse/IntegrationHoteDeTable.h"
@@ -61,9 +64,15 @@ std::vector<IAListeIntegrations::Element> Construit()
           "IntegrationExcel2008", "IntegrationExcel2011", "IntegrationPowerPoint2004", "IntegrationPowerPoint2008",
           "IntegrationPowerPoint2011", "IntegrationWord2004", "IntegrationWord2008", "IntegrationWord2011"})
         ligne(c);
-    // The Chrome family: the other desktop's generations are still to come
-    // before Debian's.
-    famille(UNE(IntegrationChromium::Integration()));
+    // The Chrome family: the other desktop's three generations, then
+    // Debian's Chromium.
+    {
+        IAListeIntegrations::Famille chrome;
+        for (auto d : {UNE(IntegrationChrome5::Integration()), UNE(IntegrationChrome14::Integration()),
+                       UNE(IntegrationChrome16::Integration()), UNE(IntegrationChromium::Integration())})
+            if (d) chrome.push_back(std::move(d));
+        if (!chrome.empty()) liste.emplace_back(std::move(chrome));
+    }
     return liste;
 #undef UNE
 }
@@ -82,6 +91,10 @@ void IAListeIntegrations::EnregistreClasses()
         IntegrationUtil::EnregistreLecteurs<IntegrationLibreOffice7>();
         IntegrationUtil::EnregistreLecteurs<IntegrationFirefoxESR>();
         IntegrationUtil::EnregistreLecteurs<IntegrationThunderbirdESR>();
+        IntegrationUtil::EnregistreLecteurs<IntegrationChrome>();
+        IntegrationUtil::EnregistreLecteurs<IntegrationChrome5>();
+        IntegrationUtil::EnregistreLecteurs<IntegrationChrome14>();
+        IntegrationUtil::EnregistreLecteurs<IntegrationChrome16>();
         IntegrationUtil::EnregistreLecteurs<IntegrationChromium>();
         EnregistreTable(std::make_index_sequence<IntegrationHoteDeTable::kNbLignes>());
     });
