@@ -6,15 +6,18 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "integration/integrateur/BarreProgres.h"
 #include "integration/integrateur/IAFenVueFond.h"
 #include "integration/integrateur/IAListeApplicationsOutlineView.h"
 #include "integration/integrateur/TexteIntegrateur.h"
+#include "integration/trousse/IAGestionRessources.h"
 #include "integration/trousse/IALog_.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/strings/Collation.h"
+#include "platform/ui/Images.h"
 
 namespace integ {
 
@@ -74,7 +77,20 @@ IAFenIntegrateur::IAFenIntegrateur(Catalogue catalogue)
       monExecuteurIntegration(std::make_shared<_IAExectueurIntegration>()),
       monQuitter([] { plat::Boucle::Principale().Arrete(); })
 {
+    InscritImages();
     ConstruitFenetres();
+}
+
+void IAFenIntegrateur::InscritImages()
+{
+    // The window's artwork, in the «Images» folder of the integration data;
+    // the folder is added while its icons are not found (once in a
+    // program; again after the images were forgotten or the data folder
+    // moved).
+    static std::mutex verrou;
+    const std::lock_guard<std::mutex> garde(verrou);
+    if (plat::ui::Images::Fichier("Icone-installation").empty())
+        plat::ui::Images::AjouteDossier(IAGestionRessources::Partagee().CheminPourRessource("Images"));
 }
 
 IAFenIntegrateur::~IAFenIntegrateur()

@@ -82,6 +82,7 @@ public:
     plat::ui::Controle& TitreSucces() { return *monTitreSucces; }
     plat::ui::Controle& TexteErreur() { return *monTexteErreur; }
     plat::ui::Controle& IconeMessageSucces() { return *monIconeMessageSucces; }
+    plat::ui::Controle& VueIcone() { return *maVueIcone; }
     plat::ui::VueOnglets& TabInstallation() { return *monTabInstallation; }
     BarreProgres& ProgresInstallation() { return *monProgresInstallation; }
     plat::ui::IndicateurAttente& Progres() { return *monProgres; }
@@ -169,6 +170,8 @@ public:
 
 private:
     explicit IAFenIntegrateur(Catalogue catalogue);
+    // Adds the folder of the window's artwork to the images looked in.
+    static void InscritImages();
     void ConstruitFenetres();
     void MetsAJourBoutonPrincipal();
     void Notifie(const std::string& propriete) const;

@@ -1,8 +1,14 @@
 #include "integration/trousse/IAActionPaquetMozilla.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "integration/trousse/GestionVariables.h"
 #include "integration/trousse/IALog_.h"
@@ -19,6 +25,48 @@ namespace {
 bool EstNomSimple(const std::string& nom)
 {
     return !nom.empty() && nom != "." && nom != ".." && nom.find('/') == std::string::npos;
+}
+
+// The package written whole as the profile's file: a new file of the same
+// folder, renamed over the old one, which keeps its owner and mode. It is
+// not flushed to the disk: a copy the system lost in a power failure is at
+// worst a damaged package, which the state reads as of no version (so the
+// connector shows as outdated and the next installation replaces it),
+// and flushing each profile's copy and folder was nearly the whole cost of
+// an installation.
+bool CopieEntiere(const std::string& cible, const std::string& octets)
+{
+    struct stat ancien {};
+    const bool existe = ::lstat(cible.c_str(), &ancien) == 0;
+    const std::string dossier = fs::path(cible).parent_path().string();
+    std::string modele = dossier + "/." + fs::path(cible).filename().string() + ".XXXXXX";
+    std::vector<char> nom(modele.begin(), modele.end());
+    nom.push_back('\0');
+    const int fd = ::mkostemp(nom.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    bool reussi = true;
+    if (existe) {
+        // Not ours to give back when another user owns it: it becomes ours.
+        if (::fchown(fd, ancien.st_uid, ancien.st_gid) != 0) {
+        }
+        reussi = ::fchmod(fd, ancien.st_mode & 07777) == 0;
+    } else {
+        // Read by the user's browser only, as the browser's own files are.
+        reussi = ::fchmod(fd, 0644) == 0;
+    }
+    std::size_t ecrits = 0;
+    while (reussi && ecrits < octets.size()) {
+        const ssize_t n = ::write(fd, octets.data() + ecrits, octets.size() - ecrits);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            reussi = false;
+        else
+            ecrits += static_cast<std::size_t>(n);
+    }
+    reussi = ::close(fd) == 0 && reussi;
+    reussi = reussi && ::rename(nom.data(), cible.c_str()) == 0;
+    if (!reussi) ::unlink(nom.data());
+    return reussi;
 }
 
 }  // namespace
@@ -68,7 +116,17 @@ bool IAActionPaquetMozilla::ExecuteAvecVariables(const plat::ValeurPref& variabl
             log.Log("IAActionPaquetMozilla - paquet illisible : " + source);
             return false;
         }
-        octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        // Read in one block (a character iterator was the installation's
+        // main cost once the copies were no longer flushed).
+        std::error_code ec;
+        const auto taille = fs::file_size(source, ec);
+        if (!ec) {
+            octets.resize(static_cast<std::size_t>(taille));
+            f.read(octets.data(), static_cast<std::streamsize>(octets.size()));
+            octets.resize(static_cast<std::size_t>(f.gcount()));
+        }
+        // A file that grows while read is read to its end.
+        octets.append(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     }
     const std::vector<std::string> profils = ProfilsMozilla::Dossiers(ini);
     if (profils.empty()) log.Log("IAActionPaquetMozilla - aucun profil dans " + ini);
@@ -98,7 +156,11 @@ bool IAActionPaquetMozilla::ExecuteAvecVariables(const plat::ValeurPref& variabl
             reussi = false;
             continue;
         }
-        if (!UtilJSONPreferences::RemplaceFichier(cible.string(), octets)) reussi = false;
+        if (!CopieEntiere(cible.string(), octets)) {
+            log.Log("IAActionPaquetMozilla - " + cible.string() + " n'est pas remplacé (errno " +
+                    std::to_string(errno) + ")");
+            reussi = false;
+        }
     }
     return reussi;
 }

@@ -21,6 +21,33 @@ namespace {
 
 constexpr char kManifesteNatif[] = "${D}/NativeMessaging/fr.elvorin.pair.chromium.json";
 
+// The connector offered in the external-extensions file and not taken by
+// the browser yet: the offered version, when the entry names a package
+// that is there and the browser has not run since the offer (its «Local
+// State», which it rewrites at every run, is not newer than the file).
+// None once the browser ran: from then on only its profiles tell.
+std::optional<IANumeroVersion> OffreEnAttente(const fs::path& dossier)
+{
+    const fs::path externes = dossier / "External Extensions";
+    const fs::path fichier = externes / "external_extensions.json";
+    std::error_code ec;
+    const auto offre = fs::last_write_time(fichier, ec);
+    if (ec) return std::nullopt;
+    const auto etat = fs::last_write_time(dossier / "Local State", ec);
+    if (!ec && etat > offre) return std::nullopt;
+    const auto entree = UtilJSONPreferences::LisMembre(fichier.string(), {UtilJSONPreferences::kCleInstallation},
+                                                       "IntegrationChromium");
+    if (!entree || !entree->EstDictionnaire()) return std::nullopt;
+    const ValeurPref* paquet = entree->Cherche("external_crx");
+    const ValeurPref* version = entree->Cherche("external_version");
+    if (!paquet || !paquet->EstChaine() || !version || !version->EstChaine()) return std::nullopt;
+    // A relative package name is beside the file, as the browser reads it.
+    const fs::path chemin = fs::path(paquet->DonneChaine()).is_absolute() ? fs::path(paquet->DonneChaine())
+                                                                          : externes / paquet->DonneChaine();
+    if (!fs::is_regular_file(chemin, ec)) return std::nullopt;
+    return IANumeroVersion::VersionAvecChaine(version->DonneChaine());
+}
+
 }  // namespace
 
 std::string IntegrationChromium::DossierChromium()
@@ -130,12 +157,17 @@ void IntegrationChromium::Application(IAApplication& application, bool& estInteg
             }
         }
     }
+    const IANumeroVersion paquet = IANumeroVersion::VersionAvecChaine(Version());
     if (!estIntegray) {
-        estAJour = false;
+        // Offered and waiting for the browser's next start, which installs
+        // it: the connector is there for the user, not to be offered again.
+        const auto offre = dossier && dossier->EstChaine() ? OffreEnAttente(dossier->DonneChaine()) : std::nullopt;
+        estIntegray = offre.has_value();
+        estAJour = offre && offre->EstPlusGrandOuEgal(&paquet);
+        if (offre) versionInstallee = offre->Chaine();
         return;
     }
     versionInstallee = plusBasse->Chaine();
-    const IANumeroVersion paquet = IANumeroVersion::VersionAvecChaine(Version());
     estAJour = toutesActives && plusBasse->EstPlusGrandOuEgal(&paquet);
 }
 

@@ -20,7 +20,11 @@
 // a version at least the package's (the lowest is shown). The version is the
 // entry's manifest's, else the last folder of its «path» («<id>/7.6.0_0»).
 // What the browser leaves under an extension it uninstalled (an entry with
-// neither manifest nor path) holds no extension.
+// neither manifest nor path) holds no extension. Until the browser's next
+// start after the offer (which installs it into the profiles), the
+// connector offered in «external_extensions.json» with its package beside
+// counts as present, of the offered version; once the browser ran (its
+// «Local State» newer than the offer), only the profiles count.
 #include "integration/trousse/IntegrationUtil.h"
 
 namespace integ {

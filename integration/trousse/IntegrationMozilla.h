@@ -10,6 +10,7 @@
 // current only when it is at least the package's (an installed version
 // that cannot be read is not current).
 #include <optional>
+#include <string>
 
 #include "integration/trousse/IANumeroVersion.h"
 #include "integration/trousse/IntegrationUtil.h"
@@ -32,6 +33,21 @@ public:
                      std::optional<std::string>& versionInstallee) const override;
 
 protected:
+    // The other desktop's generations keep their package (variables
+    // allowed) and the pattern of the installed extension's folder in the
+    // description's variables «PAQUET_MOZILLA» and «EXTENSION_INSTALLEE»,
+    // so that they come back with an archived description.
+    void MetsPaquetEtExtensionInstallee(const std::string& paquet, const std::string& extension);
+    // The package of «PAQUET_MOZILLA», the data folder substituted.
+    std::string PaquetDesVariables() const;
+    // The «install.rdf» version of the last folder «EXTENSION_INSTALLEE»
+    // names (the host's variables substituted); none when there is none.
+    std::optional<IANumeroVersion> VersionDeLExtensionInstallee(IAApplication& application) const;
+    // The package name's model with the host generation in place of «%@».
+    static std::string AvecVersionCourte(const std::string& modele, const std::string& versionCourte);
+    // The extension identifier of the package, read when the catalogue is
+    // built; empty when the package is not there (no program is run).
+    static std::string IdentifiantDuPaquet(const std::string& paquet);
     // The version comparison that follows a test which found the host
     // present and current.
     void VerifieVersionInstallee(IAApplication& application, bool& estAJour,

@@ -10,11 +10,17 @@
 //                                            check leaves in its out argument;
 //   essaiJournal                             the journal (UTF-8);
 //   essaiOublie                              empties the journal.
+// Programs that speak no IPC of their own give the same settings on the
+// command line: --reponse SELECTOR=INTEGER (an integer answer), --mention
+// TEXT, and --journal FILE, where each call's journal line is also
+// appended as it is made.
 //
 // It writes "pret" and a line feed on its standard output once its service
 // is registered, and serves until killed.
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,11 +72,30 @@ std::string Ecris(const ValeurIPC& v)
 int main(int argc, char** argv)
 {
     std::string nom = "PaletteElvorin";
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::string(argv[i]) == "--nom") nom = argv[i + 1];
     std::string journal;
     std::map<std::string, ValeurIPC> reponses;
     std::string mention;
+    std::FILE* fichierJournal = nullptr;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i], valeur = argv[i + 1];
+        if (option == "--nom") {
+            nom = valeur;
+        } else if (option == "--mention") {
+            mention = valeur;
+        } else if (option == "--journal") {
+            fichierJournal = std::fopen(valeur.c_str(), "a");
+            if (fichierJournal == nullptr) return 1;
+        } else if (option == "--reponse") {
+            const std::size_t egal = valeur.find('=');
+            if (egal == std::string::npos || egal == 0) return 2;
+            char* fin = nullptr;
+            const long n = std::strtol(valeur.c_str() + egal + 1, &fin, 10);
+            if (fin == valeur.c_str() + egal + 1 || *fin != 0) return 2;
+            reponses[valeur.substr(0, egal)] = ValeurIPC::Entier32(static_cast<std::int32_t>(n));
+        } else {
+            return 2;
+        }
+    }
     auto racine = std::make_shared<ObjetIPC>();
     using A = std::vector<ValeurIPC>;
     using C = ContexteAppelIPC;
@@ -81,6 +106,10 @@ int main(int argc, char** argv)
             std::string ligne = selecteur;
             for (std::size_t i = 0; i < a.size(); ++i) ligne += (i == 0 ? " " : " | ") + Ecris(a[i]);
             journal += ligne + "\n";
+            if (fichierJournal != nullptr) {
+                std::fprintf(fichierJournal, "%s\n", ligne.c_str());
+                std::fflush(fichierJournal);
+            }
             if (selecteur.rfind("detecteIntervention", 0) == 0 && a.size() == 3) a[2] = ValeurIPC::Utf8(mention);
             auto it = reponses.find(selecteur);
             if (it != reponses.end()) return it->second;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "integration/integrateur/BarreProgres.h"
 #include "integration/integrateur/IAAppIntegrateur.h"
@@ -15,8 +16,10 @@
 #include "integration/integrateur/TexteIntegrateur.h"
 #include "integration/trousse/IARepartiteurExecuteurAction.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/sys/Dossiers.h"
 #include "platform/sys/Processus.h"
 #include "platform/ui/DumpArbre.h"
+#include "platform/ui/Images.h"
 #include "platform/ui/PressePapiers.h"
 #include "tests/integration/trousse/EssaiHotes.h"
 
@@ -523,6 +526,49 @@ TEST(MessagesIntegrateur, ParagraphesParNumero)
               "ensuite quitter l’application.");
     EXPECT_EQ(TexteAvecNombre("Installation de %d élément%s", 1), "Installation de 1 élément");
     EXPECT_EQ(TexteAvecNombre("Installation de %d élément%s", 3), "Installation de 3 éléments");
+}
+
+// The window's icons are the artwork of the integration data folder: the
+// install view's and the removal view's, 64 pixels square, and the success
+// panel's the same drawings; a data folder without them leaves the views
+// without an image (nothing drawn) rather than failing.
+TEST(ImagesIntegrateur, LesIconesSontLesDessinsDuDossierDesDonnees)
+{
+    plat::ui::Images::Oublie();
+    plat::MetsDossierDonneesInstallees(ELVORIN_DONNEES_CONSTRUITES);
+    {
+        auto fen = IAFenIntegrateur::AvecCatalogue({});
+        struct Cas {
+            bool installation;
+            const char* nom;
+        };
+        for (const Cas& c : {Cas{true, "Icone-installation"}, Cas{false, "Icone-desinstallation"}}) {
+            SCOPED_TRACE(c.nom);
+            if (c.installation)
+                fen->InterfaceInstallation();
+            else
+                fen->InterfaceDesinstallation();
+            EXPECT_EQ(fen->VueIcone().NomImage(), c.nom);
+            const plat::ui::Taille t = plat::ui::Images::Taille(c.nom);
+            EXPECT_EQ(t.largeur, 64);
+            EXPECT_EQ(t.hauteur, 64);
+            EXPECT_EQ(plat::ui::Images::Fichier(c.nom),
+                      std::string(ELVORIN_DONNEES_CONSTRUITES) + "/Integration/Donnees/Images/" + c.nom + ".svg");
+        }
+    }
+    plat::ui::Images::Oublie();
+    const std::string vide = ::testing::TempDir() + "/integrateur-sans-images";
+    std::filesystem::create_directories(vide);
+    plat::MetsDossierDonneesInstallees(vide);
+    {
+        auto fen = IAFenIntegrateur::AvecCatalogue({});
+        fen->InterfaceInstallation();
+        EXPECT_EQ(fen->VueIcone().NomImage(), "Icone-installation");
+        EXPECT_EQ(plat::ui::Images::Taille("Icone-installation").largeur, 0);
+        EXPECT_TRUE(plat::ui::Images::Fichier("Icone-installation").empty());
+    }
+    plat::MetsDossierDonneesInstallees("");
+    plat::ui::Images::Oublie();
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 // the package and the external-extensions entry, the native-messaging
 // manifest, the state read from the profiles' two preference files, and
 // removal leaving no file of ours.
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 
 #include "integration/trousse/IAApplication.h"
 #include "integration/trousse/IAIntegration.h"
 #include "integration/trousse/IAListeIntegrations.h"
+#include "integration/trousse/IntegrationChrome14.h"
+#include "integration/trousse/IntegrationChrome16.h"
+#include "integration/trousse/IntegrationChrome5.h"
 #include "integration/trousse/IntegrationChromium.h"
 #include "integration/trousse/UtilJSONPreferences.h"
 #include "platform/foundation/JSON.h"
@@ -89,7 +93,14 @@ TEST_F(Chromium, InstalleParLeDossierDesExtensionsExternesPuisRetire)
               R"({"name": "fr.elvorin.pair.chromium"})");
     bool present = true, aJour = true;
     std::optional<std::string> version;
-    // Not present until the browser has installed it into a profile.
+    // Offered, before the browser's next start: present and current.
+    Etat(c, present, aJour, version);
+    EXPECT_TRUE(present);
+    EXPECT_TRUE(aJour);
+    EXPECT_EQ(version, std::string("7.6"));
+    // The browser ran since and took nothing into a profile: not present.
+    fs::last_write_time(chromium + "/Local State",
+                        fs::last_write_time(externes + "/external_extensions.json") + std::chrono::seconds(2));
     Etat(c, present, aJour, version);
     EXPECT_FALSE(present);
     Profil("Default", "Secure Preferences", R"({"path": ")" + kId + R"(/7.6.0_0", "state": 1})");
@@ -149,6 +160,50 @@ TEST_F(Chromium, EtatSelonLesProfils)
     EXPECT_FALSE(aJour);
 }
 
+// An offer counts only with its package beside the file and before the
+// browser's next start; its version decides whether it is current.
+TEST_F(Chromium, UneOffreEnAttenteCompteJusquAuProchainDemarrage)
+{
+    const IAIntegration c = IntegrationChromium::Integration();
+    const std::string externes = chromium + "/External Extensions";
+    struct Cas {
+        const char* entree;
+        bool paquet, lanceDepuis;
+        bool present, aJour;
+        const char* version;
+    };
+    const std::string crx = UtilJSONPreferences::kNomFichierInstallation;
+    const Cas cas[] = {
+        {R"({"external_crx": "Installation.Elvorin.GoogleChrome.crx", "external_version": "7.6.0"})", true, false, true,
+         true, "7.6"},
+        {R"({"external_crx": "Installation.Elvorin.GoogleChrome.crx", "external_version": "7.4"})", true, false, true,
+         false, "7.4"},
+        // The package gone, the browser ran since, or an entry of no use.
+        {R"({"external_crx": "Installation.Elvorin.GoogleChrome.crx", "external_version": "7.6.0"})", false, false,
+         false, false, nullptr},
+        {R"({"external_crx": "Installation.Elvorin.GoogleChrome.crx", "external_version": "7.6.0"})", true, true, false,
+         false, nullptr},
+        {R"({"external_version": "7.6.0"})", true, false, false, false, nullptr},
+        {R"("7.6.0")", true, false, false, false, nullptr},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(std::string(k.entree) + (k.paquet ? " paquet" : "") + (k.lanceDepuis ? " lancé" : ""));
+        fs::remove(externes + "/" + crx);
+        if (k.paquet) Fichier("config/chromium/External Extensions/" + crx, "crx");
+        Fichier("config/chromium/External Extensions/external_extensions.json",
+                R"({")" + kId + R"(": )" + k.entree + "}");
+        const auto offre = fs::last_write_time(externes + "/external_extensions.json");
+        fs::last_write_time(chromium + "/Local State",
+                            offre + (k.lanceDepuis ? std::chrono::seconds(2) : -std::chrono::seconds(2)));
+        bool present = !k.present, aJour = !k.aJour;
+        std::optional<std::string> version;
+        Etat(c, present, aJour, version);
+        EXPECT_EQ(present, k.present);
+        EXPECT_EQ(aJour, k.aJour);
+        EXPECT_EQ(version, k.version ? std::optional<std::string>(k.version) : std::nullopt);
+    }
+}
+
 TEST_F(Chromium, NavigateurJamaisLance)
 {
     fs::remove_all(chromium);
@@ -158,6 +213,87 @@ TEST_F(Chromium, NavigateurJamaisLance)
     EXPECT_FALSE(c.Script().Condition()->EstSatisfaitePourApplication(app, app.VariablesPourChemins(), &erreur));
     ASSERT_TRUE(erreur);
     EXPECT_EQ(erreur->No(), 1);
+}
+
+// The other desktop's three generations of the browser, on a home and a
+// browser bundle of the test's: the installed version is the lowest of the
+// profiles'; a profile where the user disabled the connector keeps the
+// version-14 and version-16 forms from being current (not the version-5
+// one, which registers itself in the profiles); a version-16 browser that
+// still carries the version-14 entry in its bundle is present and not
+// current; a package that is not the connector's is never current.
+TEST_F(Chromium, LesTroisGenerationsDeChrome)
+{
+    const std::string bundle = Dossier("Applications/Google Chrome.app");
+    const std::string profils = "maison/Library/Application Support/Google/Chrome/";
+    const auto etat = [&](const IAIntegration& c, bool& present, bool& aJour, std::optional<std::string>& version) {
+        IAApplication app(bundle);
+        present = aJour = false;
+        version.reset();
+        c.ScriptEtat()->Application(app, present, aJour, version);
+    };
+    const auto profil = [&](const std::string& nom, const std::string& entree) {
+        Fichier(profils + nom + "/Preferences", R"({"extensions": {"settings": {")" + kId + R"(": )" + entree + "}}}");
+    };
+    const IAIntegration c5 = integ::IntegrationChrome5::Integration();
+    const IAIntegration c14 = integ::IntegrationChrome14::Integration();
+    const IAIntegration c16 = integ::IntegrationChrome16::Integration();
+    EXPECT_EQ(c5.Version(), "7.6");
+    bool present = false, aJour = false;
+    std::optional<std::string> version;
+    for (const IAIntegration* c : {&c5, &c14, &c16}) {
+        etat(*c, present, aJour, version);
+        EXPECT_FALSE(present);
+    }
+    // The version-5 form: the connector's bundle in a profile's extension.
+    Fichier(profils + "Default/Extensions/abc/7.6.0_0/Elvorin.GoogleChrome.P100.bundle");
+    // The version-14 form: the package and the entry in the bundle.
+    Fichier("Applications/Google Chrome.app/Contents/Extensions/Installation.Elvorin.GoogleChrome.crx");
+    Fichier("Applications/Google Chrome.app/Contents/Extensions/external_extensions.json",
+            R"({")" + kId +
+                R"(": {"external_crx": "Installation.Elvorin.GoogleChrome.crx", "external_version": "7.6.0"}})");
+    profil("Default", R"({"manifest": {"name": "Elvorin", "version": "7.6.0"}, "state": 1})");
+    struct Cas {
+        const IAIntegration* c;
+        bool present, aJour;
+    };
+    for (const Cas& k : {Cas{&c5, true, true}, Cas{&c14, true, true}, Cas{&c16, true, false}}) {
+        SCOPED_TRACE(k.c->ScriptEtat()->NomClasse());
+        etat(*k.c, present, aJour, version);
+        EXPECT_EQ(present, k.present);
+        EXPECT_EQ(aJour, k.aJour);
+    }
+    // Disabled by the user in one profile.
+    profil("Profile 1", R"({"manifest": {"name": "Elvorin", "version": "7.6.0"}, "state": 0})");
+    for (const Cas& k : {Cas{&c5, true, true}, Cas{&c14, true, false}, Cas{&c16, true, false}}) {
+        SCOPED_TRACE(k.c->ScriptEtat()->NomClasse());
+        etat(*k.c, present, aJour, version);
+        EXPECT_EQ(present, k.present);
+        EXPECT_EQ(aJour, k.aJour);
+    }
+    // Two profiles holding 1.2 and 1.4: 1.2 shown, not current.
+    profil("Default", R"({"manifest": {"name": "Elvorin", "version": "1.4"}, "state": 1})");
+    profil("Profile 1", R"({"manifest": {"name": "Elvorin", "version": "1.2"}, "state": 1})");
+    etat(c5, present, aJour, version);
+    EXPECT_TRUE(present);
+    EXPECT_FALSE(aJour);
+    EXPECT_EQ(version, std::string("1.2"));
+    // A package that is not the connector's: no version, never current.
+    profil("Default", R"({"manifest": {"name": "Elvorin", "version": "7.6.0"}, "state": 1})");
+    profil("Profile 1", R"({"manifest": {"name": "Elvorin", "version": "7.6.0"}, "state": 1})");
+    etat(c5, present, aJour, version);
+    EXPECT_TRUE(aJour);
+    const std::string contenu = Dossier("paquet-autre");
+    outils_fichiers::EcrisFichier(contenu + "/manifest.json", R"({"name": "Autre", "version": "9.0"})");
+    const std::string commande = "cd '" + contenu + "' && /usr/bin/zip -q '" +
+                                 Chemin("donnees/Integration/Donnees/Installer dans Google Chrome/") +
+                                 UtilJSONPreferences::kNomFichierInstallation + "' manifest.json";
+    ASSERT_EQ(std::system(commande.c_str()), 0);
+    const IAIntegration autre = integ::IntegrationChrome5::Integration();
+    EXPECT_EQ(autre.Version(), "");
+    etat(autre, present, aJour, version);
+    EXPECT_TRUE(present);
+    EXPECT_FALSE(aJour);
 }
 
 // The real browser on a home of the test's: its data folder made by the
@@ -211,11 +347,22 @@ TEST_F(ChromiumReel, LeNavigateurInstalleLExtensionExterneQuiLanceLeProgramme)
     const IAIntegration c = IntegrationChromium::Integration();
     ASSERT_TRUE(Script(c, true)) << Journal();
     ASSERT_TRUE(fs::exists(chromium + "/External Extensions/Installation.Elvorin.GoogleChrome.crx"));
+    {
+        // Offered, until the browser's next start.
+        bool present = false, aJour = false;
+        std::optional<std::string> version;
+        Etat(c, present, aJour, version);
+        EXPECT_TRUE(present);
+        EXPECT_TRUE(aJour);
+    }
 
     bool lance = false;
     EXPECT_TRUE(Demarre([&] { return (lance = lance || PaireLancee()) && Entree(); }))
         << outils_fichiers::LisFichier(Chemin("chromium.log")).substr(0, 4000);
     EXPECT_TRUE(lance) << "the pairing program was not started";
+    // The browser's run rewrote its «Local State» after the offer.
+    EXPECT_GT(fs::last_write_time(chromium + "/Local State"),
+              fs::last_write_time(chromium + "/External Extensions/external_extensions.json"));
     const auto entree = Entree();
     ASSERT_TRUE(entree);
     // Debian's Chromium enables an external extension at once, without
@@ -246,15 +393,22 @@ TEST(CatalogueNavigateurs, LaFamilleChrome)
     const auto liste = integ::IAListeIntegrations::Liste();
     const auto* famille = std::get_if<integ::IAListeIntegrations::Famille>(&liste.back());
     ASSERT_TRUE(famille);
-    ASSERT_EQ(famille->size(), 1u);
-    EXPECT_EQ(famille->front()->Nom(), "Chromium");
+    // The other desktop's three generations, then Debian's Chromium.
+    ASSERT_EQ(famille->size(), 4u);
+    EXPECT_EQ(famille->back()->Nom(), "Chromium");
     if (fs::exists(kDesktop)) {
         IAApplication app(kDesktop);
-        EXPECT_TRUE(famille->front()->AccepteApplication(app));
+        EXPECT_TRUE(famille->back()->AccepteApplication(app));
+        for (std::size_t i = 0; i + 1 < famille->size(); ++i) EXPECT_FALSE((*famille)[i]->AccepteApplication(app));
     }
-    const auto relue = IAIntegration::DepuisArchive(famille->front()->Archive());
-    ASSERT_TRUE(relue);
-    EXPECT_EQ(relue->ScriptEtat()->NomClasse(), "IntegrationChromium");
+    const char* classes[] = {"IntegrationChrome5", "IntegrationChrome14", "IntegrationChrome16", "IntegrationChromium"};
+    for (std::size_t i = 0; i < famille->size(); ++i) {
+        SCOPED_TRACE(classes[i]);
+        EXPECT_EQ((*famille)[i]->Nom(), i + 1 < famille->size() ? "Chrome" : "Chromium");
+        const auto relue = IAIntegration::DepuisArchive((*famille)[i]->Archive());
+        ASSERT_TRUE(relue);
+        EXPECT_EQ(relue->ScriptEtat()->NomClasse(), classes[i]);
+    }
 }
 
 }  // namespace

@@ -434,24 +434,39 @@ TEST(CatalogueNavigateurs, LesFamillesDuCourrielEtDesNavigateurs)
 {
     const auto liste = integ::IAListeIntegrations::Liste();
     ASSERT_GT(liste.size(), 19u);
+    // The other desktop's generations, then Debian's program last.
     const struct {
         size_t rang;
         const char* nom;
-        const char* classe;
-    } familles[] = {{18, "Thunderbird", "IntegrationThunderbirdESR"}, {19, "Firefox ESR", "IntegrationFirefoxESR"}};
+        std::vector<const char*> classes;
+    } familles[] = {
+        {18,
+         "Thunderbird",
+         {"IntegrationThunderbird2", "IntegrationThunderbird3", "IntegrationThunderbird3", "IntegrationThunderbird3",
+          "IntegrationThunderbird7", "IntegrationEudoraOSE", "IntegrationPostbox2", "IntegrationPostbox2",
+          "IntegrationPostboxExpress1", "IntegrationThunderbirdESR"}},
+        {19,
+         "Firefox ESR",
+         {"IntegrationFirefox", "IntegrationFirefox36", "IntegrationFirefox4", "IntegrationFirefox4",
+          "IntegrationFirefox4", "IntegrationFirefox7", "IntegrationFirefoxESR"}},
+    };
     for (const auto& f : familles) {
         const auto* famille = std::get_if<integ::IAListeIntegrations::Famille>(&liste[f.rang]);
         ASSERT_TRUE(famille) << f.nom;
-        ASSERT_EQ(famille->size(), 1u);
-        EXPECT_EQ(famille->front()->Nom(), f.nom);
-        // Archived and read back under its own class.
-        const auto relue = IAIntegration::DepuisArchive(famille->front()->Archive());
-        ASSERT_TRUE(relue);
-        EXPECT_EQ(relue->ScriptEtat()->NomClasse(), f.classe);
+        ASSERT_EQ(famille->size(), f.classes.size());
+        EXPECT_EQ(famille->back()->Nom(), f.nom);
+        // Each archived and read back under its own class.
+        for (std::size_t i = 0; i < famille->size(); ++i) {
+            const auto relue = IAIntegration::DepuisArchive((*famille)[i]->Archive());
+            ASSERT_TRUE(relue) << f.classes[i];
+            EXPECT_EQ(relue->ScriptEtat()->NomClasse(), f.classes[i]);
+        }
     }
     if (fs::exists(kDesktop)) {
         IAApplication ff(kDesktop);
-        EXPECT_TRUE(std::get<integ::IAListeIntegrations::Famille>(liste[19]).front()->AccepteApplication(ff));
+        const auto& navigateurs = std::get<integ::IAListeIntegrations::Famille>(liste[19]);
+        EXPECT_TRUE(navigateurs.back()->AccepteApplication(ff));
+        for (std::size_t i = 0; i + 1 < navigateurs.size(); ++i) EXPECT_FALSE(navigateurs[i]->AccepteApplication(ff));
     }
 }
 

@@ -335,4 +335,34 @@ TEST_F(ProfilsMozilla, PaquetDansChaqueProfil)
     EXPECT_FALSE(fs::exists(Chemin("dehors/c@e.xpi")));
 }
 
+// A package placed again replaces the old one whole, keeping its mode; a
+// new one is readable by all, writable by its user; no temporary file is
+// left beside it.
+TEST_F(ProfilsMozilla, PaquetRemplaceEntierGardeSonMode)
+{
+    using integ::IAActionPaquetMozilla;
+    const std::string racine = Dossier("maison/.mozilla/firefox");
+    Dossier("maison/.mozilla/firefox/a.default/extensions");
+    const std::string ini = racine + "/profiles.ini";
+    outils_fichiers::EcrisFichier(ini, "[Profile0]\nPath=a.default\n");
+    const std::string cible = racine + "/a.default/extensions/c@e.xpi";
+    const ValeurPref vars = ValeurPref::DeDictionnaire();
+    const std::string paquet = Fichier("paquet.xpi", std::string(300000, 'p'));
+    ASSERT_TRUE(IAActionPaquetMozilla::ActionPlace(ini, paquet, "c@e.xpi")->ExecuteAvecVariables(vars));
+    EXPECT_EQ(fs::status(cible).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(fs::file_size(cible), 300000u);
+    fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write);
+    outils_fichiers::EcrisFichier(paquet, "PK nouveau");
+    ASSERT_TRUE(IAActionPaquetMozilla::ActionPlace(ini, paquet, "c@e.xpi")->ExecuteAvecVariables(vars));
+    EXPECT_EQ(outils_fichiers::LisFichier(cible), "PK nouveau");
+    EXPECT_EQ(fs::status(cible).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    std::size_t fichiers = 0;
+    for (const auto& f : fs::directory_iterator(racine + "/a.default/extensions")) {
+        (void)f;
+        ++fichiers;
+    }
+    EXPECT_EQ(fichiers, 1u);
+}
+
 }  // namespace

@@ -219,28 +219,21 @@ void IntegrateurProfilsReels::Corps()
     EXPECT_TRUE(fs::exists(maison + "/.mozilla/native-messaging-hosts/fr.elvorin.pair.thunderbird.json"));
     EXPECT_TRUE(essai_ecran::AttendsFenetre(f));
 
-    // Chromium takes an external extension into a profile only when it
-    // starts and accepts the package, which the test's is not: it stays
-    // the one host waiting, on the window and for the search tool.
-    EXPECT_EQ(fen->NombreLignes(), 1);
-    if (fen->NombreLignes() == 1) {
-        EXPECT_EQ(fen->ValeurColonne("Nom", 0), noms[0]);
-    }
-    EXPECT_EQ(aucunes, 0);
+    // Chromium takes the offered extension into a profile at its next
+    // start; until then the offer counts: no host is left waiting, on the
+    // window (which says so once, as after any run that leaves nothing to
+    // install) or for the search tool.
+    EXPECT_EQ(fen->NombreLignes(), 0);
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return aucunes == 1; }, 10s));
     const Sortie apres = Chercheur();
-    EXPECT_EQ(apres.statut, 1) << apres.texte;
-    EXPECT_EQ(apres.texte.find("Application a integrer: LibreOffice"), std::string::npos) << apres.texte;
-    EXPECT_EQ(apres.texte.find("Application a integrer: Firefox ESR"), std::string::npos) << apres.texte;
-    EXPECT_EQ(apres.texte.find("Application a integrer: Thunderbird"), std::string::npos) << apres.texte;
-    EXPECT_NE(apres.texte.find("Application a integrer: Chromium "), std::string::npos) << apres.texte;
+    EXPECT_EQ(apres.statut, 0) << apres.texte;
+    EXPECT_EQ(apres.texte.find("Application a integrer:"), std::string::npos) << apres.texte;
 
-    // The removal view lists the installed three; «Désinstaller» removes
+    // The removal view lists the installed four; «Désinstaller» removes
     // them from the profiles.
     fen->BoutonAlterner().Clique();
-    ASSERT_EQ(fen->NombreLignes(), 3);
-    EXPECT_EQ(fen->ValeurColonne("Nom", 0), noms[1]);
-    EXPECT_EQ(fen->ValeurColonne("Nom", 1), noms[2]);
-    EXPECT_EQ(fen->ValeurColonne("Nom", 2), noms[3]);
+    ASSERT_EQ(fen->NombreLignes(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(fen->ValeurColonne("Nom", i), noms[static_cast<std::size_t>(i)]);
     fen->ToutCocher();
     fen->MetsQuandFinInstallation([&] {
         ++fins;
@@ -260,6 +253,7 @@ void IntegrateurProfilsReels::Corps()
     EXPECT_FALSE(fs::exists(maison + "/.mozilla/native-messaging-hosts/fr.elvorin.pair.firefox.json"));
     EXPECT_FALSE(ConnecteurSuite());
     EXPECT_FALSE(ConnecteurCourriel());
+    EXPECT_FALSE(ConnecteurChromium());
     EXPECT_FALSE(fs::exists(ProfilCourriel() + "/user.js"));
     plat::ui::Alerte::MetsRepondeur(ancien);
     EXPECT_GT(fs::file_size(dossier + "/integrateur-profils-reels.png"), 1000u);

@@ -1,0 +1,100 @@
+#include "integration/trousse/IntegrationFirefox7.h"
+
+#include "integration/trousse/GestionVariables.h"
+#include "integration/trousse/IAActionChangePermission.h"
+#include "integration/trousse/IAActionCommandeUNIX.h"
+#include "integration/trousse/IAActionCreeDossier.h"
+#include "integration/trousse/IAActionEfface.h"
+#include "integration/trousse/IAActionFichierExiste.h"
+#include "integration/trousse/IAGestionRessources.h"
+
+namespace integ {
+
+IAIntegration IntegrationFirefox7::IntegrationAvecVersionCourte(const std::string& versionCourte,
+                                                                std::int32_t majeureMin, std::int32_t majeureMax)
+{
+    IntegrationFirefox7 b;
+    b.MetsInstallationEnRoot(false);
+    b.MetsNomApplication("Firefox");
+    b.MetsIdentificateurApplication("org.mozilla.firefox");
+    b.MetsCreateurApplication("MOZB");
+    b.MetsExtensionFichier("html");
+    b.MetsPrecisionMin(1);
+    b.MetsPrecisionMax(2);
+    b.MetsConditionInstallation(IACondition::ConditionAvecDossier("Firefox", 3, 1, IAErreur(1)));
+    // A bound above 0 sets that major with minor 0; 0 leaves it open.
+    if (majeureMin > 0) {
+        b.MetsVersionMajeureMin(majeureMin);
+        b.MetsVersionMineureMin(0);
+    }
+    if (majeureMax > 0) {
+        b.MetsVersionMajeureMax(majeureMax);
+        b.MetsVersionMineureMax(0);
+    }
+    const std::string paquet =
+        AvecVersionCourte("${D}/Installer dans Firefox/Installation.Elvorin.Firefox.%@.xpi", versionCourte);
+    b.MetsVersionCourte(versionCourte);
+    const std::string profils = "~/Library/Application Support/Firefox/Profiles/*/extensions/**/";
+    plat::ValeurPref variables = plat::ValeurPref::DeDictionnaire();
+    variables.Ajoute("DOSSIER_PROFIL", plat::ValeurPref::Chaine("~/Library/Application Support/Firefox/Profiles/*"));
+    variables.Ajoute("DOSSIER_EXTENSIONS",
+                     plat::ValeurPref::Chaine("~/Library/Application Support/Firefox/Profiles/*/extensions"));
+    b.AjouteVariables(variables);
+    b.MetsPaquetEtExtensionInstallee(paquet, profils + "Elvorin.Firefox.MT.P106_64.dylib/..");
+    // The package's extension identifier names its folder in the profile.
+    const std::string cible = "${DOSSIER_EXTENSIONS}/" + IdentifiantDuPaquet(ChaineSelonVariables(
+                                                             paquet, IAGestionRessources::Partagee().Variables()));
+    b.AjouteActionInstallation(IAActionCreeDossier::ActionAvecChemin("${DOSSIER_PROFIL}/extensions", 0775, true));
+    b.AjouteActionInstallation(IAActionCreeDossier::ActionAvecChemin(cible, 0775, true));
+    b.AjouteActionInstallation(IAActionCommandeUNIX::ActionAvecCommande(
+        "/usr/bin/unzip", std::vector<std::string>{"-q", paquet, "-d", cible}));
+    b.AjouteActionInstallation(IAActionChangePermission::ActionAvecFichier(
+        ExpandeTilde(profils + "Elvorin.Firefox.MT.P106_64.dylib/.."), 0775, true));
+    // Older connectors: the system-wide copy with administrator rights.
+    b.AjouteFichierPerimayEnRoot(
+        "/Library/Application "
+        "Support/Mozilla/Extensions/{ec8030f7-c20a-464f-9b0e-13a3a9e97384}/*/Elvorin.Firefox.P100.jar/..");
+    b.AjouteFichierPerimay(ExpandeTilde(
+        "~/Library/Application "
+        "Support/Mozilla/Extensions/{ec8030f7-c20a-464f-9b0e-13a3a9e97384}/*/Elvorin.Firefox.P100.jar/.."));
+    b.AjouteFichierPerimay(ExpandeTilde(profils + "Elvorin_Mozilla_*.jar/.."));
+    b.AjouteFichierPerimay(ExpandeTilde(profils + "Elvorin.Mozilla.P100.jar/.."));
+    b.AjouteFichierPerimay(ExpandeTilde(profils + "Elvorin.Firefox.P100.jar/.."));
+    b.AjouteActionDesinstallation(
+        IAActionEfface::ActionAvecFichier(ExpandeTilde(profils + "Elvorin.Firefox.MT.P106_64.dylib/..")));
+    b.AjouteActionValidation(
+        IAActionFichierExiste::ActionAvecFichier(ExpandeTilde(profils + "Elvorin.Firefox.MT.P106_64.dylib")));
+    return b.IntegrationUtil::Integration();
+}
+
+void IntegrationFirefox7::ArchiveValeurs(plat::ArchiveCles& archive) const
+{
+    IntegrationMozilla::ArchiveValeurs(archive);
+    archive.EcrisChaine("VersionCourte", maVersionCourte);
+}
+
+void IntegrationFirefox7::EcrisValeurs(plat::ArchiveSequentielle& archive) const
+{
+    IntegrationMozilla::EcrisValeurs(archive);
+    archive.EcrisChaine(maVersionCourte);
+}
+
+bool IntegrationFirefox7::LisValeurs(const plat::ArchiveCles& archive)
+{
+    if (!IntegrationUtil::LisValeurs(archive)) return false;
+    auto v = archive.LisChaine("VersionCourte");
+    if (!v) return false;
+    maVersionCourte = std::move(*v);
+    return true;
+}
+
+bool IntegrationFirefox7::LisValeurs(plat::LectureArchiveSequentielle& lecture)
+{
+    if (!IntegrationUtil::LisValeurs(lecture)) return false;
+    auto v = lecture.LisChaine();
+    if (!v) return false;
+    maVersionCourte = std::move(*v);
+    return true;
+}
+
+}  // namespace integ
