@@ -154,6 +154,16 @@ void PondereSelonEpithete(SArbre* tete)
     if (!s->SansFilsDroit(false)) Poids(25);
 }
 
+// «de» and a bare common noun written with a capital inside the sentence:
+// the name of a program, a menu or a work («les options de Outils», «les
+// raccourcis de Calculateur 3»), not a noun complement whose noun would
+// then be told to lose its capital or to elide «de». Proper nouns are
+// read as 407 and are not concerned; nor is a noun with its determiner.
+bool NomCommunEnMajusculeSansDeterminant(SArbre* autre, const Mot* motAutre)
+{
+    return autre->DonneCategorie() == 405 && motAutre->FormeCommenceParMajuscule();
+}
+
 }  // namespace
 
 bool VerifieComplementDuNom(SArbre* tete, SArbre* autre)
@@ -161,6 +171,7 @@ bool VerifieComplementDuNom(SArbre* tete, SArbre* autre)
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
     const Mot* motTete = tete->DonneNoyau();
     const Mot* motAutre = autre->DonneNoyau();
+    if (NomCommunEnMajusculeSansDeterminant(autre, motAutre)) return false;
     // 1, 2, 3
     const bool introduit = autre->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227);
     if (tete->DonneFilsGaucheDeFonction(290) != nullptr || EstLexie(tete, 658)) return false;

@@ -212,12 +212,24 @@ bool GroupeNominalLuCommeVerbe(SArbre* dependant)
     return PronomAussiDeterminant(Noyau(pronom)) && VirguleAvant(dependant) != nullptr;
 }
 
+// The elided pronoun «c’» («c’est», «c’était»): it is only ever the
+// subject of the verb it leans on, so after «et» it opens a new clause
+// («Un outil de mise en page et c’est tout.»), never a conjunct of the noun
+// group before, which would make that group and «ce» a plural subject. The
+// full «ce» may still be one («le livre et ce qu’il contient»).
+bool EstCeElide(SArbre* dependant)
+{
+    const Mot* m = dependant->DonneNoyau();
+    return m != nullptr && (m->EstForme("c’") || m->EstForme("c'") || m->EstForme("C’") || m->EstForme("C'") ||
+                            m->EstForme("ç’") || m->EstForme("ç'"));
+}
+
 }  // namespace
 
 bool Cond2ConjointGeneral(SArbre* coordination, SArbre* dependant)
 {
     if (coordination == nullptr || dependant == nullptr) return false;
-    if (OuvrePropositionParPronomSujet(coordination, dependant) ||
+    if (EstCeElide(dependant) || OuvrePropositionParPronomSujet(coordination, dependant) ||
         OuvrePropositionParGroupeNominal(coordination, dependant) || GroupeNominalLuCommeVerbe(dependant))
         return false;
     bool ponderer = true;

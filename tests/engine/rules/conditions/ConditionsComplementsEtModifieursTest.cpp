@@ -124,6 +124,20 @@ TEST_F(ConditionsComplementsEtModifieurs, TheComplementOfANounRefusesAndWeighs)
          {.categorie = 45, .debut = 2, .marques = 0x100000},
          true,
          108},
+        // «de» and a bare noun (405): a capitalised one names a menu or a
+        // program («les options de Outils»), a proper noun group (407) or a
+        // lower-case noun is a complement.
+        {"a bare noun", {.categorie = 45, .debut = 1}, {.categorie = 45, .debut = 2, .categorieArbre = 405}, true, 128},
+        {"a capitalised bare noun",
+         {.categorie = 45, .debut = 1},
+         {.categorie = 45, .debut = 2, .categorieArbre = 405, .forme = "Outils"},
+         false,
+         128},
+        {"a capitalised noun group",
+         {.categorie = 45, .debut = 1},
+         {.categorie = 45, .debut = 2, .categorieArbre = 407, .forme = "Paul"},
+         true,
+         128},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.quoi);

@@ -239,6 +239,28 @@ TEST_F(ConjointGeneral, TheConditionRefusesAComplement125AfterAComma)
     EXPECT_FALSE(Cond2ConjointApresVirgule(co, nullptr));
 }
 
+// The elided «c’» only leans on its verb («… et c’est tout»): as the second
+// conjunct it is refused, whatever else the pair would let through; the
+// full «ce» is left to the other steps.
+TEST_F(ConjointGeneral, TheElidedPronounCeIsNoConjunct)
+{
+    const struct {
+        const char* forme;
+        bool attendu;
+    } cas[] = {{"c’", false}, {"c'", false}, {"C’", false}, {"ç’", false}, {"ce", true}, {"cela", true}};
+    for (const auto& k : cas) {
+        auto f = Feuilles({{.debut = 0, .categorie = 427},
+                           {.debut = 1, .categorie = 35},
+                           {.debut = 2, .categorie = 184},
+                           {.debut = 3, .categorie = 427, .forme = k.forme}});
+        f[0]->MetsCategorie(427);
+        f[3]->MetsCategorie(427);
+        SArbre* co = Coordination(f, 0, 2);
+        Candidat(571);
+        EXPECT_EQ(Cond2ConjointGeneral(co, f[3]), k.attendu) << k.forme;
+    }
+}
+
 TEST_F(ConjointGeneral, APairAfterACommaOfGroupsNoTestJoinsIsRefusedWithOrWithoutAComplement125)
 {
     // «A, B» with one conjunct: groups of two categories that no test joins
