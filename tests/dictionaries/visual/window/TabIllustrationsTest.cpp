@@ -1,0 +1,435 @@
+// The visual dictionary's tab over the synthetic set: the controller taken,
+// the page chosen from what the controller asks (a link, a plate, the
+// thumbnails; the sample plate without the module), the history's text and
+// scroll position, the commands it enables, the thumbnails' header and
+// footer on screen and on paper, the logo of the module's presence, and the
+// word clicked in the plate view handed to the window.
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "dictionaries/DonneesPanorel.h"
+#include "dictionaries/visual/window/CelluleSelectionMot.h"
+#include "dictionaries/visual/window/TabIllustrations.h"
+#include "dictionaries/visual/window/VignetteCollectionItem.h"
+#include "dictionaries/window/CtrlIllustrations.h"
+#include "dictionaries/window/EtatAnagrammes.h"
+#include "dictionaries/window/EtatIllustrations.h"
+#include "platform/foundation/CentreNotifications.h"
+#include "platform/runloop/Boucle.h"
+#include "platform/ui/ContexteDessin.h"
+#include "platform/ui/ElementMenu.h"
+#include "platform/ui/Fenetre.h"
+#include "platform/ui/Images.h"
+#include "platform/ui/OperationImpression.h"
+#include "tests/dictionaries/visual/JeuPanorel.h"
+#include "tests/dictionaries/visual/JeuSynthetique.h"
+#include "tests/dictionaries/window/EssaiOuvrages.h"
+
+namespace {
+
+using panorel::essai::DonneesSynthetiquesInstallees;
+using plat::ui::ContexteDessin;
+using plat::ui::ElementAffichage;
+using plat::ui::Point;
+using plat::ui::Rect;
+
+// The controller with its count and record set by the test.
+class CtrlEssai : public CtrlIllustrations {
+public:
+    CtrlEssai() : CtrlIllustrations(nullptr) {}
+    void MetsMot(const char* canon, std::int32_t nb)
+    {
+        monMotResultat.RemplisMotResultat(12, canon, 0, nullptr, nullptr);
+        std::snprintf(monMotResultat.fCanon, sizeof monMotResultat.fCanon, "%s", canon);
+        monNbResultats = nb;
+    }
+    void MetsNb(std::int32_t nb) { monNbResultats = nb; }
+};
+
+// The notifications the tab posts.
+struct Ecoute {
+    Ecoute()
+    {
+        auto& centre = plat::CentreNotifications::ParDefaut();
+        for (const char* nom :
+             {TabIllustrations::kNotificationArchive, TabIllustrations::kNotificationMotsRemplacement})
+            ids.push_back(centre.AjouteObservateur(nom, nullptr, [this](const plat::Notification& n) {
+                if (n.nom == TabIllustrations::kNotificationArchive) {
+                    ++archives;
+                } else {
+                    const auto* t = std::any_cast<std::string>(&n.infos);
+                    mots.push_back(t != nullptr ? *t : "(aucun)");
+                }
+            }));
+    }
+    ~Ecoute()
+    {
+        for (auto id : ids) plat::CentreNotifications::ParDefaut().RetireObservateur(id);
+    }
+    std::vector<plat::CentreNotifications::IdObservateur> ids;
+    int archives = 0;
+    std::vector<std::string> mots;
+};
+
+class TabIllustrationsTest : public ::testing::Test {
+protected:
+    void SetUp() override { panorel::ModuleForceAbsent = false; }
+    void TearDown() override { panorel::ModuleForceAbsent = false; }
+
+    DonneesSynthetiquesInstallees donnees;
+    plat::ui::Fenetre fenetre{Rect{0, 0, 679, 500}};
+};
+
+TEST_F(TabIllustrationsTest, PrendsOuvrageRefuseLeMemeEtGardeLeCourantSurNul)
+{
+    TabIllustrations tab;
+    CtrlEssai ctrl;
+    EXPECT_TRUE(tab.prendsOuvrageIllus(&ctrl));
+    EXPECT_FALSE(tab.prendsOuvrageIllus(&ctrl));
+    EXPECT_TRUE(tab.prendsOuvrageIllus(nullptr));
+    EXPECT_EQ(tab.ouvrage(), &ctrl);
+}
+
+TEST_F(TabIllustrationsTest, UnControleurDeType16NeChangeRien)
+{
+    ouvrages_essai::FenOuvragesEnregistreuse fen;
+    ouvrages_essai::OuvragesEssai ouvrages{&fen, {TexoDefs::eTypeDictionnaire(16)}};
+    TabIllustrations tab;
+    Ecoute ecoute;
+    tab.afficheToi(ouvrages.Essai(TexoDefs::eTypeDictionnaire(16)));
+    EXPECT_EQ(tab.ouvrage(), nullptr);
+    EXPECT_TRUE(tab.estModeVignettes());
+    EXPECT_TRUE(ecoute.mots.empty());
+    EXPECT_FALSE(tab.alerteAffichee());
+    // Without any controller, nothing either.
+    tab.afficheToi(nullptr);
+    EXPECT_TRUE(ecoute.mots.empty());
+}
+
+TEST_F(TabIllustrationsTest, UnLienChoisitLaVignetteDeSaPlancheEtOuvreLaPlanche)
+{
+    TabIllustrations tab;
+    CtrlEssai ctrl;
+    ctrl.MetsMot("chat", 3);
+    // The birds' plate first, then the two of «Mammifères».
+    ctrl.mesIllustrations = {1003, 1001, 1002};
+    ctrl.maRequeteLien = 9;  // «oreille», under «chat»
+    tab.afficheToi(&ctrl);
+    EXPECT_EQ(ctrl.maVignetteChoisie, 1);
+    EXPECT_TRUE(tab.estModeEcran());
+    EXPECT_EQ(tab.ecranAffichay(), panorel::IdEcran(1, 0));
+    auto item = std::dynamic_pointer_cast<VignetteCollectionItem>(tab.vignettes().donnees()[1]);
+    ASSERT_TRUE(item);
+    const auto* e = item->menu()->EntreeA(item->selectedIndex());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->tag, 9u);
+    EXPECT_EQ(e->indentation, 2);
+    EXPECT_EQ(tab.titreEcranTexte(), "Mammifères");
+    EXPECT_FALSE(tab.alerteAffichee());
+    // Previous and next follow the collection.
+    EXPECT_TRUE(tab.boutonPrecedent().EstActif());
+    EXPECT_TRUE(tab.boutonSuivant().EstActif());
+}
+
+TEST_F(TabIllustrationsTest, SansModuleToutePlancheDemandeeEstLaPlancheIncitative)
+{
+    panorel::ModuleForceAbsent = true;
+    TabIllustrations tab;
+    CtrlEssai ctrl;
+    ctrl.MetsMot("chat", 2);
+    ctrl.mesIllustrations = {1001, 1002};
+    ctrl.maRequeteEcran = 4;
+    tab.afficheToi(&ctrl);
+    EXPECT_TRUE(tab.estModeVignettes()) << "a plate of the word without the module";
+    Ecoute ecoute;
+    tab.vignettes().setSelection(1);
+    tab.collectionViewDoubleCliqueSurObjet(tab.vignettes(), tab.vignettes().selectedObject());
+    EXPECT_TRUE(tab.estModeEcran());
+    EXPECT_EQ(ctrl.maRequeteEcran, TabIllustrations::kRequeteIncitative);
+    EXPECT_FALSE(tab.boutonPrecedent().EstActif());
+    EXPECT_FALSE(tab.boutonSuivant().EstActif());
+    EXPECT_EQ(ecoute.archives, 1);
+    EXPECT_EQ(tab.titre(), "Le Panorel intégré");
+    // Space or Return: back, then the sample plate again.
+    tab.quicklookIllustration();
+    EXPECT_TRUE(tab.estModeVignettes());
+    tab.quicklookIllustration();
+    EXPECT_TRUE(tab.estModeEcran());
+    EXPECT_EQ(ctrl.maRequeteEcran, TabIllustrations::kRequeteIncitative);
+    // A controller asking for the sample plate gets it.
+    tab.afficheToi(&ctrl);
+    EXPECT_TRUE(tab.estModeEcran());
+    EXPECT_FALSE(tab.boutonSuivant().EstActif());
+}
+
+TEST_F(TabIllustrationsTest, LaPositionSauveeNEstAppliqueeQuUneFoisEtPasPourUnLien)
+{
+    TabIllustrations tab;
+    CtrlEssai ctrl;
+    ctrl.MetsMot("chat", 40);
+    for (int i = 0; i < 40; ++i) ctrl.mesIllustrations.push_back(1001 + static_cast<std::uint32_t>(i % 8));
+    tab.afficheToi(&ctrl);
+    EXPECT_EQ(tab.positionDefilement(), 0) << "the first display scrolls to the top";
+    EtatIllustrations etat;
+    etat.maPositionDefilement = 350;
+    tab.retablisEtat(&etat, &ctrl);
+    tab.afficheToi(&ctrl);
+    EXPECT_EQ(tab.positionDefilement(), 350);
+    EXPECT_LT(tab.positionDefilementAAppliquer().y, 0);
+    tab.defilement().DefileVers(Point{0, 100});
+    tab.afficheToi(&ctrl);
+    EXPECT_EQ(tab.positionDefilement(), 100) << "applied once";
+    // A link state carries no position; another kind of state, nothing.
+    etat.maRequeteLien = 9;
+    tab.retablisEtat(&etat, &ctrl);
+    EXPECT_LT(tab.positionDefilementAAppliquer().y, 0);
+    EtatAnagrammes autre;
+    tab.prendsPositionDefilement(20);
+    tab.retablisEtat(&autre, &ctrl);
+    tab.retablisEtat(nullptr, &ctrl);
+    EXPECT_EQ(tab.positionDefilementAAppliquer().y, 20);
+    // The history's state: the scroll position, and in the plate page the
+    // plate's title.
+    EtatIllustrations rempli;
+    tab.remplisEtat(&rempli, nullptr);
+    EXPECT_EQ(rempli.maPositionDefilement, 100);
+    tab.vignettes().setSelection(0);
+    tab.afficherEcranAvecVignetteSelectionnee(true);
+    tab.remplisEtat(&rempli, nullptr);
+    EXPECT_EQ(std::string(rempli.monTexte.PreteCString(UniChaine::kCodageUTF8)), "Mammifères - Le Panorel");
+}
+
+TEST_F(TabIllustrationsTest, LExportNEstOffertQueDansLaPageDeLaPlanche)
+{
+    TabIllustrations tab;
+    CtrlEssai ctrl;
+    ctrl.MetsMot("chat", 2);
+    ctrl.mesIllustrations = {1001, 1002};
+    tab.afficheToi(&ctrl);
+    struct Cas {
+        const char* action;
+        bool vignettes, ecran;
+    };
+    const Cas cas[] = {{"print:", true, true}, {"exporter:", false, true}, {"copy:", false, false}};
+    for (const Cas& c : cas) EXPECT_EQ(tab.validateMenuItem(plat::ui::ElementMenu(c.action)), c.vignettes) << c.action;
+    EXPECT_EQ(tab.initialFirstResponder(), &tab.vignettes());
+    tab.vignettes().setSelection(0);
+    tab.quicklookIllustration();
+    ASSERT_TRUE(tab.estModeEcran());
+    for (const Cas& c : cas) EXPECT_EQ(tab.validateMenuItem(plat::ui::ElementMenu(c.action)), c.ecran) << c.action;
+    EXPECT_EQ(tab.initialFirstResponder(), &tab.ecranPanorel());
+    EXPECT_TRUE(tab.validateToolbarItem("print:"));
+    EXPECT_FALSE(tab.validateToolbarItem("exporter:"));
+}
+
+TEST_F(TabIllustrationsTest, SuivantEtPrecedentParcourentLesPlanchesEtArchiventAvant)
+{
+    TabIllustrations tab;
+    CtrlEssai ctrl;
+    ctrl.MetsMot("chat", 3);
+    ctrl.mesIllustrations = {1001, 1003, 1005};
+    tab.afficheToi(&ctrl);
+    tab.vignettes().setSelection(0);
+    tab.afficherEcranAvecVignetteSelectionnee(true);
+    ASSERT_EQ(tab.ecranAffichay(), panorel::IdEcran(1, 0));
+    EXPECT_FALSE(tab.boutonPrecedent().EstActif());
+    Ecoute ecoute;
+    tab.boutonSuivant().Clique();
+    EXPECT_EQ(tab.ecranAffichay(), panorel::IdEcran(2, 0));
+    tab.boutonSuivant().Clique();
+    EXPECT_EQ(tab.ecranAffichay(), panorel::IdEcran(3, 0));
+    EXPECT_FALSE(tab.boutonSuivant().EstActif());
+    tab.boutonPrecedent().Clique();
+    EXPECT_EQ(tab.ecranAffichay(), panorel::IdEcran(2, 0));
+    EXPECT_EQ(ecoute.archives, 3);
+    EXPECT_EQ(ctrl.maVignetteChoisie, 1);
+    // Back to the thumbnails: the thumbnail stays chosen.
+    tab.afficherVueVignettes(true);
+    EXPECT_EQ(ctrl.maVignetteChoisie, 1);
+    EXPECT_EQ(tab.vignettes().selection(), 1);
+}
+
+TEST_F(TabIllustrationsTest, UneEtiquetteDuMenuOuvreSaPlancheAuTourSuivant)
+{
+    CtrlEssai ctrl;
+    ctrl.MetsMot("chat", 2);
+    ctrl.mesIllustrations = {1001, 1002};
+    Ecoute ecoute;
+    {
+        TabIllustrations tab;
+        tab.afficheToi(&ctrl);
+        auto item = std::dynamic_pointer_cast<VignetteCollectionItem>(tab.vignettes().donnees()[0]);
+        const MenuVignette::Entree griffe = *item->menu()->EntreeA(3);
+        ASSERT_EQ(griffe.titre, "griffe");
+        ecoute.mots.clear();
+        tab.afficherEtiquette(griffe);
+        EXPECT_EQ(ecoute.mots, (std::vector<std::string>{"griffe"}));
+        EXPECT_TRUE(tab.estModeVignettes()) << "not before the menu has closed";
+        plat::Boucle::Principale().TournePendant(std::chrono::milliseconds(20));
+        EXPECT_TRUE(tab.estModeEcran());
+        EXPECT_EQ(tab.ecranAffichay(), panorel::IdEcran(1, 0));
+        EXPECT_EQ(ctrl.monEtiquetteChoisie, 7u);
+        EXPECT_EQ(tab.ecranPanorel().etiquetteSelectionnee(), 7u);
+        EXPECT_EQ(tab.ecranPanorel().delegate(), &tab);
+        // A choice whose tab goes before the next turn does nothing.
+        tab.afficherEtiquette(griffe);
+    }
+    plat::Boucle::Principale().TournePendant(std::chrono::milliseconds(20));
+}
+
+TEST_F(TabIllustrationsTest, LeMotCliqueDansLaPlancheDevientLeMotDeRemplacement)
+{
+    TabIllustrations tab;
+    CtrlEssai ctrl;
+    ctrl.MetsMot("chat", 2);
+    ctrl.mesIllustrations = {1001, 1002};
+    tab.afficheToi(&ctrl);
+    fenetre.VueContenu().AjouteSousVue(tab.prendsVuePropre());
+    tab.vignettes().setSelection(0);
+    tab.afficherEcranAvecVignetteSelectionnee(true);
+    Ecoute ecoute;
+    // A word of the plate view's definition field, clicked.
+    auto& champ = tab.ecranPanorel().AjouteNouvelle<CelluleSelectionMot>(Rect{10, 10, 200, 20});
+    champ.MetsTitre("Le chat dort");
+    champ.MetsTaillePolice(10);
+    const Rect r = champ.VersFenetre(Rect{});
+    fenetre.SourisEnfoncee(Point{r.x + 5 * 4 + 2, r.y + 5}, 1, 0);
+    fenetre.SourisRelachee(Point{r.x + 5 * 4 + 2, r.y + 5}, 1, 0);
+    EXPECT_EQ(ecoute.mots, (std::vector<std::string>{"chat"}));
+    // A thumbnail chosen: its chosen entry's title.
+    ecoute.mots.clear();
+    tab.afficherVueVignettes(true);
+    tab.vignettes().setSelection(1);
+    tab.collectionViewSelectionDidChange(tab.vignettes());
+    EXPECT_EQ(ecoute.mots, (std::vector<std::string>{"Mammifères"}));
+    // None: the consulted word.
+    tab.vignettes().setSelection(-1);
+    tab.collectionViewSelectionDidChange(tab.vignettes());
+    EXPECT_EQ(ecoute.mots.back(), "chat");
+}
+
+TEST_F(TabIllustrationsTest, LEnTeteMetLeMotEnValeurASesTroisPositions)
+{
+    TabIllustrations tab;
+    CtrlEssai ctrl;
+    tab.prendsOuvrageIllus(&ctrl);
+    struct Cas {
+        std::int32_t nb;
+        const char* mot;
+        const char* avant;
+        const char* emphase;
+    };
+    for (const Cas& c : {Cas{0, "chat", "Aucune illustration pour ", "chat"},
+                         Cas{1, "chat", "Illustration de ", "chat"}, Cas{2, "v\x8Elo", "Illustrations de ", "vélo"},
+                         Cas{5, "", "Illustrations", ""}, Cas{0, "", "Aucune illustration", ""}}) {
+        if (*c.mot != '\0') {
+            ctrl.MetsMot(c.mot, c.nb);
+        } else {
+            ctrl.ChangeMot(nullptr, UniChaine());
+            ctrl.MetsNb(c.nb);
+        }
+        const TabIllustrations::TexteEntete t = tab.texteEntete();
+        EXPECT_EQ(t.texte.substr(0, t.debutEmphase == t.finEmphase ? t.texte.size() : t.debutEmphase), c.avant);
+        EXPECT_EQ(t.texte.substr(t.debutEmphase, t.finEmphase - t.debutEmphase), c.emphase);
+    }
+    // Drawn: the emphasis in the bold italic face, in white on screen.
+    ctrl.MetsMot("chat", 2);
+    ContexteDessin dc;
+    tab.collectionViewDrawEntete(tab.vignettes(), dc, Rect{0, 0, 679, 45});
+    std::vector<std::pair<std::string, bool>> runs;
+    for (const auto& e : dc.Liste()) {
+        if (e.genre != ElementAffichage::Texte) continue;
+        runs.push_back({e.texte, e.police.gras && e.police.italique});
+        EXPECT_EQ(e.couleur, plat::ui::Couleur::Blanc());
+    }
+    EXPECT_EQ(runs, (std::vector<std::pair<std::string, bool>>{{"Illustrations de ", false}, {"chat", true}}));
+}
+
+TEST_F(TabIllustrationsTest, SurPapierToutEstNoirEtLeLogoEstCeluiDeLImpression)
+{
+    TabIllustrations tab;
+    CtrlEssai ctrl;
+    ctrl.MetsMot("chat", 2);
+    ctrl.mesIllustrations = {1001, 1002};
+    tab.afficheToi(&ctrl);
+    EXPECT_EQ(tab.donneLogo(), "LogoPanorel");
+    ContexteDessin ecran;
+    tab.collectionViewDrawEntete(tab.vignettes(), ecran, Rect{0, 0, 679, 45});
+    plat::ui::OperationImpression op(tab.vignettes(), plat::ui::InfoImpression::PapierDeTest());
+    ASSERT_TRUE(op.Execute());
+    ASSERT_FALSE(op.Pages().empty());
+    std::vector<std::string> images;
+    int textes = 0;
+    for (const auto& e : op.Pages()[0].Liste()) {
+        if (e.genre == ElementAffichage::Image) images.push_back(e.texte);
+        if (e.genre == ElementAffichage::Texte && e.texte.find("Illustrations") == 0) {
+            ++textes;
+            EXPECT_EQ(e.couleur, plat::ui::Couleur::Noir());
+        }
+    }
+    EXPECT_GE(textes, 1);
+    EXPECT_NE(std::find(images.begin(), images.end(), "LogoPanorelImpr"), images.end());
+    EXPECT_EQ(TabIllustrations::nomLogo(false, true), "LogoPanorelNanoImpr");
+    EXPECT_EQ(TabIllustrations::nomLogo(false, false), "LogoPanorelNano");
+}
+
+TEST_F(TabIllustrationsTest, LePiedDePageTraceSonFiletEtLaLigneDeCreditSiElleEstReglee)
+{
+    TabIllustrations tab;
+    ContexteDessin dc;
+    const Rect f{0, 400, 679, 40};
+    tab.collectionViewDrawPiedDePage(tab.vignettes(), dc, f);
+    ASSERT_EQ(dc.Liste().size(), 1u) << "the rule only";
+    EXPECT_EQ(dc.Liste()[0].genre, ElementAffichage::Trace);
+    TabIllustrations::MetsLigneCredit("Vignettes : jeu d’essai");
+    dc.Vide();
+    tab.collectionViewDrawPiedDePage(tab.vignettes(), dc, f);
+    ASSERT_EQ(dc.Liste().size(), 2u);
+    EXPECT_EQ(dc.Liste()[1].texte, "Vignettes : jeu d’essai");
+    EXPECT_DOUBLE_EQ(dc.Liste()[1].rect.x + dc.Liste()[1].rect.largeur, 669) << "right-aligned";
+    EXPECT_DOUBLE_EQ(dc.Liste()[1].rect.y, 410.5);
+    TabIllustrations::MetsLigneCredit("");
+    // The footer's height: 40 with thumbnails, 0 without.
+    EXPECT_EQ(tab.collectionViewTaillePiedDePage(tab.vignettes()), 0.0);
+    EXPECT_EQ(tab.collectionViewTailleEntete(tab.vignettes()), 45.0);
+}
+
+TEST_F(TabIllustrationsTest, LeLogoGardeSonBordDroitQuandSaLargeurChange)
+{
+    TabIllustrations tab;
+    const Rect avant = tab.logoEcran().Cadre();
+    EXPECT_EQ(tab.logo(), "LogoPanorel");
+    EXPECT_EQ(tab.panneauTitre(), 0);
+    panorel::ModuleForceAbsent = true;
+    tab.rafraichirModule();
+    const Rect apres = tab.logoEcran().Cadre();
+    EXPECT_EQ(tab.logo(), "LogoPanorelNano");
+    EXPECT_EQ(tab.panneauTitre(), 1);
+    EXPECT_NE(apres.largeur, avant.largeur);
+    EXPECT_DOUBLE_EQ(apres.x + apres.largeur, avant.x + avant.largeur);
+    EXPECT_EQ(apres.y, avant.y);
+    EXPECT_FALSE(tab.ecranPanorel().copyrightEstAffichay());
+}
+
+TEST_F(TabIllustrationsTest, AucuneIllustrationMontreLAlerte)
+{
+    TabIllustrations tab;
+    CtrlEssai ctrl;
+    ctrl.MetsMot("chat", 0);
+    tab.afficheToi(&ctrl);
+    EXPECT_TRUE(tab.alerteAffichee());
+    EXPECT_TRUE(tab.estModeVignettes());
+    EXPECT_EQ(tab.titre(), "Aucune illustration pour <b>chat</b>");
+    ctrl.MetsMot("chat", 2);
+    ctrl.mesIllustrations = {1001, 1002};
+    tab.afficheToi(&ctrl);
+    EXPECT_FALSE(tab.alerteAffichee());
+}
+
+}  // namespace
