@@ -7,6 +7,7 @@
 #include "base/text/UniChaine.h"
 #include "controls/ChainesFrancaises.h"
 #include "dictionaries/DonneesPanorel.h"
+#include "dictionaries/visual/window/QuicklookIllustrations.h"
 #include "dictionaries/visual/window/VignetteCollectionItem.h"
 #include "dictionaries/visual/window/VignetteView.h"
 #include "dictionaries/window/CtrlIllustrations.h"
@@ -50,8 +51,10 @@ void EnregistreNibVignette()
 }  // namespace
 
 TabIllustrations::TabIllustrations(Rect cadre)
-    : TabOuvrages("illustrations", "Illustrations", std::make_unique<plat::ui::Vue>(cadre, "tabIllustrations"))
+    : TabOuvrages("illustrations", "Illustrations", std::make_unique<QuicklookIllustrations>(cadre))
 {
+    static_cast<QuicklookIllustrations*>(view())->setTab(this);
+    mesVuesVivantes = static_cast<QuicklookIllustrations*>(view())->jeton();
     EnregistreNibVignette();
     plat::ui::Vue& racine = *view();
     const double w = cadre.largeur, h = cadre.hauteur;
@@ -99,8 +102,14 @@ TabIllustrations::TabIllustrations(Rect cadre)
 TabIllustrations::~TabIllustrations()
 {
     *monVivant = false;
-    if (monEcranPanorel != nullptr) monEcranPanorel->setDelegate(nullptr);
-    if (mesVignettes != nullptr) mesVignettes->setDelegate(nullptr);
+    // The window may have let the views go first.
+    if (mesVuesVivantes.expired()) return;
+    static_cast<QuicklookIllustrations*>(view())->setTab(nullptr);
+    monEcranPanorel->setDelegate(nullptr);
+    mesVignettes->setDelegate(nullptr);
+    mesVignettes->setObservateur({});
+    for (const auto& o : mesVignettes->donnees())
+        if (auto item = std::dynamic_pointer_cast<VignetteCollectionItem>(o)) item->setTab(nullptr);
 }
 
 void TabIllustrations::awakeFromNib()
@@ -280,7 +289,7 @@ bool TabIllustrations::validateMenuItem(const plat::ui::ElementMenu& element)
 {
     const std::string& action = element.Titre();
     if (action == "print:") return true;
-    if (action == "exporter:") return estModeEcran();
+    if (action == "exporter:") return estModeEcran() && ExportEstPossible();
     return false;
 }
 

@@ -19,9 +19,11 @@
 // collection and the module at each adjustment.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "controls/QCBoutonImage.h"
 #include "controls/QCCollectionView.h"
@@ -157,6 +159,34 @@ public:
     static void MetsLigneCredit(std::string ligne);
     static const std::string& LigneCredit();
 
+    // ---- Export of the plate shown.
+    static constexpr int kLargeurExport = 800;
+    static constexpr int kHauteurExport = 530;
+    // The replay of a display list into 8-bit RGB pixels of a size, rows
+    // top down (the toolkit's renderer, installed by the program; without
+    // one the export is not offered).
+    using RenduPixels = std::function<bool(const plat::ui::ContexteDessin& dessin, int largeur, int hauteur,
+                                           std::vector<unsigned char>& rvb)>;
+    // Answers the previous renderer.
+    static RenduPixels MetsRenduPixels(RenduPixels rendu);
+    static bool ExportEstPossible();
+    // Asks where to save (the plate's title and ".jpg", in the folder used
+    // last), draws the plate view at 800 by 530, encodes it as a JPEG of
+    // the best quality and writes it whole under a temporary name in that
+    // folder, then renames it. A cancelled panel writes nothing; a failed
+    // step shows its alert and leaves no file. True when a picture was
+    // written.
+    bool exporter();
+    // The plate view's picture at the export size as JPEG bytes; empty,
+    // with the failed step's message, on failure.
+    std::string ImageExport(std::string& erreur);
+    // The message of the last failed export (empty: none).
+    const std::string& erreurExport() const { return monErreurExport; }
+    static std::string EncodeJPEG(const std::vector<unsigned char>& rvb, int largeur, int hauteur, int qualite);
+    // Writes the bytes under a temporary name beside the path, then renames
+    // it; nothing is left behind on failure.
+    static bool EcrisEnEntier(const std::string& chemin, const std::string& octets, std::string& erreur);
+
     // The plate view's menu as it opens: the two consultation entries'
     // titles from the replacement word cut after five spaces.
     void menuNeedsUpdate(plat::ui::Menu& menu);
@@ -208,8 +238,10 @@ private:
     std::string monTitreEcranTexte;
     // The last replacement word the tab gave the window.
     std::string monMotRemplacement;
+    std::string monErreurExport;
     bool monAlerteAffichee = false;
     bool monRemplacementVignettes = false;
     // Alive while the tab is: the deferred half of a menu choice checks it.
     std::shared_ptr<bool> monVivant = std::make_shared<bool>(true);
+    std::weak_ptr<bool> mesVuesVivantes;
 };

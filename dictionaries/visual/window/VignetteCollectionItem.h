@@ -49,6 +49,8 @@ public:
     ~VignetteCollectionItem() override;
 
     std::uint32_t typIllus() const { return monTypIllus; }
+    // The tab (null: none; the tab going tells its items).
+    void setTab(TabIllustrations* tab) { monTab = tab; }
     // The illustration's label; 0 until the item is loaded with a menu.
     std::uint32_t etiquette() const { return monEtiquette; }
     void setEtiquette(std::uint32_t etiquette) { monEtiquette = etiquette; }

@@ -7,9 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <any>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +30,13 @@
 #include "platform/foundation/CentreNotifications.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/ContexteDessin.h"
+#include "platform/ui/DecodeurJPEG.h"
 #include "platform/ui/ElementMenu.h"
+#include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Images.h"
 #include "platform/ui/OperationImpression.h"
+#include "platform/ui/PanneauFichier.h"
 #include "tests/dictionaries/visual/JeuPanorel.h"
 #include "tests/dictionaries/visual/JeuSynthetique.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
@@ -207,6 +217,9 @@ TEST_F(TabIllustrationsTest, LaPositionSauveeNEstAppliqueeQuUneFoisEtPasPourUnLi
 
 TEST_F(TabIllustrationsTest, LExportNEstOffertQueDansLaPageDeLaPlanche)
 {
+    // A renderer of the toolkit's kind is there.
+    const auto ancien = TabIllustrations::MetsRenduPixels(
+        [](const ContexteDessin&, int, int, std::vector<unsigned char>&) { return false; });
     TabIllustrations tab;
     CtrlEssai ctrl;
     ctrl.MetsMot("chat", 2);
@@ -226,6 +239,7 @@ TEST_F(TabIllustrationsTest, LExportNEstOffertQueDansLaPageDeLaPlanche)
     EXPECT_EQ(tab.initialFirstResponder(), &tab.ecranPanorel());
     EXPECT_TRUE(tab.validateToolbarItem("print:"));
     EXPECT_FALSE(tab.validateToolbarItem("exporter:"));
+    TabIllustrations::MetsRenduPixels(ancien);
 }
 
 TEST_F(TabIllustrationsTest, SuivantEtPrecedentParcourentLesPlanchesEtArchiventAvant)
@@ -430,6 +444,151 @@ TEST_F(TabIllustrationsTest, AucuneIllustrationMontreLAlerte)
     ctrl.mesIllustrations = {1001, 1002};
     tab.afficheToi(&ctrl);
     EXPECT_FALSE(tab.alerteAffichee());
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A renderer of grey pixels, as many shades as the drawing has elements.
+TabIllustrations::RenduPixels RenduGris(int* appels)
+{
+    return [appels](const ContexteDessin& d, int w, int h, std::vector<unsigned char>& rvb) {
+        ++*appels;
+        rvb.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 3,
+                   static_cast<unsigned char>(40 + d.Liste().size() % 200));
+        return true;
+    };
+}
+
+struct Dossier {
+    Dossier()
+    {
+        chemin = fs::temp_directory_path() / ("elvorin-export-" + std::to_string(getpid()) + "-" + std::to_string(++n));
+        fs::create_directories(chemin);
+    }
+    ~Dossier() { fs::remove_all(chemin); }
+    std::vector<std::string> Fichiers() const
+    {
+        std::vector<std::string> f;
+        for (const auto& e : fs::directory_iterator(chemin)) f.push_back(e.path().filename().string());
+        std::sort(f.begin(), f.end());
+        return f;
+    }
+    fs::path chemin;
+    static inline int n = 0;
+};
+
+class ExportPlanche : public TabIllustrationsTest {
+protected:
+    void SetUp() override
+    {
+        TabIllustrationsTest::SetUp();
+        ctrl.MetsMot("chat", 2);
+        ctrl.mesIllustrations = {1001, 1002};
+        tab.afficheToi(&ctrl);
+        tab.vignettes().setSelection(0);
+        tab.afficherEcranAvecVignetteSelectionnee(true);
+        ancien = TabIllustrations::MetsRenduPixels(RenduGris(&appels));
+    }
+    void TearDown() override
+    {
+        TabIllustrations::MetsRenduPixels(ancien);
+        plat::ui::PanneauFichier::MetsRepondeur({});
+        TabIllustrationsTest::TearDown();
+    }
+    void Repond(std::optional<std::string> chemin)
+    {
+        plat::ui::PanneauFichier::MetsRepondeur(
+            [this, chemin](const plat::ui::PanneauFichier::Demande& d, plat::ui::PanneauFichier::Completion fin) {
+                demande = d;
+                fin(chemin);
+            });
+    }
+
+    CtrlEssai ctrl;
+    TabIllustrations tab;
+    TabIllustrations::RenduPixels ancien;
+    int appels = 0;
+    plat::ui::PanneauFichier::Demande demande;
+    Dossier dossier;
+};
+
+TEST_F(ExportPlanche, LaPlancheEstEcriteEnJPEGDeHuitCentsSurCinqCentTrente)
+{
+    const Rect cadre = tab.ecranPanorel().Cadre();
+    const std::string chemin = (dossier.chemin / "Mammifères.jpg").string();
+    Repond(chemin);
+    ASSERT_TRUE(tab.validateMenuItem(plat::ui::ElementMenu("exporter:")));
+    EXPECT_TRUE(tab.exporter()) << tab.erreurExport();
+    EXPECT_EQ(demande.nom, "Mammifères.jpg");
+    EXPECT_EQ(appels, 1);
+    EXPECT_EQ(tab.ecranPanorel().Cadre(), cadre) << "the view has its size back";
+    EXPECT_EQ(dossier.Fichiers(), (std::vector<std::string>{"Mammifères.jpg"})) << "no temporary file left";
+    std::ifstream f(chemin, std::ios::binary);
+    const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(plat::ui::DecodeurJPEG::TailleDe(octets), (plat::ui::Taille{800, 530}));
+    // The next panel opens in that folder.
+    Repond(std::nullopt);
+    EXPECT_FALSE(tab.exporter());
+    EXPECT_EQ(demande.dossier, dossier.chemin.string());
+}
+
+TEST_F(ExportPlanche, UnPanneauAnnuleNEcritRien)
+{
+    Repond(std::nullopt);
+    EXPECT_FALSE(tab.exporter());
+    EXPECT_EQ(appels, 0);
+    EXPECT_TRUE(dossier.Fichiers().empty());
+    EXPECT_TRUE(tab.erreurExport().empty());
+}
+
+TEST_F(ExportPlanche, UnDossierAbsentOuUnNomPrisParUnDossierMontreLEtapeEchoueeEtNeLaisseRien)
+{
+    Repond((dossier.chemin / "absent" / "x.jpg").string());
+    EXPECT_FALSE(tab.exporter());
+    EXPECT_NE(tab.erreurExport().find("provisoire"), std::string::npos) << tab.erreurExport();
+    EXPECT_TRUE(dossier.Fichiers().empty());
+    fs::create_directories(dossier.chemin / "pris.jpg" / "dedans");
+    Repond((dossier.chemin / "pris.jpg").string());
+    EXPECT_FALSE(tab.exporter());
+    EXPECT_NE(tab.erreurExport().find("pris.jpg"), std::string::npos) << tab.erreurExport();
+    EXPECT_EQ(dossier.Fichiers(), (std::vector<std::string>{"pris.jpg"})) << "the temporary file is gone";
+}
+
+TEST_F(ExportPlanche, SansRenduLExportNEstPasOffert)
+{
+    TabIllustrations::MetsRenduPixels({});
+    EXPECT_FALSE(tab.validateMenuItem(plat::ui::ElementMenu("exporter:")));
+    Repond((dossier.chemin / "x.jpg").string());
+    EXPECT_FALSE(tab.exporter());
+    EXPECT_TRUE(dossier.Fichiers().empty());
+    // In the thumbnails page neither.
+    TabIllustrations::MetsRenduPixels(RenduGris(&appels));
+    tab.afficherVueVignettes(true);
+    EXPECT_FALSE(tab.validateMenuItem(plat::ui::ElementMenu("exporter:")));
+}
+
+TEST_F(TabIllustrationsTest, EspaceEtRetourBasculentEntreLesPages)
+{
+    TabIllustrations tab;
+    CtrlEssai ctrl;
+    ctrl.MetsMot("chat", 2);
+    ctrl.mesIllustrations = {1001, 1002};
+    tab.afficheToi(&ctrl);
+    tab.vignettes().setSelection(1);
+    plat::ui::Vue& vue = *tab.view();
+    EXPECT_TRUE(vue.Touche(" "));
+    EXPECT_TRUE(tab.estModeEcran());
+    EXPECT_EQ(tab.ecranAffichay(), panorel::IdEcran(1, 0));
+    EXPECT_TRUE(vue.Touche("Return"));
+    EXPECT_TRUE(tab.estModeVignettes());
+    // Other keys go on to the page's view: the collection's moves.
+    EXPECT_TRUE(vue.Touche(plat::ui::kToucheGauche));
+    EXPECT_EQ(tab.vignettes().selection(), 0);
+    EXPECT_EQ(ctrl.maVignetteChoisie, 0);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The visual dictionary tab's own view: the keys that reach it go to the
+// tab. The space bar and Return switch between the thumbnails page and
+// the plate page, as a quick look; any other key goes on to the page's
+// own first view (the collection's moves, the plate view).
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/Vue.h"
+
+class TabIllustrations;
+
+class QuicklookIllustrations : public plat::ui::Vue {
+public:
+    explicit QuicklookIllustrations(plat::ui::Rect cadre = {});
+
+    void setTab(TabIllustrations* tab) { monTab = tab; }
+    TabIllustrations* tab() const { return monTab; }
+    bool insertText(const std::string& texte);
+    void insertNewline();
+    bool Touche(const std::string& touche) override;
+    plat::ui::Vue* initialFirstResponder();
+    // Expires with the view (and the tab's other views, its subviews).
+    std::weak_ptr<bool> jeton() const { return monJeton; }
+
+private:
+    TabIllustrations* monTab = nullptr;
+    std::shared_ptr<bool> monJeton = std::make_shared<bool>(true);
+};
