@@ -212,6 +212,25 @@ TEST(ProgrammeFichier, SvgSurUnTexteQueLeCorrecteurNeRecoitPasSortAvec2)
     std::filesystem::remove(vide);
 }
 
+// The visual dictionary's work opened from the command line on the
+// installed data, which hold no illustration: its tab shows the header of
+// none for the word, the word set apart, followed by its category.
+TEST(ProgrammeFichier, SvgDuDictionnaireVisuelSansIllustration)
+{
+    const std::string sortie = std::filesystem::temp_directory_path() / "elvorin-dictionnaire-visuel.svg";
+    std::filesystem::remove(sortie);
+    const Resultat r = Lance({"--svg", sortie, "--dictionnaires", "--ouvrage", "12", "chat"});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    const std::string svg = Lis(sortie);
+    EXPECT_NE(svg.find(">Illustrations<"), std::string::npos) << "the work in the list";
+    const size_t entete = svg.find(">Aucune illustration pour <");
+    ASSERT_NE(entete, std::string::npos) << svg;
+    const size_t mot = svg.find(">chat<", entete);
+    ASSERT_NE(mot, std::string::npos);
+    EXPECT_NE(svg.find(">, ", mot), std::string::npos) << "the category after the word";
+    std::filesystem::remove(sortie);
+}
+
 // The dictionaries window on a word, headless: its picture holds the list
 // of works; a missing word or a work out of range is a usage error.
 TEST(ProgrammeFichier, SvgDesDictionnairesSurUnMotEtSesErreursDUsage)
