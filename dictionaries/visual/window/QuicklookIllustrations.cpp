@@ -1,6 +1,7 @@
 #include "dictionaries/visual/window/QuicklookIllustrations.h"
 
 #include "dictionaries/visual/window/TabIllustrations.h"
+#include "platform/ui/OperationImpression.h"
 
 QuicklookIllustrations::QuicklookIllustrations(plat::ui::Rect cadre) : Vue(cadre, "tabIllustrations") {}
 
@@ -32,4 +33,13 @@ bool QuicklookIllustrations::Touche(const std::string& touche)
 plat::ui::Vue* QuicklookIllustrations::initialFirstResponder()
 {
     return monTab != nullptr ? monTab->initialFirstResponder() : nullptr;
+}
+
+void QuicklookIllustrations::Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect&)
+{
+    if (plat::ui::OperationImpression::Courante() != nullptr) return;
+    // The plate page's bar holds the toolkit's own controls and labels,
+    // drawn dark: its ground stays light.
+    const bool ecran = monTab != nullptr && monTab->estModeEcran();
+    c.Remplis(plat::ui::Chemin::Rectangle(Limites()), ecran ? kFondEcran : kFond);
 }

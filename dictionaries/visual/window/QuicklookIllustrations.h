@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/ContexteDessin.h"
+#include "platform/ui/Couleur.h"
 #include "platform/ui/Vue.h"
 
 class TabIllustrations;
@@ -21,6 +23,11 @@ public:
     void insertNewline();
     bool Touche(const std::string& touche) override;
     plat::ui::Vue* initialFirstResponder();
+    // The thumbnails page's dark ground, on screen (its titles and menus
+    // are white), the plate page's light one; nothing on paper.
+    static constexpr plat::ui::Couleur kFond{0.23, 0.24, 0.26, 1};
+    static constexpr plat::ui::Couleur kFondEcran{0.93, 0.93, 0.93, 1};
+    void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
     // Expires with the view (and the tab's other views, its subviews).
     std::weak_ptr<bool> jeton() const { return monJeton; }
 

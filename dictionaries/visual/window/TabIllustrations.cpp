@@ -130,7 +130,6 @@ void TabIllustrations::awakeFromNib()
         MetAJourBoutons();
     });
     monLogoPanorel = "LogoPanorel";
-    monLogoPanorelEcran->MetsNomImage(monLogoPanorel);
     monEcranPanorel->setDelegate(this);
     // The plate view's menu: the consultation of the replacement word in
     // the definitions (tag 1) and in this work (tag 12), titled as it opens.

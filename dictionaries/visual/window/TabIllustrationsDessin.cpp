@@ -133,8 +133,10 @@ void TabIllustrations::rafraichirModule()
     const double largeur = plat::ui::Images::Taille(monLogoPanorel).largeur;
     const Rect c = monLogoPanorelEcran->Cadre();
     monLogoPanorelEcran->MetsCadre(Rect{c.x + c.largeur - largeur, c.y, largeur, c.hauteur});
-    monLogoPanorelEcran->MetsNomImage(monLogoPanorel);
     const bool module = possedeModule();
+    // The plate page's bar is light: its logo is the dark one, of the same
+    // size.
+    monLogoPanorelEcran->MetsNomImage(nomLogo(module, true));
     monPanneauTitre = module ? 0 : 1;
     monEcranPanorel->setCopyrightEstAffichay(module);
     view()->MetsBesoinAffichage();

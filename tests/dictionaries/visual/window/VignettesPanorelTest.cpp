@@ -13,6 +13,7 @@
 
 #include "controls/QCCollectionView.h"
 #include "dictionaries/DonneesPanorel.h"
+#include "dictionaries/visual/window/ColoredRecessedButtonCell.h"
 #include "dictionaries/visual/window/PopUpButtonBlanc.h"
 #include "dictionaries/visual/window/PopUpButtonBlancCell.h"
 #include "dictionaries/visual/window/TabIllustrations.h"
@@ -476,6 +477,30 @@ TEST(VignettesPanorel, LeBoutonBlancCentreSonTitreEtNeMontreSonTriangleQueSousLa
     c.Vide();
     bouton.DessineTout(c);
     EXPECT_EQ(remplissages(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ColoredRecessedButtonCell, UnDegradeVertPaleSurLeBiseauEtUnTitreBlanc)
+{
+    ContexteDessin c;
+    plat::ui::Police p;
+    p.taille = 11;
+    ColoredRecessedButtonCell::drawWithFrame(c, Rect{10, 5, 120, 22}, "Points", p);
+    ASSERT_EQ(c.Liste().size(), 3u);
+    EXPECT_EQ(c.Liste()[0].genre, ElementAffichage::Remplis);
+    const ElementAffichage& d = c.Liste()[1];
+    EXPECT_EQ(d.genre, ElementAffichage::DegradeAxial);
+    EXPECT_EQ(d.couleur, ColoredRecessedButtonCell::kDebut);
+    EXPECT_EQ(d.couleur2, ColoredRecessedButtonCell::kFin);
+    EXPECT_DOUBLE_EQ(d.couleur.rouge, 154.0 / 255);
+    EXPECT_DOUBLE_EQ(d.couleur2.alpha, 0.5);
+    EXPECT_DOUBLE_EQ(d.p1.y - d.p0.y, 21) << "the frame less a point";
+    EXPECT_EQ(c.Liste()[2].genre, ElementAffichage::Texte);
+    EXPECT_EQ(c.Liste()[2].couleur, plat::ui::Couleur::Blanc());
+    EXPECT_EQ(c.Liste()[2].texte, "Points");
 }
 
 }  // namespace
