@@ -27,6 +27,7 @@
 #include "dictionaries/window/CtrlIllustrations.h"
 #include "dictionaries/window/EtatAnagrammes.h"
 #include "dictionaries/window/EtatIllustrations.h"
+#include "dictionaries/window/IFenDictionnaires.h"
 #include "platform/foundation/CentreNotifications.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/ContexteDessin.h"
@@ -589,6 +590,67 @@ TEST_F(TabIllustrationsTest, EspaceEtRetourBasculentEntreLesPages)
     EXPECT_TRUE(vue.Touche(plat::ui::kToucheGauche));
     EXPECT_EQ(tab.vignettes().selection(), 0);
     EXPECT_EQ(ctrl.maVignetteChoisie, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The window as the tab reaches it: the items' titles as "<type> <word>",
+// the consultations asked.
+class FenEssai : public IFenDictionnaires {
+public:
+    static std::string Ascii(const std::u16string& mot)
+    {
+        std::string m;
+        for (char16_t c : mot) m += static_cast<char>(c < 128 ? c : '?');
+        return m;
+    }
+    plat::ui::TexteAttribue titrePourTypeDictionnaire(int type, const std::u16string& mot) override
+    {
+        return plat::ui::TexteAttribue(std::to_string(type) + " " + Ascii(mot));
+    }
+    void ajouteItemsMenuCtxlWebView(plat::web::ElementsMenuWeb&, plat::web::VueWeb&) override {}
+    void motCliquePourDef(plat::ui::ElementMenu& element) override
+    {
+        const auto* mot = std::any_cast<std::u16string>(&element.ObjetRepresente());
+        consultations.push_back(std::to_string(element.Tag()) + " " + (mot != nullptr ? Ascii(*mot) : ""));
+    }
+    bool uneNoteEstAffichee() override { return false; }
+    plat::ui::TexteAttribue notePourImpression() override { return {}; }
+    void dessineEnTeteImpression(plat::ui::ContexteDessin&, const plat::ui::Rect&, const std::string&) override {}
+    void dessineNoteImpression(plat::ui::ContexteDessin&, const plat::ui::TexteAttribue&,
+                               const plat::ui::Rect&) override
+    {}
+    void dessinePiedImpression(plat::ui::ContexteDessin&, const plat::ui::Rect&, bool) override {}
+
+    std::vector<std::string> consultations;
+};
+
+TEST_F(TabIllustrationsTest, LeMenuDeLaPlancheConsulteLeMotDeRemplacementCoupeApresCinqEspaces)
+{
+    TabIllustrations tab;
+    FenEssai fen;
+    tab.ctrlFen = &fen;
+    CtrlEssai ctrl;
+    ctrl.MetsMot("chat", 2);
+    tab.prendsOuvrageIllus(&ctrl);
+    tab.ecranPanorelDidChangeSelection(std::string("le chat dort sur le tapis du salon"));
+    plat::ui::Menu& menu = tab.menuEcran();
+    tab.menuNeedsUpdate(menu);
+    ASSERT_EQ(menu.Elements().size(), 2u);
+    EXPECT_EQ(menu.Elements()[0]->Tag(), 1);
+    EXPECT_EQ(menu.Elements()[1]->Tag(), 12);
+    EXPECT_EQ(menu.Elements()[0]->Titre().rfind("1 le chat dort sur le", 0), 0u) << menu.Elements()[0]->Titre();
+    EXPECT_EQ(menu.Elements()[0]->Titre().find("tapis"), std::string::npos) << "cut after five pieces";
+    EXPECT_EQ(menu.Elements()[1]->Titre().rfind("12 le chat", 0), 0u);
+    menu.Elements()[1]->Choisis();
+    ASSERT_EQ(fen.consultations.size(), 1u);
+    EXPECT_EQ(fen.consultations[0].rfind("12 le chat dort sur le", 0), 0u);
+    // A short word is not cut.
+    tab.ecranPanorelDidChangeSelection(std::string("griffe"));
+    tab.menuNeedsUpdate(menu);
+    EXPECT_EQ(menu.Elements()[0]->Titre(), "1 griffe");
 }
 
 }  // namespace
