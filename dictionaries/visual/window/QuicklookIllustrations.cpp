@@ -37,6 +37,7 @@ plat::ui::Vue* QuicklookIllustrations::initialFirstResponder()
 
 void QuicklookIllustrations::Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect&)
 {
+    if (monTab != nullptr) monTab->disposeVues();
     if (plat::ui::OperationImpression::Courante() != nullptr) return;
     // The plate page's bar holds the toolkit's own controls and labels,
     // drawn dark: its ground stays light.

@@ -96,6 +96,7 @@ TabIllustrations::TabIllustrations(Rect cadre)
     monEcranPanorel = &pageEcran.AjouteNouvelle<EcranPanorel>(Rect{0, 60, w, std::max(0.0, h - 60)});
     mesPages[kPageVignettes] = &pageVignettes;
     mesPages[kPageEcran] = &pageEcran;
+    maTailleDisposee = {w, h};
     awakeFromNib();
 }
 
@@ -142,6 +143,42 @@ void TabIllustrations::awakeFromNib()
     }
     rafraichirModule();
     ChoisisPage(kPageVignettes);
+}
+
+void TabIllustrations::disposeVues()
+{
+    const Rect b = view()->Limites();
+    const double w = b.largeur, h = b.hauteur;
+    if (w == maTailleDisposee.largeur && h == maTailleDisposee.hauteur) return;
+    const double dx = w - maTailleDisposee.largeur, dy = h - maTailleDisposee.hauteur;
+    maTailleDisposee = {w, h};
+    for (plat::ui::Vue* page : mesPages) page->MetsCadre(Rect{0, 0, w, h});
+    monDefilement->MetsCadre(Rect{0, 0, w, h});
+    const Rect c = mesVignettes->Cadre();
+    mesVignettes->MetsCadre(Rect{c.x, c.y, w, std::max(c.hauteur, h)});
+    mesVignettes->resizeSubviewsWithOldSize();
+    // The bar keeps its left buttons; the mode and the logo follow the
+    // right edge; the plate view (with its promotion panel, when shown)
+    // takes the rest.
+    plat::ui::Vue* barre = monTitreEcran->SuperVue();
+    const Rect cb = barre->Cadre();
+    barre->MetsCadre(Rect{cb.x, cb.y, w, cb.hauteur});
+    for (plat::ui::Vue* v :
+         {static_cast<plat::ui::Vue*>(monBoutonModeAffichage), static_cast<plat::ui::Vue*>(monLogoPanorelEcran)}) {
+        const Rect r = v->Cadre();
+        v->MetsCadre(Rect{r.x + dx, r.y, r.largeur, r.hauteur});
+    }
+    const Rect t = monTitreEcran->Cadre();
+    monTitreEcran->MetsCadre(Rect{t.x, t.y, std::max(0.0, t.largeur + dx), t.hauteur});
+    const Rect o = titreOuvrageView->Cadre();
+    titreOuvrageView->MetsCadre(Rect{o.x, o.y, std::max(0.0, o.largeur + dx), o.hauteur});
+    for (const auto& v : mesPages[kPageEcran]->SousVues()) {
+        if (v.get() == barre || v.get() == titreOuvrageView) continue;
+        const Rect r = v->Cadre();
+        const bool aDroite = r.x > 0;
+        v->MetsCadre(Rect{aDroite ? r.x + dx : r.x, r.y, aDroite ? r.largeur : std::max(0.0, r.largeur + dx),
+                          std::max(0.0, r.hauteur + dy)});
+    }
 }
 
 // ---- Menu entries
@@ -286,15 +323,18 @@ plat::ui::Vue* TabIllustrations::initialFirstResponder()
 
 bool TabIllustrations::validateMenuItem(const plat::ui::ElementMenu& element)
 {
+    // An item named by its action (a selector, ending with ':'), or the
+    // window's own printing item, which it asks about alone.
     const std::string& action = element.Titre();
-    if (action == "print:") return true;
     if (action == "exporter:") return estModeEcran() && ExportEstPossible();
-    return false;
+    if (action == "print:" || action == "runPageLayout:") return true;
+    return action.empty() || action.back() != ':';
 }
 
 bool TabIllustrations::validateToolbarItem(const std::string& identifiant)
 {
-    return identifiant == "print:";
+    // The window's print item is «Impr».
+    return identifiant == "print:" || identifiant == "Impr";
 }
 
 // ---- The pages

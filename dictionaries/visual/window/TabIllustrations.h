@@ -83,6 +83,8 @@ public:
     std::string titrePourHistorique() const;
     plat::ui::Vue* initialFirstResponder();
     void print() override;
+    // Printing always; the export («exporter:») in the plate page only;
+    // any other action not.
     bool validateMenuItem(const plat::ui::ElementMenu& element) override;
     bool validateToolbarItem(const std::string& identifiant) override;
 
@@ -193,6 +195,10 @@ public:
     plat::ui::Menu& menuEcran() { return *monMenuEcran; }
 
     // ---- Views.
+    // The pages laid out again over the tab's view's bounds when they
+    // changed (at each display: the stack resizes the view with the
+    // window).
+    void disposeVues();
     CtrlIllustrations* ouvrage() const { return monOuvrage; }
     EcranPanorel& ecranPanorel() { return *monEcranPanorel; }
     QCCollectionView& vignettes() { return *mesVignettes; }
@@ -230,6 +236,7 @@ private:
     std::string monLogoPanorel;
     CtrlIllustrations* monOuvrage = nullptr;
     plat::ui::Point maPositionDefilement{0, 0};
+    plat::ui::Taille maTailleDisposee{};
 
     plat::ui::VueDefilement* monDefilement = nullptr;
     std::unique_ptr<plat::ui::Menu> monMenuEcran;

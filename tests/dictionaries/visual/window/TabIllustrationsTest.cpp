@@ -239,7 +239,10 @@ TEST_F(TabIllustrationsTest, LExportNEstOffertQueDansLaPageDeLaPlanche)
     for (const Cas& c : cas) EXPECT_EQ(tab.validateMenuItem(plat::ui::ElementMenu(c.action)), c.ecran) << c.action;
     EXPECT_EQ(tab.initialFirstResponder(), &tab.ecranPanorel());
     EXPECT_TRUE(tab.validateToolbarItem("print:"));
+    EXPECT_TRUE(tab.validateToolbarItem("Impr")) << "the window's print item";
     EXPECT_FALSE(tab.validateToolbarItem("exporter:"));
+    // The window's own printing item, by its title.
+    EXPECT_TRUE(tab.validateMenuItem(plat::ui::ElementMenu("Imprimer…")));
     TabIllustrations::MetsRenduPixels(ancien);
 }
 
@@ -651,6 +654,30 @@ TEST_F(TabIllustrationsTest, LeMenuDeLaPlancheConsulteLeMotDeRemplacementCoupeAp
     tab.ecranPanorelDidChangeSelection(std::string("griffe"));
     tab.menuNeedsUpdate(menu);
     EXPECT_EQ(menu.Elements()[0]->Titre(), "1 griffe");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TabIllustrationsTest, LOngletSuitLaTailleDeSaVue)
+{
+    TabIllustrations tab;
+    CtrlEssai ctrl;
+    ctrl.MetsMot("chat", 2);
+    ctrl.mesIllustrations = {1001, 1002};
+    tab.afficheToi(&ctrl);
+    const Rect mode = tab.boutonModeAffichage().Cadre();
+    const Rect ecran = tab.ecranPanorel().Cadre();
+    tab.view()->MetsCadre(Rect{0, 0, 879, 600});
+    ContexteDessin c;
+    tab.view()->DessineTout(c);
+    EXPECT_EQ(tab.defilement().Cadre().largeur, 879);
+    EXPECT_EQ(tab.vignettes().Cadre().largeur, 879);
+    EXPECT_EQ(tab.boutonModeAffichage().Cadre().x, mode.x + 200) << "follows the right edge";
+    EXPECT_EQ(tab.ecranPanorel().Cadre().largeur, ecran.largeur + 200);
+    EXPECT_EQ(tab.ecranPanorel().Cadre().hauteur, ecran.hauteur + 100);
+    EXPECT_EQ(tab.logoEcran().Cadre().x + tab.logoEcran().Cadre().largeur, 879 - 15);
 }
 
 }  // namespace

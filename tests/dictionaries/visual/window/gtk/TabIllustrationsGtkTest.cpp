@@ -4,7 +4,7 @@
 // thumbnail's menu highlighting its sub-image, a real double click opening
 // the plate page (panorel-plaque-onglet.png), next and previous moving
 // between the plates, and a word without illustration (panorel-sans-
-// donnees.png).
+// donnees-onglet.png).
 
 #include <gtest/gtest.h>
 
@@ -115,8 +115,8 @@ TEST_F(TabIllustrationsGtk, UnMotSansIllustration)
     tab.afficheToi(&ctrl);
     EXPECT_TRUE(tab.alerteAffichee());
     EXPECT_EQ(tab.titre(), "Aucune illustration pour <b>chat</b>");
-    ASSERT_TRUE(
-        essai_ecran::AttendsQue([&] { return essai_ecran::Capture(fenetre, Image("panorel-sans-donnees.png")); }));
+    ASSERT_TRUE(essai_ecran::AttendsQue(
+        [&] { return essai_ecran::Capture(fenetre, Image("panorel-sans-donnees-onglet.png")); }));
     fenetre.Ferme();
 }
 
