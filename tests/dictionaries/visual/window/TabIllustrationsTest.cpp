@@ -38,6 +38,7 @@
 #include "platform/ui/Images.h"
 #include "platform/ui/OperationImpression.h"
 #include "platform/ui/PanneauFichier.h"
+#include "tests/app/shell/ImprimeurFactice.h"
 #include "tests/dictionaries/visual/JeuPanorel.h"
 #include "tests/dictionaries/visual/JeuSynthetique.h"
 #include "tests/dictionaries/window/EssaiOuvrages.h"
@@ -678,6 +679,38 @@ TEST_F(TabIllustrationsTest, LOngletSuitLaTailleDeSaVue)
     EXPECT_EQ(tab.ecranPanorel().Cadre().largeur, ecran.largeur + 200);
     EXPECT_EQ(tab.ecranPanorel().Cadre().hauteur, ecran.hauteur + 100);
     EXPECT_EQ(tab.logoEcran().Cadre().x + tab.logoEcran().Cadre().largeur, 879 - 15);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TabIllustrationsTest, LesDeuxPagesSImprimentAvecLeursTitres)
+{
+    ImprimeurFactice imprimeur;
+    TabIllustrations tab;
+    CtrlEssai ctrl;
+    ctrl.MetsMot("chat", 2);
+    ctrl.mesIllustrations = {1001, 1002};
+    tab.afficheToi(&ctrl);
+    fenetre.VueContenu().AjouteSousVue(tab.prendsVuePropre());
+    // The thumbnails page: the collection's pages, under the header drawn
+    // in black.
+    tab.print();
+    plat::Boucle::Principale().TournePendant(std::chrono::milliseconds(20));
+    ASSERT_FALSE(imprimeur.pages.empty());
+    EXPECT_NE(imprimeur.pages[0].find(">Illustrations de <"), std::string::npos);
+    EXPECT_NE(imprimeur.pages[0].find("LogoPanorelImpr"), std::string::npos);
+    // The plate page: the plate under its title.
+    imprimeur.pages.clear();
+    tab.vignettes().setSelection(0);
+    tab.quicklookIllustration();
+    ASSERT_TRUE(tab.estModeEcran());
+    tab.print();
+    plat::Boucle::Principale().TournePendant(std::chrono::milliseconds(20));
+    ASSERT_FALSE(imprimeur.pages.empty());
+    EXPECT_NE(imprimeur.pages[0].find("Mammifères"), std::string::npos);
+    EXPECT_NE(imprimeur.pages[0].find("panorel-ecran-1-0"), std::string::npos) << "the plate's image";
 }
 
 }  // namespace
