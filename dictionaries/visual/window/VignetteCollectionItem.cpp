@@ -126,7 +126,9 @@ void VignetteCollectionItem::Ajoute(MenuVignette& menu, std::uint32_t etiquette,
     const std::string titre =
         terme && !terme->EstVide() ? std::string(terme->PreteCString(UniChaine::kCodageUTF8)) : std::string();
     if (titre.empty()) return;
-    const std::shared_ptr<VignetteCollectionItem> moi = shared_from_this();
+    // Null for an item not held by a shared pointer: its entries then name
+    // no item.
+    const std::shared_ptr<VignetteCollectionItem> moi = weak_from_this().lock();
     if (parent == 0)
         TabIllustrations::ajouterMenuItemAvecTitre(monTab, titre, indentation, etiquette, moi, menu);
     else

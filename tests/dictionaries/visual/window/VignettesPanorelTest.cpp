@@ -181,6 +181,16 @@ TEST(VignettesPanorel, ChoisirUneEntreeEclaireSaSousImage)
     EXPECT_EQ(item->sousImageAuxCoordonnees(Point{0.1, 0.2}), 4u) << "the top left corner is inside";
 }
 
+TEST(VignettesPanorel, UnItemHorsDePointeurPartageSeChargeSansLienVersLui)
+{
+    DonneesSynthetiquesInstallees donnees;
+    VignetteCollectionItem item(kIllusChat, nullptr);
+    auto menu = item.menu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->Nombre(), 10u);
+    EXPECT_TRUE(menu->EntreeA(0)->objet.expired());
+}
+
 TEST(VignettesPanorel, DeuxRectanglesContenantLePointDonnentLePlusPetit)
 {
     VignetteCollectionItem item(1, nullptr);
