@@ -227,7 +227,13 @@ TEST(ProgrammeFichier, SvgDuDictionnaireVisuelSansIllustration)
     ASSERT_NE(entete, std::string::npos) << svg;
     const size_t mot = svg.find(">chat<", entete);
     ASSERT_NE(mot, std::string::npos);
-    EXPECT_NE(svg.find(">, ", mot), std::string::npos) << "the category after the word";
+    // The word in bold italics; the category after it never.
+    const size_t debutMot = svg.rfind("<text", mot);
+    EXPECT_NE(svg.substr(debutMot, mot - debutMot).find("font-weight=\"bold\""), std::string::npos);
+    const size_t categorie = svg.find(">, ", mot);
+    ASSERT_NE(categorie, std::string::npos) << "the category after the word";
+    const size_t debutCategorie = svg.rfind("<text", categorie);
+    EXPECT_EQ(svg.substr(debutCategorie, categorie - debutCategorie).find("font-weight"), std::string::npos);
     std::filesystem::remove(sortie);
 }
 
