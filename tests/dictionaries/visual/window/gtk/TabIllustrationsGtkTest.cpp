@@ -4,10 +4,12 @@
 // thumbnail's menu highlighting its sub-image, a real double click opening
 // the plate page (panorel-plaque-onglet.png), next and previous moving
 // between the plates, and a word without illustration (panorel-sans-
-// donnees-onglet.png).
+// donnees-onglet.png); the model's tree equal at each step to that of the
+// same steps without a display.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,6 +19,9 @@
 #include "dictionaries/visual/window/VignetteCollectionItem.h"
 #include "dictionaries/visual/window/VignetteView.h"
 #include "dictionaries/window/CtrlIllustrations.h"
+#include "platform/runloop/Boucle.h"
+#include "platform/ui/ContexteDessin.h"
+#include "platform/ui/DumpArbre.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/gtk/PairGtk.h"
 #include "tests/dictionaries/visual/JeuPanorel.h"
@@ -47,6 +52,28 @@ protected:
     panorel::essai::DonneesSynthetiquesInstallees donnees;
 };
 
+// The same steps without a display: the model's tree at each step.
+struct Jumeau {
+    Jumeau()
+    {
+        ctrl.MetsMot("chat", 4);
+        ctrl.mesIllustrations = {1001, 1002, 1003, 1005};
+        tab.afficheToi(&ctrl);
+        fenetre.VueContenu().AjouteSousVue(tab.prendsVuePropre());
+        Dessine();
+    }
+    void Dessine()
+    {
+        plat::ui::ContexteDessin c;
+        tab.view()->DessineTout(c);
+    }
+    std::string Arbre() const { return plat::ui::DumpArbre(*tab.view()); }
+
+    plat::ui::Fenetre fenetre{Rect{40, 40, 679, 500}};
+    TabIllustrations tab;
+    CtrlEssai ctrl;
+};
+
 TEST_F(TabIllustrationsGtk, LesVignettesDuChatPuisSaPlancheParUnDoubleClic)
 {
     essai_ecran::ServeurX x;
@@ -59,6 +86,7 @@ TEST_F(TabIllustrationsGtk, LesVignettesDuChatPuisSaPlancheParUnDoubleClic)
     ctrl.mesIllustrations = {1001, 1002, 1003, 1005};
     tab.afficheToi(&ctrl);
     fenetre.VueContenu().AjouteSousVue(tab.prendsVuePropre());
+    Jumeau jumeau;
     fenetre.OrdonneDevant();
     ASSERT_TRUE(essai_ecran::AttendsFenetre(fenetre));
     auto* vue = dynamic_cast<VignetteView*>(tab.vignettes().vueDeLIndex(0));
@@ -69,6 +97,7 @@ TEST_F(TabIllustrationsGtk, LesVignettesDuChatPuisSaPlancheParUnDoubleClic)
     EXPECT_EQ(entete.texte.substr(0, entete.debutEmphase), "Illustrations de ");
     EXPECT_EQ(entete.texte.substr(entete.debutEmphase), "chat");
     ASSERT_TRUE(essai_ecran::Capture(fenetre, Image("panorel-vignettes.png")));
+    EXPECT_EQ(plat::ui::DumpArbre(*tab.view()), jumeau.Arbre()) << "the thumbnails page";
     // A label of the menu: «chien», its sub-image highlighted.
     auto item = std::dynamic_pointer_cast<VignetteCollectionItem>(tab.vignettes().donnees()[0]);
     const std::string simple = item->image().nom;
@@ -80,6 +109,15 @@ TEST_F(TabIllustrationsGtk, LesVignettesDuChatPuisSaPlancheParUnDoubleClic)
     EXPECT_EQ(ctrl.monEtiquetteChoisie, 5u);
     ASSERT_TRUE(tab.view()->Touche("Return"));
     ASSERT_TRUE(tab.estModeVignettes());
+    {
+        auto* v = dynamic_cast<VignetteView*>(jumeau.tab.vignettes().vueDeLIndex(0));
+        ASSERT_NE(v, nullptr);
+        v->boutonSelection().choisisIndex(6);
+        plat::Boucle::Principale().TournePendant(std::chrono::milliseconds(20));
+        jumeau.tab.view()->Touche("Return");
+        jumeau.Dessine();
+    }
+    EXPECT_EQ(plat::ui::DumpArbre(*tab.view()), jumeau.Arbre()) << "a label chosen, and back";
     // A real double click on the second thumbnail's image.
     auto* deuxieme = dynamic_cast<VignetteView*>(tab.vignettes().vueDeLIndex(1));
     ASSERT_NE(deuxieme, nullptr);
@@ -90,6 +128,14 @@ TEST_F(TabIllustrationsGtk, LesVignettesDuChatPuisSaPlancheParUnDoubleClic)
     EXPECT_EQ(ctrl.maVignetteChoisie, 1);
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !tab.ecranPanorel().ToolTips().empty(); }));
     ASSERT_TRUE(essai_ecran::Capture(fenetre, Image("panorel-plaque-onglet.png")));
+    {
+        auto* v = dynamic_cast<VignetteView*>(jumeau.tab.vignettes().vueDeLIndex(1));
+        ASSERT_NE(v, nullptr);
+        v->mouseDown(Point{30, 28}, 1);
+        v->mouseDown(Point{30, 28}, 2);
+        jumeau.Dessine();
+    }
+    EXPECT_EQ(plat::ui::DumpArbre(*tab.view()), jumeau.Arbre()) << "the plate page";
     // Next and previous move between the plates.
     tab.boutonSuivant().Clique();
     EXPECT_EQ(tab.ecranAffichay(), panorel::IdEcran(2, 0));
@@ -97,6 +143,11 @@ TEST_F(TabIllustrationsGtk, LesVignettesDuChatPuisSaPlancheParUnDoubleClic)
     EXPECT_EQ(tab.ecranAffichay(), panorel::IdEcran(3, 0));
     tab.boutonPrecedent().Clique();
     EXPECT_EQ(tab.ecranAffichay(), panorel::IdEcran(2, 0));
+    for (int k = 0; k < 2; ++k) jumeau.tab.boutonSuivant().Clique();
+    jumeau.tab.boutonPrecedent().Clique();
+    jumeau.Dessine();
+    essai_ecran::Laisse(std::chrono::milliseconds(200));
+    EXPECT_EQ(plat::ui::DumpArbre(*tab.view()), jumeau.Arbre()) << "after next and previous";
     fenetre.Ferme();
 }
 
