@@ -9,6 +9,11 @@
 // 3 s mono pronunciation through the player's memory callbacks and its
 // render callback (goal: at most 10 ms) beside libvorbisfile's ov_fopen and
 // ov_read_float of the same stream from a file (goal: at most 1.1 times).
+// The visual dictionary's tab: its thumbnails page of 30 items laid out and
+// drawn into the recording context (goal: at most 20 ms); the loading of
+// one thumbnail item (goal: at most 1 ms); the export of a plate as a JPEG
+// picture, the plate drawn, replayed by cairo and encoded (goal: at most
+// 150 ms; measured only in a build with the toolkit).
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
@@ -22,7 +27,13 @@
 #include "dictionaries/visual/DonneesPanorelFormatElvorin.h"
 #include "dictionaries/visual/LecteurOggMac.h"
 #include "dictionaries/visual/window/EcranPanorel.h"
+#include "dictionaries/visual/window/TabIllustrations.h"
+#include "dictionaries/visual/window/VignetteCollectionItem.h"
+#include "dictionaries/window/CtrlIllustrations.h"
 #include "platform/ui/ContexteDessin.h"
+#ifdef ELVORIN_BANC_AVEC_CAIRO
+#include "platform/ui/gtk/DessinCairo.h"
+#endif
 #include "tests/dictionaries/visual/EcrivainPanorel.h"
 #include "tests/dictionaries/visual/JeuPanorel.h"
 #include "tests/dictionaries/visual/JeuSynthetique.h"
@@ -227,6 +238,93 @@ void BM_DecodeOggFichier(benchmark::State& etat)
     etat.counters["trames"] = benchmark::Counter(static_cast<double>(trames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DecodeOggFichier)->Unit(benchmark::kMillisecond);
+
+// The thumbnails page of 30 items: the items made, laid out, loaded and
+// drawn, as at the first display of a word.
+// The visual dictionary's controller with its count set (no alert).
+class CtrlIllustrationsBanc : public CtrlIllustrations {
+public:
+    explicit CtrlIllustrationsBanc(std::int32_t nb) : CtrlIllustrations(nullptr) { monNbResultats = nb; }
+};
+
+void BM_PageVignettes30(benchmark::State& etat)
+{
+    panorel::essai::DonneesSynthetiquesInstallees donnees;
+    CtrlIllustrationsBanc ctrl(30);
+    for (std::uint32_t i = 0; i < 30; ++i) ctrl.mesIllustrations.push_back(1001 + i % 8);
+    // Tall enough for the 30 thumbnails at once (ten rows of three).
+    TabIllustrations tab(plat::ui::Rect{0, 0, 679, 1900});
+    std::size_t elements = 0;
+    for (auto _ : etat) {
+        tab.vignettes().setDonnees({});
+        tab.afficheToi(&ctrl);
+        plat::ui::ContexteDessin c;
+        tab.view()->DessineTout(c);
+        elements = c.Liste().size();
+        benchmark::DoNotOptimize(elements);
+    }
+    etat.counters["vues"] = static_cast<double>(tab.vignettes().nbVignettes());
+    etat.counters["elements"] = static_cast<double>(elements);
+}
+BENCHMARK(BM_PageVignettes30)->Unit(benchmark::kMillisecond);
+
+void BM_ChargementVignette(benchmark::State& etat)
+{
+    panorel::essai::DonneesSynthetiquesInstallees donnees;
+    std::uint32_t n = 0;
+    for (auto _ : etat) {
+        auto item = VignetteCollectionItem::initAvecTypIllustration(1001 + n++ % 8, nullptr);
+        item->lazyLoading();
+        benchmark::DoNotOptimize(item->menu());
+    }
+}
+BENCHMARK(BM_ChargementVignette)->Unit(benchmark::kMicrosecond);
+
+#ifdef ELVORIN_BANC_AVEC_CAIRO
+void BM_ExportPlanche(benchmark::State& etat)
+{
+    panorel::essai::DonneesSynthetiquesInstallees donnees;
+    TabIllustrations::MetsRenduPixels(
+        [](const plat::ui::ContexteDessin& dessin, int w, int h, std::vector<unsigned char>& rvb) {
+            cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+            cairo_t* cr = cairo_create(s);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+            plat::ui::gtk::RejoueSurCairo(cr, dessin);
+            cairo_destroy(cr);
+            cairo_surface_flush(s);
+            const unsigned char* p = cairo_image_surface_get_data(s);
+            const int pas = cairo_image_surface_get_stride(s);
+            rvb.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const unsigned char* q = p + static_cast<size_t>(y) * static_cast<size_t>(pas) + 4 * x;
+                    unsigned char* d = &rvb[(static_cast<size_t>(y) * static_cast<size_t>(w) + x) * 3];
+                    d[0] = q[2];
+                    d[1] = q[1];
+                    d[2] = q[0];
+                }
+            cairo_surface_destroy(s);
+            return true;
+        });
+    CtrlIllustrationsBanc ctrl(2);
+    ctrl.mesIllustrations = {1001, 1002};
+    TabIllustrations tab;
+    tab.afficheToi(&ctrl);
+    tab.vignettes().setSelection(0);
+    tab.afficherEcranAvecVignetteSelectionnee(true);
+    std::size_t octets = 0;
+    for (auto _ : etat) {
+        std::string erreur;
+        const std::string jpeg = tab.ImageExport(erreur);
+        if (jpeg.empty()) etat.SkipWithError(erreur.c_str());
+        octets = jpeg.size();
+    }
+    etat.counters["octets"] = static_cast<double>(octets);
+    TabIllustrations::MetsRenduPixels({});
+}
+BENCHMARK(BM_ExportPlanche)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
 

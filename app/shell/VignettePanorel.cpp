@@ -59,7 +59,18 @@ ImageVignette VignettePanorel::ImageDeDonnees(const std::string& d)
 {
     ImageVignette image;
     static const std::string kSignature("\x89PNG\r\n\x1a\n", 8);
-    if (d.size() < 24 || d.compare(0, 8, kSignature) != 0 || d.compare(12, 4, "IHDR") != 0) return image;
+    if (d.size() < 24 || d.compare(0, 8, kSignature) != 0 || d.compare(12, 4, "IHDR") != 0) {
+        // A JPEG picture is registered with its bytes (the frame header
+        // gives its size; a stream that is no picture registers nothing).
+        const std::string nom = "planche-" + std::to_string(std::hash<std::string>{}(d));
+        if (d.size() < 4 || static_cast<unsigned char>(d[0]) != 0xFF || static_cast<unsigned char>(d[1]) != 0xD8 ||
+            !plat::ui::Images::EnregistreOctets(nom, d))
+            return image;
+        image.nom = nom;
+        image.nomPlanche = nom;
+        image.taille = plat::ui::Images::Taille(nom);
+        return image;
+    }
     image.taille = {static_cast<double>(GrosBout(d, 16)), static_cast<double>(GrosBout(d, 20))};
     if (image.taille.largeur <= 0 || image.taille.hauteur <= 0) return {};
     image.nom = "planche-" + std::to_string(std::hash<std::string>{}(d));

@@ -61,8 +61,8 @@ public:
     ~VignettePanorel() override;
 
     // Cancels a pending highlight step and shows the picture of the data (a
-    // PNG file's bytes) without highlight; data that is no picture leaves the
-    // button without one.
+    // PNG or JPEG file's bytes) without highlight; data that is no picture
+    // leaves the button without one.
     void SetImageAvecDonnees(const std::string& donnees);
     // Starts the animated highlight of a rectangle given in fractions of the
     // picture (x, y from the top, width, height); an empty one changes
@@ -85,8 +85,8 @@ public:
 
     void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
 
-    // The picture of PNG data (registered by a name of its bytes); none for
-    // other data.
+    // The picture of PNG or JPEG data (registered by a name of its bytes);
+    // none for other data.
     static ImageVignette ImageDeDonnees(const std::string& donnees);
     // The rectangle in points of fractions of a picture of that size.
     static plat::ui::Rect RectDeFractions(const plat::ui::Rect& fractions, plat::ui::Taille taille);

@@ -4,12 +4,14 @@
 // buffer nor an allocation the input does not hold. The plates of the
 // numbers asked are then drawn by the plate view into the recording
 // context, in both modes, with and without a selected label.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/visual/DonneesPanorelFormatElvorin.h"
 #include "dictionaries/visual/window/EcranPanorel.h"
+#include "dictionaries/visual/window/VignetteCollectionItem.h"
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Images.h"
 #include "tests/dictionaries/visual/EcrivainPanorel.h"
@@ -88,6 +90,20 @@ void DessinePlanches(const panorel::SourcesPanorel& sources)
                 vue.DessineTout(c);
             }
         }
+        // The thumbnail of the number as an illustration: its image of any
+        // bytes, its menu of any sub-image arrays (labels repeated, zero,
+        // without a term), each entry chosen and validated.
+        auto item = VignetteCollectionItem::initAvecTypIllustration(n, nullptr);
+        item->image();
+        if (auto menu = item->menu()) {
+            for (long i = 0; i < static_cast<long>(menu->Nombre()); ++i) {
+                const MenuVignette::Entree& e = *menu->EntreeA(i);
+                if (e.objet.lock() != item || e.indentation < 0 || e.indentation > 2 || e.titre.empty()) std::abort();
+                item->validateMenuItem(*menu->EntreeA(i));
+                item->setSelectedIndex(i);
+            }
+        }
+        item->sousImageAuxCoordonnees(plat::ui::Point{0.5, 0.5});
     }
     panorel::InstalleFabriqueDonneesPanorel({});
     panorel::LibereDonneesPanorel();

@@ -71,6 +71,7 @@
 #include "dictionaries/personal/window/EditeurDicoPerso.h"
 #include "dictionaries/personal/window/FenAjoutDicoEcran.h"
 #include "dictionaries/personal/window/FenDicoPerso.h"
+#include "dictionaries/visual/window/TabIllustrations.h"
 #include "dictionaries/window/combinatoire/TabCombinatoire.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
 #include "dictionaries/window/fenetre/PileOngletsArticles.h"
@@ -82,6 +83,7 @@
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/GeometrieTexte.h"
 #ifdef ELVORIN_AVEC_GTK
+#include "platform/ui/gtk/DessinCairo.h"
 #include "platform/ui/gtk/FabriquePairsGtk.h"
 #include "platform/ui/gtk/GeometriePango.h"
 #include "platform/ui/gtk/SourceBoucle.h"
@@ -320,8 +322,44 @@ int main(int argc, char** argv)
     FenGuides::Installe();
     // The personal dictionary's editor and its window.
     EditeurDicoPerso::Installe();
-    PileOngletsArticles::InstalleFabriqueOnglets(
-        [](FenPileOuvrages& pile) { pile.prendsTab(FenPileOuvrages::kTabCombi, std::make_unique<TabCombinatoire>()); });
+    PileOngletsArticles::InstalleFabriqueOnglets([](FenPileOuvrages& pile) {
+        pile.prendsTab(FenPileOuvrages::kTabCombi, std::make_unique<TabCombinatoire>());
+        const plat::ui::Rect cadre =
+            pile.view() != nullptr ? pile.view()->RectContenu() : plat::ui::Rect{0, 0, 679, 500};
+        pile.prendsTab(FenPileOuvrages::kTabIllus, std::make_unique<TabIllustrations>(cadre));
+    });
+#ifdef ELVORIN_AVEC_GTK
+    // The visual dictionary's plate exported as pixels: the display list
+    // replayed by cairo on a white ground.
+    TabIllustrations::MetsRenduPixels([](const plat::ui::ContexteDessin& dessin, int w, int h,
+                                         std::vector<unsigned char>& rvb) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(s);
+            return false;
+        }
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        plat::ui::gtk::RejoueSurCairo(cr, dessin);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        const unsigned char* p = cairo_image_surface_get_data(s);
+        const int pas = cairo_image_surface_get_stride(s);
+        rvb.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t px;
+                std::memcpy(&px, p + static_cast<size_t>(y) * static_cast<size_t>(pas) + 4 * static_cast<size_t>(x), 4);
+                unsigned char* d = &rvb[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
+                d[0] = static_cast<unsigned char>(px >> 16);
+                d[1] = static_cast<unsigned char>(px >> 8);
+                d[2] = static_cast<unsigned char>(px);
+            }
+        cairo_surface_destroy(s);
+        return true;
+    });
+#endif
     // The browsers' and the mail client's agents, built when their requests
     // are served.
     EnregistrePreparateursPairs();

@@ -212,6 +212,31 @@ TEST(ProgrammeFichier, SvgSurUnTexteQueLeCorrecteurNeRecoitPasSortAvec2)
     std::filesystem::remove(vide);
 }
 
+// The visual dictionary's work opened from the command line on the
+// installed data, which hold no illustration: its tab shows the header of
+// none for the word, the word set apart, followed by its category.
+TEST(ProgrammeFichier, SvgDuDictionnaireVisuelSansIllustration)
+{
+    const std::string sortie = std::filesystem::temp_directory_path() / "elvorin-dictionnaire-visuel.svg";
+    std::filesystem::remove(sortie);
+    const Resultat r = Lance({"--svg", sortie, "--dictionnaires", "--ouvrage", "12", "chat"});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    const std::string svg = Lis(sortie);
+    EXPECT_NE(svg.find(">Illustrations<"), std::string::npos) << "the work in the list";
+    const size_t entete = svg.find(">Aucune illustration pour <");
+    ASSERT_NE(entete, std::string::npos) << svg;
+    const size_t mot = svg.find(">chat<", entete);
+    ASSERT_NE(mot, std::string::npos);
+    // The word in bold italics; the category after it never.
+    const size_t debutMot = svg.rfind("<text", mot);
+    EXPECT_NE(svg.substr(debutMot, mot - debutMot).find("font-weight=\"bold\""), std::string::npos);
+    const size_t categorie = svg.find(">, ", mot);
+    ASSERT_NE(categorie, std::string::npos) << "the category after the word";
+    const size_t debutCategorie = svg.rfind("<text", categorie);
+    EXPECT_EQ(svg.substr(debutCategorie, categorie - debutCategorie).find("font-weight"), std::string::npos);
+    std::filesystem::remove(sortie);
+}
+
 // The dictionaries window on a word, headless: its picture holds the list
 // of works; a missing word or a work out of range is a usage error.
 TEST(ProgrammeFichier, SvgDesDictionnairesSurUnMotEtSesErreursDUsage)
