@@ -358,6 +358,36 @@ bool EstDeterminantPlurielOuPronomSujet(const Mot* m)
     return (m->DonneCategorie() == kDeterminant && m->DonneNombre() == 2) || m->DonneCategorie() == kPronomSujet;
 }
 
+// A name's spelling: a capital, then small letters, perhaps capitals and
+// digits among them («Grub», «Ubuntu», «Python3», «LibreOffice»), two to
+// twenty-four bytes of ASCII; a word in capitals only is an acronym's
+// (EstSigleInconnu).
+bool EcritCommeUnNom(const char* t, int32_t longueur)
+{
+    if (t == nullptr || longueur < 2 || longueur > 24 || t[0] < 'A' || t[0] > 'Z') return false;
+    bool minuscule = false;
+    for (int32_t i = 1; i < longueur; ++i) {
+        const char c = t[i];
+        if (c >= 'a' && c <= 'z')
+            minuscule = true;
+        else if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return minuscule;
+}
+
+// Whether the word before `mot` is a name the lexicon does not know that
+// opens the sentence alone: the sentence's first token, written as a name
+// (EcritCommeUnNom), with no reading as the text writes it (the lexical
+// stage guesses one only later, or has made it a proposal).
+bool NomInconnuSeulAvant(const Mot* mot)
+{
+    const Analex* a = AnalexDe(mot);
+    if (a == nullptr || mot->DonneDebut() != 1 || a->DonneNbJetons() < 2) return false;
+    if (!MotVoisin(mot, true).empty()) return false;
+    return EcritCommeUnNom(a->DonneTexteJeton(0), a->LongueurJeton(0));
+}
+
 }  // namespace
 
 bool EstSigleInconnu(const Mot* m)
@@ -380,6 +410,18 @@ bool EstSigleInconnu(const Mot* m)
             return false;
     }
     return lettres >= 2;
+}
+
+bool EstNomInconnuEnTete(const Mot* m)
+{
+    // The guess of CreeMotInconnu, as for an acronym, over the sentence's
+    // first token alone.
+    if (m == nullptr || m->DonneCategorie() != 68 || m->DonneEcart() != 1 || !m->ADrapeauMorpho0() ||
+        m->ADrapeauAnalyse1() || m->DonneDebut() != 0 || m->DonneFin() != 1)
+        return false;
+    int32_t longueur = 0;
+    const char* t = DonneTexteMot(m, &longueur);
+    return EcritCommeUnNom(t, longueur);
 }
 
 bool OuvreSubordonnee(const std::string& mot)
@@ -506,6 +548,9 @@ bool EstAvantGroupeApresVerbe(Mot* mot)
 bool GroupeNominalAvant(const Mot* mot)
 {
     const std::vector<Mot*> premier = MotVoisin(mot, true);
+    // A name the lexicon lacks, opening the sentence alone, names the
+    // subject as a known proper noun does («Grub et un chargeur libre.»).
+    if (NomInconnuSeulAvant(mot)) return true;
     if (!premier.empty() && MotVoisin(premier.front(), true).empty()) {
         bool propre = false;
         for (const Mot* m : premier) {
