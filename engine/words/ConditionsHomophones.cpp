@@ -521,6 +521,47 @@ bool EstArticleLeSingulier(Mot* mot)
     return mot->EstLexie(lexie::leArticle) && mot->DonneNombre() == 1;
 }
 
+// Whether «est» closes a list's item that a comma opens after a clause
+// holding its verb: the word before is read only as a plural noun or
+// adjective (a noun among them), so «est» in the singular cannot be its
+// verb and the comma no second clause; back from it, at most six words
+// each read as a noun, an adjective, a participle or a determiner, none as
+// a finite verb, up to a comma, the first of them a plural determiner; and
+// before the comma a clause that holds its verb (PropositionAvecVerbeAvant):
+// «il copie des fichiers, des dossiers est des liens». «Il copie le
+// fichier, le dossier est vide» reads as two clauses and is left alone.
+bool ItemDeListeAvant(const Mot* mot)
+{
+    const std::vector<Mot*> avant = MotVoisin(mot, true);
+    if (avant.empty()) return false;
+    bool nom = false;
+    for (const Mot* m : avant) {
+        const uint16_t c = m->DonneCategorie();
+        if (!(c == kNom || c == kAdjectif) || (m->DonneNombre() & 1) != 0 || (m->DonneNombre() & 2) == 0) return false;
+        nom = nom || c == kNom;
+    }
+    if (!nom) return false;
+    std::vector<Mot*> mots = avant;
+    bool determinant = false;
+    for (int pas = 0; pas < 6; ++pas) {
+        const std::vector<Mot*> precedent = MotVoisin(mots.front(), true);
+        if (precedent.empty()) return false;
+        if (TexteEcrit(precedent.front()) == ",")
+            return determinant && PropositionAvecVerbeAvant(precedent.front(), true);
+        determinant = false;
+        bool groupe = false;
+        for (const Mot* m : precedent) {
+            const uint16_t c = m->DonneCategorie();
+            if (EstVerbeFiniEcrit(m)) return false;
+            determinant = determinant || (c == kDeterminant && m->DonneNombre() == 2);
+            groupe = groupe || c == kDeterminant || c == kNom || c == kAdjectif || c == kParticipePasse;
+        }
+        if (!groupe) return false;
+        mots = precedent;
+    }
+    return false;
+}
+
 bool EstAvantGroupeApresVerbe(Mot* mot)
 {
     if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr) return false;
@@ -536,7 +577,12 @@ bool EstAvantGroupeApresVerbe(Mot* mot)
             !avant.empty() &&
             std::all_of(avant.begin(), avant.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; });
     }
-    return groupe && PropositionAvecVerbeAvant(mot, true);
+    if (!groupe) return false;
+    if (PropositionAvecVerbeAvant(mot, true)) return true;
+    // A list's last item after the clause's verb, before a plural group.
+    return Suivant(mot, [](const Mot* m) { return m->DonneCategorie() == kDeterminant && m->DonneNombre() == 2; }) !=
+               nullptr &&
+           ItemDeListeAvant(mot);
 }
 
 // Whether the words before `mot` are a noun group that opens the sentence:
