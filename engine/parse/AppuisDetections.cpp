@@ -179,10 +179,11 @@ public:
                         dependants.push_back(f.monFils->DonneNoyau());
                 }
         // A homophone's reading rests on the words beside it as the text
-        // writes them, an acronym among them (EstSigleInconnu).
+        // writes them, an acronym among them (EstSigleInconnu), or a name
+        // that opens the sentence alone (EstNomInconnuEnTete).
         const bool homophone = EstLectureHomophone(porteur);
         const auto devinee = [homophone](const Mot* m) {
-            return EstLectureDevinee(m) && !(homophone && EstSigleInconnu(m));
+            return EstLectureDevinee(m) && !(homophone && (EstSigleInconnu(m) || EstNomInconnuEnTete(m)));
         };
         for (const Mot* m : mots)
             if (devinee(m)) return static_cast<int>(RefusAppui::kLectureDevinee);

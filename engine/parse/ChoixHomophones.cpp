@@ -24,7 +24,8 @@ using namespace codes_categories;
 
 // The readings as the text writes them of the word over [debut, fin) (the
 // chart's leaves, no distance, no proposal; an acronym's proper noun,
-// EstSigleInconnu), `fin` -1 for any end.
+// EstSigleInconnu, and that of a name opening the sentence alone,
+// EstNomInconnuEnTete), `fin` -1 for any end.
 template <class F>
 void PourLecturesEcrites(Liste* const* debuts, int nbJetons, int debut, int fin, F&& f)
 {
@@ -32,8 +33,8 @@ void PourLecturesEcrites(Liste* const* debuts, int nbJetons, int debut, int fin,
     for (const Cellule* c = debuts[debut]->Debut; c != nullptr; c = c->suivant) {
         const auto* n = static_cast<const SArbre*>(c->donnee);
         const Mot* m = n != nullptr && n->DonneNbFils() == 0 ? n->DonneNoyau() : nullptr;
-        if (m == nullptr || (fin >= 0 && m->DonneFin() != fin) || (m->DonneEcart() != 0 && !EstSigleInconnu(m)) ||
-            EstPropositionDeLecture(m))
+        if (m == nullptr || (fin >= 0 && m->DonneFin() != fin) ||
+            (m->DonneEcart() != 0 && !EstSigleInconnu(m) && !EstNomInconnuEnTete(m)) || EstPropositionDeLecture(m))
             continue;
         f(m);
     }

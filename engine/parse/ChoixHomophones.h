@@ -331,9 +331,13 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   l’utilisateur et habituellement choisi»).
 // An acronym the lexicon does not know («UPG», «LVM2») is read among the
 // words beside as the text writes it, a proper noun (EstSigleInconnu), but
-// for the inverted subject that «là» may open. The detection then rests on those words, not on a piece of the cover
-// (the reading is marked as a form its neighbours vouch for, Mot:: MetsFormeGouvernee), and must still pass the
-// evidence test of partial analyses on the rest (a guessed reading among those words refuses it).
+// for the inverted subject that «là» may open; so is a name the lexicon
+// lacks, written with a capital and small letters, that opens the sentence
+// alone («Grub et un chargeur libre.», EstNomInconnuEnTete).
+// The detection then rests on those words, not on a piece of the cover
+// (the reading is marked as a form its neighbours vouch for, Mot::
+// MetsFormeGouvernee), and must still pass the evidence test of partial
+// analyses on the rest (a guessed reading among those words refuses it).
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture);
 
 // The reading the words beside vouch for takes the gender and number they

@@ -358,6 +358,36 @@ bool EstDeterminantPlurielOuPronomSujet(const Mot* m)
     return (m->DonneCategorie() == kDeterminant && m->DonneNombre() == 2) || m->DonneCategorie() == kPronomSujet;
 }
 
+// A name's spelling: a capital, then small letters, perhaps capitals and
+// digits among them («Grub», «Ubuntu», «Python3», «LibreOffice»), two to
+// twenty-four bytes of ASCII; a word in capitals only is an acronym's
+// (EstSigleInconnu).
+bool EcritCommeUnNom(const char* t, int32_t longueur)
+{
+    if (t == nullptr || longueur < 2 || longueur > 24 || t[0] < 'A' || t[0] > 'Z') return false;
+    bool minuscule = false;
+    for (int32_t i = 1; i < longueur; ++i) {
+        const char c = t[i];
+        if (c >= 'a' && c <= 'z')
+            minuscule = true;
+        else if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return minuscule;
+}
+
+// Whether the word before `mot` is a name the lexicon does not know that
+// opens the sentence alone: the sentence's first token, written as a name
+// (EcritCommeUnNom), with no reading as the text writes it (the lexical
+// stage guesses one only later, or has made it a proposal).
+bool NomInconnuSeulAvant(const Mot* mot)
+{
+    const Analex* a = AnalexDe(mot);
+    if (a == nullptr || mot->DonneDebut() != 1 || a->DonneNbJetons() < 2) return false;
+    if (!MotVoisin(mot, true).empty()) return false;
+    return EcritCommeUnNom(a->DonneTexteJeton(0), a->LongueurJeton(0));
+}
+
 }  // namespace
 
 bool EstSigleInconnu(const Mot* m)
@@ -380,6 +410,18 @@ bool EstSigleInconnu(const Mot* m)
             return false;
     }
     return lettres >= 2;
+}
+
+bool EstNomInconnuEnTete(const Mot* m)
+{
+    // The guess of CreeMotInconnu, as for an acronym, over the sentence's
+    // first token alone.
+    if (m == nullptr || m->DonneCategorie() != 68 || m->DonneEcart() != 1 || !m->ADrapeauMorpho0() ||
+        m->ADrapeauAnalyse1() || m->DonneDebut() != 0 || m->DonneFin() != 1)
+        return false;
+    int32_t longueur = 0;
+    const char* t = DonneTexteMot(m, &longueur);
+    return EcritCommeUnNom(t, longueur);
 }
 
 bool OuvreSubordonnee(const std::string& mot)
@@ -479,6 +521,47 @@ bool EstArticleLeSingulier(Mot* mot)
     return mot->EstLexie(lexie::leArticle) && mot->DonneNombre() == 1;
 }
 
+// Whether «est» closes a list's item that a comma opens after a clause
+// holding its verb: the word before is read only as a plural noun or
+// adjective (a noun among them), so «est» in the singular cannot be its
+// verb and the comma no second clause; back from it, at most six words
+// each read as a noun, an adjective, a participle or a determiner, none as
+// a finite verb, up to a comma, the first of them a plural determiner; and
+// before the comma a clause that holds its verb (PropositionAvecVerbeAvant):
+// «il copie des fichiers, des dossiers est des liens». «Il copie le
+// fichier, le dossier est vide» reads as two clauses and is left alone.
+bool ItemDeListeAvant(const Mot* mot)
+{
+    const std::vector<Mot*> avant = MotVoisin(mot, true);
+    if (avant.empty()) return false;
+    bool nom = false;
+    for (const Mot* m : avant) {
+        const uint16_t c = m->DonneCategorie();
+        if (!(c == kNom || c == kAdjectif) || (m->DonneNombre() & 1) != 0 || (m->DonneNombre() & 2) == 0) return false;
+        nom = nom || c == kNom;
+    }
+    if (!nom) return false;
+    std::vector<Mot*> mots = avant;
+    bool determinant = false;
+    for (int pas = 0; pas < 6; ++pas) {
+        const std::vector<Mot*> precedent = MotVoisin(mots.front(), true);
+        if (precedent.empty()) return false;
+        if (TexteEcrit(precedent.front()) == ",")
+            return determinant && PropositionAvecVerbeAvant(precedent.front(), true);
+        determinant = false;
+        bool groupe = false;
+        for (const Mot* m : precedent) {
+            const uint16_t c = m->DonneCategorie();
+            if (EstVerbeFiniEcrit(m)) return false;
+            determinant = determinant || (c == kDeterminant && m->DonneNombre() == 2);
+            groupe = groupe || c == kDeterminant || c == kNom || c == kAdjectif || c == kParticipePasse;
+        }
+        if (!groupe) return false;
+        mots = precedent;
+    }
+    return false;
+}
+
 bool EstAvantGroupeApresVerbe(Mot* mot)
 {
     if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr) return false;
@@ -494,7 +577,12 @@ bool EstAvantGroupeApresVerbe(Mot* mot)
             !avant.empty() &&
             std::all_of(avant.begin(), avant.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; });
     }
-    return groupe && PropositionAvecVerbeAvant(mot, true);
+    if (!groupe) return false;
+    if (PropositionAvecVerbeAvant(mot, true)) return true;
+    // A list's last item after the clause's verb, before a plural group.
+    return Suivant(mot, [](const Mot* m) { return m->DonneCategorie() == kDeterminant && m->DonneNombre() == 2; }) !=
+               nullptr &&
+           ItemDeListeAvant(mot);
 }
 
 // Whether the words before `mot` are a noun group that opens the sentence:
@@ -506,6 +594,9 @@ bool EstAvantGroupeApresVerbe(Mot* mot)
 bool GroupeNominalAvant(const Mot* mot)
 {
     const std::vector<Mot*> premier = MotVoisin(mot, true);
+    // A name the lexicon lacks, opening the sentence alone, names the
+    // subject as a known proper noun does («Grub et un chargeur libre.»).
+    if (NomInconnuSeulAvant(mot)) return true;
     if (!premier.empty() && MotVoisin(premier.front(), true).empty()) {
         bool propre = false;
         for (const Mot* m : premier) {

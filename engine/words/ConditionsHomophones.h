@@ -111,6 +111,13 @@ bool AvantLocutionDeA(Mot* mot);
 // («Flex», perhaps a misspelt word opening the sentence) stays a guess.
 bool EstSigleInconnu(const Mot* m);
 
+// The same guess for a word the text writes as a name, a capital and then
+// small letters («Grub», «Ubuntu»), when it opens the sentence alone: the
+// subject of the sentence's one clause, for the homophone choice between
+// «et» and «est» right after it («Grub et un chargeur libre.»), where a
+// known proper noun stands as well. Anywhere else such a word stays a guess.
+bool EstNomInconnuEnTete(const Mot* m);
+
 // The walks of the clause before a confused word, here and in the homophone
 // choice after the parse, on a word as written in lower case (Mac Roman):
 // whether it opens a subordinate or a relative clause (a relative pronoun,

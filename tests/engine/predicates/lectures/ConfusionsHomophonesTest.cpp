@@ -315,6 +315,63 @@ TEST_F(ConfusionsHomophones, EstBeforeAGroupAfterAClauseWithItsVerb)
     }
 }
 
+// «est» closing a list's item that a comma opens after a clause holding
+// its verb: the item is a plural group («des dossiers»), which «est» in the
+// singular cannot have as subject, so the comma opens no second clause.
+// A singular item, an item opened by a singular determiner, or a list with
+// no verb before the comma leaves «est» alone.
+TEST_F(ConfusionsHomophones, EstAfterAListItemThatACommaOpens)
+{
+    struct Cas {
+        const char* quoi;
+        std::vector<LectureEcrite> avant;
+        bool attendu;
+    };
+    const LectureEcrite il{.categorie = 113, .forme = "il"};
+    const LectureEcrite copie{.categorie = 151, .forme = "copie", .modes = 1};
+    const LectureEcrite des{.categorie = 53, .forme = "des", .nombre = 2};
+    const LectureEcrite fichiers{.categorie = 45, .forme = "fichiers", .nombre = 2};
+    const LectureEcrite virgule{.categorie = 181, .forme = ","};
+    const LectureEcrite dossiers{.categorie = 45, .forme = "dossiers", .nombre = 2};
+    const std::vector<Cas> cas = {
+        {"il copie des fichiers , des dossiers", {il, copie, des, fichiers, virgule, des, dossiers}, true},
+        {"il copie le fichier , le dossier",
+         {il,
+          copie,
+          {.categorie = 53, .forme = "le", .nombre = 1},
+          {.categorie = 45, .forme = "fichier", .nombre = 1},
+          virgule,
+          {.categorie = 53, .forme = "le", .nombre = 1},
+          {.categorie = 45, .forme = "dossier", .nombre = 1}},
+         false},
+        {"il copie des fichiers , la liste des dossiers",
+         {il,
+          copie,
+          des,
+          fichiers,
+          virgule,
+          {.categorie = 53, .forme = "la", .nombre = 1},
+          {.categorie = 45, .forme = "liste", .nombre = 1},
+          des,
+          dossiers},
+         false},
+        {"des fichiers , des dossiers", {des, fichiers, virgule, des, dossiers}, false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<LectureEcrite> lectures;
+        for (LectureEcrite l : c.avant) {
+            l.debut = static_cast<int32_t>(lectures.size());
+            lectures.push_back(l);
+        }
+        const auto n = static_cast<int32_t>(lectures.size());
+        lectures.push_back({.debut = n, .categorie = 151, .forme = "est", .lexie = 185, .modes = 1});
+        lectures.push_back({.debut = n + 1, .categorie = 53, .forme = "des", .nombre = 2});
+        lectures.push_back({.debut = n + 2, .categorie = 45, .forme = "liens", .nombre = 2});
+        const auto p = Phrase(lectures);
+        EXPECT_EQ(EstAvantGroupeApresVerbe(p[static_cast<std::size_t>(n)]), c.attendu) << c.quoi;
+    }
+}
+
 // The clause's verb may be «est» itself, read also as the noun of the
 // cardinal point, where the word before cannot open that noun: «le mode
 // est une option utile est les réglages» takes «et»; after a determiner
