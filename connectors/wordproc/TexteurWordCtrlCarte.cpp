@@ -1159,7 +1159,12 @@ bool TexteurWordCtrl::PeutCorriger(std::int32_t debut, std::int32_t fin, const U
             maRefDocument.DonneElement(cW177, std::atol(segment->nom.c_str()), champ);
             return champ.LisTexte(p2580).Longueur() < 255;
         }
-        UniChaine lu = maRefSelection.LisTexte(pTexte);
+        // The host failing to give the text is not a sign that the text
+        // changed: the write is left to try (and to fail in turn, which
+        // the controller's own count does not depend on). Only a text read
+        // and found different refuses the correction.
+        UniChaine lu;
+        if (!maRefSelection.LisTexteSiPossible(pTexte, lu)) return true;
         if (maRefSelection.CompteElements(cW247) > 0 || maRefSelection.CompteElements(cChamp) > 0) return false;
         FiltreTexte(lu);
         std::u16string attendu = U(ancien);

@@ -507,6 +507,29 @@ TEST_F(Carte, PeutCorrigerIgnoreLesCaracteres29DeLaCopie)
     }
 }
 
+TEST_F(Carte, PeutCorrigerLaisseEcrireQuandLHoteEchoueALire)
+{
+    // The host failing to give the selection's text does not refuse the
+    // correction; a text it gives and that differs from the copy does.
+    Document(u"Carnet", u"Un mot ici.");
+    TexteurWordCtrl& a = Agent();
+    Copie(a);
+    struct Cas {
+        int32_t faute;
+        std::u16string copie;
+        bool attendu;
+    } cas[] = {
+        {4, u"Un mot ici.", true}, {4, u"Un mat ici.", true}, {0, u"Un mat ici.", false}, {0, u"Un mot ici.", true}};
+    for (const Cas& c : cas) {
+        Essai("faux", {{"sort", Nombre(c.faute)}});
+        a.maCopieTexte = c.copie;
+        EXPECT_EQ(a.PeutCorriger(3, 6, Uni(c.copie.substr(3, 3))), c.attendu)
+            << c.faute << " " << Uni(c.copie).PreteCString();
+    }
+    Essai("faux", {{"sort", Nombre(0)}});
+    EXPECT_EQ(TexteHote(), u"Un mot ici.");
+}
+
 TEST_F(Carte, UneLongueSelectionNEstPasCherchee)
 {
     Document(u"Carnet", Lettres(600));

@@ -178,7 +178,7 @@ bool gChampsEnEchec = false;
 bool gChampsResultat = false;
 // A fault of the answers ('faux'): 1 frame anchors with their end before
 // their start, 2 story types outside 1 to 11, 3 footnote text ranges
-// with their start after their end.
+// with their start after their end, 4 the selection's text refused.
 int gFaute = 0;
 std::map<std::pair<OSType, OSType>, int> gComptes;
 std::map<int, int> gCommandes;
@@ -774,6 +774,8 @@ DescripteurAE Valeur(const Objet& o)
         if (prop == C("wSCx") || prop == C("2903")) return DescripteurAE::Entier32(static_cast<int32_t>(r.debut));
         if (prop == C("1656") || prop == C("2905")) return DescripteurAE::Entier32(static_cast<int32_t>(r.fin));
         if (prop == C("1697")) return DescripteurAE::Entier32(static_cast<int32_t>(r.fin - r.debut));
+        // Fault 4: the host fails to give the selection's text.
+        if (prop == C("1650") && gFaute == 4 && p.genre == Objet::Selection) throw errAENoSuchObject;
         if (prop == C("1650")) return Utxt(LectureHistoire(Doc(r.doc), r.histoire, r.cadre, r.debut, r.fin));
         if (prop == C("1545")) return Enum(0x02300000u + static_cast<uint32_t>(gFaute == 2 ? 15 : r.histoire));
     }
