@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "connectors/core/StAppleEvent.h"
 #include "connectors/core/UtilAE.h"
@@ -997,9 +998,31 @@ std::int32_t TexteurWordCtrl::PrepareTexteLu(SegmentCarte* segment, PlageWord& p
     if (complet) {
         const int32_t base = s - std::max(0, segment->nbSautes);
         std::stable_sort(zones.begin(), zones.end(), [](const Zone& a, const Zone& b) { return a.debut < b.debut; });
-        // Zones are applied last first so that each offset stays valid.
-        for (auto it = zones.rbegin(); it != zones.rend(); ++it) {
-            const Zone& z = *it;
+        // A symbol the host shows as the three characters "==>" takes one
+        // position: it is told from a typed "==>" by the host's text of
+        // the three positions from it, which then runs past the symbol.
+        // Each one before a zone is dealt with before the zone, so that
+        // the text up to the zone stands one character per position.
+        size_t fleches = 0;
+        auto fleche = [&](int32_t jusqua, bool finale) {
+            if (type != 1) return;
+            for (size_t i = t.find(u"==>", fleches); i != std::u16string::npos && static_cast<int32_t>(i) <= jusqua;
+                 i = t.find(u"==>", fleches)) {
+                PlageWord r;
+                maRefDocument.CreeIntervalle(r, base + static_cast<int32_t>(i), base + static_cast<int32_t>(i) + 3);
+                const int32_t n = r.EstNul() ? 0 : r.LisTexte(pTexte).Longueur();
+                if (finale ? n == 5 : n > 3) {
+                    t.replace(i, 3, 1, kObjet);
+                    fleches = i + 1;
+                } else {
+                    fleches = i + 3;
+                }
+            }
+        };
+        // Zones are applied first to last: the text before each then
+        // stands one character per position, so its offset is its own.
+        for (const Zone& z : zones) {
+            fleche(z.debut - base, false);
             const auto taille = static_cast<int32_t>(t.size());
             if (z.sorte == 1) {
                 const int32_t c = std::max(z.debut - base, 0);
@@ -1022,6 +1045,7 @@ std::int32_t TexteurWordCtrl::PrepareTexteLu(SegmentCarte* segment, PlageWord& p
                     t.insert(static_cast<size_t>(c), static_cast<size_t>(z.fin - z.debut), kObjet);
             }
         }
+        fleche(std::numeric_limits<int32_t>::max(), true);
     }
     // The hidden runs that meet the range read.
     if (const std::list<PlageMasquee>* runs = DonneMasques(segment))

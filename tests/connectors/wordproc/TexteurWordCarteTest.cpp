@@ -400,6 +400,51 @@ TEST_F(Carte, UnChampSeLitEnCaracteres7)
     }
 }
 
+TEST_F(Carte, UneFlecheSymboleTientUnePosition)
+{
+    // The host shows a symbol font's arrow as "==>" over one position; a
+    // typed "==>" is three positions and stays text.
+    const std::u16string fleche(1, u'\xF0E8');
+    struct Cas {
+        const char* nom;
+        std::u16string texte;
+        bool champ;
+        std::u16string attendu;
+    } cas[] = {
+        {"flèche", u"Voir " + fleche + u" la suite.", false, u"Voir " + Sept(1) + u" la suite."},
+        {"tapée", u"Voir ==> la suite.", false, u"Voir ==> la suite."},
+        {"deux flèches", fleche + u"ab" + fleche + u"cd", false, Sept(1) + u"ab" + Sept(1) + u"cd"},
+        {"avant un champ", u"Un " + fleche + u" \x13PAGE\x14" + u"12\x15 suite.", true,
+         u"Un " + Sept(1) + u" " + Sept(9) + u" suite."},
+        {"après un champ",
+         u"Voir \x13PAGE\x14"
+         u"12\x15 " +
+             fleche + u" la suite.",
+         true, u"Voir " + Sept(9) + u" " + Sept(1) + u" la suite."},
+    };
+    for (const Cas& c : cas) {
+        Document(u"Carnet", c.texte);
+        if (c.champ) {
+            const auto debut = static_cast<int32_t>(c.texte.find(u'\x13'));
+            Champ(debut + 1, debut + 5, debut + 6, debut + 8, 33);
+            Essai("chre");
+        }
+        TexteurWordCtrl& a = Agent();
+        ASSERT_EQ(a.maFinDocument, static_cast<int32_t>(c.texte.size())) << c.nom;
+        EXPECT_EQ(Lis(a, 0, a.maFinDocument), c.attendu) << c.nom;
+        if (c.champ) Essai("chre", {{"valu", Nombre(0)}});
+    }
+    // A correction after the arrow lands at its own positions.
+    Document(u"Carnet", u"Voir " + fleche + u" son 19ème carnet.");
+    TexteurWordCtrl& a = Agent();
+    Copie(a);
+    const auto p = static_cast<int32_t>(a.maCopieTexte.find(u"19ème"));
+    ASSERT_EQ(p, 11);
+    ASSERT_TRUE(a.PeutCorriger(p, p + 5, Uni(u"19ème")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(p, p + 5, 23, -2, Uni(u"19e"), false));
+    EXPECT_EQ(TexteHote(), u"Voir " + fleche + u" son 19e carnet.");
+}
+
 TEST_F(Carte, UnChampImbriqueCompteAvecLeChampQuiLeContient)
 {
     // A field whose result holds another field: one run of 7s over both.

@@ -55,7 +55,8 @@
 // 3450 and 3421, like 3492, show hidden text. 'sWRD'/'1874' finds from
 // the selection: the next hidden run when the find's font asks for 2525
 // with format on, else the search text; 'text' answers a story's text
-// ('hist', 'cadr').
+// ('hist', 'cadr'). A symbol font's arrow, stored as U+F0E8, takes one
+// position of the main text and reads as "==>".
 //
 // It opens its event port, writes "pret" and a line feed on its standard
 // output, and serves events until killed.
@@ -664,6 +665,8 @@ bool DuMot(char16_t c)
 }
 
 // The text of [debut, fin) as the current view shows it.
+constexpr char16_t kFleche = 0xF0E8;
+
 std::u16string Lecture(const Document& d, long debut, long fin)
 {
     std::u16string r;
@@ -684,6 +687,11 @@ std::u16string Lecture(const Document& d, long debut, long fin)
         const char16_t c = d.texte[static_cast<size_t>(i)];
         // A table's cell end (stored as character 7) reads as two.
         if (c == 7 && d.tableaux > 0) r += u'\r';
+        // A symbol font's arrow (stored as U+F0E8) reads as "==>".
+        if (c == kFleche) {
+            r += u"==>";
+            continue;
+        }
         r += c;
     }
     return r;
