@@ -971,6 +971,30 @@ std::int32_t TexteurWordCtrl::PrepareTexteLu(SegmentCarte* segment, PlageWord& p
             }
         }
     }
+    // The bounds of the w198 elements of the main story whose marks take
+    // a position and give no text (the host's text of the position after
+    // one's end is empty): a character 7 for the mark before its start
+    // and one for the mark at its end, where the range read holds them.
+    if (complet && principal && maVersionWord >= 2008) {
+        const long n = maRefDocument.CompteElements(cW198);
+        for (long i = 1; i <= n; ++i) {
+            ObjetWord element;
+            maRefDocument.DonneElement(cW198, i, element);
+            int32_t a = 0, c = 0;
+            LisBornes(element, a, c);
+            if (c <= 0) continue;
+            PlageWord suivant;
+            maRefDocument.CreeIntervalle(suivant, c, c + 1);
+            if (suivant.EstNul() || suivant.LisTexte(pTexte).Longueur() != 0) continue;
+            for (const auto& [sorte, p] : {std::pair{6, a}, std::pair{7, c}}) {
+                if (p < s || p > e) continue;
+                Zone z;
+                z.sorte = sorte;
+                z.debut = z.fin = p;
+                zones.push_back(z);
+            }
+        }
+    }
     // Table cell ends: one character 17 each.
     if (plage.CompteElements(cTableau) > 0) {
         int32_t n = 0;
@@ -1043,6 +1067,9 @@ std::int32_t TexteurWordCtrl::PrepareTexteLu(SegmentCarte* segment, PlageWord& p
                 const int32_t c = z.debut - base;
                 if (c >= 0 && c <= taille)
                     t.insert(static_cast<size_t>(c), static_cast<size_t>(z.fin - z.debut), kObjet);
+            } else if (z.sorte == 6 || z.sorte == 7) {
+                const int32_t c = z.debut - base;
+                if (c >= 0 && c <= taille) t.insert(static_cast<size_t>(c), 1, kObjet);
             }
         }
         fleche(std::numeric_limits<int32_t>::max(), true);

@@ -277,6 +277,41 @@ TEST_F(Carte, LesElementsW198EtW184SontDecoupesEtMasques)
                                  Sept(2) + Lettres(60).substr(50));
 }
 
+TEST_F(Carte, LesMarquesDUnElementW198TiennentLeursPositions)
+{
+    // An element whose marks (before its start, at its end) take a
+    // position each and give no text: the copy keeps a 7 for each, so the
+    // text after it keeps its positions; one without such marks adds none.
+    const std::u16string marque(1, u'\xE000');
+    struct Cas {
+        const char* nom;
+        std::u16string texte;
+        std::u16string attendu;
+    } cas[] = {
+        {"marques", u"Le début" + marque + u"cache" + marque + u" son 19ème carnet.",
+         u"Le début" + Sept(7) + u" son 19ème carnet."},
+        {"sans marques", u"Le début cache son 19ème carnet.", u"Le début " + Sept(5) + u" son 19ème carnet."},
+    };
+    for (const Cas& c : cas) {
+        Document(u"Carnet", c.texte);
+        Essai("elem",
+              {{"kocl", AEDesc::Code(plat::typeType, essai::C("w198"))}, {"debu", Nombre(9)}, {"fin ", Nombre(14)}});
+        TexteurWordCtrl& a = Agent();
+        // As the check before a correction finds it for this host.
+        a.maVersionWord = 2011;
+        ASSERT_EQ(a.maFinDocument, static_cast<int32_t>(c.texte.size())) << c.nom;
+        EXPECT_EQ(Lis(a, 0, a.maFinDocument), c.attendu) << c.nom;
+        Copie(a);
+        const auto p = static_cast<int32_t>(a.maCopieTexte.find(u"19ème"));
+        ASSERT_EQ(c.texte.substr(static_cast<size_t>(p), 5), u"19ème") << c.nom;
+        ASSERT_TRUE(a.PeutCorriger(p, p + 5, Uni(u"19ème"))) << c.nom;
+        ASSERT_TRUE(a.CorrigeDansTexteur(p, p + 5, p + 12, -2, Uni(u"19e"), false)) << c.nom;
+        std::u16string ecrit = c.texte;
+        ecrit.replace(static_cast<size_t>(p), 5, u"19e");
+        EXPECT_EQ(TexteHote(), ecrit) << c.nom;
+    }
+}
+
 TEST_F(Carte, UnElementO112DonneUnCaractere7ParPosition)
 {
     Document(u"Carnet", u"Avant [obj] après.");

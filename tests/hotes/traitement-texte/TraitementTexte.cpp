@@ -56,7 +56,8 @@
 // the selection: the next hidden run when the find's font asks for 2525
 // with format on, else the search text; 'text' answers a story's text
 // ('hist', 'cadr'). A symbol font's arrow, stored as U+F0E8, takes one
-// position of the main text and reads as "==>".
+// position of the main text and reads as "==>"; a U+E000 there takes a
+// position and reads as nothing (the marks around an element 'w198').
 //
 // It opens its event port, writes "pret" and a line feed on its standard
 // output, and serves events until killed.
@@ -665,7 +666,7 @@ bool DuMot(char16_t c)
 }
 
 // The text of [debut, fin) as the current view shows it.
-constexpr char16_t kFleche = 0xF0E8;
+constexpr char16_t kFleche = 0xF0E8, kMarqueVide = 0xE000;
 
 std::u16string Lecture(const Document& d, long debut, long fin)
 {
@@ -687,6 +688,9 @@ std::u16string Lecture(const Document& d, long debut, long fin)
         const char16_t c = d.texte[static_cast<size_t>(i)];
         // A table's cell end (stored as character 7) reads as two.
         if (c == 7 && d.tableaux > 0) r += u'\r';
+        // A mark that takes a position and gives no text (stored as
+        // U+E000), as those around some elements 'w198'.
+        if (c == kMarqueVide) continue;
         // A symbol font's arrow (stored as U+F0E8) reads as "==>".
         if (c == kFleche) {
             r += u"==>";
