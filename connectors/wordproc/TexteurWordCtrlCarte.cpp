@@ -951,6 +951,29 @@ std::int32_t TexteurWordCtrl::PrepareTexteLu(SegmentCarte* segment, PlageWord& p
                 s = reprise;
             }
         }
+        // The scopes of the comments of a main-text range: positions the
+        // host gives no text for, each a character 7 (the part inside the
+        // range of one that runs past it).
+        if (principal) {
+            const long n = plage.CompteElements(cMarque);
+            for (long i = 1; i <= n; ++i) {
+                ObjetWord commentaire;
+                plage.DonneElement(cMarque, i, commentaire);
+                PlageWord portee;
+                commentaire.DonnePlagePropriete(pPlageReference, portee);
+                if (portee.EstNul()) continue;
+                int32_t a = 0, b = 0;
+                LisBornes(portee, a, b);
+                a = std::max(a, s);
+                b = std::min(b, e);
+                if (b <= a) continue;
+                Zone z;
+                z.sorte = 3;
+                z.debut = a;
+                z.fin = b;
+                zones.push_back(z);
+            }
+        }
         // The anchors of the shapes in the range, in the main story.
         if (type == 1) {
             const long n = maRefDocument.CompteElements(cForme);
@@ -1064,6 +1087,10 @@ std::int32_t TexteurWordCtrl::PrepareTexteLu(SegmentCarte* segment, PlageWord& p
                     t.insert(static_cast<size_t>(c), static_cast<size_t>(z.longueurVisible), kObjet);
                 }
             } else if (z.sorte == 2) {
+                const int32_t c = z.debut - base;
+                if (c >= 0 && c <= taille)
+                    t.insert(static_cast<size_t>(c), static_cast<size_t>(z.fin - z.debut), kObjet);
+            } else if (z.sorte == 3) {
                 const int32_t c = z.debut - base;
                 if (c >= 0 && c <= taille)
                     t.insert(static_cast<size_t>(c), static_cast<size_t>(z.fin - z.debut), kObjet);

@@ -312,6 +312,38 @@ TEST_F(Carte, LesMarquesDUnElementW198TiennentLeursPositions)
     }
 }
 
+TEST_F(Carte, LaPorteeDUnCommentaireTientSesPositions)
+{
+    // A comment whose scope takes positions the host gives no text for:
+    // one 7 each, so the text after it keeps its positions; a comment
+    // without a scope adds nothing.
+    const std::u16string vide(2, u'\xE000');
+    struct Cas {
+        const char* nom;
+        std::u16string texte;
+        int32_t portee;
+        std::u16string attendu;
+    } cas[] = {
+        {"portée", u"Un mot" + vide + u" et son 19ème carnet.", 2, u"Un mot" + Sept(2) + u" et son 19ème carnet."},
+        {"sans portée", u"Un mot et son 19ème carnet.", 0, u"Un mot et son 19ème carnet."},
+    };
+    for (const Cas& c : cas) {
+        Document(u"Carnet", c.texte);
+        Essai("marq", {{"posi", Nombre(6)}, {"long", Nombre(c.portee)}});
+        TexteurWordCtrl& a = Agent();
+        ASSERT_EQ(a.maFinDocument, static_cast<int32_t>(c.texte.size())) << c.nom;
+        EXPECT_EQ(Lis(a, 0, a.maFinDocument), c.attendu) << c.nom;
+        Copie(a);
+        const auto p = static_cast<int32_t>(a.maCopieTexte.find(u"19ème"));
+        ASSERT_EQ(c.texte.substr(static_cast<size_t>(p), 5), u"19ème") << c.nom;
+        ASSERT_TRUE(a.PeutCorriger(p, p + 5, Uni(u"19ème"))) << c.nom;
+        ASSERT_TRUE(a.CorrigeDansTexteur(p, p + 5, p + 12, -2, Uni(u"19e"), false)) << c.nom;
+        std::u16string ecrit = c.texte;
+        ecrit.replace(static_cast<size_t>(p), 5, u"19e");
+        EXPECT_EQ(TexteHote(), ecrit) << c.nom;
+    }
+}
+
 TEST_F(Carte, UnElementO112DonneUnCaractere7ParPosition)
 {
     Document(u"Carnet", u"Avant [obj] après.");

@@ -141,6 +141,7 @@ struct Document {
     std::vector<long> coupures;
     std::vector<bool> protegees;
     std::vector<long> marques;
+    std::map<size_t, long> porteesMarques;
     int tableaux = 0;
     long v1414 = 0;
     bool v1410 = false;
@@ -518,8 +519,11 @@ Objet Resous(const DescripteurAE& spec)
             Objet p;
             p.genre = Objet::Plage;
             p.doc = conteneur.doc;
-            p.debut = Doc(conteneur.doc).marques.at(static_cast<size_t>(conteneur.index));
+            const Document& d = Doc(conteneur.doc);
+            p.debut = d.marques.at(static_cast<size_t>(conteneur.index));
             p.fin = p.debut;
+            auto portee = d.porteesMarques.find(static_cast<size_t>(conteneur.index));
+            if (prop == C("2342") && portee != d.porteesMarques.end()) p.fin += portee->second;
             return p;
         }
         Objet p;
@@ -1178,7 +1182,10 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         Doc(0).champs.push_back({Param(e, "debu"), Param(e, "fin "), Param(e, "resd"), Param(e, "resf"),
                                  static_cast<int>(Param(e, "type"))});
     } else if (id == C("marq")) {
+        // A comment mark at 'posi'; its scope 2342 runs over the 'long'
+        // positions from there (none by default).
         Doc(0).marques.push_back(Param(e, "posi"));
+        Doc(0).porteesMarques[Doc(0).marques.size() - 1] = Param(e, "long");
     } else if (id == C("tabl")) {
         Doc(0).tableaux = static_cast<int>(Param(e, "nomb"));
     } else if (id == C("vari")) {
