@@ -208,6 +208,20 @@ UniChaine OperationsWord::LisTexte(OSType propriete) const
     return texte;
 }
 
+bool OperationsWord::LisTexteSiPossible(OSType propriete, UniChaine& texte) const
+{
+    texte = UniChaine();
+    try {
+        AEDesc r;
+        UtilAE::DonnePropriete(Cible(*this), DonneSpec(), r, propriete, plat::typeUnicodeText);
+        UtilAE::LisUniChaineDesc(r, texte);
+        return true;
+    } catch (...) {
+        texte = UniChaine();
+        return false;
+    }
+}
+
 void OperationsWord::MetsEntier(OSType propriete, int32_t valeur) const
 {
     try {

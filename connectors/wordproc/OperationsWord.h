@@ -56,6 +56,9 @@ public:
     // A boolean read as an enumeration ('true' / 'fals').
     bool LisBooleenEnumere(plat::OSType propriete) const;
     UniChaine LisTexte(plat::OSType propriete) const;
+    // The same read that tells a failure of the host (false, `texte` left
+    // empty) from an empty text.
+    bool LisTexteSiPossible(plat::OSType propriete, UniChaine& texte) const;
     void MetsEntier(plat::OSType propriete, int32_t valeur) const;
     void MetsBooleen(plat::OSType propriete, bool valeur) const;
     void MetsEnumere(plat::OSType propriete, uint32_t valeur) const;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "connectors/core/StAppleEvent.h"
 #include "connectors/core/UtilAE.h"
@@ -950,6 +951,29 @@ std::int32_t TexteurWordCtrl::PrepareTexteLu(SegmentCarte* segment, PlageWord& p
                 s = reprise;
             }
         }
+        // The scopes of the comments of a main-text range: positions the
+        // host gives no text for, each a character 7 (the part inside the
+        // range of one that runs past it).
+        if (principal) {
+            const long n = plage.CompteElements(cMarque);
+            for (long i = 1; i <= n; ++i) {
+                ObjetWord commentaire;
+                plage.DonneElement(cMarque, i, commentaire);
+                PlageWord portee;
+                commentaire.DonnePlagePropriete(pPlageReference, portee);
+                if (portee.EstNul()) continue;
+                int32_t a = 0, b = 0;
+                LisBornes(portee, a, b);
+                a = std::max(a, s);
+                b = std::min(b, e);
+                if (b <= a) continue;
+                Zone z;
+                z.sorte = 3;
+                z.debut = a;
+                z.fin = b;
+                zones.push_back(z);
+            }
+        }
         // The anchors of the shapes in the range, in the main story.
         if (type == 1) {
             const long n = maRefDocument.CompteElements(cForme);
@@ -967,6 +991,30 @@ std::int32_t TexteurWordCtrl::PrepareTexteLu(SegmentCarte* segment, PlageWord& p
                     z.fin = b;
                     zones.push_back(z);
                 }
+            }
+        }
+    }
+    // The bounds of the w198 elements of the main story whose marks take
+    // a position and give no text (the host's text of the position after
+    // one's end is empty): a character 7 for the mark before its start
+    // and one for the mark at its end, where the range read holds them.
+    if (complet && principal && maVersionWord >= 2008) {
+        const long n = maRefDocument.CompteElements(cW198);
+        for (long i = 1; i <= n; ++i) {
+            ObjetWord element;
+            maRefDocument.DonneElement(cW198, i, element);
+            int32_t a = 0, c = 0;
+            LisBornes(element, a, c);
+            if (c <= 0) continue;
+            PlageWord suivant;
+            maRefDocument.CreeIntervalle(suivant, c, c + 1);
+            if (suivant.EstNul() || suivant.LisTexte(pTexte).Longueur() != 0) continue;
+            for (const auto& [sorte, p] : {std::pair{6, a}, std::pair{7, c}}) {
+                if (p < s || p > e) continue;
+                Zone z;
+                z.sorte = sorte;
+                z.debut = z.fin = p;
+                zones.push_back(z);
             }
         }
     }
@@ -997,9 +1045,31 @@ std::int32_t TexteurWordCtrl::PrepareTexteLu(SegmentCarte* segment, PlageWord& p
     if (complet) {
         const int32_t base = s - std::max(0, segment->nbSautes);
         std::stable_sort(zones.begin(), zones.end(), [](const Zone& a, const Zone& b) { return a.debut < b.debut; });
-        // Zones are applied last first so that each offset stays valid.
-        for (auto it = zones.rbegin(); it != zones.rend(); ++it) {
-            const Zone& z = *it;
+        // A symbol the host shows as the three characters "==>" takes one
+        // position: it is told from a typed "==>" by the host's text of
+        // the three positions from it, which then runs past the symbol.
+        // Each one before a zone is dealt with before the zone, so that
+        // the text up to the zone stands one character per position.
+        size_t fleches = 0;
+        auto fleche = [&](int32_t jusqua, bool finale) {
+            if (type != 1) return;
+            for (size_t i = t.find(u"==>", fleches); i != std::u16string::npos && static_cast<int32_t>(i) <= jusqua;
+                 i = t.find(u"==>", fleches)) {
+                PlageWord r;
+                maRefDocument.CreeIntervalle(r, base + static_cast<int32_t>(i), base + static_cast<int32_t>(i) + 3);
+                const int32_t n = r.EstNul() ? 0 : r.LisTexte(pTexte).Longueur();
+                if (finale ? n == 5 : n > 3) {
+                    t.replace(i, 3, 1, kObjet);
+                    fleches = i + 1;
+                } else {
+                    fleches = i + 3;
+                }
+            }
+        };
+        // Zones are applied first to last: the text before each then
+        // stands one character per position, so its offset is its own.
+        for (const Zone& z : zones) {
+            fleche(z.debut - base, false);
             const auto taille = static_cast<int32_t>(t.size());
             if (z.sorte == 1) {
                 const int32_t c = std::max(z.debut - base, 0);
@@ -1020,8 +1090,16 @@ std::int32_t TexteurWordCtrl::PrepareTexteLu(SegmentCarte* segment, PlageWord& p
                 const int32_t c = z.debut - base;
                 if (c >= 0 && c <= taille)
                     t.insert(static_cast<size_t>(c), static_cast<size_t>(z.fin - z.debut), kObjet);
+            } else if (z.sorte == 3) {
+                const int32_t c = z.debut - base;
+                if (c >= 0 && c <= taille)
+                    t.insert(static_cast<size_t>(c), static_cast<size_t>(z.fin - z.debut), kObjet);
+            } else if (z.sorte == 6 || z.sorte == 7) {
+                const int32_t c = z.debut - base;
+                if (c >= 0 && c <= taille) t.insert(static_cast<size_t>(c), 1, kObjet);
             }
         }
+        fleche(std::numeric_limits<int32_t>::max(), true);
     }
     // The hidden runs that meet the range read.
     if (const std::list<PlageMasquee>* runs = DonneMasques(segment))
@@ -1159,7 +1237,12 @@ bool TexteurWordCtrl::PeutCorriger(std::int32_t debut, std::int32_t fin, const U
             maRefDocument.DonneElement(cW177, std::atol(segment->nom.c_str()), champ);
             return champ.LisTexte(p2580).Longueur() < 255;
         }
-        UniChaine lu = maRefSelection.LisTexte(pTexte);
+        // The host failing to give the text is not a sign that the text
+        // changed: the write is left to try (and to fail in turn, which
+        // the controller's own count does not depend on). Only a text read
+        // and found different refuses the correction.
+        UniChaine lu;
+        if (!maRefSelection.LisTexteSiPossible(pTexte, lu)) return true;
         if (maRefSelection.CompteElements(cW247) > 0 || maRefSelection.CompteElements(cChamp) > 0) return false;
         FiltreTexte(lu);
         std::u16string attendu = U(ancien);

@@ -277,6 +277,73 @@ TEST_F(Carte, LesElementsW198EtW184SontDecoupesEtMasques)
                                  Sept(2) + Lettres(60).substr(50));
 }
 
+TEST_F(Carte, LesMarquesDUnElementW198TiennentLeursPositions)
+{
+    // An element whose marks (before its start, at its end) take a
+    // position each and give no text: the copy keeps a 7 for each, so the
+    // text after it keeps its positions; one without such marks adds none.
+    const std::u16string marque(1, u'\xE000');
+    struct Cas {
+        const char* nom;
+        std::u16string texte;
+        std::u16string attendu;
+    } cas[] = {
+        {"marques", u"Le début" + marque + u"cache" + marque + u" son 19ème carnet.",
+         u"Le début" + Sept(7) + u" son 19ème carnet."},
+        {"sans marques", u"Le début cache son 19ème carnet.", u"Le début " + Sept(5) + u" son 19ème carnet."},
+    };
+    for (const Cas& c : cas) {
+        Document(u"Carnet", c.texte);
+        Essai("elem",
+              {{"kocl", AEDesc::Code(plat::typeType, essai::C("w198"))}, {"debu", Nombre(9)}, {"fin ", Nombre(14)}});
+        TexteurWordCtrl& a = Agent();
+        // As the check before a correction finds it for this host.
+        a.maVersionWord = 2011;
+        ASSERT_EQ(a.maFinDocument, static_cast<int32_t>(c.texte.size())) << c.nom;
+        EXPECT_EQ(Lis(a, 0, a.maFinDocument), c.attendu) << c.nom;
+        Copie(a);
+        const auto p = static_cast<int32_t>(a.maCopieTexte.find(u"19ème"));
+        ASSERT_EQ(c.texte.substr(static_cast<size_t>(p), 5), u"19ème") << c.nom;
+        ASSERT_TRUE(a.PeutCorriger(p, p + 5, Uni(u"19ème"))) << c.nom;
+        ASSERT_TRUE(a.CorrigeDansTexteur(p, p + 5, p + 12, -2, Uni(u"19e"), false)) << c.nom;
+        std::u16string ecrit = c.texte;
+        ecrit.replace(static_cast<size_t>(p), 5, u"19e");
+        EXPECT_EQ(TexteHote(), ecrit) << c.nom;
+    }
+}
+
+TEST_F(Carte, LaPorteeDUnCommentaireTientSesPositions)
+{
+    // A comment whose scope takes positions the host gives no text for:
+    // one 7 each, so the text after it keeps its positions; a comment
+    // without a scope adds nothing.
+    const std::u16string vide(2, u'\xE000');
+    struct Cas {
+        const char* nom;
+        std::u16string texte;
+        int32_t portee;
+        std::u16string attendu;
+    } cas[] = {
+        {"portée", u"Un mot" + vide + u" et son 19ème carnet.", 2, u"Un mot" + Sept(2) + u" et son 19ème carnet."},
+        {"sans portée", u"Un mot et son 19ème carnet.", 0, u"Un mot et son 19ème carnet."},
+    };
+    for (const Cas& c : cas) {
+        Document(u"Carnet", c.texte);
+        Essai("marq", {{"posi", Nombre(6)}, {"long", Nombre(c.portee)}});
+        TexteurWordCtrl& a = Agent();
+        ASSERT_EQ(a.maFinDocument, static_cast<int32_t>(c.texte.size())) << c.nom;
+        EXPECT_EQ(Lis(a, 0, a.maFinDocument), c.attendu) << c.nom;
+        Copie(a);
+        const auto p = static_cast<int32_t>(a.maCopieTexte.find(u"19ème"));
+        ASSERT_EQ(c.texte.substr(static_cast<size_t>(p), 5), u"19ème") << c.nom;
+        ASSERT_TRUE(a.PeutCorriger(p, p + 5, Uni(u"19ème"))) << c.nom;
+        ASSERT_TRUE(a.CorrigeDansTexteur(p, p + 5, p + 12, -2, Uni(u"19e"), false)) << c.nom;
+        std::u16string ecrit = c.texte;
+        ecrit.replace(static_cast<size_t>(p), 5, u"19e");
+        EXPECT_EQ(TexteHote(), ecrit) << c.nom;
+    }
+}
+
 TEST_F(Carte, UnElementO112DonneUnCaractere7ParPosition)
 {
     Document(u"Carnet", u"Avant [obj] après.");
@@ -400,6 +467,51 @@ TEST_F(Carte, UnChampSeLitEnCaracteres7)
     }
 }
 
+TEST_F(Carte, UneFlecheSymboleTientUnePosition)
+{
+    // The host shows a symbol font's arrow as "==>" over one position; a
+    // typed "==>" is three positions and stays text.
+    const std::u16string fleche(1, u'\xF0E8');
+    struct Cas {
+        const char* nom;
+        std::u16string texte;
+        bool champ;
+        std::u16string attendu;
+    } cas[] = {
+        {"flèche", u"Voir " + fleche + u" la suite.", false, u"Voir " + Sept(1) + u" la suite."},
+        {"tapée", u"Voir ==> la suite.", false, u"Voir ==> la suite."},
+        {"deux flèches", fleche + u"ab" + fleche + u"cd", false, Sept(1) + u"ab" + Sept(1) + u"cd"},
+        {"avant un champ", u"Un " + fleche + u" \x13PAGE\x14" + u"12\x15 suite.", true,
+         u"Un " + Sept(1) + u" " + Sept(9) + u" suite."},
+        {"après un champ",
+         u"Voir \x13PAGE\x14"
+         u"12\x15 " +
+             fleche + u" la suite.",
+         true, u"Voir " + Sept(9) + u" " + Sept(1) + u" la suite."},
+    };
+    for (const Cas& c : cas) {
+        Document(u"Carnet", c.texte);
+        if (c.champ) {
+            const auto debut = static_cast<int32_t>(c.texte.find(u'\x13'));
+            Champ(debut + 1, debut + 5, debut + 6, debut + 8, 33);
+            Essai("chre");
+        }
+        TexteurWordCtrl& a = Agent();
+        ASSERT_EQ(a.maFinDocument, static_cast<int32_t>(c.texte.size())) << c.nom;
+        EXPECT_EQ(Lis(a, 0, a.maFinDocument), c.attendu) << c.nom;
+        if (c.champ) Essai("chre", {{"valu", Nombre(0)}});
+    }
+    // A correction after the arrow lands at its own positions.
+    Document(u"Carnet", u"Voir " + fleche + u" son 19ème carnet.");
+    TexteurWordCtrl& a = Agent();
+    Copie(a);
+    const auto p = static_cast<int32_t>(a.maCopieTexte.find(u"19ème"));
+    ASSERT_EQ(p, 11);
+    ASSERT_TRUE(a.PeutCorriger(p, p + 5, Uni(u"19ème")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(p, p + 5, 23, -2, Uni(u"19e"), false));
+    EXPECT_EQ(TexteHote(), u"Voir " + fleche + u" son 19e carnet.");
+}
+
 TEST_F(Carte, UnChampImbriqueCompteAvecLeChampQuiLeContient)
 {
     // A field whose result holds another field: one run of 7s over both.
@@ -505,6 +617,29 @@ TEST_F(Carte, PeutCorrigerIgnoreLesCaracteres29DeLaCopie)
         a.maCopieTexte = c.copie;
         EXPECT_EQ(a.PeutCorriger(3, 7, Uni(c.copie.substr(3, 4))), c.attendu) << Uni(c.copie).PreteCString();
     }
+}
+
+TEST_F(Carte, PeutCorrigerLaisseEcrireQuandLHoteEchoueALire)
+{
+    // The host failing to give the selection's text does not refuse the
+    // correction; a text it gives and that differs from the copy does.
+    Document(u"Carnet", u"Un mot ici.");
+    TexteurWordCtrl& a = Agent();
+    Copie(a);
+    struct Cas {
+        int32_t faute;
+        std::u16string copie;
+        bool attendu;
+    } cas[] = {
+        {4, u"Un mot ici.", true}, {4, u"Un mat ici.", true}, {0, u"Un mat ici.", false}, {0, u"Un mot ici.", true}};
+    for (const Cas& c : cas) {
+        Essai("faux", {{"sort", Nombre(c.faute)}});
+        a.maCopieTexte = c.copie;
+        EXPECT_EQ(a.PeutCorriger(3, 6, Uni(c.copie.substr(3, 3))), c.attendu)
+            << c.faute << " " << Uni(c.copie).PreteCString();
+    }
+    Essai("faux", {{"sort", Nombre(0)}});
+    EXPECT_EQ(TexteHote(), u"Un mot ici.");
 }
 
 TEST_F(Carte, UneLongueSelectionNEstPasCherchee)

@@ -55,7 +55,9 @@
 // 3450 and 3421, like 3492, show hidden text. 'sWRD'/'1874' finds from
 // the selection: the next hidden run when the find's font asks for 2525
 // with format on, else the search text; 'text' answers a story's text
-// ('hist', 'cadr').
+// ('hist', 'cadr'). A symbol font's arrow, stored as U+F0E8, takes one
+// position of the main text and reads as "==>"; a U+E000 there takes a
+// position and reads as nothing (the marks around an element 'w198').
 //
 // It opens its event port, writes "pret" and a line feed on its standard
 // output, and serves events until killed.
@@ -139,6 +141,7 @@ struct Document {
     std::vector<long> coupures;
     std::vector<bool> protegees;
     std::vector<long> marques;
+    std::map<size_t, long> porteesMarques;
     int tableaux = 0;
     long v1414 = 0;
     bool v1410 = false;
@@ -178,7 +181,7 @@ bool gChampsEnEchec = false;
 bool gChampsResultat = false;
 // A fault of the answers ('faux'): 1 frame anchors with their end before
 // their start, 2 story types outside 1 to 11, 3 footnote text ranges
-// with their start after their end.
+// with their start after their end, 4 the selection's text refused.
 int gFaute = 0;
 std::map<std::pair<OSType, OSType>, int> gComptes;
 std::map<int, int> gCommandes;
@@ -516,8 +519,11 @@ Objet Resous(const DescripteurAE& spec)
             Objet p;
             p.genre = Objet::Plage;
             p.doc = conteneur.doc;
-            p.debut = Doc(conteneur.doc).marques.at(static_cast<size_t>(conteneur.index));
+            const Document& d = Doc(conteneur.doc);
+            p.debut = d.marques.at(static_cast<size_t>(conteneur.index));
             p.fin = p.debut;
+            auto portee = d.porteesMarques.find(static_cast<size_t>(conteneur.index));
+            if (prop == C("2342") && portee != d.porteesMarques.end()) p.fin += portee->second;
             return p;
         }
         Objet p;
@@ -664,6 +670,8 @@ bool DuMot(char16_t c)
 }
 
 // The text of [debut, fin) as the current view shows it.
+constexpr char16_t kFleche = 0xF0E8, kMarqueVide = 0xE000;
+
 std::u16string Lecture(const Document& d, long debut, long fin)
 {
     std::u16string r;
@@ -684,6 +692,14 @@ std::u16string Lecture(const Document& d, long debut, long fin)
         const char16_t c = d.texte[static_cast<size_t>(i)];
         // A table's cell end (stored as character 7) reads as two.
         if (c == 7 && d.tableaux > 0) r += u'\r';
+        // A mark that takes a position and gives no text (stored as
+        // U+E000), as those around some elements 'w198'.
+        if (c == kMarqueVide) continue;
+        // A symbol font's arrow (stored as U+F0E8) reads as "==>".
+        if (c == kFleche) {
+            r += u"==>";
+            continue;
+        }
         r += c;
     }
     return r;
@@ -774,6 +790,8 @@ DescripteurAE Valeur(const Objet& o)
         if (prop == C("wSCx") || prop == C("2903")) return DescripteurAE::Entier32(static_cast<int32_t>(r.debut));
         if (prop == C("1656") || prop == C("2905")) return DescripteurAE::Entier32(static_cast<int32_t>(r.fin));
         if (prop == C("1697")) return DescripteurAE::Entier32(static_cast<int32_t>(r.fin - r.debut));
+        // Fault 4: the host fails to give the selection's text.
+        if (prop == C("1650") && gFaute == 4 && p.genre == Objet::Selection) throw errAENoSuchObject;
         if (prop == C("1650")) return Utxt(LectureHistoire(Doc(r.doc), r.histoire, r.cadre, r.debut, r.fin));
         if (prop == C("1545")) return Enum(0x02300000u + static_cast<uint32_t>(gFaute == 2 ? 15 : r.histoire));
     }
@@ -1164,7 +1182,10 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         Doc(0).champs.push_back({Param(e, "debu"), Param(e, "fin "), Param(e, "resd"), Param(e, "resf"),
                                  static_cast<int>(Param(e, "type"))});
     } else if (id == C("marq")) {
+        // A comment mark at 'posi'; its scope 2342 runs over the 'long'
+        // positions from there (none by default).
         Doc(0).marques.push_back(Param(e, "posi"));
+        Doc(0).porteesMarques[Doc(0).marques.size() - 1] = Param(e, "long");
     } else if (id == C("tabl")) {
         Doc(0).tableaux = static_cast<int>(Param(e, "nomb"));
     } else if (id == C("vari")) {
