@@ -1,0 +1,506 @@
+#include "connectors/office/TexteurPowerPoint2008.h"
+
+#include <algorithm>
+#include <new>
+
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "connectors/core/StAEDescriptor.h"
+#include "connectors/core/UtilAE.h"
+
+namespace {
+
+using O = ObjetPowerPoint;
+
+// The arena's first and smallest block.
+constexpr std::uint64_t kBlocTas = 8192;
+
+std::int32_t Borne(long n)
+{
+    return static_cast<std::int32_t>(std::clamp<long>(n, 0, 0x7FFFFFFF));
+}
+
+}  // namespace
+
+TexteurPowerPoint2008::TexteurPowerPoint2008()
+    : AgentTexteur(kCodeTexteur), monTas(std::make_unique<Tas>(kBlocTas, kBlocTas)), monTexte(monTas.get())
+{}
+
+// The lists, pieces and texts all live in the arena, freed with it.
+TexteurPowerPoint2008::~TexteurPowerPoint2008() = default;
+
+void TexteurPowerPoint2008::Initialise(const plat::ProcessSerialNumber& psn, const char* nom)
+{
+    // The toolkit's error when the address cannot be made.
+    StAEDescriptor essai;
+    UtilAE::CreeAdresseClient(psn, essai);
+    monPSN = psn;
+    monAdresse = std::make_unique<AdressePowerPoint>(psn);
+    MetsNomDocument(nom != nullptr ? nom : "");
+}
+
+bool TexteurPowerPoint2008::TexteurExiste()
+{
+    if (monAdresse == nullptr) return true;
+    monApplication = monAdresse->Application();
+    const std::string v = monApplication.LisTexte(O::kVersion);
+    jeSuisOffice2011 = false;
+    if (v.find("14.") != std::string::npos) {
+        jePeuxUtiliserLaSelection = true;
+        jeSuisOffice2011 = true;
+    } else if (v.find("12.") != std::string::npos) {
+        jePeuxUtiliserLaSelection = v.find("12.0") == std::string::npos;
+    } else {
+        jePeuxUtiliserLaSelection = false;
+    }
+    maPresentation = monApplication.PresentationActive();
+    maFenetre = monApplication.FenetreActive();
+    maSelection = jePeuxUtiliserLaSelection ? maFenetre.Selection() : ObjetPowerPoint();
+    return true;
+}
+
+// ---- Modes and lists
+
+void TexteurPowerPoint2008::MetsMode(bool pourCorrecteur)
+{
+    jeTravaillePourLeCorrecteur = pourCorrecteur;
+    monPourCorrecteur = pourCorrecteur;
+}
+
+TexteMorceaux& TexteurPowerPoint2008::Morceaux()
+{
+    monTexte.MetsListe(jeTravaillePourLeCorrecteur ? mesMorceauxCorrecteur : mesMorceauxOutils);
+    return monTexte;
+}
+
+Liste* TexteurPowerPoint2008::NouvelleListe()
+{
+    return new (monTas->Alloue(sizeof(Liste))) Liste(monTas.get());
+}
+
+// ---- View tests
+
+bool TexteurPowerPoint2008::VueAccepteCorrection(int vue, int panneau)
+{
+    if (vue == kVuePlan || vue == kVueTrieuse) return false;
+    return !(vue == kVueNormale && (panneau == kVueNotes || panneau == kVueMiniatures));
+}
+
+bool TexteurPowerPoint2008::PeutTravailler(const ContextePowerPoint& c, bool pourOutils)
+{
+    const int v = c.monTypeVue;
+    const int p = c.monTypePanneau;
+    if (v == kVuePlan || v == kVueTrieuse || v == kVueApercu) return false;
+    return !(v == kVueNormale && (p == kVueNotes || (pourOutils && p == kVuePlan)));
+}
+
+bool TexteurPowerPoint2008::EstVueMasque(int vue)
+{
+    return vue == kVueMasqueDiapos || vue == kVueMasqueDocument || vue == kVueMasqueNotes || vue == kVueMasqueTitre;
+}
+
+// ---- Reading the host state
+
+int TexteurPowerPoint2008::DonneTypeSelection(int vue, int panneau) const
+{
+    int type = maSelection.LisTypeSelection();
+    if (panneau == kVuePlan && type == 0 && jePeuxUtiliserLaSelection) type = 1;
+    if (type == 3 && jeSuisOffice2011 && panneau == kVuePlan && vue == kVueNormale) type = 1;
+    return type;
+}
+
+// The program counts the selection's start in a text whose paragraph ends
+// it does not count, but the flat text holds them: each CR before the start
+// moves it one byte further.
+void TexteurPowerPoint2008::LisSelectionTexte(int typeSelection, int vue, int panneau, std::int32_t& debut,
+                                              std::int32_t& fin) const
+{
+    debut = fin = 0;
+    if (typeSelection != 3 || !VueAccepteCorrection(vue, panneau)) return;
+    const std::string t = maSelection.PlageFormes().Forme(1).CadreTexte().PlageTexte().LisTexte(O::kContenu);
+    const O plage = maSelection.PlageTexte();
+    long s = plage.LisEntier(O::kDebutTexte);
+    for (long i = 1; i < s && i < static_cast<long>(t.size()); ++i)
+        if (t[static_cast<std::size_t>(i)] == '\r') ++s;
+    const std::int32_t longueur = Borne(static_cast<long>(plage.LisTexte(O::kContenu).size()));
+    debut = Borne(s - 1);
+    fin = Borne(static_cast<long>(debut) + longueur);
+}
+
+void TexteurPowerPoint2008::LisPlageDiapos(std::int32_t nbDiapos, std::int32_t& no, std::int32_t& id,
+                                           std::int32_t& nb) const
+{
+    const O plage = maSelection.PlageDiapos();
+    nb = std::min(Borne(plage.Compte(O::kDiapos)), nbDiapos);
+    no = std::max<std::int32_t>(1, Borne(plage.Diapo(1).LisEntier(O::kIndexDiapo)));
+    id = 0;
+    for (std::int32_t i = 1; i <= nb; ++i) {
+        const O diapo = plage.Diapo(i);
+        const std::int32_t index = Borne(diapo.LisEntier(O::kIndexDiapo));
+        // An unreadable index (0) is no slide of the presentation.
+        if (index >= 1 && index <= no) {
+            no = index;
+            id = Borne(diapo.LisEntier(O::kIdDiapo));
+        }
+    }
+}
+
+std::int32_t TexteurPowerPoint2008::PremiereDiapoSelection() const
+{
+    return std::max<std::int32_t>(1, Borne(maSelection.PlageDiapos().Diapo(1).LisEntier(O::kIndexDiapo)));
+}
+
+void TexteurPowerPoint2008::LisEtat()
+{
+    // 1, 2.
+    const int vue = maFenetre.LisTypeVue(O::kTypeVueFenetre);
+    const int panneau = maFenetre.PanneauActif().LisTypeVue(O::kTypeVuePanneau);
+    int type = DonneTypeSelection(vue, panneau);
+    const std::int32_t nbDiapos = Borne(maPresentation.Compte(O::kDiapos));
+    // 3.
+    std::int32_t no = 1, id = 0, nb = 0;
+    LisPlageDiapos(nbDiapos, no, id, nb);
+    // 4.
+    LisSelectionTexte(type, vue, panneau, monDebutSelection, maFinSelection);
+    if (!jeTravaillePourLeCorrecteur) {
+        // 5.
+        ContextePowerPoint& c = monContexteOutils;
+        c.monTypeVue = vue;
+        c.monTypePanneau = panneau;
+        c.monTypeSelection = type;
+        c.monNoDiapo = no;
+        c.monDebut = monDebutSelection;
+        c.maFin = maFinSelection;
+        c.monNbDiapos = nbDiapos;
+        c.maFinDocument = 0;
+    } else {
+        // 6. A caret in a frame stands for its shape.
+        if (type == 3 && monDebutSelection == maFinSelection) {
+            type = 2;
+            monDebutSelection = maFinSelection = 0;
+        }
+        if (!monContexteCorrecteurEstLu) {
+            ContextePowerPoint& c = monContexteCorrecteur;
+            c.monNoDiapo = no;
+            c.monDebut = monDebutSelection;
+            c.maFin = maFinSelection;
+            c.maFinDocument = 0;
+            c.monTypePanneau = panneau;
+            c.monTypeSelection = type;
+            c.monTypeVue = vue;
+            c.monNbDiaposSelection = nb;
+            c.monIdDiapo = id;
+            c.monNbDiapos = nbDiapos;
+            monContexteCorrecteurEstLu = true;
+        }
+    }
+    // 7.
+    maVueCourante = vue;
+}
+
+// ---- Pieces
+
+ObjetPowerPoint TexteurPowerPoint2008::DonneMasque(int vue) const
+{
+    switch (vue) {
+        case kVueMasqueDiapos:
+        case kVueNormale: return maPresentation.MasqueDiapos();
+        case kVueMasqueDocument: return maPresentation.MasqueDocument();
+        case kVueMasqueNotes: return maPresentation.MasqueNotes();
+        case kVueMasqueTitre: return maPresentation.MasqueTitre();
+        default: return ObjetPowerPoint();
+    }
+}
+
+void TexteurPowerPoint2008::AjouteMorceau(Liste& liste, std::int32_t diapo, std::int32_t forme,
+                                          const ObjetPowerPoint& objetForme, std::int32_t rangee, std::int32_t colonne)
+{
+    if (!objetForme.LisBooleen(O::kACadreTexte)) return;
+    const O cadre = objetForme.CadreTexte();
+    if (!cadre.LisBooleen(O::kATexte)) return;
+    const std::string texte = cadre.PlageTexte().LisTexte(O::kContenu);
+    monTexte.AjouteMorceau(liste, colonne, rangee, diapo, forme, texte.data(), Borne(static_cast<long>(texte.size())));
+}
+
+void TexteurPowerPoint2008::AjouteMorceauxForme(Liste& liste, std::int32_t diapo, std::int32_t forme,
+                                                const ObjetPowerPoint& objetForme)
+{
+    if (!objetForme.LisBooleen(O::kATableau)) {
+        AjouteMorceau(liste, diapo, forme, objetForme, 0, 0);
+        return;
+    }
+    const O tableau = objetForme.Tableau();
+    const long rangees = tableau.Compte(O::kRangees);
+    const long colonnes = tableau.Compte(O::kColonnes);
+    for (long r = 1; r <= rangees; ++r)
+        for (long c = 1; c <= colonnes; ++c)
+            AjouteMorceau(liste, diapo, forme, tableau.Cellule(r, c).FormeCellule(), static_cast<std::int32_t>(r),
+                          static_cast<std::int32_t>(c));
+}
+
+void TexteurPowerPoint2008::AjouteMorceauxConteneur(Liste& liste, std::int32_t diapo, const ObjetPowerPoint& conteneur)
+{
+    const long n = conteneur.Compte(O::kFormes);
+    for (long i = 1; i <= n; ++i) AjouteMorceauxForme(liste, diapo, static_cast<std::int32_t>(i), conteneur.Forme(i));
+}
+
+// The selected shape is known to the agent only by its name: its index in
+// its container is the first shape (or, in a table, the first cell, rows
+// then columns) that bears it. A name no shape bears, or an empty one,
+// finds nothing, and the selected shape then makes no piece: a piece
+// whose shape the agent cannot name again could be read but never
+// written back.
+TexteurPowerPoint2008::IndexForme TexteurPowerPoint2008::DonneIndexForme(const ObjetPowerPoint& conteneur,
+                                                                         const std::string& nom)
+{
+    if (nom.empty()) return {};
+    const long n = conteneur.Compte(O::kFormes);
+    for (long i = 1; i <= n; ++i) {
+        const O forme = conteneur.Forme(i);
+        if (forme.LisBooleen(O::kATableau)) {
+            const O tableau = forme.Tableau();
+            const long rangees = tableau.Compte(O::kRangees);
+            const long colonnes = tableau.Compte(O::kColonnes);
+            for (long r = 1; r <= rangees; ++r)
+                for (long c = 1; c <= colonnes; ++c)
+                    if (tableau.Cellule(r, c).FormeCellule().LisTexte(O::kNom) == nom)
+                        return {static_cast<std::int32_t>(i), static_cast<std::int32_t>(r),
+                                static_cast<std::int32_t>(c)};
+        }
+        if (forme.LisTexte(O::kNom) == nom) return {static_cast<std::int32_t>(i), 0, 0};
+    }
+    return {};
+}
+
+TexteurPowerPoint2008::IndexForme TexteurPowerPoint2008::DonneIndexFormeSelection(const ObjetPowerPoint& objetForme,
+                                                                                  int vue) const
+{
+    const O diapo = maSelection.PlageDiapos().Diapo(1);
+    return DonneIndexForme(vue == kVueNotes ? diapo.PageNotes() : diapo, objetForme.LisTexte(O::kNom));
+}
+
+void TexteurPowerPoint2008::AjouteFormeSelectionnee(Liste& liste, std::int32_t diapo, int vue)
+{
+    const O forme = maSelection.PlageFormes().Forme(1);
+    const IndexForme i = DonneIndexFormeSelection(forme, vue);
+    if (i.forme > 0) AjouteMorceauxForme(liste, diapo, i.forme, forme);
+}
+
+void TexteurPowerPoint2008::LisMorceauOutils(Liste& liste, int vue, int panneau)
+{
+    liste.Vide();
+    const std::int32_t a = PremiereDiapoSelection();
+    const O forme = maSelection.PlageFormes().Forme(1);
+    O conteneur;
+    if (vue == kVueDiapo) {
+        conteneur = maPresentation.Diapo(a);
+    } else if (EstVueMasque(vue)) {
+        conteneur = DonneMasque(vue);
+    } else if (vue == kVueNotes) {
+        conteneur = maPresentation.Diapo(a).PageNotes();
+    } else if (vue == kVueNormale) {
+        if (panneau == kVueDiapo)
+            conteneur = maSelection.PlageDiapos().Diapo(1);
+        else if (panneau == kVueMasqueDiapos)
+            conteneur = DonneMasque(vue);
+    }
+    if (!conteneur.EstLie()) return;
+    const IndexForme i = DonneIndexForme(conteneur, forme.LisTexte(O::kNom));
+    if (i.forme > 0) AjouteMorceau(liste, a, i.forme, forme, i.rangee, i.colonne);
+}
+
+void TexteurPowerPoint2008::ConstruisListeCorrecteur()
+{
+    // The previous list stays in the arena.
+    mesMorceauxCorrecteur = NouvelleListe();
+    Liste& liste = *mesMorceauxCorrecteur;
+    ContextePowerPoint& c = monContexteCorrecteur;
+    if (!PeutTravailler(c, false)) return;
+    const std::int32_t f = c.monNoDiapo;
+    const int s = c.monTypeSelection;
+    const int p = c.monTypePanneau;
+    const int v = maFenetre.LisTypeVue(O::kTypeVueFenetre);
+    const std::int32_t d = monDebutSelection;
+    const std::int32_t fin = maFinSelection;
+    const std::int32_t n = Borne(monApplication.PresentationActive().Compte(O::kDiapos));
+    auto diapos = [&](std::int32_t de, bool notes) {
+        for (std::int32_t k = de; k <= n; ++k) {
+            const O diapo = maPresentation.Diapo(k);
+            AjouteMorceauxConteneur(liste, k, notes ? diapo.PageNotes() : diapo);
+        }
+    };
+    auto masque = [&] { AjouteMorceauxConteneur(liste, 1, DonneMasque(v)); };
+    // 1.
+    std::int32_t k = c.monNbDiaposSelection;
+    if (n < f)
+        k = 0;
+    else if (f - 1 + k > n)
+        k = n - f + 1;
+    c.monNbDiaposSelection = k;
+    if (k > 1) {
+        // 2.
+        for (std::int32_t i = 1; i <= k && f - 1 + i <= n; ++i)
+            AjouteMorceauxConteneur(liste, f - 1 + i, maPresentation.Diapo(f - 1 + i));
+    } else if (s == 1) {
+        AjouteMorceauxConteneur(liste, f, maPresentation.Diapo(f));
+    } else if (s == 0) {
+        if (d != fin)
+            LisMorceauOutils(liste, v, p);
+        else if (EstVueMasque(v))
+            masque();
+        else if (v == kVueDiapo || v == kVueNormale) {
+            if (p == kVueMasqueDiapos)
+                masque();
+            else
+                diapos(f, false);
+        } else if (v == kVueNotes)
+            diapos(f, true);
+    } else if (s == 2) {
+        const std::int32_t a = PremiereDiapoSelection();
+        const long formes = maSelection.PlageFormes().Compte(O::kFormes);
+        auto surMasque = [&] {
+            if (formes >= 2) {
+                masque();
+            } else if (formes == 1) {
+                const O forme = maSelection.PlageFormes().Forme(1);
+                const IndexForme i = DonneIndexForme(DonneMasque(v), forme.LisTexte(O::kNom));
+                if (i.forme > 0) AjouteMorceauxForme(liste, 1, i.forme, forme);
+            }
+        };
+        auto surDiapo = [&](int vue) {
+            if (formes >= 2) {
+                const O diapo = maSelection.PlageDiapos().Diapo(1);
+                AjouteMorceauxConteneur(liste, a, vue == kVueNotes ? diapo.PageNotes() : diapo);
+            } else if (formes == 1) {
+                AjouteFormeSelectionnee(liste, a, vue);
+            }
+        };
+        if (EstVueMasque(v))
+            surMasque();
+        else if (v == kVueDiapo || v == kVueNotes)
+            surDiapo(v);
+        else if (v == kVueNormale) {
+            if (p == kVuePlan) {
+                if (f <= n) AjouteMorceauxConteneur(liste, f, maPresentation.Diapo(f));
+            } else if (p == kVueMasqueDiapos) {
+                surMasque();
+            } else {
+                surDiapo(kVueDiapo);
+            }
+        }
+    } else if (s == 3) {
+        if (d != fin)
+            LisMorceauOutils(liste, v, p);
+        else if (EstVueMasque(v))
+            masque();
+        else if (v == kVueDiapo || v == kVueNotes)
+            AjouteFormeSelectionnee(liste, f, v);
+        else if (v == kVueNormale) {
+            if (p == kVuePlan) {
+                if (f <= n) AjouteMorceauxConteneur(liste, f, maPresentation.Diapo(f));
+            } else if (p == kVueMasqueDiapos) {
+                masque();
+            } else {
+                AjouteFormeSelectionnee(liste, f, kVueDiapo);
+            }
+        }
+    }
+    // 4. The outline pane of the normal view: to the end of the text.
+    if (c.monTypePanneau == kVuePlan && c.monTypeVue == kVueNormale) {
+        monTexte.MetsListe(mesMorceauxCorrecteur);
+        c.maFin = monTexte.LongueurTotale();
+    }
+}
+
+bool TexteurPowerPoint2008::InitPourCorrecteur()
+{
+    MetsMode(true);
+    LisEtat();
+    ConstruisListeCorrecteur();
+    monContexteCorrecteur.maFinDocument = Morceaux().LongueurTotale();
+    maFinDocument = monContexteCorrecteur.maFinDocument;
+    if (monContexteCorrecteur.monTypePanneau == kVuePlan && monContexteCorrecteur.monTypeVue == kVueNormale)
+        maFinSelection = monContexteCorrecteur.maFin;
+    return true;
+}
+
+void TexteurPowerPoint2008::InitPourOutils()
+{
+    MetsMode(false);
+    LisEtat();
+    mesMorceauxOutils = nullptr;
+    ContextePowerPoint& c = monContexteOutils;
+    if (c.monTypeSelection == 3 && PeutTravailler(c, true)) {
+        mesMorceauxOutils = NouvelleListe();
+        LisMorceauOutils(*mesMorceauxOutils, c.monTypeVue, c.monTypePanneau);
+        c.maFinDocument = Morceaux().LongueurTotale();
+    }
+    maFinDocument = c.maFinDocument;
+}
+
+void TexteurPowerPoint2008::EnregistreCorrection()
+{
+    AgentTexteur::EnregistreCorrection();
+    monContexteCorrecteurEstLu = false;
+}
+
+void TexteurPowerPoint2008::ReprendsPourCorrecteur()
+{
+    MetsMode(true);
+    monDebutSelection = monContexteCorrecteur.monDebut;
+    maFinSelection = monContexteCorrecteur.maFin;
+    maFinDocument = monContexteCorrecteur.maFinDocument;
+    monBesoinSynchro = true;
+}
+
+void TexteurPowerPoint2008::ReprendsPourOutils()
+{
+    MetsMode(false);
+    monDebutSelection = monContexteOutils.monDebut;
+    maFinSelection = monContexteOutils.maFin;
+    maFinDocument = monContexteOutils.maFinDocument;
+    monBesoinSynchro = true;
+}
+
+// ---- Positions
+
+void TexteurPowerPoint2008::DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte)
+{
+    DonneTexteSelectionnay(debut, fin, texte);
+}
+
+void TexteurPowerPoint2008::DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte)
+{
+    Morceaux().DonneTexteSelectionnay(debut, fin, texte);
+}
+
+std::int32_t TexteurPowerPoint2008::DonnePosFinBoite(std::int32_t position)
+{
+    return Morceaux().DonnePosFinBoite(position, maFinDocument);
+}
+
+// ---- The document
+
+bool TexteurPowerPoint2008::DocEstMort()
+{
+    const long n = monApplication.Compte(O::kFenetresDocument);
+    for (long i = 1; i <= n; ++i) {
+        const O fenetre = monApplication.FenetreDocument(i);
+        if (fenetre.LisTexte(O::kNom) != monNomDocument) continue;
+        fenetre.Selectionne();
+        return monApplication.FenetreActive().LisTexte(O::kNom) != monNomDocument;
+    }
+    return true;
+}
+
+void TexteurPowerPoint2008::RetourneAuTexteur()
+{
+    if (monAdresse == nullptr) return;
+    try {
+        StAEDescriptor adresse;
+        UtilAE::CreeAdresseClient(monPSN, adresse);
+        UtilAE::EnvoieEvenementSimple(adresse, AEDesc(), plat::CodeQuatreCar("actv"), plat::CodeQuatreCar("misc"));
+    } catch (...) {
+        // The program keeps whatever focus it has.
+    }
+}
