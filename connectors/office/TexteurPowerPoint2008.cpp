@@ -479,6 +479,217 @@ std::int32_t TexteurPowerPoint2008::DonnePosFinBoite(std::int32_t position)
     return Morceaux().DonnePosFinBoite(position, maFinDocument);
 }
 
+// ---- Writing and selecting
+
+ObjetPowerPoint TexteurPowerPoint2008::DonneFormeMorceau(const MorceauTexte& morceau, int vue) const
+{
+    const std::int32_t diapo = morceau.DonneConteneur1();
+    const std::int32_t index = morceau.DonneConteneur2();
+    O forme;
+    const int panneau =
+        jeTravaillePourLeCorrecteur ? monContexteCorrecteur.monTypePanneau : monContexteOutils.monTypePanneau;
+    if (vue == kVueNormale)
+        vue = panneau == kVueMasqueDiapos                                              ? kVueMasqueDiapos
+              : (panneau == kVueDiapo || panneau == kVuePlan || panneau == kVueApercu) ? kVueDiapo
+                                                                                       : 0;
+    if (vue == kVueDiapo)
+        forme = maPresentation.Diapo(diapo).Forme(index);
+    else if (EstVueMasque(vue))
+        forme = DonneMasque(vue).Forme(index);
+    else if (vue == kVueNotes)
+        forme = maPresentation.Diapo(diapo).PageNotes().Forme(index);
+    if (forme.LisBooleen(O::kATableau))
+        forme = forme.Tableau().Cellule(morceau.DonneRangee(), morceau.DonneColonne()).FormeCellule();
+    return forme;
+}
+
+ObjetPowerPoint TexteurPowerPoint2008::DonneCaracteresMorceau(const MorceauTexte& morceau, std::int32_t debut,
+                                                              std::int32_t fin)
+{
+    const std::int32_t o = Morceaux().DonneDecalageDansMorceau(debut);
+    return DonneFormeMorceau(morceau, monContexteCorrecteur.monTypeVue)
+        .CadreTexte()
+        .PlageTexte()
+        .Caracteres(o + 1, o + (fin - debut));
+}
+
+bool TexteurPowerPoint2008::PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine&)
+{
+    if (debut < 0 || fin < debut || static_cast<std::size_t>(fin) > maCopieTexte.size()) return false;
+    const MorceauTexte* m = Morceaux().DonneMorceau(debut);
+    if (m == nullptr) return false;
+    const std::string hote = DonneCaracteresMorceau(*m, debut, fin).LisTexte(O::kContenu);
+    const UniChaine copie(maCopieTexte.data() + debut, fin - debut);
+    return static_cast<std::int32_t>(hote.size()) == fin - debut &&
+           hote == copie.PreteCString(UniChaine::kCodageMacRoman);
+}
+
+bool TexteurPowerPoint2008::CorrigeDansTexteur(std::int32_t debutHote, std::int32_t finHote, std::int32_t finPhrase,
+                                               std::int32_t delta, const UniChaine& texte, bool)
+{
+    std::int32_t debut = debutHote;
+    std::int32_t fin = finHote;
+    UniChaine nouveau(texte);
+    LisTexteIntervalle(debut, fin, finPhrase, nouveau);
+    TexteMorceaux& morceaux = Morceaux();
+    MorceauTexte* m = morceaux.DonneMorceau(debut);
+    if (m == nullptr) return false;
+    const std::string octets = nouveau.PreteCString(UniChaine::kCodageMacRoman);
+    DonneCaracteresMorceau(*m, debut, fin).MetsTexte(octets.c_str());
+    morceaux.RemplaceDansMorceau(m, debut, fin, delta, octets.c_str());
+    return true;
+}
+
+bool TexteurPowerPoint2008::EstEnFinDeBoite(std::int32_t debut, std::int32_t fin)
+{
+    return debut > 0 && debut == fin && Morceaux().DonnePosFinBoite(debut - 1, maFinDocument) == debut;
+}
+
+void TexteurPowerPoint2008::ActivePanneau(const ObjetPowerPoint& panneau)
+{
+    const ContextePowerPoint& c = ContexteCourant();
+    int type = c.monTypePanneau;
+    if (type != kVueMasqueDiapos) {
+        type = panneau.LisTypeVue(O::kTypeVuePanneau);
+        if (type == kVuePlan || type == kVueApercu) type = kVueDiapo;
+    }
+    if (maFenetre.PanneauActif().LisTypeVue(O::kTypeVuePanneau) != type) maFenetre.MetsTypeVue(type);
+    // The 2008 program leaves the normal view when a pane's view is set.
+    if (!jeSuisOffice2011 && c.monTypeVue == kVueNormale && maFenetre.LisTypeVue(O::kTypeVueFenetre) != kVueNormale)
+        maFenetre.MetsTypeVue(kVueNormale);
+}
+
+void TexteurPowerPoint2008::SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t)
+{
+    // 1.
+    const std::int32_t p = EstEnFinDeBoite(debut, fin) ? debut - 1 : debut;
+    TexteMorceaux& morceaux = Morceaux();
+    const MorceauTexte* m = morceaux.DonneMorceau(p);
+    if (m == nullptr) return;
+    // 2.
+    const ContextePowerPoint& c = ContexteCourant();
+    const int v = c.monTypeVue;
+    const O forme = DonneFormeMorceau(*m, v);
+    // 3.
+    if (!jeSuisOffice2011 && maFenetre.LisTypeVue(O::kTypeVueFenetre) != v) maFenetre.MetsTypeVue(v);
+    // 4.
+    if (EstVueMasque(v)) {
+        maFenetre.MetsTypeVue(v);
+    } else if (v == kVueDiapo || v == kVueNotes || v == kVuePlan) {
+        ActivePanneau(maFenetre.Panneau(1));
+        maFenetre.Vue().VaADiapo(m->DonneConteneur1());
+    } else if (v == kVueNormale && c.monTypePanneau == kVueMasqueDiapos) {
+        ActivePanneau(maFenetre.Panneau(1));
+    } else if (v == kVueNormale) {
+        ActivePanneau(maFenetre.Panneau(2));
+        if (jeSuisOffice2011) maFenetre.MetsTypeVue(kVueNormale);
+        maFenetre.Vue().VaADiapo(m->DonneConteneur1());
+    }
+    // 5.
+    const std::int32_t o = morceaux.DonneDecalageDansMorceau(p);
+    forme.CadreTexte().PlageTexte().SelectionneCaracteres(o + 1, o + (fin - p) + 1);
+}
+
+void TexteurPowerPoint2008::RemplaceMot(const UniChaine& texte)
+{
+    if (!jePeuxUtiliserLaSelection) return;
+    if (!jeTravaillePourLeCorrecteur) {
+        InitPourOutils();
+        if (!PeutTravailler(monContexteOutils, true) || mesMorceauxOutils == nullptr) return;
+    }
+    maSelection.PlageTexte().MetsTexte(texte.PreteCString(UniChaine::kCodageMacRoman));
+}
+
+void TexteurPowerPoint2008::RetablisSelectionFormes()
+{
+    if (mesMorceauxCorrecteur == nullptr) return;
+    maSelection.Deselectionne();
+    const ContextePowerPoint& c = ContexteCourant();
+    const int v = c.monTypeVue;
+    maFenetre.MetsTypeVue(v);
+    O conteneur;
+    if (EstVueMasque(v)) {
+        maFenetre.MetsTypeVue(v);
+        conteneur = DonneMasque(v);
+    } else if (v == kVueNormale && c.monTypePanneau == kVueMasqueDiapos) {
+        ActivePanneau(maFenetre.Panneau(1));
+        conteneur = DonneMasque(v);
+    } else if (v == kVueNormale) {
+        ActivePanneau(maFenetre.Panneau(2));
+        maFenetre.Vue().VaADiapo(c.monNoDiapo);
+        conteneur = maPresentation.Diapo(c.monNoDiapo);
+    } else if (v == kVueNotes) {
+        conteneur = maPresentation.Diapo(c.monNoDiapo).PageNotes();
+    } else {
+        ActivePanneau(maFenetre.Panneau(1));
+        maFenetre.Vue().VaADiapo(c.monNoDiapo);
+        conteneur = maPresentation.Diapo(c.monNoDiapo);
+    }
+    const Cellule* premiere = mesMorceauxCorrecteur->Debut;
+    if (premiere == nullptr) return;
+    if (premiere->suivant == nullptr)
+        conteneur.Forme(static_cast<const MorceauTexte*>(premiere->donnee)->DonneConteneur2()).Selectionne();
+    else
+        conteneur.SelectionneFormes();
+}
+
+void TexteurPowerPoint2008::RetrouveDiapo()
+{
+    ContextePowerPoint& c = monContexteCorrecteur;
+    if (c.monIdDiapo <= 0 || maPresentation.Diapo(c.monNoDiapo).LisEntier(O::kIdDiapo) == c.monIdDiapo) return;
+    const long n = maPresentation.Compte(O::kDiapos);
+    for (long i = 1; i <= n; ++i) {
+        const O diapo = maPresentation.Diapo(i);
+        if (diapo.LisEntier(O::kIdDiapo) != c.monIdDiapo) continue;
+        const long index = diapo.LisEntier(O::kIndexDiapo);
+        c.monNoDiapo = Borne(index >= 1 ? index : i);
+        return;
+    }
+    c.monIdDiapo = 0;
+    c.monNoDiapo = 1;
+}
+
+void TexteurPowerPoint2008::SynchronisePositions()
+{
+    // 1.
+    monBesoinSynchro = true;
+    if (!monPourCorrecteur) return;
+    if (!jeDoisResynchroniser) return;
+    jeDoisResynchroniser = false;
+    // 2.
+    MetsMode(true);
+    LisEtat();
+    ContextePowerPoint& c = monContexteCorrecteur;
+    if (c.monTypeVue != maVueCourante) {
+        maFenetre.MetsTypeVue(c.monTypeVue);
+        maVueCourante = c.monTypeVue;
+    }
+    // 3.
+    if (c.monTypeSelection == 3)
+        SelectionneIntervalle(0, 0, -1);
+    else if (c.monTypeSelection == 2)
+        RetablisSelectionFormes();
+    else if (c.monTypeSelection == 0)
+        maSelection.Deselectionne();
+    // 4.
+    const std::int32_t n = Borne(maPresentation.Compte(O::kDiapos));
+    if (n != c.monNbDiapos) {
+        RetrouveDiapo();
+        c.monNbDiapos = n;
+    }
+    // 5.
+    ConstruisListeCorrecteur();
+    c.maFinDocument = Morceaux().LongueurTotale();
+    maFinDocument = c.maFinDocument;
+}
+
+void TexteurPowerPoint2008::Suspends()
+{
+    AgentTexteur::Suspends();
+    jeDoisResynchroniser = true;
+    if (jeSuisOffice2011) maFenetre.MetsTypeVue(maVueCourante);
+}
+
 // ---- The document
 
 bool TexteurPowerPoint2008::DocEstMort()

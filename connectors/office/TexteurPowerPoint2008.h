@@ -83,14 +83,30 @@ public:
     void ReprendsPourCorrecteur() override;
     void ReprendsPourOutils() override;
     void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
+    // Restores the program's view and selection for the corrector and
+    // builds its list again from the program's current text.
+    void SynchronisePositions() override;
     std::int32_t DonnePosFinBoite(std::int32_t position) override;
+    // The program's text of the range still is the copy's (a line break,
+    // which the copy shows as a paragraph end, never is).
+    bool PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu) override;
     std::string DonneRetourDeCharriot() const override { return "\r"; }
+    // Writes the range into its shape's text and patches its piece; an
+    // empty range is widened to a neighbouring character first.
+    bool CorrigeDansTexteur(std::int32_t debutHote, std::int32_t finHote, std::int32_t finPhrase, std::int32_t delta,
+                            const UniChaine& texte, bool sansSelection) override;
     // The presentation's window is gone (selecting it brings it to the
     // front of the program).
     bool DocEstMort() override;
     void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
     void RetourneAuTexteur() override;
+    void Suspends() override;
     void SelectionneApresRemplace(std::int32_t) override {}
+    // Shows the range's slide (or master) in the view of the correction and
+    // selects its characters in their shape.
+    void SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t finPhrase) override;
+    // The program's text selection replaced by the word.
+    void RemplaceMot(const UniChaine& texte) override;
 
     // ---- Added
     // The program's process and the presentation's window name (at most
@@ -159,6 +175,20 @@ private:
     // The text of the shape holding the text selection, alone in `liste`.
     void LisMorceauOutils(Liste& liste, int vue, int panneau);
     void ConstruisListeCorrecteur();
+
+    // ---- Writing and selecting
+    // The shape of a piece in view `vue` (a table's cell for a table).
+    ObjetPowerPoint DonneFormeMorceau(const MorceauTexte& morceau, int vue) const;
+    // The characters of [debut, fin) in their piece's shape.
+    ObjetPowerPoint DonneCaracteresMorceau(const MorceauTexte& morceau, std::int32_t debut, std::int32_t fin);
+    // An empty range at the end of a piece: it belongs to that piece, not to
+    // the next one.
+    bool EstEnFinDeBoite(std::int32_t debut, std::int32_t fin);
+    void ActivePanneau(const ObjetPowerPoint& panneau);
+    void RetablisSelectionFormes();
+    // The first slide of the correction found again by its ID when slides
+    // were added or removed; slide 1 when it is gone.
+    void RetrouveDiapo();
 
     Liste* mesMorceauxCorrecteur = nullptr;
     Liste* mesMorceauxOutils = nullptr;

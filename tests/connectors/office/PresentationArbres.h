@@ -91,7 +91,9 @@ inline AEDesc Fenetre(const std::string& nom, int vue, int panneau, const Select
     return Objet({{"pnam", Texte(nom)},
                   {"pVty", Enum(0x00CA0000u + static_cast<std::uint32_t>(vue))},
                   {"DwaP", Objet({{"PvwT", Enum(0x00CA0000u + static_cast<std::uint32_t>(panneau))}})},
-                  {"PPne", Elements({Objet({{"PvwT", Enum(0x00CA0001)}}), Objet({{"PvwT", Enum(0x00CA0009)}})})},
+                  // The normal view's panes: outline, slide, notes.
+                  {"PPne", Elements({Objet({{"PvwT", Enum(0x00CA0006)}}), Objet({{"PvwT", Enum(0x00CA0001)}}),
+                                     Objet({{"PvwT", Enum(0x00CA0003)}})})},
                   {"pVEW", Objet({})},
                   {"SelO", Objet({{"pSTy", Enum(0x00CE0000u + static_cast<std::uint32_t>(s.type))},
                                   {"SldR", Objet({{"pSLD", Elements(s.diapos)}})},
