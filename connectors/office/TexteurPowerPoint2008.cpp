@@ -1,12 +1,17 @@
 #include "connectors/office/TexteurPowerPoint2008.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
+#include <utility>
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "base/text/ServiceAlertes.h"
 #include "connectors/core/StAEDescriptor.h"
+#include "connectors/core/TablePreparateurs.h"
 #include "connectors/core/UtilAE.h"
+#include "connectors/office/FonctionsOffice.h"
 
 namespace {
 
@@ -14,6 +19,30 @@ using O = ObjetPowerPoint;
 
 // The arena's first and smallest block.
 constexpr std::uint64_t kBlocTas = 8192;
+
+TexteurPowerPoint2008::AlerteSelonPreference& AlerteInstallee()
+{
+    static TexteurPowerPoint2008::AlerteSelonPreference alerte;
+    return alerte;
+}
+
+UniChaine U(const char* utf8)
+{
+    return UniChaine(utf8, UniChaine::kCodageUTF8);
+}
+
+TypesDialogue::typBoutonDlg Avertis(const char* message, TypesDialogue::typSorteDlg sorte = TypesDialogue::kSorteOK)
+{
+    return MessageAlerteChaines(TypesDialogue::kNiveauAvertissement, U(message), UniChaine(), sorte);
+}
+
+void AvertisSelonPreference(const char* message, const char* information, const char* cle)
+{
+    if (AlerteInstallee())
+        AlerteInstallee()(U(message), U(information), U(cle));
+    else
+        MessageAlerteChaines(TypesDialogue::kNiveauAvertissement, U(message), U(information), TypesDialogue::kSorteOK);
+}
 
 std::int32_t Borne(long n)
 {
@@ -414,6 +443,12 @@ void TexteurPowerPoint2008::ConstruisListeCorrecteur()
 
 bool TexteurPowerPoint2008::InitPourCorrecteur()
 {
+    if (!jePeuxUtiliserLaSelection)
+        AvertisSelonPreference(
+            "Elvorin corrigera tout le document.",
+            "Une limitation dans cette version de PowerPoint 2008 impose la correction de tout le "
+            "document. Pour éliminer cette limitation, veuillez mettre à jour Microsoft Office 2008.",
+            "nePlusAlerterPP2008CorrigeTout");
     MetsMode(true);
     LisEtat();
     ConstruisListeCorrecteur();
@@ -592,7 +627,13 @@ void TexteurPowerPoint2008::SelectionneIntervalle(std::int32_t debut, std::int32
 
 void TexteurPowerPoint2008::RemplaceMot(const UniChaine& texte)
 {
-    if (!jePeuxUtiliserLaSelection) return;
+    if (!jePeuxUtiliserLaSelection) {
+        AvertisSelonPreference("Elvorin ne peut procéder au remplacement.",
+                               "Une limitation dans cette version de PowerPoint 2008 empêche le remplacement. Pour "
+                               "éliminer cette limitation, veuillez mettre à jour Microsoft Office 2008.",
+                               "nePlusAlerterPP2008RemplDict");
+        return;
+    }
     if (!jeTravaillePourLeCorrecteur) {
         InitPourOutils();
         if (!PeutTravailler(monContexteOutils, true) || mesMorceauxOutils == nullptr) return;
@@ -690,6 +731,68 @@ void TexteurPowerPoint2008::Suspends()
     if (jeSuisOffice2011) maFenetre.MetsTypeVue(maVueCourante);
 }
 
+// ---- Before a command
+
+void TexteurPowerPoint2008::MetsAlerteSelonPreference(AlerteSelonPreference alerte)
+{
+    AlerteInstallee() = std::move(alerte);
+}
+
+bool TexteurPowerPoint2008::PeutAppeler()
+{
+    if (monApplication.Compte(O::kPresentations) == 0) {
+        Avertis("Il n’y a pas de document ouvert dans PowerPoint.");
+        return false;
+    }
+    if (monApplication.Compte(O::kFenetresDiaporama) > 0) {
+        Avertis("L’affichage «Diaporama» ne permet pas d’appeler Elvorin.");
+        return false;
+    }
+    return true;
+}
+
+bool TexteurPowerPoint2008::VerifieAffichage()
+{
+    const int vue = maFenetre.LisTypeVue(O::kTypeVueFenetre);
+    const int panneau = maFenetre.PanneauActif().LisTypeVue(O::kTypeVuePanneau);
+    if (vue == kVueTrieuse) {
+        Avertis("L’affichage «Trieuse de diapositives» ne permet pas d’appeler Elvorin.");
+        return true;
+    }
+    if (vue != kVueNormale) return false;
+    if (panneau == kVueNotes) {
+        if (Avertis("Cet outil ne peut pas être appelé de ce panneau. Voulez-vous passer en affichage «Commentaires»?",
+                    TypesDialogue::kSorteOuiNon) == TypesDialogue::kBoutonOui)
+            maFenetre.MetsTypeVue(kVueNotes);
+        return true;
+    }
+    if (panneau == kVuePlan && !jeTravaillePourLeCorrecteur) {
+        Avertis("Cet outil ne peut pas être appelé du panneau «Plan».");
+        return true;
+    }
+    if (panneau == kVueApercu || panneau == kVueMiniatures) {
+        Avertis("Cet outil ne peut pas être appelé de ce panneau.");
+        return true;
+    }
+    return false;
+}
+
+bool TexteurPowerPoint2008::PeutAppelerCorrecteur()
+{
+    MetsMode(true);
+    if (!PeutAppeler()) return false;
+    const int vue = maFenetre.LisTypeVue(O::kTypeVueFenetre);
+    if (VueAccepteCorrection(vue, maFenetre.PanneauActif().LisTypeVue(O::kTypeVuePanneau))) return true;
+    VerifieAffichage();
+    return false;
+}
+
+bool TexteurPowerPoint2008::PeutAppelerOutils()
+{
+    MetsMode(false);
+    return PeutAppeler() && !VerifieAffichage();
+}
+
 // ---- The document
 
 bool TexteurPowerPoint2008::DocEstMort()
@@ -714,4 +817,42 @@ void TexteurPowerPoint2008::RetourneAuTexteur()
     } catch (...) {
         // The program keeps whatever focus it has.
     }
+}
+
+void EnregistreFamillePowerPoint2008()
+{
+    static std::once_flag fait;
+    std::call_once(fait, [] {
+        EntreePreparateur e;
+        e.signature = plat::CodeQuatreCar("PPT3");
+        e.code = TexteurPowerPoint2008::kCodeTexteur;
+        e.regleVersion = [](const ContexteRequete& ctx) {
+            return (ctx.accepteeParAgent || VersionDans(ctx.version, 300, 400)) &&
+                   (EstOffice2008(ctx.psn) || EstOffice2011(ctx.psn));
+        };
+        // The presentation is known by its window's name.
+        e.cle = [](const ContexteRequete& ctx, std::string& cle) {
+            DonneNomFenetreActive(ctx.psn, cle);
+            return !cle.empty();
+        };
+        e.fabrique = [](const ContexteRequete& ctx, const std::string& cle) -> AgentTexteur* {
+            auto agent = std::make_unique<TexteurPowerPoint2008>();
+            try {
+                agent->Initialise(ctx.psn, cle.c_str());
+            } catch (...) {
+                return nullptr;
+            }
+            agent->TexteurExiste();
+            return agent.release();
+        };
+        // A view no command may be called from: its message, and the
+        // command goes on without the presentation.
+        e.avantCommande = [](AgentTexteur*& agent, const ContexteRequete& ctx) {
+            auto* pp = dynamic_cast<TexteurPowerPoint2008*>(agent);
+            if (pp == nullptr) return true;
+            return ctx.sorte == 1 ? pp->PeutAppelerCorrecteur() : pp->PeutAppelerOutils();
+        };
+        e.nomAffiche = "PowerPoint";
+        EnregistrePreparateur(std::move(e));
+    });
 }

@@ -19,6 +19,7 @@
 // replace a word chosen in a dictionary.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -114,6 +115,18 @@ public:
     // the program's address cannot be made.
     void Initialise(const plat::ProcessSerialNumber& psn, const char* nom);
 
+    // ---- Before a command runs on the agent: true when it may go on;
+    // otherwise the agent has shown why not.
+    bool PeutAppelerCorrecteur();
+    bool PeutAppelerOutils();
+
+    // The alert with a "do not show again" box, kept under `cle`: the
+    // application installs its own at start-up (null puts back the plain
+    // one, a warning shown every time).
+    using AlerteSelonPreference =
+        std::function<void(const UniChaine& message, const UniChaine& information, const UniChaine& cle)>;
+    static void MetsAlerteSelonPreference(AlerteSelonPreference alerte);
+
     // ---- Read by the tests and the pre-command checks
     const ContextePowerPoint& DonneContexteCorrecteur() const { return monContexteCorrecteur; }
     const ContextePowerPoint& DonneContexteOutils() const { return monContexteOutils; }
@@ -175,6 +188,11 @@ private:
     // The text of the shape holding the text selection, alone in `liste`.
     void LisMorceauOutils(Liste& liste, int vue, int panneau);
     void ConstruisListeCorrecteur();
+    // The message of a view no command may be called from; true when one
+    // was shown.
+    bool VerifieAffichage();
+    // No presentation, or a slide show running: its message, false.
+    bool PeutAppeler();
 
     // ---- Writing and selecting
     // The shape of a piece in view `vue` (a table's cell for a table).
@@ -208,3 +226,8 @@ private:
     bool jePeuxUtiliserLaSelection = false;
     bool jeSuisOffice2011 = false;
 };
+
+// Registers the later presentation program's preparer ('PPT3', kind 38,
+// versions 300 to 399 of its 2008 and 2011 generations) with the request
+// server; once per process.
+void EnregistreFamillePowerPoint2008();
