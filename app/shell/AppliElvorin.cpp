@@ -24,6 +24,7 @@
 #include "base/threads/DFil.h"
 #include "connectors/core/AgentTexteur.h"
 #include "connectors/core/TexteurPlugin.h"
+#include "connectors/office/TexteurPowerPoint2008.h"
 #include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "engine/lexicon/TraceurTrie.h"
@@ -139,6 +140,11 @@ AppliElvorin::AppliElvorin(FabriquesAppli fabriques) : mesFabriques(std::move(fa
     Construis();
     // An agent handing the focus back to its host suspends everything here.
     AgentTexteur::MetsSuspensionGenerale([this] { SuspendsTout(); });
+    // The presentation agent's alerts the user may ask not to see again.
+    TexteurPowerPoint2008::MetsAlerteSelonPreference(
+        [](const UniChaine& message, const UniChaine& information, const UniChaine& cle) {
+            MessageAlerteChainesAffichaySelonPref(DDialogue::kNiveauAvertissement, message, information, cle);
+        });
 }
 
 void AppliElvorin::Construis()
@@ -188,6 +194,7 @@ void AppliElvorin::Construis()
 AppliElvorin::~AppliElvorin()
 {
     AgentTexteur::MetsSuspensionGenerale(nullptr);
+    TexteurPowerPoint2008::MetsAlerteSelonPreference(nullptr);
     DetruisFenModules();
     mesCorrecteurs.Vide();
     mesTexteurs.Vide();

@@ -1,11 +1,16 @@
 #pragma once
 // Test helper: the fake presentation program in a process of its own, its
 // object tree set and its journal and event count read through its test
-// events; and the makers of the tree's records.
+// events, laid out in a bundle of the version the test gives when it gives
+// one; and the makers of the tree's records.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +49,30 @@ inline AEDesc Enum(std::uint32_t code)
 class Presentation {
 public:
     Presentation() : monHote(std::make_unique<essai::HoteLance>(ELVORIN_PRESENTATION)) {}
+    // In a bundle whose "CFBundleVersion" is `version`.
+    explicit Presentation(const std::string& version)
+    {
+        namespace fs = std::filesystem;
+        char modele[] = "/tmp/presentation-XXXXXX";
+        if (mkdtemp(modele) == nullptr) throw std::runtime_error("mkdtemp");
+        monDossier = modele;
+        const std::string paquet = monDossier + "/Presentation.app";
+        fs::create_directories(paquet + "/Contents/MacOS");
+        std::ofstream(paquet + "/Contents/Info.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+               "<key>CFBundleVersion</key><string>"
+            << version << "</string><key>CFBundleExecutable</key><string>presentation</string></dict></plist>\n";
+        fs::copy_file(ELVORIN_PRESENTATION, paquet + "/Contents/MacOS/presentation");
+        monHote = std::make_unique<essai::HoteLance>(paquet + "/Contents/MacOS/presentation");
+    }
+    ~Presentation()
+    {
+        monHote.reset();
+        std::error_code ec;
+        if (!monDossier.empty()) std::filesystem::remove_all(monDossier, ec);
+    }
+    Presentation(const Presentation&) = delete;
+    Presentation& operator=(const Presentation&) = delete;
 
     plat::ProcessSerialNumber Psn() const { return {0, static_cast<std::uint32_t>(monHote->Pid())}; }
     void Arbre(const AEDesc& application)
@@ -81,6 +110,7 @@ private:
     }
 
     std::unique_ptr<essai::HoteLance> monHote;
+    std::string monDossier;
 };
 
 }  // namespace presentation_essai
