@@ -14,6 +14,7 @@
 #include "dictionaries/personal/window/TableViewMotsDeleguay.h"
 #include "dictionaries/personal/window/TableViewMotsSource.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
+#include "platform/strings/Collation.h"
 #include "platform/sys/EcritureAtomique.h"
 #include "platform/ui/Alerte.h"
 #include "platform/ui/BoutonDeroulant.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/PanneauFichier.h"
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/VueDefilement.h"
+#include "platform/ui/VueEnTeteTable.h"
 
 using plat::ui::BoutonDeroulant;
 using plat::ui::Controle;
@@ -124,6 +126,7 @@ bool FenDicoPerso::EnregistreRapport(const ResultatImportationDicoU& resultat, p
 
 FenDicoPerso::~FenDicoPerso()
 {
+    monEnTete->MetsSource(nullptr);
     maListeDesMots->MetsQuandSelection(nullptr);
     maListeDesMots->setDataSource(nullptr);
     maListeDesMots->setDelegate(nullptr);
@@ -152,9 +155,12 @@ void FenDicoPerso::Construis()
     monBoutonAjouter->MetsAction([this](Controle&) { AjouterNouveauMot(); });
     monBoutonAjouter->MetsActif(false);
 
-    // The list.
-    // In a scroll view: the table is as tall as its rows.
-    auto& defilement = contenu.AjouteNouvelle<plat::ui::VueDefilement>(Rect{12, 48, 300, kHauteur - 100});
+    // The list: its columns' header, and the rows in a scroll view under
+    // it (the table is as tall as its rows).
+    monEnTete = &contenu.AjouteNouvelle<plat::ui::VueEnTeteTable>(Rect{12, 48, 300, plat::ui::VueEnTeteTable::kHauteur});
+    monEnTete->MetsIdentifiant("enTeteListe");
+    auto& defilement = contenu.AjouteNouvelle<plat::ui::VueDefilement>(
+        Rect{12, 48 + plat::ui::VueEnTeteTable::kHauteur, 300, kHauteur - 100 - plat::ui::VueEnTeteTable::kHauteur});
     defilement.MetsIdentifiant("defilementListe");
     auto table = std::make_unique<ListeMotPersoToolTipTableView>(Rect{0, 0, 300, 0});
     maListeDesMots = table.get();
@@ -167,6 +173,9 @@ void FenDicoPerso::Construis()
     monTableViewMotsDeleguay = std::make_unique<TableViewMotsDeleguay>(mesLignes);
     maListeDesMots->setDataSource(monTableViewMotsSource.get());
     maListeDesMots->setDelegate(monTableViewMotsDeleguay.get());
+    monEnTete->MetsSource(maListeDesMots);
+    monTableViewMotsDeleguay->MetsRangeeLogique([this](long rangee) { return RangeeLogique(rangee); });
+    monTableViewMotsDeleguay->MetsQuandClicColonne([this](const std::string& id) { trieSelon(id); });
     maListeDesMots->MetsQuandSelection([this] {
         if (monDelegueAttache) monTableViewMotsDeleguay->tableViewSelectionDidChange(*maListeDesMots);
     });
@@ -248,8 +257,100 @@ void FenDicoPerso::MetsListeMots(std::vector<MotControlleur> lignes)
     monDelegueAttache = false;
     mesLignes = std::move(lignes);
     maListeDesMots->DeselectionneTout();
+    AppliqueTri();
     maListeDesMots->reloadData();
     monDelegueAttache = true;
+}
+
+void FenDicoPerso::trieSelon(const std::string& identifiant)
+{
+    if (identifiant != ListeMotPersoToolTipTableView::kColonneMot &&
+        identifiant != ListeMotPersoToolTipTableView::kColonneCategorie &&
+        identifiant != ListeMotPersoToolTipTableView::kColonneEtat)
+        return;
+    monTriAscendant = identifiant == monTriColonne ? !monTriAscendant : true;
+    monTriColonne = identifiant;
+    // The same words selected after the sort, the last one last.
+    std::vector<std::int32_t> choisis;
+    for (long l : maListeDesMots->LignesChoisies())
+        if (l != maListeDesMots->LigneChoisie() && l < static_cast<long>(mesLignes.size()))
+            choisis.push_back(mesLignes[static_cast<std::size_t>(l)].noInsertion());
+    const long derniere = maListeDesMots->LigneChoisie();
+    if (derniere >= 0 && derniere < static_cast<long>(mesLignes.size()))
+        choisis.push_back(mesLignes[static_cast<std::size_t>(derniere)].noInsertion());
+    monDelegueAttache = false;
+    AppliqueTri();
+    maListeDesMots->reloadData();
+    maListeDesMots->DeselectionneTout();
+    for (std::int32_t n : choisis) {
+        for (std::size_t i = 0; i < mesLignes.size(); ++i)
+            if (mesLignes[i].noInsertion() == n) {
+                maListeDesMots->SelectionneLigne(static_cast<long>(i), true);
+                break;
+            }
+    }
+    monDelegueAttache = true;
+    monEnTete->MetsBesoinAffichage();
+}
+
+void FenDicoPerso::AppliqueTri()
+{
+    for (const char* id : {ListeMotPersoToolTipTableView::kColonneMot, ListeMotPersoToolTipTableView::kColonneCategorie,
+                           ListeMotPersoToolTipTableView::kColonneEtat})
+        maListeDesMots->setIndicatorImage(id == monTriColonne ? (monTriAscendant ? 1 : -1) : 0, id);
+    if (monTriColonne.empty()) return;
+    const auto texte = [](const std::string& s) {
+        return UniChaine(s.c_str(), UniChaine::kCodageUTF8);
+    };
+    const std::string colonne = monTriColonne;
+    const bool ascendant = monTriAscendant;
+    // Each row's key once, then the rows in their order.
+    struct Cle {
+        UniChaine texte;
+        int priorite = 0;
+        std::size_t rangee = 0;
+    };
+    std::vector<Cle> cles;
+    cles.reserve(mesLignes.size());
+    for (std::size_t i = 0; i < mesLignes.size(); ++i) {
+        const MotControlleur& m = mesLignes[i];
+        Cle c;
+        if (colonne == ListeMotPersoToolTipTableView::kColonneEtat)
+            c.priorite = m.imageEtat().priorite();
+        else
+            c.texte = texte(colonne == ListeMotPersoToolTipTableView::kColonneMot ? m.mot() : m.categorie());
+        c.rangee = i;
+        cles.push_back(std::move(c));
+    }
+    std::stable_sort(cles.begin(), cles.end(), [&](const Cle& a, const Cle& b) {
+        const MotControlleur& ma = mesLignes[a.rangee];
+        const MotControlleur& mb = mesLignes[b.rangee];
+        int c = colonne == ListeMotPersoToolTipTableView::kColonneEtat
+                    ? ma.imageEtat().compare(mb.imageEtat())
+                    : plat::CompareLocaliseSansCasse(a.texte.Vue(), b.texte.Vue());
+        if (!ascendant) c = -c;
+        if (c != 0) return c < 0;
+        return ma.noInsertion() < mb.noInsertion();
+    });
+    std::vector<MotControlleur> triees;
+    triees.reserve(mesLignes.size());
+    for (const Cle& c : cles) triees.push_back(std::move(mesLignes[c.rangee]));
+    mesLignes = std::move(triees);
+}
+
+int FenDicoPerso::RangeeLogique(long affichee) const
+{
+    if (monTriColonne.empty() || affichee < 0 || affichee >= static_cast<long>(mesLignes.size()))
+        return static_cast<int>(affichee);
+    return mesLignes[static_cast<std::size_t>(affichee)].noInsertion();
+}
+
+long FenDicoPerso::RangeeAffichee(int logique) const
+{
+    if (monTriColonne.empty()) return logique;
+    for (std::size_t i = 0; i < mesLignes.size(); ++i)
+        if (mesLignes[i].noInsertion() == logique) return static_cast<long>(i);
+    return -1;
 }
 
 void FenDicoPerso::videLaListe()
@@ -262,13 +363,15 @@ void FenDicoPerso::ajusteEnTeteColonne()
     const std::size_t n = mesLignes.size();
     maListeDesMots->setTitreColonne(ListeMotPersoToolTipTableView::kColonneMot,
                                     std::string(n < 2 ? "Mot" : "Mots") + " (" + std::to_string(n) + ")");
+    monEnTete->MetsBesoinAffichage();
 }
 
 void FenDicoPerso::selectionneItemDsListe(int rangee)
 {
     monDelegueAttache = false;
-    maListeDesMots->SelectionneLigne(rangee);
-    maListeDesMots->scrollRowToVisible(rangee);
+    const long affichee = RangeeAffichee(rangee);
+    maListeDesMots->SelectionneLigne(affichee);
+    maListeDesMots->scrollRowToVisible(affichee);
     maFenetre->PrendsPremierRepondeur(maListeDesMots);
     monDelegueAttache = true;
 }
@@ -286,14 +389,19 @@ int FenDicoPerso::donneNbMotsSelectionnay() const
 
 int FenDicoPerso::donnePosDernierMotSelectionnay() const
 {
-    return static_cast<int>(maListeDesMots->LigneChoisie());
+    const long derniere = maListeDesMots->LigneChoisie();
+    return derniere < 0 ? -1 : RangeeLogique(derniere);
 }
 
 void FenDicoPerso::donneIndexMotsSelectionnes(std::vector<int>& rangees) const
 {
     const auto& choisies = maListeDesMots->LignesChoisies();
     if (choisies.empty()) rangees.push_back(-1);
-    for (long l : choisies) rangees.push_back(static_cast<int>(l));
+    // In the editor's order, as it reads them.
+    std::vector<int> logiques;
+    for (long l : choisies) logiques.push_back(RangeeLogique(l));
+    std::sort(logiques.begin(), logiques.end());
+    rangees.insert(rangees.end(), logiques.begin(), logiques.end());
 }
 
 void FenDicoPerso::afficheVedette(const std::string& texte)

@@ -24,6 +24,7 @@
 namespace plat::ui {
 class BoutonDeroulant;
 class Controle;
+class VueEnTeteTable;
 }  // namespace plat::ui
 class AjoutDico;
 class DTextView;
@@ -61,6 +62,19 @@ public:
     // The word's properties: the forms, the category's options, the verb
     // models (the operations of the logic on them go there unchanged).
     ProprietesMotsDicoU& proprietes() { return *mesProprietes; }
+
+    // The list's header: a click on a column sorts the list by it,
+    // ascending, a second click on the same column the other way (its
+    // triangle shows which). Words and kinds in the language's order,
+    // regardless of case; states by their image's priority, the highest
+    // first when ascending, the rows without image last; equal rows in
+    // the editor's order. The sort stays when the list is rebuilt and
+    // keeps the words selected; the logic is told nothing of it: it
+    // knows its rows by their place in its own list, which the window
+    // maps each shown row to and from.
+    plat::ui::VueEnTeteTable& enTete() { return *monEnTete; }
+    void trieSelon(const std::string& identifiant);
+    const std::string& colonneTri() const { return monTriColonne; }
 
     // The list rebuilt from the rows, the logic not told of the selection
     // meanwhile.
@@ -156,6 +170,11 @@ public:
 private:
     void Construis();
     void MontrePanneauGM(PanneauGM panneau);
+    void AppliqueTri();
+    // The editor's row of a row shown, and the row showing an editor's row
+    // (-1 when none does).
+    int RangeeLogique(long affichee) const;
+    long RangeeAffichee(int logique) const;
     void FeuilleAlerte(const std::string& titre, const std::string& information,
                        const std::vector<std::string>& boutons, int contexte);
 
@@ -165,6 +184,9 @@ private:
     std::unique_ptr<TableViewMotsSource> monTableViewMotsSource;
     std::unique_ptr<TableViewMotsDeleguay> monTableViewMotsDeleguay;
     ListeMotPersoToolTipTableView* maListeDesMots = nullptr;
+    plat::ui::VueEnTeteTable* monEnTete = nullptr;
+    std::string monTriColonne;
+    bool monTriAscendant = true;
     TextFieldNouveauMot* monEntreeNouvMot = nullptr;
     plat::ui::Controle* monBoutonAjouter = nullptr;
     plat::ui::Controle* monBoutonDupliquer = nullptr;

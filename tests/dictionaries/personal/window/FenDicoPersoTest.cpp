@@ -24,6 +24,7 @@
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/Alerte.h"
 #include "platform/ui/BoutonDeroulant.h"
+#include "platform/ui/VueEnTeteTable.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 
 namespace {
@@ -305,4 +306,134 @@ TEST(FenDicoPerso, KeysTypedInTheListGoIntoTheNewWordField)
     EXPECT_EQ(w.PremierRepondeur(), &e.fen.liste());
     EXPECT_TRUE(w.ToucheEvenement({"\xC3\xA9", 0}));
     EXPECT_EQ(e.fen.entreeNouvMot().texte(), "z\xC3\xA9");
+}
+
+namespace {
+
+// A press and release on the header's column, as a click on the band.
+void CliqueEnTete(plat::ui::VueEnTeteTable& entete, int colonne)
+{
+    const plat::ui::Rect r = entete.RectColonne(colonne);
+    const plat::ui::Point p{r.x + r.largeur / 2, r.y + r.hauteur / 2};
+    entete.SourisEnfoncee(p);
+    entete.SourisRelachee(p);
+}
+
+std::vector<std::string> Mots(const FenDicoPerso& fen)
+{
+    std::vector<std::string> mots;
+    for (const MotControlleur& m : fen.lignes()) mots.push_back(m.mot());
+    return mots;
+}
+
+int Colonne(const FenDicoPerso& fen, const char* identifiant)
+{
+    const auto& c = const_cast<FenDicoPerso&>(fen).liste().colonnes();
+    for (std::size_t i = 0; i < c.size(); ++i)
+        if (c[i].identifiant == identifiant) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+TEST(FenDicoPerso, TheHeaderShowsTheColumnsTitlesAndItsCount)
+{
+    Essai e;
+    e.Ecris("alpha");
+    e.Ecris("beta");
+    e.ajout.AfficheFenetre();
+    plat::ui::VueEnTeteTable& entete = e.fen.enTete();
+    const std::vector<plat::ui::ColonneEnTete> colonnes = entete.Colonnes();
+    ASSERT_EQ(colonnes.size(), 3u);
+    EXPECT_EQ(colonnes[1].titre, "Mots (2)");
+    EXPECT_EQ(colonnes[2].titre, "Catégorie");
+    EXPECT_EQ(entete.TitreArbre(), "Mots (2) | Catégorie");
+    // The band sits right over the list's rows, as wide.
+    const plat::ui::Rect bande = entete.VersFenetre(entete.Limites());
+    const plat::ui::Rect liste = e.fen.liste().SuperVue()->VersFenetre(e.fen.liste().SuperVue()->Limites());
+    EXPECT_DOUBLE_EQ(bande.y + bande.hauteur, liste.y);
+    EXPECT_DOUBLE_EQ(bande.x, liste.x);
+    EXPECT_DOUBLE_EQ(bande.largeur, liste.largeur);
+}
+
+TEST(FenDicoPerso, AClickOnAHeaderSortsTheListTheEditorKeepingItsRows)
+{
+    Essai e;
+    // The editor's order: as the store lists them (its words are Mac
+    // Roman: «Zèbre», «élan»).
+    e.Ecris("maison");
+    e.Ecris("Z\x8F"
+            "bre");
+    e.Ecris("aimer", MotDicoUsager::kVerbe);
+    e.Ecris("\x8E"
+            "lan",
+            MotDicoUsager::kAdverbe);
+    e.ajout.AfficheFenetre();
+    plat::ui::VueEnTeteTable& entete = e.fen.enTete();
+    const int mot = Colonne(e.fen, ListeMotPersoToolTipTableView::kColonneMot);
+    const int categorie = Colonne(e.fen, ListeMotPersoToolTipTableView::kColonneCategorie);
+    ASSERT_GE(mot, 0);
+    EXPECT_EQ(Mots(e.fen), (std::vector<std::string>{"maison", "Zèbre", "aimer", "élan"})) << "unsorted at first";
+
+    // The word «maison» selected, then the words sorted: the language's
+    // order, case and accents aside; the same word still selected, the
+    // logic told nothing.
+    e.fen.liste().SelectionneLigne(0);
+    ASSERT_EQ(e.fen.donneLaGraphie(), "maison");
+    CliqueEnTete(entete, mot);
+    EXPECT_EQ(Mots(e.fen), (std::vector<std::string>{"aimer", "élan", "maison", "Zèbre"}));
+    EXPECT_EQ(entete.Colonnes()[static_cast<std::size_t>(mot)].tri, 1);
+    EXPECT_EQ(e.fen.liste().LignesChoisies(), std::set<long>{2});
+    EXPECT_EQ(e.fen.donnePosDernierMotSelectionnay(), 0) << "the editor's row of «maison»";
+    EXPECT_EQ(e.fen.donneLaGraphie(), "maison");
+
+    // A row clicked: the editor shows its own row's word.
+    e.fen.liste().SelectionneLigne(0);
+    EXPECT_EQ(e.fen.donneLaGraphie(), "aimer");
+    e.fen.liste().SelectionneLigne(1);
+    EXPECT_EQ(e.fen.donneLaGraphie(), "élan");
+    // Two rows: the editor's rows, in its order.
+    e.fen.liste().SelectionneLigne(3, true);
+    std::vector<int> rangees;
+    e.fen.donneIndexMotsSelectionnes(rangees);
+    EXPECT_EQ(rangees, (std::vector<int>{1, 3}));
+    // The editor selects its row 1 («Zèbre»): the row that shows it.
+    e.fen.selectionneItemDsListe(1);
+    EXPECT_EQ(e.fen.liste().LignesChoisies(), std::set<long>{3});
+
+    // Again: the other way; the triangle down.
+    CliqueEnTete(entete, mot);
+    EXPECT_EQ(Mots(e.fen), (std::vector<std::string>{"Zèbre", "maison", "élan", "aimer"}));
+    EXPECT_EQ(entete.Colonnes()[static_cast<std::size_t>(mot)].tri, -1);
+    EXPECT_EQ(e.fen.liste().LignesChoisies(), std::set<long>{0});
+
+    // By kind: another column's triangle, the first one's gone; equal
+    // kinds in the editor's order.
+    CliqueEnTete(entete, categorie);
+    EXPECT_EQ(entete.Colonnes()[static_cast<std::size_t>(mot)].tri, 0);
+    EXPECT_EQ(entete.Colonnes()[static_cast<std::size_t>(categorie)].tri, 1);
+    EXPECT_EQ(Mots(e.fen), (std::vector<std::string>{"élan", "maison", "Zèbre", "aimer"}));
+
+    // The sort stays when the editor rebuilds the list.
+    e.ajout.RelisListe();
+    EXPECT_EQ(Mots(e.fen), (std::vector<std::string>{"élan", "maison", "Zèbre", "aimer"}));
+}
+
+TEST(FenDicoPerso, SortedByStateTheHighestPriorityComesFirstTheRowsWithoutImageLast)
+{
+    Essai e;
+    e.fen.MetsListeMots({MotControlleur::motControlleur("a", "Nom", 0, 0),
+                         MotControlleur::motControlleur("b", "Nom", 1, 1),
+                         MotControlleur::motControlleur("c", "Nom", 2, 4),
+                         MotControlleur::motControlleur("d", "Nom", 3, 0),
+                         MotControlleur::motControlleur("e", "Nom", 4, 3)});
+    const int etat = Colonne(e.fen, ListeMotPersoToolTipTableView::kColonneEtat);
+    CliqueEnTete(e.fen.enTete(), etat);
+    EXPECT_EQ(Mots(e.fen), (std::vector<std::string>{"c", "e", "b", "a", "d"}));
+    CliqueEnTete(e.fen.enTete(), etat);
+    EXPECT_EQ(Mots(e.fen), (std::vector<std::string>{"a", "d", "b", "e", "c"}))
+        << "the other way: the rows without image first; equal rows stay in the editor's order";
+    // The tool tip follows its row.
+    EXPECT_EQ(e.fen.liste().BulleDeCellule(2, etat), "Ce mot n’est pas permis dans le dictionnaire personnel.");
+    EXPECT_EQ(e.fen.liste().BulleDeCellule(0, etat), "");
 }
