@@ -33,7 +33,9 @@
 #include "platform/ui/BoutonDeroulant.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/FabriquePairs.h"
+#include "platform/ui/VueEnTeteTable.h"
 #include "platform/ui/gtk/ControleGtk.h"
+#include "platform/ui/gtk/VueListeGtk.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
@@ -246,4 +248,85 @@ TEST(DicoPersoGtk, AWordTypedThenAddedShowsSelectedInTheList)
     EXPECT_EQ(plat::ui::DumpArbre(feuille.window()), sansEcran[3]);
     feuille.boutonFermer().Clique();
     EXPECT_FALSE(feuille.EstMontree());
+}
+
+// The list's header on screen: the columns' titles drawn over the rows; a
+// real click on the word column's title sorts the list, on screen as in
+// the model, the triangle drawn; again, the other way. Pictures kept.
+TEST(DicoPersoGtk, TheHeaderIsDrawnAndAClickOnItSortsTheList)
+{
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    DDialogue::InstalleTableAlertes();
+    Montage m;
+    FenDicoPerso& fen = m.fen;
+    m.ajout->AfficheFenetre();
+    fen.MetsListeMots({MotControlleur::motControlleur("maison", "Nom", 0, 0),
+                       MotControlleur::motControlleur("Zèbre", "Nom", 1, 3),
+                       MotControlleur::motControlleur("aimer", "Verbe", 2, 0)});
+    fen.ajusteEnTeteColonne();
+    plat::ui::Fenetre& f = fen.window();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    essai_ecran::Laisse(300ms);
+    const std::string images = Dossier();
+    plat::ui::VueEnTeteTable& entete = fen.enTete();
+    const int mot = 1;
+    ASSERT_EQ(fen.liste().colonnes()[mot].identifiant, ListeMotPersoToolTipTableView::kColonneMot);
+    EXPECT_EQ(entete.TitreArbre(), "Mots (3) | Catégorie");
+
+    // The titles drawn in their columns.
+    const std::string avant = images + "/dico-perso-entete.png";
+    ASSERT_TRUE(essai_ecran::Capture(f, avant));
+    const plat::ui::Rect colonneMot = entete.VersFenetre(entete.RectColonne(mot));
+    const plat::ui::Rect colonneCategorie = entete.VersFenetre(entete.RectColonne(2));
+    plat::ui::Rect titre{};
+    ASSERT_TRUE(essai_ecran::DansLaCapture(
+        f, plat::ui::Rect{colonneMot.x + 2, colonneMot.y + 3, 60, colonneMot.hauteur - 6}, titre));
+    EXPECT_GT(essai_ecran::PixelsSombres(avant, titre), 30) << "«Mots (3)» drawn";
+    ASSERT_TRUE(essai_ecran::DansLaCapture(
+        f, plat::ui::Rect{colonneCategorie.x + 2, colonneCategorie.y + 3, 60, colonneCategorie.hauteur - 6}, titre));
+    EXPECT_GT(essai_ecran::PixelsSombres(avant, titre), 30) << "«Catégorie» drawn";
+    plat::ui::Rect indicateur{};
+    const auto triangle = [&](const std::string& png) {
+        EXPECT_TRUE(essai_ecran::DansLaCapture(
+            f,
+            plat::ui::Rect{colonneMot.x + colonneMot.largeur - plat::ui::VueEnTeteTable::kLargeurIndicateur - 2,
+                           colonneMot.y + 3, plat::ui::VueEnTeteTable::kLargeurIndicateur, colonneMot.hauteur - 6},
+            indicateur));
+        return essai_ecran::PixelsSombres(png, indicateur);
+    };
+    EXPECT_EQ(triangle(avant), 0) << "no triangle before a sort";
+
+    // A real click on «Mots (3)»: sorted, on screen as in the model.
+    const auto* gtk = plat::ui::gtk::VueListeGtk::De(fen.liste());
+    ASSERT_NE(gtk, nullptr);
+    const auto commeLeModele = [&] {
+        for (long l = 0; l < fen.liste().NombreLignes(); ++l) {
+            const std::optional<std::string> t = gtk->TexteAffiche(l, mot);
+            if (!t || *t != fen.lignes()[static_cast<std::size_t>(l)].mot()) return false;
+        }
+        return true;
+    };
+    const auto mots = [&] {
+        std::vector<std::string> v;
+        for (const MotControlleur& r : fen.lignes()) v.push_back(r.mot());
+        return v;
+    };
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    ASSERT_TRUE(x.Clique(f, {colonneMot.x + 30, colonneMot.y + colonneMot.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return fen.colonneTri() == ListeMotPersoToolTipTableView::kColonneMot; },
+                                        5000ms));
+    EXPECT_EQ(mots(), (std::vector<std::string>{"aimer", "maison", "Zèbre"}));
+    ASSERT_TRUE(essai_ecran::AttendsQue(commeLeModele, 5000ms));
+    essai_ecran::Laisse(300ms);
+    const std::string trie = images + "/dico-perso-entete-tri.png";
+    ASSERT_TRUE(essai_ecran::Capture(f, trie));
+    EXPECT_GT(triangle(trie), 5) << "the sort's triangle drawn";
+    EXPECT_EQ(entete.TitreArbre(), "Mots (3) \u25b2 | Catégorie");
+
+    // Again: the other way.
+    ASSERT_TRUE(x.Clique(f, {colonneMot.x + 30, colonneMot.y + colonneMot.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return entete.Colonnes()[mot].tri == -1; }, 5000ms));
+    EXPECT_EQ(mots(), (std::vector<std::string>{"Zèbre", "maison", "aimer"}));
+    ASSERT_TRUE(essai_ecran::AttendsQue(commeLeModele, 5000ms));
 }
