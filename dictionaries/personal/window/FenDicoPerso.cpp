@@ -10,10 +10,12 @@
 #include "dictionaries/personal/LigneDicoPerso.h"
 #include "dictionaries/personal/window/FenResultatImportation.h"
 #include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
+#include "dictionaries/personal/window/MenuCtxlControle.h"
 #include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 #include "dictionaries/personal/window/TableViewMotsDeleguay.h"
 #include "dictionaries/personal/window/TableViewMotsSource.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
+#include "dictionaries/personal/window/TextViewDefinition.h"
 #include "platform/strings/Collation.h"
 #include "platform/sys/EcritureAtomique.h"
 #include "platform/ui/Alerte.h"
@@ -141,11 +143,14 @@ void FenDicoPerso::Construis()
     maFenetre->MetsIdentifiant("DicoPersonnel");
     maFenetre->MetsTitre(AjoutDico::kTitre);
     plat::ui::Vue& contenu = maFenetre->VueContenu();
+    monMenuCtxlControle = std::make_unique<MenuCtxlControle>();
+    const auto menuChamp = [this](TextFieldNouveauMot& c) { return monMenuCtxlControle->pourChamp(c); };
 
     // The new word and its add button.
     AjouteControle(contenu, GenreControle::Etiquette, Rect{12, 14, 92, 18}, "Nouveau mot :", "etiquetteVedette");
     monEntreeNouvMot = &contenu.AjouteNouvelle<TextFieldNouveauMot>(Rect{104, 12, 300, 22});
     monEntreeNouvMot->MetsIdentifiant("monEntreeNouvMot");
+    monEntreeNouvMot->MetsMenuContextuel(menuChamp);
     monEntreeNouvMot->MetsQuandChange([this] {
         if (maLogique != nullptr) maLogique->MajBoutonAjouter();
     });
@@ -202,22 +207,30 @@ void FenDicoPerso::Construis()
     monPanneauGraphie->MetsIdentifiant("monPanneauGraphie");
     monEtiquetteGraphie = &AjouteControle(*monPanneauGraphie, GenreControle::Etiquette, Rect{0, 4, 60, 18}, "Graphie",
                                           "monEtiquetteGraphie");
-    maGraphie = &AjouteControle(*monPanneauGraphie, GenreControle::Champ, Rect{65, 2, 233, 22}, "", "maGraphie");
+    // The written form: a field the person types in, each change checked.
+    maGraphie = &monPanneauGraphie->AjouteNouvelle<TextFieldNouveauMot>(Rect{65, 2, 233, 22});
+    maGraphie->MetsIdentifiant("maGraphie");
+    maGraphie->MetsMenuContextuel(menuChamp);
+    maGraphie->MetsQuandChange([this] {
+        if (maLogique != nullptr) maLogique->VerifieGraphie();
+    });
     maGraphie->MetsActif(false);
     monEtiquetteFCanon2 =
         &AjouteControle(contenu, GenreControle::Etiquette,
                         Rect{kGaucheGraphie, 114, kDroiteGraphie - kGaucheGraphie, 18}, "", "monEtiquetteFCanon2");
     AjouteControle(contenu, GenreControle::Etiquette, Rect{kGaucheGraphie, 142, 120, 18},
                    "Définition :", "etiquetteDefinition");
-    monTexteDef =
-        &contenu.AjouteNouvelle<DTextView>(Rect{kGaucheGraphie, 164, kDroiteGraphie - kGaucheGraphie, kHauteur - 216});
+    monTexteDef = &contenu.AjouteNouvelle<TextViewDefinition>(
+        Rect{kGaucheGraphie, 164, kDroiteGraphie - kGaucheGraphie, kHauteur - 216});
     monTexteDef->MetsIdentifiant("monTexteDef");
+    monTexteDef->MetsMenuContextuel([this](TextViewDefinition& t) { return monMenuCtxlControle->pourTexte(t); });
 
     // The properties of the word shown.
     auto& vueProprietes = contenu.AjouteNouvelle<plat::ui::Vue>(Rect{kGaucheProprietes, 46, 288, kHauteur - 100});
     vueProprietes.MetsIdentifiant("maVueOptionCategorie");
     maVueOptionCategorie = &vueProprietes;
     mesProprietes = std::make_unique<ProprietesMotsDicoU>(vueProprietes);
+    for (int code = 0; code < 4; ++code) mesProprietes->champMorpho(code).MetsMenuContextuel(menuChamp);
     mesProprietes->onActiveLesControles(false);
     MontrePanneauGM(PanneauGM::Graphie);
 
@@ -467,13 +480,13 @@ std::string FenDicoPerso::donneDefinition() const
 
 void FenDicoPerso::afficheLaGraphie(const std::string& texte, bool actif)
 {
-    maGraphie->MetsTitre(texte);
+    maGraphie->setStringValue(texte);
     maGraphie->MetsActif(actif);
 }
 
 std::string FenDicoPerso::donneLaGraphie() const
 {
-    return lignedicoperso::RogneBlancs(maGraphie->Titre());
+    return lignedicoperso::RogneBlancs(maGraphie->texte());
 }
 
 bool FenDicoPerso::afficheCateg(std::uint16_t categorie, bool actif)

@@ -27,7 +27,8 @@ class Controle;
 class VueEnTeteTable;
 }  // namespace plat::ui
 class AjoutDico;
-class DTextView;
+class MenuCtxlControle;
+class TextViewDefinition;
 class FenResultatImportation;
 class ResultatImportationDicoU;
 class ListeMotPersoToolTipTableView;
@@ -59,6 +60,11 @@ public:
     ListeMotPersoToolTipTableView& liste() { return *maListeDesMots; }
     TextFieldNouveauMot& entreeNouvMot() { return *monEntreeNouvMot; }
     plat::ui::BoutonDeroulant& menuCategorie() { return *monMenuCategorie; }
+    TextFieldNouveauMot& graphie() { return *maGraphie; }
+    TextViewDefinition& texteDef() { return *monTexteDef; }
+    // The context menu of the window's text fields and of the definition
+    // (cut, copy, paste, select all).
+    MenuCtxlControle& menuCtxlControle() { return *monMenuCtxlControle; }
     // The word's properties: the forms, the category's options, the verb
     // models (the operations of the logic on them go there unchanged).
     ProprietesMotsDicoU& proprietes() { return *mesProprietes; }
@@ -196,9 +202,10 @@ private:
     plat::ui::Vue* monPanneauGraphie = nullptr;
     PanneauGM monPanneauGMCourant = PanneauGM::Graphie;
     plat::ui::Controle* monEtiquetteGraphie = nullptr;
-    plat::ui::Controle* maGraphie = nullptr;
+    TextFieldNouveauMot* maGraphie = nullptr;
     plat::ui::Controle* monEtiquetteFCanon2 = nullptr;
-    DTextView* monTexteDef = nullptr;
+    TextViewDefinition* monTexteDef = nullptr;
+    std::unique_ptr<MenuCtxlControle> monMenuCtxlControle;
     std::unique_ptr<FenResultatImportation> maFenResultat;
     std::unique_ptr<ProprietesMotsDicoU> mesProprietes;
     plat::ui::Vue* maVueOptionCategorie = nullptr;

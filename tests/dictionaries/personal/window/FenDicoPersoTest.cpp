@@ -21,6 +21,11 @@
 #include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
 #include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
+#include "dictionaries/personal/window/TextViewDefinition.h"
+#include "platform/ui/ElementMenu.h"
+#include "platform/ui/EvenementSouris.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/PressePapiers.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/Alerte.h"
 #include "platform/ui/BoutonDeroulant.h"
@@ -436,4 +441,131 @@ TEST(FenDicoPerso, SortedByStateTheHighestPriorityComesFirstTheRowsWithoutImageL
     // The tool tip follows its row.
     EXPECT_EQ(e.fen.liste().BulleDeCellule(2, etat), "Ce mot n’est pas permis dans le dictionnaire personnel.");
     EXPECT_EQ(e.fen.liste().BulleDeCellule(0, etat), "");
+}
+
+namespace {
+
+// The enabled items of the context menu, by title.
+std::vector<std::string> Actifs(plat::ui::Menu& menu)
+{
+    std::vector<std::string> titres;
+    for (const auto& e : menu.Elements())
+        if (e->Titre() != "-" && e->EstActif()) titres.push_back(e->Titre());
+    return titres;
+}
+
+void Choisis(plat::ui::Menu& menu, const std::string& titre)
+{
+    for (const auto& e : menu.Elements())
+        if (e->Titre() == titre) e->Choisis();
+}
+
+}  // namespace
+
+TEST(FenDicoPerso, TheTextFieldsContextMenuCutsCopiesPastesAndSelectsAll)
+{
+    Essai e;
+    e.ajout.AfficheFenetre();
+    plat::ui::PressePapiers& pp = plat::ui::PressePapiers::General();
+    pp.MetsChaine("");
+    TextFieldNouveauMot& champ = e.fen.entreeNouvMot();
+    // The field as the person typed and selected in it: «é» and «𝄞» count
+    // as one and two units.
+    champ.TexteEditeNatif("zébu 𝄞 rouge", 0, 0);
+    champ.SelectionNative(0, 4);
+    plat::ui::Menu* menu = champ.MenuContextuelNatif();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Identifiant().empty() ? menu->Titre() : menu->Identifiant(), "menuCtxlControle");
+    std::vector<std::string> titres;
+    for (const auto& el : menu->Elements()) titres.push_back(el->Titre());
+    EXPECT_EQ(titres, (std::vector<std::string>{"Couper", "Copier", "Coller", "-", "Tout sélectionner"}));
+    EXPECT_EQ(Actifs(*menu), (std::vector<std::string>{"Couper", "Copier", "Tout sélectionner"}))
+        << "nothing to paste";
+
+    // Cut: the word on the pasteboard, gone from the field, the logic told.
+    Choisis(*menu, "Couper");
+    EXPECT_EQ(pp.Chaine(), "zébu");
+    EXPECT_EQ(champ.texte(), " 𝄞 rouge");
+    EXPECT_EQ(champ.debutSelection(), 0u);
+    EXPECT_EQ(champ.longueurSelection(), 0u);
+    // Paste after the clef (units 1 to 3 are « 𝄞»).
+    champ.SelectionNative(3, 0);
+    menu = champ.MenuContextuelNatif();
+    EXPECT_EQ(Actifs(*menu), (std::vector<std::string>{"Coller", "Tout sélectionner"})) << "no selection to cut";
+    Choisis(*menu, "Coller");
+    EXPECT_EQ(champ.texte(), " 𝄞zébu rouge");
+    EXPECT_EQ(champ.debutSelection(), 7u) << "the caret after the pasted word";
+    // Select all, then copy: the whole text.
+    Choisis(*champ.MenuContextuelNatif(), "Tout sélectionner");
+    EXPECT_EQ(champ.texteSelectionne(), " 𝄞zébu rouge");
+    Choisis(*champ.MenuContextuelNatif(), "Copier");
+    EXPECT_EQ(pp.Chaine(), " 𝄞zébu rouge");
+    // A text of several lines pastes its first line.
+    pp.MetsChaine("lama\nvigogne");
+    champ.SelectionNative(0, 100);
+    EXPECT_EQ(champ.longueurSelection(), 13u) << "clamped to the text";
+    Choisis(*champ.MenuContextuelNatif(), "Coller");
+    EXPECT_EQ(champ.texte(), "lama");
+    EXPECT_TRUE(e.fen.boutonAjouter().EstActif()) << "the change reached the logic";
+}
+
+TEST(FenDicoPerso, ADisabledFieldsMenuOnlyCopies)
+{
+    Essai e;
+    e.ajout.AfficheFenetre();
+    plat::ui::PressePapiers::General().MetsChaine("lama");
+    // The written form, disabled while no word is shown.
+    TextFieldNouveauMot& graphie = e.fen.graphie();
+    e.fen.afficheLaGraphie("zibroulette", false);
+    graphie.SelectionNative(0, 3);
+    plat::ui::Menu* menu = graphie.MenuContextuelNatif();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Actifs(*menu), (std::vector<std::string>{"Copier", "Tout sélectionner"}));
+    EXPECT_FALSE(graphie.cut());
+    EXPECT_FALSE(graphie.paste());
+    EXPECT_EQ(graphie.texte(), "zibroulette");
+    // An empty field: nothing to select either.
+    TextFieldNouveauMot& forme = e.fen.proprietes().champMorpho(0);
+    ASSERT_NE(forme.MenuContextuelNatif(), nullptr) << "the forms have the menu too";
+}
+
+TEST(FenDicoPerso, TheDefinitionsContextMenu)
+{
+    Essai e;
+    e.ajout.AfficheFenetre();
+    plat::ui::PressePapiers::General().MetsChaine("");
+    TextViewDefinition& def = e.fen.texteDef();
+    e.fen.afficheDef("Un petit animal.");
+    def.MetsSelection(3, 6);
+    plat::ui::Menu* menu = def.MenuContextuelTexte(plat::ui::EvenementSouris{});
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Actifs(*menu), (std::vector<std::string>{"Couper", "Copier", "Tout sélectionner"}));
+    Choisis(*menu, "Couper");
+    EXPECT_EQ(plat::ui::PressePapiers::General().Chaine(), "petit ");
+    EXPECT_EQ(e.fen.donneDefinition(), "Un animal.");
+    def.MetsSelection(0, 0);
+    Choisis(*def.MenuContextuelTexte(plat::ui::EvenementSouris{}), "Coller");
+    EXPECT_EQ(e.fen.donneDefinition(), "petit Un animal.");
+    Choisis(*def.MenuContextuelTexte(plat::ui::EvenementSouris{}), "Tout sélectionner");
+    EXPECT_EQ(def.LongueurSelection(), 16);
+    // Empty: only paste.
+    e.fen.effaceDef();
+    def.MetsSelection(0, 0);
+    EXPECT_EQ(Actifs(*def.MenuContextuelTexte(plat::ui::EvenementSouris{})), (std::vector<std::string>{"Coller"}));
+}
+
+TEST(FenDicoPerso, TheWrittenFormTypedIsChecked)
+{
+    Essai e;
+    e.Ecris("aimer", MotDicoUsager::kVerbe);
+    e.ajout.AfficheFenetre();
+    e.fen.liste().SelectionneLigne(0);
+    ASSERT_EQ(e.fen.donneLaGraphie(), "aimer");
+    ASSERT_TRUE(e.fen.graphie().EstActif());
+    ASSERT_TRUE(e.fen.boutonDupliquer().EstActif());
+    // A verb whose ending is not its model's: it cannot be duplicated.
+    e.fen.graphie().TexteEditeNatif("aimex", 5, 0);
+    EXPECT_FALSE(e.fen.boutonDupliquer().EstActif());
+    e.fen.graphie().TexteEditeNatif("chanter", 7, 0);
+    EXPECT_TRUE(e.fen.boutonDupliquer().EstActif());
 }

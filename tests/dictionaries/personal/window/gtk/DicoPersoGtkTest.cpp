@@ -36,6 +36,12 @@
 #include "platform/ui/VueEnTeteTable.h"
 #include "platform/ui/gtk/ControleGtk.h"
 #include "platform/ui/gtk/VueListeGtk.h"
+#include "platform/ui/gtk/MenuGtk.h"
+#include "platform/ui/ElementMenu.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/PressePapiers.h"
+#include "dictionaries/personal/window/MenuCtxlControle.h"
+#include "dictionaries/personal/window/TextViewDefinition.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
@@ -329,4 +335,103 @@ TEST(DicoPersoGtk, TheHeaderIsDrawnAndAClickOnItSortsTheList)
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return entete.Colonnes()[mot].tri == -1; }, 5000ms));
     EXPECT_EQ(mots(), (std::vector<std::string>{"Zèbre", "maison", "aimer"}));
     ASSERT_TRUE(essai_ecran::AttendsQue(commeLeModele, 5000ms));
+}
+
+// The text fields' context menu on screen: a real right click on the
+// new-word field opens the window's menu (not the entry's own) with the
+// commands that apply enabled; «Tout sélectionner» selects the entry's
+// whole text, «Couper» then empties it, model and entry alike. A right
+// click on the definition opens the same menu. Pictures kept.
+TEST(DicoPersoGtk, ARightClickOnATextFieldOpensItsContextMenu)
+{
+    using plat::ui::gtk::MenuGtk;
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    DDialogue::InstalleTableAlertes();
+    Montage m;
+    FenDicoPerso& fen = m.fen;
+    m.ajout->AfficheFenetre();
+    plat::ui::Fenetre& f = fen.window();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    ASSERT_TRUE(x.DonneClavier(f));
+    const std::string images = Dossier();
+    plat::ui::PressePapiers::General().MetsChaine("");
+
+    TextFieldNouveauMot& champ = fen.entreeNouvMot();
+    const plat::ui::Rect rc = champ.VersFenetre(champ.Limites());
+    ASSERT_TRUE(x.Clique(f, {rc.x + 10, rc.y + rc.hauteur / 2}));
+    essai_ecran::Laisse(100ms);
+    for (const char c : std::string("zibou")) x.Frappe(XStringToKeysym(std::string(1, c).c_str()));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return champ.texte() == "zibou"; }, 5000ms)) << champ.texte();
+    auto* entree = plat::ui::gtk::ControleGtk::De(champ);
+    ASSERT_NE(entree, nullptr);
+    GtkEditable* editable = GTK_EDITABLE(entree->Widget());
+
+    const auto ouvert = [] {
+        return MenuGtk::PopoverContextuel() != nullptr && gtk_widget_get_mapped(MenuGtk::PopoverContextuel());
+    };
+    const auto actif = [](const std::string& titre) {
+        MenuGtk* c = MenuGtk::Contextuel();
+        if (c == nullptr) return false;
+        for (const auto& e : c->MenuModele().Elements())
+            if (e->Titre() == titre)
+                return g_action_group_get_action_enabled(G_ACTION_GROUP(c->Actions()), c->NomAction(*e).c_str()) != 0;
+        return false;
+    };
+    const auto choisis = [](const std::string& titre) {
+        MenuGtk* c = MenuGtk::Contextuel();
+        if (c == nullptr) return false;
+        for (const auto& e : c->MenuModele().Elements())
+            if (e->Titre() == titre)
+                return gtk_widget_activate_action(MenuGtk::PopoverContextuel(),
+                                                  (std::string(MenuGtk::kGroupe) + "." + c->NomAction(*e)).c_str(),
+                                                  nullptr) != 0;
+        return false;
+    };
+
+    // A real right click: the window's menu, nothing selected yet.
+    ASSERT_TRUE(x.Clique(f, {rc.x + 10, rc.y + rc.hauteur / 2}, 1, 3));
+    ASSERT_TRUE(essai_ecran::AttendsQue(ouvert, 5000ms));
+    ASSERT_NE(MenuGtk::Contextuel(), nullptr);
+    EXPECT_EQ(&MenuGtk::Contextuel()->MenuModele(), &fen.menuCtxlControle().menu());
+    EXPECT_FALSE(actif("Couper"));
+    EXPECT_FALSE(actif("Copier"));
+    EXPECT_FALSE(actif("Coller")) << "nothing to paste";
+    EXPECT_TRUE(actif("Tout sélectionner"));
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(essai_ecran::Capture(MenuGtk::PopoverContextuel(), images + "/dico-perso-menu-champ.png"));
+    ASSERT_TRUE(choisis("Tout sélectionner"));
+    gtk_popover_popdown(GTK_POPOVER(MenuGtk::PopoverContextuel()));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        int debut = 0, fin = 0;
+        return gtk_editable_get_selection_bounds(editable, &debut, &fin) && debut == 0 && fin == 5;
+    }, 5000ms)) << "the entry shows the whole text selected";
+
+    // Again: cutting now applies; the word leaves the field and the entry.
+    ASSERT_TRUE(essai_ecran::AttendsQue([] { return MenuGtk::Contextuel() == nullptr; }, 3000ms));
+    ASSERT_TRUE(x.Clique(f, {rc.x + 10, rc.y + rc.hauteur / 2}, 1, 3));
+    ASSERT_TRUE(essai_ecran::AttendsQue(ouvert, 5000ms));
+    EXPECT_TRUE(actif("Couper"));
+    EXPECT_TRUE(actif("Copier"));
+    ASSERT_TRUE(choisis("Couper"));
+    gtk_popover_popdown(GTK_POPOVER(MenuGtk::PopoverContextuel()));
+    ASSERT_TRUE(essai_ecran::AttendsQue(
+        [&] { return champ.texte().empty() && std::string(gtk_editable_get_text(editable)).empty(); }, 5000ms));
+    EXPECT_EQ(plat::ui::PressePapiers::General().Chaine(), "zibou");
+    EXPECT_FALSE(fen.boutonAjouter().EstActif()) << "the cut reached the logic";
+
+    // The definition: the same menu, pasting now possible.
+    ASSERT_TRUE(essai_ecran::AttendsQue([] { return MenuGtk::Contextuel() == nullptr; }, 3000ms));
+    TextViewDefinition& def = fen.texteDef();
+    const plat::ui::Rect rd = def.VersFenetre(def.Limites());
+    ASSERT_TRUE(x.Clique(f, {rd.x + 20, rd.y + 10}, 1, 3));
+    ASSERT_TRUE(essai_ecran::AttendsQue(ouvert, 5000ms));
+    EXPECT_EQ(&MenuGtk::Contextuel()->MenuModele(), &fen.menuCtxlControle().menu());
+    EXPECT_TRUE(actif("Coller"));
+    EXPECT_FALSE(actif("Couper"));
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(essai_ecran::Capture(MenuGtk::PopoverContextuel(), images + "/dico-perso-menu-definition.png"));
+    gtk_popover_popdown(GTK_POPOVER(MenuGtk::PopoverContextuel()));
+    EXPECT_TRUE(essai_ecran::AttendsQue([] { return MenuGtk::Contextuel() == nullptr; }, 3000ms));
 }
