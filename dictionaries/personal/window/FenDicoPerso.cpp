@@ -104,6 +104,8 @@ std::optional<std::string> FenDicoPerso::demandeFichierEtCodage(bool pourEnregis
     plat::ui::PanneauFichier::Demande d;
     d.sorte = pourEnregistrer ? plat::ui::PanneauFichier::Sorte::Enregistrer : plat::ui::PanneauFichier::Sorte::Ouvrir;
     if (pourEnregistrer) d.nom = "Dictionnaire personnel.txt";
+    // Text files: the export written as one, the import read from one.
+    d.types = pourEnregistrer ? std::vector<std::string>{"txt"} : std::vector<std::string>{"txt", "text"};
     d.parent = maFenetre.get();
     return plat::ui::PanneauFichier::LanceModal(d);
 }
@@ -118,6 +120,7 @@ bool FenDicoPerso::EnregistreRapport(const ResultatImportationDicoU& resultat, p
     plat::ui::PanneauFichier::Demande d;
     d.sorte = plat::ui::PanneauFichier::Sorte::Enregistrer;
     d.nom = "Dictionnaire personnel.txt";
+    d.types = {"txt"};
     d.parent = parent;
     const std::optional<std::string> chemin = plat::ui::PanneauFichier::LanceModal(d);
     if (!chemin) return false;
@@ -162,7 +165,8 @@ void FenDicoPerso::Construis()
 
     // The list: its columns' header, and the rows in a scroll view under
     // it (the table is as tall as its rows).
-    monEnTete = &contenu.AjouteNouvelle<plat::ui::VueEnTeteTable>(Rect{12, 48, 300, plat::ui::VueEnTeteTable::kHauteur});
+    monEnTete =
+        &contenu.AjouteNouvelle<plat::ui::VueEnTeteTable>(Rect{12, 48, 300, plat::ui::VueEnTeteTable::kHauteur});
     monEnTete->MetsIdentifiant("enTeteListe");
     auto& defilement = contenu.AjouteNouvelle<plat::ui::VueDefilement>(
         Rect{12, 48 + plat::ui::VueEnTeteTable::kHauteur, 300, kHauteur - 100 - plat::ui::VueEnTeteTable::kHauteur});
@@ -312,9 +316,7 @@ void FenDicoPerso::AppliqueTri()
                            ListeMotPersoToolTipTableView::kColonneEtat})
         maListeDesMots->setIndicatorImage(id == monTriColonne ? (monTriAscendant ? 1 : -1) : 0, id);
     if (monTriColonne.empty()) return;
-    const auto texte = [](const std::string& s) {
-        return UniChaine(s.c_str(), UniChaine::kCodageUTF8);
-    };
+    const auto texte = [](const std::string& s) { return UniChaine(s.c_str(), UniChaine::kCodageUTF8); };
     const std::string colonne = monTriColonne;
     const bool ascendant = monTriAscendant;
     // Each row's key once, then the rows in their order.

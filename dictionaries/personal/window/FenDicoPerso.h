@@ -149,8 +149,10 @@ public:
     // when the write failed.
     static bool EnregistreRapport(const ResultatImportationDicoU& resultat, plat::ui::Fenetre* parent);
 
-    // The file panel of an export (save, the name proposed) or of an import
-    // (open); the chosen path, none when cancelled.
+    // The file panel of an export (save, the name proposed, a text file:
+    // «.txt» added to a name without it) or of an import (open, a file of
+    // type txt or text; another is refused with its alert); the chosen
+    // path, none when cancelled or refused.
     std::optional<std::string> demandeFichierEtCodage(bool pourEnregistrer);
     // The category's options shown (true) or hidden.
     void rafraichisAttributs(bool montres);

@@ -22,13 +22,13 @@
 #include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
 #include "dictionaries/personal/window/TextViewDefinition.h"
+#include "platform/runloop/Boucle.h"
+#include "platform/ui/Alerte.h"
+#include "platform/ui/BoutonDeroulant.h"
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/EvenementSouris.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/PressePapiers.h"
-#include "platform/runloop/Boucle.h"
-#include "platform/ui/Alerte.h"
-#include "platform/ui/BoutonDeroulant.h"
 #include "platform/ui/VueEnTeteTable.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 
@@ -367,12 +367,14 @@ TEST(FenDicoPerso, AClickOnAHeaderSortsTheListTheEditorKeepingItsRows)
     // The editor's order: as the store lists them (its words are Mac
     // Roman: «Zèbre», «élan»).
     e.Ecris("maison");
-    e.Ecris("Z\x8F"
-            "bre");
+    e.Ecris(
+        "Z\x8F"
+        "bre");
     e.Ecris("aimer", MotDicoUsager::kVerbe);
-    e.Ecris("\x8E"
-            "lan",
-            MotDicoUsager::kAdverbe);
+    e.Ecris(
+        "\x8E"
+        "lan",
+        MotDicoUsager::kAdverbe);
     e.ajout.AfficheFenetre();
     plat::ui::VueEnTeteTable& entete = e.fen.enTete();
     const int mot = Colonne(e.fen, ListeMotPersoToolTipTableView::kColonneMot);
@@ -427,11 +429,10 @@ TEST(FenDicoPerso, AClickOnAHeaderSortsTheListTheEditorKeepingItsRows)
 TEST(FenDicoPerso, SortedByStateTheHighestPriorityComesFirstTheRowsWithoutImageLast)
 {
     Essai e;
-    e.fen.MetsListeMots({MotControlleur::motControlleur("a", "Nom", 0, 0),
-                         MotControlleur::motControlleur("b", "Nom", 1, 1),
-                         MotControlleur::motControlleur("c", "Nom", 2, 4),
-                         MotControlleur::motControlleur("d", "Nom", 3, 0),
-                         MotControlleur::motControlleur("e", "Nom", 4, 3)});
+    e.fen.MetsListeMots(
+        {MotControlleur::motControlleur("a", "Nom", 0, 0), MotControlleur::motControlleur("b", "Nom", 1, 1),
+         MotControlleur::motControlleur("c", "Nom", 2, 4), MotControlleur::motControlleur("d", "Nom", 3, 0),
+         MotControlleur::motControlleur("e", "Nom", 4, 3)});
     const int etat = Colonne(e.fen, ListeMotPersoToolTipTableView::kColonneEtat);
     CliqueEnTete(e.fen.enTete(), etat);
     EXPECT_EQ(Mots(e.fen), (std::vector<std::string>{"c", "e", "b", "a", "d"}));
@@ -479,8 +480,7 @@ TEST(FenDicoPerso, TheTextFieldsContextMenuCutsCopiesPastesAndSelectsAll)
     std::vector<std::string> titres;
     for (const auto& el : menu->Elements()) titres.push_back(el->Titre());
     EXPECT_EQ(titres, (std::vector<std::string>{"Couper", "Copier", "Coller", "-", "Tout sélectionner"}));
-    EXPECT_EQ(Actifs(*menu), (std::vector<std::string>{"Couper", "Copier", "Tout sélectionner"}))
-        << "nothing to paste";
+    EXPECT_EQ(Actifs(*menu), (std::vector<std::string>{"Couper", "Copier", "Tout sélectionner"})) << "nothing to paste";
 
     // Cut: the word on the pasteboard, gone from the field, the logic told.
     Choisis(*menu, "Couper");

@@ -28,20 +28,22 @@
 #include "dictionaries/personal/window/FenDicoPerso.h"
 #include "dictionaries/personal/window/FenResultatImportation.h"
 #include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
+#include "dictionaries/personal/window/MenuCtxlControle.h"
 #include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
+#include "dictionaries/personal/window/TextViewDefinition.h"
 #include "platform/ui/BoutonDeroulant.h"
 #include "platform/ui/DumpArbre.h"
+#include "platform/ui/ElementMenu.h"
 #include "platform/ui/FabriquePairs.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/PanneauFichier.h"
+#include "platform/ui/PressePapiers.h"
 #include "platform/ui/VueEnTeteTable.h"
 #include "platform/ui/gtk/ControleGtk.h"
-#include "platform/ui/gtk/VueListeGtk.h"
 #include "platform/ui/gtk/MenuGtk.h"
-#include "platform/ui/ElementMenu.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/PressePapiers.h"
-#include "dictionaries/personal/window/MenuCtxlControle.h"
-#include "dictionaries/personal/window/TextViewDefinition.h"
+#include "platform/ui/gtk/PanneauFichierGtk.h"
+#include "platform/ui/gtk/VueListeGtk.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
@@ -403,10 +405,13 @@ TEST(DicoPersoGtk, ARightClickOnATextFieldOpensItsContextMenu)
     EXPECT_TRUE(essai_ecran::Capture(MenuGtk::PopoverContextuel(), images + "/dico-perso-menu-champ.png"));
     ASSERT_TRUE(choisis("Tout sélectionner"));
     gtk_popover_popdown(GTK_POPOVER(MenuGtk::PopoverContextuel()));
-    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
-        int debut = 0, fin = 0;
-        return gtk_editable_get_selection_bounds(editable, &debut, &fin) && debut == 0 && fin == 5;
-    }, 5000ms)) << "the entry shows the whole text selected";
+    ASSERT_TRUE(essai_ecran::AttendsQue(
+        [&] {
+            int debut = 0, fin = 0;
+            return gtk_editable_get_selection_bounds(editable, &debut, &fin) && debut == 0 && fin == 5;
+        },
+        5000ms))
+        << "the entry shows the whole text selected";
 
     // Again: cutting now applies; the word leaves the field and the entry.
     ASSERT_TRUE(essai_ecran::AttendsQue([] { return MenuGtk::Contextuel() == nullptr; }, 3000ms));
@@ -434,4 +439,82 @@ TEST(DicoPersoGtk, ARightClickOnATextFieldOpensItsContextMenu)
     EXPECT_TRUE(essai_ecran::Capture(MenuGtk::PopoverContextuel(), images + "/dico-perso-menu-definition.png"));
     gtk_popover_popdown(GTK_POPOVER(MenuGtk::PopoverContextuel()));
     EXPECT_TRUE(essai_ecran::AttendsQue([] { return MenuGtk::Contextuel() == nullptr; }, 3000ms));
+}
+
+namespace {
+
+// What the toolkit's chooser showed, then the answer given to it.
+struct Chooser {
+    std::string image;
+    std::string reponse;  // a name to accept; empty: cancel
+    std::string filtre, nom;
+    bool vu = false;
+    int tours = 0;
+};
+
+gboolean RegardeChooser(gpointer donnees)
+{
+    auto* c = static_cast<Chooser*>(donnees);
+    auto* d = static_cast<GtkWidget*>(plat::ui::gtk::DialogueFichier());
+    if (d == nullptr || !gtk_widget_get_mapped(d)) return ++c->tours < 400 ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    auto* choix = GTK_FILE_CHOOSER(d);
+    if (!c->vu) {
+        c->vu = true;
+        if (GtkFileFilter* f = gtk_file_chooser_get_filter(choix))
+            c->filtre = gtk_file_filter_get_name(f) != nullptr ? gtk_file_filter_get_name(f) : "";
+        if (gtk_file_chooser_get_action(choix) == GTK_FILE_CHOOSER_ACTION_SAVE)
+            if (char* n = gtk_file_chooser_get_current_name(choix)) {
+                c->nom = n;
+                g_free(n);
+            }
+    }
+    if (!c->image.empty() && !plat::ui::gtk::CaptureWidgetPNG(d, c->image) && ++c->tours < 240)
+        return G_SOURCE_CONTINUE;
+    if (c->reponse.empty()) {
+        gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+    } else {
+        gtk_file_chooser_set_current_name(choix, c->reponse.c_str());
+        gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_ACCEPT);
+    }
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+// The export and import panels through the toolkit's chooser: text files
+// only, the export proposing «Dictionnaire personnel.txt»; a name typed
+// without the type saves as a text file all the same. Pictures kept.
+TEST(DicoPersoGtk, TheFileChoosersListTextFiles)
+{
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    DDialogue::InstalleTableAlertes();
+    Montage m;
+    FenDicoPerso& fen = m.fen;
+    m.ajout->AfficheFenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(fen.window()));
+    const std::string images = Dossier();
+    auto ancien = plat::ui::PanneauFichier::MetsRepondeur(nullptr);
+
+    Chooser exporte;
+    exporte.image = images + "/dico-perso-exporter.png";
+    exporte.reponse = "mots";
+    const guint m1 = g_timeout_add(50, &RegardeChooser, &exporte);
+    const std::optional<std::string> chemin = fen.demandeFichierEtCodage(true);
+    if (!exporte.vu) g_source_remove(m1);
+    ASSERT_TRUE(exporte.vu) << "the toolkit's chooser was shown";
+    EXPECT_EQ(exporte.filtre, "*.txt");
+    EXPECT_EQ(exporte.nom, "Dictionnaire personnel.txt");
+    ASSERT_TRUE(chemin.has_value());
+    EXPECT_EQ(std::filesystem::path(*chemin).filename(), "mots.txt");
+
+    Chooser importe;
+    importe.image = images + "/dico-perso-importer.png";
+    const guint m2 = g_timeout_add(50, &RegardeChooser, &importe);
+    EXPECT_EQ(fen.demandeFichierEtCodage(false), std::nullopt) << "cancelled";
+    if (!importe.vu) g_source_remove(m2);
+    ASSERT_TRUE(importe.vu);
+    EXPECT_EQ(importe.filtre, "*.txt, *.text");
+    plat::ui::PanneauFichier::MetsRepondeur(ancien);
 }
