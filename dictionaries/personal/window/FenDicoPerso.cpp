@@ -5,9 +5,11 @@
 
 #include "app/shell/DDialogue.h"
 #include "app/shell/DTextView.h"
+#include "app/shell/TextesBulles.h"
 #include "base/text/UniChaine.h"
 #include "dictionaries/personal/AjoutDico.h"
 #include "dictionaries/personal/LigneDicoPerso.h"
+#include "dictionaries/personal/window/BoutonBulle.h"
 #include "dictionaries/personal/window/FenResultatImportation.h"
 #include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
 #include "dictionaries/personal/window/MenuCtxlControle.h"
@@ -52,6 +54,16 @@ constexpr const char* kCategories[] = {"Adjectif",   "Adverbe",           "Inter
 std::string Message(int numero)
 {
     return DDialogue::MessageStocke(numero).PreteCString(UniChaine::kCodageUTF8);
+}
+
+// A push button with its help text (the application's table, entry n).
+Controle& AjouteBouton(plat::ui::Vue& vue, Rect cadre, const std::string& titre, const char* identifiant, int aide)
+{
+    auto& b = vue.AjouteNouvelle<BoutonBulle>(cadre);
+    b.MetsTitre(titre);
+    b.MetsIdentifiant(identifiant);
+    b.MetsBulle(DonneTexteBulle(aide).PreteCString(UniChaine::kCodageUTF8));
+    return b;
 }
 
 Controle& AjouteControle(plat::ui::Vue& vue, GenreControle genre, Rect cadre, const std::string& titre,
@@ -158,8 +170,7 @@ void FenDicoPerso::Construis()
         if (maLogique != nullptr) maLogique->MajBoutonAjouter();
     });
     monEntreeNouvMot->MetsAction([this](Controle&) { AjouterNouveauMot(); });
-    monBoutonAjouter =
-        &AjouteControle(contenu, GenreControle::Bouton, Rect{412, 10, 100, 26}, "Ajouter", "monBoutonAjouter");
+    monBoutonAjouter = &AjouteBouton(contenu, Rect{412, 10, 100, 26}, "Ajouter", "monBoutonAjouter", 37);
     monBoutonAjouter->MetsAction([this](Controle&) { AjouterNouveauMot(); });
     monBoutonAjouter->MetsActif(false);
 
@@ -239,14 +250,14 @@ void FenDicoPerso::Construis()
     MontrePanneauGM(PanneauGM::Graphie);
 
     // The buttons below.
-    monBoutonDupliquer = &AjouteControle(contenu, GenreControle::Bouton, Rect{12, kHauteur - 38, 100, 26}, "Dupliquer",
-                                         "monBoutonDupliquer");
+    monBoutonDupliquer =
+        &AjouteBouton(contenu, Rect{12, kHauteur - 38, 100, 26}, "Dupliquer", "monBoutonDupliquer", 38);
     monBoutonDupliquer->MetsAction([this](Controle&) { DupliquerMot(); });
-    monBoutonSupprimer = &AjouteControle(contenu, GenreControle::Bouton, Rect{120, kHauteur - 38, 100, 26}, "Supprimer",
-                                         "monBoutonSupprimer");
+    monBoutonSupprimer =
+        &AjouteBouton(contenu, Rect{120, kHauteur - 38, 100, 26}, "Supprimer", "monBoutonSupprimer", 39);
     monBoutonSupprimer->MetsAction([this](Controle&) { SupprimerMot(); });
-    monBoutonFermer = &AjouteControle(contenu, GenreControle::Bouton, Rect{kLargeur - 112, kHauteur - 38, 100, 26},
-                                      "Fermer", "monBoutonFermer");
+    monBoutonFermer =
+        &AjouteBouton(contenu, Rect{kLargeur - 112, kHauteur - 38, 100, 26}, "Fermer", "monBoutonFermer", 40);
     monBoutonFermer->MetsAction([this](Controle&) { maFenetre->DemandeFermeture(); });
     monBoutonDupliquer->MetsActif(false);
     monBoutonSupprimer->MetsActif(false);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/shell/DDialogue.h"
+#include "app/shell/TextesBulles.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/personal/AjoutDico.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/EvenementSouris.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/PressePapiers.h"
+#include "platform/ui/SourceBulle.h"
 #include "platform/ui/VueEnTeteTable.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 
@@ -568,4 +570,37 @@ TEST(FenDicoPerso, TheWrittenFormTypedIsChecked)
     EXPECT_FALSE(e.fen.boutonDupliquer().EstActif());
     e.fen.graphie().TexteEditeNatif("chanter", 7, 0);
     EXPECT_TRUE(e.fen.boutonDupliquer().EstActif());
+}
+
+TEST(FenDicoPerso, TheButtonsToolTipsAreTheApplicationsHelpTexts)
+{
+    Essai e;
+    e.ajout.AfficheFenetre();
+    plat::ui::Fenetre& w = e.fen.window();
+    const struct {
+        plat::ui::Controle* bouton;
+        int aide;
+    } cas[] = {{&e.fen.boutonAjouter(), 37},
+               {&e.fen.boutonDupliquer(), 38},
+               {&e.fen.boutonSupprimer(), 39},
+               {&e.fen.boutonFermer(), 40},
+               {&e.fen.proprietes().iconeMorpho(0), 35},
+               {&e.fen.proprietes().iconeMorpho(1), 35},
+               {&e.fen.proprietes().iconeMorpho(2), 36},
+               {&e.fen.proprietes().iconeMorpho(3), 36}};
+    for (const auto& c : cas) {
+        ASSERT_NE(c.bouton, nullptr);
+        const std::string aide = DonneTexteBulle(c.aide).PreteCString(UniChaine::kCodageUTF8);
+        ASSERT_FALSE(aide.empty());
+        c.bouton->MetsActif(true);
+        const plat::ui::Rect r = c.bouton->VersFenetre(c.bouton->Limites());
+        if (!c.bouton->EstCachee() && !c.bouton->SuperVue()->EstCachee()) {
+            EXPECT_EQ(plat::ui::BulleDeFenetre(w, {r.x + r.largeur / 2, r.y + r.hauteur / 2}), aide) << c.aide;
+        }
+        EXPECT_EQ(dynamic_cast<plat::ui::SourceBulle&>(*c.bouton).BulleEnPoint({1, 1}), aide) << c.aide;
+        // A disabled button has none.
+        c.bouton->MetsActif(false);
+        EXPECT_EQ(dynamic_cast<plat::ui::SourceBulle&>(*c.bouton).BulleEnPoint({1, 1}), "") << c.aide;
+    }
+    EXPECT_EQ(std::string(DonneTexteBulle(40).PreteCString(UniChaine::kCodageUTF8)), "Ferme le dictionnaire personnel");
 }
