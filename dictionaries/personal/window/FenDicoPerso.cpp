@@ -168,7 +168,9 @@ void FenDicoPerso::Construis()
     monEntreeNouvMot->MetsMenuContextuel(menuChamp);
     monEntreeNouvMot->MetsQuandChange([this] {
         if (maLogique != nullptr) maLogique->MajBoutonAjouter();
+        montreBoutonAjouterEnGras(true);
     });
+    monEntreeNouvMot->MetsQuandFinEdition([this] { montreBoutonAjouterEnGras(false); });
     monEntreeNouvMot->MetsAction([this](Controle&) { AjouterNouveauMot(); });
     monBoutonAjouter = &AjouteBouton(contenu, Rect{412, 10, 100, 26}, "Ajouter", "monBoutonAjouter", 37);
     monBoutonAjouter->MetsAction([this](Controle&) { AjouterNouveauMot(); });
@@ -261,6 +263,7 @@ void FenDicoPerso::Construis()
     monBoutonFermer->MetsAction([this](Controle&) { maFenetre->DemandeFermeture(); });
     monBoutonDupliquer->MetsActif(false);
     monBoutonSupprimer->MetsActif(false);
+    montreBoutonAjouterEnGras(false);
 
     maFenetre->MetsFiltreTouches([this](const plat::ui::EvenementClavier& e) { return redirigeTouche(e); });
     maFenetre->MetsPeutFermer([this] { return windowShouldClose(); });
@@ -399,6 +402,7 @@ void FenDicoPerso::selectionneItemDsListe(int rangee)
     maListeDesMots->SelectionneLigne(affichee);
     maListeDesMots->scrollRowToVisible(affichee);
     maFenetre->PrendsPremierRepondeur(maListeDesMots);
+    montreBoutonAjouterEnGras(false);
     monDelegueAttache = true;
 }
 
@@ -441,9 +445,16 @@ void FenDicoPerso::effaceLaVedette()
     monEntreeNouvMot->setStringValue("");
 }
 
+void FenDicoPerso::montreBoutonAjouterEnGras(bool ajouter)
+{
+    monBoutonAjouter->MetsTitreGras(ajouter);
+    monBoutonFermer->MetsTitreGras(!ajouter);
+}
+
 void FenDicoPerso::metsTargetSurVedette()
 {
     maFenetre->PrendsPremierRepondeur(monEntreeNouvMot);
+    montreBoutonAjouterEnGras(true);
     if (maLogique != nullptr) maLogique->MajBoutonAjouter();
 }
 
@@ -678,6 +689,7 @@ bool FenDicoPerso::redirigeTouche(const plat::ui::EvenementClavier& e)
     // The new-word field takes the keys and the key is sent to it again.
     monRenvoiEnCours = true;
     maFenetre->PrendsPremierRepondeur(monEntreeNouvMot);
+    montreBoutonAjouterEnGras(true);
     monEntreeNouvMot->TexteEditeNatif(monEntreeNouvMot->texte() + e.caracteres, 0, 0);
     monRenvoiEnCours = false;
     return true;

@@ -161,6 +161,12 @@ public:
     // Items tagged 100 need a selected word, 101 exactly one.
     bool validateMenuItem(long tag) const;
 
+    // Which button the person's Return means, shown by its bold title: the
+    // add button while the new word is typed (each change, the field taking
+    // the keys), the close button otherwise (the field losing them, and at
+    // first).
+    void montreBoutonAjouterEnGras(bool ajouter);
+
     // Actions.
     void AjouterNouveauMot();
     void SupprimerMot();

@@ -21,6 +21,8 @@ public:
     void setStringValue(std::string texte);
     // Called after each change the person makes (textDidChange:).
     void MetsQuandChange(std::function<void()> f) { monQuandChange = std::move(f); }
+    // Called when the field on screen loses the keys.
+    void MetsQuandFinEdition(std::function<void()> f) { monQuandFinEdition = std::move(f); }
 
     std::size_t debutSelection() const { return monDebut; }
     std::size_t longueurSelection() const { return maLongueur; }
@@ -50,6 +52,10 @@ public:
     void SelectionNative(std::size_t debut, std::size_t longueur) override { setSelection(debut, longueur); }
     plat::ui::Menu* MenuContextuelNatif() override { return monMenu ? monMenu(*this) : nullptr; }
     bool SelectionAMontrer(std::size_t& debut, std::size_t& longueur) override;
+    void FinEditionNative() override
+    {
+        if (monQuandFinEdition) monQuandFinEdition();
+    }
     std::string ValeurArbre() const override { return monTexte; }
 
 private:
@@ -61,5 +67,6 @@ private:
     std::size_t maLongueur = 0;
     bool maSelectionAMontrer = false;
     std::function<void()> monQuandChange;
+    std::function<void()> monQuandFinEdition;
     FournisseurMenu monMenu;
 };

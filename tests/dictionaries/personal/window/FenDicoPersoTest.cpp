@@ -604,3 +604,27 @@ TEST(FenDicoPerso, TheButtonsToolTipsAreTheApplicationsHelpTexts)
     }
     EXPECT_EQ(std::string(DonneTexteBulle(40).PreteCString(UniChaine::kCodageUTF8)), "Ferme le dictionnaire personnel");
 }
+
+TEST(FenDicoPerso, TheButtonReturnMeansIsInBold)
+{
+    Essai e;
+    e.Ecris("alpha");
+    e.ajout.AfficheFenetre();
+    const auto gras = [&] {
+        return std::make_pair(e.fen.boutonAjouter().TitreGras(), e.fen.boutonFermer().TitreGras());
+    };
+    // At first the close button.
+    EXPECT_EQ(gras(), std::make_pair(false, true));
+    // The field given the keys: the add button.
+    e.fen.metsTargetSurVedette();
+    EXPECT_EQ(gras(), std::make_pair(true, false));
+    // The field loses the keys: the close button.
+    e.fen.entreeNouvMot().FinEditionNative();
+    EXPECT_EQ(gras(), std::make_pair(false, true));
+    // A letter typed: the add button.
+    e.fen.entreeNouvMot().TexteEditeNatif("z", 1, 0);
+    EXPECT_EQ(gras(), std::make_pair(true, false));
+    // The list takes the keys: the close button again.
+    e.fen.selectionneItemDsListe(0);
+    EXPECT_EQ(gras(), std::make_pair(false, true));
+}
