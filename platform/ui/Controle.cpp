@@ -132,6 +132,7 @@ void Controle::Dessine(ContexteDessin& c, const Rect& rect)
     if (!titre_.empty()) {
         Police p;
         p.taille = taillePolice_;
+        p.gras = titreGras_;
         // A push button centres its title; a box's title is right of the
         // box, a label's at its left edge.
         double x = genre_ == GenreControle::Case ? rect.x + 18 : rect.x + 4;
@@ -158,10 +159,18 @@ void Controle::MetsRetourALaLigne(bool oui)
     MetsBesoinAffichage(Limites());
 }
 
+void Controle::MetsTitreGras(bool oui)
+{
+    if (titreGras_ == oui) return;
+    titreGras_ = oui;
+    MetsBesoinAffichage(Limites());
+}
+
 Taille Controle::TailleTitre(double largeur) const
 {
     Police p;
     p.taille = taillePolice_;
+    p.gras = titreGras_;
     return GeometrieTexte::Installee().TailleTexte(titre_, p, retourALaLigne_ ? largeur : 0);
 }
 

@@ -56,6 +56,9 @@ public:
     // The font size of the title (drawing and measures).
     double TaillePolice() const { return taillePolice_; }
     void MetsTaillePolice(double t) { taillePolice_ = t; }
+    // A title in bold (drawing and measures); plain by default.
+    bool TitreGras() const { return titreGras_; }
+    void MetsTitreGras(bool oui);
     // A title that wraps: its lines laid out at the frame's width by the
     // installed text geometry, one below the other (a label's text of
     // several lines; otherwise the title is one run).
@@ -95,6 +98,7 @@ private:
     std::string nomImageAlternative_;
     std::string equivalent_;
     double taillePolice_ = 13;
+    bool titreGras_ = false;
     bool retourALaLigne_ = false;
     Action action_;
 };

@@ -11,6 +11,8 @@
 
 namespace plat::ui {
 
+class Menu;
+
 class NatureControle {
 public:
     // Saisie: a plain text field that is its own field editor: the
@@ -59,6 +61,14 @@ public:
         return false;
     }
     virtual void FinEditionNative() {}
+    // A text field's context click: the selection the field shows (UTF-16
+    // units) told first, then the field's menu asked (null: the toolkit's
+    // own menu).
+    virtual void SelectionNative(std::size_t /*debut*/, std::size_t /*longueur*/) {}
+    virtual Menu* MenuContextuelNatif() { return nullptr; }
+    // A selection the control made (a command of its menu) for the field to
+    // show, given once: false when there is none.
+    virtual bool SelectionAMontrer(std::size_t& /*debut*/, std::size_t& /*longueur*/) { return false; }
 };
 
 }  // namespace plat::ui

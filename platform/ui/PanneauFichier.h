@@ -6,11 +6,20 @@
 // place when set. With neither, the panel answers none: headless, no file
 // is ever chosen for the person.
 //
+// File types (extensions without their dot, any case): the toolkit's
+// chooser lists only files of those types. Whoever answers, to save, a
+// name that does not end with the first type gets it («rapport» becomes
+// «rapport.txt», «rapport.doc» «rapport.doc.txt»); to open, a file of
+// another type is refused: an alert says so («Le fichier « x.doc » ne
+// peut pas être ouvert ici.», «Seuls les fichiers de type txt ou text
+// peuvent l’être.») and the panel answers none, as if cancelled.
+//
 // Main thread only.
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plat::ui {
 
@@ -25,6 +34,8 @@ public:
         // The folder shown first and, to save, the name proposed.
         std::string dossier;
         std::string nom;
+        // The types (none: any file).
+        std::vector<std::string> types;
         // The window the panel belongs to (null: none).
         Fenetre* parent = nullptr;
     };
@@ -40,6 +51,15 @@ public:
     static void Lance(const Demande& demande, Completion completion);
     // The panel, the calling thread's loop run until it is answered.
     static std::optional<std::string> LanceModal(const Demande& demande);
+
+    // Whether a path's last component ends with one of the types (a dot,
+    // then the type, any case; a name that is only the extension, such as
+    // «.txt», has none). Any path when there are no types.
+    static bool EstDesTypes(const std::string& chemin, const std::vector<std::string>& types);
+    // The name to save under: the path, with the required type added when
+    // it does not end with it (a path without a name, ending with a slash,
+    // as it is).
+    static std::string AvecTypeRequis(const std::string& chemin, const std::string& type);
 };
 
 }  // namespace plat::ui

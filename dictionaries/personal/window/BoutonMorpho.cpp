@@ -15,7 +15,7 @@ constexpr Couleur kTitreInactif{0.5, 0.5, 0.5, 1};
 
 }  // namespace
 
-BoutonMorpho::BoutonMorpho(Rect cadre) : Controle(plat::ui::GenreControle::Bouton, cadre) {}
+BoutonMorpho::BoutonMorpho(Rect cadre) : BoutonBulle(cadre) {}
 
 void BoutonMorpho::Dessine(plat::ui::ContexteDessin& c, const Rect& rect)
 {

@@ -3,11 +3,11 @@
 // title alone, without the push button's frame, on a light grey ground
 // while it is on (the form erased, see ProprietesMotsDicoU::afficheMorpho),
 // its title grey when disabled. A push button otherwise: a click runs its
-// action, which switches its state.
+// action, which switches its state. Its tool tip says what it does.
 
-#include "platform/ui/Controle.h"
+#include "dictionaries/personal/window/BoutonBulle.h"
 
-class BoutonMorpho : public plat::ui::Controle {
+class BoutonMorpho : public BoutonBulle {
 public:
     explicit BoutonMorpho(plat::ui::Rect cadre);
 

@@ -5,15 +5,20 @@
 
 #include "app/shell/DDialogue.h"
 #include "app/shell/DTextView.h"
+#include "app/shell/TextesBulles.h"
 #include "base/text/UniChaine.h"
 #include "dictionaries/personal/AjoutDico.h"
 #include "dictionaries/personal/LigneDicoPerso.h"
+#include "dictionaries/personal/window/BoutonBulle.h"
 #include "dictionaries/personal/window/FenResultatImportation.h"
 #include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
+#include "dictionaries/personal/window/MenuCtxlControle.h"
 #include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 #include "dictionaries/personal/window/TableViewMotsDeleguay.h"
 #include "dictionaries/personal/window/TableViewMotsSource.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
+#include "dictionaries/personal/window/TextViewDefinition.h"
+#include "platform/strings/Collation.h"
 #include "platform/sys/EcritureAtomique.h"
 #include "platform/ui/Alerte.h"
 #include "platform/ui/BoutonDeroulant.h"
@@ -25,6 +30,7 @@
 #include "platform/ui/PanneauFichier.h"
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/VueDefilement.h"
+#include "platform/ui/VueEnTeteTable.h"
 
 using plat::ui::BoutonDeroulant;
 using plat::ui::Controle;
@@ -48,6 +54,16 @@ constexpr const char* kCategories[] = {"Adjectif",   "Adverbe",           "Inter
 std::string Message(int numero)
 {
     return DDialogue::MessageStocke(numero).PreteCString(UniChaine::kCodageUTF8);
+}
+
+// A push button with its help text (the application's table, entry n).
+Controle& AjouteBouton(plat::ui::Vue& vue, Rect cadre, const std::string& titre, const char* identifiant, int aide)
+{
+    auto& b = vue.AjouteNouvelle<BoutonBulle>(cadre);
+    b.MetsTitre(titre);
+    b.MetsIdentifiant(identifiant);
+    b.MetsBulle(DonneTexteBulle(aide).PreteCString(UniChaine::kCodageUTF8));
+    return b;
 }
 
 Controle& AjouteControle(plat::ui::Vue& vue, GenreControle genre, Rect cadre, const std::string& titre,
@@ -100,6 +116,8 @@ std::optional<std::string> FenDicoPerso::demandeFichierEtCodage(bool pourEnregis
     plat::ui::PanneauFichier::Demande d;
     d.sorte = pourEnregistrer ? plat::ui::PanneauFichier::Sorte::Enregistrer : plat::ui::PanneauFichier::Sorte::Ouvrir;
     if (pourEnregistrer) d.nom = "Dictionnaire personnel.txt";
+    // Text files: the export written as one, the import read from one.
+    d.types = pourEnregistrer ? std::vector<std::string>{"txt"} : std::vector<std::string>{"txt", "text"};
     d.parent = maFenetre.get();
     return plat::ui::PanneauFichier::LanceModal(d);
 }
@@ -114,6 +132,7 @@ bool FenDicoPerso::EnregistreRapport(const ResultatImportationDicoU& resultat, p
     plat::ui::PanneauFichier::Demande d;
     d.sorte = plat::ui::PanneauFichier::Sorte::Enregistrer;
     d.nom = "Dictionnaire personnel.txt";
+    d.types = {"txt"};
     d.parent = parent;
     const std::optional<std::string> chemin = plat::ui::PanneauFichier::LanceModal(d);
     if (!chemin) return false;
@@ -124,6 +143,7 @@ bool FenDicoPerso::EnregistreRapport(const ResultatImportationDicoU& resultat, p
 
 FenDicoPerso::~FenDicoPerso()
 {
+    monEnTete->MetsSource(nullptr);
     maListeDesMots->MetsQuandSelection(nullptr);
     maListeDesMots->setDataSource(nullptr);
     maListeDesMots->setDelegate(nullptr);
@@ -138,23 +158,31 @@ void FenDicoPerso::Construis()
     maFenetre->MetsIdentifiant("DicoPersonnel");
     maFenetre->MetsTitre(AjoutDico::kTitre);
     plat::ui::Vue& contenu = maFenetre->VueContenu();
+    monMenuCtxlControle = std::make_unique<MenuCtxlControle>();
+    const auto menuChamp = [this](TextFieldNouveauMot& c) { return monMenuCtxlControle->pourChamp(c); };
 
     // The new word and its add button.
     AjouteControle(contenu, GenreControle::Etiquette, Rect{12, 14, 92, 18}, "Nouveau mot :", "etiquetteVedette");
     monEntreeNouvMot = &contenu.AjouteNouvelle<TextFieldNouveauMot>(Rect{104, 12, 300, 22});
     monEntreeNouvMot->MetsIdentifiant("monEntreeNouvMot");
+    monEntreeNouvMot->MetsMenuContextuel(menuChamp);
     monEntreeNouvMot->MetsQuandChange([this] {
         if (maLogique != nullptr) maLogique->MajBoutonAjouter();
+        montreBoutonAjouterEnGras(true);
     });
+    monEntreeNouvMot->MetsQuandFinEdition([this] { montreBoutonAjouterEnGras(false); });
     monEntreeNouvMot->MetsAction([this](Controle&) { AjouterNouveauMot(); });
-    monBoutonAjouter =
-        &AjouteControle(contenu, GenreControle::Bouton, Rect{412, 10, 100, 26}, "Ajouter", "monBoutonAjouter");
+    monBoutonAjouter = &AjouteBouton(contenu, Rect{412, 10, 100, 26}, "Ajouter", "monBoutonAjouter", 37);
     monBoutonAjouter->MetsAction([this](Controle&) { AjouterNouveauMot(); });
     monBoutonAjouter->MetsActif(false);
 
-    // The list.
-    // In a scroll view: the table is as tall as its rows.
-    auto& defilement = contenu.AjouteNouvelle<plat::ui::VueDefilement>(Rect{12, 48, 300, kHauteur - 100});
+    // The list: its columns' header, and the rows in a scroll view under
+    // it (the table is as tall as its rows).
+    monEnTete =
+        &contenu.AjouteNouvelle<plat::ui::VueEnTeteTable>(Rect{12, 48, 300, plat::ui::VueEnTeteTable::kHauteur});
+    monEnTete->MetsIdentifiant("enTeteListe");
+    auto& defilement = contenu.AjouteNouvelle<plat::ui::VueDefilement>(
+        Rect{12, 48 + plat::ui::VueEnTeteTable::kHauteur, 300, kHauteur - 100 - plat::ui::VueEnTeteTable::kHauteur});
     defilement.MetsIdentifiant("defilementListe");
     auto table = std::make_unique<ListeMotPersoToolTipTableView>(Rect{0, 0, 300, 0});
     maListeDesMots = table.get();
@@ -167,6 +195,9 @@ void FenDicoPerso::Construis()
     monTableViewMotsDeleguay = std::make_unique<TableViewMotsDeleguay>(mesLignes);
     maListeDesMots->setDataSource(monTableViewMotsSource.get());
     maListeDesMots->setDelegate(monTableViewMotsDeleguay.get());
+    monEnTete->MetsSource(maListeDesMots);
+    monTableViewMotsDeleguay->MetsRangeeLogique([this](long rangee) { return RangeeLogique(rangee); });
+    monTableViewMotsDeleguay->MetsQuandClicColonne([this](const std::string& id) { trieSelon(id); });
     maListeDesMots->MetsQuandSelection([this] {
         if (monDelegueAttache) monTableViewMotsDeleguay->tableViewSelectionDidChange(*maListeDesMots);
     });
@@ -193,37 +224,46 @@ void FenDicoPerso::Construis()
     monPanneauGraphie->MetsIdentifiant("monPanneauGraphie");
     monEtiquetteGraphie = &AjouteControle(*monPanneauGraphie, GenreControle::Etiquette, Rect{0, 4, 60, 18}, "Graphie",
                                           "monEtiquetteGraphie");
-    maGraphie = &AjouteControle(*monPanneauGraphie, GenreControle::Champ, Rect{65, 2, 233, 22}, "", "maGraphie");
+    // The written form: a field the person types in, each change checked.
+    maGraphie = &monPanneauGraphie->AjouteNouvelle<TextFieldNouveauMot>(Rect{65, 2, 233, 22});
+    maGraphie->MetsIdentifiant("maGraphie");
+    maGraphie->MetsMenuContextuel(menuChamp);
+    maGraphie->MetsQuandChange([this] {
+        if (maLogique != nullptr) maLogique->VerifieGraphie();
+    });
     maGraphie->MetsActif(false);
     monEtiquetteFCanon2 =
         &AjouteControle(contenu, GenreControle::Etiquette,
                         Rect{kGaucheGraphie, 114, kDroiteGraphie - kGaucheGraphie, 18}, "", "monEtiquetteFCanon2");
     AjouteControle(contenu, GenreControle::Etiquette, Rect{kGaucheGraphie, 142, 120, 18},
                    "Définition :", "etiquetteDefinition");
-    monTexteDef =
-        &contenu.AjouteNouvelle<DTextView>(Rect{kGaucheGraphie, 164, kDroiteGraphie - kGaucheGraphie, kHauteur - 216});
+    monTexteDef = &contenu.AjouteNouvelle<TextViewDefinition>(
+        Rect{kGaucheGraphie, 164, kDroiteGraphie - kGaucheGraphie, kHauteur - 216});
     monTexteDef->MetsIdentifiant("monTexteDef");
+    monTexteDef->MetsMenuContextuel([this](TextViewDefinition& t) { return monMenuCtxlControle->pourTexte(t); });
 
     // The properties of the word shown.
     auto& vueProprietes = contenu.AjouteNouvelle<plat::ui::Vue>(Rect{kGaucheProprietes, 46, 288, kHauteur - 100});
     vueProprietes.MetsIdentifiant("maVueOptionCategorie");
     maVueOptionCategorie = &vueProprietes;
     mesProprietes = std::make_unique<ProprietesMotsDicoU>(vueProprietes);
+    for (int code = 0; code < 4; ++code) mesProprietes->champMorpho(code).MetsMenuContextuel(menuChamp);
     mesProprietes->onActiveLesControles(false);
     MontrePanneauGM(PanneauGM::Graphie);
 
     // The buttons below.
-    monBoutonDupliquer = &AjouteControle(contenu, GenreControle::Bouton, Rect{12, kHauteur - 38, 100, 26}, "Dupliquer",
-                                         "monBoutonDupliquer");
+    monBoutonDupliquer =
+        &AjouteBouton(contenu, Rect{12, kHauteur - 38, 100, 26}, "Dupliquer", "monBoutonDupliquer", 38);
     monBoutonDupliquer->MetsAction([this](Controle&) { DupliquerMot(); });
-    monBoutonSupprimer = &AjouteControle(contenu, GenreControle::Bouton, Rect{120, kHauteur - 38, 100, 26}, "Supprimer",
-                                         "monBoutonSupprimer");
+    monBoutonSupprimer =
+        &AjouteBouton(contenu, Rect{120, kHauteur - 38, 100, 26}, "Supprimer", "monBoutonSupprimer", 39);
     monBoutonSupprimer->MetsAction([this](Controle&) { SupprimerMot(); });
-    monBoutonFermer = &AjouteControle(contenu, GenreControle::Bouton, Rect{kLargeur - 112, kHauteur - 38, 100, 26},
-                                      "Fermer", "monBoutonFermer");
+    monBoutonFermer =
+        &AjouteBouton(contenu, Rect{kLargeur - 112, kHauteur - 38, 100, 26}, "Fermer", "monBoutonFermer", 40);
     monBoutonFermer->MetsAction([this](Controle&) { maFenetre->DemandeFermeture(); });
     monBoutonDupliquer->MetsActif(false);
     monBoutonSupprimer->MetsActif(false);
+    montreBoutonAjouterEnGras(false);
 
     maFenetre->MetsFiltreTouches([this](const plat::ui::EvenementClavier& e) { return redirigeTouche(e); });
     maFenetre->MetsPeutFermer([this] { return windowShouldClose(); });
@@ -248,8 +288,98 @@ void FenDicoPerso::MetsListeMots(std::vector<MotControlleur> lignes)
     monDelegueAttache = false;
     mesLignes = std::move(lignes);
     maListeDesMots->DeselectionneTout();
+    AppliqueTri();
     maListeDesMots->reloadData();
     monDelegueAttache = true;
+}
+
+void FenDicoPerso::trieSelon(const std::string& identifiant)
+{
+    if (identifiant != ListeMotPersoToolTipTableView::kColonneMot &&
+        identifiant != ListeMotPersoToolTipTableView::kColonneCategorie &&
+        identifiant != ListeMotPersoToolTipTableView::kColonneEtat)
+        return;
+    monTriAscendant = identifiant == monTriColonne ? !monTriAscendant : true;
+    monTriColonne = identifiant;
+    // The same words selected after the sort, the last one last.
+    std::vector<std::int32_t> choisis;
+    for (long l : maListeDesMots->LignesChoisies())
+        if (l != maListeDesMots->LigneChoisie() && l < static_cast<long>(mesLignes.size()))
+            choisis.push_back(mesLignes[static_cast<std::size_t>(l)].noInsertion());
+    const long derniere = maListeDesMots->LigneChoisie();
+    if (derniere >= 0 && derniere < static_cast<long>(mesLignes.size()))
+        choisis.push_back(mesLignes[static_cast<std::size_t>(derniere)].noInsertion());
+    monDelegueAttache = false;
+    AppliqueTri();
+    maListeDesMots->reloadData();
+    maListeDesMots->DeselectionneTout();
+    for (std::int32_t n : choisis) {
+        for (std::size_t i = 0; i < mesLignes.size(); ++i)
+            if (mesLignes[i].noInsertion() == n) {
+                maListeDesMots->SelectionneLigne(static_cast<long>(i), true);
+                break;
+            }
+    }
+    monDelegueAttache = true;
+    monEnTete->MetsBesoinAffichage();
+}
+
+void FenDicoPerso::AppliqueTri()
+{
+    for (const char* id : {ListeMotPersoToolTipTableView::kColonneMot, ListeMotPersoToolTipTableView::kColonneCategorie,
+                           ListeMotPersoToolTipTableView::kColonneEtat})
+        maListeDesMots->setIndicatorImage(id == monTriColonne ? (monTriAscendant ? 1 : -1) : 0, id);
+    if (monTriColonne.empty()) return;
+    const auto texte = [](const std::string& s) { return UniChaine(s.c_str(), UniChaine::kCodageUTF8); };
+    const std::string colonne = monTriColonne;
+    const bool ascendant = monTriAscendant;
+    // Each row's key once, then the rows in their order.
+    struct Cle {
+        UniChaine texte;
+        int priorite = 0;
+        std::size_t rangee = 0;
+    };
+    std::vector<Cle> cles;
+    cles.reserve(mesLignes.size());
+    for (std::size_t i = 0; i < mesLignes.size(); ++i) {
+        const MotControlleur& m = mesLignes[i];
+        Cle c;
+        if (colonne == ListeMotPersoToolTipTableView::kColonneEtat)
+            c.priorite = m.imageEtat().priorite();
+        else
+            c.texte = texte(colonne == ListeMotPersoToolTipTableView::kColonneMot ? m.mot() : m.categorie());
+        c.rangee = i;
+        cles.push_back(std::move(c));
+    }
+    std::stable_sort(cles.begin(), cles.end(), [&](const Cle& a, const Cle& b) {
+        const MotControlleur& ma = mesLignes[a.rangee];
+        const MotControlleur& mb = mesLignes[b.rangee];
+        int c = colonne == ListeMotPersoToolTipTableView::kColonneEtat
+                    ? ma.imageEtat().compare(mb.imageEtat())
+                    : plat::CompareLocaliseSansCasse(a.texte.Vue(), b.texte.Vue());
+        if (!ascendant) c = -c;
+        if (c != 0) return c < 0;
+        return ma.noInsertion() < mb.noInsertion();
+    });
+    std::vector<MotControlleur> triees;
+    triees.reserve(mesLignes.size());
+    for (const Cle& c : cles) triees.push_back(std::move(mesLignes[c.rangee]));
+    mesLignes = std::move(triees);
+}
+
+int FenDicoPerso::RangeeLogique(long affichee) const
+{
+    if (monTriColonne.empty() || affichee < 0 || affichee >= static_cast<long>(mesLignes.size()))
+        return static_cast<int>(affichee);
+    return mesLignes[static_cast<std::size_t>(affichee)].noInsertion();
+}
+
+long FenDicoPerso::RangeeAffichee(int logique) const
+{
+    if (monTriColonne.empty()) return logique;
+    for (std::size_t i = 0; i < mesLignes.size(); ++i)
+        if (mesLignes[i].noInsertion() == logique) return static_cast<long>(i);
+    return -1;
 }
 
 void FenDicoPerso::videLaListe()
@@ -262,14 +392,17 @@ void FenDicoPerso::ajusteEnTeteColonne()
     const std::size_t n = mesLignes.size();
     maListeDesMots->setTitreColonne(ListeMotPersoToolTipTableView::kColonneMot,
                                     std::string(n < 2 ? "Mot" : "Mots") + " (" + std::to_string(n) + ")");
+    monEnTete->MetsBesoinAffichage();
 }
 
 void FenDicoPerso::selectionneItemDsListe(int rangee)
 {
     monDelegueAttache = false;
-    maListeDesMots->SelectionneLigne(rangee);
-    maListeDesMots->scrollRowToVisible(rangee);
+    const long affichee = RangeeAffichee(rangee);
+    maListeDesMots->SelectionneLigne(affichee);
+    maListeDesMots->scrollRowToVisible(affichee);
     maFenetre->PrendsPremierRepondeur(maListeDesMots);
+    montreBoutonAjouterEnGras(false);
     monDelegueAttache = true;
 }
 
@@ -286,14 +419,19 @@ int FenDicoPerso::donneNbMotsSelectionnay() const
 
 int FenDicoPerso::donnePosDernierMotSelectionnay() const
 {
-    return static_cast<int>(maListeDesMots->LigneChoisie());
+    const long derniere = maListeDesMots->LigneChoisie();
+    return derniere < 0 ? -1 : RangeeLogique(derniere);
 }
 
 void FenDicoPerso::donneIndexMotsSelectionnes(std::vector<int>& rangees) const
 {
     const auto& choisies = maListeDesMots->LignesChoisies();
     if (choisies.empty()) rangees.push_back(-1);
-    for (long l : choisies) rangees.push_back(static_cast<int>(l));
+    // In the editor's order, as it reads them.
+    std::vector<int> logiques;
+    for (long l : choisies) logiques.push_back(RangeeLogique(l));
+    std::sort(logiques.begin(), logiques.end());
+    rangees.insert(rangees.end(), logiques.begin(), logiques.end());
 }
 
 void FenDicoPerso::afficheVedette(const std::string& texte)
@@ -307,9 +445,16 @@ void FenDicoPerso::effaceLaVedette()
     monEntreeNouvMot->setStringValue("");
 }
 
+void FenDicoPerso::montreBoutonAjouterEnGras(bool ajouter)
+{
+    monBoutonAjouter->MetsTitreGras(ajouter);
+    monBoutonFermer->MetsTitreGras(!ajouter);
+}
+
 void FenDicoPerso::metsTargetSurVedette()
 {
     maFenetre->PrendsPremierRepondeur(monEntreeNouvMot);
+    montreBoutonAjouterEnGras(true);
     if (maLogique != nullptr) maLogique->MajBoutonAjouter();
 }
 
@@ -359,13 +504,13 @@ std::string FenDicoPerso::donneDefinition() const
 
 void FenDicoPerso::afficheLaGraphie(const std::string& texte, bool actif)
 {
-    maGraphie->MetsTitre(texte);
+    maGraphie->setStringValue(texte);
     maGraphie->MetsActif(actif);
 }
 
 std::string FenDicoPerso::donneLaGraphie() const
 {
-    return lignedicoperso::RogneBlancs(maGraphie->Titre());
+    return lignedicoperso::RogneBlancs(maGraphie->texte());
 }
 
 bool FenDicoPerso::afficheCateg(std::uint16_t categorie, bool actif)
@@ -544,6 +689,7 @@ bool FenDicoPerso::redirigeTouche(const plat::ui::EvenementClavier& e)
     // The new-word field takes the keys and the key is sent to it again.
     monRenvoiEnCours = true;
     maFenetre->PrendsPremierRepondeur(monEntreeNouvMot);
+    montreBoutonAjouterEnGras(true);
     monEntreeNouvMot->TexteEditeNatif(monEntreeNouvMot->texte() + e.caracteres, 0, 0);
     monRenvoiEnCours = false;
     return true;

@@ -24,9 +24,11 @@
 namespace plat::ui {
 class BoutonDeroulant;
 class Controle;
+class VueEnTeteTable;
 }  // namespace plat::ui
 class AjoutDico;
-class DTextView;
+class MenuCtxlControle;
+class TextViewDefinition;
 class FenResultatImportation;
 class ResultatImportationDicoU;
 class ListeMotPersoToolTipTableView;
@@ -58,9 +60,27 @@ public:
     ListeMotPersoToolTipTableView& liste() { return *maListeDesMots; }
     TextFieldNouveauMot& entreeNouvMot() { return *monEntreeNouvMot; }
     plat::ui::BoutonDeroulant& menuCategorie() { return *monMenuCategorie; }
+    TextFieldNouveauMot& graphie() { return *maGraphie; }
+    TextViewDefinition& texteDef() { return *monTexteDef; }
+    // The context menu of the window's text fields and of the definition
+    // (cut, copy, paste, select all).
+    MenuCtxlControle& menuCtxlControle() { return *monMenuCtxlControle; }
     // The word's properties: the forms, the category's options, the verb
     // models (the operations of the logic on them go there unchanged).
     ProprietesMotsDicoU& proprietes() { return *mesProprietes; }
+
+    // The list's header: a click on a column sorts the list by it,
+    // ascending, a second click on the same column the other way (its
+    // triangle shows which). Words and kinds in the language's order,
+    // regardless of case; states by their image's priority, the highest
+    // first when ascending, the rows without image last; equal rows in
+    // the editor's order. The sort stays when the list is rebuilt and
+    // keeps the words selected; the logic is told nothing of it: it
+    // knows its rows by their place in its own list, which the window
+    // maps each shown row to and from.
+    plat::ui::VueEnTeteTable& enTete() { return *monEnTete; }
+    void trieSelon(const std::string& identifiant);
+    const std::string& colonneTri() const { return monTriColonne; }
 
     // The list rebuilt from the rows, the logic not told of the selection
     // meanwhile.
@@ -129,8 +149,10 @@ public:
     // when the write failed.
     static bool EnregistreRapport(const ResultatImportationDicoU& resultat, plat::ui::Fenetre* parent);
 
-    // The file panel of an export (save, the name proposed) or of an import
-    // (open); the chosen path, none when cancelled.
+    // The file panel of an export (save, the name proposed, a text file:
+    // «.txt» added to a name without it) or of an import (open, a file of
+    // type txt or text; another is refused with its alert); the chosen
+    // path, none when cancelled or refused.
     std::optional<std::string> demandeFichierEtCodage(bool pourEnregistrer);
     // The category's options shown (true) or hidden.
     void rafraichisAttributs(bool montres);
@@ -138,6 +160,12 @@ public:
 
     // Items tagged 100 need a selected word, 101 exactly one.
     bool validateMenuItem(long tag) const;
+
+    // Which button the person's Return means, shown by its bold title: the
+    // add button while the new word is typed (each change, the field taking
+    // the keys), the close button otherwise (the field losing them, and at
+    // first).
+    void montreBoutonAjouterEnGras(bool ajouter);
 
     // Actions.
     void AjouterNouveauMot();
@@ -156,6 +184,11 @@ public:
 private:
     void Construis();
     void MontrePanneauGM(PanneauGM panneau);
+    void AppliqueTri();
+    // The editor's row of a row shown, and the row showing an editor's row
+    // (-1 when none does).
+    int RangeeLogique(long affichee) const;
+    long RangeeAffichee(int logique) const;
     void FeuilleAlerte(const std::string& titre, const std::string& information,
                        const std::vector<std::string>& boutons, int contexte);
 
@@ -165,6 +198,9 @@ private:
     std::unique_ptr<TableViewMotsSource> monTableViewMotsSource;
     std::unique_ptr<TableViewMotsDeleguay> monTableViewMotsDeleguay;
     ListeMotPersoToolTipTableView* maListeDesMots = nullptr;
+    plat::ui::VueEnTeteTable* monEnTete = nullptr;
+    std::string monTriColonne;
+    bool monTriAscendant = true;
     TextFieldNouveauMot* monEntreeNouvMot = nullptr;
     plat::ui::Controle* monBoutonAjouter = nullptr;
     plat::ui::Controle* monBoutonDupliquer = nullptr;
@@ -174,9 +210,10 @@ private:
     plat::ui::Vue* monPanneauGraphie = nullptr;
     PanneauGM monPanneauGMCourant = PanneauGM::Graphie;
     plat::ui::Controle* monEtiquetteGraphie = nullptr;
-    plat::ui::Controle* maGraphie = nullptr;
+    TextFieldNouveauMot* maGraphie = nullptr;
     plat::ui::Controle* monEtiquetteFCanon2 = nullptr;
-    DTextView* monTexteDef = nullptr;
+    TextViewDefinition* monTexteDef = nullptr;
+    std::unique_ptr<MenuCtxlControle> monMenuCtxlControle;
     std::unique_ptr<FenResultatImportation> maFenResultat;
     std::unique_ptr<ProprietesMotsDicoU> mesProprietes;
     plat::ui::Vue* maVueOptionCategorie = nullptr;

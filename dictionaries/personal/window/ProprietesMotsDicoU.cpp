@@ -5,6 +5,7 @@
 #include "app/corrector/window/CaseRadio.h"
 #include "app/shell/DTextView.h"
 #include "app/shell/RemplisTexteAttribueDeFlux.h"
+#include "app/shell/TextesBulles.h"
 #include "base/styled/oSTstream.h"
 #include "base/text/UniChaine.h"
 #include "dictionaries/ModelesVerbesUsager.h"
@@ -124,6 +125,8 @@ ProprietesMotsDicoU::ProprietesMotsDicoU(Vue& vue)
         auto& bouton = formes.AjouteNouvelle<BoutonMorpho>(Rect{0, y, 64, 22});
         bouton.MetsTitre(kNomsMorpho[code]);
         bouton.MetsIdentifiant(kIdentifiantsIcones[code]);
+        // The help texts of the masculine and of the feminine forms.
+        bouton.MetsBulle(DonneTexteBulle(code < 2 ? 35 : 36).PreteCString(UniChaine::kCodageUTF8));
         bouton.MetsTaillePolice(11);
         bouton.MetsAction([this](Controle& c) { CliqueSurIconeMorpho(c); });
         mesIconesMorpho[static_cast<std::size_t>(code)] = &bouton;

@@ -19,9 +19,15 @@ void TableViewMotsDeleguay::tableViewSelectionDidChange(const TexoTableView& tab
     if (n > 1) {
         maLogique->TermineEdition();
     } else if (n == 1) {
-        maLogique->ChangeSelection(static_cast<int>(*table.LignesChoisies().rbegin()));
+        const long rangee = *table.LignesChoisies().rbegin();
+        maLogique->ChangeSelection(monRangeeLogique ? monRangeeLogique(rangee) : static_cast<int>(rangee));
     } else {
         maLogique->ChangeSelection(-1);
         maLogique->VideFiche();
     }
+}
+
+void TableViewMotsDeleguay::tableViewDidClickTableColumn(TexoTableView&, const ColonneTable& colonne)
+{
+    if (monQuandClicColonne) monQuandClicColonne(colonne.identifiant);
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/ControleSegmente.h"
 #include "platform/ui/NatureControle.h"
 #include "platform/ui/gtk/FeuilleStyle.h"
+#include "platform/ui/gtk/MenuGtk.h"
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/RegistreNatifs.h"
 #include "platform/ui/gtk/ToucheGtk.h"
@@ -180,7 +181,12 @@ ControleGtk::ControleGtk(Controle& controle, Sorte sorte)
             GtkEventController* focus = gtk_event_controller_focus_new();
             g_signal_connect(focus, "leave", G_CALLBACK(&ControleGtk::FinEdition), this);
             gtk_widget_add_controller(w, focus);
-            controleurs_ = {touches, focus};
+            GtkGesture* contexte = gtk_gesture_click_new();
+            gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(contexte), GDK_BUTTON_SECONDARY);
+            gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(contexte), GTK_PHASE_CAPTURE);
+            g_signal_connect(contexte, "pressed", G_CALLBACK(&ControleGtk::ClicContextuel), this);
+            gtk_widget_add_controller(w, GTK_EVENT_CONTROLLER(contexte));
+            controleurs_ = {touches, focus, GTK_EVENT_CONTROLLER(contexte)};
             break;
         }
         case Sorte::Deroulant:
@@ -299,6 +305,12 @@ void ControleGtk::Synchronise()
             if (t != texteMontre_) {
                 gtk_editable_set_text(GTK_EDITABLE(w), t.c_str());
                 texteMontre_ = t;
+            }
+            std::size_t debut = 0, longueur = 0;
+            if (nature_->SelectionAMontrer(debut, longueur)) {
+                const char* montre = gtk_editable_get_text(GTK_EDITABLE(w));
+                gtk_editable_select_region(GTK_EDITABLE(w), CaracteresDUnites(montre, debut),
+                                           CaracteresDUnites(montre, debut + longueur));
             }
             break;
         }
@@ -473,6 +485,32 @@ void ControleGtk::Active(GtkSearchEntry* e, gpointer moi)
     c->controle_.Clique();
     c->Synchronise();
     PairGtk::RedessineToutes();
+}
+
+void ControleGtk::ClicContextuel(GtkGestureClick* g, int, double x, double y, gpointer moi)
+{
+    auto* c = static_cast<ControleGtk*>(moi);
+    GtkWidget* w = c->widget_.get();
+    const char* texte = gtk_editable_get_text(GTK_EDITABLE(w));
+    int debut = 0, fin = 0;
+    gtk_editable_get_selection_bounds(GTK_EDITABLE(w), &debut, &fin);
+    const std::size_t d = UnitesDeCaracteres(texte, debut);
+    c->nature_->SelectionNative(d, UnitesDeCaracteres(texte, fin) - d);
+    Menu* m = c->nature_->MenuContextuelNatif();
+    if (m == nullptr) return;
+    // The keys to the field, its selection kept (the menu's commands act
+    // on it).
+    GtkRoot* racine = gtk_widget_get_root(w);
+    GtkWidget* focus = racine != nullptr ? gtk_root_get_focus(racine) : nullptr;
+    if (focus != w && (focus == nullptr || !gtk_widget_is_ancestor(focus, w))) {
+        if (GTK_IS_ENTRY(w))
+            gtk_entry_grab_focus_without_selecting(GTK_ENTRY(w));
+        else
+            gtk_widget_grab_focus(w);
+        gtk_editable_select_region(GTK_EDITABLE(w), debut, fin);
+    }
+    if (MenuGtk::MontreContextuel(*m, c->controle_.FenetreDeVue(), w, x, y))
+        gtk_gesture_set_state(GTK_GESTURE(g), GTK_EVENT_SEQUENCE_CLAIMED);
 }
 
 void ControleGtk::TexteEdite(GtkEditable* e, gpointer moi)

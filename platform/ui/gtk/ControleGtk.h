@@ -73,6 +73,9 @@ private:
     static void TexteEdite(GtkEditable* e, gpointer moi);
     static gboolean ToucheChamp(GtkEventControllerKey* c, guint touche, guint code, GdkModifierType mods, gpointer moi);
     static void FinEdition(GtkEventControllerFocus* c, gpointer moi);
+    // A text field's secondary click: the model's menu, when it has one, in
+    // place of the entry's own.
+    static void ClicContextuel(GtkGestureClick* g, int n, double x, double y, gpointer moi);
     // After the person's input: this widget, the other controls and the
     // windows show what the model made of it.
     void MontreLeModele();

@@ -64,7 +64,25 @@ void Presente(const PanneauFichier::Demande& demande, PanneauFichier::Completion
         gtk_file_chooser_set_current_folder(chooser, dossier, nullptr);
         g_object_unref(dossier);
     }
-    if (enregistrer && !demande.nom.empty()) gtk_file_chooser_set_current_name(chooser, demande.nom.c_str());
+    // Only the files of the types listed; the proposed name with the
+    // required type.
+    if (!demande.types.empty()) {
+        GtkFileFilter* filtre = gtk_file_filter_new();
+        std::string nom;
+        for (const std::string& t : demande.types) {
+            gtk_file_filter_add_suffix(filtre, t.c_str());
+            nom += (nom.empty() ? "" : ", ") + ("*." + t);
+        }
+        gtk_file_filter_set_name(filtre, nom.c_str());
+        gtk_file_chooser_add_filter(chooser, filtre);
+        gtk_file_chooser_set_filter(chooser, filtre);
+        g_object_unref(filtre);
+    }
+    if (enregistrer && !demande.nom.empty()) {
+        const std::string nom =
+            demande.types.empty() ? demande.nom : PanneauFichier::AvecTypeRequis(demande.nom, demande.types.front());
+        gtk_file_chooser_set_current_name(chooser, nom.c_str());
+    }
     G_GNUC_END_IGNORE_DEPRECATIONS
     gtk_window_set_modal(GTK_WINDOW(d), TRUE);
     gDialogue = d;

@@ -189,3 +189,55 @@ TEST(EditeurDicoPerso, TheCorrectorsBatchOfTwoWordsIsImportedWithoutASheet)
     EXPECT_EQ(DicoUsagerDisque::DonneInstance()->DonneNbMots(), 2);
     EXPECT_TRUE(e.alertes.empty());
 }
+
+TEST(EditeurDicoPerso, TheFilePanelsAskForTextFiles)
+{
+    Editeur e;
+    e.editeur->OuvreEditeur("", 3, 0, 0, 0, 0, 0, 0);
+    // To import: a file of type txt or text; another refused with its
+    // alert, the editor told nothing was chosen, nothing imported.
+    struct Cas {
+        std::string nom;
+        bool choisi;
+    };
+    const Cas cas[] = {{"mots.txt", true}, {"mots.TEXT", true}, {"mots.doc", false}, {"mots", false}, {".txt", false}};
+    for (const Cas& c : cas) {
+        const std::string fichier = e.maison.Chemin() + "/" + c.nom;
+        EcrisFichier(fichier, "grouchement\tAdv\r");
+        std::vector<std::string> types;
+        plat::ui::PanneauFichier::MetsRepondeur(
+            [&](const plat::ui::PanneauFichier::Demande& d, plat::ui::PanneauFichier::Completion fin) {
+                types = d.types;
+                fin(fichier);
+            });
+        e.alertes.clear();
+        std::string choisi;
+        EXPECT_EQ(e.Logique().ChoisisFichierImport(choisi), c.choisi) << c.nom;
+        EXPECT_EQ(types, (std::vector<std::string>{"txt", "text"}));
+        if (c.choisi) {
+            EXPECT_EQ(choisi, fichier);
+            EXPECT_TRUE(e.alertes.empty()) << c.nom;
+        } else {
+            EXPECT_EQ(choisi, "") << c.nom;
+            EXPECT_EQ(e.alertes,
+                      std::vector<std::string>{"Le fichier «\u00A0" + c.nom + "\u00A0» ne peut pas être ouvert ici."})
+                << c.nom;
+        }
+    }
+    EXPECT_EQ(DicoUsagerDisque::DonneInstance()->DonneNbMots(), 0) << "nothing imported";
+
+    // To export: a text file, «.txt» added to a name without it.
+    const std::pair<std::string, std::string> noms[] = {
+        {"mots.txt", "mots.txt"}, {"mots.TXT", "mots.TXT"}, {"mots", "mots.txt"}, {"mots.doc", "mots.doc.txt"}};
+    for (const auto& [reponse, attendu] : noms) {
+        plat::ui::PanneauFichier::MetsRepondeur(
+            [&](const plat::ui::PanneauFichier::Demande& d, plat::ui::PanneauFichier::Completion fin) {
+                EXPECT_EQ(d.types, std::vector<std::string>{"txt"});
+                fin(e.maison.Chemin() + "/" + reponse);
+            });
+        std::string chemin;
+        int format = IEchangeDicoPerso::kFormatMac;
+        ASSERT_TRUE(e.Logique().ChoisisFichierExport(chemin, format)) << reponse;
+        EXPECT_EQ(chemin, e.maison.Chemin() + "/" + attendu);
+    }
+}

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/shell/DDialogue.h"
+#include "app/shell/TextesBulles.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/personal/AjoutDico.h"
@@ -21,9 +22,16 @@
 #include "dictionaries/personal/window/ListeMotPersoToolTipTableView.h"
 #include "dictionaries/personal/window/ProprietesMotsDicoU.h"
 #include "dictionaries/personal/window/TextFieldNouveauMot.h"
+#include "dictionaries/personal/window/TextViewDefinition.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/Alerte.h"
 #include "platform/ui/BoutonDeroulant.h"
+#include "platform/ui/ElementMenu.h"
+#include "platform/ui/EvenementSouris.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/PressePapiers.h"
+#include "platform/ui/SourceBulle.h"
+#include "platform/ui/VueEnTeteTable.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 
 namespace {
@@ -305,4 +313,318 @@ TEST(FenDicoPerso, KeysTypedInTheListGoIntoTheNewWordField)
     EXPECT_EQ(w.PremierRepondeur(), &e.fen.liste());
     EXPECT_TRUE(w.ToucheEvenement({"\xC3\xA9", 0}));
     EXPECT_EQ(e.fen.entreeNouvMot().texte(), "z\xC3\xA9");
+}
+
+namespace {
+
+// A press and release on the header's column, as a click on the band.
+void CliqueEnTete(plat::ui::VueEnTeteTable& entete, int colonne)
+{
+    const plat::ui::Rect r = entete.RectColonne(colonne);
+    const plat::ui::Point p{r.x + r.largeur / 2, r.y + r.hauteur / 2};
+    entete.SourisEnfoncee(p);
+    entete.SourisRelachee(p);
+}
+
+std::vector<std::string> Mots(const FenDicoPerso& fen)
+{
+    std::vector<std::string> mots;
+    for (const MotControlleur& m : fen.lignes()) mots.push_back(m.mot());
+    return mots;
+}
+
+int Colonne(const FenDicoPerso& fen, const char* identifiant)
+{
+    const auto& c = const_cast<FenDicoPerso&>(fen).liste().colonnes();
+    for (std::size_t i = 0; i < c.size(); ++i)
+        if (c[i].identifiant == identifiant) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+TEST(FenDicoPerso, TheHeaderShowsTheColumnsTitlesAndItsCount)
+{
+    Essai e;
+    e.Ecris("alpha");
+    e.Ecris("beta");
+    e.ajout.AfficheFenetre();
+    plat::ui::VueEnTeteTable& entete = e.fen.enTete();
+    const std::vector<plat::ui::ColonneEnTete> colonnes = entete.Colonnes();
+    ASSERT_EQ(colonnes.size(), 3u);
+    EXPECT_EQ(colonnes[1].titre, "Mots (2)");
+    EXPECT_EQ(colonnes[2].titre, "Catégorie");
+    EXPECT_EQ(entete.TitreArbre(), "Mots (2) | Catégorie");
+    // The band sits right over the list's rows, as wide.
+    const plat::ui::Rect bande = entete.VersFenetre(entete.Limites());
+    const plat::ui::Rect liste = e.fen.liste().SuperVue()->VersFenetre(e.fen.liste().SuperVue()->Limites());
+    EXPECT_DOUBLE_EQ(bande.y + bande.hauteur, liste.y);
+    EXPECT_DOUBLE_EQ(bande.x, liste.x);
+    EXPECT_DOUBLE_EQ(bande.largeur, liste.largeur);
+}
+
+TEST(FenDicoPerso, AClickOnAHeaderSortsTheListTheEditorKeepingItsRows)
+{
+    Essai e;
+    // The editor's order: as the store lists them (its words are Mac
+    // Roman: «Zèbre», «élan»).
+    e.Ecris("maison");
+    e.Ecris(
+        "Z\x8F"
+        "bre");
+    e.Ecris("aimer", MotDicoUsager::kVerbe);
+    e.Ecris(
+        "\x8E"
+        "lan",
+        MotDicoUsager::kAdverbe);
+    e.ajout.AfficheFenetre();
+    plat::ui::VueEnTeteTable& entete = e.fen.enTete();
+    const int mot = Colonne(e.fen, ListeMotPersoToolTipTableView::kColonneMot);
+    const int categorie = Colonne(e.fen, ListeMotPersoToolTipTableView::kColonneCategorie);
+    ASSERT_GE(mot, 0);
+    EXPECT_EQ(Mots(e.fen), (std::vector<std::string>{"maison", "Zèbre", "aimer", "élan"})) << "unsorted at first";
+
+    // The word «maison» selected, then the words sorted: the language's
+    // order, case and accents aside; the same word still selected, the
+    // logic told nothing.
+    e.fen.liste().SelectionneLigne(0);
+    ASSERT_EQ(e.fen.donneLaGraphie(), "maison");
+    CliqueEnTete(entete, mot);
+    EXPECT_EQ(Mots(e.fen), (std::vector<std::string>{"aimer", "élan", "maison", "Zèbre"}));
+    EXPECT_EQ(entete.Colonnes()[static_cast<std::size_t>(mot)].tri, 1);
+    EXPECT_EQ(e.fen.liste().LignesChoisies(), std::set<long>{2});
+    EXPECT_EQ(e.fen.donnePosDernierMotSelectionnay(), 0) << "the editor's row of «maison»";
+    EXPECT_EQ(e.fen.donneLaGraphie(), "maison");
+
+    // A row clicked: the editor shows its own row's word.
+    e.fen.liste().SelectionneLigne(0);
+    EXPECT_EQ(e.fen.donneLaGraphie(), "aimer");
+    e.fen.liste().SelectionneLigne(1);
+    EXPECT_EQ(e.fen.donneLaGraphie(), "élan");
+    // Two rows: the editor's rows, in its order.
+    e.fen.liste().SelectionneLigne(3, true);
+    std::vector<int> rangees;
+    e.fen.donneIndexMotsSelectionnes(rangees);
+    EXPECT_EQ(rangees, (std::vector<int>{1, 3}));
+    // The editor selects its row 1 («Zèbre»): the row that shows it.
+    e.fen.selectionneItemDsListe(1);
+    EXPECT_EQ(e.fen.liste().LignesChoisies(), std::set<long>{3});
+
+    // Again: the other way; the triangle down.
+    CliqueEnTete(entete, mot);
+    EXPECT_EQ(Mots(e.fen), (std::vector<std::string>{"Zèbre", "maison", "élan", "aimer"}));
+    EXPECT_EQ(entete.Colonnes()[static_cast<std::size_t>(mot)].tri, -1);
+    EXPECT_EQ(e.fen.liste().LignesChoisies(), std::set<long>{0});
+
+    // By kind: another column's triangle, the first one's gone; equal
+    // kinds in the editor's order.
+    CliqueEnTete(entete, categorie);
+    EXPECT_EQ(entete.Colonnes()[static_cast<std::size_t>(mot)].tri, 0);
+    EXPECT_EQ(entete.Colonnes()[static_cast<std::size_t>(categorie)].tri, 1);
+    EXPECT_EQ(Mots(e.fen), (std::vector<std::string>{"élan", "maison", "Zèbre", "aimer"}));
+
+    // The sort stays when the editor rebuilds the list.
+    e.ajout.RelisListe();
+    EXPECT_EQ(Mots(e.fen), (std::vector<std::string>{"élan", "maison", "Zèbre", "aimer"}));
+}
+
+TEST(FenDicoPerso, SortedByStateTheHighestPriorityComesFirstTheRowsWithoutImageLast)
+{
+    Essai e;
+    e.fen.MetsListeMots(
+        {MotControlleur::motControlleur("a", "Nom", 0, 0), MotControlleur::motControlleur("b", "Nom", 1, 1),
+         MotControlleur::motControlleur("c", "Nom", 2, 4), MotControlleur::motControlleur("d", "Nom", 3, 0),
+         MotControlleur::motControlleur("e", "Nom", 4, 3)});
+    const int etat = Colonne(e.fen, ListeMotPersoToolTipTableView::kColonneEtat);
+    CliqueEnTete(e.fen.enTete(), etat);
+    EXPECT_EQ(Mots(e.fen), (std::vector<std::string>{"c", "e", "b", "a", "d"}));
+    CliqueEnTete(e.fen.enTete(), etat);
+    EXPECT_EQ(Mots(e.fen), (std::vector<std::string>{"a", "d", "b", "e", "c"}))
+        << "the other way: the rows without image first; equal rows stay in the editor's order";
+    // The tool tip follows its row.
+    EXPECT_EQ(e.fen.liste().BulleDeCellule(2, etat), "Ce mot n’est pas permis dans le dictionnaire personnel.");
+    EXPECT_EQ(e.fen.liste().BulleDeCellule(0, etat), "");
+}
+
+namespace {
+
+// The enabled items of the context menu, by title.
+std::vector<std::string> Actifs(plat::ui::Menu& menu)
+{
+    std::vector<std::string> titres;
+    for (const auto& e : menu.Elements())
+        if (e->Titre() != "-" && e->EstActif()) titres.push_back(e->Titre());
+    return titres;
+}
+
+void Choisis(plat::ui::Menu& menu, const std::string& titre)
+{
+    for (const auto& e : menu.Elements())
+        if (e->Titre() == titre) e->Choisis();
+}
+
+}  // namespace
+
+TEST(FenDicoPerso, TheTextFieldsContextMenuCutsCopiesPastesAndSelectsAll)
+{
+    Essai e;
+    e.ajout.AfficheFenetre();
+    plat::ui::PressePapiers& pp = plat::ui::PressePapiers::General();
+    pp.MetsChaine("");
+    TextFieldNouveauMot& champ = e.fen.entreeNouvMot();
+    // The field as the person typed and selected in it: «é» and «𝄞» count
+    // as one and two units.
+    champ.TexteEditeNatif("zébu 𝄞 rouge", 0, 0);
+    champ.SelectionNative(0, 4);
+    plat::ui::Menu* menu = champ.MenuContextuelNatif();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Identifiant().empty() ? menu->Titre() : menu->Identifiant(), "menuCtxlControle");
+    std::vector<std::string> titres;
+    for (const auto& el : menu->Elements()) titres.push_back(el->Titre());
+    EXPECT_EQ(titres, (std::vector<std::string>{"Couper", "Copier", "Coller", "-", "Tout sélectionner"}));
+    EXPECT_EQ(Actifs(*menu), (std::vector<std::string>{"Couper", "Copier", "Tout sélectionner"})) << "nothing to paste";
+
+    // Cut: the word on the pasteboard, gone from the field, the logic told.
+    Choisis(*menu, "Couper");
+    EXPECT_EQ(pp.Chaine(), "zébu");
+    EXPECT_EQ(champ.texte(), " 𝄞 rouge");
+    EXPECT_EQ(champ.debutSelection(), 0u);
+    EXPECT_EQ(champ.longueurSelection(), 0u);
+    // Paste after the clef (units 1 to 3 are « 𝄞»).
+    champ.SelectionNative(3, 0);
+    menu = champ.MenuContextuelNatif();
+    EXPECT_EQ(Actifs(*menu), (std::vector<std::string>{"Coller", "Tout sélectionner"})) << "no selection to cut";
+    Choisis(*menu, "Coller");
+    EXPECT_EQ(champ.texte(), " 𝄞zébu rouge");
+    EXPECT_EQ(champ.debutSelection(), 7u) << "the caret after the pasted word";
+    // Select all, then copy: the whole text.
+    Choisis(*champ.MenuContextuelNatif(), "Tout sélectionner");
+    EXPECT_EQ(champ.texteSelectionne(), " 𝄞zébu rouge");
+    Choisis(*champ.MenuContextuelNatif(), "Copier");
+    EXPECT_EQ(pp.Chaine(), " 𝄞zébu rouge");
+    // A text of several lines pastes its first line.
+    pp.MetsChaine("lama\nvigogne");
+    champ.SelectionNative(0, 100);
+    EXPECT_EQ(champ.longueurSelection(), 13u) << "clamped to the text";
+    Choisis(*champ.MenuContextuelNatif(), "Coller");
+    EXPECT_EQ(champ.texte(), "lama");
+    EXPECT_TRUE(e.fen.boutonAjouter().EstActif()) << "the change reached the logic";
+}
+
+TEST(FenDicoPerso, ADisabledFieldsMenuOnlyCopies)
+{
+    Essai e;
+    e.ajout.AfficheFenetre();
+    plat::ui::PressePapiers::General().MetsChaine("lama");
+    // The written form, disabled while no word is shown.
+    TextFieldNouveauMot& graphie = e.fen.graphie();
+    e.fen.afficheLaGraphie("zibroulette", false);
+    graphie.SelectionNative(0, 3);
+    plat::ui::Menu* menu = graphie.MenuContextuelNatif();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Actifs(*menu), (std::vector<std::string>{"Copier", "Tout sélectionner"}));
+    EXPECT_FALSE(graphie.cut());
+    EXPECT_FALSE(graphie.paste());
+    EXPECT_EQ(graphie.texte(), "zibroulette");
+    // An empty field: nothing to select either.
+    TextFieldNouveauMot& forme = e.fen.proprietes().champMorpho(0);
+    ASSERT_NE(forme.MenuContextuelNatif(), nullptr) << "the forms have the menu too";
+}
+
+TEST(FenDicoPerso, TheDefinitionsContextMenu)
+{
+    Essai e;
+    e.ajout.AfficheFenetre();
+    plat::ui::PressePapiers::General().MetsChaine("");
+    TextViewDefinition& def = e.fen.texteDef();
+    e.fen.afficheDef("Un petit animal.");
+    def.MetsSelection(3, 6);
+    plat::ui::Menu* menu = def.MenuContextuelTexte(plat::ui::EvenementSouris{});
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Actifs(*menu), (std::vector<std::string>{"Couper", "Copier", "Tout sélectionner"}));
+    Choisis(*menu, "Couper");
+    EXPECT_EQ(plat::ui::PressePapiers::General().Chaine(), "petit ");
+    EXPECT_EQ(e.fen.donneDefinition(), "Un animal.");
+    def.MetsSelection(0, 0);
+    Choisis(*def.MenuContextuelTexte(plat::ui::EvenementSouris{}), "Coller");
+    EXPECT_EQ(e.fen.donneDefinition(), "petit Un animal.");
+    Choisis(*def.MenuContextuelTexte(plat::ui::EvenementSouris{}), "Tout sélectionner");
+    EXPECT_EQ(def.LongueurSelection(), 16);
+    // Empty: only paste.
+    e.fen.effaceDef();
+    def.MetsSelection(0, 0);
+    EXPECT_EQ(Actifs(*def.MenuContextuelTexte(plat::ui::EvenementSouris{})), (std::vector<std::string>{"Coller"}));
+}
+
+TEST(FenDicoPerso, TheWrittenFormTypedIsChecked)
+{
+    Essai e;
+    e.Ecris("aimer", MotDicoUsager::kVerbe);
+    e.ajout.AfficheFenetre();
+    e.fen.liste().SelectionneLigne(0);
+    ASSERT_EQ(e.fen.donneLaGraphie(), "aimer");
+    ASSERT_TRUE(e.fen.graphie().EstActif());
+    ASSERT_TRUE(e.fen.boutonDupliquer().EstActif());
+    // A verb whose ending is not its model's: it cannot be duplicated.
+    e.fen.graphie().TexteEditeNatif("aimex", 5, 0);
+    EXPECT_FALSE(e.fen.boutonDupliquer().EstActif());
+    e.fen.graphie().TexteEditeNatif("chanter", 7, 0);
+    EXPECT_TRUE(e.fen.boutonDupliquer().EstActif());
+}
+
+TEST(FenDicoPerso, TheButtonsToolTipsAreTheApplicationsHelpTexts)
+{
+    Essai e;
+    e.ajout.AfficheFenetre();
+    plat::ui::Fenetre& w = e.fen.window();
+    const struct {
+        plat::ui::Controle* bouton;
+        int aide;
+    } cas[] = {{&e.fen.boutonAjouter(), 37},
+               {&e.fen.boutonDupliquer(), 38},
+               {&e.fen.boutonSupprimer(), 39},
+               {&e.fen.boutonFermer(), 40},
+               {&e.fen.proprietes().iconeMorpho(0), 35},
+               {&e.fen.proprietes().iconeMorpho(1), 35},
+               {&e.fen.proprietes().iconeMorpho(2), 36},
+               {&e.fen.proprietes().iconeMorpho(3), 36}};
+    for (const auto& c : cas) {
+        ASSERT_NE(c.bouton, nullptr);
+        const std::string aide = DonneTexteBulle(c.aide).PreteCString(UniChaine::kCodageUTF8);
+        ASSERT_FALSE(aide.empty());
+        c.bouton->MetsActif(true);
+        const plat::ui::Rect r = c.bouton->VersFenetre(c.bouton->Limites());
+        if (!c.bouton->EstCachee() && !c.bouton->SuperVue()->EstCachee()) {
+            EXPECT_EQ(plat::ui::BulleDeFenetre(w, {r.x + r.largeur / 2, r.y + r.hauteur / 2}), aide) << c.aide;
+        }
+        EXPECT_EQ(dynamic_cast<plat::ui::SourceBulle&>(*c.bouton).BulleEnPoint({1, 1}), aide) << c.aide;
+        // A disabled button has none.
+        c.bouton->MetsActif(false);
+        EXPECT_EQ(dynamic_cast<plat::ui::SourceBulle&>(*c.bouton).BulleEnPoint({1, 1}), "") << c.aide;
+    }
+    EXPECT_EQ(std::string(DonneTexteBulle(40).PreteCString(UniChaine::kCodageUTF8)), "Ferme le dictionnaire personnel");
+}
+
+TEST(FenDicoPerso, TheButtonReturnMeansIsInBold)
+{
+    Essai e;
+    e.Ecris("alpha");
+    e.ajout.AfficheFenetre();
+    const auto gras = [&] {
+        return std::make_pair(e.fen.boutonAjouter().TitreGras(), e.fen.boutonFermer().TitreGras());
+    };
+    // At first the close button.
+    EXPECT_EQ(gras(), std::make_pair(false, true));
+    // The field given the keys: the add button.
+    e.fen.metsTargetSurVedette();
+    EXPECT_EQ(gras(), std::make_pair(true, false));
+    // The field loses the keys: the close button.
+    e.fen.entreeNouvMot().FinEditionNative();
+    EXPECT_EQ(gras(), std::make_pair(false, true));
+    // A letter typed: the add button.
+    e.fen.entreeNouvMot().TexteEditeNatif("z", 1, 0);
+    EXPECT_EQ(gras(), std::make_pair(true, false));
+    // The list takes the keys: the close button again.
+    e.fen.selectionneItemDsListe(0);
+    EXPECT_EQ(gras(), std::make_pair(false, true));
 }

@@ -13,9 +13,13 @@
 #include "platform/ui/BoutonDeroulant.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/DumpArbre.h"
+#include "platform/ui/ElementMenu.h"
 #include "platform/ui/FabriquePairs.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/NatureControle.h"
 #include "platform/ui/gtk/ControleGtk.h"
+#include "platform/ui/gtk/FabriquePairsGtk.h"
+#include "platform/ui/gtk/MenuGtk.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
 namespace {
@@ -322,5 +326,92 @@ TEST_F(ControlesGtk, UnBoutonDeroulantEstUnGtkDropDownDeSesElements)
     EXPECT_EQ(d.IndexChoisi(), 3);
     EXPECT_EQ(gtk_drop_down_get_selected(GTK_DROP_DOWN(w)), 3u);
     EXPECT_EQ(choix.size(), 1u);
+    f.Ferme();
+}
+
+namespace {
+
+// A text field that reports the selection of its context clicks and
+// offers a menu of its own when it has one; it selects its whole text
+// when asked to.
+class ChampAMenu final : public Controle, public NatureControle {
+public:
+    explicit ChampAMenu(Rect cadre) : Controle(GenreControle::Champ, cadre) {}
+    NatureControle::Sorte SorteNative() const override { return NatureControle::Sorte::Saisie; }
+    std::string TexteNatif() const override { return texte; }
+    void MetsTexteNatif(const std::string& s) override { texte = s; }
+    void TexteEditeNatif(const std::string& s, std::size_t, std::size_t) override { texte = s; }
+    void SelectionNative(std::size_t debut, std::size_t longueur) override { selections.push_back({debut, longueur}); }
+    plat::ui::Menu* MenuContextuelNatif() override { return menu; }
+    bool SelectionAMontrer(std::size_t& debut, std::size_t& longueur) override
+    {
+        if (!aMontrer) return false;
+        aMontrer = false;
+        debut = 0;
+        longueur = texte.size();
+        return true;
+    }
+    std::string texte;
+    plat::ui::Menu* menu = nullptr;
+    bool aMontrer = false;
+    std::vector<std::pair<std::size_t, std::size_t>> selections;
+};
+
+}  // namespace
+
+TEST_F(ControlesGtk, UnClicDroitSurUnChampOuvreSonMenuEtSaSelectionSeMontre)
+{
+    using plat::ui::gtk::MenuGtk;
+    plat::ui::Fenetre f(Rect{80, 80, 300, 120});
+    f.MetsTitre("Champs");
+    auto& avec = f.VueContenu().AjouteNouvelle<ChampAMenu>(Rect{10, 10, 200, 24});
+    auto& sans = f.VueContenu().AjouteNouvelle<ChampAMenu>(Rect{10, 50, 200, 24});
+    avec.texte = "carnet";
+    sans.texte = "agenda";
+    plat::ui::Menu menu("menuChamp");
+    int choisis = 0;
+    menu.AjouteElement("Tout sélectionner").MetsAction([&](plat::ui::ElementMenu&) {
+        ++choisis;
+        avec.aMontrer = true;
+    });
+    avec.menu = &menu;
+    f.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    gtk_window_present(GTK_WINDOW(plat::ui::gtk::FenetreGtkDe(f)));
+    essai_ecran::Laisse(200ms);
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    const auto ouvert = [] {
+        return MenuGtk::PopoverContextuel() != nullptr && gtk_widget_get_mapped(MenuGtk::PopoverContextuel());
+    };
+
+    // The field with a menu: the selection told, then its menu shown.
+    const Rect r = avec.VersFenetre(avec.Limites());
+    ASSERT_TRUE(x.Clique(f, {r.x + 20, r.y + r.hauteur / 2}, 1, 3));
+    ASSERT_TRUE(essai_ecran::AttendsQue(ouvert, 5000ms));
+    ASSERT_FALSE(avec.selections.empty());
+    ASSERT_NE(MenuGtk::Contextuel(), nullptr);
+    EXPECT_EQ(&MenuGtk::Contextuel()->MenuModele(), &menu);
+    const std::string action =
+        std::string(MenuGtk::kGroupe) + "." + MenuGtk::Contextuel()->NomAction(*menu.Elements()[0]);
+    EXPECT_TRUE(gtk_widget_activate_action(MenuGtk::PopoverContextuel(), action.c_str(), nullptr));
+    EXPECT_EQ(choisis, 1);
+    gtk_popover_popdown(GTK_POPOVER(MenuGtk::PopoverContextuel()));
+    ASSERT_TRUE(essai_ecran::AttendsQue([] { return MenuGtk::Contextuel() == nullptr; }, 3000ms));
+    // The selection the field made shows in the entry.
+    ASSERT_TRUE(essai_ecran::AttendsQue(
+        [&] {
+            int debut = 0, fin = 0;
+            return gtk_editable_get_selection_bounds(GTK_EDITABLE(W(avec)), &debut, &fin) && debut == 0 && fin == 6;
+        },
+        3000ms));
+
+    // The field without one: told the selection, no menu of the model's.
+    const Rect s = sans.VersFenetre(sans.Limites());
+    ASSERT_TRUE(x.Clique(f, {s.x + 20, s.y + s.hauteur / 2}, 1, 3));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !sans.selections.empty(); }, 3000ms));
+    essai_ecran::Laisse(200ms);
+    EXPECT_EQ(MenuGtk::Contextuel(), nullptr) << "the entry's own menu, not the model's";
+    x.Touche(XK_Escape);
     f.Ferme();
 }
