@@ -360,6 +360,10 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* noeud, bool complete, sAnalys
     // it is one.
     Liste* messages = mot->DonneMessagesDetections(tas, !complete, nullptr);
     if (messages != nullptr && messages->Grandeur == 0) messages = nullptr;
+    // A word the analysis removes (a word written twice) whose tokens the
+    // word before it took, with its detection: it is not shown over them,
+    // unless it has messages of its own.
+    if (messages == nullptr && mot->EstASupprimer() && e->mesAffiches[d] != nullptr) return;
     // 3-4. The alert-condition test keeps every message; with the detection
     // filter on, the node's messages go when the filter does not keep them.
     if (messages != nullptr && filtre != nullptr && noeud != nullptr) {

@@ -495,6 +495,11 @@ void TraiteMotEnFin(const typCadreNoeud* cadre, Mot* mot, CurseursMots* curseurs
             mot->MetsCodesForme(precedent->DonneCodeFormeA(), precedent->DonneCodeFormeB());
             if (lie10000) mot->MetsFin(precedent->DonneFin());
         }
+        // A removed word's text is this word's to replace, whatever the
+        // codes of their forms: a word written twice has both the same, and
+        // a correction over the first alone would be its own text again,
+        // which drops the repetition's detection with it.
+        if (precedent->EstASupprimer() && precedent->DonneFin() > mot->DonneFin()) mot->MetsFin(precedent->DonneFin());
     }
     // 4.
     if (!attache && p.verifieNoeudFinal != nullptr)

@@ -346,6 +346,27 @@ TEST_F(PassesPhraseEssai, MotASupprimerRattacheAuPrecedent)
     EXPECT_EQ(trace.octets.size(), 2u);
 }
 
+// The word before a removed one takes its end, whatever the codes of their
+// forms (a word written twice has the same ones): its correction replaces
+// both words' text. A word before one that stays keeps its end.
+TEST_F(PassesPhraseEssai, MotAvantUnMotSupprimeCouvreSonTexte)
+{
+    for (bool supprimer : {true, false}) {
+        Mot* gauche = MotDe(4, 0, 1);
+        Mot* repete = MotDe(4, 1, 2);
+        Mot* droite = MotDe(53, 2, 3);
+        if (supprimer) repete->MarqueASupprimer();
+        SArbre* n = Lie(Lie(FeuilleDe(gauche), FeuilleDe(repete), 131), FeuilleDe(droite), 137);
+        CurseursMots c;
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        n->ParcourtMotsDeDroiteAGauche(&cadre, reinterpret_cast<ValeurArbre>(&c));
+        EXPECT_EQ(gauche->DonneDebut(), 0) << supprimer;
+        EXPECT_EQ(gauche->DonneFin(), supprimer ? 2 : 1) << supprimer;
+        EXPECT_EQ(gauche->EstModifie(), supprimer) << supprimer;
+        EXPECT_EQ(droite->DonneFin(), 3) << supprimer;
+    }
+}
+
 // The word that takes over the attached word's start also takes its capital:
 // its written form is re-cased (on a copy) and it is marked modified; without
 // a capital to take it keeps its form.
