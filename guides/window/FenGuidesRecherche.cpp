@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/shell/DLevelIndicatorCell.h"
+#include "base/bytes/ComparaisonsPliees.h"
 #include "controls/ChangementsAttributs.h"
 #include "guides/window/FenGuides.h"
 #include "guides/window/InterfaceGuides.h"
@@ -291,6 +292,20 @@ plat::ui::TexteAttribue FenGuides::ContexteStyle(const RechercheGuidesPropositio
     return contexte;
 }
 
+namespace {
+
+// The order a reader expects of titles and contexts: French word order,
+// ignoring case and accents; texts equal so are ordered by their bytes, so
+// that the order stays total.
+int CompareTextes(const std::string& a, const std::string& b)
+{
+    const int c =
+        CompareCollationUni(UniChaine(a.c_str(), UniChaine::kCodageUTF8), UniChaine(b.c_str(), UniChaine::kCodageUTF8));
+    return c != 0 ? c : a.compare(b);
+}
+
+}  // namespace
+
 void FenGuides::TrieResultats(Resultats& resultats, const std::vector<TriResultats>& tris)
 {
     const auto compare = [&tris](const std::shared_ptr<ItemResultatRechercheGuide>& a,
@@ -302,11 +317,11 @@ void FenGuides::TrieResultats(Resultats& resultats, const std::vector<TriResulta
             } else if (tri.cle == "noGuide") {
                 c = a->noGuide() < b->noGuide() ? -1 : a->noGuide() > b->noGuide() ? 1 : 0;
             } else if (tri.cle == "regle") {
-                c = a->regle().compare(b->regle());
+                c = CompareTextes(a->regle(), b->regle());
             } else if (tri.cle == "guide") {
-                c = a->guide().Texte().compare(b->guide().Texte());
+                c = CompareTextes(a->guide().Texte(), b->guide().Texte());
             } else if (tri.cle == "contexte") {
-                c = a->contexteTrie().compare(b->contexteTrie());
+                c = CompareTextes(a->contexteTrie(), b->contexteTrie());
             }
             if (c != 0) return tri.ascendant ? c < 0 : c > 0;
         }

@@ -119,6 +119,29 @@ TEST(TrieResultats, PertinenceDecroissantepuisGuidePuisTitre)
     EXPECT_EQ(titres, (std::vector<std::string>{"Accord", "Alpha", "Bémol", "Cécité"}));
 }
 
+// Titles and contexts sort as a reader orders words: case and accents
+// apart («être» among the e, «Règle» before «Relative», a small letter
+// beside its capital); texts equal so keep a fixed order.
+TEST(TrieResultats, LesTitresSeTrientCommeDesMotsFrancais)
+{
+    const auto ligne = [](const std::string& titre) {
+        auto r = std::make_unique<Resultat>();
+        r->monTitreArticle = titre;
+        return ItemResultatRechercheGuide::itemAvecRegle(titre, "G", plat::ui::TexteAttribue(titre), titre,
+                                                         std::move(r), nullptr);
+    };
+    FenGuides::Resultats lignes = {ligne("Zéro"),     ligne("être"),    ligne("Règle de base"), ligne("accord"),
+                                   ligne("Relative"), ligne("Élision"), ligne("Accord")};
+    FenGuides::TrieResultats(lignes, {{"regle", true}});
+    std::vector<std::string> titres;
+    for (const auto& l : lignes) titres.push_back(l->regle());
+    EXPECT_EQ(titres,
+              (std::vector<std::string>{"Accord", "accord", "Élision", "être", "Règle de base", "Relative", "Zéro"}));
+    FenGuides::TrieResultats(lignes, {{"contexte", false}});
+    EXPECT_EQ(lignes.front()->regle(), "Zéro");
+    EXPECT_EQ(lignes.back()->regle(), "Accord");
+}
+
 class Recherche : public FenGuidesEssai {
 protected:
     plat::web::MoteurWebSansTete& Moteur()
