@@ -96,6 +96,12 @@ void VerifieVirgulesComplementIndirect(const typCadreNoeud* cadre, SArbre* g, SA
 void VerifieFinDeDate(const typCadreNoeud* /*cadre*/, SArbre* g, SArbre* d, uint8_t /*octet*/)
 {
     if (!AvecNoyaux(g, d) || FilsDroit(g, 101) != nullptr) return;
+    // The date's own closing sign is that of a date standing by itself (a
+    // letter's date line, with its place before it): its group opens the
+    // sentence. A date that ends a sentence begun before it («… du jour :
+    // 2027-05-04.», a piece of a partial analysis) closes with the
+    // sentence's period, which is no sign of the date.
+    if (g->DonneDebut() != 0) return;
     const Mot* signe = d->DonneNoyau();
     const bool pointVirgule = signe->DonneCategorie() == 187;
     if (!signe->ATrait(1231) && !pointVirgule) {

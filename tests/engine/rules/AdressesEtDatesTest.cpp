@@ -135,6 +135,15 @@ TEST_F(AdressesEtDates, ThePunctuationThatClosesADate)
             EXPECT_TRUE(signe->DonneNoyau()->EstASupprimer());
         }
     }
+    // A date that does not open the sentence (its group begins after the
+    // sentence's first word): the period is the sentence's, nothing.
+    for (uint16_t trait : {1231, 1233}) {
+        SArbre* tard = A({.categorie = 180, .traits = {T(trait)}, .debut = 9});
+        VerifieFinDeDate(nullptr, A({.categorie = 45, .debut = 6}), tard, 1);
+        EXPECT_TRUE(Numeros(tard).empty()) << trait;
+        EXPECT_TRUE(detections_essai::Detections(tard->DonneNoyau(), 2).empty()) << trait;
+        EXPECT_FALSE(tard->DonneNoyau()->EstASupprimer()) << trait;
+    }
     // A date with a right child of function 101: nothing.
     SArbre* signe = A({.categorie = 180, .traits = {T(1231)}, .debut = 3});
     VerifieFinDeDate(nullptr, Avec(A({.categorie = 45, .debut = 0}), F(45, 1), 101, 2), signe, 1);
