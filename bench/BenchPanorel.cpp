@@ -284,29 +284,7 @@ BENCHMARK(BM_ChargementVignette)->Unit(benchmark::kMicrosecond);
 void BM_ExportPlanche(benchmark::State& etat)
 {
     panorel::essai::DonneesSynthetiquesInstallees donnees;
-    TabIllustrations::MetsRenduPixels(
-        [](const plat::ui::ContexteDessin& dessin, int w, int h, std::vector<unsigned char>& rvb) {
-            cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-            cairo_t* cr = cairo_create(s);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_paint(cr);
-            plat::ui::gtk::RejoueSurCairo(cr, dessin);
-            cairo_destroy(cr);
-            cairo_surface_flush(s);
-            const unsigned char* p = cairo_image_surface_get_data(s);
-            const int pas = cairo_image_surface_get_stride(s);
-            rvb.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    const unsigned char* q = p + static_cast<size_t>(y) * static_cast<size_t>(pas) + 4 * x;
-                    unsigned char* d = &rvb[(static_cast<size_t>(y) * static_cast<size_t>(w) + x) * 3];
-                    d[0] = q[2];
-                    d[1] = q[1];
-                    d[2] = q[0];
-                }
-            cairo_surface_destroy(s);
-            return true;
-        });
+    TabIllustrations::MetsRenduPixels(plat::ui::gtk::RendPixelsRVB);
     CtrlIllustrationsBanc ctrl(2);
     ctrl.mesIllustrations = {1001, 1002};
     TabIllustrations tab;

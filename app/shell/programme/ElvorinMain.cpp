@@ -331,34 +331,7 @@ int main(int argc, char** argv)
 #ifdef ELVORIN_AVEC_GTK
     // The visual dictionary's plate exported as pixels: the display list
     // replayed by cairo on a white ground.
-    TabIllustrations::MetsRenduPixels([](const plat::ui::ContexteDessin& dessin, int w, int h,
-                                         std::vector<unsigned char>& rvb) {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(s);
-            return false;
-        }
-        cairo_t* cr = cairo_create(s);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        plat::ui::gtk::RejoueSurCairo(cr, dessin);
-        cairo_destroy(cr);
-        cairo_surface_flush(s);
-        const unsigned char* p = cairo_image_surface_get_data(s);
-        const int pas = cairo_image_surface_get_stride(s);
-        rvb.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                std::uint32_t px;
-                std::memcpy(&px, p + static_cast<size_t>(y) * static_cast<size_t>(pas) + 4 * static_cast<size_t>(x), 4);
-                unsigned char* d = &rvb[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
-                d[0] = static_cast<unsigned char>(px >> 16);
-                d[1] = static_cast<unsigned char>(px >> 8);
-                d[2] = static_cast<unsigned char>(px);
-            }
-        cairo_surface_destroy(s);
-        return true;
-    });
+    TabIllustrations::MetsRenduPixels(plat::ui::gtk::RendPixelsRVB);
 #endif
     // The browsers' and the mail client's agents, built when their requests
     // are served.

@@ -296,4 +296,35 @@ void RejoueSurCairo(cairo_t* cr, const ContexteDessin& contexte)
     }
 }
 
+bool RendPixelsRVB(const ContexteDessin& contexte, int w, int h, std::vector<unsigned char>& rvb)
+{
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return false;
+    }
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    RejoueSurCairo(cr, contexte);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* p = cairo_image_surface_get_data(s);
+    const std::size_t pas = static_cast<std::size_t>(cairo_image_surface_get_stride(s));
+    const std::size_t largeur = static_cast<std::size_t>(w);
+    rvb.resize(largeur * static_cast<std::size_t>(h) * 3);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(h); ++y)
+        for (std::size_t x = 0; x < largeur; ++x) {
+            // A pixel of the surface: a 32-bit word, red in its third byte.
+            std::uint32_t px;
+            std::memcpy(&px, p + y * pas + 4 * x, 4);
+            unsigned char* d = &rvb[(y * largeur + x) * 3];
+            d[0] = static_cast<unsigned char>(px >> 16);
+            d[1] = static_cast<unsigned char>(px >> 8);
+            d[2] = static_cast<unsigned char>(px);
+        }
+    cairo_surface_destroy(s);
+    return true;
+}
+
 }  // namespace plat::ui::gtk

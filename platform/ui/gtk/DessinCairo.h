@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <vector>
+
 #include "platform/ui/ContexteDessin.h"
 
 namespace plat::ui::gtk {
@@ -14,5 +16,10 @@ namespace plat::ui::gtk {
 // images by name are their files (PNG or SVG) decoded at the size they are
 // drawn; shadows draw nothing.
 void RejoueSurCairo(cairo_t* cr, const ContexteDessin& contexte);
+
+// The list drawn on a white ground of w x h pixels, given as rows of red,
+// green and blue bytes (`rvb` resized to w x h x 3); false when cairo
+// cannot make the surface.
+bool RendPixelsRVB(const ContexteDessin& contexte, int w, int h, std::vector<unsigned char>& rvb);
 
 }  // namespace plat::ui::gtk
