@@ -40,10 +40,10 @@ public:
     // Run at a press before anything else (the thumbnail selects itself).
     void setAvantClic(std::function<void()> f) { monAvantClic = std::move(f); }
 
-    // The border only while the mouse is inside; never pulls down.
+    // The border only while the mouse is inside. A pop-up, never a
+    // pull-down: its title is the chosen entry's.
     bool showsBorderOnlyWhileMouseInside() const { return monBordSiSouris; }
     void setShowsBorderOnlyWhileMouseInside(bool oui) { monBordSiSouris = oui; }
-    bool pullsDown() const { return false; }
 
     PopUpButtonBlancCell& cell() { return maCellule; }
     const PopUpButtonBlancCell& cell() const { return maCellule; }

@@ -452,7 +452,9 @@ TEST(VignettesPanorel, LeBoutonBlancCentreSonTitreEtNeMontreSonTriangleQueSousLa
     menu->Ajoute({"chat", 4, 1, {}});
     PopUpButtonBlanc bouton(b);
     bouton.setMenu(menu);
-    EXPECT_FALSE(bouton.pullsDown());
+    // A pop-up: the chosen entry is its title.
+    bouton.choisisIndex(0);
+    EXPECT_EQ(bouton.titleOfSelectedItem(), "chat");
     ContexteDessin c;
     bouton.DessineTout(c);
     auto remplissages = [&c] {
