@@ -236,6 +236,10 @@ public:
     const std::string& titreColonneArticle() const { return titreColonneArticle_; }
     // The sort of the rows by a list of descriptors (stable).
     static void TrieResultats(Resultats& resultats, const std::vector<TriResultats>& tris);
+    // The order of the results' titles and contexts (UTF-8): French word
+    // order, case and accents apart; texts equal so by their bytes, so that
+    // the order stays total. Negative, 0 or positive.
+    static int CompareTextesResultats(const std::string& a, const std::string& b);
 
     // Favourites and history (FenGuidesFavoris.cpp). An operation record
     // holds "idUnique" and "childIndex" (add, remove) or "indexSource" and

@@ -292,19 +292,12 @@ plat::ui::TexteAttribue FenGuides::ContexteStyle(const RechercheGuidesPropositio
     return contexte;
 }
 
-namespace {
-
-// The order a reader expects of titles and contexts: French word order,
-// ignoring case and accents; texts equal so are ordered by their bytes, so
-// that the order stays total.
-int CompareTextes(const std::string& a, const std::string& b)
+int FenGuides::CompareTextesResultats(const std::string& a, const std::string& b)
 {
     const int c =
         CompareCollationUni(UniChaine(a.c_str(), UniChaine::kCodageUTF8), UniChaine(b.c_str(), UniChaine::kCodageUTF8));
     return c != 0 ? c : a.compare(b);
 }
-
-}  // namespace
 
 void FenGuides::TrieResultats(Resultats& resultats, const std::vector<TriResultats>& tris)
 {
@@ -317,11 +310,11 @@ void FenGuides::TrieResultats(Resultats& resultats, const std::vector<TriResulta
             } else if (tri.cle == "noGuide") {
                 c = a->noGuide() < b->noGuide() ? -1 : a->noGuide() > b->noGuide() ? 1 : 0;
             } else if (tri.cle == "regle") {
-                c = CompareTextes(a->regle(), b->regle());
+                c = CompareTextesResultats(a->regle(), b->regle());
             } else if (tri.cle == "guide") {
-                c = CompareTextes(a->guide().Texte(), b->guide().Texte());
+                c = CompareTextesResultats(a->guide().Texte(), b->guide().Texte());
             } else if (tri.cle == "contexte") {
-                c = CompareTextes(a->contexteTrie(), b->contexteTrie());
+                c = CompareTextesResultats(a->contexteTrie(), b->contexteTrie());
             }
             if (c != 0) return tri.ascendant ? c < 0 : c > 0;
         }

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "base/bytes/ComparaisonsPliees.h"
 #include "controls/FonctionsExportees.h"
 #include "guides/window/RegleRechercheWebHistoryItem.h"
 #include "platform/ui/ContexteDessin.h"
@@ -23,15 +22,6 @@
 #include "tests/guides/window/EssaiFenGuides.h"
 
 namespace {
-
-// The order of the results' titles: French word order, case and accents
-// apart, texts equal so by their bytes (the window's own sort).
-int OrdreTitres(const std::string& a, const std::string& b)
-{
-    const int c =
-        CompareCollationUni(UniChaine(a.c_str(), UniChaine::kCodageUTF8), UniChaine(b.c_str(), UniChaine::kCodageUTF8));
-    return c != 0 ? c : a.compare(b);
-}
 
 using Resultat = RechercheGuidesPropositions::Resultat;
 
@@ -224,7 +214,8 @@ TEST_F(Recherche, LignesTrieesEnTetesEtTriDeLUtilisateur)
         if (a.pertinence() == b.pertinence()) {
             EXPECT_LE(a.noGuide(), b.noGuide());
             if (a.noGuide() == b.noGuide()) {
-                EXPECT_LE(OrdreTitres(a.regle(), b.regle()), 0) << a.regle() << " / " << b.regle();
+                EXPECT_LE(FenGuides::CompareTextesResultats(a.regle(), b.regle()), 0)
+                    << a.regle() << " / " << b.regle();
             }
         }
     }
@@ -242,7 +233,8 @@ TEST_F(Recherche, LignesTrieesEnTetesEtTriDeLUtilisateur)
     EXPECT_EQ(fen->listeRecherche().TexteCellule(0, 0), lignes[0]->guide().Texte());
     // The user's sort is kept by the current results item.
     fen->tableViewSortDescriptorsDidChange({{"regle", true}});
-    for (size_t i = 1; i < lignes.size(); ++i) EXPECT_LE(OrdreTitres(lignes[i - 1]->regle(), lignes[i]->regle()), 0);
+    for (size_t i = 1; i < lignes.size(); ++i)
+        EXPECT_LE(FenGuides::CompareTextesResultats(lignes[i - 1]->regle(), lignes[i]->regle()), 0);
     auto* item = dynamic_cast<ResultatsRechercheWebHistoryItem*>(fen->webView().ListeElements().Courant().get());
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->tris(), (std::vector<TriResultats>{{"regle", true}}));
@@ -316,12 +308,14 @@ TEST_F(Recherche, TroisColonnesSousLeurEnTeteEtTriParLEnTete)
     // The header's clicks: by article title, ascending, then descending.
     enTete->Source()->CliqueColonneEnTete(1);
     EXPECT_EQ(fen->trisRecherche().front(), (TriResultats{"regle", true}));
-    for (size_t i = 1; i < lignes.size(); ++i) EXPECT_LE(OrdreTitres(lignes[i - 1]->regle(), lignes[i]->regle()), 0);
+    for (size_t i = 1; i < lignes.size(); ++i)
+        EXPECT_LE(FenGuides::CompareTextesResultats(lignes[i - 1]->regle(), lignes[i]->regle()), 0);
     EXPECT_EQ(enTete->Colonnes()[1].tri, 1);
     EXPECT_EQ(enTete->Colonnes()[2].tri, 0);
     enTete->Source()->CliqueColonneEnTete(1);
     EXPECT_EQ(fen->trisRecherche().front(), (TriResultats{"regle", false}));
-    for (size_t i = 1; i < lignes.size(); ++i) EXPECT_GE(OrdreTitres(lignes[i - 1]->regle(), lignes[i]->regle()), 0);
+    for (size_t i = 1; i < lignes.size(); ++i)
+        EXPECT_GE(FenGuides::CompareTextesResultats(lignes[i - 1]->regle(), lignes[i]->regle()), 0);
     // The relevance again: descending first, the title's key kept behind.
     enTete->Source()->CliqueColonneEnTete(2);
     EXPECT_EQ(fen->trisRecherche().front(), (TriResultats{"pertinence", false}));

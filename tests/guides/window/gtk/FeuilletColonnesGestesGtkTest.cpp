@@ -364,14 +364,16 @@ TEST(FeuilletColonnesGestesGtk, UnClicSurLaBandeDEnTeteTrieLesResultats)
         };
 
         triePar(1, TriResultats{"regle", true});
-        for (size_t i = 1; i < lignes.size(); ++i) EXPECT_LE(lignes[i - 1]->regle(), lignes[i]->regle()) << i;
+        for (size_t i = 1; i < lignes.size(); ++i)
+            EXPECT_LE(FenGuides::CompareTextesResultats(lignes[i - 1]->regle(), lignes[i]->regle()), 0) << i;
         EXPECT_EQ(enTete->Colonnes()[1].tri, 1);
         EXPECT_EQ(enTete->Colonnes()[2].tri, 0);
         EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[0]);
         EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/guides-tri-article.png"));
 
         triePar(1, TriResultats{"regle", false});
-        for (size_t i = 1; i < lignes.size(); ++i) EXPECT_GE(lignes[i - 1]->regle(), lignes[i]->regle()) << i;
+        for (size_t i = 1; i < lignes.size(); ++i)
+            EXPECT_GE(FenGuides::CompareTextesResultats(lignes[i - 1]->regle(), lignes[i]->regle()), 0) << i;
         EXPECT_EQ(enTete->Colonnes()[1].tri, -1);
         EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[1]);
 
