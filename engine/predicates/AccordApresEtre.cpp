@@ -143,6 +143,20 @@ bool SeulementDuNombre(Liste* liste, uint16_t nombre, F&& f)
     return lu && !autre;
 }
 
+// The same over every written reading of the list.
+bool SeulementDuNombre(Liste* liste, uint16_t nombre)
+{
+    bool lu = false;
+    bool autre = false;
+    ExisteDans(liste, [&](Mot* m) {
+        if (!EstEcrite(m)) return false;
+        lu = true;
+        if (NombreUnique(m) != nombre) autre = true;
+        return false;
+    });
+    return lu && !autre;
+}
+
 // The nouns whose complement may give the verb its number («la plupart
 // des fichiers sont», «une partie des fichiers est» or «sont»): after
 // them the auxiliary is as likely the wrong word as the participle. The
@@ -275,7 +289,7 @@ const Mot* SujetAvantSonComplement(Analex& analex, int32_t jeton, uint16_t nombr
         // determiner but a noun stands before it.
         const auto epithete = [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipe(m); };
         const int32_t debutAdj = DebutDe(sujet, epithete);
-        const bool adjectif = debutAdj >= 0 && SeulementDuNombre(sujet, nombreAux, [](const Mot*) { return true; });
+        const bool adjectif = debutAdj >= 0 && SeulementDuNombre(sujet, nombreAux);
         if (DebutDe(sujet, nom) < 0) {
             if (!adjectif) return nullptr;
             sujet = analex.DonneMotsParFin(debutAdj);
