@@ -215,7 +215,11 @@ class BoutEnBoutCourriel(unittest.TestCase):
         self.assertEqual(len(analyse), 1)
         self.assertIn("Bonjour Paul,", analyse[0])
         self.assertIn("je vous envoie ci-joint le compte rendu de la réunion. | 1 | ", analyse[0])
-        self.assertIn('La mention de pièce jointe: "ci-joint"', journal)
+        # The mention is written when the check ends, which may come just
+        # after the alert was answered.
+        mention = 'La mention de pièce jointe: "ci-joint"'
+        pilotes.attends(lambda: mention in self.journal(), 10, 0.25, "la mention au journal")
+        self.assertIn(mention, self.journal())
         self.reste_ouverte(fenetre, "Compte rendu")
 
         self.envoie_plus_tard(fenetre)
