@@ -196,6 +196,8 @@ public:
     };
     bool MesureChamp(const ObjetWord& champ, bool principal, MesureChampWord& m);
     bool MesureChampImbrique(const ObjetWord& champ, bool principal, MesureChampWord& m, int profondeur = 0);
+    static void BornesDeMesure(bool mesure, const MesureChampWord& m, std::int32_t& debutCode, std::int32_t& finCode,
+                               std::int32_t& debutResultat, std::int32_t& finResultat);
     // The runs of hidden text of the main story and of its frames, or of
     // the notes (moves the host's selection).
     void ChercheMasques();

@@ -1431,12 +1431,13 @@ int32_t TexteurWordCtrl::DonneLongueurZoneHote(int32_t type, const ZoneWord*)
     return DonneFinHistoire(type);
 }
 
-void TexteurWordCtrl::DonneBornesChamp(const ObjetWord& champ, const PlageWord&, int32_t, int, int32_t,
-                                       int32_t& debutCode, int32_t& finCode, int32_t& debutResultat,
-                                       int32_t& finResultat)
+// A field's four bounds from its measure: the code after the field's
+// opening mark, the result before its closing one; all -1 when the field
+// could not be measured.
+void TexteurWordCtrl::BornesDeMesure(bool mesure, const MesureChampWord& m, int32_t& debutCode, int32_t& finCode,
+                                     int32_t& debutResultat, int32_t& finResultat)
 {
-    MesureChampWord m;
-    if (!MesureChamp(champ, true, m)) {
+    if (!mesure) {
         debutCode = finCode = debutResultat = finResultat = -1;
         return;
     }
@@ -1446,19 +1447,20 @@ void TexteurWordCtrl::DonneBornesChamp(const ObjetWord& champ, const PlageWord&,
     debutResultat = finResultat - m.longueurResultat;
 }
 
+void TexteurWordCtrl::DonneBornesChamp(const ObjetWord& champ, const PlageWord&, int32_t, int, int32_t,
+                                       int32_t& debutCode, int32_t& finCode, int32_t& debutResultat,
+                                       int32_t& finResultat)
+{
+    MesureChampWord m;
+    BornesDeMesure(MesureChamp(champ, true, m), m, debutCode, finCode, debutResultat, finResultat);
+}
+
 void TexteurWordCtrl::DonneBornesChampImbrique(const ObjetWord& champ, const PlageWord&, int32_t, int,
                                                int32_t& debutCode, int32_t& finCode, int32_t& debutResultat,
                                                int32_t& finResultat)
 {
     MesureChampWord m;
-    if (!MesureChampImbrique(champ, true, m)) {
-        debutCode = finCode = debutResultat = finResultat = -1;
-        return;
-    }
-    debutCode = m.debut + 1;
-    finCode = debutCode + m.longueurCode;
-    finResultat = m.fin;
-    debutResultat = finResultat - m.longueurResultat;
+    BornesDeMesure(MesureChampImbrique(champ, true, m), m, debutCode, finCode, debutResultat, finResultat);
 }
 
 int32_t TexteurWordCtrl::LisTexteZone(ZoneWord* zone, int32_t debut, int32_t fin, UniChaine& texte)

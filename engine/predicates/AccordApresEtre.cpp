@@ -1,8 +1,10 @@
 #include "engine/predicates/AccordApresEtre.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -127,29 +129,19 @@ int32_t DebutDe(Liste* liste, F&& f)
     return debut;
 }
 
-// Whether every written reading of the list that satisfies `f` has the
-// number `nombre` only, and one does.
-template <class F>
-bool SeulementDuNombre(Liste* liste, uint16_t nombre, F&& f)
-{
-    bool lu = false;
-    bool autre = false;
-    ExisteDans(liste, [&](Mot* m) {
-        if (!EstEcrite(m) || !f(m)) return false;
-        lu = true;
-        if (NombreUnique(m) != nombre) autre = true;
-        return false;
-    });
-    return lu && !autre;
-}
-
-// The same over every written reading of the list.
-bool SeulementDuNombre(Liste* liste, uint16_t nombre)
+// Whether every written reading of the list that satisfies `f` (every
+// written reading when no `f` is given) has the number `nombre` only, and
+// one does.
+template <class F = std::nullptr_t>
+bool SeulementDuNombre(Liste* liste, uint16_t nombre, F&& f = nullptr)
 {
     bool lu = false;
     bool autre = false;
     ExisteDans(liste, [&](Mot* m) {
         if (!EstEcrite(m)) return false;
+        if constexpr (!std::is_null_pointer_v<std::decay_t<F>>) {
+            if (!f(m)) return false;
+        }
         lu = true;
         if (NombreUnique(m) != nombre) autre = true;
         return false;
