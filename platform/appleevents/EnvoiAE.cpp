@@ -31,19 +31,6 @@ uint32_t Mot(const std::vector<uint8_t>& o, size_t i)
     return (uint32_t{o[i]} << 24) | (uint32_t{o[i + 1]} << 16) | (uint32_t{o[i + 2]} << 8) | o[i + 3];
 }
 
-DescripteurAE AdresseDe(pid_t pid)
-{
-    uint8_t o[8] = {0,
-                    0,
-                    0,
-                    0,
-                    static_cast<uint8_t>(pid >> 24),
-                    static_cast<uint8_t>(pid >> 16),
-                    static_cast<uint8_t>(pid >> 8),
-                    static_cast<uint8_t>(pid)};
-    return DescripteurAE(typeProcessSerialNumber, o, 8);
-}
-
 // The process the event goes to (getpid() for this one).
 OSErr Cible(const DescripteurAE& evenement, pid_t& pid)
 {
@@ -70,7 +57,7 @@ OSErr Cible(const DescripteurAE& evenement, pid_t& pid)
 OSErr EnvoieIci(const DescripteurAE& evenement, DescripteurAE* reponse, bool attends, int32_t delai)
 {
     DescripteurAE recu = evenement;
-    recu.MetsAttribut(keyAddressAttr, AdresseDe(getpid()));
+    recu.MetsAttribut(keyAddressAttr, EnvoiAE::AdresseProcessus(getpid()));
     if (EstFilPrincipal()) {
         DescripteurAE r = TableGestionnairesAE::Distribue(recu);
         if (attends && reponse != nullptr) *reponse = std::move(r);
@@ -175,6 +162,20 @@ OSErr EnvoiAE::Envoie(const DescripteurAE& evenement, DescripteurAE* reponse, in
     }
     if (reponse != nullptr) *reponse = std::move(lue);
     return noErr;
+}
+
+DescripteurAE EnvoiAE::AdresseProcessus(pid_t pid)
+{
+    const auto bas = static_cast<uint32_t>(pid);
+    const uint8_t o[8] = {0,
+                          0,
+                          0,
+                          0,
+                          static_cast<uint8_t>(bas >> 24),
+                          static_cast<uint8_t>(bas >> 16),
+                          static_cast<uint8_t>(bas >> 8),
+                          static_cast<uint8_t>(bas)};
+    return DescripteurAE(typeProcessSerialNumber, o, 8);
 }
 
 }  // namespace plat

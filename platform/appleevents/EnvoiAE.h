@@ -15,6 +15,8 @@
 // port), connectionInvalid (the target went away), errAETimeout, or
 // memFullErr for an event too big to carry.
 
+#include <sys/types.h>
+
 #include "platform/appleevents/DescripteurAE.h"
 
 namespace plat {
@@ -22,6 +24,8 @@ namespace plat {
 class EnvoiAE {
 public:
     static OSErr Envoie(const DescripteurAE& evenement, DescripteurAE* reponse, int32_t mode, int32_t delai);
+    // The 'psn ' address of the process `pid` (high word 0).
+    static DescripteurAE AdresseProcessus(pid_t pid);
 };
 
 }  // namespace plat

@@ -52,19 +52,7 @@ int main(int argc, char** argv)
     const long pid = std::strtol(argv[1], &fin, 10);
     const std::string id = argv[2];
     if (fin == argv[1] || *fin != 0 || pid <= 0 || id.size() != 4) return Usage();
-    DescripteurAE cible(typeProcessSerialNumber, nullptr, 0);
-    {
-        const std::uint32_t bas = static_cast<std::uint32_t>(pid);
-        const std::uint8_t psn[8] = {0,
-                                     0,
-                                     0,
-                                     0,
-                                     static_cast<std::uint8_t>(bas >> 24),
-                                     static_cast<std::uint8_t>(bas >> 16),
-                                     static_cast<std::uint8_t>(bas >> 8),
-                                     static_cast<std::uint8_t>(bas)};
-        cible = DescripteurAE(typeProcessSerialNumber, psn, sizeof psn);
-    }
+    const DescripteurAE cible = EnvoiAE::AdresseProcessus(static_cast<pid_t>(pid));
     DescripteurAE requete = DescripteurAE::Evenement(CodeQuatreCar("TexQ"), CodeDe(id), cible);
     for (int i = 3; i < argc; ++i) {
         const std::string p = argv[i];

@@ -125,16 +125,7 @@ public:
 
 DescripteurAE Requete(pid_t pid, const std::string& id, const std::string& titre)
 {
-    const auto bas = static_cast<std::uint32_t>(pid);
-    const std::uint8_t psn[8] = {0,
-                                 0,
-                                 0,
-                                 0,
-                                 static_cast<std::uint8_t>(bas >> 24),
-                                 static_cast<std::uint8_t>(bas >> 16),
-                                 static_cast<std::uint8_t>(bas >> 8),
-                                 static_cast<std::uint8_t>(bas)};
-    const DescripteurAE cible(typeProcessSerialNumber, psn, sizeof psn);
+    const DescripteurAE cible = EnvoiAE::AdresseProcessus(pid);
     DescripteurAE e = DescripteurAE::Evenement(CodeQuatreCar("TexQ"), CodeQuatreCar("Corr"), cible);
     e.MetsParametre(CodeQuatreCar("txtr"), DescripteurAE::Texte(typeChar, id));
     const UniChaine t(titre, UniChaine::kCodageUTF8);

@@ -33,7 +33,11 @@
 // 'evcl' and ID 'evid' it got; 'cptc' how many command calls of number
 // 'CMDN'; 'sele' the selection's bounds ('debu', 'fin '); 'dapp' the
 // last command call's parameters as a record; 'acrt' makes the next
-// command call's reply give one argument record fewer.
+// command call's reply give one argument record fewer. 'requ' makes it
+// ask for a tool as its macros do: once the test event is answered, it
+// sends the request 'TexQ' 'evid' to the process 'pid ' with the active
+// document's name as 'titr' and the host version 'Vers', and waits for
+// the reply while it goes on serving events.
 //
 // Stories: the main text (1), the footnotes (2: 'note' adds one at main
 // position 'posi', its text 'text' after the others with a carriage return
@@ -70,11 +74,13 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/appleevents/CoercionsAE.h"
 #include "platform/appleevents/DescripteurAE.h"
 #include "platform/appleevents/DesignateursAE.h"
+#include "platform/appleevents/EnvoiAE.h"
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/appleevents/TableGestionnairesAE.h"
 #include "platform/runloop/Boucle.h"
@@ -1301,6 +1307,16 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
             }
         }
         if (Param(e, "vide") != 0) gDocs.clear();
+    } else if (id == C("requ")) {
+        DescripteurAE requete = DescripteurAE::Evenement(
+            C("TexQ"), Code(Champ_(e, C("evid"))), EnvoiAE::AdresseProcessus(static_cast<pid_t>(Param(e, "pid "))));
+        requete.MetsParametre(C("titr"),
+                              DescripteurAE::Texte(typeChar, gDocs.empty() ? std::string() : Doc(gSelDoc).nom));
+        requete.MetsParametre(C("Vers"), DescripteurAE::Entier32(static_cast<int32_t>(Param(e, "Vers"))));
+        std::thread([requete = std::move(requete)] {
+            DescripteurAE reponse;
+            EnvoiAE::Envoie(requete, &reponse, kAEWaitReply | kAENeverInteract, 600);
+        }).detach();
     } else if (id == C("vue ")) {
         r.MetsParametre(C("3450"), DescripteurAE::Entier32(static_cast<int32_t>(gVue3450)));
         r.MetsParametre(C("3421"), DescripteurAE::Entier32(static_cast<int32_t>(gVue3421)));
@@ -1529,9 +1545,9 @@ int main()
         {"MSWD", "actv"}, {"misc", "actv"}, {"WCMI", "CAPI"}, {"sWRD", "1874"}, {"sWRD", "wClf"},
         {"sWRD", "1113"}, {"sWRD", "wGhr"}, {"sWRD", "wGft"}, {"sTXT", "1762"}};
     for (const auto& [classe, id] : evenements) TableGestionnairesAE::Installe(C(classe), C(id), Traite);
-    for (const char* id : {"docu", "chmp", "marq", "tabl", "vari", "lect", "fenn", "vers", "occu", "long",
-                           "chfa", "insr", "text", "cadr", "note", "sect", "chre", "faux", "form", "prot",
-                           "elem", "entt", "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl"})
+    for (const char* id : {"docu", "chmp", "marq", "tabl", "vari", "lect", "fenn", "vers", "occu", "long", "chfa",
+                           "insr", "text", "cadr", "note", "sect", "chre", "faux", "form", "prot", "elem", "entt",
+                           "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl", "requ"})
         TableGestionnairesAE::Installe(C("Test"), C(id), Traite);
     if (!PortEvenementsAE::Ouvre(Boucle::Principale())) {
         std::fprintf(stderr, "traitement-texte: port d'événements impossible\n");
