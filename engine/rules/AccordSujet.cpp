@@ -283,10 +283,12 @@ bool SujetDUnConjointAnterieurParVirgules(SArbre* v, SArbre* n, SArbre* s)
     return (n->DonnePersonnes() & s->DonnePersonnes()) == 0;
 }
 
-// A subject opening with a bare «de» (or «d’») at the very token where a
-// noun group the verb sets out before it ends: the parse has read the noun's
-// complement as a partitive subject («La gestion de paquets est simple.»:
-// «la gestion» set out, «de paquets» the subject). The noun group is the
+// A subject opening with a bare «de» (or «d’»), or with «du» or «des» (the
+// same «de» with its article), at the very token where a noun group the
+// verb sets out before it ends: the parse has read the noun's complement as
+// a partitive or indefinite subject («La gestion de paquets est simple.»:
+// «la gestion» set out, «de paquets» the subject; «Le contenu de la liste
+// des fichiers est copié.»: «des fichiers» completes «liste»). The noun group is the
 // subject there and the complement's number is not the verb's, so the rule
 // says nothing rather than ask «sont» while the verb agrees in number with
 // that noun group. A verb that agrees with neither is still reported on the
@@ -299,10 +301,11 @@ bool SujetEnDeColleAuGroupeEnRelief(SArbre* v, SArbre* n, SArbre* s)
     if (relief == nullptr) relief = n->DonneFilsGaucheDeFonction(129);
     if (!outils_noeud::FinitOuCommence(relief, s) || (relief->DonneNombre() & n->DonneNombre()) == 0) return false;
     // The determiner «de» of a plural noun reads under the indefinite
-    // article's lexeme, the preposition under its own: the written form
-    // decides.
+    // article's lexeme, the preposition under its own, «du» and «des» as
+    // determiners: the written form decides.
     const Mot* de = Noyau(s->DonnePremierNoeud());
-    return de != nullptr && (de->EstForme("de") || de->EstForme("d’") || de->EstForme("d'"));
+    return de != nullptr && (de->EstForme("de") || de->EstForme("d’") || de->EstForme("d'") || de->EstForme("du") ||
+                             de->EstForme("des"));
 }
 
 }  // namespace
