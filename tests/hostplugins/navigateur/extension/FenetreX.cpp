@@ -25,7 +25,8 @@ int main(int argc, char** argv)
     const bool touche = (argc == 4 || argc == 5) && std::strcmp(argv[1], "touche") == 0;
     const bool ferme = argc == 3 && std::strcmp(argv[1], "ferme") == 0;
     const KeySym code = touche ? XStringToKeysym(argv[3]) : NoSymbol;
-    if ((!capture && !touche && !ferme) || (touche && code == NoSymbol) || (argc == 5 && std::strcmp(argv[4], "controle") != 0)) {
+    if ((!capture && !touche && !ferme) || (touche && code == NoSymbol) ||
+        (argc == 5 && std::strcmp(argv[4], "controle") != 0)) {
         std::fprintf(stderr,
                      "usage : fenetre-x capture DEBUT_NOM IMAGE.png\n"
                      "        fenetre-x touche DEBUT_NOM TOUCHE [controle]\n"
