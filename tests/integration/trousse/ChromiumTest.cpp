@@ -456,9 +456,17 @@ TEST_F(ChromiumReel, LeNavigateurInstalleLExtensionExterneQuiLanceLeProgramme)
     ASSERT_TRUE(Script(c, false)) << Journal();
     EXPECT_FALSE(fs::exists(chromium + "/External Extensions/Installation.Elvorin.GoogleChrome.crx"));
     EXPECT_FALSE(fs::exists(chromium + "/NativeMessagingHosts/fr.elvorin.pair.chromium.json"));
+    // Withdrawn, until the browser's next start: the profile still holds
+    // the extension, the host counts as without it.
+    EXPECT_TRUE(Entree());
+    Etat(c, present, aJour, version);
+    EXPECT_FALSE(present);
+    EXPECT_FALSE(aJour);
     EXPECT_TRUE(Demarre([&] { return !Entree() && !fs::exists(chromium + "/Default/Extensions/" + kId); }))
         << outils_fichiers::LisFichier(Chemin("chromium.log")).substr(0, 4000);
     EXPECT_FALSE(PaireLancee());
+    Etat(c, present, aJour, version);
+    EXPECT_FALSE(present);
     // Nothing of ours is left in the data folder.
     std::error_code ec;
     for (const auto& f : fs::recursive_directory_iterator(chromium, ec))
