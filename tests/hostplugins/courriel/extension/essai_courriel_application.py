@@ -8,7 +8,8 @@ running, and the user's settings switch the automatic correction on.
     send is stopped and the automatic mail corrector «C1» opens on the
     compose window, which starts the application; its corrector comes up
     on the virtual display with the sample's detections and none in the
-    signature below it (picture courriel-correcteur.png); Control-Right
+    signature below it nor in the quoted message above it (left out by the
+    user's setting; picture courriel-correcteur.png); Control-Right
     twice moves from «a» to «19ème», «Corriger», pressed through the
     accessibility bus, writes «19e» into the message's body (picture of the
     compose window, courriel-corrige.png); closing the corrector records
@@ -43,6 +44,7 @@ SORTIES = os.environ.get("ELVORIN_SORTIES_ESSAI", tempfile.gettempdir())
 EXTENSION = MANIFESTE = AGENT_FACTICE = AGENT = ELVORIN = DONNEES = CADRES_ATSPI = FENETRE_X = None
 INSTALLE = "alert on screen: L’Ulvani! a été installé sur l’ordinateur.;"
 SIGNATURE = "Jehan Dupontel, zorglubier en chef"
+CITATION = "Les enfant mange des pomme a midy."
 ENREGISTRE = "enregistreCorrectionDuTexteur:texte:"
 
 
@@ -173,7 +175,10 @@ class ApplicationCourriel(unittest.TestCase):
         self.assertEqual(self.agent.stdout.readline().strip(), b"pret")
         self.agent.stdout.close()
         self.lance()
-        fenetre = self.compose("<p>%s</p><div class=\"moz-signature\">-- <br>%s</div>" % (self.texte, SIGNATURE),
+        # A reply: the quoted message first (left out by the user's
+        # setting), the sample, then the signature.
+        fenetre = self.compose("<blockquote type=\"cite\"><p>%s</p></blockquote><p>%s</p>"
+                               "<div class=\"moz-signature\">-- <br>%s</div>" % (CITATION, self.texte, SIGNATURE),
                                "Carnet")
         self.envoie_plus_tard(fenetre)
         # The check stops the send and asks for the automatic corrector,
@@ -187,7 +192,7 @@ class ApplicationCourriel(unittest.TestCase):
         self.assertIn(fenetre, self.fenetres())
         self.assertFalse(en_attente(self.t.profil, "Carnet"))
         # «a», «10 pm», «19ème», «zibroulettes», all in the sentence; the
-        # signature's unknown words are not read.
+        # quotation's errors and the signature's unknown words are not read.
         etendues = [tuple(int(n) for n in d.split("/")[0].split("-")) for d in i.detections()]
         self.assertEqual(len(etendues), 4, i.detections())
         decalage = etendues[0][0] - self.texte.index(" a ") - 1
@@ -205,6 +210,7 @@ class ApplicationCourriel(unittest.TestCase):
         except TimeoutError:
             self.fail("the body reads %r" % self.corps(fenetre))
         self.assertIn(SIGNATURE, self.corps(fenetre))
+        self.assertIn(CITATION, self.corps(fenetre))
         self.assertNotIn("19ème", self.corps(fenetre))
         self.t.contexte("chrome")
         try:
@@ -230,6 +236,7 @@ class ApplicationCourriel(unittest.TestCase):
         self.assertEqual(identifiant_final, identifiant)
         self.assertIn(self.texte.replace("19ème", "19e"), texte_final)
         self.assertNotIn("zorglubier", texte_final)
+        self.assertNotIn("enfant", texte_final)
 
     def test_un_corps_en_anglais_part_sans_question_avec_l_agent(self):
         # The agent program with its engine, its errors in a file.
