@@ -9,6 +9,7 @@
 #include "integration/trousse/IAActionCreeDossier.h"
 #include "integration/trousse/IAActionEfface.h"
 #include "integration/trousse/IAGestionRessources.h"
+#include "integration/trousse/IALog_.h"
 #include "integration/trousse/UtilJSONPreferences.h"
 #include "platform/sys/Dossiers.h"
 
@@ -46,6 +47,28 @@ std::optional<IANumeroVersion> OffreEnAttente(const fs::path& dossier)
                                                                           : externes / paquet->DonneChaine();
     if (!fs::is_regular_file(chemin, ec)) return std::nullopt;
     return IANumeroVersion::VersionAvecChaine(version->DonneChaine());
+}
+
+// The mirror of the offer: the connector withdrawn from the
+// external-extensions file (by its removal) while a profile still holds
+// it, the browser not having run since (its «Local State» not newer than
+// the file). The browser uninstalls it at its next start; until then the
+// host counts as without the connector. A file that does not read, or that
+// still offers the connector, is no withdrawal. The profiles are what the
+// browser left at its last run: an extension installed some other way
+// while an outside program rewrote the file since reads as withdrawn until
+// the browser runs again (it is then offered for installation, which only
+// writes the offer back).
+bool RetraitEnAttente(const fs::path& dossier)
+{
+    const fs::path fichier = dossier / "External Extensions" / "external_extensions.json";
+    std::error_code ec;
+    const auto retrait = fs::last_write_time(fichier, ec);
+    if (ec) return false;
+    const auto etat = fs::last_write_time(dossier / "Local State", ec);
+    if (!ec && etat > retrait) return false;
+    const auto objet = UtilJSONPreferences::LisObjet(fichier.string(), "IntegrationChromium");
+    return objet && objet->Cherche(UtilJSONPreferences::kCleInstallation) == nullptr;
 }
 
 }  // namespace
@@ -165,6 +188,13 @@ void IntegrationChromium::Application(IAApplication& application, bool& estInteg
         estIntegray = offre.has_value();
         estAJour = offre && offre->EstPlusGrandOuEgal(&paquet);
         if (offre) versionInstallee = offre->Chaine();
+        return;
+    }
+    if (dossier && dossier->EstChaine() && RetraitEnAttente(dossier->DonneChaine())) {
+        IALog_::Partagee().Log("IntegrationChromium - connecteur retiré, désinstallé au prochain démarrage : " +
+                               dossier->DonneChaine());
+        estIntegray = false;
+        estAJour = false;
         return;
     }
     versionInstallee = plusBasse->Chaine();

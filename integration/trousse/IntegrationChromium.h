@@ -24,7 +24,10 @@
 // start after the offer (which installs it into the profiles), the
 // connector offered in «external_extensions.json» with its package beside
 // counts as present, of the offered version; once the browser ran (its
-// «Local State» newer than the offer), only the profiles count.
+// «Local State» newer than the offer), only the profiles count. The mirror
+// after a removal: until the browser's next start (which uninstalls it),
+// the connector a profile still holds counts as absent once the file no
+// longer offers it.
 #include "integration/trousse/IntegrationUtil.h"
 
 namespace integ {

@@ -12,6 +12,13 @@ function Ecris(id, texte)
     document.getElementById(id).textContent = texte;
 }
 
+// A version as a person reads it: without a last 0 after the minor
+// number («7.6.0» reads «7.6», «7.6.2» stays).
+function VersionCourte(version)
+{
+    return String(version).replace(/^(\d+\.\d+)\.0+$/, '$1');
+}
+
 function Montre(etat)
 {
     if (!etat) {
@@ -21,7 +28,7 @@ function Montre(etat)
     Ecris(
         'natif',
         etat.natif ? 'joint (' + etat.nomNatif + ')' : 'injoignable' + (etat.erreur ? ' : ' + etat.erreur : ''));
-    Ecris('titre', etat.version ? 'Elvorin ' + etat.version : 'Elvorin');
+    Ecris('titre', etat.version ? 'Elvorin ' + VersionCourte(etat.version) : 'Elvorin');
     Ecris('application', etat.application === true ? 'jointe' : etat.application === false ? 'non jointe' : 'inconnue');
     Ecris('raccourci', etat.raccourci);
     const liste = document.getElementById('outils');

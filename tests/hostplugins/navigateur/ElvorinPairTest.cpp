@@ -288,6 +288,29 @@ TEST_F(RouteComposant, LaFenetreEstLueEtCorrigeeParSonServeur)
     EXPECT_EQ(mort, 1);
 }
 
+TEST_F(RouteComposant, UneLettreCyrilliqueRevientDuBlocEnCode7DeMemeLongueur)
+{
+    // The page's text through the program's window server: letters Mac
+    // Roman lacks come back one character 7 each, the others as they are.
+    extension->SurPage([](essai::ScriptFactice& p) { return p.texte = u"Il a lu «Слово» et «Ёж» hier."; });
+    ASSERT_TRUE(
+        extension->Envoie(R"({"fonction":"LanceOutilSurFenetre","arguments":["Ma page","F-1-0",null,"Correcteur"]})"));
+    auto serveur = AttendsServeur("ElvorinFirefox-1-0");
+    ASSERT_TRUE(serveur);
+    EXPECT_EQ(Appelle(*serveur, "synchronisePositions").EnEntier32(), 1);
+    EXPECT_EQ(Appelle(*serveur, "donneFinDoc").EnEntier32(), 29);
+    const std::vector<std::pair<std::pair<int, int>, std::u16string>> cas = {
+        {{9, 14}, u"\a\a\a\a\a"}, {{8, 15}, u"«\a\a\a\a\a»"}, {{0, 29}, u"Il a lu «\a\a\a\a\a» et «\a\a» hier."},
+        {{21, 22}, u"\a"},        {{0, 8}, u"Il a lu "},
+    };
+    for (const auto& [plage, attendu] : cas) {
+        const ValeurIPC bloc =
+            Appelle(*serveur, "donneBloc:to:", {ValeurIPC::Entier32(plage.first), ValeurIPC::Entier32(plage.second)});
+        EXPECT_EQ(bloc.EnUtf16(), attendu) << plage.first << "-" << plage.second;
+        EXPECT_EQ(bloc.EnUtf16().size(), static_cast<std::size_t>(plage.second - plage.first));
+    }
+}
+
 TEST_F(RouteComposant, UnScriptQuiNeRepondPasNeBloquePasLeServeur)
 {
     ASSERT_TRUE(

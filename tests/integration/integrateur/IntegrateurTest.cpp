@@ -15,6 +15,8 @@
 #include "integration/integrateur/IAListeApplicationsOutlineView.h"
 #include "integration/integrateur/TexteIntegrateur.h"
 #include "integration/trousse/IARepartiteurExecuteurAction.h"
+#include "integration/trousse/IntegrationChromium.h"
+#include "integration/trousse/UtilJSONPreferences.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Dossiers.h"
 #include "platform/sys/Processus.h"
@@ -504,6 +506,71 @@ TEST_F(Integrateur, RetraitDesHotesCoches)
     EXPECT_FALSE(EstConnecte("a"));
     EXPECT_FALSE(EstConnecte("b"));
     EXPECT_EQ(fen->NombreLignes(), 0);
+}
+
+// Debian's Chromium on a home of the test's whose profile holds the
+// connector the browser took from its offer: the removal view lists it;
+// once removed, the profile still holds it until the browser's next start,
+// and a new search lists the host as waiting for the connector, not as
+// installed.
+TEST_F(Integrateur, UnRetraitDeChromiumEnAttenteNeLeListePlusCommeInstalle)
+{
+    const std::string entree = "/usr/share/applications/chromium.desktop";
+    ASSERT_TRUE(fs::exists(entree)) << "chromium is not installed (scripts/test installs it)";
+    fs::copy_file(entree, Chemin("donnees/applications/chromium.desktop"));
+    // The description looks for the programs of its pages' type.
+    Fichier("systeme/mime/globs2", "# globs\n50:text/x-essai:*.essai\n50:text/html:*.html\n");
+    // The build's data folder as the description reads it: the package
+    // (of version 7.6.0) and the native-messaging manifest.
+    const std::string paquet = Dossier("paquet");
+    outils_fichiers::EcrisFichier(paquet + "/manifest.json", R"({"name": "Elvorin", "version": "7.6.0"})");
+    const std::string installees = Dossier("installees");
+    const std::string cible = Dossier("installees/Integration/Donnees/Installer dans Google Chrome");
+    const std::string zip = "cd '" + paquet + "' && /usr/bin/zip -q '" + cible + "/" +
+                            UtilJSONPreferences::kNomFichierInstallation + "' manifest.json";
+    ASSERT_EQ(std::system(zip.c_str()), 0);
+    Fichier("installees/Integration/Donnees/NativeMessaging/fr.elvorin.pair.chromium.json",
+            R"({"name": "fr.elvorin.pair.chromium"})");
+    plat::MetsDossierDonneesInstallees(installees);
+    struct Remise {
+        ~Remise() { plat::MetsDossierDonneesInstallees(""); }
+    } remise;
+    // The browser ran after the offer and took it into its profile.
+    const std::string id = UtilJSONPreferences::kCleInstallation;
+    const std::string chromium = Chemin("config/chromium");
+    Fichier("config/chromium/External Extensions/" + std::string(UtilJSONPreferences::kNomFichierInstallation), "crx");
+    const std::string offre = Fichier(
+        "config/chromium/External Extensions/external_extensions.json",
+        R"({")" + id + R"(": {"external_crx": "Installation.Elvorin.GoogleChrome.crx", "external_version": "7.6.0"}})");
+    Fichier("config/chromium/Default/Secure Preferences",
+            R"({"extensions": {"settings": {")" + id + R"(": {"path": ")" + id + R"(/7.6.0_0", "state": 1}}}})");
+    Fichier("config/chromium/Local State", "{}");
+    fs::last_write_time(chromium + "/Local State", fs::last_write_time(offre) + std::chrono::seconds(2));
+    const auto catalogue = [] {
+        return IAFenIntegrateur::Catalogue{std::make_shared<const IAIntegration>(IntegrationChromium::Integration())};
+    };
+
+    auto fen = FenCherchee(catalogue());
+    EXPECT_EQ(fen->NombreLignes(), 0);
+    fen->InterfaceDesinstallation();
+    ASSERT_EQ(fen->NombreLignes(), 1) << Journal();
+    EXPECT_EQ(fen->ValeurColonne("Nom", 0).rfind("Chromium ", 0), 0u) << fen->ValeurColonne("Nom", 0);
+    fen->ToutCocher();
+    ApresLaFin(*fen);
+    fen->BoutonIntegray().Clique();
+    ASSERT_TRUE(TourneJusqua([&] { return fins > 0 && !fen->PanneauInstallation().EstEnModal(); }));
+    EXPECT_FALSE(
+        fs::exists(chromium + "/External Extensions/" + std::string(UtilJSONPreferences::kNomFichierInstallation)));
+    // The browser has not run since: the profile still holds the extension.
+    fs::last_write_time(chromium + "/Local State", fs::last_write_time(offre) - std::chrono::seconds(2));
+    EXPECT_NE(outils_fichiers::LisFichier(chromium + "/Default/Secure Preferences").find(id), std::string::npos);
+
+    auto apres = FenCherchee(catalogue());
+    ASSERT_EQ(apres->NombreLignes(), 1);
+    EXPECT_EQ(apres->ValeurColonne("Nom", 0).rfind("Chromium ", 0), 0u);
+    EXPECT_EQ(apres->ValeurColonne("DoitIntegray", 0), IAListeApplicationsOutlineView::kCoche);
+    apres->InterfaceDesinstallation();
+    EXPECT_EQ(apres->NombreLignes(), 0);
 }
 
 TEST(MessagesIntegrateur, ParagraphesParNumero)

@@ -204,6 +204,84 @@ TEST_F(Chromium, UneOffreEnAttenteCompteJusquAuProchainDemarrage)
     }
 }
 
+// The mirror: a profile still holding the connector after its removal
+// withdrew the offer counts as without it until the browser's next start,
+// which uninstalls it; a file that still offers it, or that does not read,
+// is no withdrawal.
+TEST_F(Chromium, UnRetraitEnAttenteCompteJusquAuProchainDemarrage)
+{
+    const IAIntegration c = IntegrationChromium::Integration();
+    const std::string externes = chromium + "/External Extensions";
+    const std::string offre =
+        R"({")" + kId + R"(": {"external_crx": "Installation.Elvorin.GoogleChrome.crx", "external_version": "7.6.0"}})";
+    struct Cas {
+        std::optional<std::string> fichier;  // none: no file
+        bool lanceDepuis;
+        bool present;
+    };
+    const Cas cas[] = {
+        {R"({"autre": {"external_crx": "/opt/autre.crx", "external_version": "2"}})", false, false},
+        {"{}", false, false},
+        // The browser ran since and kept it: installed some other way.
+        {"{}", true, true},
+        {offre, false, true},
+        {std::nullopt, false, true},
+        {"{pas du JSON", false, true},
+    };
+    Profil("Default", "Secure Preferences", R"({"path": ")" + kId + R"(/7.6.0_0", "state": 1})");
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.fichier.value_or("(aucun fichier)") + (k.lanceDepuis ? " lancé" : ""));
+        fs::remove(externes + "/external_extensions.json");
+        if (k.fichier) {
+            Fichier("config/chromium/External Extensions/external_extensions.json", *k.fichier);
+            const auto retrait = fs::last_write_time(externes + "/external_extensions.json");
+            fs::last_write_time(chromium + "/Local State",
+                                retrait + (k.lanceDepuis ? std::chrono::seconds(2) : -std::chrono::seconds(2)));
+        }
+        bool present = !k.present, aJour = true;
+        std::optional<std::string> version;
+        Etat(c, present, aJour, version);
+        EXPECT_EQ(present, k.present);
+        EXPECT_EQ(aJour, k.present);
+        EXPECT_EQ(version, k.present ? std::optional<std::string>("7.6") : std::nullopt);
+    }
+}
+
+// Through the scripts: installed and taken by the browser, removed (absent
+// at once), offered again before the browser ran (present again), removed,
+// then the browser's start that uninstalls it.
+TEST_F(Chromium, LeRetraitSeVoitAussitotEtUneNouvelleOffreLeRemplace)
+{
+    const IAIntegration c = IntegrationChromium::Integration();
+    const std::string fichier = chromium + "/External Extensions/external_extensions.json";
+    bool present = false, aJour = false;
+    std::optional<std::string> version;
+    ASSERT_TRUE(Script(c, true));
+    Profil("Default", "Secure Preferences", R"({"path": ")" + kId + R"(/7.6.0_0", "state": 1})");
+    fs::last_write_time(chromium + "/Local State", fs::last_write_time(fichier) + std::chrono::seconds(2));
+    Etat(c, present, aJour, version);
+    ASSERT_TRUE(present);
+
+    ASSERT_TRUE(Script(c, false));
+    fs::last_write_time(chromium + "/Local State", fs::last_write_time(fichier) - std::chrono::seconds(2));
+    Etat(c, present, aJour, version);
+    EXPECT_FALSE(present);
+    EXPECT_FALSE(aJour);
+    EXPECT_EQ(version, std::nullopt);
+
+    ASSERT_TRUE(Script(c, true));
+    Etat(c, present, aJour, version);
+    EXPECT_TRUE(present);
+    EXPECT_TRUE(aJour);
+    EXPECT_EQ(version, std::string("7.6"));
+
+    ASSERT_TRUE(Script(c, false));
+    fs::last_write_time(chromium + "/Local State", fs::last_write_time(fichier) + std::chrono::seconds(2));
+    Profil("Default", "Secure Preferences", "{}");
+    Etat(c, present, aJour, version);
+    EXPECT_FALSE(present);
+}
+
 TEST_F(Chromium, NavigateurJamaisLance)
 {
     fs::remove_all(chromium);
@@ -378,9 +456,17 @@ TEST_F(ChromiumReel, LeNavigateurInstalleLExtensionExterneQuiLanceLeProgramme)
     ASSERT_TRUE(Script(c, false)) << Journal();
     EXPECT_FALSE(fs::exists(chromium + "/External Extensions/Installation.Elvorin.GoogleChrome.crx"));
     EXPECT_FALSE(fs::exists(chromium + "/NativeMessagingHosts/fr.elvorin.pair.chromium.json"));
+    // Withdrawn, until the browser's next start: the profile still holds
+    // the extension, the host counts as without it.
+    EXPECT_TRUE(Entree());
+    Etat(c, present, aJour, version);
+    EXPECT_FALSE(present);
+    EXPECT_FALSE(aJour);
     EXPECT_TRUE(Demarre([&] { return !Entree() && !fs::exists(chromium + "/Default/Extensions/" + kId); }))
         << outils_fichiers::LisFichier(Chemin("chromium.log")).substr(0, 4000);
     EXPECT_FALSE(PaireLancee());
+    Etat(c, present, aJour, version);
+    EXPECT_FALSE(present);
     // Nothing of ours is left in the data folder.
     std::error_code ec;
     for (const auto& f : fs::recursive_directory_iterator(chromium, ec))

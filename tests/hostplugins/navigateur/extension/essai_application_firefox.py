@@ -12,6 +12,10 @@ bus, corrects it in the text area, which gets one input event; Control-Z
 in the text area brings «19ème» back (picture of the page after the
 correction, firefox-corrige.png).
 
+Before any tool, the extension's options page reads the registered
+application's version («Elvorin 7.6») and the default tools without
+starting it; the first tool chosen (the shortcut in a text area) starts it.
+
     essai_application_firefox.py EXTENSION_XPI NATIVE_MANIFEST ELVORIN DATA CADRES_ATSPI FENETRE_X
 """
 
@@ -29,6 +33,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 SOURCES = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(ICI))))
 SORTIES = os.environ.get("ELVORIN_SORTIES_ESSAI", tempfile.gettempdir())
 CTRL = "\ue009"
+ALT, MAJ = "\ue00a", "\ue008"
 EXTENSION = MANIFESTE = ELVORIN = DONNEES = CADRES_ATSPI = FENETRE_X = None
 
 
@@ -95,6 +100,41 @@ class Application(unittest.TestCase):
         self.b.script("a.focus();")
         self.b.touches([("down", CTRL), ("down", "z"), ("up", "z"), ("up", CTRL)])
         pilotes.attends(lambda: self.b.script("return a.value;") == self.texte, 10, 0.1, "Control-Z")
+
+    def test_la_page_des_options_lit_la_version_et_le_premier_outil_lance_l_application(self):
+        i = self.installation
+        self.assertEqual(i.processus(), [], "the application runs before the test")
+        self.b = pilotes.Firefox(EXTENSION, self.hote, manifeste=MANIFESTE)
+        # The options page: the registered application's version and the
+        # default tools, read without starting the application.
+        self.b.contexte("chrome")
+        adresse = self.b.script("return WebExtensionPolicy.getByID(arguments[0]).getURL('options.html');",
+                                pilotes.ID_FIREFOX)
+        self.b.contexte("content")
+
+        def lis():
+            self.b.va(adresse)
+            pilotes.attends(lambda: self.b.script("return document.body.dataset.pret === '1';"), quoi="options")
+            return self.b.script("return [titre.textContent,"
+                                 " Array.from(document.querySelectorAll('button')).map(b => b.dataset.code)];")
+
+        etat = pilotes.attends(lambda: (lambda e: e if e[0] != "Elvorin" else None)(lis()), 30, 0.5, "version")
+        self.assertEqual(etat[0], "Elvorin 7.6")
+        self.assertEqual(etat[1], ["C0", "D0", "G0"])
+        self.assertEqual(i.processus(), [], "the options page started the application")
+
+        # The first tool, by the shortcut in a text area, starts it.
+        self.b.va(self.pages.url("vide.html"))
+        self.b.script("document.body.innerHTML = '<textarea id=a rows=6 cols=70></textarea>';"
+                      " a.value = arguments[0]; a.focus(); a.setSelectionRange(0, 0);", self.texte)
+        time.sleep(0.5)
+        self.b.touches([("down", ALT), ("down", MAJ), ("down", "C"), ("up", "C"), ("up", MAJ), ("up", ALT)])
+        try:
+            pilotes.attends(lambda: "txtr=ElvorinFirefox-1-0\n" in i.lis_journal(), 60, 0.2, "la demande d'outil")
+        except TimeoutError:
+            self.fail("no tool request; the journal:\n%s" % i.lis_journal())
+        self.assertNotEqual(i.processus(), [])
+        pilotes.attends(lambda: len(i.detections()) >= 4, 90, 0.2, "les détections")
 
 
 if __name__ == "__main__":
