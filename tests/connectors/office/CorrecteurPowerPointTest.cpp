@@ -15,6 +15,7 @@
 #include "connectors/core/ServeurRequetesExternes.h"
 #include "connectors/core/ServicesRequetes.h"
 #include "connectors/core/UtilAE.h"
+#include "connectors/office/TexteurPowerPoint.h"
 #include "connectors/office/TexteurPowerPoint2008.h"
 #include "tests/connectors/core/CorrecteurHoteEssai.h"
 #include "tests/connectors/office/PresentationArbres.h"
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(CorrecteurPowerPoint, ACorrRequestOpensTheCorrectorWhichCorrectsTheShape)
 {
-    EnregistreFamillePowerPoint2008();
+    EnregistreFamillePowerPoint();
     Presentation programme("14.2");
     const std::string exemple = TexteExemple();
     Programme p;

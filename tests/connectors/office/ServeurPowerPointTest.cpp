@@ -18,6 +18,7 @@
 #include "connectors/core/ServeurRequetesExternes.h"
 #include "connectors/core/ServicesRequetes.h"
 #include "connectors/core/UtilAE.h"
+#include "connectors/office/TexteurPowerPoint.h"
 #include "connectors/office/TexteurPowerPoint2008.h"
 #include "tests/connectors/office/PresentationArbres.h"
 
@@ -74,7 +75,7 @@ protected:
     void SetUp() override
     {
         ancien = InstalleServiceAlertes(&alertes);
-        EnregistreFamillePowerPoint2008();
+        EnregistreFamillePowerPoint();
         serveur.MetsServices(&services);
         serveur.MetsSignatureDe([](const plat::ProcessSerialNumber&) { return plat::CodeQuatreCar("PPT3"); });
     }
