@@ -4,7 +4,8 @@
 // active window names, and the same window finds that agent again; a view no
 // command may be called from shows its message and the command goes on
 // without the presentation; another version, or an older generation, is
-// refused and builds none.
+// refused and builds none. The older program's requests, of versions 1200
+// to 1299, run on the agent of its add-in's macros found by their title.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,10 @@ public:
             } else {
                 ligne += " agent";
             }
+            if (std::none_of(agents.begin(), agents.end(), [agent](const auto& a) { return a.get() == agent; }))
+                agents.emplace_back(agent);
+        } else if (dynamic_cast<TexteurPowerPoint*>(agent) != nullptr) {
+            ligne += " ancien " + agent->DonneNomDocument();
             if (std::none_of(agents.begin(), agents.end(), [agent](const auto& a) { return a.get() == agent; }))
                 agents.emplace_back(agent);
         }
@@ -82,13 +87,14 @@ protected:
     void TearDown() override { InstalleServiceAlertes(ancien); }
     // A request as the program sends it (the server reads the sender from
     // the event's address).
-    void Envoie(const Presentation& programme, const char* id, int version)
+    void Envoie(const Presentation& programme, const char* id, int version, const char* titre = nullptr)
     {
         AEDesc adresse;
         UtilAE::CreeAdresseClient(programme.Psn(), adresse);
         AppleEvent e = AEDesc::Evenement(ServeurRequetesExternes::kClasse, plat::CodeQuatreCar(id), adresse);
         e.MetsParametre(plat::CodeQuatreCar("Vers"), AEDesc::Entier32(version));
         e.MetsParametre(plat::CodeQuatreCar("mot "), AEDesc::Texte(plat::typeChar, "chat"));
+        if (titre != nullptr) e.MetsParametre(plat::CodeQuatreCar("titr"), AEDesc::Texte(plat::typeChar, titre));
         serveur.AnalyseRequeteExterne(plat::CodeQuatreCar(id), e);
         serveur.SersRequeteExterne();
     }
@@ -151,6 +157,53 @@ TEST_F(ServeurPowerPoint, AnotherVersionOrAnOlderGenerationBuildsNoAgent)
         EXPECT_TRUE(services.agents.empty()) << c.bundle << " " << c.version;
         for (const std::string& ligne : services.journal)
             EXPECT_EQ(ligne.find(" agent"), std::string::npos) << c.bundle << " " << c.version;
+    }
+}
+
+TEST_F(ServeurPowerPoint, TheOlderProgramsRequestRunsOnTheAgentOfItsTitle)
+{
+    Presentation programme("11.5");
+    programme.Arbre(Application(Cours()));
+    Envoie(programme, "Corr", 1250, "Cours.ppt");
+    ASSERT_EQ(services.agents.size(), 1u);
+    EXPECT_EQ(services.agents[0]->monCodeTexteur, TexteurPowerPoint::kCodeTexteur);
+    EXPECT_NE(dynamic_cast<TexteurPowerPoint*>(services.agents[0].get()), nullptr);
+    ASSERT_EQ(services.journal.size(), 1u);
+    EXPECT_EQ(services.journal[0], "1 0 ancien Cours.ppt");
+    // Building it asks the program nothing: its macros run for a command.
+    EXPECT_TRUE(programme.Macros().empty());
+    // The same title finds it again, another one builds another agent.
+    Envoie(programme, "Dico", 1299, "Cours.ppt");
+    EXPECT_EQ(services.agents.size(), 1u);
+    Envoie(programme, "Dico", 1200, "Autre.ppt");
+    ASSERT_EQ(services.agents.size(), 2u);
+    EXPECT_EQ(services.agents[1]->DonneNomDocument(), "Autre.ppt");
+    EXPECT_TRUE(alertes.vues.empty());
+}
+
+TEST_F(ServeurPowerPoint, EachGenerationTakesItsOwnVersions)
+{
+    struct Cas {
+        const char* bundle;
+        int version;
+        int code;  // 0: refused
+    };
+    for (const Cas& c : {Cas{"11.5", 1200, 18}, Cas{"11.5", 1299, 18}, Cas{"11.5", 1199, 0}, Cas{"11.5", 1300, 0},
+                         Cas{"11.5", 350, 0}, Cas{"12.3", 1250, 0}, Cas{"14.2", 1250, 0}, Cas{"12.3", 300, 38}}) {
+        services.agents.clear();
+        services.journal.clear();
+        alertes.vues.clear();
+        Presentation programme(c.bundle);
+        programme.Arbre(Application(Cours()));
+        Envoie(programme, "Corr", c.version, "Cours.pptx");
+        if (c.code == 0) {
+            EXPECT_TRUE(services.agents.empty()) << c.bundle << " " << c.version;
+            // The refusal's alert.
+            EXPECT_EQ(alertes.vues.size(), 1u) << c.bundle << " " << c.version;
+        } else {
+            ASSERT_EQ(services.agents.size(), 1u) << c.bundle << " " << c.version;
+            EXPECT_EQ(services.agents[0]->monCodeTexteur, c.code) << c.bundle << " " << c.version;
+        }
     }
 }
 
