@@ -29,9 +29,10 @@ using namespace presentation_arbres;
 
 class Services : public ServicesRequetes {
 public:
-    void ExecuteCommande(AgentTexteur* agent, int sorte, int numero, const UniChaine&) override
+    void ExecuteCommande(AgentTexteur* agent, int sorte, int numero, const UniChaine& mot) override
     {
         std::string ligne = std::to_string(sorte) + " " + std::to_string(numero);
+        if (agent == nullptr) ligne += " seul, mot " + std::string(mot.PreteCString(UniChaine::kCodageUTF8));
         if (auto* pp = dynamic_cast<TexteurPowerPoint2008*>(agent)) {
             // What the corrector would read of the presentation.
             if (sorte == 1 && pp->InitPourCorrecteur()) {
@@ -203,6 +204,44 @@ TEST_F(ServeurPowerPoint, EachGenerationTakesItsOwnVersions)
         } else {
             ASSERT_EQ(services.agents.size(), 1u) << c.bundle << " " << c.version;
             EXPECT_EQ(services.agents[0]->monCodeTexteur, c.code) << c.bundle << " " << c.version;
+        }
+    }
+}
+
+// A command refused by the program's view runs without the presentation:
+// the corrector has no host to open on (the application opens none
+// without one), a tool opens on the request's word; the agent built for
+// the request goes.
+TEST_F(ServeurPowerPoint, ARefusedCommandRunsWithoutThePresentationOnTheRequestsWord)
+{
+    struct Cas {
+        int vue;
+        int panneau;
+        long diaporamas;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {9, 1, 1, "L’affichage «Diaporama» ne permet pas d’appeler Elvorin."},
+        {7, 1, 0, "L’affichage «Trieuse de diapositives» ne permet pas d’appeler Elvorin."},
+        {9, 3, 0, "Cet outil ne peut pas être appelé de ce panneau. Voulez-vous passer en affichage «Commentaires»?"},
+    };
+    for (const Cas& c : cas) {
+        for (const char* id : {"Corr", "Dico"}) {
+            services.journal.clear();
+            alertes.vues.clear();
+            Presentation programme("14.2");
+            Programme p = Cours(c.vue);
+            p.panneau = c.panneau;
+            p.nbDiaporamas = c.diaporamas;
+            programme.Arbre(Application(p));
+            Envoie(programme, id, 350);
+            ASSERT_EQ(alertes.vues.size(), 1u) << c.message << " " << id;
+            EXPECT_EQ(alertes.vues[0], c.message) << id;
+            ASSERT_EQ(services.journal.size(), 1u) << c.message << " " << id;
+            EXPECT_EQ(services.journal[0], std::string(id) == "Corr" ? "1 0 seul, mot " : "2 1 seul, mot chat")
+                << c.message;
+            EXPECT_TRUE(services.agents.empty()) << c.message << " " << id;
+            EXPECT_EQ(serveur.DonneTexteurPrepare(), nullptr);
         }
     }
 }
