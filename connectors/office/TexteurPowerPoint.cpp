@@ -40,6 +40,12 @@ std::uint64_t Ticks()
     return Horloge() ? Horloge()() : plat::DonneTicks();
 }
 
+TexteurPowerPoint::Canal& CanalInstalle()
+{
+    static TexteurPowerPoint::Canal canal;
+    return canal;
+}
+
 // A wait is running (the pending answer is one for the whole process).
 bool gAttenteEnCours = false;
 
@@ -126,6 +132,11 @@ void TexteurPowerPoint::MetsHorloge(std::function<std::uint64_t()> horloge)
     Horloge() = std::move(horloge);
 }
 
+void TexteurPowerPoint::MetsCanal(Canal canal)
+{
+    CanalInstalle() = std::move(canal);
+}
+
 // ---- The macro texts
 
 std::string TexteurPowerPoint::EntreGuillemets(const std::string& valeur)
@@ -156,10 +167,15 @@ std::string TexteurPowerPoint::TexteMacro(const char* macro, const std::vector<s
 
 bool TexteurPowerPoint::ExecuteVB(const std::string& source)
 {
-    if (!aAdresse) return false;
+    if (!aAdresse && !CanalInstalle()) return false;
     if (source.size() >= kTailleMaxMacro) {
         plat::JournalF("powerpoint", "macro de %zu octets non envoyée", source.size());
         return false;
+    }
+    if (CanalInstalle()) {
+        AEDesc rien;
+        CanalInstalle()(source, false, rien);
+        return true;
     }
     try {
         StAppleEvent e(plat::CodeQuatreCar("PPT3"), plat::CodeQuatreCar("dovb"), monAdresse);
@@ -186,6 +202,10 @@ TexteurPowerPoint::Reponse TexteurPowerPoint::ExecuteVBAvecReponse(const std::st
         Drapeau() { gAttenteEnCours = true; }
         ~Drapeau() { gAttenteEnCours = false; }
     } enCours;
+    if (CanalInstalle()) {
+        if (source.size() >= kTailleMaxMacro) return Reponse::Aucune;
+        return CanalInstalle()(source, true, reponse);
+    }
     ServeurRequetesExternes& serveur = DonneServeurRequetesExternes();
     // A late answer of an earlier macro is no answer of this one.
     serveur.OublieReponseComplement();

@@ -120,6 +120,11 @@ public:
 
     // ---- The clock of the waits (ticks); null puts back the system's
     static void MetsHorloge(std::function<std::uint64_t()> horloge);
+    // ---- In place of the program (fuzzing): every macro text goes to
+    // `canal`, which, when `attendue` says an answer is awaited, answers as
+    // the add-in would; null puts back the program.
+    using Canal = std::function<Reponse(const std::string& source, bool attendue, AEDesc& reponse)>;
+    static void MetsCanal(Canal canal);
 
     // ---- Read by the tests
     const ContextePowerPoint& DonneContexteCorrecteur() const { return monContexteCorrecteur; }
