@@ -1,6 +1,7 @@
 // The presentation agents' flat text of pieces: the piece holding the last
 // position of a text of 10,000 pieces (goal: 20 µs at most), once its
-// pieces' ends are kept and as the first search after the list changed,
+// pieces' ends are kept, after a correction, and as the first search after
+// another list was taken,
 // beside the same walk over a plain array of the pieces' lengths in the
 // same run; and
 // the older program's answer of 500 pieces to its corrector's list turned
@@ -80,6 +81,21 @@ void BM_DonneMorceauApresChangement(benchmark::State& etat)
     t.texte.MetsListe(&t.liste);
 }
 BENCHMARK(BM_DonneMorceauApresChangement)->Unit(benchmark::kMicrosecond);
+
+// The first search after a correction was patched into a piece of the
+// middle (the patch itself not timed).
+void BM_DonneMorceauApresCorrection(benchmark::State& etat)
+{
+    TexteDixMille& t = Dix();
+    const std::int32_t milieu = t.total / 2;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        t.texte.RemplaceDansMorceau(t.texte.DonneMorceau(milieu), milieu, milieu + 1, 0, "x");
+        etat.ResumeTiming();
+        benchmark::DoNotOptimize(t.texte.DonneMorceau(t.total - 1));
+    }
+}
+BENCHMARK(BM_DonneMorceauApresCorrection)->Unit(benchmark::kMicrosecond);
 
 // A peer: the walk of the list's cells, every search.
 void BM_ParcoursCellules(benchmark::State& etat)
@@ -182,7 +198,9 @@ int main(int argc, char** argv)
     const auto longueurs = rapporteur.TempsFonction("BM_ParcoursLongueurs");
     const auto apres = rapporteur.TempsFonction("BM_DonneMorceauApresChangement");
     if (morceau) std::printf("DonneMorceau over %d pieces: %.3f us (goal: at most 20 us)\n", kNbMorceaux, *morceau);
-    if (apres) std::printf("  the first search after a change: %.2f us\n", *apres);
+    if (const auto c = rapporteur.TempsFonction("BM_DonneMorceauApresCorrection"))
+        std::printf("  the first search after a correction: %.3f us\n", *c);
+    if (apres) std::printf("  the first search after another list was taken: %.2f us\n", *apres);
     if (const auto r = rapport_ratio::Ratio(apres, rapporteur.TempsFonction("BM_ParcoursCellules")))
         std::printf("  that is %.2f times a walk of the list's cells\n", *r);
     if (const auto r = rapport_ratio::Ratio(apres, longueurs))

@@ -151,9 +151,18 @@ void TexteMorceaux::RemplaceDansMorceau(MorceauTexte* morceau, int32_t debut, in
     std::memcpy(nouveau + o + n, ancien + suite, static_cast<std::size_t>(longueur - suite));
     nouveau[total] = '\0';
     morceau->MetsTexte(nouveau);
-    ++maGeneration;
     const int32_t attendu = longueur + delta;
-    morceau->AjouteALongueur(attendu == static_cast<int32_t>(total) ? delta : static_cast<int32_t>(total) - longueur);
+    const int32_t change = attendu == static_cast<int32_t>(total) ? delta : static_cast<int32_t>(total) - longueur;
+    morceau->AjouteALongueur(change);
+    // The kept ends follow the piece when they were the list's: the ends
+    // from that piece on move by its change.
+    const bool suivies = maListe != nullptr && IndexValide();
+    ++maGeneration;
+    if (!suivies) return;
+    const auto i = std::find(mesMorceauxIndex.begin(), mesMorceauxIndex.end(), morceau);
+    if (i == mesMorceauxIndex.end()) return;
+    for (auto k = static_cast<std::size_t>(i - mesMorceauxIndex.begin()); k < mesFins.size(); ++k) mesFins[k] += change;
+    maGenerationIndexee = maGeneration;
 }
 
 int32_t TexteMorceaux::LongueurTotale() const
