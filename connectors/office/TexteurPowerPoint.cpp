@@ -372,6 +372,12 @@ void TexteurPowerPoint::InitPourOutils()
     maFinDocument = monContexteOutils.maFinDocument;
 }
 
+void TexteurPowerPoint::EnregistreCorrection()
+{
+    AgentTexteur::EnregistreCorrection();
+    monContexteCorrecteurEstLu = false;
+}
+
 void TexteurPowerPoint::ReprendsPourCorrecteur()
 {
     MetsMode(true);

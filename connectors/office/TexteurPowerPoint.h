@@ -68,6 +68,10 @@ public:
     bool TexteurExiste() override;
     bool InitPourCorrecteur() override;
     void InitPourOutils() override;
+    // The corrector's saved state is read again at the next correction (an
+    // agent found again for a later one would otherwise correct the first
+    // one's selection).
+    void EnregistreCorrection() override;
     void ReprendsPourCorrecteur() override;
     void ReprendsPourOutils() override;
     // Restores the program's view and selection by macros and builds the

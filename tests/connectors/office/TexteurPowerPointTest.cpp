@@ -483,4 +483,45 @@ TEST_F(TexteurPowerPointTest, TheLineBreakIsCrLf)
     EXPECT_EQ(agent->DonneRetourDeCharriot(), "\r\n");
 }
 
+TEST_F(TexteurPowerPointTest, AfterAReplacementTheBytesWrittenAreSelectedFromTheSelectionsStart)
+{
+    Etat e;
+    e.type = 3;
+    e.debut = 4;
+    e.fin = 9;
+    Corrige(e, {{1, 3, 0, 0, "Les chats dorment."}});
+    programme.Arbre(AEDesc::Enregistrement());
+    agent->SelectionneApresRemplace(3);
+    EXPECT_EQ(Lances(), std::vector<std::string>{"run SelectionneTexte 1 3 0 0 5 3 9 1"});
+    // The tools without a text selection select nothing.
+    programme.Arbre(AEDesc::Enregistrement());
+    Etat formes;
+    formes.type = 2;
+    programme.Reponse("Infos", Infos(formes));
+    agent->InitPourOutils();
+    agent->SelectionneApresRemplace(3);
+    EXPECT_EQ(Lances(), std::vector<std::string>{"run Infos"});
+}
+
+TEST_F(TexteurPowerPointTest, ALaterCorrectionReadsItsOwnSelection)
+{
+    Etat premier;
+    premier.type = 1;
+    premier.diapo = 2;
+    Corrige(premier, {{2, 1, 0, 0, "abc"}});
+    // Within the correction the saved state stays the first one's.
+    Etat second;
+    second.type = 1;
+    second.diapo = 4;
+    programme.Reponse("Infos", Infos(second));
+    ASSERT_TRUE(agent->TexteurExiste());
+    EXPECT_EQ(agent->DonneContexteCorrecteur().monNoDiapo, 2);
+    // Once recorded, the next correction reads it again.
+    agent->EnregistreCorrection();
+    programme.Reponse("ListeCorrecteur", Pieces({{4, 1, 0, 0, "de"}}));
+    ASSERT_TRUE(agent->InitPourCorrecteur());
+    EXPECT_EQ(agent->DonneContexteCorrecteur().monNoDiapo, 4);
+    EXPECT_EQ(Texte(), "de");
+}
+
 }  // namespace
