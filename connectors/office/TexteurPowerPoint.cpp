@@ -46,6 +46,9 @@ TexteurPowerPoint::Canal& CanalInstalle()
     return canal;
 }
 
+// The loop's passes at most before a macro is sent.
+constexpr int kPassesAvantEnvoi = 64;
+
 // A wait is running (the pending answer is one for the whole process).
 bool gAttenteEnCours = false;
 
@@ -207,11 +210,15 @@ TexteurPowerPoint::Reponse TexteurPowerPoint::ExecuteVBAvecReponse(const std::st
         return CanalInstalle()(source, true, reponse);
     }
     ServeurRequetesExternes& serveur = DonneServeurRequetesExternes();
-    // A late answer of an earlier macro is no answer of this one.
+    plat::Boucle& boucle = plat::Boucle::Courante();
+    // A late answer of an earlier macro is no answer of this one: one that
+    // has already come is taken in by the loop's passes (while they find
+    // something to do, a bounded number of them), then forgotten.
+    for (int passe = 0; passe < kPassesAvantEnvoi; ++passe)
+        if (boucle.TournePendant(plat::Horloge::duration::zero(), true) != plat::ResultatBoucle::SourceTraitee) break;
     serveur.OublieReponseComplement();
     if (!ExecuteVB(source)) return Reponse::Aucune;
     const std::uint64_t debut = Ticks();
-    plat::Boucle& boucle = plat::Boucle::Courante();
     auto recue = [&serveur] { return serveur.AReponseComplement(); };
     while (!recue() && Ticks() - debut < static_cast<std::uint64_t>(std::max(delaiTicks, 0))) {
         ++mesTranches;

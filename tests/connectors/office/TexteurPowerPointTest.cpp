@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -522,6 +524,40 @@ TEST_F(TexteurPowerPointTest, ALaterCorrectionReadsItsOwnSelection)
     ASSERT_TRUE(agent->InitPourCorrecteur());
     EXPECT_EQ(agent->DonneContexteCorrecteur().monNoDiapo, 4);
     EXPECT_EQ(Texte(), "de");
+}
+
+TEST_F(TexteurPowerPointTest, ALateAnswerIsNotTakenForTheNextMacros)
+{
+    // Infos answers after its wait has ended.
+    HorlogeRapide(600);
+    programme.Reponse("Infos", Infos(Etat{}), 400);
+    EXPECT_FALSE(agent->TexteurExiste());
+    programme.Reponse("DocEstMort", ListeDe({Long(0)}), 100);
+    TexteurPowerPoint::MetsHorloge(nullptr);
+    // The late answer comes while nothing runs the loop.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    EXPECT_FALSE(agent->DocEstMort());
+}
+
+// One wait at a time: a wait asked while another runs (from what is served
+// meanwhile) sends nothing and has no answer.
+TEST_F(TexteurPowerPointTest, AWaitInsideAnotherSendsNothing)
+{
+    std::vector<std::string> recus;
+    TexteurPowerPoint autre;
+    bool mortDedans = false;
+    TexteurPowerPoint::MetsCanal([&](const std::string& source, bool attendue, AEDesc& reponse) {
+        recus.push_back(source);
+        if (!attendue) return TexteurPowerPoint::Reponse::Aucune;
+        mortDedans = autre.DocEstMort();
+        reponse = ListeDe({Long(0)});
+        return TexteurPowerPoint::Reponse::Recue;
+    });
+    EXPECT_FALSE(agent->DocEstMort());
+    TexteurPowerPoint::MetsCanal(nullptr);
+    EXPECT_TRUE(mortDedans);
+    ASSERT_EQ(recus.size(), 1u);
+    EXPECT_NE(recus[0].find("!DocEstMort\""), std::string::npos);
 }
 
 }  // namespace
