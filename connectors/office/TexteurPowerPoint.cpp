@@ -1,7 +1,6 @@
 #include "connectors/office/TexteurPowerPoint.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -15,7 +14,6 @@
 #include "connectors/core/UtilAE.h"
 #include "connectors/office/FonctionsOffice.h"
 #include "connectors/office/ObjetPowerPoint.h"
-#include "platform/appleevents/CoercionsAE.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Horloge.h"
 #include "platform/sys/Journal.h"
@@ -29,7 +27,7 @@ constexpr std::size_t kTailleMaxNom = 255;
 
 using P = TexteurPowerPoint2008;
 
-std::function<std::uint64_t()>& Horloge()
+std::function<std::uint64_t()>& HorlogeInstallee()
 {
     static std::function<std::uint64_t()> horloge;
     return horloge;
@@ -37,7 +35,7 @@ std::function<std::uint64_t()>& Horloge()
 
 std::uint64_t Ticks()
 {
-    return Horloge() ? Horloge()() : plat::DonneTicks();
+    return HorlogeInstallee() ? HorlogeInstallee()() : plat::DonneTicks();
 }
 
 TexteurPowerPoint::Canal& CanalInstalle()
@@ -132,7 +130,7 @@ void TexteurPowerPoint::Initialise(const plat::ProcessSerialNumber& psn, const c
 
 void TexteurPowerPoint::MetsHorloge(std::function<std::uint64_t()> horloge)
 {
-    Horloge() = std::move(horloge);
+    HorlogeInstallee() = std::move(horloge);
 }
 
 void TexteurPowerPoint::MetsCanal(Canal canal)
