@@ -27,6 +27,7 @@
 #include "connectors/core/AgentTexteur.h"
 #include "connectors/core/ServeurRequetesExternes.h"
 #include "connectors/office/TexteurOutlook.h"
+#include "connectors/office/TexteurPowerPoint.h"
 #include "connectors/office/TexteurPowerPoint2008.h"
 #include "connectors/wordproc/TexteurWord.h"
 #include "guides/ArticleGuideCommande.h"
@@ -421,7 +422,7 @@ void CtrlApp::ApplicationWillFinishLaunching()
     // The host families' preparers.
     EnregistreFamilleWord();
     EnregistreFamilleOutlook();
-    EnregistreFamillePowerPoint2008();
+    EnregistreFamillePowerPoint();
     // The links to a mail client's message window are the application's.
     DonneServeurRequetesExternes().MetsFabriqueLienCourriel(DocExterneCocoa::CreeLienCourriel);
     // 2. The system services.

@@ -32,20 +32,55 @@ MorceauTexte* TexteMorceaux::AjouteMorceau(Liste& liste, int32_t colonne, int32_
     void* place = monTas->Alloue(sizeof(MorceauTexte));
     auto* morceau = new (place) MorceauTexte(colonne, rangee, static_cast<int32_t>(n), diapo, forme, copie);
     liste.AjouteFin(morceau);
+    ++maGeneration;
     return morceau;
+}
+
+bool TexteMorceaux::IndexValide() const
+{
+    return maListeIndexee == maListe && maGenerationIndexee == maGeneration && maGrandeurIndexee == maListe->Grandeur &&
+           monDebutIndexe == maListe->Debut && maFinIndexee == maListe->Fin;
+}
+
+void TexteMorceaux::Indexe() const
+{
+    // Sized once for the cells the list counts; a list holding more than
+    // it counts still gets them all.
+    const auto grandeur = static_cast<std::size_t>(std::max<int32_t>(maListe->Grandeur, 0));
+    if (mesFins.size() < grandeur) {
+        mesFins.resize(grandeur);
+        mesMorceauxIndex.resize(grandeur);
+    }
+    std::size_t n = 0;
+    int32_t fin = 0;
+    for (const Cellule* c = maListe->Debut; c != nullptr; c = c->suivant, ++n) {
+        MorceauTexte* m = De(c);
+        fin += m->DonneLongueur();
+        if (n < mesFins.size()) {
+            mesFins[n] = fin;
+            mesMorceauxIndex[n] = m;
+        } else {
+            mesFins.push_back(fin);
+            mesMorceauxIndex.push_back(m);
+        }
+    }
+    mesFins.resize(n);
+    mesMorceauxIndex.resize(n);
+    maListeIndexee = maListe;
+    maGenerationIndexee = maGeneration;
+    maGrandeurIndexee = maListe->Grandeur;
+    monDebutIndexe = maListe->Debut;
+    maFinIndexee = maListe->Fin;
 }
 
 MorceauTexte* TexteMorceaux::DonneMorceau(int32_t pos) const
 {
     if (maListe == nullptr) return nullptr;
-    int32_t fin = 0;
-    MorceauTexte* dernier = nullptr;
-    for (const Cellule* c = maListe->Debut; c != nullptr; c = c->suivant) {
-        dernier = De(c);
-        fin += dernier->DonneLongueur();
-        if (fin > pos) return dernier;
-    }
-    return dernier;
+    if (!IndexValide()) Indexe();
+    if (mesFins.empty()) return nullptr;
+    const auto i = std::upper_bound(mesFins.begin(), mesFins.end(), pos);
+    return i == mesFins.end() ? mesMorceauxIndex.back()
+                              : mesMorceauxIndex[static_cast<std::size_t>(i - mesFins.begin())];
 }
 
 int32_t TexteMorceaux::DonneDebutMorceau(const MorceauTexte* morceau) const
@@ -117,7 +152,17 @@ void TexteMorceaux::RemplaceDansMorceau(MorceauTexte* morceau, int32_t debut, in
     nouveau[total] = '\0';
     morceau->MetsTexte(nouveau);
     const int32_t attendu = longueur + delta;
-    morceau->AjouteALongueur(attendu == static_cast<int32_t>(total) ? delta : static_cast<int32_t>(total) - longueur);
+    const int32_t change = attendu == static_cast<int32_t>(total) ? delta : static_cast<int32_t>(total) - longueur;
+    morceau->AjouteALongueur(change);
+    // The kept ends follow the piece when they were the list's: the ends
+    // from that piece on move by its change.
+    const bool suivies = maListe != nullptr && IndexValide();
+    ++maGeneration;
+    if (!suivies) return;
+    const auto i = std::find(mesMorceauxIndex.begin(), mesMorceauxIndex.end(), morceau);
+    if (i == mesMorceauxIndex.end()) return;
+    for (auto k = static_cast<std::size_t>(i - mesMorceauxIndex.begin()); k < mesFins.size(); ++k) mesFins[k] += change;
+    maGenerationIndexee = maGeneration;
 }
 
 int32_t TexteMorceaux::LongueurTotale() const

@@ -17,6 +17,7 @@
 // offset 0, the document end, an empty text.
 
 #include <cstdint>
+#include <vector>
 
 #include "base/text/UniChaine.h"
 #include "connectors/core/SegmentPresentation.h"
@@ -40,7 +41,9 @@ public:
 
     // The piece holding `pos`: the first whose end exceeds it (empty pieces
     // are passed over); the last one at or past the end; null without
-    // pieces.
+    // pieces. Searched among the pieces' ends, which are kept from one call
+    // to the next while the list is the same one with the same cells and
+    // nothing was appended or patched through this object.
     MorceauTexte* DonneMorceau(int32_t pos) const;
     // The start of the piece: the lengths of the pieces before the first one
     // of the same slide, shape, row and column; the total when none is.
@@ -63,6 +66,21 @@ public:
     int32_t LongueurTotale() const;
 
 private:
+    // The kept ends are those of the current list as it is.
+    bool IndexValide() const;
+    void Indexe() const;
+
     Tas* monTas;
     Liste* maListe = nullptr;
+    // Bumped by every append and patch.
+    uint64_t maGeneration = 0;
+    // The pieces of the list indexed and their ends, with what the list
+    // was when they were taken.
+    mutable std::vector<MorceauTexte*> mesMorceauxIndex;
+    mutable std::vector<int32_t> mesFins;
+    mutable const Liste* maListeIndexee = nullptr;
+    mutable const void* monDebutIndexe = nullptr;
+    mutable const void* maFinIndexee = nullptr;
+    mutable int32_t maGrandeurIndexee = -1;
+    mutable uint64_t maGenerationIndexee = 0;
 };

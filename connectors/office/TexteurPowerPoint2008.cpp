@@ -1,7 +1,6 @@
 #include "connectors/office/TexteurPowerPoint2008.h"
 
 #include <algorithm>
-#include <mutex>
 #include <new>
 #include <utility>
 
@@ -9,7 +8,6 @@
 #include "base/containers/Tas.h"
 #include "base/text/ServiceAlertes.h"
 #include "connectors/core/StAEDescriptor.h"
-#include "connectors/core/TablePreparateurs.h"
 #include "connectors/core/UtilAE.h"
 #include "connectors/office/FonctionsOffice.h"
 
@@ -817,42 +815,4 @@ void TexteurPowerPoint2008::RetourneAuTexteur()
     } catch (...) {
         // The program keeps whatever focus it has.
     }
-}
-
-void EnregistreFamillePowerPoint2008()
-{
-    static std::once_flag fait;
-    std::call_once(fait, [] {
-        EntreePreparateur e;
-        e.signature = plat::CodeQuatreCar("PPT3");
-        e.code = TexteurPowerPoint2008::kCodeTexteur;
-        e.regleVersion = [](const ContexteRequete& ctx) {
-            return (ctx.accepteeParAgent || VersionDans(ctx.version, 300, 400)) &&
-                   (EstOffice2008(ctx.psn) || EstOffice2011(ctx.psn));
-        };
-        // The presentation is known by its window's name.
-        e.cle = [](const ContexteRequete& ctx, std::string& cle) {
-            DonneNomFenetreActive(ctx.psn, cle);
-            return !cle.empty();
-        };
-        e.fabrique = [](const ContexteRequete& ctx, const std::string& cle) -> AgentTexteur* {
-            auto agent = std::make_unique<TexteurPowerPoint2008>();
-            try {
-                agent->Initialise(ctx.psn, cle.c_str());
-            } catch (...) {
-                return nullptr;
-            }
-            agent->TexteurExiste();
-            return agent.release();
-        };
-        // A view no command may be called from: its message, and the
-        // command goes on without the presentation.
-        e.avantCommande = [](AgentTexteur*& agent, const ContexteRequete& ctx) {
-            auto* pp = dynamic_cast<TexteurPowerPoint2008*>(agent);
-            if (pp == nullptr) return true;
-            return ctx.sorte == 1 ? pp->PeutAppelerCorrecteur() : pp->PeutAppelerOutils();
-        };
-        e.nomAffiche = "PowerPoint";
-        EnregistrePreparateur(std::move(e));
-    });
 }

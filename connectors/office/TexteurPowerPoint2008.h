@@ -226,8 +226,3 @@ private:
     bool jePeuxUtiliserLaSelection = false;
     bool jeSuisOffice2011 = false;
 };
-
-// Registers the later presentation program's preparer ('PPT3', kind 38,
-// versions 300 to 399 of its 2008 and 2011 generations) with the request
-// server; once per process.
-void EnregistreFamillePowerPoint2008();

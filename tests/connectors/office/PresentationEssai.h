@@ -87,6 +87,36 @@ public:
         const AEDesc d = Demande("jrnl");
         return std::string(d.Donnees().begin(), d.Donnees().end());
     }
+    // The answer of the add-in's macro `macro`: `liste` after `delaiMs`.
+    void Reponse(const std::string& macro, const AEDesc& liste, long delaiMs = 0)
+    {
+        AppleEvent e = Evenement("repm");
+        e.MetsParametre(plat::CodeQuatreCar("nom "), Texte(macro));
+        e.MetsParametre(plat::CodeQuatreCar("list"), liste);
+        e.MetsParametre(plat::CodeQuatreCar("dela"), AEDesc::Entier32(static_cast<std::int32_t>(delaiMs)));
+        AppleEvent r;
+        ASSERT_EQ(plat::EnvoiAE::Envoie(e, &r, plat::kAEWaitReply | plat::kAENeverInteract, 600), plat::noErr);
+    }
+    // The add-in's error answer to `macro`.
+    void ReponseErreur(const std::string& macro, long delaiMs = 0)
+    {
+        AppleEvent e = Evenement("repm");
+        e.MetsParametre(plat::CodeQuatreCar("nom "), Texte(macro));
+        e.MetsParametre(plat::CodeQuatreCar("erPP"), AEDesc::Booleen(true));
+        e.MetsParametre(plat::CodeQuatreCar("dela"), AEDesc::Entier32(static_cast<std::int32_t>(delaiMs)));
+        AppleEvent r;
+        ASSERT_EQ(plat::EnvoiAE::Envoie(e, &r, plat::kAEWaitReply | plat::kAENeverInteract, 600), plat::noErr);
+    }
+    // The macro texts received since the tree was set (UTF-8).
+    std::vector<std::string> Macros()
+    {
+        std::vector<std::string> textes;
+        const AEDesc d = Demande("macr");
+        if (!d.EstListe()) return textes;
+        for (long i = 1; i <= d.Compte(); ++i)
+            if (const AEDesc* t = d.Item(i)) textes.emplace_back(t->Donnees().begin(), t->Donnees().end());
+        return textes;
+    }
     long NbEvenements()
     {
         const AEDesc d = Demande("cpte");

@@ -4,7 +4,8 @@
 // active window names, and the same window finds that agent again; a view no
 // command may be called from shows its message and the command goes on
 // without the presentation; another version, or an older generation, is
-// refused and builds none.
+// refused and builds none. The older program's requests, of versions 1200
+// to 1299, run on the agent of its add-in's macros found by their title.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "connectors/core/ServeurRequetesExternes.h"
 #include "connectors/core/ServicesRequetes.h"
 #include "connectors/core/UtilAE.h"
+#include "connectors/office/TexteurPowerPoint.h"
 #include "connectors/office/TexteurPowerPoint2008.h"
 #include "tests/connectors/office/PresentationArbres.h"
 
@@ -27,9 +29,10 @@ using namespace presentation_arbres;
 
 class Services : public ServicesRequetes {
 public:
-    void ExecuteCommande(AgentTexteur* agent, int sorte, int numero, const UniChaine&) override
+    void ExecuteCommande(AgentTexteur* agent, int sorte, int numero, const UniChaine& mot) override
     {
         std::string ligne = std::to_string(sorte) + " " + std::to_string(numero);
+        if (agent == nullptr) ligne += " seul, mot " + std::string(mot.PreteCString(UniChaine::kCodageUTF8));
         if (auto* pp = dynamic_cast<TexteurPowerPoint2008*>(agent)) {
             // What the corrector would read of the presentation.
             if (sorte == 1 && pp->InitPourCorrecteur()) {
@@ -39,6 +42,10 @@ public:
             } else {
                 ligne += " agent";
             }
+            if (std::none_of(agents.begin(), agents.end(), [agent](const auto& a) { return a.get() == agent; }))
+                agents.emplace_back(agent);
+        } else if (dynamic_cast<TexteurPowerPoint*>(agent) != nullptr) {
+            ligne += " ancien " + agent->DonneNomDocument();
             if (std::none_of(agents.begin(), agents.end(), [agent](const auto& a) { return a.get() == agent; }))
                 agents.emplace_back(agent);
         }
@@ -74,20 +81,21 @@ protected:
     void SetUp() override
     {
         ancien = InstalleServiceAlertes(&alertes);
-        EnregistreFamillePowerPoint2008();
+        EnregistreFamillePowerPoint();
         serveur.MetsServices(&services);
         serveur.MetsSignatureDe([](const plat::ProcessSerialNumber&) { return plat::CodeQuatreCar("PPT3"); });
     }
     void TearDown() override { InstalleServiceAlertes(ancien); }
     // A request as the program sends it (the server reads the sender from
     // the event's address).
-    void Envoie(const Presentation& programme, const char* id, int version)
+    void Envoie(const Presentation& programme, const char* id, int version, const char* titre = nullptr)
     {
         AEDesc adresse;
         UtilAE::CreeAdresseClient(programme.Psn(), adresse);
         AppleEvent e = AEDesc::Evenement(ServeurRequetesExternes::kClasse, plat::CodeQuatreCar(id), adresse);
         e.MetsParametre(plat::CodeQuatreCar("Vers"), AEDesc::Entier32(version));
         e.MetsParametre(plat::CodeQuatreCar("mot "), AEDesc::Texte(plat::typeChar, "chat"));
+        if (titre != nullptr) e.MetsParametre(plat::CodeQuatreCar("titr"), AEDesc::Texte(plat::typeChar, titre));
         serveur.AnalyseRequeteExterne(plat::CodeQuatreCar(id), e);
         serveur.SersRequeteExterne();
     }
@@ -150,6 +158,91 @@ TEST_F(ServeurPowerPoint, AnotherVersionOrAnOlderGenerationBuildsNoAgent)
         EXPECT_TRUE(services.agents.empty()) << c.bundle << " " << c.version;
         for (const std::string& ligne : services.journal)
             EXPECT_EQ(ligne.find(" agent"), std::string::npos) << c.bundle << " " << c.version;
+    }
+}
+
+TEST_F(ServeurPowerPoint, TheOlderProgramsRequestRunsOnTheAgentOfItsTitle)
+{
+    Presentation programme("11.5");
+    programme.Arbre(Application(Cours()));
+    Envoie(programme, "Corr", 1250, "Cours.ppt");
+    ASSERT_EQ(services.agents.size(), 1u);
+    EXPECT_EQ(services.agents[0]->monCodeTexteur, TexteurPowerPoint::kCodeTexteur);
+    EXPECT_NE(dynamic_cast<TexteurPowerPoint*>(services.agents[0].get()), nullptr);
+    ASSERT_EQ(services.journal.size(), 1u);
+    EXPECT_EQ(services.journal[0], "1 0 ancien Cours.ppt");
+    // Building it asks the program nothing: its macros run for a command.
+    EXPECT_TRUE(programme.Macros().empty());
+    // The same title finds it again, another one builds another agent.
+    Envoie(programme, "Dico", 1299, "Cours.ppt");
+    EXPECT_EQ(services.agents.size(), 1u);
+    Envoie(programme, "Dico", 1200, "Autre.ppt");
+    ASSERT_EQ(services.agents.size(), 2u);
+    EXPECT_EQ(services.agents[1]->DonneNomDocument(), "Autre.ppt");
+    EXPECT_TRUE(alertes.vues.empty());
+}
+
+TEST_F(ServeurPowerPoint, EachGenerationTakesItsOwnVersions)
+{
+    struct Cas {
+        const char* bundle;
+        int version;
+        int code;  // 0: refused
+    };
+    for (const Cas& c : {Cas{"11.5", 1200, 18}, Cas{"11.5", 1299, 18}, Cas{"11.5", 1199, 0}, Cas{"11.5", 1300, 0},
+                         Cas{"11.5", 350, 0}, Cas{"12.3", 1250, 0}, Cas{"14.2", 1250, 0}, Cas{"12.3", 300, 38}}) {
+        services.agents.clear();
+        services.journal.clear();
+        alertes.vues.clear();
+        Presentation programme(c.bundle);
+        programme.Arbre(Application(Cours()));
+        Envoie(programme, "Corr", c.version, "Cours.pptx");
+        if (c.code == 0) {
+            EXPECT_TRUE(services.agents.empty()) << c.bundle << " " << c.version;
+            // The refusal's alert.
+            EXPECT_EQ(alertes.vues.size(), 1u) << c.bundle << " " << c.version;
+        } else {
+            ASSERT_EQ(services.agents.size(), 1u) << c.bundle << " " << c.version;
+            EXPECT_EQ(services.agents[0]->monCodeTexteur, c.code) << c.bundle << " " << c.version;
+        }
+    }
+}
+
+// A command refused by the program's view runs without the presentation:
+// the corrector has no host to open on (the application opens none
+// without one), a tool opens on the request's word; the agent built for
+// the request goes.
+TEST_F(ServeurPowerPoint, ARefusedCommandRunsWithoutThePresentationOnTheRequestsWord)
+{
+    struct Cas {
+        int vue;
+        int panneau;
+        long diaporamas;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {9, 1, 1, "L’affichage «Diaporama» ne permet pas d’appeler Elvorin."},
+        {7, 1, 0, "L’affichage «Trieuse de diapositives» ne permet pas d’appeler Elvorin."},
+        {9, 3, 0, "Cet outil ne peut pas être appelé de ce panneau. Voulez-vous passer en affichage «Commentaires»?"},
+    };
+    for (const Cas& c : cas) {
+        for (const char* id : {"Corr", "Dico"}) {
+            services.journal.clear();
+            alertes.vues.clear();
+            Presentation programme("14.2");
+            Programme p = Cours(c.vue);
+            p.panneau = c.panneau;
+            p.nbDiaporamas = c.diaporamas;
+            programme.Arbre(Application(p));
+            Envoie(programme, id, 350);
+            ASSERT_EQ(alertes.vues.size(), 1u) << c.message << " " << id;
+            EXPECT_EQ(alertes.vues[0], c.message) << id;
+            ASSERT_EQ(services.journal.size(), 1u) << c.message << " " << id;
+            EXPECT_EQ(services.journal[0], std::string(id) == "Corr" ? "1 0 seul, mot " : "2 1 seul, mot chat")
+                << c.message;
+            EXPECT_TRUE(services.agents.empty()) << c.message << " " << id;
+            EXPECT_EQ(serveur.DonneTexteurPrepare(), nullptr);
+        }
     }
 }
 

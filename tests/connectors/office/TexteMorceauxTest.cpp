@@ -111,3 +111,29 @@ TEST_F(TexteMorceauxTest, NoListOrAnEmptyOneTouchesNothing)
 }
 
 }  // namespace
+
+// The pieces' ends kept between searches follow every change of the list:
+// a patch, an append, another list, a list emptied and filled again.
+TEST_F(TexteMorceauxTest, TheKeptEndsFollowTheListsChanges)
+{
+    MorceauTexte* a = Ajoute("abcde", 1, 1);
+    MorceauTexte* b = Ajoute("fg", 1, 2);
+    EXPECT_EQ(texte.DonneMorceau(5), b);
+    // 5 bytes by 3: position 3 is now the second piece's.
+    texte.RemplaceDansMorceau(a, 1, 4, -2, "X");
+    EXPECT_EQ(a->DonneLongueur(), 3);
+    EXPECT_EQ(texte.DonneMorceau(3), b);
+    EXPECT_EQ(texte.DonneMorceau(2), a);
+    MorceauTexte* c = Ajoute("hij", 2, 1);
+    EXPECT_EQ(texte.DonneMorceau(5), c);
+    Liste autre{&tas};
+    MorceauTexte* d = texte.AjouteMorceau(autre, 0, 0, 3, 1, "z", 1);
+    texte.MetsListe(&autre);
+    EXPECT_EQ(texte.DonneMorceau(5), d);
+    texte.MetsListe(&liste);
+    EXPECT_EQ(texte.DonneMorceau(5), c);
+    liste.Vide();
+    EXPECT_EQ(texte.DonneMorceau(0), nullptr);
+    MorceauTexte* e = Ajoute("kl", 4, 1);
+    EXPECT_EQ(texte.DonneMorceau(1), e);
+}

@@ -14,6 +14,7 @@
 
 #include "base/text/ServiceAlertes.h"
 #include "connectors/core/TablePreparateurs.h"
+#include "connectors/office/TexteurPowerPoint.h"
 #include "connectors/office/TexteurPowerPoint2008.h"
 #include "tests/connectors/office/PresentationArbres.h"
 
@@ -176,7 +177,7 @@ TEST_F(TexteurPowerPoint2008AlertesTest, TheFirstReleasesAlertsGoThroughTheAppli
 
 TEST(TexteurPowerPoint2008Preparateur, TheLaterGenerationsAreServedAndKnownByTheirWindowsName)
 {
-    EnregistreFamillePowerPoint2008();
+    EnregistreFamillePowerPoint();
     EntreePreparateur e;
     ASSERT_TRUE(TrouvePreparateur(plat::CodeQuatreCar("PPT3"), e));
     EXPECT_EQ(e.code, TexteurPowerPoint2008::kCodeTexteur);

@@ -15,19 +15,34 @@
 // («app.pDWn[1].SelO»), then for setd the property and its value as text,
 // for DWGs the slide number (an enumeration's value in hexadecimal).
 //
+// As the older program it runs its add-in's macros: PPT3 dovb with a macro text as direct object (the program's bytes).
+// The text is kept as it came (UTF-8), and the run line's macro is journaled as «run NAME» followed by its parameters'
+// values, each after a space. When the test gave an answer for that macro, it goes after the test's delay to the
+// sender's event port as a TexQ event: RePP with the answer as direct object, or the error answer erPP; a macro without
+// answer gets none.
+//
 // Its test events (class 'Test'): 'etat' with the tree as direct object
-// (the journal and the count emptied), 'jrnl' answers the journal (UTF-8
-// text), 'cpte' the number of other events it got since.
+// (the journal, the count, the macro texts and the answers emptied),
+// 'jrnl' answers the journal (UTF-8 text), 'cpte' the number of other
+// events it got since, 'macr' the macro texts received (a list of UTF-8
+// texts), 'repm' sets the answer of the macro named 'nom ': 'list' the
+// answer (absent: none), 'erPP' (boolean) the error answer instead, 'dela'
+// the delay in milliseconds (0 when absent).
 //
 // It opens its event port, writes "pret" and a line feed on its standard
 // output, and serves events until killed.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/appleevents/CoercionsAE.h"
 #include "platform/appleevents/DescripteurAE.h"
+#include "platform/appleevents/EnvoiAE.h"
+#include "platform/runloop/Boucle.h"
 #include "tests/hotes/LectureDescripteurs.h"
 #include "tests/hotes/ServeurFactice.h"
 
@@ -47,6 +62,15 @@ constexpr OSType C(const char* t)
 DescripteurAE gArbre = DescripteurAE::Enregistrement();
 std::string gJournal;
 long gNbEvenements = 0;
+
+// The answer a macro gets.
+struct ReponseMacro {
+    bool erreur = false;
+    long delai = 0;
+    DescripteurAE liste;
+};
+std::map<std::string, ReponseMacro> gReponses;
+std::vector<std::string> gMacros;
 
 const DescripteurAE& Champ(const DescripteurAE& spec, OSType cle)
 {
@@ -219,6 +243,59 @@ OSErr Setd(const DescripteurAE& e)
     return noErr;
 }
 
+// The macro of a text's run line, and the values of its parameter lines
+// («parametres(i) = v» or «parametres(i)=v»).
+std::string Macro(const std::string& texte, std::vector<std::string>& valeurs)
+{
+    std::string macro;
+    std::size_t debut = 0;
+    while (debut <= texte.size()) {
+        std::size_t fin = texte.find('\r', debut);
+        if (fin == std::string::npos) fin = texte.size();
+        const std::string ligne = texte.substr(debut, fin - debut);
+        if (ligne.rfind("parametres(", 0) == 0) {
+            const std::size_t egal = ligne.find('=');
+            if (egal != std::string::npos) {
+                std::size_t v = egal + 1;
+                if (v < ligne.size() && ligne[v] == ' ') ++v;
+                valeurs.push_back(ligne.substr(v));
+            }
+        } else if (ligne.rfind("Application.Run \"", 0) == 0) {
+            const std::size_t point = ligne.find('!');
+            const std::size_t guillemet = ligne.find('"', point == std::string::npos ? 0 : point);
+            if (point != std::string::npos && guillemet != std::string::npos)
+                macro = ligne.substr(point + 1, guillemet - point - 1);
+        }
+        debut = fin + 1;
+    }
+    return macro;
+}
+
+OSErr Dovb(const DescripteurAE& e)
+{
+    const std::string texte = Utf8(Champ(e, keyDirectObject));
+    gMacros.push_back(texte);
+    std::vector<std::string> valeurs;
+    const std::string macro = Macro(texte, valeurs);
+    std::string ligne = "run " + macro;
+    for (const std::string& v : valeurs) ligne += " " + v;
+    gJournal += ligne + "\n";
+    const auto reponse = gReponses.find(macro);
+    const DescripteurAE* adresse = e.Attribut(keyAddressAttr);
+    if (reponse == gReponses.end() || adresse == nullptr) return noErr;
+    const ReponseMacro& r = reponse->second;
+    if (!r.erreur && r.liste.Type() == typeNull) return noErr;
+    const DescripteurAE cible = *adresse;
+    const OSType id = C(r.erreur ? "erPP" : "RePP");
+    const DescripteurAE liste = r.liste;
+    Boucle::Courante().ExecuteApres(std::chrono::milliseconds(r.delai), [cible, id, liste] {
+        DescripteurAE reponse = DescripteurAE::Evenement(C("TexQ"), id, cible);
+        if (id == C("RePP")) reponse.MetsParametre(keyDirectObject, liste);
+        EnvoiAE::Envoie(reponse, nullptr, kAENoReply | kAENeverInteract, 600);
+    });
+    return noErr;
+}
+
 OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
 {
     const OSType classe = e.ClasseEvenement(), id = e.IdEvenement();
@@ -227,6 +304,19 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
             gArbre = Champ(e, keyDirectObject);
             gJournal.clear();
             gNbEvenements = 0;
+            gMacros.clear();
+            gReponses.clear();
+        } else if (id == C("macr")) {
+            DescripteurAE liste = DescripteurAE::Liste();
+            for (const std::string& m : gMacros) liste.MetsItem(0, DescripteurAE::Texte(typeUTF8Text, m));
+            r.MetsParametre(keyDirectObject, liste);
+        } else if (id == C("repm")) {
+            ReponseMacro reponse;
+            if (const DescripteurAE* l = e.Parametre(C("list"))) reponse.liste = *l;
+            if (const DescripteurAE* b = e.Parametre(C("erPP")))
+                reponse.erreur = !b->Donnees().empty() && b->Donnees()[0] != 0;
+            if (e.Parametre(C("dela")) != nullptr) reponse.delai = Entier(Champ(e, C("dela")));
+            gReponses[Utf8(Champ(e, C("nom ")))] = reponse;
         } else if (id == C("jrnl")) {
             r.MetsParametre(keyDirectObject, DescripteurAE::Texte(typeUTF8Text, gJournal));
         } else if (id == C("cpte")) {
@@ -235,6 +325,7 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
         return noErr;
     }
     ++gNbEvenements;
+    if (classe == C("PPT3") && id == C("dovb")) return Dovb(e);
     if (classe == C("core") && id == C("getd")) return Getd(Champ(e, keyDirectObject), r);
     if (classe == C("core") && id == C("setd")) return Setd(e);
     if (classe == C("core") && id == C("cnte")) {
@@ -261,6 +352,7 @@ int main()
 {
     hote_factice::Installe(C("core"), {"getd", "setd", "cnte", "slct"}, Traite);
     hote_factice::Installe(C("sPPT"), {"psUn", "DWGs"}, Traite);
-    hote_factice::Installe(C("Test"), {"etat", "jrnl", "cpte"}, Traite);
+    hote_factice::Installe(C("PPT3"), {"dovb"}, Traite);
+    hote_factice::Installe(C("Test"), {"etat", "jrnl", "cpte", "macr", "repm"}, Traite);
     return hote_factice::Sers("presentation");
 }
