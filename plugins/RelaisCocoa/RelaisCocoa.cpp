@@ -21,7 +21,7 @@ namespace {
 using plat::StatutIPC;
 using plat::ValeurIPC;
 
-constexpr std::int32_t kSansInterface = static_cast<std::int32_t>(0x80004002);
+constexpr std::int32_t kSansInterface = static_cast<std::int32_t>(0x80000004);
 constexpr std::string_view kPrefixeLocal = "!!local!!-";
 
 std::atomic<ChercheServicePlugin> gCherche{nullptr};
