@@ -16,9 +16,13 @@
 //                             (or ending so); whether there was one;
 //   essaiSelectionne: (debut, longueur)  the view's selection (UTF-16);
 //   essaiTexte                the view's text (UTF-8);
+//   essaiNomConnexion         the name the module serves the view under
+//                             (once a menu was examined);
 //   essaiQuitte               quits.
 //
 // It writes "pret" and a line feed on its standard output once ready.
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -29,6 +33,7 @@
 
 #include "app/shell/DTextView.h"
 #include "hostplugins/cocoa/ModuleCMPlugin.h"
+#include "hostplugins/cocoa/NomConnexionModule.h"
 #include "platform/ipc/ServiceIPC.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/ElementMenu.h"
@@ -126,6 +131,9 @@ int main(int argc, char** argv)
             throw RefusIPC("plage");
         vue->MetsSelection(a[0].EnEntier32(), a[1].EnEntier32());
         return ValeurIPC::Booleen(true);
+    });
+    racine->Ajoute("essaiNomConnexion", [vue](A&, const C&) {
+        return ValeurIPC::Utf8(NomConnexionModule(NomProcessusCourant(), ::getpid(), vue));
     });
     racine->Ajoute("essaiTexte", [vue](A&, const C&) { return ValeurIPC::Utf8(vue->Stockage().Texte()); });
     racine->Ajoute("essaiQuitte", [](A&, const C&) {

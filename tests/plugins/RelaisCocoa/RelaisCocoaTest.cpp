@@ -449,4 +449,27 @@ TEST_F(Relais, AFailedReadDropsTheNameAndTheNextCallLooksItUpAgain)
     EXPECT_EQ(relais::NbEntreesCache(moi), 1u);
 }
 
+// A server elsewhere under a module's name (padded with spaces): the
+// selection and an empty read come back as the server gave them.
+TEST_F(Relais, ASelectionAndAnEmptyReadComeBackFromAServerElsewhere)
+{
+    TexteurMemoire hote(std::string("Un texte servi."));
+    ASSERT_TRUE(hote.selectTextRangeFrom(3, 8));
+    essai::FilServeur fil;
+    std::string nom = "hote-essai-123-7f00aa";
+    nom.resize(56, ' ');
+    ASSERT_NE(fil.Enregistre(nom, CreeServeurTexteur(hote)), nullptr);
+    std::int32_t d = -1;
+    std::int32_t f = -1;
+    ASSERT_TRUE(t->selectionStart(moi, nom.c_str(), &d, &f));
+    EXPECT_EQ(d, 3);
+    EXPECT_EQ(f, 8);
+    char tampon[8] = "#######";
+    std::int32_t besoin = 0;
+    ASSERT_TRUE(t->textRangeFrom(moi, nom.c_str(), 0, 0, sizeof tampon, &besoin, tampon));
+    EXPECT_EQ(besoin, 1);
+    EXPECT_EQ(tampon[0], '\0');
+    EXPECT_TRUE(t->bringWindowToFront(moi, nom.c_str()));
+}
+
 }  // namespace
