@@ -178,6 +178,16 @@ void CopieCoupee(const std::string& texte, char* tampon, std::size_t taille)
 
 }  // namespace
 
+void ModuleCMPlugin::AjouteItemsMenu(plat::ui::Menu& menu, const DescripteurAE& liste, ModuleCMPlugin* module)
+{
+    AjouteItems(menu, liste, module);
+}
+
+void ModuleCMPlugin::RetireItemsMenu(plat::ui::Menu& menu, const ModuleCMPlugin* module)
+{
+    RetireItems(menu, module);
+}
+
 extern "C" void* TexoCMPlugInFactory(void* /*allocateur*/, OctetsUUIDPlugin type)
 {
     try {

@@ -87,6 +87,15 @@ public:
     static void PopUpContextMenu(plat::ui::Menu& menu, plat::ui::Vue& vue,
                                  const std::function<void(plat::ui::Menu&)>& popUpHote);
 
+    // The hook's items: each record of the list (of any form) that has a
+    // name that reads becomes an item of the menu ("-" a separator, a
+    // command its tag, a 'cmsb' list a submenu built the same way), with
+    // `module` as its target; records without a usable name, or with
+    // neither command nor submenu, are left out. RetireItemsMenu takes out
+    // every item of that target.
+    static void AjouteItemsMenu(plat::ui::Menu& menu, const plat::DescripteurAE& liste, ModuleCMPlugin* module);
+    static void RetireItemsMenu(plat::ui::Menu& menu, const ModuleCMPlugin* module);
+
     // The examination's context of a view's window's first responder: its
     // selection as 'utxt', or the null descriptor.
     static plat::DescripteurAE ContexteDe(const plat::ui::Vue* vue);
