@@ -466,6 +466,19 @@ TEST_F(Crochet, ItemsWithoutNameOrCommandAreLeftOut)
     EXPECT_EQ(nom, u"Rien");
 }
 
+// No selection: no context, and the examination decides alone (the whole
+// document of the served view).
+TEST_F(Crochet, AViewWithoutSelectionGivesAnEmptyContext)
+{
+    vue->MetsSelection(3, 0);
+    EXPECT_EQ(ModuleCMPlugin::ContexteDe(vue).Type(), CodeQuatreCar("null"));
+    EXPECT_EQ(ModuleCMPlugin::ContexteDe(nullptr).Type(), CodeQuatreCar("null"));
+    vue->MetsSelection(0, 2);
+    DescripteurAE c = ModuleCMPlugin::ContexteDe(vue);
+    EXPECT_EQ(c.Type(), plat::typeUnicodeText);
+    EXPECT_EQ(Texte(&c), "Il");
+}
+
 TEST_F(Crochet, ACommandWithoutMenuReturnsTheExaminationsStatus)
 {
     vue->MetsSelection(0, 0);
