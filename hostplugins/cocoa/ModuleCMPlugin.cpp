@@ -310,45 +310,55 @@ std::int32_t ModuleCMPlugin::infosPourServicesOuvrage(std::uint32_t* outil, std:
     return 0;
 }
 
-void ModuleCMPlugin::PopUpContextMenu(plat::ui::Menu& menu, plat::ui::Vue& vue,
-                                      const std::function<void(plat::ui::Menu&)>& popUpHote)
+std::function<void()> ModuleCMPlugin::OuvreMenuContextuel(plat::ui::Menu& menu, plat::ui::Vue& vue)
 {
     ModuleCMPlugin* module = gCrochet ? sharedInstance() : nullptr;
-    if (module == nullptr) {
-        popUpHote(menu);
-        return;
-    }
+    if (module == nullptr) return [] {};
     const TableCMPlugin* t = module->Table();
-    // 1, 2.
-    DescripteurAE contexte = ContexteDe(&vue);
-    const DescripteurAE* c = contexte.Type() == plat::CodeQuatreCar("null") ? nullptr : &contexte;
+    // 1, 2: the context lives until the cycle ends.
+    auto contexte = std::make_shared<DescripteurAE>(ContexteDe(&vue));
+    const DescripteurAE* c = contexte->Type() == plat::CodeQuatreCar("null") ? nullptr : contexte.get();
     // 3.
     module->setContext(c);
     DescripteurAE liste = DescripteurAE::Liste();
     t->examineContext(module->monInterface, c, &liste);
+    // 7 and 8, once.
+    auto fait = std::make_shared<bool>(false);
+    auto ajoutes = std::make_shared<bool>(false);
+    std::function<void()> fin = [&menu, module, t, contexte, fait, ajoutes] {
+        if (*fait) return;
+        *fait = true;
+        try {
+            if (*ajoutes) RetireItems(menu, module);
+            if (module->context() == contexte.get() || module->context() == nullptr) module->setContext(nullptr);
+            t->postMenuCleanup(module->monInterface);
+        } catch (...) {
+        }
+    };
+    try {
+        // 4, 5.
+        if (liste.Compte() > 0) {
+            *ajoutes = true;
+            if (!menu.Elements().empty())
+                menu.AjouteElement("-").MetsObjetRepresente(static_cast<const ModuleCMPlugin*>(module));
+            AjouteItems(menu, liste, module);
+        }
+    } catch (...) {
+        fin();
+        throw;
+    }
+    return fin;
+}
+
+void ModuleCMPlugin::PopUpContextMenu(plat::ui::Menu& menu, plat::ui::Vue& vue,
+                                      const std::function<void(plat::ui::Menu&)>& popUpHote)
+{
+    std::function<void()> fin = OuvreMenuContextuel(menu, vue);
     // 7 and 8 on every way out.
     struct Fin {
-        plat::ui::Menu& menu;
-        ModuleCMPlugin* module;
-        const TableCMPlugin* t;
-        bool ajoutes = false;
-        ~Fin()
-        {
-            try {
-                if (ajoutes) RetireItems(menu, module);
-                module->setContext(nullptr);
-                t->postMenuCleanup(module->monInterface);
-            } catch (...) {
-            }
-        }
-    } fin{menu, module, t};
-    // 4, 5.
-    if (liste.Compte() > 0) {
-        if (!menu.Elements().empty())
-            menu.AjouteElement("-").MetsObjetRepresente(static_cast<const ModuleCMPlugin*>(module));
-        AjouteItems(menu, liste, module);
-        fin.ajoutes = true;
-    }
+        std::function<void()>& fin;
+        ~Fin() { fin(); }
+    } garde{fin};
     // 6.
     popUpHote(menu);
 }

@@ -87,6 +87,13 @@ public:
     static void PopUpContextMenu(plat::ui::Menu& menu, plat::ui::Vue& vue,
                                  const std::function<void(plat::ui::Menu&)>& popUpHote);
 
+    // The hook's first half, for a host whose menus show without waiting:
+    // the tools added to the menu (steps of PopUpContextMenu before the
+    // host's pop-up); the answer ends the cycle (the items taken out, the
+    // clean-up), once, when the host's menu closed; it does nothing when the
+    // menu got no items. Call it before the menu goes.
+    static std::function<void()> OuvreMenuContextuel(plat::ui::Menu& menu, plat::ui::Vue& vue);
+
     // The hook's items: each record of the list (of any form) that has a
     // name that reads becomes an item of the menu ("-" a separator, a
     // command its tag, a 'cmsb' list a submenu built the same way), with
