@@ -97,10 +97,36 @@ TEST(HoteCocoaGtk, ARightClickShowsTheToolsAndTheCorrectorOpensOnTheHostsText)
             if (nom.rfind("Elvorin - Correcteur", 0) == 0) return (correcteur = w) != 0;
         return false;
     })) << NomsFenetres(d);
-    if (correcteur != 0) {
-        usleep(1000000);
-        EXPECT_TRUE(essai_ecran::CaptureX(d, correcteur, images + "/hote-cocoa-correcteur.png"));
-    }
+    ASSERT_NE(correcteur, 0u);
+    usleep(1000000);
+    EXPECT_TRUE(essai_ecran::CaptureX(d, correcteur, images + "/hote-cocoa-correcteur.png"));
+
+    // «19ème» picked in the detections' list, then «Corriger»: the host's
+    // view reads the correction, written through the relay.
+    const auto clique = [&](int xf, int yf) {
+        int xr = 0;
+        int yr = 0;
+        Window e = 0;
+        XTranslateCoordinates(d, correcteur, DefaultRootWindow(d), xf, yf, &xr, &yr, &e);
+        XTestFakeMotionEvent(d, -1, xr, yr, 0);
+        XFlush(d);
+        usleep(150000);
+        XTestFakeButtonEvent(d, 1, True, 0);
+        XTestFakeButtonEvent(d, 1, False, 0);
+        XFlush(d);
+        usleep(400000);
+    };
+    XRaiseWindow(d, correcteur);
+    XFlush(d);
+    usleep(300000);
+    clique(225, 169);
+    clique(64, 75);
+    std::string texte;
+    EXPECT_TRUE(Attends(
+        [&] { return (texte = Dis(controle, "essaiTexte").EnUtf8()).find("son 19e carnet") != std::string::npos; },
+        std::chrono::seconds(20)))
+        << texte;
+    EXPECT_TRUE(essai_ecran::CaptureX(d, correcteur, images + "/hote-cocoa-corrige.png"));
     Dis(controle, "essaiQuitte");
 }
 
