@@ -272,6 +272,29 @@ TEST_F(Module, AViewThatCanOnlyHandItsWordsSendsThemWithTheHostsNumber)
     EXPECT_EQ(Texte(requetes[1].Parametre(CodeQuatreCar("mot "))), "19ème");
 }
 
+// The vended adapter is forgotten when it shuts down (its view's window
+// closed, or the application dropped the text); its name stays registered
+// until the next examination, answering failures.
+TEST_F(Module, TheCurrentAdapterIsForgottenWhenItShutsDown)
+{
+    vue->MetsSelection(0, 0);
+    ASSERT_EQ(Examine(), 0);
+    EtatModule& etat = EtatModule::Donne();
+    TexoInterfaceTexteur* courant = etat.adaptateurCourant;
+    ASSERT_NE(courant, nullptr);
+    courant->texteurMeurt();
+    EXPECT_EQ(etat.adaptateurCourant, nullptr);
+    EXPECT_EQ(courant->textLength(), -1);
+    // The next examination vends a new one.
+    ASSERT_EQ(Examine(), 0);
+    ASSERT_NE(etat.adaptateurCourant, nullptr);
+    EXPECT_EQ(etat.adaptateurCourant->textLength(), 28);
+    fenetre->PrendsPremierRepondeur(nullptr);
+    fenetre->Ferme();
+    EXPECT_EQ(etat.adaptateurVendu->textLength(), -1);
+    EXPECT_EQ(etat.adaptateurCourant, nullptr);
+}
+
 TEST_F(Module, WithoutTextOrKeyWindowTheModuleAddsNothing)
 {
     // A key window whose responder is no text view, and a context without
