@@ -39,4 +39,8 @@ public:
     // The end of the text box holding a position; -1 when unknown.
     virtual std::int32_t posFinBoite(std::int32_t /*position*/) { return -1; }
     virtual void setExclureTexteRepris(bool /*exclure*/) {}
+    // The text is opened for the corrector (told by the module that serves
+    // it in its host, never by the corrector's client): quoted text may be
+    // masked from then on.
+    virtual void initPourCorrecteur() {}
 };

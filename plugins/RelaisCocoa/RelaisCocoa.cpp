@@ -1,6 +1,7 @@
 #include "plugins/RelaisCocoa/RelaisCocoa.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "connectors/core/TexoProtoTexteur.h"
 #include "platform/ipc/ConnexionIPC.h"
 #include "platform/plugins/UUIDPlugin.h"
+#include "platform/sys/Journal.h"
 #include "plugins/RelaisCocoa/ReponsesTexteur.h"
 
 namespace {
@@ -19,7 +21,7 @@ namespace {
 using plat::StatutIPC;
 using plat::ValeurIPC;
 
-constexpr std::int32_t kSansInterface = static_cast<std::int32_t>(0x80004002);
+constexpr std::int32_t kSansInterface = static_cast<std::int32_t>(0x80000004);
 constexpr std::string_view kPrefixeLocal = "!!local!!-";
 
 std::atomic<ChercheServicePlugin> gCherche{nullptr};
@@ -43,17 +45,30 @@ const plat::UUIDPlugin& InterfaceBase()
     return u;
 }
 
+// The servers found, by connection name: a host of this process (kept
+// while the process's table still answers it under that name) or the
+// connection to a server elsewhere (kept while it lives). An entry goes
+// after a failed read or replacement, so that the next call looks the name
+// up again.
+struct Entree {
+    TexoProtoTexteur* local = nullptr;
+    std::unique_ptr<plat::ConnexionIPC> connexion;
+};
+
 struct Instance {
     const TableRelaisCocoa* table;
     std::atomic<std::uint32_t> references{1};
     std::mutex verrou;
-    std::map<std::string, std::unique_ptr<plat::ConnexionIPC>> connexions;
+    std::map<std::string, Entree> cache;
 };
 
 Instance* De(void* moi)
 {
     return static_cast<Instance*>(moi);
 }
+
+// The time-outs of a call to a server elsewhere, each way.
+constexpr std::chrono::milliseconds kDelaiConnexion{10000};
 
 // The identifier when it is one: NUL-terminated within 255 bytes.
 bool IdentifiantValable(const char* id)
@@ -67,13 +82,52 @@ bool EstLocal(const char* id)
     return std::strncmp(id, kPrefixeLocal.data(), kPrefixeLocal.size()) == 0;
 }
 
-TexoProtoTexteur* HoteLocal(const char* id)
+void JournaliseEchec(const char* id, const char* quoi)
 {
-    ChercheServicePlugin cherche = gCherche.load();
-    if (cherche == nullptr) return nullptr;
-    auto* service = static_cast<const ServiceTexteursLocaux*>(cherche(relais::kServiceTexteursLocaux));
-    if (service == nullptr || service->cherche == nullptr) return nullptr;
-    return service->cherche(id);
+    plat::Journal(std::string("RelaisCocoa (connexion ") + id + ")", quoi);
+}
+
+// The host of this process under the identifier: only what the process's
+// table of hosts answers (the address in the name is never taken as one).
+// Nothing is cached for a name that names no host.
+TexoProtoTexteur* HoteLocal(void* moi, const char* id)
+{
+    try {
+        ChercheServicePlugin cherche = gCherche.load();
+        TexoProtoTexteur* hote = nullptr;
+        if (cherche != nullptr) {
+            auto* service = static_cast<const ServiceTexteursLocaux*>(cherche(relais::kServiceTexteursLocaux));
+            if (service != nullptr && service->cherche != nullptr) hote = service->cherche(id);
+        }
+        Instance* instance = De(moi);
+        const std::lock_guard<std::mutex> garde(instance->verrou);
+        if (hote == nullptr) {
+            instance->cache.erase(id);
+            return nullptr;
+        }
+        instance->cache[id].local = hote;
+        return hote;
+    } catch (const std::exception& e) {
+        JournaliseEchec(id, e.what());
+    } catch (...) {
+        JournaliseEchec(id, "unknown exception");
+    }
+    return nullptr;
+}
+
+// The name's entry goes: the next call looks it up again.
+void Oublie(void* moi, const char* id)
+{
+    try {
+        Instance* instance = De(moi);
+        std::unique_ptr<plat::ConnexionIPC> morte;
+        const std::lock_guard<std::mutex> garde(instance->verrou);
+        auto it = instance->cache.find(id);
+        if (it == instance->cache.end()) return;
+        morte = std::move(it->second.connexion);
+        instance->cache.erase(it);
+    } catch (...) {
+    }
 }
 
 // One message to the server of the identifier in another process.
@@ -82,31 +136,45 @@ StatutIPC Envoie(void* moi, const char* id, const char* selecteur, std::vector<V
 {
     Instance* instance = De(moi);
     const std::lock_guard<std::mutex> garde(instance->verrou);
-    auto& connexion = instance->connexions[id];
-    if (connexion && connexion->EstMorte()) connexion.reset();
-    if (!connexion) connexion = plat::ConnexionIPC::Connecte(id);
-    if (!connexion) {
-        instance->connexions.erase(id);
+    plat::ConnexionIPC* connexion = nullptr;
+    try {
+        auto& entree = instance->cache[id];
+        if (entree.connexion && entree.connexion->EstMorte()) entree.connexion.reset();
+        if (!entree.connexion) {
+            entree.connexion = plat::ConnexionIPC::Connecte(id);
+            if (entree.connexion) entree.connexion->MetsDelais(kDelaiConnexion, kDelaiConnexion);
+        }
+        connexion = entree.connexion.get();
+    } catch (const std::exception& e) {
+        JournaliseEchec(id, e.what());
+    } catch (...) {
+        JournaliseEchec(id, "unknown exception");
+    }
+    if (connexion == nullptr) {
+        instance->cache.erase(id);
         return StatutIPC::ConnexionMorte;
     }
     const StatutIPC statut = connexion->Appelle(selecteur, arguments, &resultat);
-    if (statut == StatutIPC::ConnexionMorte) instance->connexions.erase(id);
+    if (statut == StatutIPC::ConnexionMorte) instance->cache.erase(id);
     return statut;
 }
 
-// A success-flag message without arguments, in either road.
+// A success-flag message without arguments, in either road. A message
+// without answer (`sansReponse`) succeeds once the server is reached, also
+// when it does not know the message.
 template <typename Local>
-bool Drapeau(void* moi, const char* id, const char* selecteur, Local local)
+bool Drapeau(void* moi, const char* id, const char* selecteur, Local local, bool sansReponse = false)
 {
     try {
         if (moi == nullptr || !IdentifiantValable(id)) return false;
         if (EstLocal(id)) {
-            TexoProtoTexteur* hote = HoteLocal(id);
+            TexoProtoTexteur* hote = HoteLocal(moi, id);
             return hote != nullptr && local(*hote);
         }
         std::vector<ValeurIPC> a;
         ValeurIPC r;
         const StatutIPC s = Envoie(moi, id, selecteur, a, r);
+        if (sansReponse && s == StatutIPC::SelecteurInconnu) return true;
         return relais::LisSucces(s, r);
     } catch (...) {
         return false;
@@ -148,7 +216,7 @@ std::int32_t TextLength(void* moi, const char* id)
     try {
         if (moi == nullptr || !IdentifiantValable(id)) return -1;
         if (EstLocal(id)) {
-            TexoProtoTexteur* hote = HoteLocal(id);
+            TexoProtoTexteur* hote = HoteLocal(moi, id);
             return hote != nullptr ? hote->textLength() : -1;
         }
         std::vector<ValeurIPC> a;
@@ -165,7 +233,7 @@ bool SelectionStart(void* moi, const char* id, std::int32_t* debut, std::int32_t
     try {
         if (moi == nullptr || debut == nullptr || fin == nullptr || !IdentifiantValable(id)) return false;
         if (EstLocal(id)) {
-            TexoProtoTexteur* hote = HoteLocal(id);
+            TexoProtoTexteur* hote = HoteLocal(moi, id);
             return hote != nullptr && hote->selectionStart(*debut, *fin);
         }
         std::vector<ValeurIPC> a{ValeurIPC::Entier32(0), ValeurIPC::Entier32(0)};
@@ -186,19 +254,29 @@ bool TextRangeFrom(void* moi, const char* id, std::int32_t debut, std::int32_t f
         if (EstLocal(id)) {
             // A host of this process: its text encoded straight into the
             // caller's buffer.
-            TexoProtoTexteur* hote = HoteLocal(id);
+            TexoProtoTexteur* hote = HoteLocal(moi, id);
             std::u16string t;
-            if (hote == nullptr || !hote->textRangeFrom(debut, fin, t)) return false;
-            return relais::EcrisUtf8Dans(t, taille, *besoin, tampon);
+            if (hote == nullptr || !hote->textRangeFrom(debut, fin, t) ||
+                !relais::EcrisUtf8Dans(t, taille, *besoin, tampon)) {
+                Oublie(moi, id);
+                return false;
+            }
+            return true;
         }
         std::vector<ValeurIPC> a{ValeurIPC::Entier32(debut), ValeurIPC::Entier32(fin)};
         ValeurIPC r;
         const StatutIPC s = Envoie(moi, id, relais::kTextRangeFrom, a, r);
         std::string utf8;
-        if (!relais::LisTexte(s, r, utf8)) return false;
+        if (!relais::LisTexte(s, r, utf8)) {
+            Oublie(moi, id);
+            return false;
+        }
+        // Success also when the text was cut: the caller compares the
+        // needed size with its buffer.
         relais::CopieCoupee(utf8, taille, *besoin, tampon);
         return true;
     } catch (...) {
+        if (moi != nullptr && IdentifiantValable(id)) Oublie(moi, id);
         return false;
     }
 }
@@ -208,7 +286,7 @@ bool SelectTextRangeFrom(void* moi, const char* id, std::int32_t debut, std::int
     try {
         if (moi == nullptr || !IdentifiantValable(id)) return false;
         if (EstLocal(id)) {
-            TexoProtoTexteur* hote = HoteLocal(id);
+            TexoProtoTexteur* hote = HoteLocal(moi, id);
             return hote != nullptr && hote->selectTextRangeFrom(debut, fin);
         }
         std::vector<ValeurIPC> a{ValeurIPC::Entier32(debut), ValeurIPC::Entier32(fin)};
@@ -224,13 +302,18 @@ bool ReplaceTextRangeFrom(void* moi, const char* id, std::int32_t debut, std::in
     try {
         if (moi == nullptr || texte == nullptr || !IdentifiantValable(id)) return false;
         if (EstLocal(id)) {
-            TexoProtoTexteur* hote = HoteLocal(id);
-            return hote != nullptr && hote->replaceTextRangeFrom(debut, fin, texte);
+            TexoProtoTexteur* hote = HoteLocal(moi, id);
+            if (hote != nullptr && hote->replaceTextRangeFrom(debut, fin, texte)) return true;
+            Oublie(moi, id);
+            return false;
         }
         std::vector<ValeurIPC> a{ValeurIPC::Entier32(debut), ValeurIPC::Entier32(fin), ValeurIPC::Utf8(texte)};
         ValeurIPC r;
-        return relais::LisSucces(Envoie(moi, id, relais::kReplaceTextRangeFrom, a, r), r);
+        if (relais::LisSucces(Envoie(moi, id, relais::kReplaceTextRangeFrom, a, r), r)) return true;
+        Oublie(moi, id);
+        return false;
     } catch (...) {
+        if (moi != nullptr && IdentifiantValable(id)) Oublie(moi, id);
         return false;
     }
 }
@@ -253,26 +336,35 @@ bool BringAppToFront(void* moi, const char* id)
 
 bool TexteurMeurt(void* moi, const char* id)
 {
-    return Drapeau(moi, id, relais::kTexteurMeurt, [](TexoProtoTexteur& h) {
-        h.texteurMeurt();
-        return true;
-    });
+    return Drapeau(
+        moi, id, relais::kTexteurMeurt,
+        [](TexoProtoTexteur& h) {
+            h.texteurMeurt();
+            return true;
+        },
+        true);
 }
 
 bool SynchroFinie(void* moi, const char* id)
 {
-    return Drapeau(moi, id, relais::kSynchroFinie, [](TexoProtoTexteur& h) {
-        h.synchroFinie();
-        return true;
-    });
+    return Drapeau(
+        moi, id, relais::kSynchroFinie,
+        [](TexoProtoTexteur& h) {
+            h.synchroFinie();
+            return true;
+        },
+        true);
 }
 
 bool FinaliseEdition(void* moi, const char* id)
 {
-    return Drapeau(moi, id, relais::kFinaliseEdition, [](TexoProtoTexteur& h) {
-        h.finaliseEdition();
-        return true;
-    });
+    return Drapeau(
+        moi, id, relais::kFinaliseEdition,
+        [](TexoProtoTexteur& h) {
+            h.finaliseEdition();
+            return true;
+        },
+        true);
 }
 
 bool TexteModifieDepuisSynchro(void* moi, const char* id, std::int32_t* modifie)
@@ -281,7 +373,7 @@ bool TexteModifieDepuisSynchro(void* moi, const char* id, std::int32_t* modifie)
         if (moi == nullptr || modifie == nullptr || !IdentifiantValable(id)) return false;
         *modifie = 1;
         if (EstLocal(id)) {
-            TexoProtoTexteur* hote = HoteLocal(id);
+            TexoProtoTexteur* hote = HoteLocal(moi, id);
             if (hote == nullptr) return false;
             *modifie = hote->texteModifieDepuisSynchro() ? 1 : 0;
             return true;
@@ -304,7 +396,7 @@ std::int32_t PosFinBoite(void* moi, const char* id, std::int32_t position)
     try {
         if (moi == nullptr || !IdentifiantValable(id)) return -1;
         if (EstLocal(id)) {
-            TexoProtoTexteur* hote = HoteLocal(id);
+            TexoProtoTexteur* hote = HoteLocal(moi, id);
             return hote != nullptr ? hote->posFinBoite(position) : -1;
         }
         std::vector<ValeurIPC> a{ValeurIPC::Entier32(position)};
@@ -316,22 +408,22 @@ std::int32_t PosFinBoite(void* moi, const char* id, std::int32_t position)
     }
 }
 
+// Always true: the flag is a wish, its failures are not the caller's.
 bool SetExclureTexteRepris(void* moi, const char* id, bool exclure)
 {
     try {
-        if (moi == nullptr || !IdentifiantValable(id)) return false;
+        if (moi == nullptr || !IdentifiantValable(id)) return true;
         if (EstLocal(id)) {
-            TexoProtoTexteur* hote = HoteLocal(id);
-            if (hote == nullptr) return false;
-            hote->setExclureTexteRepris(exclure);
+            TexoProtoTexteur* hote = HoteLocal(moi, id);
+            if (hote != nullptr) hote->setExclureTexteRepris(exclure);
             return true;
         }
         std::vector<ValeurIPC> a{ValeurIPC::Booleen(exclure)};
         ValeurIPC r;
-        return relais::LisSucces(Envoie(moi, id, relais::kSetExclureTexteRepris, a, r), r);
+        Envoie(moi, id, relais::kSetExclureTexteRepris, a, r);
     } catch (...) {
-        return false;
     }
+    return true;
 }
 
 const TableRelaisCocoa kTable = {
@@ -357,7 +449,7 @@ const TableRelaisCocoa kTable = {
 
 }  // namespace
 
-extern "C" void* RelaisCocoaFabrique(void* /*allocateur*/, OctetsUUIDPlugin type)
+extern "C" void* RelaisCocoaFactory(void* /*allocateur*/, OctetsUUIDPlugin type)
 {
     try {
         if (!(plat::UUIDPlugin(type) == TypePlugin())) return nullptr;
@@ -367,6 +459,18 @@ extern "C" void* RelaisCocoaFabrique(void* /*allocateur*/, OctetsUUIDPlugin type
     } catch (...) {
         return nullptr;
     }
+}
+
+extern "C" void* RelaisCocoaFabrique(void* allocateur, OctetsUUIDPlugin type)
+{
+    return RelaisCocoaFactory(allocateur, type);
+}
+
+std::size_t relais::NbEntreesCache(void* moi)
+{
+    if (moi == nullptr) return 0;
+    const std::lock_guard<std::mutex> garde(De(moi)->verrou);
+    return De(moi)->cache.size();
 }
 
 extern "C" void ElvorinLiePlugin(ChercheServicePlugin cherche)

@@ -7,7 +7,9 @@
 // the service of that name between processes (platform/ipc). A server that
 // cannot be reached, refuses the call or answers something malformed makes
 // the entry fail: false, -1 for textLength and posFinBoite:. An identifier
-// of 256 bytes or more is refused.
+// of 256 bytes or more is refused. The servers found are kept by name (see
+// RelaisCocoa.cpp) until a read or a replacement fails; a connection to a
+// server elsewhere waits 10 s at most each way.
 //
 // The shared object exports only the factory and the liaison entry.
 
@@ -15,7 +17,18 @@
 
 extern "C" {
 // The factory named in the plug-in's information dictionary.
+void* RelaisCocoaFactory(void* allocateur, OctetsUUIDPlugin type);
+// Its other name, which earlier information dictionaries give.
 void* RelaisCocoaFabrique(void* allocateur, OctetsUUIDPlugin type);
 // The services of the loading process.
 void ElvorinLiePlugin(ChercheServicePlugin cherche);
 }
+
+#include <cstddef>
+
+namespace relais {
+
+// How many connection names the instance keeps a server for (not exported).
+std::size_t NbEntreesCache(void* moi);
+
+}  // namespace relais

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -296,7 +298,8 @@ TEST_F(Relais, AnUnreachableServerOrARefusedIdentifierGivesTheFailureValues)
         EXPECT_FALSE(t->replaceTextRangeFrom(moi, id.c_str(), 0, 1, "a"));
         EXPECT_FALSE(t->bringWindowToFront(moi, id.c_str()));
         EXPECT_FALSE(t->texteModifieDepuisSynchro(moi, id.c_str(), &m));
-        EXPECT_FALSE(t->setExclureTexteRepris(moi, id.c_str(), true));
+        // The quoted-text flag is a wish: taken whatever becomes of it.
+        EXPECT_TRUE(t->setExclureTexteRepris(moi, id.c_str(), true));
         EXPECT_FALSE(t->finaliseEdition(moi, id.c_str()));
     }
     EXPECT_EQ(t->textLength(moi, nullptr), -1);
@@ -321,6 +324,152 @@ TEST_F(Relais, AServerInAnotherThreadIsReachedByItsName)
     // The server gone: failures.
     EXPECT_EQ(t->textLength(moi, nom.c_str()), -1);
     EXPECT_FALSE(t->bringAppToFront(moi, nom.c_str()));
+}
+
+// The factory under its exported name answers only its type; both names
+// make the same instances.
+TEST_F(Relais, TheFactoryIsExportedUnderBothNames)
+{
+    void* autre = RelaisCocoaFactory(nullptr, plat::UUIDPlugin::Lis(relais::kTypePlugin)->Octets());
+    ASSERT_NE(autre, nullptr);
+    EXPECT_EQ(*static_cast<const TableRelaisCocoa* const*>(autre), t);
+    EXPECT_EQ(t->retireReference(autre), 0u);
+    EXPECT_EQ(RelaisCocoaFactory(nullptr, plat::UUIDPlugin::Lis(relais::kInterfaceTexteur)->Octets()), nullptr);
+}
+
+// A "!!local!!-" name is looked up in the process's table of hosts, never
+// taken as an address: a number that names no host (whatever it is) gives
+// the failure values and keeps nothing; a host is kept while the table
+// answers it, and forgotten after it left.
+TEST_F(Relais, ALocalNameOfNoHostFailsAndIsNotKept)
+{
+    TexteurMemoire vivant(std::string("abc"));
+    const std::string vrai = vivant.DonneIdentifiant();
+    char pile = 0;
+    char adresse[64];
+    std::snprintf(adresse, sizeof adresse, "!!local!!-%p", static_cast<void*>(&pile));
+    for (const std::string& id : {std::string("!!local!!-0x1"), std::string("!!local!!-zz"), std::string(adresse),
+                                  std::string("!!local!!-"), vrai + "0"}) {
+        std::int32_t besoin = 0;
+        char tampon[8];
+        EXPECT_EQ(t->textLength(moi, id.c_str()), -1) << id;
+        EXPECT_FALSE(t->textRangeFrom(moi, id.c_str(), 0, 0, sizeof tampon, &besoin, tampon)) << id;
+        EXPECT_FALSE(t->bringWindowToFront(moi, id.c_str())) << id;
+        EXPECT_EQ(relais::NbEntreesCache(moi), 0u) << id;
+    }
+    std::int32_t besoin = 0;
+    char tampon[8];
+    auto hote = std::make_unique<TexteurMemoire>(std::string("Un mot."));
+    const std::string id = hote->DonneIdentifiant();
+    EXPECT_EQ(t->textLength(moi, id.c_str()), 7);
+    EXPECT_EQ(relais::NbEntreesCache(moi), 1u);
+    ASSERT_TRUE(t->textRangeFrom(moi, id.c_str(), 3, 3, sizeof tampon, &besoin, tampon));
+    EXPECT_EQ(std::string(tampon), "");
+    EXPECT_EQ(besoin, 1);
+    // The host goes: its name fails and is dropped.
+    hote.reset();
+    EXPECT_FALSE(t->textRangeFrom(moi, id.c_str(), 0, 1, sizeof tampon, &besoin, tampon));
+    EXPECT_EQ(relais::NbEntreesCache(moi), 0u);
+    EXPECT_EQ(t->textLength(moi, id.c_str()), -1);
+    EXPECT_EQ(relais::NbEntreesCache(moi), 0u);
+}
+
+// A server that knows none of the optional messages: modified, no box
+// end, the flag taken, the messages without answer reached; a text range
+// of no length is an empty text, not a failure.
+TEST_F(Relais, AServerWithoutTheOptionalMessagesGetsTheirDefaults)
+{
+    auto racine = std::make_shared<plat::ObjetIPC>();
+    using A = std::vector<ValeurIPC>;
+    using C = plat::ContexteAppelIPC;
+    racine->Ajoute(relais::kTextLength, [](A&, const C&) { return ValeurIPC::Entier32(5); });
+    racine->Ajoute(relais::kTextRangeFrom, [](A& a, const C&) {
+        const auto d = a.at(0).EnEntier32();
+        const auto f = a.at(1).EnEntier32();
+        return ValeurIPC::Utf16(std::u16string(u"abcde").substr(d, f - d));
+    });
+    essai::FilServeur fil;
+    const std::string nom = "com.exemple.serveur-minimal";
+    ASSERT_NE(fil.Enregistre(nom, racine), nullptr);
+    std::int32_t modifie = 0;
+    ASSERT_TRUE(t->texteModifieDepuisSynchro(moi, nom.c_str(), &modifie));
+    EXPECT_EQ(modifie, 1);
+    EXPECT_EQ(t->posFinBoite(moi, nom.c_str(), 2), -1);
+    EXPECT_TRUE(t->setExclureTexteRepris(moi, nom.c_str(), true));
+    EXPECT_TRUE(t->texteurMeurt(moi, nom.c_str()));
+    EXPECT_TRUE(t->synchroFinie(moi, nom.c_str()));
+    EXPECT_TRUE(t->finaliseEdition(moi, nom.c_str()));
+    char tampon[8] = "#######";
+    std::int32_t besoin = 0;
+    ASSERT_TRUE(t->textRangeFrom(moi, nom.c_str(), 2, 2, sizeof tampon, &besoin, tampon));
+    EXPECT_EQ(besoin, 1);
+    EXPECT_EQ(tampon[0], '\0');
+    // Unreachable: the flag is still taken, the others fail.
+    fil.Arrete();
+    EXPECT_TRUE(t->setExclureTexteRepris(moi, nom.c_str(), false));
+    EXPECT_FALSE(t->texteurMeurt(moi, nom.c_str()));
+    EXPECT_FALSE(t->texteModifieDepuisSynchro(moi, nom.c_str(), &modifie));
+}
+
+// The host's window closes while its server lives: the first read fails and
+// drops the name, and the next call looks it up again and reaches the
+// server registered under it now.
+TEST_F(Relais, AFailedReadDropsTheNameAndTheNextCallLooksItUpAgain)
+{
+    auto ferme = std::make_shared<bool>(false);
+    auto racine = std::make_shared<plat::ObjetIPC>();
+    using A = std::vector<ValeurIPC>;
+    using C = plat::ContexteAppelIPC;
+    racine->Ajoute(relais::kTextLength, [ferme](A&, const C&) { return ValeurIPC::Entier32(*ferme ? -1 : 4); });
+    racine->Ajoute(relais::kTextRangeFrom,
+                   [ferme](A&, const C&) { return *ferme ? ValeurIPC::Booleen(false) : ValeurIPC::Utf16(u"vieu"); });
+    racine->Ajoute(relais::kReplaceTextRangeFrom, [](A&, const C&) { return ValeurIPC::Booleen(false); });
+    essai::FilServeur fil;
+    const std::string nom = "com.exemple.fenetre-fermee";
+    ASSERT_NE(fil.Enregistre(nom, racine), nullptr);
+    char tampon[16];
+    std::int32_t besoin = 0;
+    ASSERT_TRUE(t->textRangeFrom(moi, nom.c_str(), 0, 4, sizeof tampon, &besoin, tampon));
+    EXPECT_EQ(relais::NbEntreesCache(moi), 1u);
+    // A refused replacement drops it too.
+    EXPECT_FALSE(t->replaceTextRangeFrom(moi, nom.c_str(), 0, 1, "x"));
+    EXPECT_EQ(relais::NbEntreesCache(moi), 0u);
+    EXPECT_EQ(t->textLength(moi, nom.c_str()), 4);
+    EXPECT_EQ(relais::NbEntreesCache(moi), 1u);
+    *ferme = true;
+    EXPECT_FALSE(t->textRangeFrom(moi, nom.c_str(), 0, 4, sizeof tampon, &besoin, tampon));
+    EXPECT_EQ(relais::NbEntreesCache(moi), 0u);
+    fil.Arrete();
+    // The window reopened, served anew under the same name.
+    TexteurMemoire hote(std::string("neuf"));
+    essai::FilServeur autre;
+    ASSERT_NE(autre.Enregistre(nom, CreeServeurTexteur(hote)), nullptr);
+    ASSERT_TRUE(t->textRangeFrom(moi, nom.c_str(), 0, 4, sizeof tampon, &besoin, tampon));
+    EXPECT_EQ(std::string(tampon), "neuf");
+    EXPECT_EQ(relais::NbEntreesCache(moi), 1u);
+}
+
+// A server elsewhere under a module's name (padded with spaces): the
+// selection and an empty read come back as the server gave them.
+TEST_F(Relais, ASelectionAndAnEmptyReadComeBackFromAServerElsewhere)
+{
+    TexteurMemoire hote(std::string("Un texte servi."));
+    ASSERT_TRUE(hote.selectTextRangeFrom(3, 8));
+    essai::FilServeur fil;
+    std::string nom = "hote-essai-123-7f00aa";
+    nom.resize(56, ' ');
+    ASSERT_NE(fil.Enregistre(nom, CreeServeurTexteur(hote)), nullptr);
+    std::int32_t d = -1;
+    std::int32_t f = -1;
+    ASSERT_TRUE(t->selectionStart(moi, nom.c_str(), &d, &f));
+    EXPECT_EQ(d, 3);
+    EXPECT_EQ(f, 8);
+    char tampon[8] = "#######";
+    std::int32_t besoin = 0;
+    ASSERT_TRUE(t->textRangeFrom(moi, nom.c_str(), 0, 0, sizeof tampon, &besoin, tampon));
+    EXPECT_EQ(besoin, 1);
+    EXPECT_EQ(tampon[0], '\0');
+    EXPECT_TRUE(t->bringWindowToFront(moi, nom.c_str()));
 }
 
 }  // namespace

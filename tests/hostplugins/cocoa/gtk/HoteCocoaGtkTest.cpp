@@ -1,0 +1,133 @@
+// The module's host on screen: a right click in its text view pops its
+// menu up with the tools after a separator (the picture stays in the
+// test's build folder, hote-cocoa-menu.png); the corrector's item for the
+// whole document starts the registered application, whose corrector opens
+// on screen over the host's text read through the text relay, its faults
+// found; once the menu closed the host's menu holds its own items only.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ipc/ConnexionIPC.h"
+#include "platform/runloop/Boucle.h"
+#include "tests/agent/programme/EssaiApplication.h"
+#include "tests/app/shell/gtk/FenetresX.h"
+
+namespace {
+
+using essai_agent::Attends;
+using plat::ValeurIPC;
+
+ValeurIPC Dis(const std::string& service, const std::string& selecteur, std::vector<ValeurIPC> arguments = {})
+{
+    auto c = plat::ConnexionIPC::Connecte(service);
+    ValeurIPC r;
+    if (c) c->Appelle(selecteur, arguments, &r, nullptr, &plat::Boucle::Courante());
+    return r;
+}
+
+std::string NomsFenetres(Display* d)
+{
+    std::string noms;
+    for (const auto& f : essai_ecran::FenetresNommees(d)) noms += "«" + f.second + "» ";
+    return noms;
+}
+
+TEST(HoteCocoaGtk, ARightClickShowsTheToolsAndTheCorrectorOpensOnTheHostsText)
+{
+    essai_agent::DossierEssai dossier;
+    dossier.PaquetApplication("Applications", "7.6.0");
+    setenv("ELVORIN_APPLICATIONS", (dossier.Chemin() + "/Applications").c_str(), 1);
+    const std::string images = std::string(ELVORIN_DOSSIER_ESSAI) + "/hote-cocoa";
+    std::filesystem::remove_all(images);
+    std::filesystem::create_directories(images);
+    const std::string controle = "essai-hote-cocoa-ecran-" + std::to_string(getpid());
+    essai::HoteLance hote(ELVORIN_HOTE_COCOA, {"--texte", ELVORIN_TEXTE_EXEMPLE, "--controle", controle, "--titre",
+                                               "Carnet de voyage", "--ecran"});
+
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    std::unique_ptr<Display, int (*)(Display*)> garde(d, &XCloseDisplay);
+    Window fenetre = 0;
+    ASSERT_TRUE(Attends([&] { return (fenetre = essai_ecran::FenetreX(d, "Carnet de voyage")) != 0; }))
+        << NomsFenetres(d);
+    usleep(800000);
+
+    // A right click in the text view.
+    XWindowAttributes a{};
+    XGetWindowAttributes(d, fenetre, &a);
+    int x = 0;
+    int y = 0;
+    Window enfant = 0;
+    XTranslateCoordinates(d, fenetre, DefaultRootWindow(d), a.width / 3, a.height / 3, &x, &y, &enfant);
+    XTestFakeMotionEvent(d, -1, x, y, 0);
+    XFlush(d);
+    usleep(100000);
+    XTestFakeButtonEvent(d, 3, True, 0);
+    XTestFakeButtonEvent(d, 3, False, 0);
+    XFlush(d);
+    std::string menu;
+    ASSERT_TRUE(Attends([&] {
+        menu = Dis(controle, "essaiMenuMontre").EnUtf8();
+        return menu.rfind("--\n", 0) != 0;
+    })) << menu;
+    EXPECT_EQ(menu.rfind("Copier\nColler\n-\nElvorin - Correcteur (document entier)\n", 0), 0u) << menu;
+    usleep(700000);
+    EXPECT_TRUE(essai_ecran::CaptureX(d, DefaultRootWindow(d), images + "/hote-cocoa-menu.png"));
+
+    // The corrector's item.
+    ASSERT_TRUE(Dis(controle, "essaiActive:", {ValeurIPC::Utf8("Correcteur (document entier)")}).EnBooleen());
+    ASSERT_TRUE(Attends([&] { return dossier.ProcessusDesPaquets().size() == 1; }))
+        << "the registered application is started";
+    EXPECT_TRUE(Attends([&] {
+        return dossier.LisJournal().find("detections=27-28/7 42-47/7 57-62/7 73-85/4\n") != std::string::npos;
+    })) << dossier.LisJournal();
+    // The menu closed: the host's own items only.
+    EXPECT_TRUE(Attends([&] { return Dis(controle, "essaiMenuMontre").EnUtf8() == "--\nCopier\nColler\n"; }))
+        << Dis(controle, "essaiMenuMontre").EnUtf8();
+    // The corrector's window on the screen.
+    Window correcteur = 0;
+    EXPECT_TRUE(Attends([&] {
+        for (const auto& [w, nom] : essai_ecran::FenetresNommees(d))
+            if (nom.rfind("Elvorin - Correcteur", 0) == 0) return (correcteur = w) != 0;
+        return false;
+    })) << NomsFenetres(d);
+    ASSERT_NE(correcteur, 0u);
+    usleep(1000000);
+    EXPECT_TRUE(essai_ecran::CaptureX(d, correcteur, images + "/hote-cocoa-correcteur.png"));
+
+    // «19ème» picked in the detections' list, then «Corriger»: the host's
+    // view reads the correction, written through the relay.
+    const auto clique = [&](int xf, int yf) {
+        int xr = 0;
+        int yr = 0;
+        Window e = 0;
+        XTranslateCoordinates(d, correcteur, DefaultRootWindow(d), xf, yf, &xr, &yr, &e);
+        XTestFakeMotionEvent(d, -1, xr, yr, 0);
+        XFlush(d);
+        usleep(150000);
+        XTestFakeButtonEvent(d, 1, True, 0);
+        XTestFakeButtonEvent(d, 1, False, 0);
+        XFlush(d);
+        usleep(400000);
+    };
+    XRaiseWindow(d, correcteur);
+    XFlush(d);
+    usleep(300000);
+    clique(225, 169);
+    clique(64, 75);
+    std::string texte;
+    EXPECT_TRUE(Attends(
+        [&] { return (texte = Dis(controle, "essaiTexte").EnUtf8()).find("son 19e carnet") != std::string::npos; },
+        std::chrono::seconds(20)))
+        << texte;
+    EXPECT_TRUE(essai_ecran::CaptureX(d, correcteur, images + "/hote-cocoa-corrige.png"));
+    Dis(controle, "essaiQuitte");
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The module's host through the product: the host's context menu holds the
+// tools after a separator and none of them once closed; its corrector item
+// for the whole document starts the registered application in the
+// background, whose corrector reads the host's text through the text relay
+// under the module's connection name and finds its faults.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ipc/ConnexionIPC.h"
+#include "platform/runloop/Boucle.h"
+#include "tests/agent/programme/EssaiApplication.h"
+
+namespace {
+
+using essai_agent::Attends;
+using plat::ValeurIPC;
+
+ValeurIPC Dis(const std::string& service, const std::string& selecteur, std::vector<ValeurIPC> arguments = {})
+{
+    auto c = plat::ConnexionIPC::Connecte(service);
+    ValeurIPC r;
+    if (c) c->Appelle(selecteur, arguments, &r, nullptr, &plat::Boucle::Courante());
+    return r;
+}
+
+TEST(HoteCocoaProduit, TheHostsMenuOpensTheCorrectorOnItsTextThroughTheRelay)
+{
+    essai_agent::DossierEssai dossier;
+    dossier.PaquetApplication("Applications", "7.6.0");
+    setenv("ELVORIN_APPLICATIONS", (dossier.Chemin() + "/Applications").c_str(), 1);
+    const std::string controle = "essai-hote-cocoa-" + std::to_string(getpid());
+    essai::HoteLance hote(ELVORIN_HOTE_COCOA,
+                          {"--texte", ELVORIN_TEXTE_EXEMPLE, "--controle", controle, "--titre", "Carnet"});
+
+    const std::string menu = Dis(controle, "essaiMenu").EnUtf8();
+    EXPECT_EQ(menu.rfind("Copier\nColler\n-\nElvorin - Correcteur (document entier)\n", 0), 0u) << menu;
+    EXPECT_NE(menu.find("\n--\nCopier\nColler\n"), std::string::npos) << menu;
+    EXPECT_EQ(menu.substr(menu.find("\n--\n")), "\n--\nCopier\nColler\n") << menu;
+
+    ASSERT_TRUE(Dis(controle, "essaiChoisis:", {ValeurIPC::Utf8("Correcteur (document entier)")}).EnBooleen());
+    ASSERT_TRUE(Attends([&] { return dossier.ProcessusDesPaquets().size() == 1; }))
+        << "the registered application is started";
+    ASSERT_TRUE(Attends([&] {
+        const std::string j = dossier.LisJournal();
+        return j.find("reponse Modu ----=OCor Ouvr=null") != std::string::npos;
+    })) << dossier.LisJournal();
+    // The connection's name and the title go as UTF-8 (which the journal
+    // names by their type).
+    const std::string requete = dossier.LisJournal();
+    EXPECT_NE(requete.find("reponse Modu ----=OCor Ouvr=null Vers=316 txtr=?utf8 titr=?utf8\n"), std::string::npos)
+        << requete;
+
+    // The corrector on the host's text, read through the relay: the faults
+    // of the file at their places (à, the hour, the numeral, the unknown
+    // word).
+    EXPECT_TRUE(Attends([&] {
+        return dossier.LisJournal().find(
+                   "correcteurs=1 ouverts=1 texteurs=1 fins=1 detections=27-28/7 42-47/7 "
+                   "57-62/7 73-85/4\n") != std::string::npos;
+    })) << dossier.LisJournal();
+    Dis(controle, "essaiQuitte");
+}
+
+}  // namespace
