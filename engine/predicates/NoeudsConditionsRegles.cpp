@@ -273,9 +273,14 @@ bool NoeudAdmisSelonSonMot(SArbre* /*noeud*/)
 
 }  // namespace
 
-bool EstPropositionIntroduiteAdmise(SArbre* /*noeud*/, SArbre* /*autre*/, bool /*option*/)
+bool EstPropositionIntroduiteAdmise(SArbre* noeud, SArbre* /*autre*/, bool /*option*/)
 {
-    return false;
+    if (!AvecNoyau(noeud) || !noeud->EstVerbe() || (noeud->DonneModes() & 7) == 0) return false;
+    if (noeud->DonneFilsDeFonction(fonction::sujet) == nullptr) return false;
+    const Mot* introducteur = Noyau(noeud->DonneIntroducteur());
+    if (introducteur == nullptr) return false;
+    const uint16_t c = introducteur->DonneCategorie();
+    return c >= 170 && c <= 174;
 }
 
 bool EstPronomSujet113Admis(SArbre* sujet, SArbre* verbe, bool /*option*/)

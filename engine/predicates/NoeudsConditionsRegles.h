@@ -148,9 +148,16 @@ bool RelativeDuComplementJouxteDependant(SArbre* tete, SArbre* dependant);
 // 890; verb lexeme 185 with an undetermined singular subject of lexeme 964;
 // else a subject of lexeme 368.
 bool SujetLexie890_964_368Admis(SArbre* sujet, SArbre* verbe);
-// The admission of an introduced clause (with the other node, which may be
-// null, and an option), whose steps are not known yet: no clause is
-// admitted.
+// The admission of an introduced clause: a verbal node of a finite mood
+// with a subject of its own (indicative, subjunctive or conditional),
+// introduced by a subordinating conjunction (word categories 170 to 174:
+// «que», «quand», «si», «puisque», «lorsque») as its introducer child: «Le
+// paquet, quand il est installé, fonctionne.», «… parce qu’il manque».
+// Refused: a clause without an introducer («il est installé»), one
+// introduced by a preposition («pour installer»), an infinitive or a
+// participle after a conjunction («quand installé»), an imperative. The
+// other node and the option are not read: every caller asks of the clause
+// alone.
 bool EstPropositionIntroduiteAdmise(SArbre* noeud, SArbre* autre, bool option);
 // The admission of a subject pronoun of category 113 before its verbal
 // node (the option is not read): a single pronoun (no coordination) whose

@@ -5,6 +5,7 @@
 #include "engine/rules/admissions/AnalyseurFavorable.h"
 #include "engine/rules/admissions/ApresMotDuDebut.h"
 #include "engine/rules/admissions/ComplementDeExclu.h"
+#include "engine/rules/admissions/ComplementParticipe.h"
 #include "engine/rules/admissions/GenreDiffereAdmis.h"
 #include "engine/rules/admissions/HeureOuGroupeDetermine.h"
 #include "engine/rules/admissions/ImperatifAdmis.h"
@@ -34,6 +35,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.genreDiffereAdmisPourNom = &NomLuDansLesDeuxGenres;
         a.motEstAdverbeAdmis = &AdverbeLuSansFaute;
         a.precedeDeMotEnDebut = &EstApresMotDuDebut;
+        a.complementParticipeDeSingulier = &PrepositionApresParticipeDuNom;
         return a;
     }();
     return &admissions;

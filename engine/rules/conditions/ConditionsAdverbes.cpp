@@ -672,11 +672,18 @@ bool ConditionFonction238B(SArbre* tete, SArbre* dependant)
 
 namespace {
 
-// The tests of an adverb dependant against the head's determiner are not
-// given: none refuses.
-bool VerifieAdverbeAvecDeterminant(SArbre* /*tete*/, SArbre* /*dependant*/)
+// An adverb dependant refused by the head's determiner: an adverb that
+// stands between a determined head's determiner and its head word is
+// inside the determined group, where it modifies the adjective or the
+// number before the head word («les très grands fichiers», «un plus petit
+// nombre»), never the group itself; the group cannot take it. An adverb
+// outside the determined group («Il lit souvent les journaux», «même les
+// fichiers»), or a head without a determiner, is left to the steps after.
+bool VerifieAdverbeAvecDeterminant(SArbre* tete, SArbre* dependant)
 {
-    return false;
+    SArbre* determinant = tete->DonneFilsGaucheDeFonction(fonction::determinant);
+    if (determinant == nullptr) return false;
+    return dependant->DonneDebut() >= determinant->DonneFin() && dependant->DonneFin() <= tete->DonneDebutNoyau();
 }
 
 // Step 9 of the main case: the head may end the sentence, then the weights

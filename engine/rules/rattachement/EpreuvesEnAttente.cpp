@@ -8,6 +8,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 
@@ -21,9 +23,16 @@ bool AdjectifAccepteNoyau(SArbre* /*adjectif*/, SArbre* /*tete*/)
     return false;
 }
 
-bool NoyauEstLexie338DeterminantSimple(SArbre* /*noeud*/)
+bool NoyauEstLexie338DeterminantSimple(SArbre* noeud)
 {
-    return false;
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr || !mot->EstLexie(lexie::temps)) return false;
+    // The determiner: one word of the determiners' category, with no child
+    // of its own, the only child left of the noun.
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
+    const Mot* d = Noyau(determinant);
+    if (d == nullptr || !d->EstCategorie(53, false) || !determinant->SansFilsSignificatif(false)) return false;
+    return noeud->DonnePremierFilsGauche(nullptr) == determinant;
 }
 
 bool EstLexie1093AuPresent1reSingulier(SArbre* noeud)

@@ -17,7 +17,13 @@ bool AntecedentCompatible(SArbre* verbe, SArbre* antecedent);
 // The adjective's traits 2455-2459, 2536, 2537 against fixed tests of the
 // head (not known): false.
 bool AdjectifAccepteNoyau(SArbre* adjectif, SArbre* tete);
-// Known lexeme 338 whose determiner passes a fixed test (not known): false.
+// «temps» (known lexeme 338) determined by a single determiner word and
+// nothing else: «le temps», «du temps», «un temps» (the noun of a duration
+// that «falloir», «prendre», «laisser» take as their object: «Il faut du
+// temps.»). A quantity or a compound determiner before it («beaucoup de
+// temps», «un peu de temps», «tout le temps»), a possessive's own child,
+// «temps» without a determiner («à temps», «de temps en temps») or another
+// noun is refused.
 bool NoyauEstLexie338DeterminantSimple(SArbre* noeud);
 // (DeterminantATrait1068Ou1072Pluriel and EstNoyau511AvecAutreLexie206 are
 // the determiner tests of the particle condition:

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -107,11 +108,15 @@ std::set<std::string> AccesseursConstantsDeMot()
     return noms;
 }
 
-// A function of engine/rules or engine/predicates that answers a constant:
-// defined from the start of a line, its body, once its comments and the
-// statements that only discard a parameter ("(void)x;") are taken out,
-// empty or only "return LITERAL;" (false, true, a number, nullptr, {},
-// std::nullopt, ""). Its last name, its file and its line, for each.
+// A function of engine/rules or engine/predicates that answers a constant,
+// whatever its arguments: defined from the start of a line, its body (read
+// to its matching brace), once its comments and the statements that only
+// discard a parameter ("(void)x;") are taken out, is empty or only
+// "return LITERAL;" (false, true, a number, nullptr, {}, std::nullopt, "");
+// or, a function outside a class with parameters, its body names none of
+// them (unnamed parameters count as unused). A member's object is one of
+// its arguments too: a member is a constant by its literal body only. Its
+// last name, its file and its line, for each.
 struct FonctionConstante {
     std::string nom;
     std::string fichier;
@@ -147,6 +152,121 @@ std::string SansCommentaires(const std::string& corps)
     return r;
 }
 
+// A source with its comments and the insides of its string and character
+// literals blanked (raw strings included), its newlines kept: its lines
+// keep their numbers, and a brace or a parenthesis inside a comment or a
+// literal no longer counts. A string keeps its quotes ("" stays a literal).
+std::string TexteNeutre(const std::string& s)
+{
+    std::string r = s;
+    const auto blanchit = [&r](std::size_t de, std::size_t a) {
+        for (std::size_t k = de; k < a && k < r.size(); ++k)
+            if (r[k] != '\n') r[k] = ' ';
+    };
+    std::size_t i = 0;
+    while (i < s.size()) {
+        if (s.compare(i, 2, "//") == 0) {
+            const std::size_t fin = std::min(s.find('\n', i), s.size());
+            blanchit(i, fin);
+            i = fin;
+        } else if (s.compare(i, 2, "/*") == 0) {
+            const std::size_t fin = std::min(s.find("*/", i + 2), s.size() - 2) + 2;
+            blanchit(i, fin);
+            i = fin;
+        } else if (s[i] == 'R' && i + 1 < s.size() && s[i + 1] == '"' &&
+                   (i == 0 || !(std::isalnum(static_cast<unsigned char>(s[i - 1])) || s[i - 1] == '_'))) {
+            const std::size_t ouvre = s.find('(', i + 2);
+            if (ouvre == std::string::npos) break;
+            const std::string fermeture = ")" + s.substr(i + 2, ouvre - i - 2) + "\"";
+            const std::size_t fin = std::min(s.find(fermeture, ouvre), s.size());
+            blanchit(i + 2, fin + fermeture.size() - 1);
+            i = fin + fermeture.size();
+        } else if (s[i] == '"' || s[i] == '\'') {
+            const char guillemet = s[i];
+            std::size_t k = i + 1;
+            while (k < s.size() && s[k] != guillemet && s[k] != '\n') k += s[k] == '\\' ? 2 : 1;
+            blanchit(i + 1, k);
+            i = k + 1;
+        } else {
+            ++i;
+        }
+    }
+    return r;
+}
+
+// The position of the bracket that closes the one at `ouvre` ("(" or "{"),
+// or npos.
+std::size_t Fermante(const std::string& texte, std::size_t ouvre)
+{
+    const char o = texte[ouvre];
+    const char f = o == '(' ? ')' : '}';
+    int profondeur = 0;
+    for (std::size_t k = ouvre; k < texte.size(); ++k) {
+        if (texte[k] == o) ++profondeur;
+        if (texte[k] == f && --profondeur == 0) return k;
+    }
+    return std::string::npos;
+}
+
+bool EstLettreDeNom(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The names of a parameter list, "" for an unnamed parameter ("SArbre*",
+// "const Mot* /*mot*/", "unsigned"); none for "()" or "(void)".
+std::vector<std::string> NomsDesParametres(const std::string& liste)
+{
+    std::vector<std::string> morceaux;
+    std::string courant;
+    int profondeur = 0;
+    for (char c : liste) {
+        if (c == '<' || c == '(' || c == '[' || c == '{') ++profondeur;
+        if (c == '>' || c == ')' || c == ']' || c == '}') --profondeur;
+        if (c == ',' && profondeur == 0) {
+            morceaux.push_back(courant);
+            courant.clear();
+        } else {
+            courant += c;
+        }
+    }
+    morceaux.push_back(courant);
+    if (morceaux.size() == 1 && (SansBlancs(morceaux[0]).empty() || SansBlancs(morceaux[0]) == "void")) return {};
+    static const std::regex defaut(R"(=[\s\S]*$)");
+    static const std::regex tableau(R"(\[[^\]]*\])");
+    static const std::regex gabarit(R"(<[^<>]*>)");
+    static const std::regex parentheses(R"(\(\s*[&\*]+\s*([A-Za-z_][A-Za-z0-9_]*)\s*\))");
+    static const std::regex mot(R"([A-Za-z_][A-Za-z0-9_]*)");
+    static const std::set<std::string> qualificatifs{"const", "volatile", "struct", "class", "std"};
+    std::vector<std::string> noms;
+    for (std::string p : morceaux) {
+        p = std::regex_replace(std::regex_replace(p, defaut, ""), tableau, " ");
+        for (std::string avant; avant != p;) avant = p, p = std::regex_replace(p, gabarit, " ");
+        p = std::regex_replace(p, parentheses, " $1");
+        std::vector<std::string> mots;
+        for (auto it = std::sregex_iterator(p.begin(), p.end(), mot); it != std::sregex_iterator(); ++it)
+            if (qualificatifs.count(it->str()) == 0) mots.push_back(it->str());
+        // A type alone ("SArbre", "unsigned") names nothing; the last word
+        // of a type and a name is the name, when it ends the parameter.
+        const std::string fin = SansBlancs(p);
+        const bool nomEnFin = !mots.empty() && fin.size() >= mots.back().size() &&
+                              fin.compare(fin.size() - mots.back().size(), std::string::npos, mots.back()) == 0;
+        noms.push_back(mots.size() >= 2 && nomEnFin ? mots.back() : "");
+    }
+    return noms;
+}
+
+// Whether a word occurs in a text as a whole name.
+bool NommeDans(const std::string& texte, const std::string& nom)
+{
+    for (std::size_t p = texte.find(nom); p != std::string::npos; p = texte.find(nom, p + 1)) {
+        const bool debut = p == 0 || !EstLettreDeNom(texte[p - 1]);
+        const bool fin = p + nom.size() >= texte.size() || !EstLettreDeNom(texte[p + nom.size()]);
+        if (debut && fin) return true;
+    }
+    return false;
+}
+
 // Whether a body, its blanks and comments taken out, answers a constant.
 // `presence`: a body that only tests whether a parameter is given
 // ("return p != nullptr;") or returns a static of its own set once to a
@@ -165,52 +285,74 @@ bool CorpsConstant(const std::string& corps, bool presence = false)
     return presence && (std::regex_match(net, present) || std::regex_match(net, statique));
 }
 
-std::vector<FonctionConstante> FonctionsConstantes(const std::string& couche, bool presence = false)
+// Whether a body names none of its parameters (some at least), once the
+// statements that discard one are taken out.
+bool IgnoreSesParametres(const std::string& corps, const std::vector<std::string>& parametres)
+{
+    if (parametres.empty()) return false;
+    static const std::regex neutralise(R"(\(\s*void\s*\)\s*[A-Za-z_][A-Za-z0-9_]*\s*;)");
+    const std::string net = std::regex_replace(corps, neutralise, " ");
+    for (const std::string& p : parametres)
+        if (!p.empty() && NommeDans(net, p)) return false;
+    return true;
+}
+
+// The constant functions of one source's text (`fichier` names it in the
+// answer).
+std::vector<FonctionConstante> FonctionsConstantesDuTexte(const std::string& fichier, const std::string& source,
+                                                          bool presence = false)
 {
     static const std::regex tete(
         R"(^(?:static |inline |constexpr )*[A-Za-z_][A-Za-z0-9_:<>,\*& ]*[ \*&]\**([A-Za-z_][A-Za-z0-9_]*(?:::[A-Za-z_][A-Za-z0-9_]*)*)\()");
+    static const std::regex qualificatifs(R"(^\s*(?:(?:const|noexcept|override|final)\s*)*(?:->[^{;]*)?\{)");
+    const std::string texte = TexteNeutre(source);
     std::vector<FonctionConstante> trouvees;
+    std::size_t debutLigne = 0;
+    for (int numero = 1; debutLigne < texte.size(); ++numero) {
+        const std::size_t finLigne = std::min(texte.find('\n', debutLigne), texte.size());
+        const std::string l = texte.substr(debutLigne, finLigne - debutLigne);
+        const std::size_t ici = debutLigne;
+        debutLigne = finLigne + 1;
+        std::smatch m;
+        if (l.rfind("return", 0) == 0 || l.rfind("using", 0) == 0 || l.rfind("typedef", 0) == 0) continue;
+        if (!std::regex_search(l, m, tete)) continue;
+        static const std::set<std::string> motsCles{"if", "for", "while", "switch", "catch", "sizeof", "return"};
+        if (motsCles.count(m[1].str()) != 0) continue;
+        // The parameters to their closing parenthesis, then the body's
+        // opening brace after the qualifiers; a declaration (";" first), a
+        // constructor's initialisers (":") have none here.
+        const std::size_t ouvre = ici + static_cast<std::size_t>(m.length(0)) - 1;
+        const std::size_t ferme = Fermante(texte, ouvre);
+        if (ferme == std::string::npos) continue;
+        std::smatch q;
+        const std::string apres = texte.substr(ferme + 1, 200);
+        if (!std::regex_search(apres, q, qualificatifs)) continue;
+        const std::size_t accolade = ferme + 1 + static_cast<std::size_t>(q.length(0)) - 1;
+        const std::size_t fin = Fermante(texte, accolade);
+        if (fin == std::string::npos) continue;
+        const std::string corps = texte.substr(accolade + 1, fin - accolade - 1);
+        const std::string nom = m[1].str();
+        const bool membre = nom.find("::") != std::string::npos;
+        const bool constant =
+            CorpsConstant(corps, presence) ||
+            (!membre && IgnoreSesParametres(corps, NomsDesParametres(texte.substr(ouvre + 1, ferme - ouvre - 1))));
+        if (constant) trouvees.push_back({DernierNom(nom), fichier, numero});
+    }
+    return trouvees;
+}
+
+std::vector<FonctionConstante> FonctionsConstantes(const std::string& couche, bool presence = false)
+{
     std::vector<std::filesystem::path> fichiers;
     for (const auto& e : std::filesystem::recursive_directory_iterator(RacineSources() + "/" + couche))
         if (e.is_regular_file() && (e.path().extension() == ".cpp" || e.path().extension() == ".h"))
             fichiers.push_back(e.path());
     std::sort(fichiers.begin(), fichiers.end());
+    std::vector<FonctionConstante> trouvees;
     for (const auto& chemin : fichiers) {
         const std::string fichier = std::filesystem::relative(chemin, RacineSources()).generic_string();
-        std::vector<std::string> lignes;
-        std::istringstream texte(LisFichierSources(fichier));
-        for (std::string l; std::getline(texte, l);) lignes.push_back(l);
-        for (std::size_t i = 0; i < lignes.size(); ++i) {
-            std::smatch m;
-            const std::string& l = lignes[i];
-            if (l.rfind("return", 0) == 0 || l.rfind("using", 0) == 0 || l.rfind("typedef", 0) == 0) continue;
-            if (!std::regex_search(l, m, tete)) continue;
-            // The head up to its body's opening brace, a few lines at most;
-            // a declaration (";" first) has none.
-            std::string suite;
-            std::size_t j = i;
-            for (; j < lignes.size() && j < i + 6; ++j) {
-                suite += SansCommentaires(lignes[j]) + "\n";
-                if (suite.find('{') != std::string::npos || suite.find(';') != std::string::npos) break;
-            }
-            const std::size_t accolade = suite.find('{');
-            if (accolade == std::string::npos || suite.find(';') < accolade) continue;
-            std::string corps;
-            const std::size_t fermeture = suite.find('}', accolade);
-            if (fermeture != std::string::npos) {
-                corps = suite.substr(accolade + 1, fermeture - accolade - 1);
-            } else {
-                // A body over several lines ends at the first line "}": a
-                // dozen lines at most, enough for a constant and its
-                // comments.
-                corps = suite.substr(accolade + 1);
-                std::size_t k = j + 1;
-                for (; k < lignes.size() && lignes[k] != "}" && k < j + 12; ++k) corps += lignes[k] + "\n";
-                if (k >= lignes.size() || lignes[k] != "}") continue;
-            }
-            if (!CorpsConstant(corps, presence)) continue;
-            trouvees.push_back({DernierNom(m[1].str()), fichier, static_cast<int>(i + 1)});
-        }
+        for (FonctionConstante& f : FonctionsConstantesDuTexte(fichier, LisFichierSources(fichier), presence))
+            trouvees.push_back(std::move(f));
     }
     return trouvees;
 }
@@ -418,6 +560,48 @@ TEST(CouturesListes, TheConstantScanFindsAKnownConstant)
     for (const FonctionConstante& f : FonctionsConstantes("engine/predicates"))
         trouvee = trouvee || (f.nom == "RappelTout" && f.fichier == "engine/predicates/mots/RecherchesMots.h");
     EXPECT_TRUE(trouvee);
+}
+
+// The scan on sources of its own: what it must find (a literal body of any
+// length, unnamed or discarded parameters, a free function that names none
+// of its parameters) and what it must leave (a body that reads a parameter,
+// a member reading its object, a declaration, a brace inside a comment or a
+// string, a parameter read only in an array).
+TEST(CouturesListes, TheConstantScanReadsBodiesAndParameters)
+{
+    struct Cas {
+        const char* source;
+        std::vector<std::string> constantes;
+    };
+    const std::string longCommentaire = "bool Tenue(SArbre*, SArbre*)\n{\n" + std::string(20, ' ') +
+                                        std::string("// why it is held,\n") +
+                                        [] {
+                                            std::string s;
+                                            for (int i = 0; i < 15; ++i) s += "    // over many lines\n";
+                                            return s;
+                                        }() +
+                                        "    return false;\n}\n";
+    const std::vector<Cas> cas{
+        {"bool Seul(SArbre* /*tete*/, SArbre* /*dependant*/)\n{\n    return false;\n}\n", {"Seul"}},
+        {"bool Jete(SArbre* a)\n{\n    (void)a;\n    return true;\n}\n", {"Jete"}},
+        {longCommentaire.c_str(), {"Tenue"}},
+        {"bool Ignore(SArbre* tete, int n)\n{\n    if (EtatGlobal()) return Autre();\n    return false;\n}\n",
+         {"Ignore"}},
+        {"void Vide(SArbre* noeud) {}\n", {"Vide"}},
+        {"bool Lit(SArbre* tete)\n{\n    return tete->EstVerbe();\n}\n", {}},
+        {"bool Partiel(SArbre* a, SArbre* b)\n{\n    // a brace { in a comment\n    return b != nullptr;\n}\n", {}},
+        {"bool Type::Membre(int n)\n{\n    return etat_ > 0;\n}\n", {}},
+        {"bool Type::MembreConstant(int n) const\n{\n    return 0;\n}\n", {"MembreConstant"}},
+        {"bool Declaree(SArbre* a);\nbool Chaine(const char* t)\n{\n    return Compare(t, \"}\");\n}\n", {}},
+        {"constexpr unsigned Masque(const Entree (&entrees)[M])\n{\n    return entrees[0].bit;\n}\n", {}},
+        {"bool Chiffre(unsigned c)\n{\n    return c == 584;\n}\n", {}},
+        {"bool Defaut(SArbre* a, bool b = false)\n{\n    return a->EstNom() && b;\n}\n", {}},
+    };
+    for (const Cas& c : cas) {
+        std::vector<std::string> trouvees;
+        for (const FonctionConstante& f : FonctionsConstantesDuTexte("essai.cpp", c.source)) trouvees.push_back(f.nom);
+        EXPECT_EQ(trouvees, c.constantes) << c.source;
+    }
 }
 
 // Each rule left without categories is listed in docs/seams.md, in the

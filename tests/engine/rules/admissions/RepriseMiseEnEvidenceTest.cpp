@@ -11,6 +11,7 @@
 #include "engine/rules/admissions/AnalyseurFavorable.h"
 #include "engine/rules/admissions/ApresMotDuDebut.h"
 #include "engine/rules/admissions/ComplementDeExclu.h"
+#include "engine/rules/admissions/ComplementParticipe.h"
 #include "engine/rules/admissions/GenreDiffereAdmis.h"
 #include "engine/rules/admissions/HeureOuGroupeDetermine.h"
 #include "engine/rules/admissions/ImperatifAdmis.h"
@@ -124,6 +125,7 @@ TEST(AdmissionsDeLaBase, TheRecordHoldsTheDesignedTests)
     EXPECT_EQ(a->genreDiffereAdmisPourNom, &NomLuDansLesDeuxGenres);
     EXPECT_EQ(a->motEstAdverbeAdmis, &AdverbeLuSansFaute);
     EXPECT_EQ(a->precedeDeMotEnDebut, &EstApresMotDuDebut);
+    EXPECT_EQ(a->complementParticipeDeSingulier, &PrepositionApresParticipeDuNom);
 }
 
 }  // namespace

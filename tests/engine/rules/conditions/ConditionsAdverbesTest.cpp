@@ -430,6 +430,23 @@ TEST_F(ConditionsAdverbes, Function69TakesAnAdverbBeforeANounThatMayEndTheSenten
     EXPECT_FALSE(ConditionFonction69(N({.categorie = 45, .lexie = 1020, .debut = 0}), Adverbe(1)));
 }
 
+TEST_F(ConditionsAdverbes, Function69RefusesAnAdverbInsideTheHeadsDeterminedGroup)
+{
+    // «les très fichiers»: the adverb at token 1, between the determiner
+    // at token 0 and the noun at token 2, belongs to an adjective there; the
+    // determined group does not take it.
+    Phrase(3);
+    Frais();
+    SArbre* determine = Reel(N({.categorie = 45, .debut = 2}), N({.categorie = 53, .debut = 0}), 110);
+    EXPECT_FALSE(ConditionFonction69(determine, Adverbe(1)));
+    // «les fichiers vite»: after the noun, the determiner does not refuse
+    // it.
+    Phrase(3);
+    Frais();
+    SArbre* avant = Reel(N({.categorie = 45, .debut = 1}), N({.categorie = 53, .debut = 0}), 110);
+    EXPECT_TRUE(ConditionFonction69(avant, Adverbe(2)));
+}
+
 TEST_F(ConditionsAdverbes, Function69LeavesASubjectPronounAfterAnAdverbAndItsCommaToItsVerb)
 {
     // «Souvent, vous …»: the adverb at token 0 with its comma at token 1
