@@ -28,6 +28,7 @@
 #include "connectors/core/ServeurRequetesExternes.h"
 #include "connectors/office/TexteurOutlook.h"
 #include "connectors/office/TexteurPowerPoint2008.h"
+#include "connectors/publishing/FamillesPublication.h"
 #include "connectors/wordproc/TexteurWord.h"
 #include "guides/ArticleGuideCommande.h"
 #include "platform/appleevents/TableGestionnairesAE.h"
@@ -422,6 +423,7 @@ void CtrlApp::ApplicationWillFinishLaunching()
     EnregistreFamilleWord();
     EnregistreFamilleOutlook();
     EnregistreFamillePowerPoint2008();
+    EnregistreFamillesPublication();
     // The links to a mail client's message window are the application's.
     DonneServeurRequetesExternes().MetsFabriqueLienCourriel(DocExterneCocoa::CreeLienCourriel);
     // 2. The system services.

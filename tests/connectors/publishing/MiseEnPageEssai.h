@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "connectors/core/UtilAE.h"
+#include "platform/appleevents/CoercionsAE.h"
 #include "platform/appleevents/DesignateursAE.h"
 #include "platform/appleevents/EnvoiAE.h"
 #include "tests/hotes/LanceHote.h"
@@ -143,11 +144,14 @@ public:
         AEDesc cible, r;
         UtilAE::CreeAdresseClient(Psn(), cible);
         try {
-            UtilAE::DonnePropriete(cible, objet, r, CodeQuatreCar(propriete), plat::typeUTF8Text);
+            UtilAE::DonnePropriete(cible, objet, r, CodeQuatreCar(propriete), plat::typeWildCard);
+            if (r.Type() == plat::typeEnumerated) return std::string(r.Donnees().begin(), r.Donnees().end());
+            AEDesc texte;
+            if (plat::CoercionsAE::Coerce(r, plat::typeUTF8Text, texte) != plat::noErr) return "";
+            return std::string(texte.Donnees().begin(), texte.Donnees().end());
         } catch (...) {
             return "";
         }
-        return std::string(r.Donnees().begin(), r.Donnees().end());
     }
 
 private:

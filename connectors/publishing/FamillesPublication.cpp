@@ -1,0 +1,57 @@
+#include "connectors/publishing/FamillesPublication.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "connectors/core/TablePreparateurs.h"
+#include "connectors/publishing/TexteurInCopy.h"
+#include "connectors/publishing/TexteurInDesign.h"
+
+namespace {
+
+// The front document's name is the key; no name, no agent.
+bool NomDocumentDevant(const ContexteRequete& ctx, std::string& cle)
+{
+    char nom[256];
+    try {
+        TexteurInDesign::DonneNomDocumentActif(ctx.psn, nom, sizeof nom);
+    } catch (...) {
+        return false;
+    }
+    cle = nom;
+    return !cle.empty();
+}
+
+template <class Agent>
+EntreePreparateur EntreeMiseEnPage(const char* signature, const char* nomAffiche)
+{
+    EntreePreparateur e;
+    e.signature = plat::CodeQuatreCar(signature);
+    e.code = Agent::kCodeTexteur;
+    // The programs' requests carry no version rule of their own.
+    e.regleVersion = [](const ContexteRequete&) { return true; };
+    e.cle = NomDocumentDevant;
+    e.fabrique = [](const ContexteRequete& ctx, const std::string& cle) -> AgentTexteur* {
+        auto agent = std::make_unique<Agent>();
+        try {
+            agent->Initialise(ctx.psn, cle.c_str());
+        } catch (...) {
+            return nullptr;
+        }
+        return agent.release();
+    };
+    e.nomAffiche = nomAffiche;
+    return e;
+}
+
+}  // namespace
+
+void EnregistreFamillesPublication()
+{
+    static std::once_flag fait;
+    std::call_once(fait, [] {
+        EnregistrePreparateur(EntreeMiseEnPage<TexteurInDesign>("InDn", "InDesign"));
+        EnregistrePreparateur(EntreeMiseEnPage<TexteurInCopy>("InCd", "InCopy"));
+    });
+}
