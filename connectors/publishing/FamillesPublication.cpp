@@ -7,6 +7,7 @@
 #include "connectors/core/TablePreparateurs.h"
 #include "connectors/publishing/TexteurInCopy.h"
 #include "connectors/publishing/TexteurInDesign.h"
+#include "connectors/publishing/TexteurQuark.h"
 
 namespace {
 
@@ -45,6 +46,33 @@ EntreePreparateur EntreeMiseEnPage(const char* signature, const char* nomAffiche
     return e;
 }
 
+// The box-chain layout program: its front document's name, else the
+// request's title, at most 255 bytes.
+EntreePreparateur EntreeQuark()
+{
+    EntreePreparateur e;
+    e.signature = plat::CodeQuatreCar("XPR3");
+    e.code = TexteurQuark::kCodeTexteur;
+    e.regleVersion = [](const ContexteRequete&) { return true; };
+    e.cle = [](const ContexteRequete& ctx, std::string& cle) {
+        std::string nom;
+        TexteurQuark::DonneNomDocumentActif(ctx.psn, nom);
+        cle = (nom.empty() ? ctx.titre : nom).substr(0, 255);
+        return !cle.empty();
+    };
+    e.fabrique = [](const ContexteRequete& ctx, const std::string& cle) -> AgentTexteur* {
+        auto agent = std::make_unique<TexteurQuark>();
+        try {
+            agent->Initialise(ctx.psn, cle.c_str());
+        } catch (...) {
+            return nullptr;
+        }
+        return agent.release();
+    };
+    e.nomAffiche = "QuarkXPress";
+    return e;
+}
+
 }  // namespace
 
 void EnregistreFamillesPublication()
@@ -53,5 +81,6 @@ void EnregistreFamillesPublication()
     std::call_once(fait, [] {
         EnregistrePreparateur(EntreeMiseEnPage<TexteurInDesign>("InDn", "InDesign"));
         EnregistrePreparateur(EntreeMiseEnPage<TexteurInCopy>("InCd", "InCopy"));
+        EnregistrePreparateur(EntreeQuark());
     });
 }

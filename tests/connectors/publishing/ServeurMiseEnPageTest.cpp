@@ -18,6 +18,7 @@
 #include "connectors/publishing/FamillesPublication.h"
 #include "connectors/publishing/TexteurInCopy.h"
 #include "connectors/publishing/TexteurInDesign.h"
+#include "connectors/publishing/TexteurQuark.h"
 #include "tests/connectors/publishing/DocumentsMiseEnPage.h"
 
 namespace {
@@ -124,6 +125,28 @@ TEST_F(ServeurMiseEnPage, EachProgramGetsTheAgentOfItsFrontDocumentFoundAgainByN
     const bool inDesign = dynamic_cast<TexteurInCopy*>(services.agents[0].get()) != nullptr;
     EXPECT_TRUE(inDesign);
     EXPECT_TRUE(alertes.vues.empty());
+}
+
+TEST_F(ServeurMiseEnPage, TheBoxChainProgramGetsTheAgentOfItsFrontDocument)
+{
+    MiseEnPage programme("XPR3");
+    programme.Arbre(Objet(
+        {{"docu",
+          Elements({Objet(
+              {{"pnam", Texte("Gazette")},
+               {"TXTB", Elements({Objet({{"cflo", Elements({Objet({{"pcnt", Texte("Le 19ème carnet.")}})})}})})},
+               {"sprd",
+                Elements({Objet(
+                    {{"TXTB", Elements({Objet({{"PVBX", AEDesc::Code(plat::typeType,
+                                                                     plat::CodeQuatreCar("null"))}})})}})})}})})}}));
+    Envoie(programme, "Corr");
+    ASSERT_EQ(services.agents.size(), 1u);
+    EXPECT_EQ(services.agents[0]->DonneNomDocument(), "Gazette");
+    ASSERT_EQ(services.journal.size(), 1u);
+    EXPECT_EQ(services.journal[0], "1 0 agent 17 Le 19ème carnet.");
+    Envoie(programme, "Dico");
+    EXPECT_EQ(services.agents.size(), 1u);
+    EXPECT_NE(dynamic_cast<TexteurQuark*>(services.agents[0].get()), nullptr);
 }
 
 TEST_F(ServeurMiseEnPage, WithoutAFrontDocumentNoAgentIsBuilt)

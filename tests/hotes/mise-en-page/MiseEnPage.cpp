@@ -12,8 +12,10 @@
 // specifier is a reference (a frame's story 'strp', a document's selection
 // 'sele'): reaching through it resolves that specifier. The root is the
 // application. Objects are reached by property, by index (from 1), by
-// name ('pnam'), by identifier ('ID  ') and as every element of a class
-// ('all '); one it does not have is answered -1728.
+// name ('pnam'), by identifier ('ID  '), as every element of a class
+// ('all ') and as element i of every one of those; one it does not have is
+// answered -1728. An element that is an object specifier is a reference
+// too (a box continuing a chain holds its first box's story).
 //
 // An object holding text keeps it in its text property ('pcnt', 'pCNT' for
 // the drawing program). Of such an object it answers: every text 'ctxt'
@@ -30,7 +32,8 @@
 // AiTX pTR0, ART5 REFR) write a line to its journal: the event's ID and the
 // direct object's path («app.docu["Doc"].cflo[2].cha[3..5]»); every setd
 // writes «setd», the path, the property and the value as text (an
-// enumeration as its four characters).
+// enumeration as its four characters). Those events answer -1728 when
+// their direct object is not there.
 //
 // Its test events (class 'Test'): 'etat' with the tree as direct object
 // (the journal and the count emptied), 'jrnl' answers the journal (UTF-8
@@ -129,6 +132,17 @@ struct Cible {
 
 Cible Resous(const DescripteurAE& spec, std::string& chemin, int profondeur = 0);
 
+// An element that is a reference (a box continuing a chain holds its
+// first box's story): the object it names.
+DescripteurAE* Reference(DescripteurAE* element, int profondeur)
+{
+    if (element->Type() != typeObjectSpecifier) return element;
+    std::string chemin;
+    const Cible c = Resous(*element, chemin, profondeur + 1);
+    if (c.tous || c.debut != 0 || c.noeuds.size() != 1) throw errAENoSuchObject;
+    return c.noeuds[0];
+}
+
 DescripteurAE* Un(const Cible& c)
 {
     if (c.tous || c.debut != 0 || c.noeuds.size() != 1) throw errAENoSuchObject;
@@ -194,20 +208,30 @@ Cible Resous(const DescripteurAE& spec, std::string& chemin, int profondeur)
         auto& elements = liste->Elements();
         if (forme == formAbsolutePosition && cle.Type() == typeAbsoluteOrdinal && Code(cle) == C("all ")) {
             for (std::size_t i = 0; i < elements.size(); ++i) {
-                r.noeuds.push_back(&elements[i].second);
+                r.noeuds.push_back(Reference(&elements[i].second, profondeur));
                 r.index.push_back(static_cast<long>(i + 1));
             }
             suite = "." + NomCode(classe) + "[all]";
             r.tous = true;
             continue;
         }
-        if (conteneur.tous) throw errAENoSuchObject;
+        if (conteneur.tous) {
+            // Element i of every container (story 1 of every box).
+            if (forme != formAbsolutePosition) throw errAENoSuchObject;
+            const long i = Entier(cle);
+            if (i < 1 || i > static_cast<long>(elements.size())) continue;
+            r.noeuds.push_back(Reference(&elements[static_cast<std::size_t>(i - 1)].second, profondeur));
+            r.index.push_back(i);
+            suite = "." + NomCode(classe) + "[" + std::to_string(i) + "]";
+            r.tous = true;
+            continue;
+        }
         if (forme == formAbsolutePosition) {
             long i = Entier(cle);
             if (i < 0) i = static_cast<long>(elements.size()) + 1 + i;
             if (i < 1 || i > static_cast<long>(elements.size())) throw errAENoSuchObject;
             chemin += "." + NomCode(classe) + "[" + std::to_string(i) + "]";
-            return {{&elements[static_cast<std::size_t>(i - 1)].second}, {i}};
+            return {{Reference(&elements[static_cast<std::size_t>(i - 1)].second, profondeur)}, {i}};
         }
         if (forme == formName || forme == C("ID  ")) {
             const OSType propriete = forme == formName ? C("pnam") : C("ID  ");
@@ -424,7 +448,12 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
     // The selecting, showing and redrawing events: a journal line.
     std::string ligne = NomCode(id);
     const DescripteurAE* direct = e.Parametre(keyDirectObject);
-    if (direct != nullptr) ligne += " " + Texte(*direct);
+    if (direct != nullptr) {
+        const std::string objet = Texte(*direct);
+        // An object it does not have (a closed document).
+        if (objet == "?") throw errAENoSuchObject;
+        ligne += " " + objet;
+    }
     gJournal += ligne + "\n";
     return noErr;
 }
