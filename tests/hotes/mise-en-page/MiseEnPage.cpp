@@ -29,7 +29,10 @@
 // ('kocl'); setd of the application's active document 'pacd' answers
 // -1728 when the document is not there. The selecting, showing and
 // redrawing events of each family (K2 selt, K2 eShw, TeXT shtx, misc mvis,
-// AiTX pTR0, ART5 REFR) write a line to its journal: the event's ID and the
+// AiTX pTR0, ART5 REFR) write a line to its journal; the drawing program's
+// pTR0 also makes the range its story's selection 'sele'. A property
+// holding a list of references is a selection of several objects: its
+// class 'pcls' is its first one's: the event's ID and the
 // direct object's path («app.docu["Doc"].cflo[2].cha[3..5]»); every setd
 // writes «setd», the path, the property and the value as text (an
 // enumeration as its four characters). Those events answer -1728 when
@@ -170,6 +173,19 @@ Cible Resous(const DescripteurAE& spec, std::string& chemin, int profondeur)
             // A reference: the object it names.
             return Resous(*d, chemin, profondeur + 1);
         }
+        if (d->EstListe() && d->Compte() > 0 && d->Item(1)->Type() == typeObjectSpecifier) {
+            // A list of references (a selection of several objects).
+            Cible r;
+            for (auto& [k, item] : d->Elements()) {
+                std::string c;
+                const Cible un = Resous(item, c, profondeur + 1);
+                r.noeuds.push_back(Un(un));
+                r.index.push_back(un.index[0]);
+            }
+            r.tous = true;
+            chemin += "." + NomCode(Code(cle));
+            return r;
+        }
         if (!d->EstEnregistrement()) throw errAENoSuchObject;
         chemin += "." + NomCode(Code(cle));
         return {{d}, {1}};
@@ -277,6 +293,10 @@ DescripteurAE Valeur(DescripteurAE& noeud, long index, OSType propriete)
 {
     DescripteurAE* v = Item(noeud, propriete);
     if (v != nullptr && (v->Type() == typeObjectSpecifier || (!v->EstEnregistrement() && !v->EstListe()))) return *v;
+    // A list of values or references (a position, a selection).
+    if (v != nullptr && v->EstListe() &&
+        (v->Compte() == 0 || !v->Item(1)->EstEnregistrement() || v->Item(1)->Type() == typeObjectSpecifier))
+        return *v;
     if (v == nullptr && propriete == C("leng"))
         return DescripteurAE::Entier32(static_cast<int32_t>(TexteDe(noeud).size()));
     if (v == nullptr && propriete == C("pidx")) return DescripteurAE::Entier32(static_cast<int32_t>(index));
@@ -318,6 +338,12 @@ OSErr Getd(const DescripteurAE& spec, DescripteurAE& r)
         }
         return noErr;
     }
+    if (c.tous && propriete == C("pcls")) {
+        // The class of a selection of several objects: its first one's.
+        if (c.noeuds.empty()) throw errAENoSuchObject;
+        r.MetsParametre(keyDirectObject, Valeur(*c.noeuds[0], c.index[0], propriete));
+        return noErr;
+    }
     if (c.tous) {
         DescripteurAE l = DescripteurAE::Liste();
         for (std::size_t i = 0; i < c.noeuds.size(); ++i) l.MetsItem(0, Valeur(*c.noeuds[i], c.index[i], propriete));
@@ -331,6 +357,12 @@ OSErr Getd(const DescripteurAE& spec, DescripteurAE& r)
 std::string Texte(const DescripteurAE& donnees)
 {
     if (donnees.Type() == typeEnumerated) return NomCode(Code(donnees));
+    if (donnees.EstListe()) {
+        std::string t = "(";
+        for (long i = 1; i <= donnees.Compte(); ++i) t += (i > 1 ? "," : "") + Texte(*donnees.Item(i));
+        return t + ")";
+    }
+    if (donnees.Type() == typeSInt32) return std::to_string(Entier(donnees));
     if (donnees.Type() == typeNull) return "null";
     if (donnees.Type() == typeObjectSpecifier) {
         std::string chemin;
@@ -444,6 +476,15 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
             keyDirectObject,
             DescripteurAE::Entier32(liste != nullptr && liste->EstListe() ? static_cast<int32_t>(liste->Compte()) : 0));
         return noErr;
+    }
+    if (classe == C("AiTX") && id == C("pTR0")) {
+        // The drawing program's selection of a text range: the story
+        // holding it keeps it as its selection.
+        std::string chemin;
+        const DescripteurAE& direct = Champ(e, keyDirectObject);
+        const Cible c = Resous(direct, chemin);
+        if (c.tous) throw errAENoSuchObject;
+        c.noeuds[0]->MetsParametre(C("sele"), direct);
     }
     // The selecting, showing and redrawing events: a journal line.
     std::string ligne = NomCode(id);
