@@ -5,6 +5,8 @@
 #include <string>
 
 #include "connectors/core/TablePreparateurs.h"
+#include "connectors/core/UtilAE.h"
+#include "connectors/publishing/TexteurIllustratorCS.h"
 #include "connectors/publishing/TexteurInCopy.h"
 #include "connectors/publishing/TexteurInDesign.h"
 #include "connectors/publishing/TexteurQuark.h"
@@ -73,6 +75,34 @@ EntreePreparateur EntreeQuark()
     return e;
 }
 
+// The vector-drawing program: refused without a document; otherwise a new
+// agent for every request, which finds its document itself.
+EntreePreparateur EntreeIllustrator()
+{
+    EntreePreparateur e;
+    e.signature = plat::CodeQuatreCar("ART5");
+    e.code = TexteurIllustratorCS::kCodeTexteur;
+    e.regleVersion = [](const ContexteRequete&) { return true; };
+    e.cle = [](const ContexteRequete& ctx, std::string& cle) {
+        AEDesc adresse;
+        try {
+            UtilAE::CreeAdresseClient(ctx.psn, adresse);
+        } catch (...) {
+            return false;
+        }
+        cle = ctx.titre;
+        return UtilAE::CompteObjets(adresse, plat::CodeQuatreCar("docu"), AEDesc()) > 0;
+    };
+    e.neufChaqueFois = true;
+    e.fabrique = [](const ContexteRequete& ctx, const std::string&) -> AgentTexteur* {
+        auto agent = std::make_unique<TexteurIllustratorCS>(ctx.psn);
+        agent->TexteurExiste();
+        return agent.release();
+    };
+    e.nomAffiche = "Illustrator";
+    return e;
+}
+
 }  // namespace
 
 void EnregistreFamillesPublication()
@@ -82,5 +112,6 @@ void EnregistreFamillesPublication()
         EnregistrePreparateur(EntreeMiseEnPage<TexteurInDesign>("InDn", "InDesign"));
         EnregistrePreparateur(EntreeMiseEnPage<TexteurInCopy>("InCd", "InCopy"));
         EnregistrePreparateur(EntreeQuark());
+        EnregistrePreparateur(EntreeIllustrator());
     });
 }

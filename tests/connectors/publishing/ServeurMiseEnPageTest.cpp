@@ -16,6 +16,7 @@
 #include "connectors/core/ServicesRequetes.h"
 #include "connectors/core/UtilAE.h"
 #include "connectors/publishing/FamillesPublication.h"
+#include "connectors/publishing/TexteurIllustratorCS.h"
 #include "connectors/publishing/TexteurInCopy.h"
 #include "connectors/publishing/TexteurInDesign.h"
 #include "connectors/publishing/TexteurQuark.h"
@@ -147,6 +148,34 @@ TEST_F(ServeurMiseEnPage, TheBoxChainProgramGetsTheAgentOfItsFrontDocument)
     Envoie(programme, "Dico");
     EXPECT_EQ(services.agents.size(), 1u);
     EXPECT_NE(dynamic_cast<TexteurQuark*>(services.agents[0].get()), nullptr);
+}
+
+TEST_F(ServeurMiseEnPage, TheDrawingProgramGetsANewAgentForEveryRequestAndNoneWithoutADocument)
+{
+    MiseEnPage programme("ART5");
+    const AEDesc article =
+        Objet({{"pCNT", Texte("Le 19ème carnet.")}, {"pST0", ParIndex("cSTO", 1, ParIndex("docu", 1, Application()))}});
+    programme.Arbre(Objet({{"docu", Elements({Objet({{"pnam", Texte("Affiche")}, {"cSTO", Elements({article})}})})}}));
+    Envoie(programme, "Corr");
+    Envoie(programme, "Corr");
+    ASSERT_EQ(services.agents.size(), 2u);
+    for (const auto& a : services.agents) {
+        EXPECT_NE(dynamic_cast<TexteurIllustratorCS*>(a.get()), nullptr);
+        EXPECT_EQ(a->DonneNomDocument(), "Affiche");
+    }
+    ASSERT_EQ(services.journal.size(), 2u);
+    EXPECT_EQ(services.journal[0], "1 0 agent 27 Le 19ème carnet.");
+    EXPECT_TRUE(alertes.vues.empty());
+
+    programme.Arbre(Objet({{"docu", Elements({})}}));
+    Envoie(programme, "Corr");
+    EXPECT_EQ(services.agents.size(), 2u);
+    ASSERT_EQ(alertes.vues.size(), 1u);
+    EXPECT_EQ(alertes.vues[0], "Vous devez appeler Elvorin à partir d’un document Illustrator.");
+    // The tools get no alert.
+    Envoie(programme, "Dico");
+    EXPECT_EQ(alertes.vues.size(), 1u);
+    EXPECT_EQ(services.agents.size(), 2u);
 }
 
 TEST_F(ServeurMiseEnPage, WithoutAFrontDocumentNoAgentIsBuilt)
