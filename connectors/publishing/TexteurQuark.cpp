@@ -294,6 +294,16 @@ void TexteurQuark::LisPositionsSelection(std::int32_t& debut, std::int32_t& fin)
     try {
         AEDesc objet;
         UtilAE::DonnePropriete(monAdresse, monDocument, objet, kSelection, plat::typeObjectSpecifier);
+        LisPositionsSpec(objet, debut, fin);
+    } catch (...) {
+        debut = fin = 0;
+    }
+}
+
+void TexteurQuark::LisPositionsSpec(const AEDesc& objet, std::int32_t& debut, std::int32_t& fin)
+{
+    debut = fin = 0;
+    try {
         const OSType classe = UtilAE::DonneClasseSpec(objet);
         std::int32_t d = 0, f = 0;
         if (classe == kTexte) {

@@ -72,6 +72,10 @@ public:
     // The key of the document's current box; -1 on an error.
     virtual long DonneBoiteCourante();
     virtual void LisPositionsSelection(std::int32_t& debut, std::int32_t& fin);
+    // The positions a selection specifier gives in its story: a run of
+    // characters, or an insertion point before ("prev") or after a
+    // character; 0 and 0 for anything else.
+    static void LisPositionsSpec(const AEDesc& objet, std::int32_t& debut, std::int32_t& fin);
     virtual void ConvertisTexteLu(UniChaine& texte);
     // The flat start of the story of a box key; -1 when none.
     virtual std::int32_t PositionDeBoite(long boite);
