@@ -104,6 +104,33 @@ TEST_F(TexteurInDesignTest, StoriesComeInPageOrderOnceEachAndThePasteboardIsLeft
     }
 }
 
+TEST_F(TexteurInDesignTest, AStoryIndexBeyondTheDocumentsStoriesIsNotRead)
+{
+    // Story 2 says it is the document's ninth.
+    AEDesc deux = Arbre(Story{"Bbb", 102});
+    deux.MetsParametre(plat::CodeQuatreCar("pidx"), Entier(9));
+    const AEDesc cadres = Elements({Objet({{"strp", Article(1)}}), Objet({{"strp", Article(2)}})});
+    const AEDesc arbre = Objet({{"vers", Texte("7.0")},
+                                {"docu", Elements({Objet({{"pnam", Texte(kNomDocument)},
+                                                          {"cflo", Elements({Arbre(Story{"Aaa", 101}), deux})},
+                                                          {"page", Elements({Objet({{"txtf", cadres}})})}})})}});
+    programme.Arbre(arbre);
+    TexteurInDesign agent;
+    agent.Initialise(programme.Psn(), kNomDocument);
+    ASSERT_TRUE(agent.InitPourCorrecteur());
+    EXPECT_EQ(TexteEntier(agent), "Aaa");
+    ASSERT_EQ(agent.mesElements.size(), 1u);
+    // A table without columns places no cell.
+    Story s{"Tab", 101};
+    s.tableaux = {{0, {"x", "y"}, 500}};
+    Publication p;
+    p.stories = {s};
+    p.pages = {{1}};
+    auto sansColonnes = Agent(p);
+    ASSERT_TRUE(sansColonnes->InitPourCorrecteur());
+    EXPECT_EQ(TexteEntier(*sansColonnes), "Tab");
+}
+
 TEST_F(TexteurInDesignTest, CellsAreNumberedByColumnCountAndFollowTheirStory)
 {
     Publication p;
