@@ -59,7 +59,8 @@ void TexteurInCopy::InitPourOutils()
 
 void TexteurInCopy::EnregistreCorrection()
 {
-    MetsModeVue(monModeVueInitial);
+    // Nothing to put back when no correction read the view.
+    if (monModeVueInitial != 0) MetsModeVue(monModeVueInitial);
 }
 
 void TexteurInCopy::EnregistreCorrection(bool enregistre)

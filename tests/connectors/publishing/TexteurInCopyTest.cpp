@@ -65,6 +65,20 @@ TEST_F(TexteurInCopyTest, ACorrectionStartedInTheLayoutViewLeavesTheView)
               "setd app.cwin[1] DcVw eLay\n");
 }
 
+TEST_F(TexteurInCopyTest, ClosingTheCorrectorOfTheToolsLeavesTheView)
+{
+    Publication p;
+    p.vue = "eStr";
+    p.stories = {{"Un texte", 101}};
+    p.pages = {{1}};
+    p.selection = Caracteres(1, 2, Article(1));
+    auto agent = Agent(p);
+    agent->InitPourOutils();
+    agent->EnregistreCorrection(true);
+    EXPECT_EQ(programme.Journal(), "");
+    EXPECT_EQ(programme.Lis(ParIndex("cwin", 1, Application()), "DcVw"), "eStr");
+}
+
 TEST_F(TexteurInCopyTest, AnUnreadableViewMakesThePreparationFail)
 {
     Publication p;
