@@ -80,6 +80,17 @@ bool ObjetIllustrator::EstListe() const
     }
 }
 
+long ObjetIllustrator::CompteItems() const
+{
+    try {
+        AEDesc liste;
+        UtilAE::DonneDonnees(Adresse(), maSpec, liste, plat::typeAEList);
+        return UtilAE::CompteElements(liste);
+    } catch (...) {
+        return 0;
+    }
+}
+
 ObjetIllustrator ObjetIllustrator::Item(long n) const
 {
     try {

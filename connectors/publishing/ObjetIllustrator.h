@@ -33,8 +33,10 @@ public:
     long Index() const { return Entier("pidx", 1); }
     // The class as text; empty when unreadable.
     std::string Classe() const;
-    // Whether the object's value reads as a list; item n of it.
+    // Whether the object's value reads as a list; its count of items (0
+    // when it is none); item n of it.
     bool EstListe() const;
+    long CompteItems() const;
     ObjetIllustrator Item(long n) const;
     // The contents, at most n bytes.
     std::string Contenu(long n) const;

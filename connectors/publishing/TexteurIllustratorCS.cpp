@@ -65,12 +65,9 @@ std::uint8_t TexteurIllustratorCS::LisSelection()
     if (classe.empty()) return kRien;
     if (classe != "ctxt" || selection.EstListe()) {
         if (classe == "cTXa") {
-            // Each selected frame: its index; the count of the list's items.
-            for (long i = 1;; ++i) {
-                const ObjetIllustrator item = selection.Item(i);
-                if (item.Spec().Type() == plat::typeNull) break;
-                mesCadresSelectionnes.push_back({item.Index()});
-            }
+            // Each selected frame: its index.
+            const long n = selection.CompteItems();
+            for (long i = 1; i <= n; ++i) mesCadresSelectionnes.push_back({selection.Item(i).Index()});
             return kCadres;
         }
         if (classe == "ctxt") {
@@ -78,9 +75,9 @@ std::uint8_t TexteurIllustratorCS::LisSelection()
             return kPlageTexte;
         }
         if (classe == "caGP") {
-            for (long i = 1;; ++i) {
+            const long n = selection.CompteItems();
+            for (long i = 1; i <= n; ++i) {
                 const ObjetIllustrator groupe = selection.Item(i);
-                if (groupe.Spec().Type() == plat::typeNull) break;
                 const long cadres = groupe.Compte("cTXa");
                 for (long j = 1; j <= cadres; ++j) mesCadresSelectionnes.push_back({groupe.Cadre(j).Index()});
             }
