@@ -4,6 +4,7 @@
 // frames (each naming its story), the document's selection, the front
 // window's view mode, the application's version.
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,9 +47,14 @@ inline AEDesc Arbre(const Story& s)
     std::vector<AEDesc> tableaux;
     for (const Tableau& t : s.tableaux) {
         std::vector<AEDesc> cellules;
-        for (std::size_t k = 0; k < t.cellules.size(); ++k)
-            cellules.push_back(
-                Objet({{"pcnt", Texte(t.cellules[k])}, {"ID  ", Entier(t.premierId + static_cast<int>(k))}}));
+        // Each cell is named «column:row».
+        for (std::size_t k = 0; k < t.cellules.size(); ++k) {
+            const int colonne = static_cast<int>(k) % std::max(t.colonnes, 1) + 1;
+            const int rangee = static_cast<int>(k) / std::max(t.colonnes, 1) + 1;
+            cellules.push_back(Objet({{"pcnt", Texte(t.cellules[k])},
+                                      {"ID  ", Entier(t.premierId + static_cast<int>(k))},
+                                      {"pnam", Texte(std::to_string(colonne) + ":" + std::to_string(rangee))}}));
+        }
         tableaux.push_back(Objet({{"colc", Entier(t.colonnes)}, {"ccel", Elements(std::move(cellules))}}));
     }
     std::vector<AEDesc> notes;

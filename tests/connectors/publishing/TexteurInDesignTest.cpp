@@ -198,6 +198,43 @@ TEST_F(TexteurInDesignTest, TheCaretBecomesAFlatPositionThroughItsStoryIdentifie
     }
 }
 
+TEST_F(TexteurInDesignTest, TheToolsWorkOnTheObjectHoldingTheSelection)
+{
+    struct Cas {
+        const char* nom;
+        AEDesc selection;
+        std::int32_t debut, fin, finDocument;
+        std::string texte;
+    };
+    const AEDesc tableau = ParIndex("ctbl", 1, Article(1));
+    const std::vector<Cas> cas{
+        {"a run of text", Caracteres(4, 7, Article(1)), 3, 7, 11, "Alpha beta."},
+        {"a caret", ParIndex("cins", 3, Article(1)), 2, 2, 11, "Alpha beta."},
+        {"a cell by its identifier", ParId("ccel", 501, tableau), 0, 4, 4, "Deux"},
+        {"a range of cells: the first one",
+         Plage("ccel", ParNom("ccel", "2:1", tableau), ParNom("ccel", "1:2", tableau), tableau), 0, 0, 4, "Deux"},
+        {"a caret in a footnote", ParIndex("cins", 1, ParIndex("FNcl", 1, Article(1))), 0, 0, 5, "Note."},
+        {"a page: nothing", ParIndex("page", 1, Document()), 0, 0, 0, ""},
+    };
+    for (const Cas& c : cas) {
+        Publication p;
+        Story s{"Alpha beta.", 101};
+        s.tableaux = {{2, {"Un", "Deux", "Trois", "Quatre"}, 500}};
+        s.notes = {"Note."};
+        p.stories = {s};
+        p.pages = {{1}};
+        p.selection = c.selection;
+        auto agent = Agent(p);
+        agent->InitPourOutils();
+        EXPECT_EQ(agent->monDebutSelection, c.debut) << c.nom;
+        EXPECT_EQ(agent->maFinSelection, c.fin) << c.nom;
+        EXPECT_EQ(agent->maFinDocument, c.finDocument) << c.nom;
+        UniChaine t;
+        agent->DonneTexteSelectionnay(0, agent->maFinDocument, t);
+        EXPECT_EQ(Utf8(t), c.texte) << c.nom;
+    }
+}
+
 TEST_F(TexteurInDesignTest, ASelectedRunOfTextIsCorrectedAlone)
 {
     Publication p;
