@@ -120,7 +120,9 @@ protected:
         ASSERT_TRUE(ctrl->jAiUneDetectionCourante);
         ctrl->CalculeCommandes();
     }
-    void Corrige(const Famille& f)
+    // The detection of «19ème» is the third one the window shows (its
+    // positions are the window's, which counts a box end between stories).
+    void Corrige(const Famille& f, bool parLaFenetre = false)
     {
         EnregistreFamillesPublication();
         MiseEnPage programme(f.signature);
@@ -140,7 +142,13 @@ protected:
         EXPECT_EQ(fen_essai::Rangees(*etat).size(), 4u) << fen_essai::DumpArbre(*etat);
         const auto position = static_cast<std::int32_t>(agent->DonneCopie().find(u"19\u00e8me"));
         ASSERT_GE(position, 0);
-        Sur(position);
+        if (parLaFenetre) {
+            const auto rangees = fen_essai::Rangees(*etat);
+            ASSERT_EQ(rangees.size(), 4u);
+            Sur(rangees[2].debut);
+        } else {
+            Sur(position);
+        }
         ASSERT_NE(ctrl->mesCommandesActives & CtrlCorrecteur::kCmdCorriger, 0u) << fen_essai::DumpArbre(*etat);
         ctrl->AppliqueAction(false, false, CtrlCorrecteur::kCmdCorriger);
         const std::string apres = programme.Lis(f.article, f.contenu);
@@ -153,6 +161,19 @@ protected:
 TEST_F(CorrecteurMiseEnPage, TheLayoutProgramsStoryIsCorrected)
 {
     Corrige(Familles()[0]);
+}
+
+TEST_F(CorrecteurMiseEnPage, TheSecondStoryOfALayoutProgramsDocumentIsCorrectedInPlace)
+{
+    Famille f = Familles()[0];
+    f.arbre = [](const std::string& texte) {
+        Publication p;
+        p.stories = {{"Titre. ", 101}, {texte, 102}};
+        p.pages = {{2, 1}};
+        return Arbre(p);
+    };
+    f.article = Article(2);
+    Corrige(f, true);
 }
 
 TEST_F(CorrecteurMiseEnPage, TheCopyEditorsStoryIsCorrected)
