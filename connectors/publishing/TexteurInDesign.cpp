@@ -293,12 +293,20 @@ void TexteurInDesign::LisSelection(int* idConteneur, int* colonneDebut, int* ran
 {
     monDebutSelection = maFinSelection = maFinDocument = 0;
     maSelection.Vide();
+    AEDesc selection;
     try {
-        UtilAE::DonnePropriete(monAdresse, monDocument, maSelection, kSelection, plat::typeObjectSpecifier);
+        UtilAE::DonnePropriete(monAdresse, monDocument, selection, kSelection, plat::typeObjectSpecifier);
     } catch (...) {
-        maSelection.Vide();
         return;
     }
+    LisSpecSelection(selection, idConteneur, colonneDebut, rangeeDebut, colonneFin, rangeeFin);
+}
+
+void TexteurInDesign::LisSpecSelection(const AEDesc& selection, int* idConteneur, int* colonneDebut, int* rangeeDebut,
+                                       int* colonneFin, int* rangeeFin)
+{
+    monDebutSelection = maFinSelection = maFinDocument = 0;
+    maSelection = selection;
     try {
         const OSType classe = UtilAE::DonneClasseSpec(maSelection);
         maClasseSelection = classe;

@@ -82,6 +82,11 @@ public:
     virtual void LisSelection(int* idConteneur = nullptr, int* colonneDebut = nullptr, int* rangeeDebut = nullptr,
                               int* colonneFin = nullptr, int* rangeeFin = nullptr);
 
+    // LisSelection's reading of the selection's specifier the host gave;
+    // the lengths of the objects it names are asked of the host.
+    void LisSpecSelection(const AEDesc& selection, int* idConteneur, int* colonneDebut, int* rangeeDebut,
+                          int* colonneFin, int* rangeeFin);
+
     // The object's text from character debut + 1 to character fin; the
     // text is left as it was on an error.
     void LisTexteObjet(const AEDesc& objet, std::int32_t debut, std::int32_t fin, UniChaine& texte);

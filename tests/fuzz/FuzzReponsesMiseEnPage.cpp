@@ -4,7 +4,7 @@
 // boxes of a document, and a selection specifier read into positions. A
 // reply that does not read is refused by its reader; the flat texts then
 // serve every range within their bounds, never more characters than the
-// range holds.
+// range holds. The layout program's selection reading takes any specifier.
 #include <algorithm>
 #include <vector>
 
@@ -103,6 +103,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     LisBoites(lu);
     std::int32_t debut = -1, fin = -1;
     TexteurQuark::LisPositionsSpec(lu, debut, fin);
+    // The layout program's reading of a selection, for the tools and for
+    // the corrector (no host: the lengths it asks read 0).
+    for (bool correcteur : {false, true}) {
+        TexteurInDesign agent;
+        agent.monPourCorrecteur = correcteur;
+        agent.maVersion = 7;
+        int id = -1, c1 = -1, r1 = -1, c2 = -1, r2 = -1;
+        agent.LisSpecSelection(lu, &id, &c1, &r1, &c2, &r2);
+        // Every length comes from the host.
+        FUZZ_VERIFIE(agent.maFinDocument == 0);
+    }
     return 0;
 }
 
@@ -122,6 +133,13 @@ std::vector<fuzz::Octets> fuzz::GrainesFuzz()
                                       DescripteurAE::Code(typeEnumerated, CodeQuatreCar("prev")));
     const DescripteurAE plage = DesignateursAE::CreeSpecObjet(CodeQuatreCar("ctxt"), document, CodeQuatreCar("rang"),
                                                               DesignateursAE::CreeIntervalle(caractere, caractere));
-    return {AplatissementAE::Aplatis(textes), AplatissementAE::Aplatis(DescripteurAE::Texte(typeUTF8Text, "été")),
-            AplatissementAE::Aplatis(point), AplatissementAE::Aplatis(plage)};
+    const DescripteurAE c1 =
+        DesignateursAE::CreeSpecObjet(CodeQuatreCar("ccel"), document, formName, DescripteurAE::Texte(typeChar, "2:1"));
+    const DescripteurAE c2 =
+        DesignateursAE::CreeSpecObjet(CodeQuatreCar("ccel"), document, formName, DescripteurAE::Texte(typeChar, "34"));
+    const DescripteurAE cellules = DesignateursAE::CreeSpecObjet(CodeQuatreCar("ccel"), document, CodeQuatreCar("rang"),
+                                                                 DesignateursAE::CreeIntervalle(c1, c2));
+    return {AplatissementAE::Aplatis(cellules), AplatissementAE::Aplatis(textes),
+            AplatissementAE::Aplatis(DescripteurAE::Texte(typeUTF8Text, "été")), AplatissementAE::Aplatis(point),
+            AplatissementAE::Aplatis(plage)};
 }
