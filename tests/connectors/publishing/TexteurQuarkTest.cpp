@@ -145,6 +145,26 @@ TEST_F(TexteurQuarkTest, StoriesComeSpreadBySpreadEachUnderItsFirstBox)
     EXPECT_EQ(agent->mesSuites[0].monIndexBoite, 3);
 }
 
+TEST_F(TexteurQuarkTest, ASpreadNamingMoreBoxesThanTheDocumentHasIsDropped)
+{
+    const AEDesc premiere = AEDesc::Code(plat::typeType, plat::CodeQuatreCar("null"));
+    auto boite = [](const char* texte) { return Objet({{"cflo", Elements({Objet({{"pcnt", Texte(texte)}})})}}); };
+    auto planche = [&](int n) {
+        std::vector<AEDesc> boites;
+        for (int j = 0; j < n; ++j) boites.push_back(Objet({{"PVBX", premiere}}));
+        return Objet({{"TXTB", Elements(std::move(boites))}});
+    };
+    // Two texts, but spreads of one and two boxes.
+    programme.Arbre(Objet({{"docu", Elements({Objet({{"pnam", Texte(kNom)},
+                                                     {"TXTB", Elements({boite("Un. "), boite("Deux. ")})},
+                                                     {"sprd", Elements({planche(1), planche(2)})}})})}}));
+    TexteurQuark agent;
+    agent.Initialise(programme.Psn(), kNom);
+    ASSERT_TRUE(agent.InitPourCorrecteur());
+    EXPECT_EQ(TexteEntier(agent), "Un. ");
+    EXPECT_EQ(agent.maFinDocument, 4);
+}
+
 TEST_F(TexteurQuarkTest, TheCaretKeepsItsStoryOffsetClampedToTheDocument)
 {
     struct Cas {
