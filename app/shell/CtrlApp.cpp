@@ -29,6 +29,7 @@
 #include "connectors/office/TexteurOutlook.h"
 #include "connectors/office/TexteurPowerPoint.h"
 #include "connectors/office/TexteurPowerPoint2008.h"
+#include "connectors/publishing/FamillesPublication.h"
 #include "connectors/wordproc/TexteurWord.h"
 #include "guides/ArticleGuideCommande.h"
 #include "platform/appleevents/TableGestionnairesAE.h"
@@ -423,6 +424,7 @@ void CtrlApp::ApplicationWillFinishLaunching()
     EnregistreFamilleWord();
     EnregistreFamilleOutlook();
     EnregistreFamillePowerPoint();
+    EnregistreFamillesPublication();
     // The links to a mail client's message window are the application's.
     DonneServeurRequetesExternes().MetsFabriqueLienCourriel(DocExterneCocoa::CreeLienCourriel);
     // 2. The system services.

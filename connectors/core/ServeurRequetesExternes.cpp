@@ -280,7 +280,7 @@ void ServeurRequetesExternes::TrouveOuFabrique(const EntreePreparateur& entree, 
 {
     const std::uint8_t code = entree.codeSelon ? entree.codeSelon(contexte) : entree.code;
     AgentTexteur* agent = nullptr;
-    if (mesServices != nullptr)
+    if (mesServices != nullptr && !entree.neufChaqueFois)
         agent = mesServices->TrouveTexteur(code, cle.c_str(), 0,
                                            contexte.nomHote.empty() ? nullptr : contexte.nomHote.c_str());
     if (agent != nullptr) {

@@ -77,6 +77,8 @@ struct EntreePreparateur {
     std::function<bool(AgentTexteur*& agent, const ContexteRequete&)> avantCommande;
     // No agent while the event is handled: the deferred step builds it.
     bool differe = false;
+    // A new agent for every request: no existing one is looked for.
+    bool neufChaqueFois = false;
     // When given, decides `differe` for each request (a family sharing its
     // signature with another whose agents are built at once).
     std::function<bool(const ContexteRequete&)> differeSelon;
