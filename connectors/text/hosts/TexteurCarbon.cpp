@@ -148,6 +148,7 @@ void TexteurCarbon::ReprendsPourOutils()
 
 void TexteurCarbon::AgrandisTampon(std::int32_t n)
 {
+    n = std::clamp(n, 0, kLongueurMax);
     if (n < maTailleTampon && monTampon) return;
     const std::int32_t taille = n + kPasTampon;
     auto neuf = std::make_unique<char[]>(static_cast<std::size_t>(taille));
@@ -335,7 +336,7 @@ bool TexteurCarbon::DocEstMort()
         if (monCodeTexteur == kEditeurLibre || (monCodeTexteur == kEditeur && !EstVersion("7"))) {
             StAEDescriptor nul;
             UtilAE::CreeDescNul(nul);
-            const long n = UtilAE::CompteObjets(monAdresse, kDocument, nul);
+            const long n = std::min(UtilAE::CompteObjets(monAdresse, kDocument, nul), kNbDocumentsMax);
             for (long i = 1; i <= n; ++i) {
                 StAEDescriptor doc, fenetre, r;
                 UtilAE::CreeSpecIndex(i, kDocument, nul, doc);

@@ -31,6 +31,12 @@ public:
     static constexpr std::uint8_t kEditeurLibre = 25;
     // The buffer grows by this much beyond the text.
     static constexpr std::int32_t kPasTampon = 10000;
+    // The most characters of a window taken: a host that counts more gets
+    // its text read up to there (a count is the host's word, the buffer
+    // ours).
+    static constexpr std::int32_t kLongueurMax = 1 << 24;
+    // The most documents the liveness probe looks through.
+    static constexpr long kNbDocumentsMax = 1000;
     // The selected text kept for the tools (its NUL apart).
     static constexpr std::size_t kTailleSelection = 99;
     // The liveness probe's time-out, in ticks.

@@ -214,6 +214,13 @@ std::int32_t TexteurScript::LocalPour(std::int32_t h)
 
 std::int32_t TexteurScript::HotePour(std::int32_t p)
 {
+    // A host whose answers do not agree (lengths that change between two
+    // reads) could lead the search past its text: the answer stays in it.
+    return std::clamp(CherchePosHote(p), 0, std::max(maLongueurHote, 0));
+}
+
+std::int32_t TexteurScript::CherchePosHote(std::int32_t p)
+{
     if (p <= 0 || monNbDecalages == 0) return 0;
     p = std::min(p, monNbDecalages - 1);
     if (EstPose(p)) return static_cast<std::int32_t>(p - Entree(p));

@@ -113,6 +113,7 @@ private:
     std::string LisCaracteres(std::int32_t i, std::int32_t j);
     bool EstExposant(std::int32_t h);
     std::uint32_t NombreDe(std::int32_t h);
+    std::int32_t CherchePosHote(std::int32_t p);
     void Enregistre(std::int32_t p, std::int64_t e);
     bool EstPose(std::int32_t p);
     std::int64_t Entree(std::int32_t p);
