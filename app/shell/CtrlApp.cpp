@@ -28,6 +28,9 @@
 #include "connectors/core/ServeurRequetesExternes.h"
 #include "connectors/office/TexteurOutlook.h"
 #include "connectors/office/TexteurPowerPoint2008.h"
+#include "connectors/text/hosts/TexteurCarbon.h"
+#include "connectors/text/hosts/TexteurScript.h"
+#include "connectors/text/hosts/TexteurWS.h"
 #include "connectors/wordproc/TexteurWord.h"
 #include "guides/ArticleGuideCommande.h"
 #include "platform/appleevents/TableGestionnairesAE.h"
@@ -422,6 +425,9 @@ void CtrlApp::ApplicationWillFinishLaunching()
     EnregistreFamilleWord();
     EnregistreFamilleOutlook();
     EnregistreFamillePowerPoint2008();
+    EnregistreFamilleCarbon();
+    EnregistreFamilleScript();
+    EnregistreFabriqueTexteurWS();
     // The links to a mail client's message window are the application's.
     DonneServeurRequetesExternes().MetsFabriqueLienCourriel(DocExterneCocoa::CreeLienCourriel);
     // 2. The system services.

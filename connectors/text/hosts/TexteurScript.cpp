@@ -149,6 +149,8 @@ void TexteurScript::ReinitialiseDecalages(std::int32_t n)
     monNbDecalages = fin + 1;
     mesDecalages.Reserve(static_cast<std::uint32_t>(monNbDecalages));
     const std::int32_t de = n < 0 ? 0 : n;
+    // The lengths known end where the map is kept.
+    std::erase_if(mesLongueursLocales, [de](const auto& p) { return p.second >= de; });
     if (de < monNbDecalages) mesDecalages.Remplis(EnPointeur(kNonPose), de, monNbDecalages - 1);
     MetsEntree(0, 0);
     MetsEntree(fin, static_cast<std::int64_t>(fin) - maLongueurHote);
@@ -157,6 +159,8 @@ void TexteurScript::ReinitialiseDecalages(std::int32_t n)
 std::int32_t TexteurScript::LongueurLocale(std::int32_t n)
 {
     n = std::min(n, maLongueurHote);
+    if (n <= 0) return 0;
+    if (const auto connue = mesLongueursLocales.find(n); connue != mesLongueursLocales.end()) return connue->second;
     std::int64_t total = 0;
     for (std::int32_t i = 1; i <= n;) {
         const std::int32_t j = std::min(n, i + kTrancheHote - 1);
@@ -165,7 +169,9 @@ std::int32_t TexteurScript::LongueurLocale(std::int32_t n)
         if (k < kTrancheHote) break;
         i = j + 1;
     }
-    return static_cast<std::int32_t>(std::min<std::int64_t>(total, FinLocale()));
+    const auto l = static_cast<std::int32_t>(std::min<std::int64_t>(total, FinLocale()));
+    mesLongueursLocales[n] = l;
+    return l;
 }
 
 void TexteurScript::Enregistre(std::int32_t p, std::int64_t e)
@@ -396,6 +402,8 @@ void TexteurScript::SynchronisePositions()
             ++ib;
         }
     }
+    // What was measured over bytes from d on was measured on the old text.
+    std::erase_if(mesLongueursLocales, [d](const auto& p) { return p.second >= d; });
     if (d > 1 && d <= finNouvelle && d < monNbDecalages) {
         const std::int32_t h = HotePour(d);
         while (d > 1 && HotePour(d - 1) == h) --d;

@@ -20,6 +20,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/containers/Tas.h"
@@ -129,6 +130,10 @@ private:
     TableauDyn mesDecalages{kBlocDecalages};
     // Entries of the map actually made (document end + 1 at the last reset).
     std::int32_t monNbDecalages = 0;
+    // LongueurLocale's answers since the map was last reset, by host
+    // character: the map's own knowledge from the host side, so that a
+    // position asked again costs no reading.
+    std::unordered_map<std::int32_t, std::int32_t> mesLongueursLocales;
     std::list<Tranche> mesTranches;
     std::unique_ptr<Tas> monTasTranches;
     std::uint32_t maVersionHote = 0;
