@@ -214,7 +214,8 @@ void TexteurScript::Enregistre(std::int32_t p, std::int64_t e)
 std::int32_t TexteurScript::LocalPour(std::int32_t h)
 {
     const std::int32_t l = LongueurLocale(h);
-    Enregistre(l, static_cast<std::int64_t>(l) - h);
+    // A pair the map holds already teaches it nothing.
+    if (!EstPose(l) || Entree(l) != static_cast<std::int64_t>(l) - h) Enregistre(l, static_cast<std::int64_t>(l) - h);
     return l;
 }
 
