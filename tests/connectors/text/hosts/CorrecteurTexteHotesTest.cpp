@@ -19,6 +19,9 @@
 #include "connectors/text/hosts/TexteurCarbon.h"
 #include "connectors/text/hosts/TexteurScript.h"
 #include "connectors/text/hosts/TexteurWS.h"
+#include "platform/appleevents/PortEvenementsAE.h"
+#include "platform/appleevents/TableGestionnairesAE.h"
+#include "platform/runloop/Boucle.h"
 #include "tests/connectors/core/CorrecteurHoteEssai.h"
 #include "tests/connectors/text/hosts/EditeurEssai.h"
 #include "tests/connectors/text/hosts/ScriptableEssai.h"
@@ -124,6 +127,30 @@ TEST_F(CorrecteurTexteHotes, TheScriptableHostsDocumentIsCorrected)
     services.agents.clear();
 }
 
+TEST_F(CorrecteurTexteHotes, AHostWithoutItsOwnPreparerIsScriptableOnlyFromVersion300To399)
+{
+    EnregistreFamilleScript();
+    scriptable_essai::HoteScriptable hote;
+    ServicesCorrecteur services([](AgentTexteur*) {});
+    ServeurRequetesExternes serveur;
+    serveur.MetsServices(&services);
+    serveur.MetsSignatureDe([](const plat::ProcessSerialNumber&) { return plat::CodeQuatreCar("HScr"); });
+    struct Cas {
+        long version;
+        bool agent;
+    };
+    for (const Cas& c : {Cas{350, true}, Cas{299, false}, Cas{400, false}}) {
+        services.agents.clear();
+        AppleEvent e = Corr(hote.Psn(), "Lettre");
+        e.MetsParametre(plat::CodeQuatreCar("Vers"), AEDesc::Entier32(static_cast<std::int32_t>(c.version)));
+        serveur.AnalyseRequeteExterne(plat::CodeQuatreCar("Corr"), e);
+        EXPECT_EQ(serveur.TexteurReconnu(), c.agent) << c.version;
+        serveur.SersRequeteExterne();
+        EXPECT_EQ(services.agents.size(), c.agent ? 1u : 0u) << c.version;
+    }
+    services.agents.clear();
+}
+
 TEST_F(CorrecteurTexteHotes, TheEditorsFrontWindowIsCorrected)
 {
     EnregistreFamilleCarbon();
@@ -154,9 +181,21 @@ TEST_F(CorrecteurTexteHotes, TheWordServicesBatchIsCorrected)
     ServeurRequetesExternes& serveur = DonneServeurRequetesExternes();
     serveur.MetsServices(&services);
     serveur.MetsSignatureDe([](const plat::ProcessSerialNumber&) { return plat::CodeQuatreCar("ABCD"); });
-    AEDesc reponse;
-    serveur.PrepareVerificationLot(hote.Lot({"Lettre"}), reponse);
-    ASSERT_TRUE(serveur.AVerificationLot());
+    // The host sends the batch to this process, which answers it at once.
+    ASSERT_TRUE(plat::PortEvenementsAE::Ouvre(plat::Boucle::Courante()));
+    plat::TableGestionnairesAE::Installe(plat::CodeQuatreCar("WSrv"), plat::CodeQuatreCar("Btch"),
+                                         [&serveur](const AppleEvent& e, AppleEvent& r) {
+                                             AEDesc reponse;
+                                             serveur.PrepareVerificationLot(e, reponse);
+                                             r.MetsParametre(plat::keyDirectObject, reponse);
+                                             return plat::noErr;
+                                         });
+    ASSERT_TRUE(hote.EnvoieLot({"Lettre"}));
+    const bool recu = plat::Boucle::Courante().TourneJusqua([&serveur] { return serveur.AVerificationLot(); },
+                                                            std::chrono::seconds(20));
+    plat::TableGestionnairesAE::Retire(plat::CodeQuatreCar("WSrv"), plat::CodeQuatreCar("Btch"));
+    plat::PortEvenementsAE::Ferme();
+    ASSERT_TRUE(recu);
     serveur.SersVerificationLot();
     ASSERT_EQ(services.agents.size(), 1u);
     AgentTexteur* agent = services.agents.front().get();

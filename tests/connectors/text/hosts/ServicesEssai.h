@@ -93,6 +93,28 @@ public:
         e.MetsParametre(plat::keyDirectObject, liste ? lot : seul);
         return e;
     }
+    // Has the host send its batch of the documents named to this process
+    // (without waiting), as a host of the suite does.
+    bool EnvoieLot(const std::vector<std::string>& noms)
+    {
+        AppleEvent e = Evenement("lanc");
+        const auto pid = static_cast<std::uint32_t>(getpid());
+        std::vector<std::uint8_t> psn = {0,
+                                         0,
+                                         0,
+                                         0,
+                                         static_cast<std::uint8_t>(pid >> 24),
+                                         static_cast<std::uint8_t>(pid >> 16),
+                                         static_cast<std::uint8_t>(pid >> 8),
+                                         static_cast<std::uint8_t>(pid)};
+        e.MetsParametre(plat::CodeQuatreCar("dest"), AEDesc(plat::typeProcessSerialNumber, psn));
+        AEDesc liste = AEDesc::Liste();
+        for (const std::string& n : noms) liste.MetsItem(0, AEDesc::Texte(plat::typeUTF8Text, n));
+        e.MetsParametre(plat::CodeQuatreCar("noms"), liste);
+        AppleEvent r;
+        return plat::EnvoiAE::Envoie(e, &r, plat::kAEWaitReply | plat::kAENeverInteract, 600) == plat::noErr &&
+               r.Parametre(plat::keyErrorNumber) == nullptr;
+    }
     static AEDesc Document(const std::string& nom)
     {
         return plat::DesignateursAE::CreeSpecObjet(plat::CodeQuatreCar("docu"), AEDesc(), plat::formName,
