@@ -122,6 +122,7 @@ TEST(TexteurWS, AnObjectWithoutTextAsksForTheDictionaries)
         EXPECT_EQ(oui.vues[0].noMessage, 20);
         EXPECT_EQ(oui.vues[0].noExplication, 103);
         EXPECT_EQ(oui.vues[0].niveau, TypesDialogue::kNiveauInformation);
+        EXPECT_EQ(oui.vues[0].sorte, TypesDialogue::kSorteOuiNon) << "a question";
         EXPECT_TRUE(agent->DemandeFermeture()) << "button 8 closes the check";
         // Taken again, the flag is cleared first.
         Alertes non(TypesDialogue::kBoutonNon);
