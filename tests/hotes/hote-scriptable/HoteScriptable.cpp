@@ -5,7 +5,7 @@
 // superscript, and one footnote) and "Notes" (1,000 characters, no
 // footnote); a selection (offset 'ofse' and length 'leng', characters from
 // 1); and the version 2.3.1. It answers core getd, setd, cnte and doex, misc
-// slct, dosc and mvis, and the requests to load additions ('ascr'/'gdut')
+// slct, dosc, mvis and actv, and the requests to load additions ('ascr'/'gdut')
 // and to start a service ('TePa'/'SSrv'). It counts every event it gets.
 //
 // Its test events (class 'Test'): 'mode' with an enumeration as direct

@@ -146,6 +146,30 @@ TEST(TexteurWS, KindSixWritesRangesCountedFromTheEnd)
     EXPECT_EQ(hote.TexteDe("Long"), texte.substr(0, 10) + "bbbbb" + texte.substr(15));
 }
 
+TEST(TexteurWS, KindsNineAndTenWriteRelativeToTheSelectionAndKindFiveFromTheEnd)
+{
+    HoteServices hote("BOBO", "05020000");
+    hote.Documents({{"Lettre", "Voici une lettre courte."}});
+    // Kind 9: the object is the selected part; its positions count from
+    // the selection's start.
+    auto neuf = Agent(hote, 9, {"Lettre"});
+    ASSERT_EQ(neuf->PrepareObjetSuivant(), 1);
+    neuf->monDebutSelection = 6;
+    EXPECT_TRUE(neuf->CorrigeDansTexteur(10, 16, -1, 0, U("LETTRE"), false));
+    EXPECT_EQ(hote.Journal(), "setd 5 10 LETTRE\n");
+    // Kind 5: ranges from the end, and a replacement of the selection moves
+    // the document's end.
+    hote.Documents({{"Lettre", "Voici une lettre courte."}});
+    auto cinq = Agent(hote, 5, {"Lettre"});
+    ASSERT_EQ(cinq->PrepareObjetSuivant(), 1);
+    ASSERT_EQ(cinq->maFinDocument, 24);
+    cinq->SelectionneIntervalle(10, 16, -1);
+    cinq->RemplaceMot(U("missive"));
+    EXPECT_EQ(hote.Journal(), "pBgH -14 -9\nsetd -14 -9 missive\n");
+    EXPECT_EQ(cinq->maFinDocument, 25);
+    EXPECT_EQ(hote.TexteDe("Lettre"), "Voici une missive courte.");
+}
+
 TEST(TexteurWS, KindFourRunsTheHostsScriptBeforeSelectingAWord)
 {
     HoteServices hote("BOBO", "05000000");
