@@ -425,8 +425,14 @@ void TexteurScript::SynchronisePositions()
         }
     }
     if (!monPourCorrecteur) {
-        const long ofse = UtilAE::DonneDebutSelection(monAdresse, monDocument);
-        monDebutSelection = LocalPour(static_cast<std::int32_t>(ofse));
+        // A selection that cannot be read leaves the start as it was.
+        try {
+            StAEDescriptor sele, r;
+            UtilAE::CreeSpecPropriete(C("sele"), monDocument, sele);
+            UtilAE::DonnePropriete(monAdresse, sele, r, C("ofse"), plat::typeSInt32);
+            monDebutSelection = LocalPour(UtilAE::LisEntierDesc(r));
+        } catch (...) {
+        }
     }
 }
 
