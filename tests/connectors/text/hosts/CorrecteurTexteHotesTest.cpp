@@ -1,8 +1,8 @@
 // The corrector on the real engine over the sample text held by each fake
 // host in another process: a 'Corr' request of version 350 from the
 // scriptable host and from the text editor, and a word-services batch from
-// the word-services host, open the corrector with the sample's three
-// detections; Corriger on «19ème» leaves «son 19e carnet» in the host.
+// the word-services host, open the corrector with the sample's detections
+// (its three errors and its unknown word); Corriger on «19ème» leaves «son 19e carnet» in the host.
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,8 @@ protected:
         LanceTravail(ctrl);
         ASSERT_TRUE(AttendsFin());
     }
-    // The three detections shown, then Corriger on «19ème».
+    // The sample's four rows (three errors, the unknown word) shown, then
+    // Corriger on «19ème».
     void CorrigeDixNeuvieme(AgentTexteur* agent)
     {
         ASSERT_NE(ctrl, nullptr);
