@@ -30,6 +30,9 @@
 #include "connectors/office/TexteurPowerPoint.h"
 #include "connectors/office/TexteurPowerPoint2008.h"
 #include "connectors/publishing/FamillesPublication.h"
+#include "connectors/text/hosts/TexteurCarbon.h"
+#include "connectors/text/hosts/TexteurScript.h"
+#include "connectors/text/hosts/TexteurWS.h"
 #include "connectors/wordproc/TexteurWord.h"
 #include "guides/ArticleGuideCommande.h"
 #include "platform/appleevents/TableGestionnairesAE.h"
@@ -425,6 +428,9 @@ void CtrlApp::ApplicationWillFinishLaunching()
     EnregistreFamilleOutlook();
     EnregistreFamillePowerPoint();
     EnregistreFamillesPublication();
+    EnregistreFamilleCarbon();
+    EnregistreFamilleScript();
+    EnregistreFabriqueTexteurWS();
     // The links to a mail client's message window are the application's.
     DonneServeurRequetesExternes().MetsFabriqueLienCourriel(DocExterneCocoa::CreeLienCourriel);
     // 2. The system services.

@@ -106,6 +106,12 @@ TypesDialogue::typBoutonDlg MessageAlerte(TypesDialogue::typNiveauDlg niveau, in
 }
 
 TypesDialogue::typBoutonDlg MessageAlerte(TypesDialogue::typNiveauDlg niveau, int noMessage, int noExplication,
+                                          TypesDialogue::typSorteDlg sorte)
+{
+    return MontreAlerte(DemandeStockee(niveau, sorte, noMessage, noExplication));
+}
+
+TypesDialogue::typBoutonDlg MessageAlerte(TypesDialogue::typNiveauDlg niveau, int noMessage, int noExplication,
                                           const UniChaine& bouton1, const UniChaine& bouton2, const UniChaine& bouton3)
 {
     DemandeAlerte demande = DemandeStockee(niveau, TypesDialogue::kSorteBoutonsAppelant, noMessage, noExplication);

@@ -113,6 +113,9 @@ void MessageErreurGlobale(int noErr, int code);
 // negative); kind 2. Returns the button chosen.
 TypesDialogue::typBoutonDlg MessageAlerte(TypesDialogue::typNiveauDlg niveau, int noMessage, int noExplication);
 
+// The same alert of another kind (a question: kSorteOuiNon...).
+TypesDialogue::typBoutonDlg MessageAlerte(TypesDialogue::typNiveauDlg niveau, int noMessage, int noExplication,
+                                          TypesDialogue::typSorteDlg sorte);
 // An alert of the level with the stored messages as for MessageAlerte and
 // the caller's three button titles (kind kSorteBoutonsAppelant, the first
 // button being the default one). Returns kBoutonAppelant1, kBoutonAppelant2

@@ -254,7 +254,12 @@ void ServeurRequetesExternes::PrepareTexteur(const ContexteRequete& contexte)
         return;
     }
     EntreePreparateur entree;
-    if (!TrouvePreparateur(contexte.signature, entree)) return;
+    if (!TrouvePreparateur(contexte.signature, entree)) {
+        // A host without an entry of its own: the shared entry, when it
+        // takes the request.
+        if (!TrouvePreparateur(kSignatureToutHote, entree) || !entree.regleVersion || !entree.regleVersion(contexte))
+            return;
+    }
     monTexteurReconnu = true;
     maRequeteAcceptee = entree.regleVersion ? entree.regleVersion(contexte) : contexte.accepteeParAgent;
     if (EstDiffere(entree, contexte)) {

@@ -86,6 +86,11 @@ struct EntreePreparateur {
     std::string nomAffiche;
 };
 
+// The signature of the entry that serves a host with no entry of its own
+// (the applications that answer the standard text suite), when its version
+// rule accepts the request.
+constexpr plat::OSType kSignatureToutHote = plat::CodeQuatreCar("****");
+
 // Registers (or replaces) the entry of its signature.
 void EnregistrePreparateur(EntreePreparateur entree);
 // Removes the entry of a signature (the tests' families).

@@ -5,7 +5,7 @@
 // superscript, and one footnote) and "Notes" (1,000 characters, no
 // footnote); a selection (offset 'ofse' and length 'leng', characters from
 // 1); and the version 2.3.1. It answers core getd, setd, cnte and doex, misc
-// slct, dosc and mvis, and the requests to load additions ('ascr'/'gdut')
+// slct, dosc, mvis and actv, and the requests to load additions ('ascr'/'gdut')
 // and to start a service ('TePa'/'SSrv'). It counts every event it gets.
 //
 // Its test events (class 'Test'): 'mode' with an enumeration as direct
@@ -13,7 +13,14 @@
 // after half a second, 'tard' once it gets the signal SIGUSR1, 'jama' never (it blocks until killed), 'mort' it
 // dies on the next event; 'cpte' answers how many events of class 'evcl'
 // and ID 'evid' it got; 'rtyp' answers the type last asked by a getd's
-// 'rtyp' ('null' when none).
+// 'rtyp' ('null' when none); 'docu' adds a document (or replaces the one of
+// that name): 'pnam' its name, 'ctxt' its text (UTF-8), 'Supr' the list of
+// its superscript characters (from 1), 'nnot' its number of footnotes.
+//
+// As 'TEXT' (Mac Roman) a character may give two bytes ("ĳ" gives "ij",
+// "Ĳ" "IJ") or none (U+200B, the zero-width space), as the text suites of
+// real hosts do with what Mac Roman lacks. A text index ('ctxt' N) used as
+// the bound of a range stands for the Nth character.
 //
 // Beside its event port it serves "essai-<pid>", a root object for typed
 // calls: "somme" (two 32-bit integers: their sum, and their product put in
@@ -25,6 +32,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -67,7 +75,27 @@ struct Document {
     std::u16string texte;
     long exposantDebut = 0, exposantFin = -1;
     int notes = 0;
+    std::vector<long> exposants;  // further superscript characters, from 1
 };
+
+// The 'TEXT' of a text: Mac Roman, with the characters it lacks that have
+// a two-letter form given as two bytes, and the zero-width space dropped.
+DescripteurAE DescMacRoman(const std::u16string& t)
+{
+    std::u16string large;
+    for (char16_t c : t) {
+        if (c == u'\u0133') {
+            large += u"ij";
+        } else if (c == u'\u0132') {
+            large += u"IJ";
+        } else if (c != u'\u200B') {
+            large += c;
+        }
+    }
+    DescripteurAE d;
+    CoercionsAE::DescDeTexte(large, typeChar, d);
+    return d;
+}
 
 std::vector<Document> gDocuments;
 long gSelDebut = 1, gSelLongueur = 0;
@@ -171,8 +199,10 @@ Objet Resous(const DescripteurAE& spec, const Objet* courant)
         if (texte.fin < texte.debut) throw errAENoSuchObject;
         return texte;
     }
-    if (want == C("ctxt")) return texte;
-    if (want == C("cha ")) {
+    if (want == C("ctxt") &&
+        !(courant != nullptr && forme == formAbsolutePosition && cle.Type() != typeAbsoluteOrdinal))
+        return texte;
+    if (want == C("cha ") || want == C("ctxt")) {
         long n = texte.fin - texte.debut + 1;
         int i = Position(cle, forme, static_cast<int>(n), nullptr);
         texte.debut += i;
@@ -192,6 +222,7 @@ std::u16string TexteDe(const Objet& o)
 
 DescripteurAE DescTexte(const std::u16string& t, OSType type)
 {
+    if (type == typeChar) return DescMacRoman(t);
     DescripteurAE d;
     if (!CoercionsAE::DescDeTexte(t, type, d)) CoercionsAE::DescDeTexte(t, typeUnicodeText, d);
     return d;
@@ -263,6 +294,11 @@ DescripteurAE Valeur(const Objet& o, OSType rtyp)
         const Document& d = gDocuments.at(t.doc);
         DescripteurAE liste = DescripteurAE::Liste();
         bool exposant = t.debut >= d.exposantDebut && t.fin <= d.exposantFin;
+        if (!exposant && !d.exposants.empty()) {
+            exposant = true;
+            for (long c = t.debut; c <= t.fin; ++c)
+                exposant = exposant && std::find(d.exposants.begin(), d.exposants.end(), c) != d.exposants.end();
+        }
         liste.MetsItem(0, DescripteurAE::Code(typeEnumerated, exposant ? C("Supr") : C("plai")));
         return liste;
     };
@@ -299,6 +335,24 @@ bool EstSelection(const Objet& o)
     return o.genre == Objet::Propriete && o.propriete == C("sele");
 }
 
+void AjouteDocument(const DescripteurAE& e)
+{
+    Document d;
+    d.nom = Utf8(Texte(Champ(e, C("pnam"))));
+    d.texte = Texte(Champ(e, C("ctxt")));
+    if (const DescripteurAE* l = e.Parametre(C("Supr")); l != nullptr) {
+        for (long i = 1; i <= l->Compte(); ++i) d.exposants.push_back(Entier(*l->Item(i)));
+    }
+    if (const DescripteurAE* n = e.Parametre(C("nnot")); n != nullptr) d.notes = static_cast<int>(Entier(*n));
+    for (Document& autre : gDocuments) {
+        if (autre.nom == d.nom) {
+            autre = d;
+            return;
+        }
+    }
+    gDocuments.push_back(d);
+}
+
 OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
 {
     const OSType classe = e.ClasseEvenement(), id = e.IdEvenement();
@@ -310,6 +364,7 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
             r.MetsParametre(keyDirectObject, DescripteurAE::Entier32(n));
         }
         if (id == C("rtyp")) r.MetsParametre(keyDirectObject, DescripteurAE::Code(typeType, gDernierRtyp));
+        if (id == C("docu")) AjouteDocument(e);
         return noErr;
     }
     if (gMode == C("mort")) _exit(3);
@@ -349,6 +404,17 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
             s.fin = gSelDebut + gSelLongueur - 1;
             Remplace(s, Texte(data));
             r.MetsParametre(keyDirectObject, data);
+        } else if (EstSelection(o) && o.parent.at(0).genre == Objet::Document) {
+            // The document's selection replaced by the text, which is then
+            // the selection.
+            Objet s;
+            s.genre = Objet::Texte;
+            s.doc = o.parent.at(0).doc;
+            s.debut = gSelDebut;
+            s.fin = gSelDebut + gSelLongueur - 1;
+            const std::u16string t = Texte(data);
+            Remplace(s, t);
+            gSelLongueur = static_cast<long>(t.size());
         } else if (o.genre == Objet::Texte || o.genre == Objet::Document) {
             Remplace(o, Texte(data));
         } else {
@@ -360,6 +426,8 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
         long n = 0;
         if (o.genre == Objet::Application && (kocl == C("docu") || kocl == C("cwin"))) {
             n = static_cast<long>(gDocuments.size());
+        } else if (kocl == C("cFtn") && o.genre == Objet::Document) {
+            n = gDocuments[o.doc].notes;
         } else if (kocl == C("cha ") && o.genre != Objet::Application && o.genre != Objet::Propriete) {
             n = static_cast<long>(TexteDe(o).size());
         } else {
@@ -377,7 +445,7 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
         r.MetsParametre(keyDirectObject, DescripteurAE::Booleen(existe));
     } else if (classe == C("misc") && id == C("slct")) {
         Selectionne(Resous(Champ(e, keyDirectObject)));
-    } else if (classe == C("misc") && (id == C("dosc") || id == C("mvis"))) {
+    } else if (classe == C("misc") && (id == C("dosc") || id == C("mvis") || id == C("actv"))) {
         (void)direct;
     } else if ((classe == C("ascr") && id == C("gdut")) || (classe == C("TePa") && id == C("SSrv"))) {
         // Nothing to load here.
@@ -398,11 +466,11 @@ int main()
     sigprocmask(SIG_BLOCK, &usr1, nullptr);
     std::u16string notes;
     for (int i = 0; i < 100; ++i) notes += u"abcdefghi ";
-    gDocuments.push_back({"Lettre", u"Le 1er janvier, Paul écrit une lettre.", 5, 6, 1});
-    gDocuments.push_back({"Notes", notes, 0, -1, 0});
+    gDocuments.push_back({"Lettre", u"Le 1er janvier, Paul écrit une lettre.", 5, 6, 1, {}});
+    gDocuments.push_back({"Notes", notes, 0, -1, 0, {}});
     for (const char* classe : {"core", "misc", "ascr", "TePa", "Test"}) {
-        for (const char* id :
-             {"getd", "setd", "cnte", "doex", "slct", "dosc", "mvis", "gdut", "SSrv", "mode", "cpte", "rtyp"}) {
+        for (const char* id : {"getd", "setd", "cnte", "doex", "slct", "dosc", "mvis", "gdut", "SSrv", "mode", "cpte",
+                               "rtyp", "docu", "actv"}) {
             TableGestionnairesAE::Installe(C(classe), C(id), Traite);
         }
     }
