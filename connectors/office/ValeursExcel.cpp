@@ -1,0 +1,99 @@
+#include "connectors/office/ValeursExcel.h"
+
+#include <algorithm>
+
+#include "connectors/core/UtilAE.h"
+#include "platform/appleevents/CodesAE.h"
+
+namespace {
+
+constexpr char kDebutRangee = 7;
+constexpr char kDebutCellule = 8;
+constexpr std::size_t kChiffresMax = 9;
+
+// The decimal number at i (1 to 9 digits), i left after it; -1 when none.
+long LisNombre(const std::string& t, std::size_t& i)
+{
+    std::size_t n = 0;
+    long valeur = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+        if (++n > kChiffresMax) return -1;
+        valeur = valeur * 10 + (t[i] - '0');
+        ++i;
+    }
+    return n == 0 ? -1 : valeur;
+}
+
+}  // namespace
+
+void ValeursExcel::Vide()
+{
+    monTexte.clear();
+    mesDebutsRangees.clear();
+    maListe = AEDesc();
+    estListe = false;
+    mesRangees = 0;
+    mesColonnes = 0;
+}
+
+bool ValeursExcel::LisReponse(std::string reponse)
+{
+    Vide();
+    std::size_t i = 0;
+    const long rangees = LisNombre(reponse, i);
+    if (rangees < 0 || i >= reponse.size() || reponse[i] != ' ') return false;
+    ++i;
+    const long colonnes = LisNombre(reponse, i);
+    if (colonnes < 0 || rangees > kRangeesMax || colonnes > kColonnesMax) return false;
+    monTexte = std::move(reponse);
+    for (std::size_t p = i; p < monTexte.size() && mesDebutsRangees.size() < static_cast<std::size_t>(rangees); ++p) {
+        if (monTexte[p] == kDebutRangee) mesDebutsRangees.push_back(p + 1);
+    }
+    mesRangees = static_cast<int>(mesDebutsRangees.size());
+    mesColonnes = static_cast<int>(colonnes);
+    return true;
+}
+
+bool ValeursExcel::LisListe(const AEDesc& liste)
+{
+    Vide();
+    if (!liste.EstListe()) return false;
+    maListe = liste;
+    estListe = true;
+    mesRangees = static_cast<int>(std::min<long>(maListe.Compte(), kRangeesMax));
+    const AEDesc* premiere = maListe.Item(1);
+    mesColonnes = premiere != nullptr && premiere->EstListe()
+                      ? static_cast<int>(std::min<long>(premiere->Compte(), kColonnesMax))
+                      : 0;
+    return true;
+}
+
+bool ValeursExcel::DonneValeur(int i, int j, std::string& valeur) const
+{
+    valeur.clear();
+    if (i < 1 || j < 1 || i > mesRangees || j > mesColonnes) return false;
+    if (estListe) {
+        const AEDesc* rangee = maListe.Item(i);
+        const AEDesc* cellule = rangee != nullptr ? rangee->Item(j) : nullptr;
+        if (cellule == nullptr || cellule->Type() != plat::typeUnicodeText) return false;
+        try {
+            UniChaine texte;
+            UtilAE::LisUniChaineDesc(*cellule, texte);
+            const char* octets = texte.PreteCString(UniChaine::kCodageMacRoman);
+            if (octets != nullptr) valeur = octets;
+        } catch (...) {
+            valeur.clear();
+        }
+        return !valeur.empty();
+    }
+    std::size_t p = mesDebutsRangees[static_cast<std::size_t>(i - 1)];
+    for (int k = 0; k < j; ++k) {
+        while (p < monTexte.size() && monTexte[p] != kDebutCellule && monTexte[p] != kDebutRangee) ++p;
+        if (p >= monTexte.size() || monTexte[p] != kDebutCellule) return false;
+        ++p;
+    }
+    std::size_t fin = p;
+    while (fin < monTexte.size() && monTexte[fin] != kDebutCellule && monTexte[fin] != kDebutRangee) ++fin;
+    valeur.assign(monTexte, p, fin - p);
+    return !valeur.empty();
+}
