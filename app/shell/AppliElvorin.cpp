@@ -17,6 +17,7 @@
 #include "app/shell/FenModule.h"
 #include "app/shell/ITexoDocument.h"
 #include "app/shell/InformationsPaquet.h"
+#include "app/shell/PreferencesGenerales.h"
 #include "app/shell/TextesBulles.h"
 #include "base/text/ErreurGlobale.h"
 #include "base/text/ServiceAlertes.h"
@@ -216,6 +217,8 @@ bool AppliElvorin::InitialiseApresLancement()
 {
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
     estInitialise = true;
+    // The location record the older connectors read.
+    if (PreferencesGenerales::DonneInstance() == nullptr) PreferencesGenerales::Assure();
     PreparePontPanorel();
     if (monGroupeErreur != 0) {
         const int groupe = monGroupeErreur;
@@ -252,6 +255,7 @@ void AppliElvorin::Termine()
     monHoteScripts = nullptr;
     delete monUtilSystemEvents;
     monUtilSystemEvents = nullptr;
+    PreferencesGenerales::Detruis();
     delete monPontPanorel;
     monPontPanorel = nullptr;
     UniCaractere::LibereLesTables();

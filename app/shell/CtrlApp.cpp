@@ -17,6 +17,7 @@
 #include "app/shell/IEchangeDicoPerso.h"
 #include "app/shell/IPontDicoVisuel.h"
 #include "app/shell/ITexoDocument.h"
+#include "app/shell/PreferencesGenerales.h"
 #include "app/shell/RoutinesGeneralesMac.h"
 #include "app/shell/Splash.h"
 #include "app/shell/TexoDocument.h"
@@ -657,6 +658,11 @@ void CtrlApp::FermeCorrecteurDuCourriel(const UniChaine& idCourriel)
 void CtrlApp::ActiveApplication()
 {
     monSysteme.active();
+}
+
+void CtrlApp::RequeteTexteDico(const std::string& texte)
+{
+    PreferencesGenerales::Assure().TraiteRequete(texte.c_str());
 }
 
 void CtrlApp::RequeteDicoVisuel(const std::string& texte)

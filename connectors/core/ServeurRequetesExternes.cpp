@@ -126,6 +126,21 @@ void ServeurRequetesExternes::AnalyseRequeteExterne(OSType id, const AppleEvent&
     // The request before, not served yet, is replaced.
     OublieTexteurNeuf();
     aRequete = true;
+    aTexteDico = false;
+    monTexteDico.clear();
+    // A dictionary request whose whole content is one plain text: the
+    // text up to its NUL, cut at its bound, and nothing else is read.
+    if (const AEDesc* direct = evenement.Parametre(plat::keyDirectObject);
+        direct != nullptr && direct->Type() == CodeQuatreCar("cstr")) {
+        const std::vector<std::uint8_t>& octets = direct->Donnees();
+        std::size_t n = 0;
+        while (n < octets.size() && n < kTailleMaxTexteDico && octets[n] != 0) ++n;
+        monTexteDico.assign(reinterpret_cast<const char*>(octets.data()), n);
+        aTexteDico = true;
+        maSorteCommande = 0;
+        maSousCommande = 0;
+        return;
+    }
     try {
         // 1. The command.
         monNomHote.clear();
@@ -382,6 +397,18 @@ void ServeurRequetesExternes::SersRequeteExterne()
 {
     if (!aRequete) return;
     aRequete = false;
+    if (aTexteDico) {
+        aTexteDico = false;
+        const std::string texte = std::move(monTexteDico);
+        monTexteDico.clear();
+        if (mesServices == nullptr) return;
+        try {
+            mesServices->ActiveApplication();
+            mesServices->RequeteTexteDico(texte);
+        } catch (...) {
+        }
+        return;
+    }
     try {
         if (mesServices == nullptr || maSorteCommande == 0) {
             OublieTexteurNeuf();
