@@ -27,6 +27,7 @@
 #include "base/io/DossierPreferences.h"
 #include "connectors/core/AgentTexteur.h"
 #include "connectors/core/ServeurRequetesExternes.h"
+#include "connectors/office/LanceurMenuServices.h"
 #include "connectors/office/TexteurOutlook.h"
 #include "connectors/office/TexteurPowerPoint2008.h"
 #include "connectors/wordproc/TexteurWord.h"
@@ -422,6 +423,7 @@ void CtrlApp::ApplicationWillFinishLaunching()
     // The host families' preparers.
     EnregistreFamilleWord();
     EnregistreFamilleOutlook();
+    EnregistreFamilleMenuServices();
     EnregistreFamillePowerPoint2008();
     // The links to a mail client's message window are the application's.
     DonneServeurRequetesExternes().MetsFabriqueLienCourriel(DocExterneCocoa::CreeLienCourriel);

@@ -126,6 +126,7 @@ void ServeurRequetesExternes::AnalyseRequeteExterne(OSType id, const AppleEvent&
     // The request before, not served yet, is replaced.
     OublieTexteurNeuf();
     aRequete = true;
+    monServiceArme = nullptr;
     aTexteDico = false;
     monTexteDico.clear();
     // A dictionary request whose whole content is one plain text: the
@@ -277,6 +278,10 @@ void ServeurRequetesExternes::PrepareTexteur(const ContexteRequete& contexte)
         maVersionTexte = UniChaine(static_cast<int>(contexte.version));
         return;
     }
+    if (maRequeteAcceptee && entree.arme) {
+        if (entree.arme(contexte)) monServiceArme = entree.sersArme;
+        return;
+    }
     if (!maRequeteAcceptee || !entree.fabrique) return;
     std::string cle = contexte.titre;
     if (entree.cle && !entree.cle(contexte, cle)) {
@@ -397,6 +402,20 @@ void ServeurRequetesExternes::SersRequeteExterne()
 {
     if (!aRequete) return;
     aRequete = false;
+    if (monServiceArme) {
+        // A host served by the service its family armed: no command, and
+        // the application stays behind.
+        const std::function<void()> service = std::move(monServiceArme);
+        monServiceArme = nullptr;
+        OublieTexteurNeuf();
+        maSorteCommande = 0;
+        maSousCommande = 0;
+        try {
+            service();
+        } catch (...) {
+        }
+        return;
+    }
     if (aTexteDico) {
         aTexteDico = false;
         const std::string texte = std::move(monTexteDico);

@@ -227,6 +227,8 @@ private:
     bool aRequete = false;
     bool aTexteDico = false;
     std::string monTexteDico;
+    // The service a family armed for the request (PrepareTexteur).
+    std::function<void()> monServiceArme;
     bool monTexteurEstNeuf = false;
     std::string monTitre;
     std::string monNomHoteLu;

@@ -1,6 +1,9 @@
 #include "connectors/office/LanceurMenuServices.h"
 
+#include <mutex>
+
 #include "base/text/ServiceAlertes.h"
+#include "connectors/core/TablePreparateurs.h"
 #include "connectors/core/UtilAE.h"
 #include "connectors/office/UtilSystemEvents.h"
 
@@ -104,4 +107,25 @@ void LanceurMenuServices::Lance()
     // 4.
     jeSuisArme = false;
     jaiLance = true;
+}
+
+void EnregistreFamilleMenuServices()
+{
+    static std::once_flag fait;
+    std::call_once(fait, [] {
+        EntreePreparateur e;
+        e.signature = LanceurMenuServices::kCreateurClient;
+        e.regleVersion = [](const ContexteRequete&) { return true; };
+        e.arme = [](const ContexteRequete& ctx) {
+            LanceurMenuServices* lanceur = LanceurMenuServices::DonneInstance();
+            if (lanceur == nullptr) return false;
+            lanceur->Arme(ctx.psn, ctx.signature, ctx.sorte, static_cast<int>(ctx.sousCommande));
+            return true;
+        };
+        e.sersArme = [] {
+            LanceurMenuServices* lanceur = LanceurMenuServices::DonneInstance();
+            if (lanceur != nullptr && lanceur->EstArme()) lanceur->Lance();
+        };
+        EnregistrePreparateur(std::move(e));
+    });
 }

@@ -58,3 +58,9 @@ private:
 
     UtilSystemEvents* monUtil;
 };
+
+// The request server's entry of the mail client: a request of any version
+// arms the process's launcher (none: the request is not taken) with the
+// client's process, its creator, the command's kind and variant; serving it
+// runs the launcher.
+void EnregistreFamilleMenuServices();
