@@ -30,6 +30,9 @@ void ValeursExcel::Vide()
 {
     monTexte.clear();
     mesDebutsRangees.clear();
+    mesDebutsCellules.clear();
+    mesFinsCellules.clear();
+    mesPremieresCellules.clear();
     maListe = AEDesc();
     estListe = false;
     mesRangees = 0;
@@ -46,11 +49,33 @@ bool ValeursExcel::LisReponse(std::string reponse)
     const long colonnes = LisNombre(reponse, i);
     if (colonnes < 0 || rangees > kRangeesMax || colonnes > kColonnesMax) return false;
     monTexte = std::move(reponse);
-    for (std::size_t p = i; p < monTexte.size() && mesDebutsRangees.size() < static_cast<std::size_t>(rangees); ++p) {
-        if (monTexte[p] == kDebutRangee) mesDebutsRangees.push_back(p + 1);
+    // One pass: a row starts after each character 7 (up to the announced
+    // count), a cell after each character 8 of a row (up to the column
+    // count); a cell ends at the next character 7 or 8.
+    const std::size_t maxRangees = static_cast<std::size_t>(rangees);
+    const std::size_t maxColonnes = static_cast<std::size_t>(colonnes);
+    std::size_t cellulesRangee = 0;
+    bool dansRangee = false;
+    for (std::size_t p = i; p < monTexte.size(); ++p) {
+        const char c = monTexte[p];
+        if (c != kDebutRangee && c != kDebutCellule) continue;
+        if (!mesDebutsCellules.empty() && mesFinsCellules.size() < mesDebutsCellules.size())
+            mesFinsCellules.push_back(p);
+        if (c == kDebutRangee) {
+            if (mesDebutsRangees.size() == maxRangees) break;
+            mesDebutsRangees.push_back(p + 1);
+            mesPremieresCellules.push_back(mesDebutsCellules.size());
+            cellulesRangee = 0;
+            dansRangee = true;
+        } else if (dansRangee && cellulesRangee < maxColonnes) {
+            mesDebutsCellules.push_back(p + 1);
+            ++cellulesRangee;
+        }
     }
+    if (mesFinsCellules.size() < mesDebutsCellules.size()) mesFinsCellules.push_back(monTexte.size());
     mesRangees = static_cast<int>(mesDebutsRangees.size());
     mesColonnes = static_cast<int>(colonnes);
+    mesPremieresCellules.push_back(mesDebutsCellules.size());
     return true;
 }
 
@@ -86,14 +111,10 @@ bool ValeursExcel::DonneValeur(int i, int j, std::string& valeur) const
         }
         return !valeur.empty();
     }
-    std::size_t p = mesDebutsRangees[static_cast<std::size_t>(i - 1)];
-    for (int k = 0; k < j; ++k) {
-        while (p < monTexte.size() && monTexte[p] != kDebutCellule && monTexte[p] != kDebutRangee) ++p;
-        if (p >= monTexte.size() || monTexte[p] != kDebutCellule) return false;
-        ++p;
-    }
-    std::size_t fin = p;
-    while (fin < monTexte.size() && monTexte[fin] != kDebutCellule && monTexte[fin] != kDebutRangee) ++fin;
-    valeur.assign(monTexte, p, fin - p);
+    const std::size_t premiere = mesPremieresCellules[static_cast<std::size_t>(i - 1)];
+    const std::size_t cellule = premiere + static_cast<std::size_t>(j - 1);
+    if (cellule >= mesPremieresCellules[static_cast<std::size_t>(i)]) return false;
+    const std::size_t p = mesDebutsCellules[cellule];
+    valeur.assign(monTexte, p, mesFinsCellules[cellule] - p);
     return !valeur.empty();
 }

@@ -42,6 +42,11 @@ private:
 
     std::string monTexte;
     std::vector<std::size_t> mesDebutsRangees;
+    // The bounds of the cells the reply holds, row after row (at most the
+    // column count a row), and where each row's begin among them.
+    std::vector<std::size_t> mesDebutsCellules;
+    std::vector<std::size_t> mesFinsCellules;
+    std::vector<std::size_t> mesPremieresCellules;
     AEDesc maListe;
     bool estListe = false;
     int mesRangees = 0;
