@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "connectors/core/StAppleEvent.h"
 #include "connectors/core/UtilAE.h"
+#include "connectors/office/LienExcel.h"
+#include "connectors/office/RefExcel.h"
 #include "platform/appleevents/CodesAE.h"
 
 namespace {
@@ -37,6 +40,34 @@ void ValeursExcel::Vide()
     estListe = false;
     mesRangees = 0;
     mesColonnes = 0;
+}
+
+int ValeursExcel::Lis(const RefExcel& plage)
+{
+    Vide();
+    if (!plage.EstLie()) return 0;
+    try {
+        if (LienExcel::sGeneration == LienExcel::kGenerationObjets) {
+            AEDesc liste;
+            UtilAE::DonnePropriete(*plage.Cible(), plage.Spec(), liste, plat::CodeQuatreCar("DPVu"), plat::typeAEList);
+            LisListe(liste);
+        } else {
+            std::string adresse = plage.DonneNomPlage();
+            if (adresse.empty()) adresse = plage.DonneAdresse();
+            StAppleEvent evenement(plat::CodeQuatreCar("smXL"), plat::CodeQuatreCar("1186"), *plage.Cible());
+            AEDesc nom, argument;
+            UtilAE::CreeDescTexte("DonneValeurs", nom);
+            UtilAE::CreeDescTexte(adresse.c_str(), argument);
+            evenement.AjouteParametre(plat::keyDirectObject, nom);
+            evenement.AjouteParametre(plat::CodeQuatreCar("5040"), argument);
+            AEDesc reponse;
+            evenement.EnvoieEtLisReponse(plat::typeChar, reponse);
+            LisReponse(std::string(reponse.Donnees().begin(), reponse.Donnees().end()));
+        }
+    } catch (...) {
+        Vide();
+    }
+    return mesRangees;
 }
 
 bool ValeursExcel::LisReponse(std::string reponse)

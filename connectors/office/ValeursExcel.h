@@ -19,11 +19,18 @@
 
 #include "connectors/core/StAEDescriptor.h"
 
+class RefExcel;
+
 class ValeursExcel {
 public:
     static constexpr int kRangeesMax = 65536;
     static constexpr int kColonnesMax = 256;
 
+    // Reads the values of a range in the link's generation: the object
+    // model's property 'DPVu' as a list, or the add-in's «DonneValeurs» of
+    // the range's address (its name when it was designated by its
+    // address). The rows and columns read; 0 and 0 on error.
+    int Lis(const RefExcel& plage);
     // Takes the add-in's reply; false (no values) when it has no counts.
     bool LisReponse(std::string reponse);
     // Takes the object model's reply; false (no values) when it is not a
