@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
+
+#include "connectors/core/UtilAE.h"
+#include "connectors/office/LienExcel.h"
+#include "connectors/office/UtilSystemEvents.h"
+#include "connectors/office/ValeursExcel.h"
 
 namespace {
 
@@ -143,4 +149,161 @@ bool TexteurExcelCtrl::DecodePlage(const char* texte, bool parDefautFeuille, int
     derniereRangee = r2;
     derniereColonne = c2;
     return true;
+}
+
+// ---- The agent
+
+TexteurExcelCtrl::TexteurExcelCtrl() : AgentTexteur(kCodeTexteur) {}
+
+TexteurExcelCtrl::~TexteurExcelCtrl() noexcept(false) = default;
+
+void TexteurExcelCtrl::Initialise(const plat::ProcessSerialNumber& psn, const char* nom, int generation)
+{
+    monPsn = psn;
+    LienExcel::sGeneration = generation;
+    try {
+        UtilAE::CreeAdresseClient(psn, maCible);
+    } catch (...) {
+        maCible = AEDesc();
+    }
+    monNomDocument = nom != nullptr ? std::string(nom).substr(0, 259) : std::string();
+}
+
+bool TexteurExcelCtrl::Connecte()
+{
+    if (estConnecte) return true;
+    if (LienExcel::EstOccupe(maCible, monUtil != nullptr ? monUtil : UtilSystemEvents::DonneInstance())) return false;
+    RefExcel classeur, feuille;
+    if (!LienExcel::DesigneClasseurActif(maCible, classeur)) return false;
+    classeur.DesigneFeuilleActive(feuille);
+    if (!feuille.EstLie()) return false;
+    monClasseur = classeur;
+    maFeuille = feuille;
+    estConnecte = true;
+    return true;
+}
+
+bool TexteurExcelCtrl::EstNonVide(const std::string& texte)
+{
+    return texte.find_first_not_of(" \t") != std::string::npos;
+}
+
+void TexteurExcelCtrl::LisBloc(const RefExcel& bloc, int premiereColonne, int premiereRangee, bool& trouve)
+{
+    ValeursExcel valeurs;
+    valeurs.Lis(bloc);
+    std::string valeur;
+    for (int i = 1; i <= valeurs.Rangees(); ++i) {
+        for (int j = 1; j <= valeurs.Colonnes(); ++j) {
+            if (!valeurs.DonneValeur(i, j, valeur) || !EstNonVide(valeur)) continue;
+            ObjetExcel o;
+            o.maSorte = ObjetExcel::kCellule;
+            o.maRangee = static_cast<std::uint32_t>(premiereRangee + i - 1);
+            o.maColonne = premiereColonne + j - 1;
+            o.monTexte = valeur;
+            o.maLongueur = static_cast<std::int32_t>(valeur.size());
+            mesObjets.push_back(std::move(o));
+            trouve = true;
+        }
+    }
+}
+
+bool TexteurExcelCtrl::LisPlage(const RefExcel& plage)
+{
+    const std::string adresse = plage.DonneAdresse();
+    int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+    if (!DecodePlage(adresse.c_str(), false, r1, c1, r2, c2, [this] {
+            RefExcel zone;
+            return maFeuille.DesigneZoneUtilisee(zone) ? zone.DonneAdresse() : std::string();
+        })) {
+        return false;
+    }
+    bool trouve = false;
+    for (int r = r1; r <= r2; r += kBande) {
+        for (int c = c1; c <= c2; c += kBande) {
+            RefExcel bloc;
+            maFeuille.DesignePlage(ConstruisAdresse(r, std::min(r + kBande - 1, r2), c, std::min(c + kBande - 1, c2)),
+                                   bloc);
+            LisBloc(bloc, c, r, trouve);
+        }
+    }
+    if (trouve) {
+        maDernierePlage[0] = c1;
+        maDernierePlage[1] = c2;
+        maDernierePlage[2] = r1;
+        maDernierePlage[3] = r2;
+    }
+    return trouve;
+}
+
+void TexteurExcelCtrl::Renumerote()
+{
+    std::int32_t debut = 0;
+    for (ObjetExcel& o : mesObjets) {
+        o.monDebut = debut;
+        debut += o.maLongueur;
+    }
+    maFinDocument = debut;
+}
+
+bool TexteurExcelCtrl::LisFeuilleEntiere()
+{
+    mesObjets.clear();
+    bool trouve = false;
+    if (Connecte()) {
+        RefExcel zone;
+        if (maFeuille.DesigneZoneUtilisee(zone)) trouve = LisPlage(zone);
+    }
+    Renumerote();
+    return trouve;
+}
+
+const ObjetExcel* TexteurExcelCtrl::TrouveObjet(std::int32_t position) const
+{
+    // The starts increase: the last item starting at or before the
+    // position, when the position lies inside it.
+    auto it = std::upper_bound(mesObjets.begin(), mesObjets.end(), position,
+                               [](std::int32_t p, const ObjetExcel& o) { return p < o.monDebut; });
+    while (it != mesObjets.begin()) {
+        --it;
+        if (position < it->monDebut + it->maLongueur) return &*it;
+        if (it->maLongueur > 0) break;
+    }
+    return nullptr;
+}
+
+void TexteurExcelCtrl::SynchronisePositions()
+{
+    if (doitRelire) {
+        if (!Connecte()) throw std::runtime_error("the spreadsheet is busy");
+        LisFeuilleEntiere();
+        doitRelire = false;
+    }
+    monDebutSelection = std::clamp(monDebutSelection, 0, maFinDocument);
+    maFinSelection = std::clamp(maFinSelection, monDebutSelection, maFinDocument);
+}
+
+void TexteurExcelCtrl::DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte)
+{
+    std::string octets;
+    if (fin > debut) {
+        for (const ObjetExcel& o : mesObjets) {
+            const std::int32_t a = std::max(debut, o.monDebut);
+            const std::int32_t b = std::min(fin, o.monDebut + o.maLongueur);
+            if (a < b)
+                octets.append(o.monTexte, static_cast<std::size_t>(a - o.monDebut), static_cast<std::size_t>(b - a));
+        }
+    }
+    texte = UniChaine(octets.c_str(), UniChaine::kCodageMacRoman, static_cast<int>(octets.size()));
+}
+
+void TexteurExcelCtrl::DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte)
+{
+    DonneTexteSelectionnay(debut, fin, texte);
+}
+
+std::int32_t TexteurExcelCtrl::DonnePosFinBoite(std::int32_t position)
+{
+    const ObjetExcel* o = TrouveObjet(position);
+    return o != nullptr ? o->monDebut + o->maLongueur : maFinDocument;
 }

@@ -1,17 +1,69 @@
 #pragma once
-// The spreadsheet's connector. So far its "A1" address arithmetic: the text
-// of a block of cells the connector designates, and the decoding of the
-// addresses the spreadsheet answers (with "$" before the column letters
-// and the row number) into row and column bounds.
+// The spreadsheet's agent: the text items of one sheet of the active
+// workbook in one flat text, every position of which maps back to an item
+// and an offset in it. So far it reads the sheet's cells (its used range,
+// in blocks of at most kBande rows by kBande columns, each cell whose
+// value is a text with a character other than spaces and tabs becoming an
+// item, in row order and left to right within a block) and answers the
+// flat text's texts and item ends; selecting, writing, the shapes, the
+// comments and the charts are not built yet, nor its request server entry.
 //
-// Bounds: rows 1 to kRangeesMax, columns 1 to kColonnesMax (one or two
-// letters, A to IV), a row number of at most 9 digits; anything else is
-// refused rather than wrapped into another cell.
+// Its "A1" address arithmetic: the text of a block of cells the connector
+// designates, and the decoding of the addresses the spreadsheet answers
+// (with "$" before the column letters and the row number) into row and
+// column bounds. Bounds: rows 1 to kRangeesMax, columns 1 to kColonnesMax
+// (one or two letters, A to IV), a row number of at most 9 digits;
+// anything else is refused rather than wrapped into another cell.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
-class TexteurExcelCtrl {
+#include "connectors/core/AgentTexteur.h"
+#include "connectors/core/StAEDescriptor.h"
+#include "connectors/office/ObjetExcel.h"
+#include "connectors/office/RefExcel.h"
+
+class UtilSystemEvents;
+
+class TexteurExcelCtrl : public AgentTexteur {
 public:
+    static constexpr std::uint8_t kCodeTexteur = 20;
+    static constexpr int kBande = 260;
+
+    TexteurExcelCtrl();
+    ~TexteurExcelCtrl() noexcept(false) override;
+
+    // The link: the process, the request's name (or the active sheet's)
+    // and the generation of its requests (LienExcel::sGeneration is set).
+    void Initialise(const plat::ProcessSerialNumber& psn, const char* nom, int generation);
+    // Designates the active workbook and its active sheet once; false (and
+    // nothing changes) while the program is busy or on error.
+    bool Connecte();
+    // Clears the items, then reads the cells of the used range; true when
+    // an item was read. The flat text's starts are renumbered and the end
+    // of document is the total length.
+    bool LisFeuilleEntiere();
+    // Appends the cells of a range, read in blocks; true when any was.
+    bool LisPlage(const RefExcel& plage);
+    // The item holding a flat-text position (a position at an item's end
+    // belongs to the next one); null when none.
+    const ObjetExcel* TrouveObjet(std::int32_t position) const;
+    const std::vector<ObjetExcel>& Objets() const { return mesObjets; }
+    // A text holds a character other than a space and a tab.
+    static bool EstNonVide(const std::string& texte);
+
+    // The agent's operations: the sheet read (corrector), the flat text of
+    // [debut, fin) from Mac Roman, the end of the item holding a position.
+    void SynchronisePositions() override;
+    void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
+    void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
+    std::int32_t DonnePosFinBoite(std::int32_t position) override;
+    bool PermetsRetourDeCharriot() const override { return false; }
+
+    // The UI-scripting client of the busy test (null: the process's).
+    void MetsUtilSystemEvents(UtilSystemEvents* util) { monUtil = util; }
+
     static constexpr int kRangeesMax = 65536;
     static constexpr int kColonnesMax = 256;
 
@@ -40,4 +92,20 @@ public:
     // the used range is needed and cannot be read.
     static bool DecodePlage(const char* texte, bool parDefautFeuille, int& premiereRangee, int& premiereColonne,
                             int& derniereRangee, int& derniereColonne, const LectureZoneUtilisee& zoneUtilisee = {});
+
+private:
+    void LisBloc(const RefExcel& bloc, int premiereColonne, int premiereRangee, bool& trouve);
+    void Renumerote();
+
+    plat::ProcessSerialNumber monPsn{};
+    AEDesc maCible;
+    bool estConnecte = false;
+    RefExcel monClasseur;
+    RefExcel maFeuille;
+    std::vector<ObjetExcel> mesObjets;
+    // First column, last column, first row, last row of the last range
+    // that gave text; -1 when none.
+    int maDernierePlage[4] = {-1, -1, -1, -1};
+    bool doitRelire = true;
+    UtilSystemEvents* monUtil = nullptr;
 };

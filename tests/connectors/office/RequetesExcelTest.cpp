@@ -115,7 +115,10 @@ TEST_P(RequetesExcel, TheAddInsMacrosRunWithTheirNumber)
 
 INSTANTIATE_TEST_SUITE_P(DeuxGenerations, RequetesExcel,
                          ::testing::Values(Generation{"14.2", LienExcel::kGenerationObjets},
-                                           Generation{"11.5", LienExcel::kGenerationMacros}));
+                                           Generation{"11.5", LienExcel::kGenerationMacros}),
+                         [](const ::testing::TestParamInfo<Generation>& i) {
+                             return i.param.generation == LienExcel::kGenerationObjets ? "ModeleObjets" : "Macros";
+                         });
 
 TEST(RequetesExcelOccupe, TheObjectModelsFirstControl)
 {
