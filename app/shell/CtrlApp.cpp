@@ -28,6 +28,7 @@
 #include "connectors/core/AgentTexteur.h"
 #include "connectors/core/ServeurRequetesExternes.h"
 #include "connectors/office/LanceurMenuServices.h"
+#include "connectors/office/TexteurExcelCtrl.h"
 #include "connectors/office/TexteurOutlook.h"
 #include "connectors/office/TexteurPowerPoint2008.h"
 #include "connectors/wordproc/TexteurWord.h"
@@ -424,6 +425,7 @@ void CtrlApp::ApplicationWillFinishLaunching()
     EnregistreFamilleWord();
     EnregistreFamilleOutlook();
     EnregistreFamilleMenuServices();
+    EnregistreFamilleExcel();
     EnregistreFamillePowerPoint2008();
     // The links to a mail client's message window are the application's.
     DonneServeurRequetesExternes().MetsFabriqueLienCourriel(DocExterneCocoa::CreeLienCourriel);

@@ -2,6 +2,7 @@
 
 #include "connectors/core/StAppleEvent.h"
 #include "connectors/core/UtilAE.h"
+#include "platform/appleevents/CodesAE.h"
 
 namespace {
 
@@ -92,6 +93,66 @@ void RefExcel::ExecuteMacro(const char* nom, long n) const
         UtilAE::CreeDescTexte(nom, texte);
         evenement.AjouteParametre(plat::keyDirectObject, texte);
         evenement.AjouteParametre(C("5040"), AEDesc::Entier32(static_cast<std::int32_t>(n)));
+        evenement.Envoie();
+    } catch (...) {
+    }
+}
+
+bool RefExcel::ContientFormule() const
+{
+    if (maCible == nullptr) return false;
+    try {
+        AEDesc valeur;
+        UtilAE::DonnePropriete(*maCible, monSpec, valeur, C("1573"), plat::typeBoolean);
+        return UtilAE::LisBooleenDesc(valeur);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool RefExcel::LisFormule(std::string& formule) const
+{
+    formule.clear();
+    if (maCible == nullptr) return false;
+    try {
+        AEDesc valeur;
+        UtilAE::DonnePropriete(*maCible, monSpec, valeur, C("1562"), plat::typeWildCard);
+        if (valeur.Type() != plat::typeUnicodeText) return false;
+        UniChaine texte;
+        UtilAE::LisUniChaineDesc(valeur, texte);
+        const char* octets = texte.PreteCString(UniChaine::kCodageMacRoman);
+        if (octets != nullptr) formule = octets;
+    } catch (...) {
+        formule.clear();
+    }
+    return !formule.empty();
+}
+
+bool RefExcel::EcrisFormule(const std::string& formule) const
+{
+    if (maCible == nullptr) return false;
+    try {
+        AEDesc propriete, texte;
+        UtilAE::CreeSpecPropriete(C("1562"), monSpec, propriete);
+        UtilAE::CreeDescTexte(formule.c_str(), texte);
+        StAppleEvent evenement(C("core"), C("setd"), *maCible);
+        evenement.AjouteParametre(plat::keyDirectObject, propriete);
+        evenement.AjouteParametre(C("data"), texte);
+        evenement.Envoie();
+    } catch (...) {
+        return false;
+    }
+    std::string relue;
+    LisFormule(relue);
+    return relue == formule;
+}
+
+void RefExcel::Selectionne() const
+{
+    if (maCible == nullptr) return;
+    try {
+        StAppleEvent evenement(C("misc"), C("slct"), *maCible);
+        evenement.AjouteParametre(plat::keyDirectObject, monSpec);
         evenement.Envoie();
     } catch (...) {
     }

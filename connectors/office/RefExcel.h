@@ -28,6 +28,15 @@ public:
     std::string DonneAdresse() const;
     // The range's name when it was designated by its address, else empty.
     std::string DonneNomPlage() const;
+    // Of a cell: it holds a formula ('1573'; false on error); its formula
+    // ('1562', only a Unicode text counts, read as Mac Roman; true when not
+    // empty); the formula written ('1562' as text, not waiting) and read
+    // back: true when it reads as written.
+    bool ContientFormule() const;
+    bool LisFormule(std::string& formule) const;
+    bool EcrisFormule(const std::string& formule) const;
+    // Selects the object (not waiting); errors ignored.
+    void Selectionne() const;
     // Runs one of the add-in's macros with a number ('smXL'/'1186'), not
     // waiting for it.
     void ExecuteMacro(const char* nom, long n) const;

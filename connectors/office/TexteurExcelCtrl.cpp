@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 
+#include "base/text/ServiceAlertes.h"
+#include "connectors/core/TablePreparateurs.h"
 #include "connectors/core/UtilAE.h"
 #include "connectors/office/LienExcel.h"
 #include "connectors/office/UtilSystemEvents.h"
@@ -188,7 +191,7 @@ bool TexteurExcelCtrl::EstNonVide(const std::string& texte)
     return texte.find_first_not_of(" \t") != std::string::npos;
 }
 
-void TexteurExcelCtrl::LisBloc(const RefExcel& bloc, int premiereColonne, int premiereRangee, bool& trouve)
+void TexteurExcelCtrl::LisBlocCellules(const RefExcel& bloc, int premiereColonne, int premiereRangee, bool& trouve)
 {
     ValeursExcel valeurs;
     valeurs.Lis(bloc);
@@ -224,7 +227,7 @@ bool TexteurExcelCtrl::LisPlage(const RefExcel& plage)
             RefExcel bloc;
             maFeuille.DesignePlage(ConstruisAdresse(r, std::min(r + kBande - 1, r2), c, std::min(c + kBande - 1, c2)),
                                    bloc);
-            LisBloc(bloc, c, r, trouve);
+            LisBlocCellules(bloc, c, r, trouve);
         }
     }
     if (trouve) {
@@ -236,14 +239,19 @@ bool TexteurExcelCtrl::LisPlage(const RefExcel& plage)
     return trouve;
 }
 
-void TexteurExcelCtrl::Renumerote()
+void TexteurExcelCtrl::RenumeroteDebuts()
 {
     std::int32_t debut = 0;
     for (ObjetExcel& o : mesObjets) {
         o.monDebut = debut;
         debut += o.maLongueur;
     }
-    maFinDocument = debut;
+}
+
+void TexteurExcelCtrl::Renumerote()
+{
+    RenumeroteDebuts();
+    maFinDocument = mesObjets.empty() ? 0 : mesObjets.back().monDebut + mesObjets.back().maLongueur;
 }
 
 bool TexteurExcelCtrl::LisFeuilleEntiere()
@@ -306,4 +314,186 @@ std::int32_t TexteurExcelCtrl::DonnePosFinBoite(std::int32_t position)
 {
     const ObjetExcel* o = TrouveObjet(position);
     return o != nullptr ? o->monDebut + o->maLongueur : maFinDocument;
+}
+
+// ---- Selection and writing
+
+ObjetExcel* TexteurExcelCtrl::ObjetA(std::int32_t position)
+{
+    return const_cast<ObjetExcel*>(TrouveObjet(position));
+}
+
+RefExcel TexteurExcelCtrl::PlageCellule(const ObjetExcel& cellule) const
+{
+    RefExcel plage;
+    maFeuille.DesignePlage(ConstruisAdresse(static_cast<int>(cellule.maRangee), static_cast<int>(cellule.maRangee),
+                                            cellule.maColonne, cellule.maColonne),
+                           plage);
+    return plage;
+}
+
+std::string TexteurExcelCtrl::LisValeurCellule(const ObjetExcel& cellule) const
+{
+    ValeursExcel valeurs;
+    valeurs.Lis(PlageCellule(cellule));
+    std::string valeur;
+    if (!valeurs.DonneValeur(1, 1, valeur) || !EstNonVide(valeur)) return {};
+    return valeur;
+}
+
+void TexteurExcelCtrl::SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t finPhrase)
+{
+    monDebutSelection = debut;
+    maFinSelection = fin;
+    // At the end of an item (an insertion after its last character), that
+    // item.
+    const bool enFin = debut > 0 && debut == fin && DonnePosFinBoite(debut - 1) == debut;
+    const ObjetExcel* o = TrouveObjet(enFin ? debut - 1 : debut);
+    (void)finPhrase;
+    // A cell is always selected whole.
+    if (o != nullptr && o->maSorte == ObjetExcel::kCellule) PlageCellule(*o).Selectionne();
+}
+
+bool TexteurExcelCtrl::EcrisCellule(const ObjetExcel& cellule, std::int32_t debut, std::int32_t fin,
+                                    const std::string& remplacement)
+{
+    const std::string valeur = LisValeurCellule(cellule);
+    if (valeur.empty() || debut < 0 || fin < debut || static_cast<std::size_t>(fin) > valeur.size()) return false;
+    const RefExcel plage = PlageCellule(cellule);
+    std::string contenu;
+    if (plage.ContientFormule()) {
+        std::string formule;
+        plage.LisFormule(formule);
+        const std::size_t p = formule.find(valeur);
+        if (p == std::string::npos) return false;
+        contenu = formule.substr(0, p + static_cast<std::size_t>(debut)) + remplacement +
+                  formule.substr(p + static_cast<std::size_t>(fin));
+    } else {
+        contenu = valeur.substr(0, static_cast<std::size_t>(debut)) + remplacement +
+                  valeur.substr(static_cast<std::size_t>(fin));
+    }
+    return plage.EcrisFormule(contenu);
+}
+
+bool TexteurExcelCtrl::EcrisDansObjet(ObjetExcel& objet, std::int32_t debut, std::int32_t fin,
+                                      const std::string& remplacement)
+{
+    const bool ecrit = objet.maSorte == ObjetExcel::kCellule && EcrisCellule(objet, debut, fin, remplacement);
+    if (ecrit) {
+        objet.monTexte = objet.monTexte.substr(0, static_cast<std::size_t>(debut)) + remplacement +
+                         objet.monTexte.substr(static_cast<std::size_t>(fin));
+        objet.maLongueur = static_cast<std::int32_t>(objet.monTexte.size());
+        return true;
+    }
+    const std::string message =
+        objet.maSorte == ObjetExcel::kCellule
+            ? "Elvorin n’arrive pas à écrire dans la cellule " +
+                  ConstruisAdresse(static_cast<int>(objet.maRangee), static_cast<int>(objet.maRangee), objet.maColonne,
+                                   objet.maColonne) +
+                  "."
+            : std::string("Elvorin n’arrive pas à écrire dans la feuille.");
+    MessageAlerteChaines(TypesDialogue::kNiveauCritique, UniChaine(message.c_str(), UniChaine::kCodageUTF8),
+                         UniChaine("Correction manuelle requise.", UniChaine::kCodageUTF8), TypesDialogue::kSorteOK);
+    RetourneAuTexteur();
+    return false;
+}
+
+void TexteurExcelCtrl::RemplaceMot(const UniChaine& texte)
+{
+    ObjetExcel* o = ObjetA(monDebutSelection);
+    if (o != nullptr) {
+        const char* octets = texte.PreteCString(UniChaine::kCodageMacRoman);
+        const std::int32_t debut = monDebutSelection - o->monDebut;
+        const std::int32_t fin = std::min(maFinSelection - o->monDebut, o->maLongueur);
+        if (fin >= debut) EcrisDansObjet(*o, debut, fin, octets != nullptr ? octets : "");
+    }
+    if (!estDansCorrection) Renumerote();
+    estDansCorrection = false;
+}
+
+bool TexteurExcelCtrl::CorrigeDansTexteur(std::int32_t debutHote, std::int32_t finHote, std::int32_t finPhrase,
+                                          std::int32_t, const UniChaine& texte, bool)
+{
+    std::int32_t debut = debutHote;
+    std::int32_t fin = finHote;
+    UniChaine copie(texte);
+    LisTexteIntervalle(debut, fin, finPhrase, copie);
+    SelectionneIntervalle(debut, fin, finPhrase);
+    ObjetExcel* o = ObjetA(debut);
+    if (o == nullptr) return false;
+    const std::int32_t longueur = o->maLongueur;
+    const std::string avant = o->monTexte;
+    estDansCorrection = true;
+    RemplaceMot(copie);
+    RenumeroteDebuts();
+    // Written: the item took the new text.
+    return o->monTexte != avant || o->maLongueur != longueur ||
+           avant.compare(static_cast<std::size_t>(debut - o->monDebut), static_cast<std::size_t>(fin - debut),
+                         copie.PreteCString(UniChaine::kCodageMacRoman)) == 0;
+}
+
+bool TexteurExcelCtrl::PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine&)
+{
+    estCelluleTropLongue = false;
+    if (debut < 0 || fin < debut || static_cast<std::size_t>(fin) > maCopieTexte.size()) return false;
+    UniChaine hote;
+    DonneTexteSelectionnay(debut, fin, hote);
+    const UniChaine copie(maCopieTexte.data() + debut, fin - debut);
+    bool resultat = hote == copie;
+    if (LienExcel::sGeneration == LienExcel::kGenerationObjets) {
+        SelectionneIntervalle(debut, fin, -1);
+        const ObjetExcel* o = TrouveObjet(debut);
+        if (o != nullptr && o->maSorte == ObjetExcel::kCellule && LisValeurCellule(*o).size() > kLongueurMaxCellule) {
+            estCelluleTropLongue = true;
+            resultat = false;
+        }
+    }
+    return resultat;
+}
+
+void TexteurExcelCtrl::DonneMessageCorrectionImpossible(bool plusieurs, int& message, int& detail) const
+{
+    if (estCelluleTropLongue && LienExcel::sGeneration == LienExcel::kGenerationObjets) {
+        // The detail stays the caller's.
+        message = plusieurs ? 171 : 170;
+        return;
+    }
+    AgentTexteur::DonneMessageCorrectionImpossible(plusieurs, message, detail);
+}
+
+void TexteurExcelCtrl::RetourneAuTexteur()
+{
+    try {
+        UtilAE::EnvoieEvenementSimple(maCible, AEDesc(), plat::CodeQuatreCar("actv"), plat::CodeQuatreCar("misc"));
+    } catch (...) {
+    }
+}
+
+void EnregistreFamilleExcel()
+{
+    static std::once_flag fait;
+    std::call_once(fait, [] {
+        EntreePreparateur e;
+        e.signature = plat::CodeQuatreCar("XCEL");
+        e.code = TexteurExcelCtrl::kCodeTexteur;
+        e.regleVersion = [](const ContexteRequete& ctx) {
+            if (ctx.accepteeParAgent) return true;
+            return LienExcel::GenerationDe(ctx.psn) == LienExcel::kGenerationObjets
+                       ? ctx.version >= 300 && ctx.version < 400
+                       : ctx.version >= 1200 && ctx.version < 1300;
+        };
+        e.cle = [](const ContexteRequete& ctx, std::string& cle) {
+            cle = LienExcel::GenerationDe(ctx.psn) == LienExcel::kGenerationObjets
+                      ? LienExcel::DonneNomFeuilleActive(ctx.psn)
+                      : ctx.titre.substr(0, 255);
+            return !cle.empty();
+        };
+        e.fabrique = [](const ContexteRequete& ctx, const std::string& cle) -> AgentTexteur* {
+            auto agent = std::make_unique<TexteurExcelCtrl>();
+            agent->Initialise(ctx.psn, cle.c_str(), LienExcel::GenerationDe(ctx.psn));
+            return agent.release();
+        };
+        e.nomAffiche = "Excel";
+        EnregistrePreparateur(std::move(e));
+    });
 }

@@ -61,6 +61,27 @@ public:
     std::int32_t DonnePosFinBoite(std::int32_t position) override;
     bool PermetsRetourDeCharriot() const override { return false; }
 
+    // The corrector's operations: the cell of the range selected, a
+    // correction written into its cell (false when the program refused or
+    // changed it: the alert, then the program in front), the range still
+    // the copy's (and, object model, its cell of at most 255 bytes).
+    void SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t finPhrase) override;
+    void RemplaceMot(const UniChaine& texte) override;
+    bool CorrigeDansTexteur(std::int32_t debutHote, std::int32_t finHote, std::int32_t finPhrase, std::int32_t delta,
+                            const UniChaine& texte, bool sansSelection) override;
+    bool PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu) override;
+    void DonneMessageCorrectionImpossible(bool plusieurs, int& message, int& detail) const override;
+    void RetourneAuTexteur() override;
+    // Writes [debut, fin) of a cell item's text replaced; on success the
+    // item takes the new text.
+    bool EcrisDansObjet(ObjetExcel& objet, std::int32_t debut, std::int32_t fin, const std::string& remplacement);
+    // The cell's current value read again; with a formula, the value's
+    // first place in the formula rewritten there; the new content written
+    // and read back.
+    bool EcrisCellule(const ObjetExcel& cellule, std::int32_t debut, std::int32_t fin, const std::string& remplacement);
+    // The limit past which the object model refuses a cell's correction.
+    static constexpr std::size_t kLongueurMaxCellule = 255;
+
     // The UI-scripting client of the busy test (null: the process's).
     void MetsUtilSystemEvents(UtilSystemEvents* util) { monUtil = util; }
 
@@ -94,8 +115,14 @@ public:
                             int& derniereRangee, int& derniereColonne, const LectureZoneUtilisee& zoneUtilisee = {});
 
 private:
-    void LisBloc(const RefExcel& bloc, int premiereColonne, int premiereRangee, bool& trouve);
+    void LisBlocCellules(const RefExcel& bloc, int premiereColonne, int premiereRangee, bool& trouve);
     void Renumerote();
+    void RenumeroteDebuts();
+    ObjetExcel* ObjetA(std::int32_t position);
+    // The one-cell range of a cell item.
+    RefExcel PlageCellule(const ObjetExcel& cellule) const;
+    // The cell's value read again; empty when missing or blank.
+    std::string LisValeurCellule(const ObjetExcel& cellule) const;
 
     plat::ProcessSerialNumber monPsn{};
     AEDesc maCible;
@@ -107,5 +134,14 @@ private:
     // that gave text; -1 when none.
     int maDernierePlage[4] = {-1, -1, -1, -1};
     bool doitRelire = true;
+    bool estDansCorrection = false;
+    bool estCelluleTropLongue = false;
     UtilSystemEvents* monUtil = nullptr;
 };
+
+// The request server's entry of the spreadsheet program ('XCEL', kind 20):
+// the object-model generation takes the versions 300 to 399 and is known by
+// its active sheet's name («workbook!sheet»), the macro generation the
+// versions 1200 to 1299 and the request's title; an agent of that name is
+// found again, else one is made for the process.
+void EnregistreFamilleExcel();

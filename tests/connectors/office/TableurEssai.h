@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 struct CelluleEssai {
     long rangee, colonne;
     std::variant<std::string, long> valeur;  // a UTF-8 text or a number
+    std::string formule = {};                // UTF-8; empty: none
 };
 
 class Tableur {
@@ -74,6 +75,8 @@ public:
             else
                 r.MetsParametre(plat::CodeQuatreCar("vale"),
                                 AEDesc::Entier32(static_cast<std::int32_t>(std::get<long>(c.valeur))));
+            if (!c.formule.empty())
+                r.MetsParametre(plat::CodeQuatreCar("form"), AEDesc::Texte(plat::typeUTF8Text, c.formule));
             liste.MetsItem(0, r);
         }
         e.MetsParametre(plat::CodeQuatreCar("cell"), liste);

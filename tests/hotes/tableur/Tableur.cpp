@@ -3,7 +3,8 @@
 //
 // Its test events (class 'Test'): 'etat' with the workbook's name 'clas',
 // the sheet's name 'feui', the cells 'cell' (a list of records: row 'rang',
-// column 'colo', value 'vale', a text or a number) and 'occu' (true: it is
+// column 'colo', value 'vale', a text or a number, formula 'form' when
+// the cell holds one) and 'occu' (true: it is
 // editing a cell and its first command-bar control is disabled), which
 // empties the journal; 'jrnl' answers the journal (UTF-8), one line for
 // each macro run («macro NAME ARGUMENT»).
@@ -16,7 +17,12 @@
 // and the row, of the used range or of a range 'X117' named by its address);
 // core getd of 'DPVu' of a range (a list of rows, each a list of values: a
 // text as Unicode text, a number as a number, an empty cell as an empty
-// text); core getd of 'enbl' of control 1 of control 1 of command bar 1.
+// text); of a one-cell range, core getd of '1573' (it holds a formula) and
+// of '1562' (its formula, else its constant), core setd of '1562' (a text
+// beginning with "=" a formula whose value is its quoted texts end to end,
+// any other the constant: a journal line «setd ADDRESS TEXT»), misc slct
+// (a line «slct ADDRESS»); core getd of 'enbl' of control 1 of control 1 of
+// command bar 1.
 // The add-in's way: smXL '1186' with the macro's name in '----' and its
 // argument in '5040': «DonneValeurs» of a range's address answers the rows
 // and columns, then for each row the character 7 and for each cell the
@@ -52,8 +58,25 @@ constexpr OSType C(const char* t)
 struct Valeur {
     bool nombre = false;
     long n = 0;
-    std::string texte;  // UTF-8
+    std::string texte;    // UTF-8
+    std::string formule;  // UTF-8; empty: a constant
 };
+
+// The value of a formula: its quoted texts end to end («="19ème"&" ans"»
+// is «19ème ans»).
+std::string ValeurFormule(const std::string& formule)
+{
+    std::string v;
+    bool dedans = false;
+    for (char c : formule) {
+        if (c == '"') {
+            dedans = !dedans;
+        } else if (dedans) {
+            v += c;
+        }
+    }
+    return v;
+}
 
 std::string gClasseur = "Classeur1";
 std::string gFeuille = "Feuil1";
@@ -225,11 +248,47 @@ OSErr Getd(const DescripteurAE& spec, DescripteurAE& r)
             rangees.MetsItem(0, rangee);
         }
         r.MetsParametre(keyDirectObject, rangees);
+    } else if ((propriete == C("1573") || propriete == C("1562")) && o.sorte == Sorte::Plage) {
+        const auto it = gCellules.find({o.plage.r1, o.plage.c1});
+        const bool formule = it != gCellules.end() && !it->second.formule.empty();
+        if (propriete == C("1573")) {
+            r.MetsParametre(keyDirectObject, DescripteurAE::Booleen(formule));
+        } else if (it != gCellules.end() && it->second.nombre) {
+            r.MetsParametre(keyDirectObject, DescripteurAE::Entier32(static_cast<int32_t>(it->second.n)));
+        } else {
+            r.MetsParametre(keyDirectObject, Unicode(formule                 ? it->second.formule
+                                                     : it != gCellules.end() ? it->second.texte
+                                                                             : std::string()));
+        }
     } else if (propriete == C("enbl") && o.sorte == Sorte::Controle) {
         r.MetsParametre(keyDirectObject, DescripteurAE::Booleen(!gOccupe));
     } else {
         throw errAENoSuchObject;
     }
+    return noErr;
+}
+
+// core setd of a cell's formula ('1562' of a one-cell range): a text
+// beginning with "=" is a formula, any other the cell's constant text.
+OSErr Setd(const DescripteurAE& e)
+{
+    const DescripteurAE& spec = Champ(e, keyDirectObject);
+    if (spec.Type() != typeObjectSpecifier || Code(Champ(spec, keyAEKeyForm)) != formPropertyID ||
+        Code(Champ(spec, keyAEKeyData)) != C("1562"))
+        throw errAENoSuchObject;
+    const Objet o = Resous(Champ(spec, keyAEContainer));
+    if (o.sorte != Sorte::Plage) throw errAENoSuchObject;
+    const std::string texte = Utf8(Champ(e, C("data")));
+    Valeur& v = gCellules[{o.plage.r1, o.plage.c1}];
+    v.nombre = false;
+    if (!texte.empty() && texte[0] == '=') {
+        v.formule = texte;
+        v.texte = ValeurFormule(texte);
+    } else {
+        v.formule.clear();
+        v.texte = texte;
+    }
+    gJournal += "setd " + Adresse(o.plage) + " " + texte + "\n";
     return noErr;
 }
 
@@ -274,6 +333,7 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
                     } else {
                         v.texte = Utf8(valeur);
                     }
+                    if (const DescripteurAE* f = c.Parametre(C("form"))) v.formule = Utf8(*f);
                     gCellules[{hote_factice::Entier(Champ(c, C("rang"))), hote_factice::Entier(Champ(c, C("colo")))}] =
                         v;
                 }
@@ -287,6 +347,13 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
         return noErr;
     }
     if (classe == C("core") && id == C("getd")) return Getd(Champ(e, keyDirectObject), r);
+    if (classe == C("core") && id == C("setd")) return Setd(e);
+    if (classe == C("misc") && id == C("slct")) {
+        const Objet o = Resous(Champ(e, keyDirectObject));
+        if (o.sorte != Sorte::Plage) return errAENoSuchObject;
+        gJournal += "slct " + Adresse(o.plage) + "\n";
+        return noErr;
+    }
     if (classe == C("core") && id == C("doex")) {
         bool existe = true;
         try {
@@ -311,7 +378,8 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
 
 int main()
 {
-    hote_factice::Installe(C("core"), {"getd", "doex"}, Traite);
+    hote_factice::Installe(C("core"), {"getd", "setd", "doex"}, Traite);
+    hote_factice::Installe(C("misc"), {"slct"}, Traite);
     hote_factice::Installe(C("sTBL"), {"1515"}, Traite);
     hote_factice::Installe(C("smXL"), {"1186"}, Traite);
     hote_factice::Installe(C("Test"), {"etat", "jrnl"}, Traite);
