@@ -280,6 +280,25 @@ const ObjetExcel* TexteurExcelCtrl::TrouveObjet(std::int32_t position) const
     return nullptr;
 }
 
+bool TexteurExcelCtrl::InitPourCorrecteur()
+{
+    if (!Connecte()) return false;
+    monDebutSelection = 0;
+    maFinSelection = 0;
+    try {
+        SynchronisePositions();
+    } catch (...) {
+        return false;
+    }
+    return AgentTexteur::InitPourCorrecteur();
+}
+
+bool TexteurExcelCtrl::DocEstMort()
+{
+    if (LienExcel::EstOccupe(maCible, monUtil != nullptr ? monUtil : UtilSystemEvents::DonneInstance())) return true;
+    return !Connecte();
+}
+
 void TexteurExcelCtrl::SynchronisePositions()
 {
     if (doitRelire) {

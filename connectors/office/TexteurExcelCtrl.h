@@ -56,6 +56,11 @@ public:
     // The agent's operations: the sheet read (corrector), the flat text of
     // [debut, fin) from Mac Roman, the end of the item holding a position.
     void SynchronisePositions() override;
+    // Connected (the sheet designated): the selection at the start, the
+    // sheet read; false while the program is busy or cannot be read.
+    bool InitPourCorrecteur() override;
+    // The program is busy, or its workbook and sheet cannot be designated.
+    bool DocEstMort() override;
     void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
     void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
     std::int32_t DonnePosFinBoite(std::int32_t position) override;
