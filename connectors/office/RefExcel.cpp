@@ -2,6 +2,7 @@
 
 #include "connectors/core/StAppleEvent.h"
 #include "connectors/core/UtilAE.h"
+#include "connectors/office/LienExcel.h"
 #include "platform/appleevents/CodesAE.h"
 
 namespace {
@@ -155,5 +156,29 @@ void RefExcel::Selectionne() const
         evenement.AjouteParametre(plat::keyDirectObject, monSpec);
         evenement.Envoie();
     } catch (...) {
+    }
+}
+
+bool RefExcel::ADesZonesMultiples() const
+{
+    if (maCible == nullptr) return false;
+    try {
+        AEDesc zones;
+        UtilAE::DonnePropriete(*maCible, monSpec, zones, C("1520"), plat::typeAEList);
+        return zones.EstListe() && zones.Compte() > 1;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool RefExcel::EstSelectionEntiere() const
+{
+    if (maCible == nullptr || LienExcel::sGeneration != LienExcel::kGenerationObjets) return false;
+    try {
+        AEDesc n;
+        UtilAE::DonnePropriete(*maCible, monSpec, n, C("XCcs"), plat::typeSInt32);
+        return UtilAE::LisEntierDesc(n) == 0x7FFFFFFF;
+    } catch (...) {
+        return false;
     }
 }

@@ -35,6 +35,11 @@ public:
     bool ContientFormule() const;
     bool LisFormule(std::string& formule) const;
     bool EcrisFormule(const std::string& formule) const;
+    // Of the selection: more than one area ('1520' as a list); the whole
+    // sheet selected ('XCcs' as a number is 2147483647; the object model
+    // only, false otherwise and on error).
+    bool ADesZonesMultiples() const;
+    bool EstSelectionEntiere() const;
     // Selects the object (not waiting); errors ignored.
     void Selectionne() const;
     // Runs one of the add-in's macros with a number ('smXL'/'1186'), not

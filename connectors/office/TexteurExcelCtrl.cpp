@@ -8,6 +8,7 @@
 #include "base/text/ServiceAlertes.h"
 #include "connectors/core/TablePreparateurs.h"
 #include "connectors/core/UtilAE.h"
+#include "connectors/office/ApplicationExcel.h"
 #include "connectors/office/LienExcel.h"
 #include "connectors/office/UtilSystemEvents.h"
 #include "connectors/office/ValeursExcel.h"
@@ -266,6 +267,74 @@ bool TexteurExcelCtrl::LisFeuilleEntiere()
     return trouve;
 }
 
+void TexteurExcelCtrl::LisFeuille()
+{
+    // The used range's bounds.
+    RefExcel zone;
+    const bool aZone = maFeuille.DesigneZoneUtilisee(zone);
+    if (aZone) {
+        int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+        const std::string adresse = zone.DonneAdresse();
+        if (DecodePlage(adresse.c_str(), true, r1, c1, r2, c2)) {
+            if (monMode == kModeFeuille &&
+                (mesBornes[0] != c1 || mesBornes[1] != c2 || mesBornes[2] != r1 || mesBornes[3] != r2)) {
+                // The used range changed: read it whole at once.
+                LisFeuilleEntiere();
+                return;
+            }
+            mesBornes[0] = c1;
+            mesBornes[1] = c2;
+            mesBornes[2] = r1;
+            mesBornes[3] = r2;
+        }
+    }
+    // The last range that gave text, while it still does.
+    if (maDernierePlage[0] > 0) {
+        mesObjets.clear();
+        RefExcel plage;
+        maFeuille.DesignePlage(
+            ConstruisAdresse(maDernierePlage[2], maDernierePlage[3], maDernierePlage[0], maDernierePlage[1]), plage);
+        if (LisPlage(plage)) {
+            Renumerote();
+            return;
+        }
+    }
+    // The selection.
+    RefExcel selection;
+    if (ApplicationExcel(&maCible).DonneSelection(selection) && !selection.EstSelectionEntiere()) {
+        if (selection.ADesZonesMultiples()) {
+            MessageAlerteChaines(TypesDialogue::kNiveauCritique,
+                                 UniChaine("Impossible de corriger des sections disjointes.", UniChaine::kCodageUTF8),
+                                 UniChaine("Veuillez sélectionner une section rectangulaire.", UniChaine::kCodageUTF8),
+                                 TypesDialogue::kSorteOK);
+            return;
+        }
+        monMode = kModeSelection;
+        mesObjets.clear();
+        int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+        const std::string adresse = selection.DonneAdresse();
+        if (DecodePlage(adresse.c_str(), true, r1, c1, r2, c2) && mesBornes[0] > 0) {
+            // Narrowed to the used range: a selection outside it keeps one
+            // cell of its own.
+            mesBornes[0] = std::max(mesBornes[0], c1);
+            mesBornes[1] = std::max(mesBornes[0], std::min(c2, mesBornes[1]));
+            mesBornes[2] = std::max(mesBornes[2], r1);
+            mesBornes[3] = std::max(mesBornes[2], std::min(r2, mesBornes[3]));
+            RefExcel plage;
+            maFeuille.DesignePlage(ConstruisAdresse(mesBornes[2], mesBornes[3], mesBornes[0], mesBornes[1]), plage);
+            if (LisPlage(plage)) {
+                Renumerote();
+                return;
+            }
+        }
+    }
+    // The whole sheet.
+    monMode = kModeFeuille;
+    mesObjets.clear();
+    if (aZone) LisPlage(zone);
+    Renumerote();
+}
+
 const ObjetExcel* TexteurExcelCtrl::TrouveObjet(std::int32_t position) const
 {
     // The starts increase: the last item starting at or before the
@@ -303,7 +372,7 @@ void TexteurExcelCtrl::SynchronisePositions()
 {
     if (doitRelire) {
         if (!Connecte()) throw std::runtime_error("the spreadsheet is busy");
-        LisFeuilleEntiere();
+        LisFeuille();
         doitRelire = false;
     }
     monDebutSelection = std::clamp(monDebutSelection, 0, maFinDocument);

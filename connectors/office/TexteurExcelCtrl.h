@@ -40,6 +40,16 @@ public:
     // Designates the active workbook and its active sheet once; false (and
     // nothing changes) while the program is busy or on error.
     bool Connecte();
+    // Reads the sheet: the last range that gave text again while it still
+    // does; else the selection (narrowed to the used range; several areas:
+    // the alert, nothing read); else, or when the selection gave nothing,
+    // the whole used range. The flat text's starts are renumbered.
+    void LisFeuille();
+    // The reading mode: kModeRien before any, then the last one's.
+    static constexpr std::uint8_t kModeSelection = 0;
+    static constexpr std::uint8_t kModeFeuille = 1;
+    static constexpr std::uint8_t kModeRien = 255;
+    std::uint8_t DonneMode() const { return monMode; }
     // Clears the items, then reads the cells of the used range; true when
     // an item was read. The flat text's starts are renumbered and the end
     // of document is the total length.
@@ -139,6 +149,10 @@ private:
     // that gave text; -1 when none.
     int maDernierePlage[4] = {-1, -1, -1, -1};
     bool doitRelire = true;
+    std::uint8_t monMode = kModeRien;
+    // First column, last column, first row, last row of the used range,
+    // narrowed to the selection; -1 at first.
+    int mesBornes[4] = {-1, -1, -1, -1};
     bool estDansCorrection = false;
     bool estCelluleTropLongue = false;
     UtilSystemEvents* monUtil = nullptr;

@@ -60,7 +60,7 @@ public:
 
     // Its workbook, sheet and cells; the journal emptied.
     void Etat(const std::vector<CelluleEssai>& cellules, bool occupe = false, const char* classeur = "Classeur1",
-              const char* feuille = "Feuil1")
+              const char* feuille = "Feuil1", const std::vector<std::string>& selection = {})
     {
         AppleEvent e = Evenement("etat");
         e.MetsParametre(plat::CodeQuatreCar("clas"), AEDesc::Texte(plat::typeUTF8Text, classeur));
@@ -81,6 +81,11 @@ public:
         }
         e.MetsParametre(plat::CodeQuatreCar("cell"), liste);
         e.MetsParametre(plat::CodeQuatreCar("occu"), AEDesc::Booleen(occupe));
+        if (!selection.empty()) {
+            AEDesc zones = AEDesc::Liste();
+            for (const std::string& z : selection) zones.MetsItem(0, AEDesc::Texte(plat::typeUTF8Text, z));
+            e.MetsParametre(plat::CodeQuatreCar("sele"), zones);
+        }
         AppleEvent reponse;
         ASSERT_EQ(plat::EnvoiAE::Envoie(e, &reponse, plat::kAEWaitReply | plat::kAENeverInteract, 600), plat::noErr);
     }

@@ -2,7 +2,8 @@
 // requests: one workbook whose active sheet holds the cells the test gives.
 //
 // Its test events (class 'Test'): 'etat' with the workbook's name 'clas',
-// the sheet's name 'feui', the cells 'cell' (a list of records: row 'rang',
+// the sheet's name 'feui', the selection's areas 'sele' (a list of
+// addresses; none: no selection), the cells 'cell' (a list of records: row 'rang',
 // column 'colo', value 'vale', a text or a number, formula 'form' when
 // the cell holds one) and 'occu' (true: it is
 // editing a cell and its first command-bar control is disabled), which
@@ -11,7 +12,9 @@
 //
 // It answers, the object model's way: core getd of 'pnam' of the active
 // workbook (property '1172' of the application) and of the active sheet
-// (property '1107' of the workbook 'X141' of that name); core doex of the
+// (property '1107' of the workbook 'X141' of that name); of the selection
+// (property 'sele' of the application, the range of its first area), its
+// areas '1520' (a list) and its cell count 'XCcs'; core doex of the
 // used range (property '1756' of the sheet 'X128' of that name: there when
 // the sheet has cells); sTBL '1515' (the address, "$" before the letters
 // and the row, of the used range or of a range 'X117' named by its address);
@@ -36,6 +39,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/appleevents/CoercionsAE.h"
 #include "platform/appleevents/DescripteurAE.h"
@@ -82,6 +86,7 @@ std::string gClasseur = "Classeur1";
 std::string gFeuille = "Feuil1";
 std::map<std::pair<long, long>, Valeur> gCellules;  // (row, column)
 bool gOccupe = false;
+std::vector<std::string> gSelection;  // its areas' addresses; none: no selection
 std::string gJournal;
 
 const DescripteurAE& Champ(const DescripteurAE& spec, OSType cle)
@@ -167,7 +172,7 @@ std::string Adresse(const Plage& p)
     return a;
 }
 
-enum class Sorte { Application, Classeur, Feuille, Plage, Controle };
+enum class Sorte { Application, Classeur, Feuille, Plage, Controle, Selection };
 
 struct Objet {
     Sorte sorte = Sorte::Application;
@@ -196,6 +201,10 @@ Objet Resous(const DescripteurAE& spec)
         if (conteneur.sorte == Sorte::Application && p == C("1172")) return {Sorte::Classeur, {}};
         if (conteneur.sorte == Sorte::Classeur && p == C("1107")) return {Sorte::Feuille, {}};
         if (conteneur.sorte == Sorte::Feuille && p == C("1756")) return {Sorte::Plage, ZoneUtilisee()};
+        if (conteneur.sorte == Sorte::Application && p == C("sele")) {
+            if (gSelection.empty()) throw errAENoSuchObject;
+            return {Sorte::Selection, LisPlage(gSelection.front())};
+        }
         throw errAENoSuchObject;
     }
     if (forme == formName && classe == C("X117") && conteneur.sorte == Sorte::Feuille)
@@ -260,6 +269,13 @@ OSErr Getd(const DescripteurAE& spec, DescripteurAE& r)
                                                      : it != gCellules.end() ? it->second.texte
                                                                              : std::string()));
         }
+    } else if (propriete == C("1520") && o.sorte == Sorte::Selection) {
+        DescripteurAE zones = DescripteurAE::Liste();
+        for (const std::string& z : gSelection) zones.MetsItem(0, DescripteurAE::Texte(typeChar, z));
+        r.MetsParametre(keyDirectObject, zones);
+    } else if (propriete == C("XCcs") && o.sorte == Sorte::Selection) {
+        r.MetsParametre(keyDirectObject, DescripteurAE::Entier32(static_cast<int32_t>((o.plage.r2 - o.plage.r1 + 1) *
+                                                                                      (o.plage.c2 - o.plage.c1 + 1))));
     } else if (propriete == C("enbl") && o.sorte == Sorte::Controle) {
         r.MetsParametre(keyDirectObject, DescripteurAE::Booleen(!gOccupe));
     } else {
@@ -338,6 +354,10 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
                         v;
                 }
             }
+            gSelection.clear();
+            if (const DescripteurAE* selection = e.Parametre(C("sele"))) {
+                for (long i = 1; i <= selection->Compte(); ++i) gSelection.push_back(Utf8(*selection->Item(i)));
+            }
             const DescripteurAE* occupe = e.Parametre(C("occu"));
             gOccupe = occupe != nullptr && !occupe->Donnees().empty() && occupe->Donnees()[0] != 0;
             gJournal.clear();
@@ -366,7 +386,7 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
     }
     if (classe == C("sTBL") && id == C("1515")) {
         const Objet o = Resous(Champ(e, keyDirectObject));
-        if (o.sorte != Sorte::Plage) return errAENoSuchObject;
+        if (o.sorte != Sorte::Plage && o.sorte != Sorte::Selection) return errAENoSuchObject;
         r.MetsParametre(keyDirectObject, DescripteurAE::Texte(typeChar, Adresse(o.plage)));
         return noErr;
     }
