@@ -3,7 +3,10 @@
 // 200 µs), decoding an "A1" cell address (goal 100 ns) and a plain-text
 // request up to the window (goal 5 µs), each beside a peer doing the same
 // split with the standard library (std::string::find and substr, sscanf,
-// std::getline), whose ratio is printed at the end.
+// std::getline); and the agent's item of a flat-text position over 10,000
+// cells read from the fake spreadsheet program (goal 20 µs for a look-up),
+// beside a walk of the items from the first. The ratios are printed at the
+// end.
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +18,12 @@
 #include "app/shell/PreferencesGenerales.h"
 #include "base/text/UniChaine.h"
 #include "bench/RapportRatio.h"
+#include "connectors/core/UtilAE.h"
+#include "connectors/office/LienExcel.h"
 #include "connectors/office/TexteurExcelCtrl.h"
 #include "connectors/office/ValeursExcel.h"
+#include "platform/appleevents/EnvoiAE.h"
+#include "tests/hotes/LanceHote.h"
 
 namespace {
 
@@ -124,6 +131,77 @@ void BM_TraiteRequetePair(benchmark::State& state)
 }
 BENCHMARK(BM_TraiteRequetePair)->Unit(benchmark::kNanosecond);
 
+// 10,000 cells of the fake program, read by the agent (macro generation).
+struct Feuille10000 {
+    essai::HoteLance hote{ELVORIN_TABLEUR};
+    TexteurExcelCtrl agent;
+    Feuille10000()
+    {
+        AEDesc cible;
+        UtilAE::CreeAdresseClient({0, static_cast<std::uint32_t>(hote.Pid())}, cible);
+        AppleEvent e = AEDesc::Evenement(plat::CodeQuatreCar("Test"), plat::CodeQuatreCar("etat"), cible);
+        AEDesc cellules = AEDesc::Liste();
+        for (int r = 1; r <= 1000; ++r) {
+            for (int c = 1; c <= 10; ++c) {
+                AEDesc cellule = AEDesc::Enregistrement();
+                cellule.MetsParametre(plat::CodeQuatreCar("rang"), AEDesc::Entier32(r));
+                cellule.MetsParametre(plat::CodeQuatreCar("colo"), AEDesc::Entier32(c));
+                cellule.MetsParametre(plat::CodeQuatreCar("vale"),
+                                      AEDesc::Texte(plat::typeUTF8Text, "mot " + std::to_string(r * 10 + c)));
+                cellules.MetsItem(0, cellule);
+            }
+        }
+        e.MetsParametre(plat::CodeQuatreCar("cell"), cellules);
+        AppleEvent r;
+        plat::EnvoiAE::Envoie(e, &r, plat::kAEWaitReply | plat::kAENeverInteract, 6000);
+        agent.Initialise({0, static_cast<std::uint32_t>(hote.Pid())}, "Classeur1", LienExcel::kGenerationMacros);
+        agent.LisFeuilleEntiere();
+    }
+};
+
+Feuille10000& Feuille()
+{
+    static Feuille10000 f;
+    return f;
+}
+
+void BM_TrouveObjet(benchmark::State& state)
+{
+    TexteurExcelCtrl& agent = Feuille().agent;
+    if (agent.Objets().size() != 10000) {
+        state.SkipWithError("the sheet was not read");
+        return;
+    }
+    std::int32_t p = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(agent.TrouveObjet(p));
+        p = (p + 7919) % agent.maFinDocument;
+    }
+}
+BENCHMARK(BM_TrouveObjet)->Unit(benchmark::kNanosecond);
+
+// The peer: the items walked from the first.
+void BM_TrouveObjetPair(benchmark::State& state)
+{
+    TexteurExcelCtrl& agent = Feuille().agent;
+    if (agent.Objets().size() != 10000) {
+        state.SkipWithError("the sheet was not read");
+        return;
+    }
+    std::int32_t p = 0;
+    for (auto _ : state) {
+        const ObjetExcel* trouve = nullptr;
+        for (const ObjetExcel& o : agent.Objets())
+            if (o.monDebut <= p && p < o.monDebut + o.maLongueur) {
+                trouve = &o;
+                break;
+            }
+        benchmark::DoNotOptimize(trouve);
+        p = (p + 7919) % agent.maFinDocument;
+    }
+}
+BENCHMARK(BM_TrouveObjetPair)->Unit(benchmark::kNanosecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -137,5 +215,8 @@ int main(int argc, char** argv)
     ratio("BM_DonneValeurs", "BM_DonneValeursPair", "reply of 260 x 26 cells");
     ratio("BM_DecodeCellule", "BM_DecodeCellulePair", "A1 cell");
     ratio("BM_TraiteRequete", "BM_TraiteRequetePair", "plain-text request");
+    if (const auto r = rapport_ratio::Ratio(rapporteur.TempsFonction("BM_TrouveObjet"),
+                                            rapporteur.TempsFonction("BM_TrouveObjetPair")))
+        std::printf("item of a position over 10,000 cells: %.4f times a walk from the first\n", *r);
     return 0;
 }
