@@ -370,6 +370,22 @@ bool TexteurExcelCtrl::DocEstMort()
 
 void TexteurExcelCtrl::SynchronisePositions()
 {
+    if (!estModeCorrecteur) {
+        // The current cell read again, kept when not blank.
+        if (monObjetCourant && monObjetCourant->maSorte == ObjetExcel::kCellule) {
+            const std::string valeur = LisValeurCellule(*monObjetCourant);
+            if (!valeur.empty()) {
+                monObjetCourant->monTexte = valeur;
+                monObjetCourant->maLongueur = static_cast<std::int32_t>(valeur.size());
+                maFinDocument = monObjetCourant->maLongueur;
+                if (maFinDocument < monDebutSelection) {
+                    monDebutSelection = 0;
+                    maFinSelection = 0;
+                }
+            }
+        }
+        return;
+    }
     if (doitRelire) {
         if (!Connecte()) throw std::runtime_error("the spreadsheet is busy");
         LisFeuille();
@@ -382,7 +398,11 @@ void TexteurExcelCtrl::SynchronisePositions()
 void TexteurExcelCtrl::DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte)
 {
     std::string octets;
-    if (fin > debut) {
+    if (!estModeCorrecteur) {
+        // The first fin - debut bytes of the current item.
+        if (monObjetCourant && fin > debut)
+            octets = monObjetCourant->monTexte.substr(0, static_cast<std::size_t>(fin - debut));
+    } else if (fin > debut) {
         for (const ObjetExcel& o : mesObjets) {
             const std::int32_t a = std::max(debut, o.monDebut);
             const std::int32_t b = std::min(fin, o.monDebut + o.maLongueur);
@@ -436,8 +456,19 @@ void TexteurExcelCtrl::SelectionneIntervalle(std::int32_t debut, std::int32_t fi
     // At the end of an item (an insertion after its last character), that
     // item.
     const bool enFin = debut > 0 && debut == fin && DonnePosFinBoite(debut - 1) == debut;
-    const ObjetExcel* o = TrouveObjet(enFin ? debut - 1 : debut);
     (void)finPhrase;
+    const ObjetExcel* o = nullptr;
+    if (estModeCorrecteur) {
+        o = TrouveObjet(enFin ? debut - 1 : debut);
+        if (o == nullptr) return;
+        // The tools work on a copy of it.
+        monObjetCourant = *o;
+        mesPositionsOutils[0] = debut - o->monDebut;
+        mesPositionsOutils[1] = fin - o->monDebut;
+        mesPositionsOutils[2] = fin - o->monDebut;
+    } else if (monObjetCourant) {
+        o = &*monObjetCourant;
+    }
     // A cell is always selected whole.
     if (o != nullptr && o->maSorte == ObjetExcel::kCellule) PlageCellule(*o).Selectionne();
 }
@@ -488,12 +519,18 @@ bool TexteurExcelCtrl::EcrisDansObjet(ObjetExcel& objet, std::int32_t debut, std
 
 void TexteurExcelCtrl::RemplaceMot(const UniChaine& texte)
 {
-    ObjetExcel* o = ObjetA(monDebutSelection);
+    ObjetExcel* o = estModeCorrecteur ? ObjetA(monDebutSelection) : monObjetCourant ? &*monObjetCourant : nullptr;
     if (o != nullptr) {
         const char* octets = texte.PreteCString(UniChaine::kCodageMacRoman);
-        const std::int32_t debut = monDebutSelection - o->monDebut;
-        const std::int32_t fin = std::min(maFinSelection - o->monDebut, o->maLongueur);
-        if (fin >= debut) EcrisDansObjet(*o, debut, fin, octets != nullptr ? octets : "");
+        const std::int32_t origine = estModeCorrecteur ? o->monDebut : 0;
+        const std::int32_t debut = monDebutSelection - origine;
+        const std::int32_t fin = std::min(maFinSelection - origine, o->maLongueur);
+        if (debut >= 0 && fin >= debut) EcrisDansObjet(*o, debut, fin, octets != nullptr ? octets : "");
+        if (!estModeCorrecteur) maFinDocument = o->maLongueur;
+    }
+    if (!estModeCorrecteur) {
+        estDansCorrection = false;
+        return;
     }
     if (!estDansCorrection) Renumerote();
     estDansCorrection = false;
@@ -584,4 +621,64 @@ void EnregistreFamilleExcel()
         e.nomAffiche = "Excel";
         EnregistrePreparateur(std::move(e));
     });
+}
+
+// ---- The tools
+
+void TexteurExcelCtrl::ReprendsPourCorrecteur()
+{
+    if (estModeCorrecteur) return;
+    mesPositionsOutils[0] = monDebutSelection;
+    mesPositionsOutils[1] = maFinSelection;
+    mesPositionsOutils[2] = maFinDocument;
+    monDebutSelection = mesPositionsCorrecteur[0];
+    maFinSelection = mesPositionsCorrecteur[1];
+    maFinDocument = mesPositionsCorrecteur[2];
+    monBesoinSynchro = true;
+    estModeCorrecteur = true;
+}
+
+void TexteurExcelCtrl::ReprendsPourOutils()
+{
+    if (!estModeCorrecteur) return;
+    mesPositionsCorrecteur[0] = monDebutSelection;
+    mesPositionsCorrecteur[1] = maFinSelection;
+    mesPositionsCorrecteur[2] = maFinDocument;
+    if (monObjetCourant) {
+        monDebutSelection = mesPositionsOutils[0];
+        maFinSelection = mesPositionsOutils[1];
+        maFinDocument = mesPositionsOutils[2];
+    } else {
+        monDebutSelection = maFinSelection = maFinDocument = 0;
+    }
+    monBesoinSynchro = true;
+    estModeCorrecteur = false;
+}
+
+void TexteurExcelCtrl::InitPourOutils()
+{
+    AgentTexteur::InitPourOutils();
+    if (!Connecte()) return;
+    ReprendsPourOutils();
+    RefExcel selection;
+    int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+    if (ApplicationExcel(&maCible).DonneSelection(selection) &&
+        DecodePlage(selection.DonneAdresse().c_str(), true, r1, c1, r2, c2)) {
+        ObjetExcel cellule;
+        cellule.maSorte = ObjetExcel::kCellule;
+        cellule.maRangee = static_cast<std::uint32_t>(r1);
+        cellule.maColonne = c1;
+        const std::string valeur = LisValeurCellule(cellule);
+        if (!valeur.empty()) {
+            cellule.monTexte = valeur;
+            cellule.maLongueur = static_cast<std::int32_t>(valeur.size());
+            monObjetCourant = cellule;
+            monDebutSelection = 0;
+            maFinSelection = maFinDocument = cellule.maLongueur;
+            return;
+        }
+    }
+    // Only the first cell of a selection reaches the tools.
+    monObjetCourant.reset();
+    monDebutSelection = maFinSelection = maFinDocument = 0;
 }

@@ -16,6 +16,7 @@
 // anything else is refused rather than wrapped into another cell.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,19 @@ public:
     void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
     std::int32_t DonnePosFinBoite(std::int32_t position) override;
     bool PermetsRetourDeCharriot() const override { return false; }
+
+    // The tools: the first cell of the program's selection, when it is not
+    // blank, becomes the current item, whose positions the tools use
+    // (nothing selected, or a blank cell: no current item and the three
+    // positions 0). Throws, as every agent, when the program cannot serve.
+    void InitPourOutils() override;
+    // The corrector's and the tools' positions kept apart: each switch
+    // saves the positions of the mode it leaves and takes back the other's
+    // (the tools' only while there is a current item).
+    void ReprendsPourCorrecteur() override;
+    void ReprendsPourOutils() override;
+    bool EstModeCorrecteur() const { return estModeCorrecteur; }
+    const ObjetExcel* DonneObjetCourant() const { return monObjetCourant ? &*monObjetCourant : nullptr; }
 
     // The corrector's operations: the cell of the range selected, a
     // correction written into its cell (false when the program refused or
@@ -155,6 +169,12 @@ private:
     int mesBornes[4] = {-1, -1, -1, -1};
     bool estDansCorrection = false;
     bool estCelluleTropLongue = false;
+    bool estModeCorrecteur = true;
+    // A copy of the item the tools work on.
+    std::optional<ObjetExcel> monObjetCourant;
+    // Selection start, selection end and document end of the mode left.
+    std::int32_t mesPositionsCorrecteur[3] = {0, 0, 0};
+    std::int32_t mesPositionsOutils[3] = {0, 0, 0};
     UtilSystemEvents* monUtil = nullptr;
 };
 
