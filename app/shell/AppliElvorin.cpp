@@ -17,6 +17,8 @@
 #include "app/shell/FenModule.h"
 #include "app/shell/ITexoDocument.h"
 #include "app/shell/InformationsPaquet.h"
+#include "app/shell/ObjetProcessus.h"
+#include "app/shell/PreferencesGenerales.h"
 #include "app/shell/TextesBulles.h"
 #include "base/text/ErreurGlobale.h"
 #include "base/text/ServiceAlertes.h"
@@ -24,7 +26,9 @@
 #include "base/threads/DFil.h"
 #include "connectors/core/AgentTexteur.h"
 #include "connectors/core/TexteurPlugin.h"
+#include "connectors/office/LanceurMenuServices.h"
 #include "connectors/office/TexteurPowerPoint2008.h"
+#include "connectors/office/UtilSystemEvents.h"
 #include "dictionaries/IndexAnalogies.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "engine/lexicon/TraceurTrie.h"
@@ -127,7 +131,12 @@ void LibereDonneesMoteurParDefaut()
 
 FabriquesAppli& FabriquesInstallees()
 {
-    static FabriquesAppli fabriques;
+    static FabriquesAppli fabriques = [] {
+        FabriquesAppli f;
+        f.utilSystemEvents = []() -> ObjetAppli* { return new ObjetProcessus<UtilSystemEvents>(); };
+        f.lanceurMenuServices = []() -> ObjetAppli* { return new ObjetProcessus<LanceurMenuServices>(); };
+        return f;
+    }();
     return fabriques;
 }
 
@@ -175,9 +184,14 @@ void AppliElvorin::Construis()
     // 3. The helpers of the request server.
     try {
         if (mesFabriques.utilSystemEvents) monUtilSystemEvents = mesFabriques.utilSystemEvents();
+        if (mesFabriques.lanceurMenuServices) monLanceurMenuServices = mesFabriques.lanceurMenuServices();
         if (mesFabriques.hoteScripts) monHoteScripts = mesFabriques.hoteScripts();
     } catch (...) {
-        // 4. Nothing can go on.
+        // 4. Nothing can go on; the helpers made go.
+        delete monLanceurMenuServices;
+        monLanceurMenuServices = nullptr;
+        delete monUtilSystemEvents;
+        monUtilSystemEvents = nullptr;
         Prefs::MetsInstance(nullptr);
         delete monPrefs;
         monPrefs = nullptr;
@@ -216,6 +230,8 @@ bool AppliElvorin::InitialiseApresLancement()
 {
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
     estInitialise = true;
+    // The location record the older connectors read.
+    if (PreferencesGenerales::DonneInstance() == nullptr) PreferencesGenerales::Assure();
     PreparePontPanorel();
     if (monGroupeErreur != 0) {
         const int groupe = monGroupeErreur;
@@ -250,8 +266,11 @@ void AppliElvorin::Termine()
     monProfil = nullptr;
     delete monHoteScripts;
     monHoteScripts = nullptr;
+    delete monLanceurMenuServices;
+    monLanceurMenuServices = nullptr;
     delete monUtilSystemEvents;
     monUtilSystemEvents = nullptr;
+    PreferencesGenerales::Detruis();
     delete monPontPanorel;
     monPontPanorel = nullptr;
     UniCaractere::LibereLesTables();

@@ -299,6 +299,7 @@ private:
     ObjetAppli* maFenAjoutDico = nullptr;
     ObjetAppli* monPontPanorel = nullptr;
     ObjetAppli* monUtilSystemEvents = nullptr;
+    ObjetAppli* monLanceurMenuServices = nullptr;
     ObjetAppli* monHoteScripts = nullptr;
     bool estSuspendu = false;
     // The corrector window of each corrector (its module part).

@@ -17,6 +17,7 @@
 #include "app/shell/IEchangeDicoPerso.h"
 #include "app/shell/IPontDicoVisuel.h"
 #include "app/shell/ITexoDocument.h"
+#include "app/shell/PreferencesGenerales.h"
 #include "app/shell/RoutinesGeneralesMac.h"
 #include "app/shell/Splash.h"
 #include "app/shell/TexoDocument.h"
@@ -26,6 +27,8 @@
 #include "base/io/DossierPreferences.h"
 #include "connectors/core/AgentTexteur.h"
 #include "connectors/core/ServeurRequetesExternes.h"
+#include "connectors/office/LanceurMenuServices.h"
+#include "connectors/office/TexteurExcelCtrl.h"
 #include "connectors/office/TexteurOutlook.h"
 #include "connectors/office/TexteurPowerPoint.h"
 #include "connectors/office/TexteurPowerPoint2008.h"
@@ -431,6 +434,8 @@ void CtrlApp::ApplicationWillFinishLaunching()
     EnregistreFamilleCarbon();
     EnregistreFamilleScript();
     EnregistreFabriqueTexteurWS();
+    EnregistreFamilleMenuServices();
+    EnregistreFamilleExcel();
     // The links to a mail client's message window are the application's.
     DonneServeurRequetesExternes().MetsFabriqueLienCourriel(DocExterneCocoa::CreeLienCourriel);
     // 2. The system services.
@@ -666,6 +671,11 @@ void CtrlApp::FermeCorrecteurDuCourriel(const UniChaine& idCourriel)
 void CtrlApp::ActiveApplication()
 {
     monSysteme.active();
+}
+
+void CtrlApp::RequeteTexteDico(const std::string& texte)
+{
+    PreferencesGenerales::Assure().TraiteRequete(texte.c_str());
 }
 
 void CtrlApp::RequeteDicoVisuel(const std::string& texte)

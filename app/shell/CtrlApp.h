@@ -242,6 +242,8 @@ public:
     void FermeCorrecteurDuCourriel(const UniChaine& idCourriel) override;
     void ActiveApplication() override;
     void RequeteDicoVisuel(const std::string& texte) override;
+    // Handed to the process's PreferencesGenerales (made when none).
+    void RequeteTexteDico(const std::string& texte) override;
 
 private:
     void AnnuleDemarrage();

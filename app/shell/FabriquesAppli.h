@@ -55,9 +55,13 @@ struct FabriquesAppli {
     std::function<IAjoutDico*()> ajoutDico;
     std::function<ObjetAppli*()> fenAjoutDico;
     // The visual-dictionary bridge (made with the value 1), the System
-    // Events helper and the script-host helper.
+    // Events helper, the launcher of the mail client's menu item (made
+    // after the helper it uses, deleted before it) and the script-host
+    // helper. By default (FabriquesInstallees) the helper and the launcher
+    // are the connectors' process-wide ones.
     std::function<ObjetAppli*(int valeur)> pontPanorel;
     std::function<ObjetAppli*()> utilSystemEvents;
+    std::function<ObjetAppli*()> lanceurMenuServices;
     std::function<ObjetAppli*()> hoteScripts;
     // Loads the engine's process-wide data; true when loaded (by default
     // the engine's start-up and a lexical analyser's initialisation).

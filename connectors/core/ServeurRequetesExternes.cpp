@@ -126,6 +126,22 @@ void ServeurRequetesExternes::AnalyseRequeteExterne(OSType id, const AppleEvent&
     // The request before, not served yet, is replaced.
     OublieTexteurNeuf();
     aRequete = true;
+    monServiceArme = nullptr;
+    aTexteDico = false;
+    monTexteDico.clear();
+    // A dictionary request whose whole content is one plain text: the
+    // text up to its NUL, cut at its bound, and nothing else is read.
+    if (const AEDesc* direct = evenement.Parametre(plat::keyDirectObject);
+        direct != nullptr && direct->Type() == CodeQuatreCar("cstr")) {
+        const std::vector<std::uint8_t>& octets = direct->Donnees();
+        std::size_t n = 0;
+        while (n < octets.size() && n < kTailleMaxTexteDico && octets[n] != 0) ++n;
+        monTexteDico.assign(reinterpret_cast<const char*>(octets.data()), n);
+        aTexteDico = true;
+        maSorteCommande = 0;
+        maSousCommande = 0;
+        return;
+    }
     try {
         // 1. The command.
         monNomHote.clear();
@@ -267,6 +283,10 @@ void ServeurRequetesExternes::PrepareTexteur(const ContexteRequete& contexte)
         maVersionTexte = UniChaine(static_cast<int>(contexte.version));
         return;
     }
+    if (maRequeteAcceptee && entree.arme) {
+        if (entree.arme(contexte)) monServiceArme = entree.sersArme;
+        return;
+    }
     if (!maRequeteAcceptee || !entree.fabrique) return;
     std::string cle = contexte.titre;
     if (entree.cle && !entree.cle(contexte, cle)) {
@@ -387,6 +407,32 @@ void ServeurRequetesExternes::SersRequeteExterne()
 {
     if (!aRequete) return;
     aRequete = false;
+    if (monServiceArme) {
+        // A host served by the service its family armed: no command, and
+        // the application stays behind.
+        const std::function<void()> service = std::move(monServiceArme);
+        monServiceArme = nullptr;
+        OublieTexteurNeuf();
+        maSorteCommande = 0;
+        maSousCommande = 0;
+        try {
+            service();
+        } catch (...) {
+        }
+        return;
+    }
+    if (aTexteDico) {
+        aTexteDico = false;
+        const std::string texte = std::move(monTexteDico);
+        monTexteDico.clear();
+        if (mesServices == nullptr) return;
+        try {
+            mesServices->ActiveApplication();
+            mesServices->RequeteTexteDico(texte);
+        } catch (...) {
+        }
+        return;
+    }
     try {
         if (mesServices == nullptr || maSorteCommande == 0) {
             OublieTexteurNeuf();

@@ -59,6 +59,10 @@ public:
     static constexpr std::size_t kTailleMaxMot = 100;
     static constexpr std::size_t kTailleMaxIdCourriel = 1023;
     static constexpr std::size_t kTailleMaxDicoVisuel = 2048;
+    // A request whose direct parameter is a C string ('cstr') is a
+    // dictionary request in one plain text, cut at this bound and handed
+    // whole to the application (ServicesRequetes::RequeteTexteDico).
+    static constexpr std::size_t kTailleMaxTexteDico = 2048;
     static constexpr std::size_t kTailleMaxFenetreCourriel = 255;
     // The mail client's request for the corrector on a message window.
     static constexpr plat::OSType kIdRequeteCourriel = plat::CodeQuatreCar("OuMC");
@@ -221,6 +225,10 @@ private:
     SignatureDe maSignatureDe;
     FabriqueTexteurWS maFabriqueWS;
     bool aRequete = false;
+    bool aTexteDico = false;
+    std::string monTexteDico;
+    // The service a family armed for the request (PrepareTexteur).
+    std::function<void()> monServiceArme;
     bool monTexteurEstNeuf = false;
     std::string monTitre;
     std::string monNomHoteLu;

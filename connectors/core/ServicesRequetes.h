@@ -24,4 +24,7 @@ public:
     virtual void ActiveApplication() = 0;
     // The visual-dictionary bridge (made once) gets the request's text.
     virtual void RequeteDicoVisuel(const std::string& texte) = 0;
+    // A dictionary request in one plain text (at most 2,048 bytes, the
+    // sender's 8-bit text); nothing by default.
+    virtual void RequeteTexteDico(const std::string& /*texte*/) {}
 };

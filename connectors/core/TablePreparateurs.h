@@ -84,6 +84,13 @@ struct EntreePreparateur {
     std::function<bool(const ContexteRequete&)> differeSelon;
     // The display name of the host in the "document" alert.
     std::string nomAffiche;
+    // A family that builds no agent but arms a service of its own while
+    // the event is handled (a host reached only through its menus): `arme`
+    // is asked for an accepted request and, when it answers true, the
+    // deferred step runs `sersArme` in place of the command, without
+    // bringing the application forward.
+    std::function<bool(const ContexteRequete&)> arme;
+    std::function<void()> sersArme;
 };
 
 // The signature of the entry that serves a host with no entry of its own

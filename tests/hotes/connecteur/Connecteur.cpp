@@ -6,8 +6,9 @@
 // ID is the request's four-character ID ('Corr', 'Dico', 'Modu'...); each
 // CLE (four characters) becomes a parameter: a VALEUR starting with '#' a
 // 32-bit integer ('long'), one starting with '@' an enumeration ('enum',
-// its four characters), anything else a text (UTF-8 on the command line,
-// sent in Mac Roman). It waits for the reply at most 10 seconds and prints
+// its four characters), one starting with '^' a C string ('cstr': the
+// rest in Mac Roman, ended by its NUL), anything else a text (UTF-8 on the
+// command line, sent in Mac Roman). It waits for the reply at most 10 seconds and prints
 // "erreur N" (the sending error), "parametres N" (the number of parameters
 // of the reply) and, for each, "KEY TYPE". Exit status: 0 when the reply
 // came, 1 when it did not, 2 on bad usage.
@@ -63,6 +64,11 @@ int main(int argc, char** argv)
         if (!valeur.empty() && valeur[0] == '#') {
             requete.MetsParametre(cle,
                                   DescripteurAE::Entier32(static_cast<std::int32_t>(std::atol(valeur.c_str() + 1))));
+        } else if (!valeur.empty() && valeur[0] == '^') {
+            const UniChaine u(valeur.c_str() + 1, UniChaine::kCodageUTF8);
+            std::string octets = u.PreteCString(UniChaine::kCodageMacRoman);
+            octets.push_back('\0');
+            requete.MetsParametre(cle, DescripteurAE::Texte(CodeQuatreCar("cstr"), octets));
         } else if (!valeur.empty() && valeur[0] == '@' && valeur.size() == 5) {
             requete.MetsParametre(cle, DescripteurAE::Code(typeEnumerated, CodeDe(valeur.substr(1))));
         } else {

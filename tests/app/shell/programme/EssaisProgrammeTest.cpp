@@ -151,6 +151,23 @@ protected:
     std::string cible;
 };
 
+TEST_F(EssaisProgramme, APlainTextRequestOpensTheDictionariesOnTheWordOfThePreferredLanguage)
+{
+    Lance("");
+    // A C string as the whole request: a version, then a language group
+    // whose «%%» stands for one «%».
+    EXPECT_EQ(PremiereRequete({"Dico", "----=^412%fr%a%%b%un%deux"}), "erreur 0\nparametres 0\n");
+    const int i = AttendsLigne("dictionnaires deux");
+    ASSERT_GE(i, 0) << "the dictionaries never opened";
+    EXPECT_EQ(Journal()[static_cast<std::size_t>(i)].texte, "dictionnaires deux 1");
+    // Another language first: the word of the French group.
+    EXPECT_EQ(Requete({"Dico", "----=^312%esp%x%uno%dos%fr%y%trois"}), "erreur 0\nparametres 0\n");
+    EXPECT_GE(AttendsLigne("dictionnaires trois", std::chrono::seconds(20)), 0);
+    // The application's location record is in its preferences folder.
+    EXPECT_TRUE(std::filesystem::exists(dossier + "/elvorin/Préfs générales d’Elvorin"));
+    Termine();
+}
+
 TEST_F(EssaisProgramme, TheDictionariesOpenOnTheWordAfterTheEmptyReply)
 {
     Lance("");

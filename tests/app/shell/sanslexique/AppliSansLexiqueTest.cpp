@@ -140,4 +140,29 @@ TEST_F(AppliSansLexique, AHelperThatCannotBeMadeStopsTheApplication)
     EXPECT_EQ(alertes.mesAlertes[0].noMessage, 26);
 }
 
+// The helper made before the launcher that cannot be made goes with it.
+class AideEssai : public ObjetAppli {
+public:
+    explicit AideEssai(int& detruites) : mesDetruites(detruites) {}
+    ~AideEssai() override { ++mesDetruites; }
+
+private:
+    int& mesDetruites;
+};
+
+TEST_F(AppliSansLexique, ALauncherThatCannotBeMadeTakesTheHelperMadeBeforeIt)
+{
+    int detruites = 0;
+    fabriques.utilSystemEvents = [&detruites]() -> ObjetAppli* { return new AideEssai(detruites); };
+    fabriques.lanceurMenuServices = []() -> ObjetAppli* { throw std::bad_alloc(); };
+    {
+        AppliElvorin appli(fabriques);
+        EXPECT_EQ(appli.DonnePrefs(), nullptr);
+        EXPECT_EQ(detruites, 1);
+        ASSERT_EQ(alertes.mesAlertes.size(), 1u);
+        EXPECT_EQ(alertes.mesAlertes[0].noMessage, 26);
+    }
+    EXPECT_EQ(detruites, 1) << "deleted once";
+}
+
 }  // namespace

@@ -1,0 +1,17 @@
+#include "connectors/office/ApplicationExcel.h"
+
+#include "connectors/core/UtilAE.h"
+
+bool ApplicationExcel::DonneSelection(RefExcel& selection) const
+{
+    if (maCible == nullptr) return false;
+    try {
+        AEDesc racine, spec;
+        UtilAE::CreeDescNul(racine);
+        UtilAE::CreeSpecPropriete(plat::CodeQuatreCar("sele"), racine, spec);
+        selection = RefExcel(maCible, spec);
+        return UtilAE::ObjetExiste(*maCible, spec);
+    } catch (...) {
+        return false;
+    }
+}

@@ -1,0 +1,186 @@
+#pragma once
+// The spreadsheet's agent: the text items of one sheet of the active
+// workbook in one flat text, every position of which maps back to an item
+// and an offset in it. So far it reads the sheet's cells (its used range,
+// in blocks of at most kBande rows by kBande columns, each cell whose
+// value is a text with a character other than spaces and tabs becoming an
+// item, in row order and left to right within a block) and answers the
+// flat text's texts and item ends; selecting, writing, the shapes, the
+// comments and the charts are not built yet, nor its request server entry.
+//
+// Its "A1" address arithmetic: the text of a block of cells the connector
+// designates, and the decoding of the addresses the spreadsheet answers
+// (with "$" before the column letters and the row number) into row and
+// column bounds. Bounds: rows 1 to kRangeesMax, columns 1 to kColonnesMax
+// (one or two letters, A to IV), a row number of at most 9 digits;
+// anything else is refused rather than wrapped into another cell.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "connectors/core/AgentTexteur.h"
+#include "connectors/core/StAEDescriptor.h"
+#include "connectors/office/ObjetExcel.h"
+#include "connectors/office/RefExcel.h"
+
+class UtilSystemEvents;
+
+class TexteurExcelCtrl : public AgentTexteur {
+public:
+    static constexpr std::uint8_t kCodeTexteur = 20;
+    static constexpr int kBande = 260;
+
+    TexteurExcelCtrl();
+    ~TexteurExcelCtrl() noexcept(false) override;
+
+    // The link: the process, the request's name (or the active sheet's)
+    // and the generation of its requests (LienExcel::sGeneration is set).
+    void Initialise(const plat::ProcessSerialNumber& psn, const char* nom, int generation);
+    // Designates the active workbook and its active sheet once; false (and
+    // nothing changes) while the program is busy or on error.
+    bool Connecte();
+    // Reads the sheet: the last range that gave text again while it still
+    // does; else the selection (narrowed to the used range; several areas:
+    // the alert, nothing read); else, or when the selection gave nothing,
+    // the whole used range. The flat text's starts are renumbered.
+    void LisFeuille();
+    // The reading mode: kModeRien before any, then the last one's.
+    static constexpr std::uint8_t kModeSelection = 0;
+    static constexpr std::uint8_t kModeFeuille = 1;
+    static constexpr std::uint8_t kModeRien = 255;
+    std::uint8_t DonneMode() const { return monMode; }
+    // Clears the items, then reads the cells of the used range; true when
+    // an item was read. The flat text's starts are renumbered and the end
+    // of document is the total length.
+    bool LisFeuilleEntiere();
+    // Appends the cells of a range, read in blocks; true when any was.
+    bool LisPlage(const RefExcel& plage);
+    // The item holding a flat-text position (a position at an item's end
+    // belongs to the next one); null when none.
+    const ObjetExcel* TrouveObjet(std::int32_t position) const;
+    const std::vector<ObjetExcel>& Objets() const { return mesObjets; }
+    // A text holds a character other than a space and a tab.
+    static bool EstNonVide(const std::string& texte);
+
+    // The agent's operations: the sheet read (corrector), the flat text of
+    // [debut, fin) from Mac Roman, the end of the item holding a position.
+    void SynchronisePositions() override;
+    // Connected (the sheet designated): the selection at the start, the
+    // sheet read; false while the program is busy or cannot be read.
+    bool InitPourCorrecteur() override;
+    // The program is busy, or its workbook and sheet cannot be designated.
+    bool DocEstMort() override;
+    void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
+    void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
+    std::int32_t DonnePosFinBoite(std::int32_t position) override;
+    bool PermetsRetourDeCharriot() const override { return false; }
+
+    // The tools: the first cell of the program's selection, when it is not
+    // blank, becomes the current item, whose positions the tools use
+    // (nothing selected, or a blank cell: no current item and the three
+    // positions 0). Throws, as every agent, when the program cannot serve.
+    void InitPourOutils() override;
+    // The corrector's and the tools' positions kept apart: each switch
+    // saves the positions of the mode it leaves and takes back the other's
+    // (the tools' only while there is a current item).
+    void ReprendsPourCorrecteur() override;
+    void ReprendsPourOutils() override;
+    bool EstModeCorrecteur() const { return estModeCorrecteur; }
+    const ObjetExcel* DonneObjetCourant() const { return monObjetCourant ? &*monObjetCourant : nullptr; }
+
+    // The corrector's operations: the cell of the range selected, a
+    // correction written into its cell (false when the program refused or
+    // changed it: the alert, then the program in front), the range still
+    // the copy's (and, object model, its cell of at most 255 bytes).
+    void SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t finPhrase) override;
+    void RemplaceMot(const UniChaine& texte) override;
+    bool CorrigeDansTexteur(std::int32_t debutHote, std::int32_t finHote, std::int32_t finPhrase, std::int32_t delta,
+                            const UniChaine& texte, bool sansSelection) override;
+    bool PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu) override;
+    void DonneMessageCorrectionImpossible(bool plusieurs, int& message, int& detail) const override;
+    void RetourneAuTexteur() override;
+    // Writes [debut, fin) of a cell item's text replaced; on success the
+    // item takes the new text.
+    bool EcrisDansObjet(ObjetExcel& objet, std::int32_t debut, std::int32_t fin, const std::string& remplacement);
+    // The cell's current value read again; with a formula, the value's
+    // first place in the formula rewritten there; the new content written
+    // and read back.
+    bool EcrisCellule(const ObjetExcel& cellule, std::int32_t debut, std::int32_t fin, const std::string& remplacement);
+    // The limit past which the object model refuses a cell's correction.
+    static constexpr std::size_t kLongueurMaxCellule = 255;
+
+    // The UI-scripting client of the busy test (null: the process's).
+    void MetsUtilSystemEvents(UtilSystemEvents* util) { monUtil = util; }
+
+    static constexpr int kRangeesMax = 65536;
+    static constexpr int kColonnesMax = 256;
+
+    // The address of the block: its first cell, then, when the rows or the
+    // columns differ, ":" and its last cell; a cell is its column letters
+    // and its row, without "$" (column 26 is Z, 27 AA, 256 IV). Empty when
+    // a bound lies outside the sheet.
+    static std::string ConstruisAdresse(int premiereRangee, int derniereRangee, int premiereColonne,
+                                        int derniereColonne);
+
+    // One cell "$C$R" (whatever follows a ":" is dropped): one or two
+    // capital letters between the two "$", the row's digits after the
+    // second and nothing else. False when a "$" is missing, a part is empty
+    // or a bound lies outside the sheet.
+    static bool DecodeCellule(const char* texte, int& rangee, int& colonne);
+
+    // The used range's address, read from the sheet when a whole-rows or
+    // whole-columns address needs it; empty when it cannot be read.
+    using LectureZoneUtilisee = std::function<std::string()>;
+
+    // A range: one cell; two cells around ":"; else, with parDefautFeuille,
+    // the whole sheet; else whole rows ("$3:$7": those rows over the used
+    // range's columns, "$1:$65536" the used range itself) or whole columns
+    // ("$B:$D": those columns over the used range's rows), the used range
+    // read once through zoneUtilisee. False when a part does not decode or
+    // the used range is needed and cannot be read.
+    static bool DecodePlage(const char* texte, bool parDefautFeuille, int& premiereRangee, int& premiereColonne,
+                            int& derniereRangee, int& derniereColonne, const LectureZoneUtilisee& zoneUtilisee = {});
+
+private:
+    void LisBlocCellules(const RefExcel& bloc, int premiereColonne, int premiereRangee, bool& trouve);
+    void Renumerote();
+    void RenumeroteDebuts();
+    ObjetExcel* ObjetA(std::int32_t position);
+    // The one-cell range of a cell item.
+    RefExcel PlageCellule(const ObjetExcel& cellule) const;
+    // The cell's value read again; empty when missing or blank.
+    std::string LisValeurCellule(const ObjetExcel& cellule) const;
+
+    plat::ProcessSerialNumber monPsn{};
+    AEDesc maCible;
+    bool estConnecte = false;
+    RefExcel monClasseur;
+    RefExcel maFeuille;
+    std::vector<ObjetExcel> mesObjets;
+    // First column, last column, first row, last row of the last range
+    // that gave text; -1 when none.
+    int maDernierePlage[4] = {-1, -1, -1, -1};
+    bool doitRelire = true;
+    std::uint8_t monMode = kModeRien;
+    // First column, last column, first row, last row of the used range,
+    // narrowed to the selection; -1 at first.
+    int mesBornes[4] = {-1, -1, -1, -1};
+    bool estDansCorrection = false;
+    bool estCelluleTropLongue = false;
+    bool estModeCorrecteur = true;
+    // A copy of the item the tools work on.
+    std::optional<ObjetExcel> monObjetCourant;
+    // Selection start, selection end and document end of the mode left.
+    std::int32_t mesPositionsCorrecteur[3] = {0, 0, 0};
+    std::int32_t mesPositionsOutils[3] = {0, 0, 0};
+    UtilSystemEvents* monUtil = nullptr;
+};
+
+// The request server's entry of the spreadsheet program ('XCEL', kind 20):
+// the object-model generation takes the versions 300 to 399 and is known by
+// its active sheet's name («workbook!sheet»), the macro generation the
+// versions 1200 to 1299 and the request's title; an agent of that name is
+// found again, else one is made for the process.
+void EnregistreFamilleExcel();
