@@ -125,6 +125,7 @@ FenDictionnairesCocoa::FenDictionnairesCocoa(std::unique_ptr<plat::ui::Fenetre> 
 
 FenDictionnairesCocoa::~FenDictionnairesCocoa()
 {
+    maListeOuvrages.metsQuandOuvrageAffiche({});
     // The find panel outlives the window: it forgets the client made here.
     if (monClientRecherche != nullptr &&
         DPanneauRecherche::panneauRecherche().DonneClient() == monClientRecherche.get())
@@ -304,6 +305,11 @@ void FenDictionnairesCocoa::awakeFromNib()
     if (monCtrlBibliotheque != nullptr) metsTitre(Utf8(monCtrlBibliotheque->DonneTitreFenetre()));
 
     maListeOuvrages.awakeFromNib(monListeOuvragesView);
+    // A work shown may print where the one before could not (or the other
+    // way): the toolbar's print item follows the tab shown.
+    maListeOuvrages.metsQuandOuvrageAffiche([this] {
+        if (maBarre != nullptr) maBarre->ValideElements();
+    });
     if (monNoteView != nullptr) monNoteView->MetsIdentifiantPreferences(kPreferencesNote);
     maNote.awakeFromNib(monNoteView);
     maNote.metsQuandHauteurChange([this] {
