@@ -24,6 +24,7 @@
 #include "connectors/core/AgentTexteur.h"
 #include "controls/ChangementsAttributs.h"
 #include "controls/FonctionsExportees.h"
+#include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/window/CtrlEtats.h"
 #include "dictionaries/window/TabOuvrages.h"
@@ -1114,15 +1115,18 @@ bool FenDictionnairesCocoa::testeBasculeModuleVisuel(const plat::ui::EvenementCl
     using namespace plat::ui;
     const unsigned voulus = kModCommande | kModOption | kModMajuscule;
     if ((e.modificateurs & voulus) != voulus || (e.caracteres != "v" && e.caracteres != "V")) return false;
+    // The module switched, its data read again under the new switch (their
+    // alerts shown again where they call for them), then the window shows
+    // the works as they now are.
     ModuleVisuelAbsent() = !ModuleVisuelAbsent();
+    panorel::RechargeDonneesPanorel();
     if (maFenBibliotheque != nullptr) maFenBibliotheque->AppliqueReglages();
     return true;
 }
 
 bool& FenDictionnairesCocoa::ModuleVisuelAbsent()
 {
-    static bool absent = false;
-    return absent;
+    return panorel::ModuleForceAbsent;
 }
 
 bool FenDictionnairesCocoa::validateMenuItem(plat::ui::ElementMenu& element)
