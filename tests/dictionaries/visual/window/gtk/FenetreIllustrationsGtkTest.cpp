@@ -1,6 +1,7 @@
 // The visual dictionary's tab in the real dictionaries window, as the
-// application opens it on «chat» in the work of illustrations, over the
-// synthetic set, on a virtual display: the print item of the toolbar
+// application opens it on «maison» in the work of illustrations, over the
+// synthetic set, on a virtual display: the header with the word's category
+// in full as the engine writes it; the print item of the toolbar
 // enabled beside the tab; the thumbnails scrolled, a real double click
 // opening a plate, then Alt+Left through the window's history back to the
 // thumbnails page at the scroll position it had (pictures
@@ -82,9 +83,9 @@ public:
             return l;
         };
         panorel::essai::EcrivainPanorel e = panorel::essai::JeuSynthetique(lexies);
-        // «chat» illustrated by every term of the set: more thumbnails
+        // «maison» illustrated by every term of the set: more thumbnails
         // than the tab shows at once.
-        for (uint32_t lexie : lexies("chat")) {
+        for (uint32_t lexie : lexies("maison")) {
             std::vector<uint32_t>& illustrations = e.index[lexie];
             for (const auto& [n, t] : e.termes)
                 if (std::find(illustrations.begin(), illustrations.end(), t.first.monTypIllus) == illustrations.end())
@@ -109,14 +110,14 @@ private:
     panorel::essai::DossierPanorel monDossier;
 };
 
-TEST_F(FenetreIllustrationsGtk, AltLeftGoesBackFromThePlateToTheThumbnailsAtTheirScrollPosition)
+TEST_F(FenetreIllustrationsGtk, InTheWindowItsHeaderItsPrintItemAndAltLeftBackFromAPlate)
 {
     CtrlApp application;
     application.Lance();
     const JeuIndexe jeu;
     AppliElvorin* appli = application.DonneAppli();
     ASSERT_NE(appli, nullptr);
-    appli->OuvreDictionnaires(kOuvrageIllustrations, UniChaine("chat", UniChaine::kCodageUTF8),
+    appli->OuvreDictionnaires(kOuvrageIllustrations, UniChaine("maison", UniChaine::kCodageUTF8),
                               static_cast<IAgentTexteur*>(nullptr),
                               static_cast<const InterfaceAnalexAbs::MotResultat*>(nullptr), -1, 0);
     auto* fen = dynamic_cast<FenBibliotheque*>(appli->DonneFenModule(FenModule::kDictionnaires));
@@ -128,8 +129,15 @@ TEST_F(FenetreIllustrationsGtk, AltLeftGoesBackFromThePlateToTheThumbnailsAtThei
     auto* tab = dynamic_cast<TabIllustrations*>(cocoa.pileArticles()->pile().tabIllus());
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return tab->vignettes().vueDeLIndex(0) != nullptr; }))
-        << "the thumbnails of «chat»";
+        << "the thumbnails of «maison»";
     ASSERT_TRUE(tab->estModeVignettes());
+    // The header: the word emphasised, then its category in full as the
+    // engine writes it, the noun's fixed gender included (the record's
+    // label is the short «nom»).
+    const TabIllustrations::TexteEntete entete = tab->texteEntete();
+    EXPECT_EQ(entete.texte.substr(0, entete.debutEmphase), "Illustrations de ");
+    EXPECT_EQ(entete.texte.substr(entete.debutEmphase, entete.finEmphase - entete.debutEmphase), "maison");
+    EXPECT_EQ(entete.texte.substr(entete.finEmphase), ", nom féminin");
 
     // The tab prints either page: the toolbar's print item is enabled.
     ASSERT_NE(cocoa.barreOutils(), nullptr);
