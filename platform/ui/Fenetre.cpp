@@ -127,6 +127,7 @@ void Fenetre::MetsVueContenu(std::unique_ptr<Vue> vue)
 {
     premierRepondeur_ = nullptr;
     vueEnfoncee_ = nullptr;
+    vueSurvolee_ = nullptr;
     contenu_->AttacheAFenetre(nullptr);
     contenu_ = std::move(vue);
     contenu_->MetsCadre(Rect{0, 0, cadre_.largeur, cadre_.hauteur});
@@ -341,9 +342,31 @@ bool Fenetre::SourisEnfoncee(Point p, int nbClics, unsigned modificateurs)
     return vueEnfoncee_->SourisEnfoncee(Point{p.x - r.x, p.y - r.y});
 }
 
+namespace {
+
+bool EstDans(const Vue& racine, const Vue* v)
+{
+    if (&racine == v) return true;
+    for (const auto& s : racine.SousVues())
+        if (EstDans(*s, v)) return true;
+    return false;
+}
+
+}  // namespace
+
+void Fenetre::SourisSortie()
+{
+    Vue* quittee = vueSurvolee_;
+    vueSurvolee_ = nullptr;
+    if (quittee != nullptr && EstDans(*contenu_, quittee)) quittee->SourisSortie();
+}
+
 void Fenetre::SourisDeplacee(Point p)
 {
-    if (Vue* sous = contenu_->TestePoint(p)) {
+    Vue* sous = contenu_->TestePoint(p);
+    if (sous != vueSurvolee_) SourisSortie();
+    vueSurvolee_ = sous;
+    if (sous != nullptr) {
         const Rect r = sous->VersFenetre(Rect{});
         sous->SourisDeplacee(Point{p.x - r.x, p.y - r.y});
     }

@@ -147,6 +147,9 @@ public:
     // told (Vue::SourisDeplacee), then the window's cursor becomes the one the view under it asks for, or the first of
     // its superviews that asks for one (the arrow when none does).
     void SourisDeplacee(Point p);
+    // The pointer left the window: the view last under it is told
+    // (Vue::SourisSortie).
+    void SourisSortie();
     const std::string& Curseur() const { return curseur_; }
     // A key: Return and Escape press the control of that key equivalent; an
     // other key goes to the first responder.
@@ -213,6 +216,9 @@ private:
     std::function<bool()> peutFermer_;
     std::function<void()> quandFerme_;
     Vue* vueEnfoncee_ = nullptr;
+    // The view last told of a move; told it was left when it is still in
+    // the content (it may have gone meanwhile).
+    Vue* vueSurvolee_ = nullptr;
     EvenementClic evenementCourant_{};
     bool evenementEnCours_ = false;
     std::string curseur_ = Vue::kCurseurFleche;

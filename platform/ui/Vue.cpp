@@ -159,6 +159,8 @@ void Vue::DessineSurcouche(ContexteDessin&, const Rect&) {}
 
 void Vue::SourisDeplacee(Point) {}
 
+void Vue::SourisSortie() {}
+
 bool Vue::SourisEnfoncee(Point)
 {
     return false;

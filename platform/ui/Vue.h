@@ -82,6 +82,10 @@ public:
     // The mouse moved over the view, at a point of its bounds (the deepest
     // view under the pointer is told); nothing by default.
     virtual void SourisDeplacee(Point p);
+    // The pointer left the view: the window tells the last view it told of
+    // a move once another view, or none, is under the pointer, or the
+    // pointer left the window. Nothing by default.
+    virtual void SourisSortie();
     // The cursor's names: the pointing hand (links and buttons), the arrow.
     static constexpr const char* kCurseurMain = "pointingHand";
     static constexpr const char* kCurseurFleche = "arrow";

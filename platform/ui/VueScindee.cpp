@@ -88,6 +88,13 @@ void VueScindee::Place()
     }
     SignaleProprieteCalculee("separateurs", [&] { return ValeurArbre(); });
     MetsBesoinAffichage();
+    if (quandPlace_) quandPlace_();
+}
+
+void VueScindee::MetsCouleurFond(std::optional<Couleur> couleur)
+{
+    fond_ = couleur;
+    MetsBesoinAffichage();
 }
 
 double VueScindee::PositionSeparateur(int i) const
@@ -254,6 +261,7 @@ std::string VueScindee::Curseur(Point p) const
 
 void VueScindee::Dessine(ContexteDessin& c, const Rect&)
 {
+    if (fond_) c.Remplis(Chemin::Rectangle(Limites()), *fond_);
     for (int i = 0; i < NombreSeparateurs(); ++i)
         if (epaisseur_ > 0) c.Remplis(Chemin::Rectangle(RectSeparateur(i)), Couleur{0.75, 0.75, 0.75, 1});
 }

@@ -7,7 +7,9 @@
 // delegate also says which divider a press at a point of a pane drags and
 // where each divider shows the resizing cursor.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,15 @@ public:
     DelegueVueScindee* Delegue() const { return delegue_; }
     // Not owned; null gives the default answers.
     void MetsDelegue(DelegueVueScindee* d) { delegue_ = d; }
+
+    // The ground painted under the panes and dividers; none by default (the
+    // superview shows through).
+    const std::optional<Couleur>& CouleurFond() const { return fond_; }
+    void MetsCouleurFond(std::optional<Couleur> couleur);
+    // Called each time the panes were laid out again (a divider moved, a
+    // pane collapsed or expanded, the view fitted), after their frames
+    // changed: where a pane's contents follow its size.
+    void MetsQuandPlace(std::function<void()> f) { quandPlace_ = std::move(f); }
 
     // Adds a pane after the others at its own size along the axis (Ajuste
     // fits the panes to the bounds).
@@ -117,6 +128,8 @@ private:
     std::vector<bool> replies_;
     int glisse_ = kAucunSeparateur;
     double derniereDuree_ = 0;
+    std::optional<Couleur> fond_;
+    std::function<void()> quandPlace_;
 };
 
 }  // namespace plat::ui

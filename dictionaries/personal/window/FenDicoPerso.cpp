@@ -7,6 +7,7 @@
 #include "app/shell/DTextView.h"
 #include "app/shell/TextesBulles.h"
 #include "base/text/UniChaine.h"
+#include "controls/FenetreComplements.h"
 #include "dictionaries/personal/AjoutDico.h"
 #include "dictionaries/personal/LigneDicoPerso.h"
 #include "dictionaries/personal/window/BoutonBulle.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/VueDefilement.h"
 #include "platform/ui/VueEnTeteTable.h"
+#include "platform/ui/VueScindee.h"
 
 using plat::ui::BoutonDeroulant;
 using plat::ui::Controle;
@@ -46,6 +48,14 @@ constexpr double kHauteur = 440;
 constexpr double kGaucheGraphie = 330;
 constexpr double kDroiteGraphie = 628;
 constexpr char kInsecable[] = "\u00A0";
+// The split view of the forms and the definition: its top and bottom in
+// the window, the forms' pane height, and the definition's label and text
+// in their pane.
+constexpr double kHautSplitDef = 80;
+constexpr double kBasSplitDef = kHauteur - 52;
+constexpr double kHauteurFormes = 59;
+constexpr double kHautEtiquetteDef = 2;
+constexpr double kHautTexteDef = 24;
 
 // The category pop-up's items, tagged 0 to 7 (categories 1 to 8).
 constexpr const char* kCategories[] = {"Adjectif",   "Adverbe",           "Interjection", "Nom commun",
@@ -144,6 +154,7 @@ bool FenDicoPerso::EnregistreRapport(const ResultatImportationDicoU& resultat, p
 FenDicoPerso::~FenDicoPerso()
 {
     monEnTete->MetsSource(nullptr);
+    monSplitViewDef->MetsQuandPlace(nullptr);
     maListeDesMots->MetsQuandSelection(nullptr);
     maListeDesMots->setDataSource(nullptr);
     maListeDesMots->setDelegate(nullptr);
@@ -218,9 +229,27 @@ void FenDicoPerso::Construis()
     for (long i = 0; i < 8; ++i) monMenuCategorie->AjouteElement(kCategories[i], i);
     monMenuCategorie->MetsAction([this](Controle&) { ChangementCategorie(); });
     monMenuCategorie->MetsActif(false);
+    // The word's forms and its definition share the column below the
+    // category pop-up in a split view, one above the other: the top pane
+    // holds the written form's panel and the lemma, the bottom one the
+    // definition's label and text. Dragging the divider up gives a long
+    // definition the room the forms do not need (the panel of the four
+    // inflected forms is in the properties, not here); the definition's
+    // text follows its pane's size, the forms keep theirs. The ground is a
+    // light grey over the window's texture, so the two panes read as one
+    // area.
+    monSplitViewDef = &contenu.AjouteNouvelle<plat::ui::VueScindee>(
+        Rect{kGaucheGraphie, kHautSplitDef, kDroiteGraphie - kGaucheGraphie, kBasSplitDef - kHautSplitDef}, false);
+    monSplitViewDef->MetsIdentifiant("monSplitViewDef");
+    monSplitViewDef->MetsCouleurFond(plat::ui::Couleur{0.94, 0.94, 0.94, 1});
+    auto& formes = monSplitViewDef->AjoutePanneau(
+        std::make_unique<plat::ui::Vue>(Rect{0, 0, kDroiteGraphie - kGaucheGraphie, kHauteurFormes}));
+    formes.MetsIdentifiant("panneauFormes");
+    auto& definition = monSplitViewDef->AjoutePanneau(std::make_unique<plat::ui::Vue>(
+        Rect{0, 0, kDroiteGraphie - kGaucheGraphie, kBasSplitDef - kHautSplitDef - kHauteurFormes - 1}));
+    definition.MetsIdentifiant("panneauDefinition");
     // The written form's panel: its label and its field.
-    monPanneauGraphie =
-        &contenu.AjouteNouvelle<plat::ui::Vue>(Rect{kGaucheGraphie, 80, kDroiteGraphie - kGaucheGraphie, 26});
+    monPanneauGraphie = &formes.AjouteNouvelle<plat::ui::Vue>(Rect{0, 0, kDroiteGraphie - kGaucheGraphie, 26});
     monPanneauGraphie->MetsIdentifiant("monPanneauGraphie");
     monEtiquetteGraphie = &AjouteControle(*monPanneauGraphie, GenreControle::Etiquette, Rect{0, 4, 60, 18}, "Graphie",
                                           "monEtiquetteGraphie");
@@ -232,15 +261,18 @@ void FenDicoPerso::Construis()
         if (maLogique != nullptr) maLogique->VerifieGraphie();
     });
     maGraphie->MetsActif(false);
-    monEtiquetteFCanon2 =
-        &AjouteControle(contenu, GenreControle::Etiquette,
-                        Rect{kGaucheGraphie, 114, kDroiteGraphie - kGaucheGraphie, 18}, "", "monEtiquetteFCanon2");
-    AjouteControle(contenu, GenreControle::Etiquette, Rect{kGaucheGraphie, 142, 120, 18},
+    monEtiquetteFCanon2 = &AjouteControle(formes, GenreControle::Etiquette,
+                                          Rect{0, 34, kDroiteGraphie - kGaucheGraphie, 18}, "", "monEtiquetteFCanon2");
+    AjouteControle(definition, GenreControle::Etiquette, Rect{0, kHautEtiquetteDef, 120, 18},
                    "Définition :", "etiquetteDefinition");
-    monTexteDef = &contenu.AjouteNouvelle<TextViewDefinition>(
-        Rect{kGaucheGraphie, 164, kDroiteGraphie - kGaucheGraphie, kHauteur - 216});
+    monTexteDef = &definition.AjouteNouvelle<TextViewDefinition>(
+        Rect{0, kHautTexteDef, kDroiteGraphie - kGaucheGraphie, definition.Cadre().hauteur - kHautTexteDef});
     monTexteDef->MetsIdentifiant("monTexteDef");
     monTexteDef->MetsMenuContextuel([this](TextViewDefinition& t) { return monMenuCtxlControle->pourTexte(t); });
+    monSplitViewDef->MetsQuandPlace([this, &definition] {
+        const Rect pane = definition.Cadre();
+        monTexteDef->MetsCadre(Rect{0, kHautTexteDef, pane.largeur, std::max(0.0, pane.hauteur - kHautTexteDef)});
+    });
 
     // The properties of the word shown.
     auto& vueProprietes = contenu.AjouteNouvelle<plat::ui::Vue>(Rect{kGaucheProprietes, 46, 288, kHauteur - 100});
@@ -266,6 +298,9 @@ void FenDicoPerso::Construis()
     montreBoutonAjouterEnGras(false);
 
     maFenetre->MetsFiltreTouches([this](const plat::ui::EvenementClavier& e) { return redirigeTouche(e); });
+    // The controls' textured ground, as the other windows of the
+    // application have it.
+    useITunesTexture(*maFenetre);
     maFenetre->MetsPeutFermer([this] { return windowShouldClose(); });
     maFenetre->MetsQuandFerme([this] { windowWillClose(); });
 }

@@ -25,6 +25,7 @@ namespace plat::ui {
 class BoutonDeroulant;
 class Controle;
 class VueEnTeteTable;
+class VueScindee;
 }  // namespace plat::ui
 class AjoutDico;
 class MenuCtxlControle;
@@ -62,6 +63,8 @@ public:
     plat::ui::BoutonDeroulant& menuCategorie() { return *monMenuCategorie; }
     TextFieldNouveauMot& graphie() { return *maGraphie; }
     TextViewDefinition& texteDef() { return *monTexteDef; }
+    // The split view of the word's forms (top) and its definition (bottom).
+    plat::ui::VueScindee& splitViewDef() { return *monSplitViewDef; }
     // The context menu of the window's text fields and of the definition
     // (cut, copy, paste, select all).
     MenuCtxlControle& menuCtxlControle() { return *monMenuCtxlControle; }
@@ -213,6 +216,7 @@ private:
     TextFieldNouveauMot* maGraphie = nullptr;
     plat::ui::Controle* monEtiquetteFCanon2 = nullptr;
     TextViewDefinition* monTexteDef = nullptr;
+    plat::ui::VueScindee* monSplitViewDef = nullptr;
     std::unique_ptr<MenuCtxlControle> monMenuCtxlControle;
     std::unique_ptr<FenResultatImportation> maFenResultat;
     std::unique_ptr<ProprietesMotsDicoU> mesProprietes;

@@ -67,6 +67,12 @@ void PopUpButtonBlanc::SourisDeplacee(plat::ui::Point)
     if (monBordSiSouris && !maCellule.mouseInside()) maCellule.mouseEntered(*this);
 }
 
+void PopUpButtonBlanc::SourisSortie()
+{
+    // The bezel goes with the pointer.
+    if (maCellule.mouseInside()) maCellule.mouseExited(*this);
+}
+
 void PopUpButtonBlanc::Dessine(plat::ui::ContexteDessin& c, const Rect&)
 {
     const std::string titre = titleOfSelectedItem();

@@ -53,6 +53,7 @@ public:
     plat::ui::Menu* MenuAttache() const override;
     bool SourisEnfoncee(plat::ui::Point p) override;
     void SourisDeplacee(plat::ui::Point p) override;
+    void SourisSortie() override;
     void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
     std::string ValeurArbre() const override { return titleOfSelectedItem(); }
 

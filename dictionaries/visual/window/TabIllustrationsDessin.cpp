@@ -9,6 +9,7 @@
 #include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/visual/window/TabIllustrations.h"
 #include "dictionaries/window/CtrlIllustrations.h"
+#include "engine/words/Mot.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/Images.h"
 #include "platform/ui/OperationImpression.h"
@@ -154,9 +155,14 @@ TabIllustrations::TexteEntete TabIllustrations::texteEntete() const
         t.debutEmphase = OctetDuCaractere(t.texte, debut);
         t.finEmphase = t.texte.size();
     }
+    // The word's category in full as the engine writes it, with the
+    // reading's gender and number where the category takes them («nom
+    // masculin»), not the record's short label; never emphasised.
     const auto& fiche = monOuvrage->DonneMotResultat();
-    if (fiche.EstRempli() && fiche.leMot != nullptr && fiche.categorieMot[0] != '\0')
-        t.texte += ", " + Utf8(UniChaine(fiche.categorieMot, UniChaine::kCodageMacRoman));
+    if (fiche.EstRempli() && fiche.leMot != nullptr)
+        if (const char* categorie = fiche.leMot->DonneEtiquetteCategorieLongue(1, 1, 0);
+            categorie != nullptr && *categorie != '\0')
+            t.texte += ", " + Utf8(UniChaine(categorie, UniChaine::kCodageMacRoman));
     return t;
 }
 

@@ -24,6 +24,7 @@
 #include "connectors/core/AgentTexteur.h"
 #include "controls/ChangementsAttributs.h"
 #include "controls/FonctionsExportees.h"
+#include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/window/CtrlEtats.h"
 #include "dictionaries/window/TabOuvrages.h"
@@ -125,6 +126,7 @@ FenDictionnairesCocoa::FenDictionnairesCocoa(std::unique_ptr<plat::ui::Fenetre> 
 
 FenDictionnairesCocoa::~FenDictionnairesCocoa()
 {
+    maListeOuvrages.metsQuandOuvrageAffiche({});
     // The find panel outlives the window: it forgets the client made here.
     if (monClientRecherche != nullptr &&
         DPanneauRecherche::panneauRecherche().DonneClient() == monClientRecherche.get())
@@ -304,6 +306,11 @@ void FenDictionnairesCocoa::awakeFromNib()
     if (monCtrlBibliotheque != nullptr) metsTitre(Utf8(monCtrlBibliotheque->DonneTitreFenetre()));
 
     maListeOuvrages.awakeFromNib(monListeOuvragesView);
+    // A work shown may print where the one before could not (or the other
+    // way): the toolbar's print item follows the tab shown.
+    maListeOuvrages.metsQuandOuvrageAffiche([this] {
+        if (maBarre != nullptr) maBarre->ValideElements();
+    });
     if (monNoteView != nullptr) monNoteView->MetsIdentifiantPreferences(kPreferencesNote);
     maNote.awakeFromNib(monNoteView);
     maNote.metsQuandHauteurChange([this] {
@@ -1108,15 +1115,18 @@ bool FenDictionnairesCocoa::testeBasculeModuleVisuel(const plat::ui::EvenementCl
     using namespace plat::ui;
     const unsigned voulus = kModCommande | kModOption | kModMajuscule;
     if ((e.modificateurs & voulus) != voulus || (e.caracteres != "v" && e.caracteres != "V")) return false;
+    // The module switched, its data read again under the new switch (their
+    // alerts shown again where they call for them), then the window shows
+    // the works as they now are.
     ModuleVisuelAbsent() = !ModuleVisuelAbsent();
+    panorel::RechargeDonneesPanorel();
     if (maFenBibliotheque != nullptr) maFenBibliotheque->AppliqueReglages();
     return true;
 }
 
 bool& FenDictionnairesCocoa::ModuleVisuelAbsent()
 {
-    static bool absent = false;
-    return absent;
+    return panorel::ModuleForceAbsent;
 }
 
 bool FenDictionnairesCocoa::validateMenuItem(plat::ui::ElementMenu& element)

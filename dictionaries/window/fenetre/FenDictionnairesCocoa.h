@@ -329,7 +329,8 @@ public:
     void rafraichisToi();
     void metsTitre(const std::string& titre);
     // The application-wide switch under which the installed visual module
-    // counts as absent.
+    // counts as absent: the visual data's own (every reader of the module
+    // asks it).
     static bool& ModuleVisuelAbsent();
 
     // ---- Closing: the close box hides the window.

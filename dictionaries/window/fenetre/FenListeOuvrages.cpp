@@ -105,6 +105,7 @@ void FenListeOuvrages::rafraichisOuvrage(CtrlDictionnaires* ctrl)
     maPile->selectionneOnglet(onglet);
     onglet->prendsOuvrage(ctrl);
     ctrl->CalculeResultats();
+    if (quandOuvrageAffiche) quandOuvrageAffiche();
 }
 
 void FenListeOuvrages::ouvrageInitialiseOptions(CtrlDictionnaires* ctrl)
@@ -115,6 +116,7 @@ void FenListeOuvrages::ouvrageInitialiseOptions(CtrlDictionnaires* ctrl)
 void FenListeOuvrages::ouvrageDemandeReaffichage(CtrlDictionnaires* ctrl)
 {
     if (OngletOuvrage* onglet = ongletDe(ctrl); onglet != nullptr) onglet->afficheToi(ctrl);
+    if (quandOuvrageAffiche) quandOuvrageAffiche();
 }
 
 void FenListeOuvrages::ouvrageRetablitEtat(CtrlDictionnaires* ctrl, const EtatAbstrait* etat)

@@ -7,6 +7,7 @@
 // concern one work become calls on its tab. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +56,9 @@ public:
     // Reloads, shows the active work and selects its row without posting
     // the refresh notification.
     void rafraichisToi();
+    // Called once a work's tab was chosen or shown again (the window
+    // validates its commands then: what it can print changed).
+    void metsQuandOuvrageAffiche(std::function<void()> f) { quandOuvrageAffiche = std::move(f); }
     void rafraichisOuvrage(CtrlDictionnaires* ctrl);
     void ouvrageInitialiseOptions(CtrlDictionnaires* ctrl);
     void ouvrageDemandeReaffichage(CtrlDictionnaires* ctrl);
@@ -99,6 +103,7 @@ private:
     DSelectionTableView* listeOuvragesView = nullptr;
     CtrlOuvragesDictionnaires* monCtrlOuvrages = nullptr;
     PileOuvrages* maPile = nullptr;
+    std::function<void()> quandOuvrageAffiche;
     bool notificationDesactivee = false;
     double maHauteurNecessaire = 0;
     std::vector<TexoDefs::eTypeDictionnaire> mesOuvragesVisibles;

@@ -705,6 +705,11 @@ void PairGtk::CreeZone()
                          if (p->modele_ != nullptr) p->modele_->SourisDeplacee(Point{x, y});
                      }),
                      this);
+    g_signal_connect(mouvement, "leave", G_CALLBACK(+[](GtkEventControllerMotion*, gpointer moi) {
+                         auto* p = static_cast<PairGtk*>(moi);
+                         if (p->modele_ != nullptr) p->modele_->SourisSortie();
+                     }),
+                     this);
     gtk_widget_add_controller(zone_, mouvement);
     // The tool tips of the drawn views: the model's text at the pointer.
     gtk_widget_set_has_tooltip(zone_, TRUE);

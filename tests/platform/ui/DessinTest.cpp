@@ -279,7 +279,9 @@ class VueSurvolee : public Vue {
 public:
     using Vue::Vue;
     void SourisDeplacee(Point p) override { points.push_back(p); }
+    void SourisSortie() override { ++sorties; }
     std::vector<Point> points;
+    int sorties = 0;
 };
 
 TEST(CurseurFenetre, LaVueSousLePointeurApprendSesDeplacementsDansSesCoordonnees)
@@ -291,6 +293,33 @@ TEST(CurseurFenetre, LaVueSousLePointeurApprendSesDeplacementsDansSesCoordonnees
     ASSERT_EQ(survolee.points.size(), 1u) << "only while it is under the pointer";
     EXPECT_EQ(survolee.points[0].x, 30);
     EXPECT_EQ(survolee.points[0].y, 10);
+}
+
+TEST(CurseurFenetre, LaVueQuitteeParLePointeurLApprendUneFois)
+{
+    Fenetre f(Rect{0, 0, 200, 100});
+    auto& survolee = f.VueContenu().AjouteNouvelle<VueSurvolee>(Rect{100, 20, 80, 50});
+    auto& voisine = f.VueContenu().AjouteNouvelle<VueSurvolee>(Rect{0, 20, 80, 50});
+    f.SourisDeplacee(Point{130, 30});
+    f.SourisDeplacee(Point{140, 40});
+    EXPECT_EQ(survolee.sorties, 0) << "still under the pointer";
+    // Onto its neighbour: left once, the neighbour not.
+    f.SourisDeplacee(Point{20, 30});
+    EXPECT_EQ(survolee.sorties, 1);
+    EXPECT_EQ(voisine.sorties, 0);
+    f.SourisDeplacee(Point{30, 30});
+    EXPECT_EQ(survolee.sorties, 1);
+    // Out of the window: the neighbour is told; a second time, nobody.
+    f.SourisSortie();
+    f.SourisSortie();
+    EXPECT_EQ(voisine.sorties, 1);
+    EXPECT_EQ(survolee.sorties, 1);
+    // A view gone before the pointer left it is not told.
+    f.SourisDeplacee(Point{130, 30});
+    std::unique_ptr<Vue> partie = survolee.RetireDeSuperVue();
+    partie.reset();
+    f.SourisDeplacee(Point{20, 30});
+    EXPECT_EQ(voisine.sorties, 1);
 }
 
 }  // namespace

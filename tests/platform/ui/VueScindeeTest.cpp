@@ -188,4 +188,42 @@ TEST(VueScindee, ItsTreeDumpLineHoldsItsDividersAndCollapsedPanes)
     EXPECT_NE(dump.find("vue(cachee) id=\"\" titre=\"\" valeur=\"\" actif 0,0,0,100"), std::string::npos) << dump;
 }
 
+TEST(VueScindee, PaintsItsGroundUnderTheDividersOnlyWhenGivenOne)
+{
+    VueScindee v(Rect{0, 0, 50, 61}, false);
+    v.AjoutePanneau(std::make_unique<Vue>(Rect{0, 0, 50, 20}));
+    v.AjoutePanneau(std::make_unique<Vue>(Rect{0, 0, 50, 40}));
+    ContexteDessin sans;
+    v.Dessine(sans, v.Limites());
+    ASSERT_EQ(sans.Liste().size(), 1u) << "the divider alone";
+
+    const Couleur gris{0.94, 0.94, 0.94, 1};
+    v.MetsCouleurFond(gris);
+    ContexteDessin avec;
+    v.Dessine(avec, v.Limites());
+    ASSERT_EQ(avec.Liste().size(), 2u);
+    EXPECT_EQ(avec.Liste()[0].genre, ElementAffichage::Remplis);
+    EXPECT_EQ(avec.Liste()[0].couleur, gris) << "the ground first, the divider over it";
+    EXPECT_EQ(avec.Liste()[0].chemin.Segments().size(), Chemin::Rectangle(v.Limites()).Segments().size());
+    EXPECT_EQ(avec.Liste()[1].couleur, (Couleur{0.75, 0.75, 0.75, 1}));
+
+    v.MetsCouleurFond(std::nullopt);
+    ContexteDessin retire;
+    v.Dessine(retire, v.Limites());
+    EXPECT_EQ(retire.Liste().size(), 1u);
+}
+
+TEST(VueScindee, TellsWhenItsPanesWereLaidOutAgain)
+{
+    Trois t;
+    std::vector<double> largeurs;
+    t.vue.MetsQuandPlace([&] { largeurs.push_back(t.panneaux[0]->Cadre().largeur); });
+    EXPECT_TRUE(t.vue.MetsPositionSeparateur(0, 150));
+    EXPECT_TRUE(t.vue.Replie(0));
+    EXPECT_TRUE(t.vue.Deplie(0));
+    // A refused move lays nothing out.
+    EXPECT_FALSE(t.vue.MetsPositionSeparateur(5, 10));
+    EXPECT_EQ(largeurs, (std::vector<double>{150, 0, 150})) << "told after the frames changed";
+}
+
 }  // namespace

@@ -2,7 +2,8 @@
 // bridge, headless: a word added shown selected in the list, the header's
 // count, the selection told to the logic, the context click's selection,
 // the state column's tool tips, the category's label and field, the
-// definition's web addresses, and the deletion's confirmation.
+// definition's web addresses, the deletion's confirmation, and the split
+// view of the forms and the definition on the window's texture.
 
 #include "dictionaries/personal/window/FenDicoPerso.h"
 
@@ -15,6 +16,7 @@
 
 #include "app/shell/DDialogue.h"
 #include "app/shell/TextesBulles.h"
+#include "controls/FenetreComplements.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/ModelesVerbesUsager.h"
 #include "dictionaries/personal/AjoutDico.h"
@@ -32,6 +34,7 @@
 #include "platform/ui/PressePapiers.h"
 #include "platform/ui/SourceBulle.h"
 #include "platform/ui/VueEnTeteTable.h"
+#include "platform/ui/VueScindee.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 
 namespace {
@@ -627,4 +630,40 @@ TEST(FenDicoPerso, TheButtonReturnMeansIsInBold)
     // The list takes the keys: the close button again.
     e.fen.selectionneItemDsListe(0);
     EXPECT_EQ(gras(), std::make_pair(false, true));
+}
+
+TEST(FenDicoPerso, TheDefinitionSitsInItsSplitViewOnTheWindowsTexture)
+{
+    Essai e;
+    EXPECT_NE(MotifTexture(e.fen.window()), nullptr) << "the controls' textured ground";
+    plat::ui::VueScindee& split = e.fen.splitViewDef();
+    ASSERT_TRUE(split.CouleurFond().has_value());
+    EXPECT_EQ(*split.CouleurFond(), (plat::ui::Couleur{0.94, 0.94, 0.94, 1}));
+    EXPECT_FALSE(split.EstVerticale()) << "the forms above the definition";
+    ASSERT_EQ(split.NombrePanneaux(), 2);
+
+    // The forms in the top pane, the definition in the bottom one, where
+    // the window had them.
+    const auto dans = [](const plat::ui::Vue& v, const plat::ui::Vue* panneau) {
+        for (const plat::ui::Vue* a = &v; a != nullptr; a = a->SuperVue())
+            if (a == panneau) return true;
+        return false;
+    };
+    plat::ui::Vue& texte = e.fen.texteDef();
+    EXPECT_TRUE(dans(e.fen.panneauGraphie(), split.Panneau(0)));
+    EXPECT_TRUE(dans(texte, split.Panneau(1)));
+    EXPECT_EQ(texte.VersFenetre(texte.Limites()), (plat::ui::Rect{330, 164, 298, 224}));
+    const plat::ui::Rect graphie = e.fen.panneauGraphie().VersFenetre(e.fen.panneauGraphie().Limites());
+    EXPECT_EQ(graphie, (plat::ui::Rect{330, 80, 298, 26}));
+
+    // The divider dragged up: the definition takes the room, its label
+    // and the forms stay where they were in their panes.
+    ASSERT_TRUE(split.MetsPositionSeparateur(0, 30));
+    EXPECT_EQ(texte.VersFenetre(texte.Limites()), (plat::ui::Rect{330, 135, 298, 253}));
+    EXPECT_EQ(e.fen.panneauGraphie().VersFenetre(e.fen.panneauGraphie().Limites()), graphie);
+    // Dragged past the split view's end: the definition's pane has nothing
+    // left and its text no height, never less.
+    ASSERT_TRUE(split.MetsPositionSeparateur(0, 5000));
+    EXPECT_EQ(texte.Cadre().hauteur, 0);
+    EXPECT_EQ(texte.Cadre().y, 24);
 }

@@ -21,6 +21,7 @@
 #include "dictionaries/visual/window/VignetteView.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/ContexteDessin.h"
+#include "platform/ui/Fenetre.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/Images.h"
 #include "platform/ui/OperationImpression.h"
@@ -430,6 +431,38 @@ TEST(VignettesPanorel, UneCollectionDeDeuxCentsVignettesDefileSansLienPerdu)
     for (const auto& i : items) EXPECT_FALSE(std::static_pointer_cast<VignetteCollectionItem>(i)->aUnObservateur());
     items.clear();
     for (const auto& f : faibles) EXPECT_TRUE(f.expired()) << "no cycle through the menus";
+}
+
+TEST(VignettesPanorel, LeTriangleDuBoutonBlancPartAvecLePointeur)
+{
+    plat::ui::Fenetre f(Rect{0, 0, 300, 100});
+    auto menu = std::make_shared<MenuVignette>();
+    menu->Ajoute({"chat", 4, 1, {}});
+    auto& bouton = f.VueContenu().AjouteNouvelle<PopUpButtonBlanc>(Rect{50, 20, 174, 22});
+    bouton.setMenu(menu);
+    bouton.choisisIndex(0);
+    const auto triangles = [&] {
+        ContexteDessin c;
+        bouton.DessineTout(c);
+        int n = 0;
+        for (const auto& e : c.Liste()) n += e.genre == ElementAffichage::Remplis;
+        return n;
+    };
+    // The pointer over the button, then beside it, over it again, then out
+    // of the window.
+    const struct {
+        Point point;
+        bool sortie;
+        int triangles;
+    } pas[] = {{{60, 30}, false, 1}, {{20, 30}, false, 0}, {{100, 25}, false, 1}, {{}, true, 0}};
+    for (const auto& p : pas) {
+        if (p.sortie)
+            f.SourisSortie();
+        else
+            f.SourisDeplacee(p.point);
+        EXPECT_EQ(triangles(), p.triangles) << p.point.x << " " << p.sortie;
+        EXPECT_EQ(bouton.cell().mouseInside(), p.triangles == 1);
+    }
 }
 
 TEST(VignettesPanorel, LeBoutonBlancCentreSonTitreEtNeMontreSonTriangleQueSousLaSouris)

@@ -13,6 +13,7 @@
 #include "app/shell/DMenuBouton.h"
 #include "app/shell/DSelectionTableView.h"
 #include "app/shell/TexoSliderZoom.h"
+#include "dictionaries/DonneesPanorel.h"
 #include "dictionaries/window/CtrlBibliotheque.h"
 #include "dictionaries/window/CtrlEtats.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
@@ -419,6 +420,37 @@ TEST_F(Fenetre, ControlAltShiftVTogglesTheVisualModuleAndControlAltVDoesNot)
     EXPECT_TRUE(
         cocoa.testeBasculeModuleVisuel({"v", plat::ui::kModCommande | plat::ui::kModOption | plat::ui::kModMajuscule}));
     EXPECT_EQ(Cocoa::ModuleVisuelAbsent(), avant);
+}
+
+TEST_F(Fenetre, TheVisualModulesSwitchIsTheDatasOwnAndReadsThemAgain)
+{
+    const bool avant = panorel::ModuleForceAbsent;
+    int lectures = 0;
+    panorel::InstalleFabriqueDonneesPanorel([&]() -> std::unique_ptr<panorel::DonneesPanorelFormatElvorin> {
+        ++lectures;
+        return nullptr;
+    });
+    plat::ui::Fenetre& f = *fen->DonneFenetre();
+    const struct {
+        unsigned modificateurs;
+        bool bascule;
+    } cas[] = {
+        {plat::ui::kModCommande | plat::ui::kModOption | plat::ui::kModMajuscule, true},
+        {plat::ui::kModCommande | plat::ui::kModOption, false},
+        {plat::ui::kModOption | plat::ui::kModMajuscule, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.modificateurs);
+        const bool absent = panorel::ModuleForceAbsent;
+        const int avantLectures = lectures;
+        f.ToucheEvenement({"v", c.modificateurs});
+        EXPECT_EQ(panorel::ModuleForceAbsent, c.bascule ? !absent : absent) << "the switch every reader asks";
+        EXPECT_EQ(Cocoa::ModuleVisuelAbsent(), panorel::ModuleForceAbsent);
+        EXPECT_EQ(lectures, avantLectures + (c.bascule ? 1 : 0)) << "the data read again at once";
+    }
+    panorel::InstalleFabriqueDonneesPanorel({});
+    panorel::LibereDonneesPanorel();
+    panorel::ModuleForceAbsent = avant;
 }
 
 TEST_F(Fenetre, TheAnimationTimesOfTheSplitViews)

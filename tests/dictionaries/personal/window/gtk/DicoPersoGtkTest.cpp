@@ -9,6 +9,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -40,6 +41,7 @@
 #include "platform/ui/PanneauFichier.h"
 #include "platform/ui/PressePapiers.h"
 #include "platform/ui/VueEnTeteTable.h"
+#include "platform/ui/VueScindee.h"
 #include "platform/ui/gtk/ControleGtk.h"
 #include "platform/ui/gtk/MenuGtk.h"
 #include "platform/ui/gtk/PanneauFichierGtk.h"
@@ -48,6 +50,31 @@
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
 namespace {
+
+// The mean of the channels of the pixels of a picture inside a rectangle;
+// -1 when the picture cannot be read or the rectangle holds none.
+double GrisMoyen(const std::string& png, const plat::ui::Rect& r)
+{
+    GError* erreur = nullptr;
+    GdkPixbuf* p = gdk_pixbuf_new_from_file(png.c_str(), &erreur);
+    if (p == nullptr) {
+        if (erreur != nullptr) g_error_free(erreur);
+        return -1;
+    }
+    const int l = gdk_pixbuf_get_width(p), h = gdk_pixbuf_get_height(p), n = gdk_pixbuf_get_n_channels(p);
+    const int pas = gdk_pixbuf_get_rowstride(p);
+    const guchar* px = gdk_pixbuf_get_pixels(p);
+    double somme = 0;
+    long nombre = 0;
+    for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(h, static_cast<int>(r.y + r.hauteur)); ++y)
+        for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(l, static_cast<int>(r.x + r.largeur)); ++x) {
+            const guchar* q = px + y * pas + x * n;
+            somme += (q[0] + q[1] + q[2]) / 3.0;
+            ++nombre;
+        }
+    g_object_unref(p);
+    return nombre > 0 ? somme / nombre : -1;
+}
 
 using namespace std::chrono_literals;
 
@@ -195,6 +222,18 @@ TEST(DicoPersoGtk, AWordTypedThenAddedShowsSelectedInTheList)
     essai_ecran::Laisse(300ms);
     EXPECT_TRUE(essai_ecran::Capture(f, images + "/dico-perso.png"));
     EXPECT_EQ(plat::ui::DumpArbre(f), sansEcran[0]);
+    // The forms' pane on its light grey ground, the definition's text
+    // white under it.
+    {
+        const plat::ui::Vue& formes = *fen.splitViewDef().Panneau(0);
+        const plat::ui::Rect r = formes.VersFenetre(formes.Limites());
+        plat::ui::Rect fond{}, texte{};
+        ASSERT_TRUE(essai_ecran::DansLaCapture(f, plat::ui::Rect{r.x + 230, r.y + 4, 60, 20}, fond));
+        const plat::ui::Rect t = fen.texteDef().VersFenetre(fen.texteDef().Limites());
+        ASSERT_TRUE(essai_ecran::DansLaCapture(f, plat::ui::Rect{t.x + 100, t.y + 100, 60, 20}, texte));
+        EXPECT_NEAR(GrisMoyen(images + "/dico-perso.png", fond), 0.94 * 255, 3);
+        EXPECT_NEAR(GrisMoyen(images + "/dico-perso.png", texte), 255, 1);
+    }
 
     // A word the lexicon knows beside it: its state's image and tool tip.
     m.AjouteMaison();
