@@ -25,7 +25,8 @@ using namespace codes_categories;
 // The readings as the text writes them of the word over [debut, fin) (the
 // chart's leaves, no distance, no proposal; an acronym's proper noun,
 // EstSigleInconnu, and that of a name opening the sentence alone,
-// EstNomInconnuEnTete), `fin` -1 for any end.
+// EstNomInconnuEnTete; no present participle the form cannot be,
+// EstParticipePresentSansForme), `fin` -1 for any end.
 template <class F>
 void PourLecturesEcrites(Liste* const* debuts, int nbJetons, int debut, int fin, F&& f)
 {
@@ -34,7 +35,8 @@ void PourLecturesEcrites(Liste* const* debuts, int nbJetons, int debut, int fin,
         const auto* n = static_cast<const SArbre*>(c->donnee);
         const Mot* m = n != nullptr && n->DonneNbFils() == 0 ? n->DonneNoyau() : nullptr;
         if (m == nullptr || (fin >= 0 && m->DonneFin() != fin) ||
-            (m->DonneEcart() != 0 && !EstSigleInconnu(m) && !EstNomInconnuEnTete(m)) || EstPropositionDeLecture(m))
+            (m->DonneEcart() != 0 && !EstSigleInconnu(m) && !EstNomInconnuEnTete(m)) || EstPropositionDeLecture(m) ||
+            EstParticipePresentSansForme(m))
             continue;
         f(m);
     }

@@ -118,6 +118,14 @@ bool EstSigleInconnu(const Mot* m);
 // known proper noun stands as well. Anywhere else such a word stays a guess.
 bool EstNomInconnuEnTete(const Mot* m);
 
+// A verb reading of the present participle alone on a word the text does
+// not end in «-ant»: the lexicon gives that mode to the third person plural
+// of verbs in «-er» («créent», «utilisent») beside their finite readings,
+// and no present participle is written so. The homophone choice and the
+// word tests here read the word as its other readings (a finite verb),
+// or the walks that look for the clause's verb would miss it.
+bool EstParticipePresentSansForme(const Mot* m);
+
 // The walks of the clause before a confused word, here and in the homophone
 // choice after the parse, on a word as written in lower case (Mac Roman):
 // whether it opens a subordinate or a relative clause (a relative pronoun,
