@@ -307,9 +307,8 @@ bool InfinitifApres(Liste* const* debuts, int nbJetons, int debut)
 // Whether the word from `debut` has a finite verb among its readings as
 // written that may be one there: a finite verb never follows the
 // preposition «de» nor an article that is no pronoun («un», «une», «du»,
-// «des», «au», «aux»), nor an article after a word read only as a
-// preposition, so a word that also reads as a noun is that noun after them
-// («le mot de passe», «une marche», «dans la barre»).
+// «des», «au», «aux»), so a word that also reads as a noun is that noun
+// after them («le mot de passe», «une marche»).
 bool VerbeFiniPossible(Liste* const* debuts, int nbJetons, int debut)
 {
     bool fini = false;
@@ -324,12 +323,6 @@ bool VerbeFiniPossible(Liste* const* debuts, int nbJetons, int debut)
     static const char* const kAvantNom[] = {"de", "d'", "d\xD5", "un", "une", "du", "des", "au", "aux"};
     for (const char* a : kAvantNom)
         if (avant == a) return false;
-    // After a preposition, «le», «la», «les» open a noun group: the clitic
-    // pronoun they also read as takes an infinitive there, never a finite
-    // verb («visible dans la barre», «pour la copier»).
-    if (debutAvant > 0 && (avant == "le" || avant == "la" || avant == "les" || avant == "l'" || avant == "l\xD5") &&
-        ToutesLecturesA(debuts, nbJetons, DebutMotAvant(debuts, nbJetons, debutAvant), EstPreposition))
-        return false;
     return true;
 }
 
@@ -1477,36 +1470,6 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         for (const char* p : kPrepositions)
             if (motAvant == p) return true;
         if (motApres == "sinon") return true;
-        // «où» before a finite verb of the first or second person alone: the
-        // relative's and the interrogative's clause takes its subject
-        // pronoun before such a verb («où vous cliquez»), or after it
-        // joined by a hyphen («où allez-vous»); with neither, the verb is
-        // an imperative or a second verb of the subject's, which the
-        // conjunction joins («sélectionnez le texte où cliquez sur OK»).
-        if (debutAvant >= 0 && finApres > fin && ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
-                return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) &&
-                       (m->DonnePersonnes() & (kPersonne1 | kPersonne2)) != 0 &&
-                       (m->DonnePersonnes() & kPersonne3) == 0;
-            })) {
-            const int finSuivant = FinMotApres(debuts, nbJetons, finApres);
-            const std::string suivant =
-                finSuivant > finApres ? FormeEcrite(debuts, nbJetons, finApres, finSuivant) : std::string();
-            if (suivant.empty() || suivant[0] != '-') return true;
-        }
-        // «où» before a word read only as an adjective or a past participle
-        // (no noun, no verb in a finite mood): the relative's clause opens
-        // with its subject or its verb, never with an attribute alone
-        // («le texte sélectionné où souligné», «gras où italique»); the set
-        // phrases that leave the verb out («où nécessaire») were seen above,
-        // and «d’où», «là où», «partout où», «n’importe où» are left.
-        if (debutAvant >= 0 && motAvant != "d'" && motAvant != "d\xD5" && motAvant != "importe" &&
-            motAvant != "l\x88" && motAvant != "partout" && seulementApres([](const Mot* m) {
-                return (m->DonneCategorie() == kAdjectif || EstParticipePasse(m)) && !EstVerbeFini(m);
-            }) &&
-            UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) {
-                return EstNomOuAdjectif(m) || EstParticipePasse(m) || m->DonneCategorie() == kNomPropre;
-            }))
-            return true;
         if (EntreDeuxCitations(debuts, nbJetons, motAvant, fin)) return true;
         if (motAvant != "d'" && motAvant != "d\xD5" && motAvant != "importe" && motAvant != "l\x88" &&
             motAvant != "partout" && SansVerbeAvantFermant(debuts, nbJetons, debut, fin))
@@ -1701,67 +1664,6 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             // imperative may take the conjunction («regarde ou je me fâche»).
             if (VerbeQuiInterrogeAvant(debuts, nbJetons, debut, motApres)) return true;
         }
-    }
-    // «ou» opening the sentence before a verb: the conjunction opens its
-    // clause with a subject, «bien», «alors» or an adverb, never with a
-    // finite verb, which the interrogative «où» takes before its inverted
-    // subject («Ou est le fichier ?», «Ou se trouve le dossier ?», «Ou
-    // vas-tu ?»). The verb is read only as a finite verb (the cardinal
-    // point aside for «est»): after a reflexive clitic (an imperative takes
-    // it after itself) or before a subject pronoun joined by a hyphen, any
-    // such verb; otherwise one with no imperative reading, since a pair of
-    // imperatives may open with the conjunction («Ou lisez le manuel, ou
-    // demandez de l’aide.»).
-    if (texte == "ou" && debutAvant < 0 && (categorie == kAdverbeInterrogatifOu || categorie == kPronomRelatifOu) &&
-        finApres > fin) {
-        const bool clitique = motApres == "se" || motApres == "s'" || motApres == "s\xD5";
-        const int debutVerbe = clitique ? finApres : fin;
-        const int finVerbe = FinMotApres(debuts, nbJetons, debutVerbe);
-        if (finVerbe <= debutVerbe) return false;
-        const std::string verbe = FormeEcrite(debuts, nbJetons, debutVerbe, finVerbe);
-        const bool fini = (verbe == "est" && EstVerbeEst(debuts, nbJetons, debutVerbe)) ||
-                          ToutesLecturesA(debuts, nbJetons, debutVerbe, [](const Mot* m) {
-                              return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m);
-                          });
-        if (!fini) return false;
-        if (clitique) return true;
-        const int finSujet = FinMotApres(debuts, nbJetons, finVerbe);
-        const std::string sujet = finSujet > finVerbe ? FormeEcrite(debuts, nbJetons, finVerbe, finSujet) : "";
-        if (sujet.size() > 1 && sujet[0] == '-' &&
-            (EstPronomSujetEcrit(sujet.substr(1)) || sujet.compare(0, 3, "-t-") == 0))
-            return true;
-        if (sujet == "-") {
-            const int finPronom = FinMotApres(debuts, nbJetons, finSujet);
-            const std::string pronom =
-                finPronom > finSujet ? FormeEcrite(debuts, nbJetons, finSujet, finPronom) : std::string();
-            if (EstPronomSujetEcrit(pronom) || pronom == "t" || pronom == "t-") return true;
-        }
-        return !UneLectureA(debuts, nbJetons, debutVerbe,
-                            [](const Mot* m) { return (m->DonneModes() & kModeImperatif) != 0; });
-    }
-    // «ou» after a noun of place or time and its determiner, before a
-    // reflexive clitic, a word read only as a finite verb in the third
-    // person and a determiner: the relative «où» before its verb and the
-    // inverted subject («le dossier ou se trouve le fichier», «le jour ou
-    // s’ouvre la session»). The conjunction would join a verb to the noun;
-    // a second verb of the subject's after a noun takes a complement, not a
-    // subject («il ouvre le dossier ou se connecte au serveur»: the
-    // contracted «au» and «du» open no subject).
-    if (texte == "ou" && categorie == kPronomRelatifOu && debutAvant >= 0 && finApres > fin &&
-        (motApres == "se" || motApres == "s'" || motApres == "s\xD5") && EstNomDeLieuOuDeTemps(motAvant)) {
-        const int debutDeterminant = DebutMotAvant(debuts, nbJetons, debutAvant);
-        const std::string determinant =
-            debutDeterminant >= 0 ? FormeEcrite(debuts, nbJetons, debutDeterminant, debutAvant) : std::string();
-        const int finVerbe = FinMotApres(debuts, nbJetons, finApres);
-        const int finSuivant = finVerbe > finApres ? FinMotApres(debuts, nbJetons, finVerbe) : -1;
-        const std::string suivant =
-            finSuivant > finVerbe ? FormeEcrite(debuts, nbJetons, finVerbe, finSuivant) : std::string();
-        if (EstDeterminantEcrit(determinant) && EstDeterminantEcrit(suivant) && suivant != "au" && suivant != "du" &&
-            ToutesLecturesA(debuts, nbJetons, finApres, [](const Mot* m) {
-                return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) &&
-                       (m->DonnePersonnes() & kPersonne3) != 0;
-            }))
-            return true;
     }
     // «ou» after the imperative of a verb that asks or tells and its
     // pronoun («dis-moi», «dites-nous», «montre-lui») before a subject

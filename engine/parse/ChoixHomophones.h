@@ -329,23 +329,6 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 // - «est» for «et» after a noun group whose last noun follows «du»,
 //   «des», «de la» or «de l’» as it does after «de» («le nom de
 //   l’utilisateur et habituellement choisi»).
-// - «où» for «ou» opening the sentence before a word read only as a
-//   finite verb (no participle nor infinitive; «est» where it is no
-//   cardinal point): after a reflexive clitic («Ou se trouve le
-//   dossier ?»), before a subject pronoun joined by a hyphen («Ou
-//   vas-tu ?»), or with no imperative reading («Ou est le fichier ?»; not
-//   «Ou lisez le manuel, ou…»); and after a noun of place or time and its
-//   determiner before a reflexive clitic, a verb read only as a finite one
-//   of the third person and a determiner other than «au», «du» («le
-//   dossier ou se trouve le fichier»; not «il ouvre le dossier ou se
-//   connecte au serveur»);
-// - «ou» for «où» before a word read only as a finite verb of the first or
-//   second person, with no subject pronoun joined after it by a hyphen
-//   («sélectionnez le texte où cliquez sur OK»; not «où allez-vous»), and
-//   before a word read only as an adjective or a participle after a word
-//   that ends a group, not in «d’où», «là où», «partout où», «n’importe
-//   où» nor the set phrases that leave the verb out («gras où italique»;
-//   not «les cas où nécessaire»).
 // An acronym the lexicon does not know («UPG», «LVM2») is read among the
 // words beside as the text writes it, a proper noun (EstSigleInconnu), but
 // for the inverted subject that «là» may open; so is a name the lexicon

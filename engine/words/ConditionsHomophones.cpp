@@ -849,48 +849,6 @@ bool OuApresNomDeLieu(Mot* mot)
     return false;
 }
 
-bool OuApresLieuAvantSecondMembre(Mot* mot)
-{
-    if (FormeMinuscule(mot) != "o\x9d") return false;
-    // The noun of place or time the other rows of «où» leave alone (their
-    // place test, the same traits): the reading of the conjunction is laid
-    // here only, never twice.
-    const std::vector<Mot*> avant = MotVoisin(mot, true);
-    if (avant.empty() || !std::any_of(avant.begin(), avant.end(), [](const Mot* m) {
-            return m->ATrait(1349) || m->ATraitSemantique(1862) || m->ATraitSemantique(1677) || m->ATrait(1051) ||
-                   EstNomDeLieu(m);
-        }))
-        return false;
-    std::vector<Mot*> suivant;
-    const std::vector<std::string> apres = MotsSuivants(mot, 2, &suivant);
-    if (suivant.empty()) return false;
-    // A verb of the first or second person alone, no subject pronoun
-    // joined after it.
-    if (std::all_of(suivant.begin(), suivant.end(),
-                    [](const Mot* m) {
-                        return EstVerbeFiniEcrit(m) && (m->DonnePersonnes() & (kPersonne1 | kPersonne2)) != 0 &&
-                               (m->DonnePersonnes() & kPersonne3) == 0;
-                    }) &&
-        (apres[1].empty() || apres[1][0] != '-'))
-        return true;
-    // The preposition that opened one of the five words before.
-    // («où en» is the interrogative's: «où en est le projet»).
-    static const char* const kPrepositions[] = {"\x88", "avec", "dans", "par",  "pour",
-                                                "sur",  "sous", "chez", "vers", "sans"};
-    if (std::none_of(std::begin(kPrepositions), std::end(kPrepositions), [&](const char* p) { return apres[0] == p; }))
-        return false;
-    const Mot* courant = mot;
-    for (int pas = 0; pas < 5; ++pas) {
-        const std::vector<Mot*> precedent = MotVoisin(courant, true);
-        if (precedent.empty()) return false;
-        const std::string forme = FormeMinuscule(precedent.front());
-        if (forme == apres[0]) return true;
-        if (BornePropositionAvant(forme)) return false;
-        courant = precedent.front();
-    }
-    return false;
-}
-
 void EnregistreConditionsHomophones()
 {
     static std::once_flag fait;
@@ -908,6 +866,5 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("EstAvantNomPluriel", &EstAvantNomPluriel);
         EnregistreConditionHomophoneMotParDefaut("MesAvantMotDeMais", &MesAvantMotDeMais);
         EnregistreConditionHomophoneMotParDefaut("OuApresNomDeLieu", &OuApresNomDeLieu);
-        EnregistreConditionHomophoneMotParDefaut("OuApresLieuAvantSecondMembre", &OuApresLieuAvantSecondMembre);
     });
 }

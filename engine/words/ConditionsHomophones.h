@@ -85,16 +85,6 @@ bool EstDeterminantEcrit(const std::string& mot);
 // coordinate two subjects.
 bool OuApresNomDeLieu(Mot* mot);
 
-// «où» standing for the conjunction «ou» after a noun of place or time
-// (the nouns the other rows of «où» take for the relative's antecedent and
-// leave alone), before what only the conjunction takes: a word read only
-// as a finite verb of the first or second person with no subject pronoun
-// joined after it by a hyphen («appuyez sur Entrée où cliquez sur OK»),
-// or the preposition that opened one of the five words before, within the
-// clause («cliquez sur la cellule où sur la ligne»). The homophone choice
-// weighs the words beside it.
-bool OuApresLieuAvantSecondMembre(Mot* mot);
-
 // Whether three words as written in lower case (Mac Roman; "" past the
 // sentence's end) open a phrase that only the preposition «à» comes before,
 // never a form of «avoir»: «laquelle», «lequel», «lesquels», «lesquelles»

@@ -53,7 +53,7 @@ TEST(TableHomophonesTest, DataRowsHoldTheFirstRowOfThePrepositionA)
     const std::vector<LigneHomophone> lignes = TableHomophones::LignesDonnees(&refus);
     ASSERT_GE(lignes.size(), 4u);
     // Every row of the data file, or its refusal.
-    EXPECT_EQ(lignes.size() + refus.size(), 299u);
+    EXPECT_EQ(lignes.size() + refus.size(), 298u);
     const LigneHomophone& l = lignes[0];
     EXPECT_EQ(l.rang, 1);
     EXPECT_EQ(l.lexieConnue, 1);
@@ -196,13 +196,6 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
     EXPECT_EQ(ouLieu->lexieConnue, 255);
     EXPECT_EQ(ouLieu->conditionMot, "OuApresNomDeLieu");
     EXPECT_EQ(DepaqueteNumeros(ouLieu->premierEnsemble), std::vector<int>({256}));
-    // Row 299, with the rows of «où»: the conjunction «ou» after a noun of
-    // place or time, before what only the conjunction takes.
-    const LigneHomophone* ouSecond = rang(299);
-    ASSERT_NE(ouSecond, nullptr);
-    EXPECT_EQ(ouSecond->lexieConnue, 256);
-    EXPECT_EQ(ouSecond->conditionMot, "OuApresLieuAvantSecondMembre");
-    EXPECT_EQ(DepaqueteNumeros(ouSecond->premierEnsemble), std::vector<int>({255}));
     // Rows of a key are contiguous in the table read from them.
     for (std::size_t i = 1; i < lignes.size(); ++i) {
         if (lignes[i].lexieConnue == lignes[i - 1].lexieConnue) continue;
