@@ -849,6 +849,25 @@ bool OuApresNomDeLieu(Mot* mot)
     return false;
 }
 
+bool EstAvantGroupeEtSonVerbe(Mot* mot)
+{
+    if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr ||
+        !EstVerbeApres(MotVoisin(mot, true)))
+        return false;
+    std::vector<Mot*> apres = MotVoisin(mot, false);
+    if (apres.empty() || !EstDeterminantEcrit(FormeMinuscule(apres.front()))) return false;
+    for (int pas = 0; pas < 6; ++pas) {
+        apres = MotVoisin(apres.front(), false);
+        if (apres.empty()) return false;
+        const std::string forme = FormeMinuscule(apres.front());
+        const std::string texte = TexteEcrit(apres.front());
+        if (BornePropositionAvant(forme) || OuvreSubordonnee(forme) || forme == "est") return false;
+        if (!texte.empty() && texte[0] >= 'A' && texte[0] <= 'Z') continue;
+        if (std::all_of(apres.begin(), apres.end(), [](const Mot* l) { return EstVerbeFiniEcrit(l); })) return true;
+    }
+    return false;
+}
+
 void EnregistreConditionsHomophones()
 {
     static std::once_flag fait;
@@ -864,6 +883,7 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("EtAvantAttributNominal", &EtAvantAttributNominal);
         EnregistreConditionHomophoneMotParDefaut("EstEntreAttributs", &EstEntreAttributs);
         EnregistreConditionHomophoneMotParDefaut("EstAvantNomPluriel", &EstAvantNomPluriel);
+        EnregistreConditionHomophoneMotParDefaut("EstAvantGroupeEtSonVerbe", &EstAvantGroupeEtSonVerbe);
         EnregistreConditionHomophoneMotParDefaut("MesAvantMotDeMais", &MesAvantMotDeMais);
         EnregistreConditionHomophoneMotParDefaut("OuApresNomDeLieu", &OuApresNomDeLieu);
     });

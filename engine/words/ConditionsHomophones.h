@@ -55,6 +55,15 @@ bool EstEntreAttributs(Mot* mot);
 // («il est médecin», «c’est fonction de…»); not opening the sentence nor
 // after a subject pronoun or a demonstrative.
 bool EstAvantNomPluriel(Mot* mot);
+// «est» standing for «et» before a noun group that has its own finite verb:
+// a determiner right after it, then within six words, before any mark or
+// clause word and past capitalised words (a label), a word read only as a
+// finite verb («le texte est l’image sont alignés», «…, est les noyaux
+// modernes ont développé»). «être» takes the group as attribute, and an
+// attribute has no verb of its own; not after a subject pronoun or a
+// demonstrative, nor for the cardinal point. The homophone choice weighs
+// the words beside it.
+bool EstAvantGroupeEtSonVerbe(Mot* mot);
 // The words that follow the conjunction «mais» and never the possessive
 // «mes» (the word as written in lower case, Mac Roman): a determiner, a
 // subject or demonstrative pronoun, and the adverbs that qualify what the

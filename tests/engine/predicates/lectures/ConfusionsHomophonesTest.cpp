@@ -421,6 +421,46 @@ TEST_F(ConfusionsHomophones, PresentParticipleTheFormCannotBe)
     }
 }
 
+// «est» before a noun group that has its own finite verb stands for «et»
+// («le texte est l’image sont alignés»); before a group whose next verb
+// reading is also a participle, or that a relative opens first, and after
+// a subject pronoun, «est» is the verb.
+TEST_F(ConfusionsHomophones, EstBeforeAGroupWithItsOwnVerb)
+{
+    struct Cas {
+        const char* quoi;
+        LectureEcrite avant;
+        std::vector<LectureEcrite> apres;
+        bool attendu;
+    };
+    const LectureEcrite texte{.categorie = 45, .forme = "texte", .nombre = 1};
+    const LectureEcrite il{.categorie = 113, .forme = "il"};
+    const LectureEcrite sont{.categorie = 151, .forme = "sont", .modes = 1};
+    const LectureEcrite qui{.categorie = 141, .forme = "qui"};
+    const std::vector<Cas> cas = {
+        {"le texte est l' image sont", texte, {sont}, true},
+        {"le texte est l' image align\x8e"
+         "e",
+         texte,
+         {{.categorie = 205,
+           .forme = "align\x8e"
+                    "e"}},
+         false},
+        {"le texte est l' image qui sont", texte, {qui, sont}, false},
+        {"il est l' image sont", il, {sont}, false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<LectureEcrite> lectures = {{.categorie = 53, .forme = "le", .nombre = 1}, c.avant};
+        lectures.push_back({.categorie = 151, .forme = "est", .lexie = 185, .modes = 1});
+        lectures.push_back({.categorie = 53, .forme = "l'", .nombre = 1});
+        lectures.push_back({.categorie = 45, .forme = "image", .nombre = 1});
+        for (const LectureEcrite& l : c.apres) lectures.push_back(l);
+        for (std::size_t i = 0; i < lectures.size(); ++i) lectures[i].debut = static_cast<int32_t>(i);
+        const auto p = Phrase(lectures);
+        EXPECT_EQ(EstAvantGroupeEtSonVerbe(p[2]), c.attendu) << c.quoi;
+    }
+}
+
 // The clause's verb may be «est» itself, read also as the noun of the
 // cardinal point, where the word before cannot open that noun: «le mode
 // est une option utile est les réglages» takes «et»; after a determiner
