@@ -25,7 +25,8 @@ using namespace codes_categories;
 // The readings as the text writes them of the word over [debut, fin) (the
 // chart's leaves, no distance, no proposal; an acronym's proper noun,
 // EstSigleInconnu, and that of a name opening the sentence alone,
-// EstNomInconnuEnTete), `fin` -1 for any end.
+// EstNomInconnuEnTete; no present participle the form cannot be,
+// EstParticipePresentSansForme), `fin` -1 for any end.
 template <class F>
 void PourLecturesEcrites(Liste* const* debuts, int nbJetons, int debut, int fin, F&& f)
 {
@@ -34,7 +35,8 @@ void PourLecturesEcrites(Liste* const* debuts, int nbJetons, int debut, int fin,
         const auto* n = static_cast<const SArbre*>(c->donnee);
         const Mot* m = n != nullptr && n->DonneNbFils() == 0 ? n->DonneNoyau() : nullptr;
         if (m == nullptr || (fin >= 0 && m->DonneFin() != fin) ||
-            (m->DonneEcart() != 0 && !EstSigleInconnu(m) && !EstNomInconnuEnTete(m)) || EstPropositionDeLecture(m))
+            (m->DonneEcart() != 0 && !EstSigleInconnu(m) && !EstNomInconnuEnTete(m)) || EstPropositionDeLecture(m) ||
+            EstParticipePresentSansForme(m))
             continue;
         f(m);
     }
@@ -1713,6 +1715,32 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // est assez utile»); the second is the verb when no determiner nor
         // preposition makes it the cardinal point (EstVerbeEst).
         if (motApres == "est" && EstVerbeEst(debuts, nbJetons, fin)) return true;
+        // Before a noun group that has its own finite verb: a determiner
+        // right after «est», then within six words, before any mark or
+        // clause word and past capitalised words (a label, a title), a word
+        // read only as a finite verb (no participle nor infinitive). «être»
+        // would take the group as its attribute, which has no verb; the
+        // conjunction joins it as a second subject or opens a second clause
+        // («le texte est l’image sont alignés», «…, est les noyaux
+        // modernes ont développé cette idée»).
+        if (EstDeterminantEcrit(motApres)) {
+            for (int d = finApres, pas = 0; d > fin && d < nbJetons && pas < 6; ++pas) {
+                const int f = FinMotApres(debuts, nbJetons, d);
+                if (f <= d) break;
+                const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+                if (BornePropositionAvant(mot) || OuvreSubordonnee(mot) || mot == "est") break;
+                bool majuscule = false;
+                PourLecturesEcrites(debuts, nbJetons, d, f, [&](const Mot* m) {
+                    const char* t = m->DonneFormeTexte(nullptr, 0);
+                    majuscule = majuscule || (t != nullptr && t[0] >= 'A' && t[0] <= 'Z');
+                });
+                if (!majuscule && ToutesLecturesA(debuts, nbJetons, d, [](const Mot* m) {
+                        return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m);
+                    }))
+                    return true;
+                d = f;
+            }
+        }
         // Before a word that is only a plural noun, with no determiner:
         // «être» takes a bare noun as attribute in the singular only («il
         // est médecin», «est fonction de»), the conjunction joins a second

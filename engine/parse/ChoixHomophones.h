@@ -329,6 +329,13 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 // - «est» for «et» after a noun group whose last noun follows «du»,
 //   «des», «de la» or «de l’» as it does after «de» («le nom de
 //   l’utilisateur et habituellement choisi»).
+// - «et» for «est» before a determiner whose group has its own finite verb
+//   within six words (a word read only as one, no participle nor
+//   infinitive), before any mark, clause word or «est» and past
+//   capitalised words («le texte est l’image sont alignés», «…, est les
+//   systèmes modernes ont repris l’idée»; not «le problème est le fichier
+//   qui manque»), under the walk's conditions above (not after a subject
+//   pronoun, «c’», «ce», «cela», «qui», nor for the cardinal point).
 // An acronym the lexicon does not know («UPG», «LVM2») is read among the
 // words beside as the text writes it, a proper noun (EstSigleInconnu), but
 // for the inverted subject that «là» may open; so is a name the lexicon

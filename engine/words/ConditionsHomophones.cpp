@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/bytes/TableCarsMacRoman.h"
+#include "engine/lexicon/FormesVerbales.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsLexies.h"
@@ -192,12 +193,15 @@ bool EstNomDeLieu(const Mot* m)
     return m->DonneCategorie() == kNomPropre && (m->ATraitSemantique(1524) || m->ATraitSemantique(1647));
 }
 
+std::string TexteEcrit(const Mot* m);
+
 // A reading as the text writes it: no correction, no reading laid for a
-// confusion (level 1 to 4).
+// confusion (level 1 to 4), no present participle the form cannot be
+// (EstParticipePresentSansForme).
 bool EstLectureEcrite(const Mot* m)
 {
     const uint8_t niveau = m->DonneNiveau();
-    return !EstAjoutee(m) && !(niveau >= 1 && niveau <= 4);
+    return !EstAjoutee(m) && !(niveau >= 1 && niveau <= 4) && !EstParticipePresentSansForme(m);
 }
 
 bool EstVerbeFiniEcrit(const Mot* m)
@@ -389,6 +393,17 @@ bool NomInconnuSeulAvant(const Mot* mot)
 }
 
 }  // namespace
+
+bool EstParticipePresentSansForme(const Mot* m)
+{
+    if (m->DonneCategorie() != 151 || m->DonneModes() != kModeParticipePresent) return false;
+    const std::string t = TexteEcrit(m);
+    if (t.size() < 3) return true;
+    std::string fin = t.substr(t.size() - 3);
+    for (char& c : fin)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return fin != "ant";
+}
 
 bool EstSigleInconnu(const Mot* m)
 {
@@ -834,6 +849,25 @@ bool OuApresNomDeLieu(Mot* mot)
     return false;
 }
 
+bool EstAvantGroupeEtSonVerbe(Mot* mot)
+{
+    if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr ||
+        !EstVerbeApres(MotVoisin(mot, true)))
+        return false;
+    std::vector<Mot*> apres = MotVoisin(mot, false);
+    if (apres.empty() || !EstDeterminantEcrit(FormeMinuscule(apres.front()))) return false;
+    for (int pas = 0; pas < 6; ++pas) {
+        apres = MotVoisin(apres.front(), false);
+        if (apres.empty()) return false;
+        const std::string forme = FormeMinuscule(apres.front());
+        const std::string texte = TexteEcrit(apres.front());
+        if (BornePropositionAvant(forme) || OuvreSubordonnee(forme) || forme == "est") return false;
+        if (!texte.empty() && texte[0] >= 'A' && texte[0] <= 'Z') continue;
+        if (std::all_of(apres.begin(), apres.end(), [](const Mot* l) { return EstVerbeFiniEcrit(l); })) return true;
+    }
+    return false;
+}
+
 void EnregistreConditionsHomophones()
 {
     static std::once_flag fait;
@@ -849,6 +883,7 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("EtAvantAttributNominal", &EtAvantAttributNominal);
         EnregistreConditionHomophoneMotParDefaut("EstEntreAttributs", &EstEntreAttributs);
         EnregistreConditionHomophoneMotParDefaut("EstAvantNomPluriel", &EstAvantNomPluriel);
+        EnregistreConditionHomophoneMotParDefaut("EstAvantGroupeEtSonVerbe", &EstAvantGroupeEtSonVerbe);
         EnregistreConditionHomophoneMotParDefaut("MesAvantMotDeMais", &MesAvantMotDeMais);
         EnregistreConditionHomophoneMotParDefaut("OuApresNomDeLieu", &OuApresNomDeLieu);
     });

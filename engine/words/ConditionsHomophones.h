@@ -55,6 +55,15 @@ bool EstEntreAttributs(Mot* mot);
 // («il est médecin», «c’est fonction de…»); not opening the sentence nor
 // after a subject pronoun or a demonstrative.
 bool EstAvantNomPluriel(Mot* mot);
+// «est» standing for «et» before a noun group that has its own finite verb:
+// a determiner right after it, then within six words, before any mark or
+// clause word and past capitalised words (a label), a word read only as a
+// finite verb («le texte est l’image sont alignés», «…, est les noyaux
+// modernes ont développé»). «être» takes the group as attribute, and an
+// attribute has no verb of its own; not after a subject pronoun or a
+// demonstrative, nor for the cardinal point. The homophone choice weighs
+// the words beside it.
+bool EstAvantGroupeEtSonVerbe(Mot* mot);
 // The words that follow the conjunction «mais» and never the possessive
 // «mes» (the word as written in lower case, Mac Roman): a determiner, a
 // subject or demonstrative pronoun, and the adverbs that qualify what the
@@ -117,6 +126,14 @@ bool EstSigleInconnu(const Mot* m);
 // «et» and «est» right after it («Grub et un chargeur libre.»), where a
 // known proper noun stands as well. Anywhere else such a word stays a guess.
 bool EstNomInconnuEnTete(const Mot* m);
+
+// A verb reading of the present participle alone on a word the text does
+// not end in «-ant»: the lexicon gives that mode to the third person plural
+// of verbs in «-er» («créent», «utilisent») beside their finite readings,
+// and no present participle is written so. The homophone choice and the
+// word tests here read the word as its other readings (a finite verb),
+// or the walks that look for the clause's verb would miss it.
+bool EstParticipePresentSansForme(const Mot* m);
 
 // The walks of the clause before a confused word, here and in the homophone
 // choice after the parse, on a word as written in lower case (Mac Roman):

@@ -53,7 +53,7 @@ TEST(TableHomophonesTest, DataRowsHoldTheFirstRowOfThePrepositionA)
     const std::vector<LigneHomophone> lignes = TableHomophones::LignesDonnees(&refus);
     ASSERT_GE(lignes.size(), 4u);
     // Every row of the data file, or its refusal.
-    EXPECT_EQ(lignes.size() + refus.size(), 298u);
+    EXPECT_EQ(lignes.size() + refus.size(), 299u);
     const LigneHomophone& l = lignes[0];
     EXPECT_EQ(l.rang, 1);
     EXPECT_EQ(l.lexieConnue, 1);
@@ -196,6 +196,13 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
     EXPECT_EQ(ouLieu->lexieConnue, 255);
     EXPECT_EQ(ouLieu->conditionMot, "OuApresNomDeLieu");
     EXPECT_EQ(DepaqueteNumeros(ouLieu->premierEnsemble), std::vector<int>({256}));
+    // Row 300, with the rows of «est»: the conjunction before a noun group
+    // that has its own verb.
+    const LigneHomophone* estVerbe = rang(300);
+    ASSERT_NE(estVerbe, nullptr);
+    EXPECT_EQ(estVerbe->lexieConnue, 185);
+    EXPECT_EQ(estVerbe->conditionMot, "EstAvantGroupeEtSonVerbe");
+    EXPECT_EQ(DepaqueteNumeros(estVerbe->premierEnsemble), std::vector<int>({183}));
     // Rows of a key are contiguous in the table read from them.
     for (std::size_t i = 1; i < lignes.size(); ++i) {
         if (lignes[i].lexieConnue == lignes[i - 1].lexieConnue) continue;

@@ -372,6 +372,95 @@ TEST_F(ConfusionsHomophones, EstAfterAListItemThatACommaOpens)
     }
 }
 
+// The lexicon reads the third person plural of a verb in «-er» («créent»)
+// also as a present participle; no present participle ends otherwise than
+// in «-ant», so that reading is no reading as written: the word is the
+// clause's finite verb, and the list's item after the comma takes «et».
+TEST_F(ConfusionsHomophones, PresentParticipleTheFormCannotBe)
+{
+    const std::string creent = std::string("cr\x8e") + "ent";
+    const std::string creant = std::string("cr\x8e") + "ant";
+    const std::string creantMajuscules = std::string("CR\x83") + "ANT";
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 151, .forme = creent.c_str(), .modes = 32},
+        {.debut = 1, .categorie = 151, .forme = creant.c_str(), .modes = 32},
+        {.debut = 2, .categorie = 151, .forme = creantMajuscules.c_str(), .modes = 32},
+        {.debut = 3, .categorie = 151, .forme = creent.c_str(), .modes = 3},
+        {.debut = 4, .categorie = 45, .forme = "client", .nombre = 1},
+    });
+    const std::vector<bool> attendu = {true, false, false, false, false};
+    for (std::size_t i = 0; i < p.size(); ++i) EXPECT_EQ(EstParticipePresentSansForme(p[i]), attendu[i]) << i;
+
+    struct Cas {
+        const char* quoi;
+        uint16_t modesAutreLecture;
+        bool attendu;
+    };
+    // Another reading that is no finite verb (an infinitive) still leaves
+    // the clause without a sure verb.
+    const std::vector<Cas> cas = {
+        {"they create files, folders: a finite verb", 32, true},
+        {"the verb also read as an infinitive", 16, false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<LectureEcrite> lectures = {
+            {.debut = 0, .categorie = 113, .forme = "ils"},
+            {.debut = 1, .categorie = 151, .forme = creent.c_str(), .modes = 3},
+            {.debut = 1, .categorie = 151, .forme = creent.c_str(), .modes = c.modesAutreLecture},
+            {.debut = 2, .categorie = 53, .forme = "des", .nombre = 2},
+            {.debut = 3, .categorie = 45, .forme = "fichiers", .nombre = 2},
+            {.debut = 4, .categorie = 181, .forme = ","},
+            {.debut = 5, .categorie = 53, .forme = "des", .nombre = 2},
+            {.debut = 6, .categorie = 45, .forme = "dossiers", .nombre = 2},
+            {.debut = 7, .categorie = 151, .forme = "est", .lexie = 185, .modes = 1},
+            {.debut = 8, .categorie = 53, .forme = "des", .nombre = 2},
+            {.debut = 9, .categorie = 45, .forme = "liens", .nombre = 2},
+        };
+        const auto q = Phrase(lectures);
+        EXPECT_EQ(EstAvantGroupeApresVerbe(q[8]), c.attendu) << c.quoi;
+    }
+}
+
+// «est» before a noun group that has its own finite verb stands for «et»
+// («le texte est l’image sont alignés»); before a group whose next verb
+// reading is also a participle, or that a relative opens first, and after
+// a subject pronoun, «est» is the verb.
+TEST_F(ConfusionsHomophones, EstBeforeAGroupWithItsOwnVerb)
+{
+    struct Cas {
+        const char* quoi;
+        LectureEcrite avant;
+        std::vector<LectureEcrite> apres;
+        bool attendu;
+    };
+    const LectureEcrite texte{.categorie = 45, .forme = "texte", .nombre = 1};
+    const LectureEcrite il{.categorie = 113, .forme = "il"};
+    const LectureEcrite sont{.categorie = 151, .forme = "sont", .modes = 1};
+    const LectureEcrite qui{.categorie = 141, .forme = "qui"};
+    const std::vector<Cas> cas = {
+        {"le texte est l' image sont", texte, {sont}, true},
+        {"le texte est l' image align\x8e"
+         "e",
+         texte,
+         {{.categorie = 205,
+           .forme = "align\x8e"
+                    "e"}},
+         false},
+        {"le texte est l' image qui sont", texte, {qui, sont}, false},
+        {"il est l' image sont", il, {sont}, false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<LectureEcrite> lectures = {{.categorie = 53, .forme = "le", .nombre = 1}, c.avant};
+        lectures.push_back({.categorie = 151, .forme = "est", .lexie = 185, .modes = 1});
+        lectures.push_back({.categorie = 53, .forme = "l'", .nombre = 1});
+        lectures.push_back({.categorie = 45, .forme = "image", .nombre = 1});
+        for (const LectureEcrite& l : c.apres) lectures.push_back(l);
+        for (std::size_t i = 0; i < lectures.size(); ++i) lectures[i].debut = static_cast<int32_t>(i);
+        const auto p = Phrase(lectures);
+        EXPECT_EQ(EstAvantGroupeEtSonVerbe(p[2]), c.attendu) << c.quoi;
+    }
+}
+
 // The clause's verb may be «est» itself, read also as the noun of the
 // cardinal point, where the word before cannot open that noun: «le mode
 // est une option utile est les réglages» takes «et»; after a determiner
