@@ -15,7 +15,9 @@
 // corrected already (Mot::EstDejaCorrige) is one whose form it marked
 // corrected (Mot::AMarqueForme1).
 
+#include <cctype>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/parse/CheminParcours.h"
@@ -308,6 +310,39 @@ bool SujetEnDeColleAuGroupeEnRelief(SArbre* v, SArbre* n, SArbre* s)
                              de->EstForme("des"));
 }
 
+// A question's interrogative «que» opening the sentence, read as the
+// subject of the verb right after it («Que dit tes amis ?»): «que» is the
+// verb's object, never its subject, and the subject is the noun group
+// inverted after the verb. The group is the verb's object link (the parse
+// cannot tell the two apart there): a noun group whose determiner starts
+// right where the verb's head word ends (no hyphenated pronoun between:
+// «Qu’attend-il des utilisateurs ?») and that the question mark closes.
+// The verb is conjugated at the third person, and is not «importer»
+// (its question may stay singular). Returns that group, or null
+// for any other subject.
+SArbre* SujetInverseApresQueInterrogatif(SArbre* v, SArbre* n, SArbre* s)
+{
+    const Mot* que = Noyau(s);
+    if (que == nullptr || CategorieMot(s) != 114 || !s->EstEnDebutDePhrase()) return nullptr;
+    // «que», or «qu» and its apostrophe (the form's own bytes).
+    const char* f = que->DonneForme();
+    if (f == nullptr || (f[0] != 'Q' && f[0] != 'q') || f[1] != 'u') return nullptr;
+    if (!(f[2] == 'e' ? f[3] == '\0' : f[2] != '\0' && !std::isalpha(static_cast<unsigned char>(f[2])))) return nullptr;
+    if (s->DonneFin() != n->DonneDebutNoyau() || (n->DonnePersonnes() & 4) == 0) return nullptr;
+    // «Qu’importe les détails ?»: «importer» there may stay singular.
+    char tampon[Mot::kTailleTamponTexte];
+    const char* infinitif = Noyau(n)->DonneInfinitif(tampon);
+    if (infinitif != nullptr && std::strcmp(infinitif, "importer") == 0) return nullptr;
+    SArbre* groupe = v->DonneFilsDeFonction(fonction::objetDirect);
+    if (groupe == nullptr || (groupe->DonneCategorie() != 511 && groupe->DonneCategorie() != 45) ||
+        groupe->EstCoordination())
+        return nullptr;
+    SArbre* determinant = groupe->DonneFilsGaucheDeFonction(fonction::determinant);
+    if (determinant == nullptr || determinant->DonneDebut() != n->DonneFinNoyau()) return nullptr;
+    if (groupe->ChercheMotSuivant([](Mot* m, void*) { return m->EstForme("?"); }, nullptr) == nullptr) return nullptr;
+    return groupe;
+}
+
 }  // namespace
 
 void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t passe)
@@ -402,6 +437,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
     }
     // 10. The agreement source.
     SArbre* a = s;
+    if (SArbre* inverse = SujetInverseApresQueInterrogatif(v, n, s)) a = inverse;
     if (s->DonneCategorie() == 128 || (f && CategorieMot(s) == 142)) {
         const CheminParcours chemin(lien);
         SArbre* antecedent = DonneAntecedentPronomRelatif(chemin.DonneMaillon());

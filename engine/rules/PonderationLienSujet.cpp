@@ -159,6 +159,25 @@ SArbre* ChercheCoordinationDroite(SArbre* n)
     return nullptr;
 }
 
+// The subject of a question that «où» opens, inverted right after its
+// verb («Où va les enfants ?», «Où se trouve les fichiers ?»): the place's
+// adverb opens the sentence as the verb's complement (function 57), the
+// subject is a group whose determiner starts where the verb's head word
+// ends and that the question mark closes. Nothing else in such a question can be the
+// verb's subject, so its agreement holds even on a partial analysis;
+// any other subject after its verb («… , dit le manuel», «Où va-t-il ?»)
+// is not this one.
+bool EstSujetInverseApresOu(SArbre* v, SArbre* n, SArbre* s)
+{
+    SArbre* ou = v->DonneFilsDeFonction(57);
+    const Mot* mot = Noyau(ou);
+    if (mot == nullptr || !ou->EstEnDebutDePhrase() || !mot->EstLexie(lexie::ouRelatif)) return false;
+    if (s->EstCoordination()) return false;
+    SArbre* determinant = s->DonneFilsGaucheDeFonction(fonction::determinant);
+    if (determinant == nullptr || determinant->DonneDebut() != n->DonneFinNoyau()) return false;
+    return s->ChercheMotSuivant([](Mot* m, void*) { return m->EstForme("?"); }, nullptr) != nullptr;
+}
+
 }  // namespace
 
 void AjoutePenalite(int16_t& penalite, int ajout)
@@ -227,10 +246,11 @@ void PondereLienSujet(const typCadreNoeud* lien, SArbre* a, SArbre* v, SArbre* n
     // 7. A subject placed after its verb. The exemption of a subject whose
     // word has bit 4 of its second indicator byte waits for the readings to
     // keep that byte: no subject has it here.
-    if (SArbre::Precede(v, s)) ignore = !passe;
+    const bool questionEnOu = SArbre::Precede(v, s) && EstSujetInverseApresOu(v, n, s);
+    if (SArbre::Precede(v, s) && !questionEnOu) ignore = !passe;
     // 8. The subject's determiner.
     if (SArbre* r = s->DonneFilsGaucheDeFonction(fonction::determinant)) {
-        if (EstDeterminantATrait1064EtNombre(r, 2) && !s->EstEnDebutDePhrase()) ignore = !passe;
+        if (EstDeterminantATrait1064EtNombre(r, 2) && !s->EstEnDebutDePhrase() && !questionEnOu) ignore = !passe;
         const uint16_t c = CategorieMot(r);
         if ((c == 55 || c == 57) && Noyau(r)->ExisteAutreLectureDeCategorie(45) &&
             a->ChercheMotPrecedent([](Mot* m, void*) { return MotEstDeterminant(m); }, nullptr) != nullptr)
@@ -320,8 +340,11 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
     // partis.», «Lorsque les documents devient plus importants», «Sinon, le
     // fichier pourront être supprimé»). Within the sentence, a pair already
     // reported leaves the group's number in doubt («…, la partitions
-    // peuvent»: the pair is corrected, not the verb).
+    // peuvent»: the pair is corrected, not the verb). The subject of a
+    // question that «où» opens, right after its verb, is trusted the same
+    // way (EstSujetInverseApresOu).
     const auto groupeEnTete = [&] {
+        if (!passe && s == a && SArbre::Precede(v, s) && EstSujetInverseApresOu(v, n, s)) return true;
         if (passe || s != a || s->EstCoordination() || s->DonneFin() != n->DonneDebutNoyau() ||
             s->DonneFilsGaucheDeFonction(fonction::determinant) == nullptr)
             return false;

@@ -574,4 +574,84 @@ TEST_F(AccordSujetReel, APresentativePresentsWhatFollows)
     EXPECT_TRUE(Numeros(soient).empty());
 }
 
+// A question's «que» read as the subject of the verb right after it: the
+// noun group inverted after the verb (its object link) gives the verb its
+// number, on a complete analysis; an agreeing verb, or a group the question
+// mark does not close, is left as it is.
+TEST_F(AccordSujetReel, InterrogativeQueLeavesTheAgreementToTheInvertedGroup)
+{
+    const struct {
+        const char* phrase;
+        const char* verbe;
+        const char* determinant;
+        const char* nom;
+        uint8_t nombre;  // the verb's agreed number after the rule
+        bool signale;
+        const char* que = "que";
+    } cas[] = {
+        {"Que dit tes amis ?", "dit", "tes", "amis", 2, true},
+        {"Que contient les dossiers ?", "contient", "les", "dossiers", 2, true},
+        {"Qu’attend les utilisateurs ?"_mr, "attend", "les", "utilisateurs", 2, true, "qu'"},
+        {"Que disent tes amis ?", "disent", "tes", "amis", 2, false},
+        {"Que dit la documentation ?", "dit", "la", "documentation", 1, false},
+        // The group goes on past the question's object: not the subject
+        // this reading trusts.
+        {"Que dit les amis de Paul ?", "dit", "les", "amis", 1, false},
+        // «importer» in a question may stay singular.
+        {"Qu’importe les détails ?"_mr, "importe", "les", "détails"_mr, 1, false, "qu'"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        Analyse(c.phrase);
+        SArbre* v = Verbe(c.verbe);
+        SArbre* que = Feuille(c.que, 114);
+        SArbre* groupe = Groupe(c.determinant, c.nom);
+        ASSERT_TRUE(v != nullptr && que != nullptr && groupe != nullptr);
+        Avec(v, groupe, 74, 2);
+        Applique(v, que, true);
+        EXPECT_EQ(v->DonneNombre(), c.nombre);
+        EXPECT_EQ(Messages(v).empty(), !c.signale) << Liste_(Messages(v));
+    }
+}
+
+// On a partial analysis a subject after its verb is left alone, except in
+// a question that «où» opens, where the group from the verb to the question
+// mark can be nothing else: its number is given to the verb.
+TEST_F(AccordSujetReel, AQuestionOpenedByOuTrustsItsInvertedSubject)
+{
+    const struct {
+        const char* phrase;
+        const char* verbe;
+        bool ou;  // «où» opens the question
+        uint8_t nombre;
+        bool signale;
+    } cas[] = {
+        {"Où va les enfants ?"_mr, "va", true, 2, true},
+        {"Où vont les enfants ?"_mr, "vont", true, 2, false},
+        // Without «où» the inverted group stays unchecked.
+        {"Demain va les enfants ?", "va", false, 1, false},
+        // A group the question mark does not close.
+        {"Où va les enfants de Paul ?"_mr, "va", true, 1, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        Analyse(c.phrase);
+        SArbre* v = Verbe(c.verbe);
+        SArbre* s = Groupe("les", "enfants");
+        ASSERT_TRUE(v != nullptr && s != nullptr);
+        if (c.ou) {
+            SArbre* ou = Feuille("où"_mr, 143);
+            ASSERT_NE(ou, nullptr);
+            Avec(v, ou, 57, 1);
+        }
+        Avec(v, s, 270, 2);
+        v->MetsPoids(128);
+        const typCadreNoeud racine{nullptr, v, 0, 0};
+        const typCadreNoeud lien{&racine, s, 270, 0};
+        VerifieAccordSujet(&lien, v, s, 0);
+        EXPECT_EQ(v->DonneNombre(), c.nombre);
+        EXPECT_EQ(Messages(v).empty(), !c.signale) << Liste_(Messages(v));
+    }
+}
+
 }  // namespace
