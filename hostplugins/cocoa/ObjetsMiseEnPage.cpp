@@ -7,3 +7,4 @@ ControleurTexteMiseEnPage::~ControleurTexteMiseEnPage() = default;
 CelluleMiseEnPage::~CelluleMiseEnPage() = default;
 IterateurCellulesMiseEnPage::~IterateurCellulesMiseEnPage() = default;
 ControleurTableMiseEnPage::~ControleurTableMiseEnPage() = default;
+PageMiseEnPage::~PageMiseEnPage() = default;

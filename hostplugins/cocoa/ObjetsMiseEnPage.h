@@ -29,6 +29,15 @@ struct CoordonneesCellule {
     bool operator==(const CoordonneesCellule&) const = default;
 };
 
+class ControleurTexteMiseEnPage;
+class ControleurTableMiseEnPage;
+
+// A page, slide or sheet of a document (what the document shows at once).
+class PageMiseEnPage {
+public:
+    virtual ~PageMiseEnPage();
+};
+
 // A smart field of a storage (a date, a page number, a placeholder).
 class ChampIntelligentMiseEnPage {
 public:
@@ -47,6 +56,9 @@ public:
     // The whole text; false for none (nil).
     virtual bool string(std::u16string& texte) = 0;
     virtual std::int32_t characterCount() = 0;
+    // lengthWithoutInstructionalText (a placeholder's prompt left out);
+    // false when not answered.
+    virtual bool lengthWithoutInstructionalText(std::int32_t& /*longueur*/) { return false; }
     // Whether the storage answers arrayOfSmartFields and
     // hasSmartFieldsInRange:.
     virtual bool repondChampsIntelligents() = 0;
@@ -76,6 +88,15 @@ public:
     virtual StockageMiseEnPage* storage() = 0;
     // matches:matchRanges: — the same place as the other.
     virtual bool matches(PositionRechercheMiseEnPage& autre) = 0;
+    // Its searchServices: a text box's or a table's controller (at most
+    // one of the two; none for another kind of box).
+    virtual std::shared_ptr<ControleurTexteMiseEnPage> servicesTexte() { return nullptr; }
+    virtual std::shared_ptr<ControleurTableMiseEnPage> servicesTable() { return nullptr; }
+    // The page, slide or sheet it was found on; null for none.
+    virtual std::shared_ptr<PageMiseEnPage> page() { return nullptr; }
+    virtual void setPage(std::shared_ptr<PageMiseEnPage> /*page*/) {}
+    // Brings its page to the front.
+    virtual void activatePage() {}
 };
 
 // A flowing-text box's controller.
@@ -104,6 +125,9 @@ public:
     // false when not answered.
     virtual bool autoScrollDocumentToSelection() = 0;
     virtual bool autoScrollDocumentToUserSelection() = 0;
+    // The controllers of the text storages of the attachments (shapes, text
+    // boxes) anchored in its storage, in storage order.
+    virtual std::vector<std::shared_ptr<ControleurTexteMiseEnPage>> controleursDesAttachements() { return {}; }
 };
 
 class CelluleMiseEnPage {

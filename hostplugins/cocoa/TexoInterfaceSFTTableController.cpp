@@ -1,6 +1,7 @@
 #include "hostplugins/cocoa/TexoInterfaceSFTTableController.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/strings/Formatage.h"
 
@@ -36,6 +37,21 @@ TexoInterfaceSFTTableController::TexoInterfaceSFTTableController(std::shared_ptr
 TexoInterfaceSFTTableController::~TexoInterfaceSFTTableController()
 {
     shutdown();
+}
+
+std::int32_t TexoInterfaceSFTTableController::LongueurTable(ControleurTableMiseEnPage& table)
+{
+    std::shared_ptr<PositionRechercheMiseEnPage> active = table.activeSearchPosition();
+    std::int64_t n = 0;
+    if (auto cellules = table.cellules()) {
+        while (CelluleMiseEnPage* c = cellules->suivante()) {
+            const std::size_t l =
+                active && active->coordonnees() == c->coordonnees() ? TexteVivant(*active).size() : c->string().size();
+            n += PositionsCellule(l);
+            if (n > INT32_MAX) return INT32_MAX;
+        }
+    }
+    return static_cast<std::int32_t>(n);
 }
 
 void TexoInterfaceSFTTableController::shutdown()

@@ -24,6 +24,10 @@ public:
     explicit TexoInterfaceSFTTableController(std::shared_ptr<ControleurTableMiseEnPage> controleur);
     ~TexoInterfaceSFTTableController() override;
 
+    // The table's length in its positions: each non-empty cell's length
+    // plus one, the cell being edited by its live text.
+    static std::int32_t LongueurTable(ControleurTableMiseEnPage& table);
+
     std::int32_t textLength() override { return -1; }
     bool selectionStart(std::int32_t& debut, std::int32_t& fin) override;
     bool textRangeFrom(std::int32_t debut, std::int32_t fin, std::u16string& texte) override;

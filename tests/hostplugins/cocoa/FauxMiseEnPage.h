@@ -112,6 +112,15 @@ struct Position : PositionRechercheMiseEnPage {
     {
         return autre.coordonnees() == coord && autre.range() == plage;
     }
+    std::shared_ptr<ControleurTexteMiseEnPage> servicesTexte() override { return texteServices; }
+    std::shared_ptr<ControleurTableMiseEnPage> servicesTable() override { return tableServices; }
+    std::shared_ptr<PageMiseEnPage> page() override { return saPage; }
+    void setPage(std::shared_ptr<PageMiseEnPage> p) override { saPage = std::move(p); }
+    void activatePage() override { ++activationsPage; }
+    std::shared_ptr<ControleurTexteMiseEnPage> texteServices;
+    std::shared_ptr<ControleurTableMiseEnPage> tableServices;
+    std::shared_ptr<PageMiseEnPage> saPage;
+    int activationsPage = 0;
     CoordonneesCellule coord;
     PlageMiseEnPage plage;
     Stockage* stock;
@@ -160,6 +169,11 @@ struct ControleurTexte : ControleurTexteMiseEnPage {
         ++defilementsUtilisateur;
         return true;
     }
+    std::vector<std::shared_ptr<ControleurTexteMiseEnPage>> controleursDesAttachements() override
+    {
+        return attachements;
+    }
+    std::vector<std::shared_ptr<ControleurTexteMiseEnPage>> attachements;
     Stockage* stock;
     std::vector<PlageMiseEnPage> selection;
     std::int32_t insertion = 0;
