@@ -6,12 +6,13 @@
 // reads and corrects the text through the connection the module registers.
 //
 //     hote-cocoa --texte FICHIER --controle NOM [--titre TITRE] [--ecran]
-//                [--sans-module]
+//                [--sans-module] [--paquet DOSSIER]
 //
 // It answers the agent's events of the module's addition through its event
 // port ('TePa' 'Load', 'Ctxt', 'SSrv', and 'ascr' 'gdut'); with
 // --sans-module it starts without the module, which the agent's 'Load'
-// then loads.
+// then loads. --paquet makes DOSSIER its main bundle (the bundle the
+// addition's policy checks).
 //
 // With --ecran the window shows on the screen (the toolkit back end): a
 // right click in the text view pops the menu up with the tools, which
@@ -52,6 +53,7 @@
 #include "hostplugins/cocoa/ModuleCMPlugin.h"
 #include "hostplugins/cocoa/NomConnexionModule.h"
 #include "platform/appleevents/PortEvenementsAE.h"
+#include "platform/foundation/Paquet.h"
 #include "platform/ipc/ServiceIPC.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/ElementMenu.h"
@@ -162,6 +164,8 @@ int main(int argc, char** argv)
 
     bool sansModule = false;
     for (int i = 1; i < argc; ++i) sansModule = sansModule || std::string(argv[i]) == "--sans-module";
+    const std::string paquet = Argument(argc, argv, "--paquet");
+    if (!paquet.empty()) plat::Paquet::MetsDossierPrincipal(paquet);
     AdditionMC::InstalleGestionnaires();
     if (!plat::PortEvenementsAE::Ouvre(plat::Boucle::Principale()))
         std::fprintf(stderr, "hote-cocoa : pas de port d'événements\n");
