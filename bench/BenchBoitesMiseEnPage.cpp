@@ -3,7 +3,10 @@
 // 20 µs), alone over the sorted fields and through the box adapter's
 // selection message (the fields collected and sorted from the storage
 // each time), beside the same message on a storage without fields in the
-// same run (counter "ratio" on the adapter's run).
+// same run (counter "ratio" on the adapter's run). And a document of
+// 32,700 positions in 200 boxes read whole through the document adapter,
+// beside the same text in one box in the same run (counter "ratio", goal
+// at most 2).
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "hostplugins/cocoa/TexoInterfaceIWork.h"
 #include "hostplugins/cocoa/TexoInterfaceSFWPController.h"
+#include "tests/hostplugins/cocoa/FauxDocumentMiseEnPage.h"
 #include "tests/hostplugins/cocoa/FauxMiseEnPage.h"
 
 namespace {
@@ -67,6 +72,53 @@ void BM_SelectionParLAdaptateur(benchmark::State& state)
     state.counters["ratio"] = pair > 0 ? us / pair : 0;
 }
 BENCHMARK(BM_SelectionParLAdaptateur);
+
+// A word processor's document of `boites` boxes holding 32,700 positions
+// in all (each box's separator included).
+std::shared_ptr<faux::Document> Document(int boites)
+{
+    auto doc = std::make_shared<faux::Document>();
+    const int parBoite = 32700 / boites - 1;
+    const std::u16string phrase = u"Hier soir, Paul est arrivé à la gare vers 22 h avec son 19e carnet. ";
+    for (int i = 0; i < boites; ++i) {
+        std::u16string t;
+        while (static_cast<int>(t.size()) < parBoite) t += phrase;
+        t.resize(static_cast<std::size_t>(parBoite));
+        doc->boites.push_back(faux::Document::ObjetControleur(doc->AjouteBoite(t)));
+    }
+    return doc;
+}
+
+double MicrosecondesParLecture(TexoInterfaceIWork& a, int tours)
+{
+    const std::int32_t n = a.textLength();
+    const auto t0 = Horloge::now();
+    for (int i = 0; i < tours; ++i) {
+        std::u16string t;
+        a.textRangeFrom(0, n, t);
+        benchmark::DoNotOptimize(t.data());
+    }
+    return std::chrono::duration<double, std::micro>(Horloge::now() - t0).count() / tours;
+}
+
+void BM_LectureDeDeuxCentsBoites(benchmark::State& state)
+{
+    TexoInterfaceIWork deuxCents(Document(200));
+    TexoInterfaceIWork une(Document(1));
+    deuxCents.makeShadowDocument();
+    une.makeShadowDocument();
+    const std::int32_t n = deuxCents.textLength();
+    for (auto _ : state) {
+        std::u16string t;
+        deuxCents.textRangeFrom(0, n, t);
+        benchmark::DoNotOptimize(t.data());
+    }
+    const double us = MicrosecondesParLecture(deuxCents, 50);
+    const double pair = MicrosecondesParLecture(une, 50);
+    state.counters["positions"] = n;
+    state.counters["ratio"] = pair > 0 ? us / pair : 0;
+}
+BENCHMARK(BM_LectureDeDeuxCentsBoites);
 
 }  // namespace
 

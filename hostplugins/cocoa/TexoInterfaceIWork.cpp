@@ -190,14 +190,16 @@ bool TexoInterfaceIWork::useEntireDocument()
     }
 }
 
-TexoProtoTexteur* TexoInterfaceIWork::textObjForPos(std::int32_t position, bool activerPage)
+TexoProtoTexteur* TexoInterfaceIWork::textObjForPos(std::int32_t position, bool activerPage,
+                                                    const std::vector<std::int32_t>* longueurs)
 {
+    if (longueurs != nullptr && longueurs->size() != mCtrls.size()) longueurs = nullptr;
     if (!mID || position < 0) return nullptr;
     mDerniereBoite = false;
     mBoxEndOffset = 0;
     std::ptrdiff_t trouvee = -1;
     for (std::size_t i = 0; i < mCtrls.size(); ++i) {
-        const std::int32_t n = LongueurBoite(mCtrls[i]);
+        const std::int32_t n = longueurs != nullptr ? (*longueurs)[i] : LongueurBoite(mCtrls[i]);
         if (n <= 0) continue;
         mBoxOffset = mBoxEndOffset;
         mBoxEndOffset += static_cast<std::uint32_t>(n) + 1;
@@ -270,12 +272,19 @@ bool TexoInterfaceIWork::textRangeFrom(std::int32_t debut, std::int32_t fin, std
     texte.clear();
     try {
         if (!mID || debut < 0 || fin < debut) return false;
+        std::vector<std::int32_t> longueurs;
+        longueurs.reserve(mCtrls.size());
+        for (const Boite& b : mCtrls) longueurs.push_back(LongueurBoite(b));
+        std::int64_t total = 0;
+        for (std::int32_t n : longueurs)
+            if (n > 0) total += std::int64_t{n} + 1;
+        texte.reserve(static_cast<std::size_t>(std::min<std::int64_t>(fin - debut, total)));
+        std::u16string part;
         std::int32_t pos = debut;
         while (pos < fin) {
-            TexoProtoTexteur* boite = textObjForPos(pos, false);
+            TexoProtoTexteur* boite = textObjForPos(pos, false, &longueurs);
             if (boite == nullptr) break;
             const std::int32_t finPart = std::max(FinDansBoite(fin), pos);
-            std::u16string part;
             if (!boite->textRangeFrom(pos - static_cast<std::int32_t>(mBoxOffset),
                                       finPart - static_cast<std::int32_t>(mBoxOffset), part))
                 break;

@@ -72,7 +72,10 @@ private:
     // The adapter of the box holding `position` (its box becomes the
     // current one); null when no box holds it or it has no adapter. With
     // activation its page, slide or sheet is brought to the front.
-    TexoProtoTexteur* textObjForPos(std::int32_t position, bool activerPage);
+    // `longueurs`, when given, are the boxes' lengths measured once for a
+    // whole message (a reading goes over many boxes).
+    TexoProtoTexteur* textObjForPos(std::int32_t position, bool activerPage,
+                                    const std::vector<std::int32_t>* longueurs = nullptr);
     void AjouteCandidats(const std::vector<std::shared_ptr<ObjetTexteMiseEnPage>>& objets);
     void AjoutePosition(const std::shared_ptr<PositionRechercheMiseEnPage>& position);
     void AjouteControleur(const std::shared_ptr<ControleurTexteMiseEnPage>& controleur, int profondeur = 0);

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -118,27 +120,36 @@ TEST_F(Installation, SansModuleLesCommandesNeFontRien)
     EXPECT_EQ(services, DescripteurAE());
 }
 
+// Loading installs the module's hook for the whole process: it runs in a
+// child so that the other tests keep a host without the module.
 TEST_F(Installation, ChargementPuisCommandesEtServices)
 {
-    std::string journal;
-    EXPECT_EQ(Injecte(Charge("file://" + module.string()), journal), 0);
-    EXPECT_EQ(journal, "Elvorin - Assistant MC: Menu contextuel installé dans " + hote.string() + "\n");
-    EXPECT_TRUE(ModuleCMPlugin::CrochetInstalle());
-    // Loaded once: a second event changes nothing.
-    EXPECT_EQ(Injecte(Charge("file://" + module.string()), journal), 0);
-    DescripteurAE services = DescripteurAE::Enregistrement();
-    ASSERT_EQ(AdditionMC::DInfoServicesSysteme(Evenement("SSrv"), services), 0);
-    ASSERT_NE(services.Parametre(CodeQuatreCar("Vers")), nullptr);
-    EXPECT_EQ(*services.Parametre(CodeQuatreCar("Vers")), DescripteurAE::Entier32(316));
-    EXPECT_NE(services.Parametre(CodeQuatreCar("titr")), nullptr);
-    EXPECT_EQ(services.Parametre(CodeQuatreCar("Ouvr")), nullptr);
-    // A command of the wrong type runs nothing.
-    DescripteurAE commande = Evenement("Ctxt");
-    commande.MetsParametre(plat::keyDirectObject, DescripteurAE::Texte(plat::typeUTF8Text, "abcd"));
-    DescripteurAE r;
-    EXPECT_EQ(AdditionMC::DCommandePourMC(commande, r), plat::errAECoercionFail);
-    commande.RetireParametre(plat::keyDirectObject);
-    EXPECT_EQ(AdditionMC::DCommandePourMC(commande, r), plat::errAECoercionFail);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::string journal;
+            bool ok = Injecte(Charge("file://" + module.string()), journal) == 0;
+            ok = ok && journal == "Elvorin - Assistant MC: Menu contextuel installé dans " + hote.string() + "\n";
+            ok = ok && ModuleCMPlugin::CrochetInstalle();
+            // Loaded once: a second event changes nothing.
+            ok = ok && Injecte(Charge("file://" + module.string()), journal) == 0;
+            DescripteurAE services = DescripteurAE::Enregistrement();
+            ok = ok && AdditionMC::DInfoServicesSysteme(Evenement("SSrv"), services) == 0;
+            const DescripteurAE* vers = services.Parametre(CodeQuatreCar("Vers"));
+            ok = ok && vers != nullptr && *vers == DescripteurAE::Entier32(316);
+            ok = ok && services.Parametre(CodeQuatreCar("titr")) != nullptr;
+            ok = ok && services.Parametre(CodeQuatreCar("Ouvr")) == nullptr;
+            // A command of the wrong type runs nothing.
+            DescripteurAE commande = Evenement("Ctxt");
+            commande.MetsParametre(plat::keyDirectObject, DescripteurAE::Texte(plat::typeUTF8Text, "abcd"));
+            DescripteurAE r;
+            ok = ok && AdditionMC::DCommandePourMC(commande, r) == plat::errAECoercionFail;
+            commande.RetireParametre(plat::keyDirectObject);
+            ok = ok && AdditionMC::DCommandePourMC(commande, r) == plat::errAECoercionFail;
+            std::fprintf(stderr, ok ? "chargement-ok\n" : "chargement-faux\n");
+            std::_Exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "chargement-ok");
 }
 
 TEST(AdditionMC, LesGestionnairesRepondentAuxDeuxIdentifiants)
