@@ -6,6 +6,13 @@
 // reads and corrects the text through the connection the module registers.
 //
 //     hote-cocoa --texte FICHIER --controle NOM [--titre TITRE] [--ecran]
+//                [--sans-module] [--paquet DOSSIER]
+//
+// It answers the agent's events of the module's addition through its event
+// port ('TePa' 'Load', 'Ctxt', 'SSrv', and 'ascr' 'gdut'); with
+// --sans-module it starts without the module, which the agent's 'Load'
+// then loads. --paquet makes DOSSIER its main bundle (the bundle the
+// addition's policy checks).
 //
 // With --ecran the window shows on the screen (the toolkit back end): a
 // right click in the text view pops the menu up with the tools, which
@@ -42,8 +49,11 @@
 #include <vector>
 
 #include "app/shell/DTextView.h"
+#include "hostplugins/cocoa/AdditionMC.h"
 #include "hostplugins/cocoa/ModuleCMPlugin.h"
 #include "hostplugins/cocoa/NomConnexionModule.h"
+#include "platform/appleevents/PortEvenementsAE.h"
+#include "platform/foundation/Paquet.h"
 #include "platform/ipc/ServiceIPC.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/ElementMenu.h"
@@ -152,9 +162,18 @@ int main(int argc, char** argv)
     fenetre.DevientCle();
     fenetre.PrendsPremierRepondeur(vue);
 
+    bool sansModule = false;
+    for (int i = 1; i < argc; ++i) sansModule = sansModule || std::string(argv[i]) == "--sans-module";
+    const std::string paquet = Argument(argc, argv, "--paquet");
+    if (!paquet.empty()) plat::Paquet::MetsDossierPrincipal(paquet);
+    AdditionMC::InstalleGestionnaires();
+    if (!plat::PortEvenementsAE::Ouvre(plat::Boucle::Principale()))
+        std::fprintf(stderr, "hote-cocoa : pas de port d'événements\n");
     // As the module's loading would.
-    ModuleCMPlugin::load();
-    if (!ModuleCMPlugin::CrochetInstalle()) std::fprintf(stderr, "hote-cocoa : le module ne s'est pas chargé\n");
+    if (!sansModule) {
+        ModuleCMPlugin::load();
+        if (!ModuleCMPlugin::CrochetInstalle()) std::fprintf(stderr, "hote-cocoa : le module ne s'est pas chargé\n");
+    }
 
     using A = std::vector<ValeurIPC>;
     using C = ContexteAppelIPC;

@@ -1,0 +1,3 @@
+#include "hostplugins/cocoa/ClientSaisieTexte.h"
+
+ClientSaisieTexte::~ClientSaisieTexte() = default;

@@ -1,0 +1,4 @@
+#include "hostplugins/cocoa/DocumentMiseEnPage.h"
+
+ObjetTexteMiseEnPage::~ObjetTexteMiseEnPage() = default;
+DocumentMiseEnPage::~DocumentMiseEnPage() = default;
