@@ -96,6 +96,10 @@ TEST_F(Traitement, BoitesAttacheesApresLeurBoiteSansDoublon)
     EXPECT_EQ(a.Boites()[2].texte, dans);
     EXPECT_EQ(a.Boites()[3].texte, fin);
     EXPECT_EQ(Lu(a, 0, 21), u"corps\rforme\rdans\rfin\r");
+    // The fake's attachments hold each other: the cycle is broken so that
+    // the boxes go with the document.
+    corps->attachements.clear();
+    forme->attachements.clear();
 }
 
 TEST_F(Traitement, LaSelectionAvantLeDocumentEntier)
