@@ -277,7 +277,8 @@ void ServeurRequetesExternes::PrepareTexteur(const ContexteRequete& contexte)
             return;
     }
     monTexteurReconnu = true;
-    maRequeteAcceptee = entree.regleVersion ? entree.regleVersion(contexte) : contexte.accepteeParAgent;
+    maRequeteAcceptee =
+        entree.touteVersion || (entree.regleVersion ? entree.regleVersion(contexte) : contexte.accepteeParAgent);
     if (EstDiffere(entree, contexte)) {
         // The browser families open their link when the request is served.
         maVersionTexte = UniChaine(static_cast<int>(contexte.version));

@@ -61,6 +61,9 @@ struct EntreePreparateur {
     // The version rule: true when the request is accepted. Empty: accepted
     // when the agent application accepted it.
     std::function<bool(const ContexteRequete&)> regleVersion;
+    // A host whose requests carry no version the family depends on: every
+    // request is accepted and `regleVersion` is not asked.
+    bool touteVersion = false;
     // The key of the agent lookup (the document name); false when the host
     // has no document: no agent, and for the corrector the server shows
     // "Vous devez appeler Elvorin à partir d’un document " `nomAffiche` ".".

@@ -115,7 +115,7 @@ void EnregistreFamilleMenuServices()
     std::call_once(fait, [] {
         EntreePreparateur e;
         e.signature = LanceurMenuServices::kCreateurClient;
-        e.regleVersion = [](const ContexteRequete&) { return true; };
+        e.touteVersion = true;
         e.arme = [](const ContexteRequete& ctx) {
             LanceurMenuServices* lanceur = LanceurMenuServices::DonneInstance();
             if (lanceur == nullptr) return false;

@@ -33,7 +33,7 @@ EntreePreparateur EntreeMiseEnPage(const char* signature, const char* nomAffiche
     e.signature = plat::CodeQuatreCar(signature);
     e.code = Agent::kCodeTexteur;
     // The programs' requests carry no version rule of their own.
-    e.regleVersion = [](const ContexteRequete&) { return true; };
+    e.touteVersion = true;
     e.cle = NomDocumentDevant;
     e.fabrique = [](const ContexteRequete& ctx, const std::string& cle) -> AgentTexteur* {
         auto agent = std::make_unique<Agent>();
@@ -55,7 +55,7 @@ EntreePreparateur EntreeQuark()
     EntreePreparateur e;
     e.signature = plat::CodeQuatreCar("XPR3");
     e.code = TexteurQuark::kCodeTexteur;
-    e.regleVersion = [](const ContexteRequete&) { return true; };
+    e.touteVersion = true;
     e.cle = [](const ContexteRequete& ctx, std::string& cle) {
         std::string nom;
         TexteurQuark::DonneNomDocumentActif(ctx.psn, nom);
@@ -82,7 +82,7 @@ EntreePreparateur EntreeIllustrator()
     EntreePreparateur e;
     e.signature = plat::CodeQuatreCar("ART5");
     e.code = TexteurIllustratorCS::kCodeTexteur;
-    e.regleVersion = [](const ContexteRequete&) { return true; };
+    e.touteVersion = true;
     e.cle = [](const ContexteRequete& ctx, std::string& cle) {
         AEDesc adresse;
         try {
