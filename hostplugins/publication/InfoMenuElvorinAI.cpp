@@ -1,7 +1,9 @@
 #include "hostplugins/publication/InfoMenuElvorinAI.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 
 namespace {
@@ -14,6 +16,21 @@ struct Groupe {
 const char* NomGroupe(void* liste)
 {
     return liste != nullptr ? static_cast<Groupe*>(liste)->nom.c_str() : InfoMenuElvorinAI::kGroupeEdition;
+}
+
+// The host's call; an exception it throws stops here, with a line on the
+// error stream (the base's building goes on and frees its lists).
+template <class Appel>
+dessin::ASErr Appelle(Appel appel)
+{
+    try {
+        return appel();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "InfoMenuElvorinAI : %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "InfoMenuElvorinAI : exception inconnue\n");
+    }
+    return dessin::kParametreIncorrect;
 }
 
 }  // namespace
@@ -38,9 +55,11 @@ int InfoMenuElvorinAI::Ajoute(void* liste, const char* titre, const char* codeCo
     const char* nom = std::strcmp(codeCommande, "A0") == 0 ? "Elvorin" : (titre != nullptr ? titre : "");
     const std::string texte = TexteHote(nom);
     dessin::HandleMenu item = 0;
-    const dessin::ASErr e = mesMenus->AddMenuItem(NomGroupe(liste), nom,
-                                                  reinterpret_cast<const unsigned char*>(texte.data()), options, &item);
-    if (e != dessin::kSansErreur) return e;
+    const dessin::ASErr e = Appelle([&] {
+        return mesMenus->AddMenuItem(NomGroupe(liste), nom, reinterpret_cast<const unsigned char*>(texte.data()),
+                                     options, &item);
+    });
+    if (e != dessin::kSansErreur || item == 0) return e;
     *poignee = item;
     if (element != nullptr) *element = reinterpret_cast<void*>(static_cast<std::uintptr_t>(item));
     return 0;
@@ -63,7 +82,7 @@ int InfoMenuElvorinAI::AjouteElementMenuPopup(void* liste, const char* titre, co
     const int e = Ajoute(liste, titre, codeCommande, 0, element, poignee);
     if (e != 0 || *poignee == 0) return e;
     dessin::HandleGroupe groupe = 0;
-    return mesMenus->AddMenuGroupAsSubMenu(codeCommande, 0, *poignee, &groupe);
+    return Appelle([&] { return mesMenus->AddMenuGroupAsSubMenu(codeCommande, 0, *poignee, &groupe); });
 }
 
 int InfoMenuElvorinAI::AjouteSeparateurDsMenu(void*, void*)

@@ -16,7 +16,8 @@
 // The base hands its list handles by value: a list here is a cell that
 // PretesListeElementMenu fills with the name of its group, freed by
 // TueListeElementsMenu. Elements are the host's item handles, written by
-// the adding hooks; CreeElementMenu makes none.
+// the adding hooks; CreeElementMenu makes none. The hooks never throw: a
+// host call that throws adds nothing, with a line on the error stream.
 
 #include "hostplugins/publication/GlobalesDessin.h"
 #include "hostplugins/publication/HoteDessin.h"

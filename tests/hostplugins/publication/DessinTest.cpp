@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "hostplugins/publication/ErreursDessin.h"
 #include "hostplugins/publication/InfoMenuElvorinAI.h"
@@ -346,6 +347,123 @@ TEST_F(Dessin, TheGlobalsAndTheirHandlesOutliveUnloadAndReload)
     EXPECT_EQ(hote.globals, nullptr);
     EXPECT_EQ(PluginDessin::Globales(), nullptr);
     EXPECT_EQ(hote.basic.blocs, 0) << "the block is freed";
+}
+
+TEST_F(Dessin, MessagesItDoesNotKnowOrCannotReadDoNothing)
+{
+    FauxHoteDessin hote;
+    // Before "Startup": no globals, no item to compare with.
+    EXPECT_EQ(hote.Choisis("AI Menu", "AI Go", 0x5000), 0);
+    const struct {
+        const char* appelant;
+        const char* selecteur;
+    } inconnus[] = {
+        {"SP Interface", "Restart"}, {"AI Menu", "AI Gone"}, {"AI Tool", "AI Go"}, {"SP Access", "Flush"}, {"", ""},
+        {"sp interface", "Startup"}};
+    for (const auto& m : inconnus) EXPECT_EQ(hote.Envoie(m.appelant, m.selecteur), 0) << m.appelant;
+    EXPECT_EQ(hote.globals, nullptr);
+    EXPECT_TRUE(hote.basic.tailles.empty());
+    EXPECT_TRUE(hote.basic.menus.items.empty());
+    int solde = 0;
+    for (const auto& j : hote.basic.journal) solde += j[0] == '+' ? 1 : -1;
+    EXPECT_EQ(solde, 0) << "every suite acquired is released";
+
+    dessin::MessagePlugin sansBasic;
+    EXPECT_EQ(PluginMain("SP Interface", "Startup", &sansBasic), dessin::kParametreIncorrect);
+    EXPECT_EQ(PluginMain(nullptr, "Startup", &sansBasic), dessin::kParametreIncorrect);
+    EXPECT_EQ(PluginMain("SP Interface", nullptr, &sansBasic), dessin::kParametreIncorrect);
+    EXPECT_EQ(PluginMain("SP Interface", "Startup", nullptr), dessin::kParametreIncorrect);
+    EXPECT_EQ(sansBasic.globals, nullptr);
+    EXPECT_TRUE(requetes.empty());
+    EXPECT_TRUE(hote.basic.dialogues.vus.empty());
+}
+
+TEST_F(Dessin, AHostThatAnswersSuccessWithoutASuiteOrABlockIsRefused)
+{
+    {
+        FauxHoteDessin hote;
+        hote.basic.suites["ADM Icon Suite"].objet = nullptr;
+        EXPECT_EQ(hote.Demarre(), dessin::kSuiteIntrouvable);
+        EXPECT_EQ(hote.basic.base.alertes,
+                  std::vector<std::string>{"Error: 1394689636, suite: ADM Icon Suite, version: 1!"});
+        EXPECT_EQ(hote.globals, nullptr);
+        EXPECT_TRUE(hote.basic.tailles.empty());
+    }
+    {
+        struct SansBloc : essai_publication::FauxBasic {
+            dessin::ASErr AllocateBlock(std::size_t, void** bloc) override
+            {
+                *bloc = nullptr;
+                return dessin::kSansErreur;
+            }
+        } basic;
+        dessin::MessagePlugin m;
+        m.basic = &basic;
+        EXPECT_EQ(PluginMain("SP Interface", "Startup", &m), dessin::kParametreIncorrect);
+        EXPECT_EQ(m.globals, nullptr);
+        ASSERT_EQ(basic.dialogues.vus.size(), 1u);
+        EXPECT_EQ(basic.dialogues.vus[0].textes.at(1).second, "PARM");
+    }
+}
+
+TEST_F(Dessin, AnErrorListWithAnOddCountOrAnEmptyCodeGivesItsLastMessage)
+{
+    const struct {
+        const char* nom;
+        std::vector<std::string> chaines;
+        const char* message;
+    } cas[] = {
+        {"an odd count", {"-43", "introuvable", "-108"}, "introuvable"},
+        {"an empty code", {"-43", "introuvable", "", "cachee", "-108", "memoire"}, "introuvable"},
+        {"no strings", {}, ""},
+    };
+    for (const auto& c : cas) {
+        const auto octets = ListeChaines::Encode(c.chaines);
+        RessourcesDessin::InstalleSource(
+            [&](std::int16_t numero) { return numero == 16050 ? octets : std::vector<std::uint8_t>{}; });
+        FauxHoteDessin hote;
+        hote.basic.refusBloc = -108;
+        EXPECT_EQ(hote.Demarre(), -108) << c.nom;
+        ASSERT_EQ(hote.basic.dialogues.vus.size(), 1u) << c.nom;
+        EXPECT_EQ(hote.basic.dialogues.vus[0].textes,
+                  (std::vector<std::pair<int, std::string>>{{2, c.message}, {3, "-108"}}))
+            << c.nom;
+    }
+}
+
+TEST_F(Dessin, AHostThatThrowsGetsAnErrorAndItsSuitesBack)
+{
+    // The menu suite throws: the items are not made, the start-up goes on.
+    struct MenusQuiLevent : essai_publication::FauxMenusDessin {
+        dessin::ASErr AddMenuItem(const char*, const char*, const unsigned char*, std::uint32_t,
+                                  dessin::HandleMenu*) override
+        {
+            throw std::runtime_error("menu plein");
+        }
+    } menus;
+    FauxHoteDessin hote;
+    hote.basic.suites["AI Menu Suite"].objet = static_cast<dessin::SuiteMenuAI*>(&menus);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(hote.Demarre(), 0);
+    std::string erreurs = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(erreurs.find("InfoMenuElvorinAI : menu plein"), std::string::npos) << erreurs;
+    EXPECT_EQ(*static_cast<GlobalesDessin*>(hote.globals)->Poignee("C0"), 0u);
+
+    // The dialog suite throws while the about box shows: the message ends
+    // with an error, its suites released, and the next one is handled.
+    hote.basic.dialogues.pendant = [] { throw std::runtime_error("dialogue introuvable"); };
+    hote.basic.journal.clear();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(hote.Envoie("SP Interface", "About"), dessin::kParametreIncorrect);
+    erreurs = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(erreurs.find("PluginMain interrompu : dialogue introuvable"), std::string::npos) << erreurs;
+    int solde = 0;
+    for (const auto& j : hote.basic.journal) solde += j[0] == '+' ? 1 : -1;
+    EXPECT_EQ(solde, 0);
+    hote.basic.dialogues.pendant = nullptr;
+    hote.basic.journal.clear();
+    EXPECT_EQ(hote.Envoie("SP Interface", "About"), 0);
+    EXPECT_EQ(hote.basic.Acquisitions(), PluginDessin::kNbSuites) << "the nesting count went back to 0";
 }
 
 TEST(MenuDessin, TheHandleSlotsAreFoundByExactIdentifier)
