@@ -9,6 +9,7 @@
 
 #include "hostplugins/cocoa/InfoMenuElvorinMC.h"
 #include "hostplugins/cocoa/ModuleContextuel.h"
+#include "hostplugins/cocoa/TexoInterfaceIWork.h"
 #include "hostplugins/cocoa/TexoInterfaceTexteur.h"
 #include "platform/appleevents/CoercionsAE.h"
 #include "platform/plugins/UUIDPlugin.h"
@@ -302,8 +303,10 @@ std::int32_t ModuleCMPlugin::infosPourServicesOuvrage(std::uint32_t* outil, std:
     etat.outilServices = 0;
     plat::ui::Fenetre* cle = FenetreCle();
     if (id != nullptr) {
-        // The served text only while its adapter serves.
+        // The served text only while its adapter serves; a document's
+        // adapter lists its boxes now, as the application reads them next.
         const std::string nom = etat.adaptateurCourant != nullptr ? etat.nomEnregistre : std::string();
+        if (auto* document = dynamic_cast<TexoInterfaceIWork*>(etat.adaptateurCourant)) document->makeShadowDocument();
         CopieCoupee(nom, id, maxLen);
     }
     if (titre != nullptr) CopieCoupee(cle != nullptr ? TitrePourRequete(cle->Titre()) : std::string(), titre, maxLen);
