@@ -23,6 +23,7 @@
 #include "hostplugins/cocoa/VueDocumentMiseEnPage.h"
 #include "platform/appleevents/CoercionsAE.h"
 #include "platform/defaults/DomainePreferences.h"
+#include "platform/plugins/RegistreFabriques.h"
 #include "platform/plugins/UUIDPlugin.h"
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/Fenetre.h"
@@ -513,6 +514,30 @@ TEST_F(Crochet, ACommandWithoutMenuReturnsTheExaminationsStatus)
     EXPECT_EQ(ModuleCMPlugin::handleCMCommandWithoutMenu(static_cast<long>(module_cm::kBaseCommande)),
               kStatutAucunElement);
     EXPECT_EQ(requetes.size(), 1u);
+}
+
+// The module opened registers its factory with the plug-in mechanism, by
+// which it is found and made: the one instance, counted while it lives.
+TEST_F(Crochet, TheModulesFactoryIsFoundThroughThePluginMechanism)
+{
+    const plat::UUIDPlugin type = *plat::UUIDPlugin::Lis(module_cm::kTypeCM);
+    const plat::UUIDPlugin fabrique = *plat::UUIDPlugin::Lis(module_cm::kFabriqueCM);
+    const auto fabriques = plat::RegistreFabriques::FabriquesPourType(type);
+    ASSERT_EQ(fabriques.size(), 1u);
+    EXPECT_TRUE(fabriques[0] == fabrique);
+    EXPECT_EQ(plat::RegistreFabriques::FonctionExportee(module_cm::kFonctionFabriqueCM), &TexoCMPlugInFactory);
+    EXPECT_EQ(plat::RegistreFabriques::NombreInstances(fabrique), 1);
+    // Not withdrawn while the module holds its instance.
+    EXPECT_FALSE(plat::RegistreFabriques::RetireFabrique(fabrique));
+    {
+        plat::InterfaceTenue autre = plat::RegistreFabriques::CreeInstance(fabrique, type);
+        ASSERT_TRUE(autre);
+        EXPECT_EQ(autre.Donne(), ModuleCMPlugin::sharedInstance()->cmInterface());
+        EXPECT_EQ(plat::RegistreFabriques::NombreInstances(fabrique), 1);
+    }
+    EXPECT_EQ(plat::RegistreFabriques::NombreInstances(fabrique), 1);
+    // Of another type it makes none.
+    EXPECT_FALSE(plat::RegistreFabriques::CreeInstance(fabrique, *plat::UUIDPlugin::Lis(module_cm::kInterfaceCM)));
 }
 
 TEST_F(Crochet, TheServicesQuestionsGetTheServedNameAndTheTitle)

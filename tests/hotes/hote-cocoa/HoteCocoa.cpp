@@ -38,6 +38,11 @@
 //   essaiTexte                the view's text (UTF-8);
 //   essaiTexteBoite: (n)      the text of box n (from 0; UTF-8), empty
 //                             for a box the window does not have;
+//   essaiFabriques            the factories of the context-menu type the
+//                             plug-in mechanism knows in this process, one
+//                             a line: the identifier and its instances
+//                             ("E7083DE8-… 1"); empty before the module
+//                             is loaded;
 //   essaiNomConnexion         the name the module serves the view under
 //                             (once a menu was examined);
 //   essaiQuitte               quits.
@@ -63,6 +68,7 @@
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/foundation/Paquet.h"
 #include "platform/ipc/ServiceIPC.h"
+#include "platform/plugins/RegistreFabriques.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/Fenetre.h"
@@ -276,6 +282,12 @@ int main(int argc, char** argv)
             throw RefusIPC("plage");
         vue->MetsSelection(a[0].EnEntier32(), a[1].EnEntier32());
         return ValeurIPC::Booleen(true);
+    });
+    racine->Ajoute("essaiFabriques", [](A&, const C&) {
+        std::string lignes;
+        for (const UUIDPlugin& f : RegistreFabriques::FabriquesPourType(*UUIDPlugin::Lis(module_cm::kTypeCM)))
+            lignes += f.Texte() + " " + std::to_string(RegistreFabriques::NombreInstances(f)) + "\n";
+        return ValeurIPC::Utf8(lignes);
     });
     racine->Ajoute("essaiNomConnexion", [vue](A&, const C&) {
         return ValeurIPC::Utf8(NomConnexionModule(NomProcessusCourant(), ::getpid(), vue));
