@@ -187,7 +187,7 @@ TEST(HoteCocoaGtk, TheCorrectorOverTwoBoxesWritesItsCorrectionInTheRightBox)
     ASSERT_TRUE(Attends([&] { return dossier.ProcessusDesPaquets().size() == 1; }))
         << "the registered application is started";
     // Both boxes' faults: the hour and «a» in the first, the numeral and the
-    // unknown word in the second.
+    // unknown word in the second (positions of the corrector's display).
     EXPECT_TRUE(Attends([&] {
         return dossier.LisJournal().find("detections=27-28/7 42-47/7 64-69/7 80-92/4\n") != std::string::npos;
     })) << dossier.LisJournal();

@@ -89,7 +89,8 @@ TEST(HoteCocoaProduit, TheCorrectorReadsBothBoxesOfAPageLayoutDocument)
     ASSERT_TRUE(Attends([&] { return dossier.ProcessusDesPaquets().size() == 1; }))
         << "the registered application is started";
     // The faults of both boxes: the second box's after the first one's
-    // end.
+    // end (positions of the corrector's display, where the second box is a
+    // paragraph of its own after a blank line).
     EXPECT_TRUE(Attends([&] {
         return dossier.LisJournal().find("detections=27-28/7 42-47/7 64-69/7 80-92/4\n") != std::string::npos;
     })) << dossier.LisJournal();
