@@ -83,7 +83,12 @@ TEST(HoteCocoaProduit, TheCorrectorReadsBothBoxesOfAPageLayoutDocument)
     essai::HoteLance hote(ELVORIN_HOTE_COCOA, {"--texte", premiere, "--seconde-boite", seconde, "--controle", controle,
                                                "--titre", "Carnet"});
 
-    const std::string menu = Dis(controle, "essaiMenu").EnUtf8();
+    // A selection in the box in editing: that box, not the whole document.
+    ASSERT_TRUE(Dis(controle, "essaiSelectionne:", {ValeurIPC::Entier32(11), ValeurIPC::Entier32(4)}).EnBooleen());
+    std::string menu = Dis(controle, "essaiMenu").EnUtf8();
+    EXPECT_EQ(menu.rfind("Copier\nColler\n-\nElvorin - Correcteur\n", 0), 0u) << menu;
+    ASSERT_TRUE(Dis(controle, "essaiSelectionne:", {ValeurIPC::Entier32(0), ValeurIPC::Entier32(0)}).EnBooleen());
+    menu = Dis(controle, "essaiMenu").EnUtf8();
     EXPECT_EQ(menu.rfind("Copier\nColler\n-\nElvorin - Correcteur (document entier)\n", 0), 0u) << menu;
     ASSERT_TRUE(Dis(controle, "essaiChoisis:", {ValeurIPC::Utf8("Correcteur (document entier)")}).EnBooleen());
     ASSERT_TRUE(Attends([&] { return dossier.ProcessusDesPaquets().size() == 1; }))
