@@ -18,8 +18,9 @@ class Fenetre;
 
 class DocumentBoites : public DocumentMiseEnPage {
 public:
-    // The views belong to the window; the document keeps their addresses
-    // only while the window holds them.
+    // The views belong to the window, which outlives the document in the
+    // host (both live until the program ends); the document keeps their
+    // addresses.
     DocumentBoites(plat::ui::Fenetre& fenetre, const std::vector<DTextView*>& vues);
 
     GenreDocumentMiseEnPage genre() override { return GenreDocumentMiseEnPage::TraitementDeTexte; }
