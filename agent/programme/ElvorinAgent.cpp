@@ -16,6 +16,12 @@
 // the control service the agent says so and ends with status 2, touching
 // nothing of the other.
 //
+// It answers the reopen event ('aevt' 'rapp') on its event port as the
+// control service's reopen: the in-process module sends it after changing
+// the agent's setting of a host's bar, starting the agent first when none
+// runs (the launcher's background start, `--arriere-plan`, which the agent
+// takes as its ordinary start).
+//
 // `elvorin-agent --etat` prints the application's installation state (0
 // installed or running with a compatible version, 1 installed with another
 // one, 3 not found) and ends.
@@ -37,8 +43,10 @@
 #include "app/verifie/ProgrammeVerifie.h"
 #include "base/io/DossierPreferences.h"
 #include "connectors/core/RoutinesConnexionElvorin.h"
+#include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/appleevents/ProcessusAE.h"
 #include "platform/appleevents/RegistreApplications.h"
+#include "platform/appleevents/TableGestionnairesAE.h"
 #include "platform/ipc/ConnexionIPC.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Dossiers.h"
@@ -116,6 +124,9 @@ int main(int argc, char** argv)
                 return kSortieMauvaisUsage;
             }
             commande = static_cast<int>(n);
+        } else if (a == plat::RegistreApplications::kArgumentArrierePlan) {
+            // Started by the launcher: the agent always runs in the
+            // background.
         } else if (a == "--help") {
             std::cout << "usage : elvorin-agent [--etat | --commande N | --quitte]\n"
                          "  sans option   : sert « PaletteElvorin » jusqu’à SIGTERM, SIGINT ou --quitte\n"
@@ -201,16 +212,26 @@ int main(int argc, char** argv)
         fermeFin();
         return kSortieDejaServi;
     }
+    // The reopen event, served on the main loop once it runs; the port
+    // opened before the launch's steps, as a launcher waits for it.
+    plat::TableGestionnairesAE::Installe(plat::CodeQuatreCar("aevt"), plat::CodeQuatreCar("rapp"),
+                                         [&delegue](const plat::DescripteurAE&, plat::DescripteurAE&) -> plat::OSErr {
+                                             delegue.applicationShouldHandleReopen(false);
+                                             return 0;
+                                         });
+    if (!plat::PortEvenementsAE::Ouvre(boucle)) std::cerr << kNom << " : pas de port d'événements\n";
     delegue.applicationWillFinishLaunching();
     delegue.applicationDidFinishLaunching();
     if (!delegue.EstServi()) {
         std::cerr << kNom << " : le service « " << PaletteElvorinProto::kNomService
                   << " » est déjà servi par un autre processus\n";
+        plat::PortEvenementsAE::Ferme();
         controle.reset();
         fermeFin();
         return kSortieDejaServi;
     }
     boucle.Tourne();
+    plat::PortEvenementsAE::Ferme();
     controle.reset();
     delegue.applicationWillTerminate();
     fermeFin();

@@ -59,7 +59,9 @@ public:
     // The agent application carried in the shared-support folder, and the
     // domain of its preferences.
     static constexpr const char* kNomAgent = "AgentElvorin.app";
-    static constexpr const char* kIdentifiantAgent = "ca.quorel.AgentElvorin";
+    // The agent bundle's identifier (agent/programme/Info.plist), which
+    // the agent takes as the name of its settings domain.
+    static constexpr const char* kIdentifiantAgent = "org.elvorin.AgentElvorin";
     static constexpr const char* kPrefixeVisibleDans = "VisibleDans ";
 
     // What touches the system; an empty seam takes the default.

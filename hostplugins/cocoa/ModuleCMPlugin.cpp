@@ -9,8 +9,10 @@
 
 #include "hostplugins/cocoa/InfoMenuElvorinMC.h"
 #include "hostplugins/cocoa/ModuleContextuel.h"
+#include "hostplugins/cocoa/TexoInterfaceIWork.h"
 #include "hostplugins/cocoa/TexoInterfaceTexteur.h"
 #include "platform/appleevents/CoercionsAE.h"
+#include "platform/plugins/RegistreFabriques.h"
 #include "platform/plugins/UUIDPlugin.h"
 #include "platform/sys/Journal.h"
 #include "platform/ui/ElementMenu.h"
@@ -80,6 +82,7 @@ std::uint32_t RetireReference(void* moi)
     const std::uint32_t reste = De(moi)->references.fetch_sub(1) - 1;
     if (reste == 0) {
         if (gInstance == De(moi)) gInstance = nullptr;
+        plat::RegistreFabriques::RetireInstance(De(moi)->fabrique);
         delete De(moi);
     }
     return reste;
@@ -198,6 +201,8 @@ extern "C" void* TexoCMPlugInFactory(void* /*allocateur*/, OctetsUUIDPlugin type
         }
         gInstance = new InstanceCM{&kTable, U(module_cm::kFabriqueCM), {}, {}};
         gInstance->references.store(1);
+        // Registered for its factory while it lives.
+        plat::RegistreFabriques::AjouteInstance(gInstance->fabrique);
         return gInstance;
     } catch (...) {
         return nullptr;
@@ -237,22 +242,37 @@ const TableCMPlugin* ModuleCMPlugin::Table() const
     return monInterface != nullptr ? *static_cast<const TableCMPlugin* const*>(monInterface) : nullptr;
 }
 
+void ModuleCMPlugin::EnregistreFabriques()
+{
+    plat::RegistreFabriques::ExporteFonction(module_cm::kFonctionFabriqueCM, &TexoCMPlugInFactory);
+    plat::RegistreFabriques::EnregistreFabrique(U(module_cm::kFabriqueCM), module_cm::kFonctionFabriqueCM);
+    plat::RegistreFabriques::EnregistreType(U(module_cm::kFabriqueCM), U(module_cm::kTypeCM));
+}
+
 bool ModuleCMPlugin::cfPluginLoad()
 {
-    // The module's factory is linked into its host: it is the one factory
-    // of the type here.
-    void* instance = TexoCMPlugInFactory(nullptr, U(module_cm::kTypeCM).Octets());
-    if (instance == nullptr) {
+    // The module opened: its factories registered as its bundle declares
+    // them, then found by type as any plug-in's.
+    EnregistreFabriques();
+    const std::vector<plat::UUIDPlugin> fabriques = plat::RegistreFabriques::FabriquesPourType(U(module_cm::kTypeCM));
+    if (fabriques.empty()) {
         std::fprintf(stderr, "Could not find any factories for plug-in type %s\n", module_cm::kTypeCM);
         return false;
     }
-    const auto* table = *static_cast<const TableCMPlugin* const*>(instance);
-    void* interface = nullptr;
-    const bool ok = table->demandeInterface(instance, U(module_cm::kInterfaceCM).Octets(), &interface) == 0;
-    table->retireReference(instance);
-    if (!ok) return false;
-    monInterface = interface;
-    return true;
+    for (const plat::UUIDPlugin& fabrique : fabriques) {
+        plat::InterfaceTenue instance = plat::RegistreFabriques::CreeInstance(fabrique, U(module_cm::kTypeCM));
+        if (!instance) continue;
+        const auto* table = instance.DonneTable<TableCMPlugin>();
+        void* interface = nullptr;
+        if (table->demandeInterface(instance.Donne(), U(module_cm::kInterfaceCM).Octets(), &interface) != 0 ||
+            interface == nullptr)
+            continue;
+        // The base interface released with its holder; the module keeps
+        // the menu interface.
+        monInterface = interface;
+        return true;
+    }
+    return false;
 }
 
 void ModuleCMPlugin::handleCMPluginMenuItem(const plat::ui::ElementMenu& sender)
@@ -302,8 +322,10 @@ std::int32_t ModuleCMPlugin::infosPourServicesOuvrage(std::uint32_t* outil, std:
     etat.outilServices = 0;
     plat::ui::Fenetre* cle = FenetreCle();
     if (id != nullptr) {
-        // The served text only while its adapter serves.
+        // The served text only while its adapter serves; a document's
+        // adapter lists its boxes now, as the application reads them next.
         const std::string nom = etat.adaptateurCourant != nullptr ? etat.nomEnregistre : std::string();
+        if (auto* document = dynamic_cast<TexoInterfaceIWork*>(etat.adaptateurCourant)) document->makeShadowDocument();
         CopieCoupee(nom, id, maxLen);
     }
     if (titre != nullptr) CopieCoupee(cle != nullptr ? TitrePourRequete(cle->Titre()) : std::string(), titre, maxLen);

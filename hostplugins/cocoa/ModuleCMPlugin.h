@@ -48,6 +48,8 @@ namespace module_cm {
 inline constexpr const char* kTypeCM = "2F6522E9-3E66-11D5-80A7-003065B300BC";
 inline constexpr const char* kInterfaceCM = "32997B62-3E66-11D5-BEAB-003065B300BC";
 inline constexpr const char* kFabriqueCM = "E7083DE8-B37D-11D9-9B46-000D935563B0";
+// The name the factory's function is exported and registered under.
+inline constexpr const char* kFonctionFabriqueCM = "TexoCMPlugInFactory";
 inline constexpr std::int32_t kSansInterface = static_cast<std::int32_t>(0x80000004);
 
 }  // namespace module_cm
@@ -62,7 +64,14 @@ public:
     static ModuleCMPlugin* sharedInstance();
     ~ModuleCMPlugin();
 
-    // Makes the instance and asks it for the context-menu interface.
+    // Registers the module's factory with the plug-in mechanism (its
+    // function exported by name, the factory for the context-menu type), as
+    // opening its bundle registers what its information dictionary
+    // declares.
+    static void EnregistreFabriques();
+    // Registers the factories, then for each factory of the context-menu
+    // type until one serves: makes an instance through the mechanism and
+    // asks it for the context-menu interface.
     bool cfPluginLoad();
     void* cmInterface() const { return monInterface; }
     const plat::DescripteurAE* context() const { return monContexte; }

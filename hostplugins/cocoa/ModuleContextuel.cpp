@@ -16,8 +16,10 @@
 #include "hostplugins/cocoa/CommandesModule.h"
 #include "hostplugins/cocoa/InfoMenuElvorinMC.h"
 #include "hostplugins/cocoa/NomConnexionModule.h"
+#include "hostplugins/cocoa/TexoInterfaceIWork.h"
 #include "hostplugins/cocoa/TexoInterfaceNSTextView.h"
 #include "hostplugins/cocoa/TexoMCConnectionCleaner.h"
+#include "hostplugins/cocoa/VueDocumentMiseEnPage.h"
 #include "platform/appleevents/CoercionsAE.h"
 #include "platform/appleevents/EnvoiAE.h"
 #include "platform/defaults/DomainePreferences.h"
@@ -57,6 +59,20 @@ std::string SelectionDe(plat::ui::Vue* vue)
     return tout.substr(static_cast<std::size_t>(debut), static_cast<std::size_t>(longueur));
 }
 
+// Vends the adapter: the current one, registered under the connection
+// name made from the responder (one served text at a time in a process:
+// the new registration replaces the previous one).
+void Vends(EtatModule& etat, std::shared_ptr<TexoProtoTexteur> adaptateur, const plat::ui::Vue* repondeur)
+{
+    etat.OublieAdaptateur();
+    etat.adaptateurVendu = adaptateur;
+    etat.adaptateurCourant = adaptateur.get();
+    const std::string nom = NomConnexionModule(NomProcessusCourant(), ::getpid(), repondeur);
+    etat.service = plat::ServiceIPC::Enregistre(nom, CreeServeurTexteur(*adaptateur), plat::Boucle::Courante());
+    if (!etat.service) plat::Journal("Elvorin - MC", "connexion refusée : " + nom);
+    etat.nomEnregistre = nom;
+}
+
 // Chooses the served text of the key window's first responder: 0 nothing,
 // 1 words only, 2 a served text with a selection, 3 without.
 int ChoisisTexte(EtatModule& etat)
@@ -66,22 +82,27 @@ int ChoisisTexte(EtatModule& etat)
     etat.nomEnregistre.clear();
     plat::ui::Vue* repondeur = cle->PremierRepondeur();
     if (repondeur == nullptr) return 0;
+
+    // A page-layout document's view: the whole document when nothing is
+    // selected in it.
+    if (auto* vueDocument = dynamic_cast<VueDocumentMiseEnPage*>(repondeur)) {
+        std::shared_ptr<DocumentMiseEnPage> document = vueDocument->DocumentDeLaVue();
+        if (!document) return 1;
+        auto adaptateur = std::make_shared<TexoInterfaceIWork>(std::move(document));
+        const int r = adaptateur->useEntireDocument() ? 3 : 2;
+        TexoProtoTexteur* p = adaptateur.get();
+        adaptateur->setQuandArrete([p] { TexoMCConnectionCleaner::Donne().AdaptateurArrete(*p); });
+        Vends(etat, std::move(adaptateur), repondeur);
+        return r;
+    }
+
     auto* vueTexte = dynamic_cast<DTextView*>(repondeur);
     if (vueTexte == nullptr) return SelectionDe(repondeur).empty() ? 0 : 1;
-
     auto adaptateur = std::make_shared<TexoInterfaceNSTextView>(vueTexte);
     if (adaptateur->EstArrete()) return 1;
     const int r = vueTexte->LongueurSelection() > 0 ? 2 : 3;
     adaptateur->setDelegate(&TexoMCConnectionCleaner::Donne());
-    // One served text at a time in a process: the new registration replaces
-    // the previous one.
-    etat.OublieAdaptateur();
-    etat.adaptateurVendu = adaptateur;
-    etat.adaptateurCourant = adaptateur.get();
-    const std::string nom = NomConnexionModule(NomProcessusCourant(), ::getpid(), repondeur);
-    etat.service = plat::ServiceIPC::Enregistre(nom, CreeServeurTexteur(*adaptateur), plat::Boucle::Courante());
-    if (!etat.service) plat::Journal("Elvorin - MC", "connexion refusée : " + nom);
-    etat.nomEnregistre = nom;
+    Vends(etat, std::move(adaptateur), repondeur);
     return r;
 }
 
@@ -272,7 +293,13 @@ std::int32_t HandleSelection(EtatInstanceCM& instance, const DescripteurAE* cont
         const std::int32_t index = module_cm::IndexDeCommande(commande);
         const module_cm::EntreeCommande entree = module_cm::Entree(index);
         const int mode = instance.mode;
-        if (mode >= 2 && index == 0 && etat.adaptateurCourant != nullptr) etat.adaptateurCourant->initPourCorrecteur();
+        if (mode >= 2 && etat.adaptateurCourant != nullptr) {
+            // A document's adapter lists its boxes now, as the command
+            // reads them.
+            if (auto* document = dynamic_cast<TexoInterfaceIWork*>(etat.adaptateurCourant))
+                document->makeShadowDocument();
+            if (index == 0) etat.adaptateurCourant->initPourCorrecteur();
+        }
 
         std::string mots;
         bool avecMots = false;

@@ -3,9 +3,11 @@
 // module's state in its host process.
 //
 // ExamineContext chooses the text of the host it can serve (the key
-// window's first responder: an editable text view of the window model gets
-// a text-view adapter, vended under the module's connection name; another
-// text view that holds a selection can only hand its words), sets the menu
+// window's first responder: a view of a page-layout document gets the
+// document's adapter, the document's boxes served as one text; an editable
+// text view of the window model gets a text-view adapter; either is vended
+// under the module's connection name; another text view that holds a
+// selection can only hand its words), sets the menu
 // mode of the instance and fills the item list with the tools menu. Modes:
 //   0 or less  nothing here: no items (status -10013);
 //   1          no text served: the request carries the context's words and
@@ -37,7 +39,7 @@
 namespace plat {
 class ServiceIPC;
 }
-class TexoInterfaceTexteur;
+class TexoProtoTexteur;
 
 // The plug-in instance's state that the operations read and write.
 struct EtatInstanceCM {
@@ -54,8 +56,8 @@ struct EtatModule {
     // The adapter last vended while it serves (cleared when it shuts down),
     // and what keeps it: the adapter and its registration, replaced at the
     // next examination that vends another.
-    TexoInterfaceTexteur* adaptateurCourant = nullptr;
-    std::shared_ptr<TexoInterfaceTexteur> adaptateurVendu;
+    TexoProtoTexteur* adaptateurCourant = nullptr;
+    std::shared_ptr<TexoProtoTexteur> adaptateurVendu;
     std::unique_ptr<plat::ServiceIPC> service;
     // The connection name registered by the last examination; empty once
     // released.

@@ -11,6 +11,11 @@ TexoMCConnectionCleaner& TexoMCConnectionCleaner::Donne()
 void TexoMCConnectionCleaner::interfaceTexteurWillShutDownForResponder(TexoInterfaceTexteur& interface,
                                                                        const plat::ui::Vue*)
 {
+    AdaptateurArrete(interface);
+}
+
+void TexoMCConnectionCleaner::AdaptateurArrete(const TexoProtoTexteur& adaptateur)
+{
     EtatModule& etat = EtatModule::Donne();
-    if (etat.adaptateurCourant == &interface) etat.adaptateurCourant = nullptr;
+    if (etat.adaptateurCourant == &adaptateur) etat.adaptateurCourant = nullptr;
 }

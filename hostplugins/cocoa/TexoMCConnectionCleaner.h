@@ -10,4 +10,6 @@ public:
     static TexoMCConnectionCleaner& Donne();
     void interfaceTexteurWillShutDownForResponder(TexoInterfaceTexteur& interface,
                                                   const plat::ui::Vue* repondeur) override;
+    // The same for an adapter of another frame (a document's).
+    void AdaptateurArrete(const TexoProtoTexteur& adaptateur);
 };

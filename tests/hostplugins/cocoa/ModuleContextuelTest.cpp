@@ -20,14 +20,17 @@
 #include "hostplugins/cocoa/ModuleCMPlugin.h"
 #include "hostplugins/cocoa/ModuleContextuel.h"
 #include "hostplugins/cocoa/TexoInterfaceTexteur.h"
+#include "hostplugins/cocoa/VueDocumentMiseEnPage.h"
 #include "platform/appleevents/CoercionsAE.h"
 #include "platform/defaults/DomainePreferences.h"
+#include "platform/plugins/RegistreFabriques.h"
 #include "platform/plugins/UUIDPlugin.h"
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/VueTexte.h"
+#include "tests/hostplugins/cocoa/FauxDocumentMiseEnPage.h"
 #include "tests/settings/ConfigurationTemporaire.h"
 
 namespace {
@@ -280,7 +283,7 @@ TEST_F(Module, TheCurrentAdapterIsForgottenWhenItShutsDown)
     vue->MetsSelection(0, 0);
     ASSERT_EQ(Examine(), 0);
     EtatModule& etat = EtatModule::Donne();
-    TexoInterfaceTexteur* courant = etat.adaptateurCourant;
+    TexoProtoTexteur* courant = etat.adaptateurCourant;
     ASSERT_NE(courant, nullptr);
     courant->texteurMeurt();
     EXPECT_EQ(etat.adaptateurCourant, nullptr);
@@ -513,6 +516,30 @@ TEST_F(Crochet, ACommandWithoutMenuReturnsTheExaminationsStatus)
     EXPECT_EQ(requetes.size(), 1u);
 }
 
+// The module opened registers its factory with the plug-in mechanism, by
+// which it is found and made: the one instance, counted while it lives.
+TEST_F(Crochet, TheModulesFactoryIsFoundThroughThePluginMechanism)
+{
+    const plat::UUIDPlugin type = *plat::UUIDPlugin::Lis(module_cm::kTypeCM);
+    const plat::UUIDPlugin fabrique = *plat::UUIDPlugin::Lis(module_cm::kFabriqueCM);
+    const auto fabriques = plat::RegistreFabriques::FabriquesPourType(type);
+    ASSERT_EQ(fabriques.size(), 1u);
+    EXPECT_TRUE(fabriques[0] == fabrique);
+    EXPECT_EQ(plat::RegistreFabriques::FonctionExportee(module_cm::kFonctionFabriqueCM), &TexoCMPlugInFactory);
+    EXPECT_EQ(plat::RegistreFabriques::NombreInstances(fabrique), 1);
+    // Not withdrawn while the module holds its instance.
+    EXPECT_FALSE(plat::RegistreFabriques::RetireFabrique(fabrique));
+    {
+        plat::InterfaceTenue autre = plat::RegistreFabriques::CreeInstance(fabrique, type);
+        ASSERT_TRUE(autre);
+        EXPECT_EQ(autre.Donne(), ModuleCMPlugin::sharedInstance()->cmInterface());
+        EXPECT_EQ(plat::RegistreFabriques::NombreInstances(fabrique), 1);
+    }
+    EXPECT_EQ(plat::RegistreFabriques::NombreInstances(fabrique), 1);
+    // Of another type it makes none.
+    EXPECT_FALSE(plat::RegistreFabriques::CreeInstance(fabrique, *plat::UUIDPlugin::Lis(module_cm::kInterfaceCM)));
+}
+
 TEST_F(Crochet, TheServicesQuestionsGetTheServedNameAndTheTitle)
 {
     vue->MetsSelection(0, 0);
@@ -534,6 +561,69 @@ TEST_F(Crochet, TheServicesQuestionsGetTheServedNameAndTheTitle)
     fenetre->MetsTitre("Mes notes de voyage");
     ASSERT_EQ(ModuleCMPlugin::infosPourServicesOuvrage(nullptr, nullptr, nullptr, court, sizeof court), 0);
     EXPECT_STREQ(court, "Mes not");
+}
+
+// A page-layout document's view as the key window's first responder: the
+// document's boxes served as one text, the whole document while nothing is
+// selected in it.
+class VueDocument : public plat::ui::Vue, public VueDocumentMiseEnPage {
+public:
+    VueDocument() : plat::ui::Vue(plat::ui::Rect{0, 0, 100, 100}) {}
+    std::shared_ptr<DocumentMiseEnPage> DocumentDeLaVue() override { return document; }
+    std::shared_ptr<faux::Document> document;
+};
+
+TEST_F(Module, APageLayoutDocumentIsServedAsOneTextOfItsBoxes)
+{
+    auto& canevas = fenetre->VueContenu().AjouteNouvelle<VueDocument>();
+    canevas.document = std::make_shared<faux::Document>();
+    auto premiere = canevas.document->AjouteBoite(u"ab");
+    canevas.document->AjouteBoite(u"cde");
+    canevas.document->boites = {faux::Document::ObjetControleur(premiere),
+                                faux::Document::ObjetControleur(canevas.document->controleurs[1])};
+    fenetre->PrendsPremierRepondeur(&canevas);
+
+    // Nothing selected: the whole document, under the module's name.
+    ASSERT_EQ(Examine(), 0);
+    EXPECT_EQ(instance.mode, 3);
+    EXPECT_EQ(Nom(*Item("Elvorin - Correcteur")), "Elvorin - Correcteur (document entier)");
+    EXPECT_EQ(EtatModule::Donne().nomEnregistre.size(), 56u);
+    ASSERT_EQ(HandleSelection(instance, nullptr, module_cm::kBaseCommande), 0);
+    ASSERT_EQ(requetes.size(), 1u);
+    EXPECT_EQ(Texte(requetes[0].Parametre(CodeQuatreCar("txtr"))), EtatModule::Donne().nomEnregistre);
+    // The command listed the boxes: each box and its separator.
+    TexoProtoTexteur* courant = EtatModule::Donne().adaptateurCourant;
+    ASSERT_NE(courant, nullptr);
+    EXPECT_EQ(courant->textLength(), 7);
+    std::u16string texte;
+    ASSERT_TRUE(courant->textRangeFrom(0, 7, texte));
+    EXPECT_EQ(texte, u"ab\rcde\r");
+
+    // A text in editing with a selection: that box only, no suffix.
+    premiere->selection = {{0, 1}};
+    canevas.document->repondeur = premiere;
+    canevas.document->repondeurSelection = true;
+    ASSERT_EQ(Examine(), 0);
+    EXPECT_EQ(instance.mode, 3);
+    EXPECT_EQ(Nom(*Item("Elvorin - Correcteur")), "Elvorin - Correcteur");
+    ASSERT_EQ(HandleSelection(instance, nullptr, module_cm::kBaseCommande), 0);
+    ASSERT_NE(EtatModule::Donne().adaptateurCourant, nullptr);
+    EXPECT_EQ(EtatModule::Donne().adaptateurCourant->textLength(), 3);
+
+    // Its adapter shut down (the canvas left its window): forgotten.
+    canevas.document->enFenetre = false;
+    EXPECT_EQ(EtatModule::Donne().adaptateurCourant->textLength(), -1);
+    EXPECT_EQ(EtatModule::Donne().adaptateurCourant, nullptr);
+}
+
+TEST_F(Module, APageLayoutViewWithoutDocumentOnlyHandsItsWords)
+{
+    auto& canevas = fenetre->VueContenu().AjouteNouvelle<VueDocument>();
+    fenetre->PrendsPremierRepondeur(&canevas);
+    ASSERT_EQ(Examine(), 0);
+    EXPECT_EQ(instance.mode, 2);
+    EXPECT_TRUE(EtatModule::Donne().nomEnregistre.empty());
+    EXPECT_EQ(EtatModule::Donne().adaptateurCourant, nullptr);
 }
 
 }  // namespace

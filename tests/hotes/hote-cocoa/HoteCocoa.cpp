@@ -6,7 +6,12 @@
 // reads and corrects the text through the connection the module registers.
 //
 //     hote-cocoa --texte FICHIER --controle NOM [--titre TITRE] [--ecran]
-//                [--sans-module] [--paquet DOSSIER]
+//                [--sans-module] [--paquet DOSSIER] [--seconde-boite FICHIER]
+//
+// With --seconde-boite the window is a page-layout program's document of
+// two boxes, one text view each (the first showing --texte, the second
+// this file, one above the other): the module serves the document, both
+// boxes as one text, rather than one view.
 //
 // It answers the agent's events of the module's addition through its event
 // port ('TePa' 'Load', 'Ctxt', 'SSrv', and 'ascr' 'gdut'); with
@@ -31,6 +36,13 @@
 //                             (or the one ending so) as a click does, and
 //                             closes the menu; whether there was one;
 //   essaiTexte                the view's text (UTF-8);
+//   essaiTexteBoite: (n)      the text of box n (from 0; UTF-8), empty
+//                             for a box the window does not have;
+//   essaiFabriques            the factories of the context-menu type the
+//                             plug-in mechanism knows in this process, one
+//                             a line: the identifier and its instances
+//                             ("E7083DE8-… 1"); empty before the module
+//                             is loaded;
 //   essaiNomConnexion         the name the module serves the view under
 //                             (once a menu was examined);
 //   essaiQuitte               quits.
@@ -52,14 +64,17 @@
 #include "hostplugins/cocoa/AdditionMC.h"
 #include "hostplugins/cocoa/ModuleCMPlugin.h"
 #include "hostplugins/cocoa/NomConnexionModule.h"
+#include "hostplugins/cocoa/VueDocumentMiseEnPage.h"
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/foundation/Paquet.h"
 #include "platform/ipc/ServiceIPC.h"
+#include "platform/plugins/RegistreFabriques.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/StockageTexte.h"
+#include "tests/hotes/hote-cocoa/DocumentBoites.h"
 #ifdef ELVORIN_HOTE_ECRAN
 #include "platform/ui/gtk/FabriquePairsGtk.h"
 #include "platform/ui/gtk/MenuGtk.h"
@@ -83,6 +98,14 @@ std::unique_ptr<ui::Menu> MenuDeLaVue()
     menu->AjouteElement("Copier");
     menu->AjouteElement("Coller");
     return menu;
+}
+
+std::string Lis(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream contenu;
+    contenu << f.rdbuf();
+    return contenu.str();
 }
 
 std::string Titres(const ui::Menu& menu)
@@ -122,6 +145,18 @@ private:
     std::function<void()> maFin;
 };
 
+// A box of the page-layout document: its view gives the module the
+// document it belongs to.
+class VueBoite : public VueHote, public VueDocumentMiseEnPage {
+public:
+    using VueHote::VueHote;
+    std::shared_ptr<DocumentMiseEnPage> DocumentDeLaVue() override { return monDocument.lock(); }
+    void MetsDocument(const std::shared_ptr<DocumentMiseEnPage>& document) { monDocument = document; }
+
+private:
+    std::weak_ptr<DocumentMiseEnPage> monDocument;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -132,9 +167,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "hote-cocoa --texte FICHIER --controle NOM [--titre TITRE]\n");
         return 2;
     }
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream contenu;
-    contenu << f.rdbuf();
+    const std::string contenu = Lis(chemin);
+    const std::string seconde = Argument(argc, argv, "--seconde-boite");
 
     bool ecran = false;
     for (int i = 1; i < argc; ++i) ecran = ecran || std::string(argv[i]) == "--ecran";
@@ -154,10 +188,31 @@ int main(int argc, char** argv)
 #endif
     ui::Fenetre fenetre(ui::Rect{100, 100, 560, 360});
     fenetre.MetsTitre(Argument(argc, argv, "--titre", "Texte"));
-    auto t = std::make_unique<VueHote>(ui::Rect{0, 0, 560, 360});
-    VueHote* vue = t.get();
-    vue->Stockage().Remplace(0, 0, contenu.str());
-    fenetre.MetsVueContenu(std::move(t));
+    VueHote* vue = nullptr;
+    std::vector<DTextView*> boites;
+    std::shared_ptr<DocumentBoites> document;
+    if (seconde.empty()) {
+        auto t = std::make_unique<VueHote>(ui::Rect{0, 0, 560, 360});
+        vue = t.get();
+        vue->Stockage().Remplace(0, 0, contenu);
+        fenetre.MetsVueContenu(std::move(t));
+        boites.push_back(vue);
+    } else {
+        // Two boxes, one above the other, a gap between them.
+        auto haut = std::make_unique<VueBoite>(ui::Rect{0, 0, 560, 170});
+        auto bas = std::make_unique<VueBoite>(ui::Rect{0, 190, 560, 170});
+        haut->Stockage().Remplace(0, 0, contenu);
+        bas->Stockage().Remplace(0, 0, Lis(seconde));
+        VueBoite* h = haut.get();
+        VueBoite* b = bas.get();
+        fenetre.VueContenu().AjouteSousVue(std::move(haut));
+        fenetre.VueContenu().AjouteSousVue(std::move(bas));
+        boites = {h, b};
+        document = std::make_shared<DocumentBoites>(fenetre, boites);
+        h->MetsDocument(document);
+        b->MetsDocument(document);
+        vue = h;
+    }
     fenetre.OrdonneDevant();
     fenetre.DevientCle();
     fenetre.PrendsPremierRepondeur(vue);
@@ -228,10 +283,22 @@ int main(int argc, char** argv)
         vue->MetsSelection(a[0].EnEntier32(), a[1].EnEntier32());
         return ValeurIPC::Booleen(true);
     });
+    racine->Ajoute("essaiFabriques", [](A&, const C&) {
+        std::string lignes;
+        for (const UUIDPlugin& f : RegistreFabriques::FabriquesPourType(*UUIDPlugin::Lis(module_cm::kTypeCM)))
+            lignes += f.Texte() + " " + std::to_string(RegistreFabriques::NombreInstances(f)) + "\n";
+        return ValeurIPC::Utf8(lignes);
+    });
     racine->Ajoute("essaiNomConnexion", [vue](A&, const C&) {
         return ValeurIPC::Utf8(NomConnexionModule(NomProcessusCourant(), ::getpid(), vue));
     });
     racine->Ajoute("essaiTexte", [vue](A&, const C&) { return ValeurIPC::Utf8(vue->Stockage().Texte()); });
+    racine->Ajoute("essaiTexteBoite:", [&boites](A& a, const C&) {
+        if (a.empty() || a[0].DonneGenre() != ValeurIPC::Genre::Entier32) throw RefusIPC("boîte");
+        const std::int32_t n = a[0].EnEntier32();
+        if (n < 0 || static_cast<std::size_t>(n) >= boites.size()) return ValeurIPC::Utf8("");
+        return ValeurIPC::Utf8(boites[static_cast<std::size_t>(n)]->Stockage().Texte());
+    });
     racine->Ajoute("essaiQuitte", [](A&, const C&) {
         Boucle::Courante().Poste([] { Boucle::Courante().Arrete(); });
         return ValeurIPC::Booleen(true);

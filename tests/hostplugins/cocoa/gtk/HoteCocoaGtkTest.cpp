@@ -4,11 +4,14 @@
 // whole document starts the registered application, whose corrector opens
 // on screen over the host's text read through the text relay, its faults
 // found; once the menu closed the host's menu holds its own items only.
+// The same over a page-layout document of two boxes: the correction lands
+// in the box it belongs to (hote-cocoa-boites.png).
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +130,111 @@ TEST(HoteCocoaGtk, ARightClickShowsTheToolsAndTheCorrectorOpensOnTheHostsText)
         std::chrono::seconds(20)))
         << texte;
     EXPECT_TRUE(essai_ecran::CaptureX(d, correcteur, images + "/hote-cocoa-corrige.png"));
+    Dis(controle, "essaiQuitte");
+}
+
+// A page-layout document of two boxes on screen: the corrector for the
+// whole document shows both boxes' faults, and «Corriger» on «19ème», in
+// the second box, writes «19e» into the second view at its own place, the
+// first box untouched (the picture of the host's window after it stays in
+// the test's build folder, hote-cocoa-boites.png).
+TEST(HoteCocoaGtk, TheCorrectorOverTwoBoxesWritesItsCorrectionInTheRightBox)
+{
+    essai_agent::DossierEssai dossier;
+    dossier.PaquetApplication("Applications", "7.6.0");
+    setenv("ELVORIN_APPLICATIONS", (dossier.Chemin() + "/Applications").c_str(), 1);
+    const std::string images = std::string(ELVORIN_DOSSIER_ESSAI) + "/hote-cocoa-boites";
+    std::filesystem::remove_all(images);
+    std::filesystem::create_directories(images);
+    const std::string premiere = dossier.Chemin() + "/premiere.txt";
+    const std::string seconde = dossier.Chemin() + "/seconde.txt";
+    const std::string textePremiere = "Hier soir, Paul est arrivé a la gare vers 10 pm.";
+    std::ofstream(premiere) << textePremiere;
+    std::ofstream(seconde) << "Il avait son 19ème carnet de zibroulettes.";
+    const std::string controle = "essai-hote-cocoa-boites-" + std::to_string(getpid());
+    essai::HoteLance hote(ELVORIN_HOTE_COCOA, {"--texte", premiere, "--seconde-boite", seconde, "--controle", controle,
+                                               "--titre", "Carnet en deux boites", "--ecran"});
+
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    std::unique_ptr<Display, int (*)(Display*)> garde(d, &XCloseDisplay);
+    Window fenetre = 0;
+    ASSERT_TRUE(Attends([&] { return (fenetre = essai_ecran::FenetreX(d, "Carnet en deux boites")) != 0; }))
+        << NomsFenetres(d);
+    usleep(800000);
+
+    // A right click in the first box.
+    XWindowAttributes a{};
+    XGetWindowAttributes(d, fenetre, &a);
+    int x = 0;
+    int y = 0;
+    Window enfant = 0;
+    XTranslateCoordinates(d, fenetre, DefaultRootWindow(d), a.width / 3, a.height / 8, &x, &y, &enfant);
+    XTestFakeMotionEvent(d, -1, x, y, 0);
+    XFlush(d);
+    usleep(100000);
+    XTestFakeButtonEvent(d, 3, True, 0);
+    XTestFakeButtonEvent(d, 3, False, 0);
+    XFlush(d);
+    std::string menu;
+    ASSERT_TRUE(Attends([&] {
+        menu = Dis(controle, "essaiMenuMontre").EnUtf8();
+        return menu.rfind("--\n", 0) != 0;
+    })) << menu;
+    EXPECT_EQ(menu.rfind("Copier\nColler\n-\nElvorin - Correcteur (document entier)\n", 0), 0u) << menu;
+    usleep(300000);
+    ASSERT_TRUE(Dis(controle, "essaiActive:", {ValeurIPC::Utf8("Correcteur (document entier)")}).EnBooleen());
+    ASSERT_TRUE(Attends([&] { return dossier.ProcessusDesPaquets().size() == 1; }))
+        << "the registered application is started";
+    // Both boxes' faults: the hour and «a» in the first, the numeral and the
+    // unknown word in the second (positions of the corrector's display).
+    EXPECT_TRUE(Attends([&] {
+        return dossier.LisJournal().find("detections=27-28/7 42-47/7 64-69/7 80-92/4\n") != std::string::npos;
+    })) << dossier.LisJournal();
+    Window correcteur = 0;
+    EXPECT_TRUE(Attends([&] {
+        for (const auto& [w, nom] : essai_ecran::FenetresNommees(d))
+            if (nom.rfind("Elvorin - Correcteur", 0) == 0) return (correcteur = w) != 0;
+        return false;
+    })) << NomsFenetres(d);
+    ASSERT_NE(correcteur, 0u);
+    usleep(1000000);
+    EXPECT_TRUE(essai_ecran::CaptureX(d, correcteur, images + "/hote-cocoa-boites-correcteur.png"));
+
+    // «19ème» picked in the detections' list (its third row), then
+    // «Corriger».
+    const auto clique = [&](int xf, int yf) {
+        int xr = 0;
+        int yr = 0;
+        Window e = 0;
+        XTranslateCoordinates(d, correcteur, DefaultRootWindow(d), xf, yf, &xr, &yr, &e);
+        XTestFakeMotionEvent(d, -1, xr, yr, 0);
+        XFlush(d);
+        usleep(150000);
+        XTestFakeButtonEvent(d, 1, True, 0);
+        XTestFakeButtonEvent(d, 1, False, 0);
+        XFlush(d);
+        usleep(400000);
+    };
+    XRaiseWindow(d, correcteur);
+    XFlush(d);
+    usleep(300000);
+    clique(225, 169);
+    clique(64, 75);
+    std::string texte;
+    EXPECT_TRUE(Attends(
+        [&] {
+            texte = Dis(controle, "essaiTexteBoite:", {ValeurIPC::Entier32(1)}).EnUtf8();
+            return texte == "Il avait son 19e carnet de zibroulettes.";
+        },
+        std::chrono::seconds(20)))
+        << texte;
+    EXPECT_EQ(Dis(controle, "essaiTexteBoite:", {ValeurIPC::Entier32(0)}).EnUtf8(), textePremiere);
+    // The host's window in front for its picture.
+    XRaiseWindow(d, fenetre);
+    XFlush(d);
+    usleep(700000);
+    EXPECT_TRUE(essai_ecran::CaptureX(d, fenetre, images + "/hote-cocoa-boites.png"));
     Dis(controle, "essaiQuitte");
 }
 

@@ -64,6 +64,7 @@ TEST(HoteCocoaAddition, TheAgentsLoadEventLoadsTheModuleIntoAHostStartedWithoutI
     const DescripteurAE cible = plat::EnvoiAE::AdresseProcessus(hote.Pid());
 
     EXPECT_EQ(Dis(controle, "essaiMenu").EnUtf8(), "Copier\nColler\n--\nCopier\nColler\n");
+    EXPECT_EQ(Dis(controle, "essaiFabriques").EnUtf8(), "") << "no module, no factory of its type";
     DescripteurAE commande = DescripteurAE::Evenement(CodeQuatreCar("TePa"), CodeQuatreCar("Ctxt"), cible);
     const std::uint8_t o[4] = {0, 0, 0, 1};
     commande.MetsParametre(plat::keyDirectObject, DescripteurAE(CodeQuatreCar("magn"), o, 4));
@@ -79,6 +80,9 @@ TEST(HoteCocoaAddition, TheAgentsLoadEventLoadsTheModuleIntoAHostStartedWithoutI
 
     const std::string menu = Dis(controle, "essaiMenu").EnUtf8();
     EXPECT_EQ(menu.rfind("Copier\nColler\n-\nElvorin - Correcteur (document entier)\n", 0), 0u) << menu;
+    // The module found through the plug-in mechanism: its factory, and the
+    // one instance it holds.
+    EXPECT_EQ(Dis(controle, "essaiFabriques").EnUtf8(), "E7083DE8-B37D-11D9-9B46-000D935563B0 1\n");
     Dis(controle, "essaiQuitte");
     std::error_code e;
     fs::remove_all(racine, e);

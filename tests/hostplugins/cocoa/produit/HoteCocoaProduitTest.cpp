@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "connectors/core/TableRelaisCocoa.h"
 #include "platform/ipc/ConnexionIPC.h"
 #include "platform/runloop/Boucle.h"
 #include "tests/agent/programme/EssaiApplication.h"
@@ -62,6 +64,50 @@ TEST(HoteCocoaProduit, TheHostsMenuOpensTheCorrectorOnItsTextThroughTheRelay)
                    "correcteurs=1 ouverts=1 texteurs=1 fins=1 detections=27-28/7 42-47/7 "
                    "57-62/7 73-85/4\n") != std::string::npos;
     })) << dossier.LisJournal();
+    Dis(controle, "essaiQuitte");
+}
+
+// A page-layout document of two boxes: the corrector for the whole
+// document reads both boxes as one text (the first one's end counted as
+// one position), and finds the faults of each.
+TEST(HoteCocoaProduit, TheCorrectorReadsBothBoxesOfAPageLayoutDocument)
+{
+    essai_agent::DossierEssai dossier;
+    dossier.PaquetApplication("Applications", "7.6.0");
+    setenv("ELVORIN_APPLICATIONS", (dossier.Chemin() + "/Applications").c_str(), 1);
+    const std::string premiere = dossier.Chemin() + "/premiere.txt";
+    const std::string seconde = dossier.Chemin() + "/seconde.txt";
+    std::ofstream(premiere) << "Hier soir, Paul est arrivé a la gare vers 10 pm.";
+    std::ofstream(seconde) << "Il avait son 19ème carnet de zibroulettes.";
+    const std::string controle = "essai-hote-cocoa-boites-" + std::to_string(getpid());
+    essai::HoteLance hote(ELVORIN_HOTE_COCOA, {"--texte", premiere, "--seconde-boite", seconde, "--controle", controle,
+                                               "--titre", "Carnet"});
+
+    // A selection in the box in editing: that box, not the whole document.
+    ASSERT_TRUE(Dis(controle, "essaiSelectionne:", {ValeurIPC::Entier32(11), ValeurIPC::Entier32(4)}).EnBooleen());
+    std::string menu = Dis(controle, "essaiMenu").EnUtf8();
+    EXPECT_EQ(menu.rfind("Copier\nColler\n-\nElvorin - Correcteur\n", 0), 0u) << menu;
+    ASSERT_TRUE(Dis(controle, "essaiSelectionne:", {ValeurIPC::Entier32(0), ValeurIPC::Entier32(0)}).EnBooleen());
+    menu = Dis(controle, "essaiMenu").EnUtf8();
+    EXPECT_EQ(menu.rfind("Copier\nColler\n-\nElvorin - Correcteur (document entier)\n", 0), 0u) << menu;
+    ASSERT_TRUE(Dis(controle, "essaiChoisis:", {ValeurIPC::Utf8("Correcteur (document entier)")}).EnBooleen());
+    ASSERT_TRUE(Attends([&] { return dossier.ProcessusDesPaquets().size() == 1; }))
+        << "the registered application is started";
+    // The faults of both boxes: the second box's after the first one's
+    // end (positions of the corrector's display, where the second box is a
+    // paragraph of its own after a blank line).
+    EXPECT_TRUE(Attends([&] {
+        return dossier.LisJournal().find("detections=27-28/7 42-47/7 64-69/7 80-92/4\n") != std::string::npos;
+    })) << dossier.LisJournal();
+
+    // What the application reads under the module's name: each box and its
+    // separator; the first box ends at 49, the second is the last.
+    const std::string nom = Dis(controle, "essaiNomConnexion").EnUtf8();
+    EXPECT_EQ(Dis(nom, relais::kTextLength).EnEntier32(), 92);
+    EXPECT_EQ(Dis(nom, relais::kTextRangeFrom, {ValeurIPC::Entier32(0), ValeurIPC::Entier32(92)}).EnUtf16(),
+              u"Hier soir, Paul est arrivé a la gare vers 10 pm.\rIl avait son 19ème carnet de zibroulettes.\r");
+    EXPECT_EQ(Dis(nom, relais::kPosFinBoite, {ValeurIPC::Entier32(3)}).EnEntier32(), 49);
+    EXPECT_EQ(Dis(nom, relais::kPosFinBoite, {ValeurIPC::Entier32(60)}).EnEntier32(), -1);
     Dis(controle, "essaiQuitte");
 }
 

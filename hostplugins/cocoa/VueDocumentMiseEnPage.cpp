@@ -1,0 +1,3 @@
+#include "hostplugins/cocoa/VueDocumentMiseEnPage.h"
+
+VueDocumentMiseEnPage::~VueDocumentMiseEnPage() = default;
