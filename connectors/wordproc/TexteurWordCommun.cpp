@@ -890,3 +890,107 @@ void TexteurWordCommun::AjouteSegmentsMarques(ListeSegments& segments, int32_t d
     }
     Trie(segments);
 }
+
+// ---- Revision entries
+
+int32_t TexteurWordCommun::CopieDeRevisions(const ListeSegments& liste, int32_t h)
+{
+    int32_t avant = 0;
+    for (const SegmentMasque& s : liste) {
+        const int32_t debutHote = s.position + avant;
+        if (debutHote >= h) break;
+        avant += std::min(s.longueur, h - debutHote);
+    }
+    return h - avant;
+}
+
+std::vector<std::pair<int32_t, int32_t>> TexteurWordCommun::RevisionsSupprimees(const PlageWord& plage)
+{
+    constexpr int32_t kSupprime = 2;
+    std::vector<std::pair<int32_t, int32_t>> r;
+    if (plage.EstNul()) return r;
+    const int32_t s = plage.LisEntier(pDebutPlage), e = plage.LisEntier(pFinPlage);
+    const long n = plage.CompteElements(cW219);
+    for (long i = 1; i <= n; ++i) {
+        ObjetWord revision;
+        plage.DonneElement(cW219, i, revision);
+        if (revision.EstNul() || revision.LisEnumere(pLisible) != kSupprime) continue;
+        const int32_t a = std::max(revision.LisEntier(pDebutPlage), s);
+        const int32_t b = std::min(revision.LisEntier(pFinPlage), e);
+        if (b > a) r.emplace_back(a, b);
+    }
+    std::sort(r.begin(), r.end());
+    // Overlapping answers count once.
+    std::vector<std::pair<int32_t, int32_t>> fusion;
+    for (const auto& [a, b] : r) {
+        if (!fusion.empty() && a <= fusion.back().second)
+            fusion.back().second = std::max(fusion.back().second, b);
+        else
+            fusion.emplace_back(a, b);
+    }
+    return fusion;
+}
+
+int32_t TexteurWordCommun::NoteRevisionsPlage(ZoneWord* zone, const PlageWord& plage, int32_t origine,
+                                              std::u16string& texte,
+                                              std::vector<std::pair<int32_t, int32_t>>& supprimes)
+{
+    supprimes = RevisionsSupprimees(plage);
+    if (supprimes.empty()) return 0;
+    ListeSegments* liste = DonneSegments(zone);
+    if (liste == nullptr) liste = CreeSegmentsZone(zone);
+    int32_t retire = 0;
+    // From the last one back, so that each one's offset in the text is
+    // still its host offset.
+    for (auto it = supprimes.rbegin(); it != supprimes.rend(); ++it) {
+        const auto [a, b] = *it;
+        const int64_t debut = static_cast<int64_t>(a) - origine;
+        if (debut < 0 || debut >= static_cast<int64_t>(texte.size())) continue;
+        const auto n = std::min<size_t>(static_cast<size_t>(b - a), texte.size() - static_cast<size_t>(debut));
+        texte.erase(static_cast<size_t>(debut), n);
+        retire += static_cast<int32_t>(n);
+    }
+    if (liste == nullptr) return retire;
+    for (const auto& [a, b] : supprimes) {
+        Trie(*liste);
+        // Already recorded when an entry's host range holds it.
+        int32_t avant = 0;
+        bool connue = false;
+        for (const SegmentMasque& s : *liste) {
+            const int32_t debutHote = s.position + avant;
+            if (debutHote <= a && b <= debutHote + s.longueur) connue = true;
+            avant += s.longueur;
+        }
+        if (!connue) AjouteSegment(*liste, SegmentMasque{b - a, CopieDeRevisions(*liste, a)}, kSansLimite);
+    }
+    return retire;
+}
+
+int32_t TexteurWordCommun::EcritAvecRevisions(ZoneWord* zone, int32_t debut, int32_t fin, int32_t delta,
+                                              const UniChaine& texte)
+{
+    int32_t ecartHote = delta;
+    if (zone == nullptr) return ecartHote;
+    if (ListeSegments* liste = DonneSegments(zone)) {
+        ListeSegments restent;
+        for (SegmentMasque s : *liste) {
+            if (s.position > debut && s.position < fin) {
+                // Written over with the range: the host lost it too.
+                ecartHote -= s.longueur;
+                continue;
+            }
+            if (s.position > debut) s.position += delta;
+            restent.push_back(s);
+        }
+        *liste = std::move(restent);
+    }
+    if (zone->texte != nullptr) {
+        std::u16string propre(zone->texte);
+        const int32_t a = debut - zone->DebutHote(), b = fin - zone->DebutHote();
+        if (a >= 0 && a <= b && static_cast<size_t>(b) <= propre.size()) {
+            propre.replace(static_cast<size_t>(a), static_cast<size_t>(b - a), texte.Vue());
+            zone->texte = CopieTexteZone(*monTasTextes, Uni(propre));
+        }
+    }
+    return ecartHote;
+}

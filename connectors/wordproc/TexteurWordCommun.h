@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "base/text/UniChaine.h"
 #include "connectors/wordproc/ApplicationWord.h"
@@ -112,6 +113,29 @@ public:
                                       int32_t& total);
 
     static constexpr int32_t kSansLimite = 0xFFFFFFF;
+
+    // ---- Revision entries: the zone's lists hold, with revisions
+    // handled, the deleted text the host keeps and shows among its
+    // positions but the copy leaves out; an entry's position is the copy
+    // position of the zone (counted from its host start) the deleted text
+    // stands at, its length the host characters it takes.
+    // The copy position of host position h (past the deleted text before
+    // it; a position inside a deleted text stands at that text's place).
+    static int32_t CopieDeRevisions(const ListeSegments& liste, int32_t h);
+    // The deleted texts of a range, host ranges cut to it, in order.
+    static std::vector<std::pair<int32_t, int32_t>> RevisionsSupprimees(const PlageWord& plage);
+    // Takes the deleted texts of a range out of the text read for it (one
+    // character per host position, texte[0] standing at host position
+    // `origine`) and records them in the zone's entries, once (a range
+    // read again adds nothing); answers how many characters went and
+    // gives their host ranges in `supprimes`.
+    int32_t NoteRevisionsPlage(ZoneWord* zone, const PlageWord& plage, int32_t origine, std::u16string& texte,
+                               std::vector<std::pair<int32_t, int32_t>>& supprimes);
+    // After the zone's copy range [debut, fin) (zone copy positions) was
+    // written over by `texte`, its length changed by `delta`: the deleted
+    // texts inside it are gone with it, the entries after it move, and the
+    // zone's kept text follows. Answers the change of the host's length.
+    int32_t EcritAvecRevisions(ZoneWord* zone, int32_t debut, int32_t fin, int32_t delta, const UniChaine& texte);
 
     // ---- Fields, in order
     std::map<int32_t, std::pair<int32_t, int32_t>> mesMarques;

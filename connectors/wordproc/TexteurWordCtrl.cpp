@@ -466,6 +466,11 @@ void TexteurWordCtrl::SynchronisePositions()
         ConvertisSelectionWord(debutWord, finWord);
         // 8. The hidden runs (the host's selection moves).
         ChercheMasques();
+        // With revisions handled, every segment is read once, kept with
+        // its deleted revised text left out, the segments shortened and
+        // the selection moved by as much. After the hidden runs, so that
+        // the texts kept have them masked.
+        if (monTraiteRevisions) ReconstruisCorrespondances(monDebutSelection, maFinSelection);
         // 9. A form document's selection follows the agent's.
         if (monDocumentFormulaire) maRefSelection.MetsDebutFin(monDebutSelection, maFinSelection);
         // 10.

@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/containers/Tas.h"
 #include "connectors/core/StAppleEvent.h"
 #include "connectors/core/UtilAE.h"
 #include "connectors/wordproc/CodesWord.h"
+#include "connectors/wordproc/CommandeWord.h"
 #include "connectors/wordproc/TexteurWord.h"
 #include "connectors/wordproc/TexteurWordCtrl.h"
 
@@ -171,6 +173,7 @@ void TexteurWordCtrl::ConstruisCarte()
     // lists (keyed by the old segments' addresses), its frame texts.
     mesTextesCadres.clear();
     VideListesZones();
+    monTasTextes->Vide();
     mesSegmentsPrincipal.clear();
     mesSegments2.clear();
     mesSegments3.clear();
@@ -707,6 +710,13 @@ UniChaine TexteurWordCtrl::LisTexteDansSegment(SegmentCarte* segment, std::int32
         const int32_t b = std::clamp(segment->fin2 - it->second.debut, a, n);
         return DeUtf16(t.substr(static_cast<size_t>(a), static_cast<size_t>(b - a)));
     }
+    // With revisions handled, the text kept at the synchronisation (its
+    // deleted revised text left out).
+    if (monTraiteRevisions && segment->texte != nullptr) {
+        const std::u16string_view propre(segment->texte);
+        if (debut >= 0 && debut <= fin && static_cast<size_t>(fin) <= propre.size())
+            return DeUtf16(std::u16string(propre.substr(static_cast<size_t>(debut), static_cast<size_t>(fin - debut))));
+    }
     UniChaine texte;
     LisTexteSegment(segment, debut, fin, true, true, texte);
     return texte;
@@ -1104,8 +1114,16 @@ std::int32_t TexteurWordCtrl::PrepareTexteLu(SegmentCarte* segment, PlageWord& p
     // The hidden runs that meet the range read.
     if (const std::list<PlageMasquee>* runs = DonneMasques(segment))
         MasqueTexte(t, maDernierePlageWord[0], maDernierePlageWord[1], *runs);
+    // Deleted revised text the host shows: out of the copy and into the
+    // segment's revision entries (the count answered). It goes last, once
+    // the text stands one character per host position.
+    int32_t retire = 0;
+    if (monTraiteRevisions && monTypeVue != 8 && EstPlageLisible(plage)) {
+        std::vector<std::pair<int32_t, int32_t>> supprimes;
+        retire = NoteRevisionsPlage(segment, plage, s - std::max(0, segment->nbSautes), t, supprimes);
+    }
     texte = DeUtf16(t);
-    return 0;
+    return retire;
 }
 
 const std::list<TexteurWordCtrl::PlageMasquee>* TexteurWordCtrl::DonneMasques(const SegmentCarte* segment) const
@@ -1244,6 +1262,18 @@ bool TexteurWordCtrl::PeutCorriger(std::int32_t debut, std::int32_t fin, const U
         UniChaine lu;
         if (!maRefSelection.LisTexteSiPossible(pTexte, lu)) return true;
         if (maRefSelection.CompteElements(cW247) > 0 || maRefSelection.CompteElements(cChamp) > 0) return false;
+        if (monTraiteRevisions) {
+            const PlageWord selection = PlageSelection(maRefSelection);
+            std::u16string t = U(lu);
+            const int32_t s0 = maRefSelection.LisDebut2903();
+            const auto supprimes = RevisionsSupprimees(selection);
+            for (auto it = supprimes.rbegin(); it != supprimes.rend(); ++it) {
+                const int32_t a = it->first - s0;
+                if (a >= 0 && static_cast<size_t>(a) < t.size())
+                    t.erase(static_cast<size_t>(a), static_cast<size_t>(it->second - it->first));
+            }
+            lu = DeUtf16(t);
+        }
         FiltreTexte(lu);
         std::u16string attendu = U(ancien);
         attendu.erase(std::remove(attendu.begin(), attendu.end(), kCacheEcriture), attendu.end());
@@ -1261,7 +1291,7 @@ bool TexteurWordCtrl::CorrigeDansTexteur(std::int32_t debutHote, std::int32_t fi
     const UniChaine ancien = CopieDe(debut, fin);
     UniChaine lu;
     LisTexteIntervalle(debut, fin, position, lu);
-    const std::int32_t decalage = delta;
+    std::int32_t decalage = delta;
     if (monPoolSegments.empty()) return false;
     std::int32_t s = 0;
     SegmentCarte* segment = SegmentDe(debut, fin, s);
@@ -1271,6 +1301,11 @@ bool TexteurWordCtrl::CorrigeDansTexteur(std::int32_t debutHote, std::int32_t fi
     else {
         SelectionneDansSegment(segment, debut - s, fin - s, false, false, ancien, true);
         RemplaceMot(texte);
+        // The deleted revised text the range held went with it: the host
+        // changed by that much more than the copy.
+        if (monTraiteRevisions)
+            decalage = EcritAvecRevisions(segment, segment->DebutHote() + debut - s, segment->DebutHote() + fin - s,
+                                          delta, texte);
     }
     // The map follows the change of length.
     if (segment->insere || segment->type == 5) {
@@ -1467,7 +1502,9 @@ int32_t TexteurWordCtrl::LisTexteZone(ZoneWord* zone, int32_t debut, int32_t fin
 {
     texte = UniChaine();
     if (zone == nullptr) return 0;
-    return LisTexteSegment(zone, debut, fin, true, true, texte);
+    // The segment's whole range as the host holds it: its deleted revised
+    // text, not yet recorded, is taken out of the length wanted.
+    return LisTexteSegment(zone, debut, fin, false, true, texte);
 }
 
 void TexteurWordCtrl::FiltreTextePlage(const ZoneWord* zone, const PlageWord& plage, UniChaine& texte)

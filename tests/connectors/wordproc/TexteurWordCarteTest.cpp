@@ -762,6 +762,139 @@ TEST_F(Carte, UnEcartDeRevisionDeplaceLesPlagesQuiLeSuivent)
     std::filesystem::remove_all(dossier);
 }
 
+// A document read with revisions handled: deleted text the host keeps and
+// shows ('w219' of kind 2) stays out of the copy and of its positions.
+class CarteRevisions : public Carte {
+protected:
+    void SetUp() override
+    {
+        Carte::SetUp();
+        monDossier =
+            (std::filesystem::temp_directory_path() / ("carte-revisions-" + std::to_string(getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                .string();
+        std::filesystem::create_directories(monDossier);
+        plat::DomainePreferences domaine(kIdentifiantApplication, monDossier);
+        domaine.Mets("contournement",
+                     plat::ValeurPref::DeDictionnaire({{"traiteRevisionsDsWord2008", plat::ValeurPref::Entier(1)}}));
+        ASSERT_TRUE(domaine.Synchronise());
+    }
+    void TearDown() override
+    {
+        Carte::TearDown();
+        std::filesystem::remove_all(monDossier);
+    }
+    TexteurWordCtrl& AgentRevisions()
+    {
+        monAgent = std::make_unique<TexteurWordCtrl>(monDossier);
+        monAgent->AttacheConnexion(ProcessSerialNumber{0, static_cast<uint32_t>(monHote->Pid())}, Uni(u"Carnet"));
+        monAgent->InitPourCorrecteur();
+        EXPECT_TRUE(monAgent->TraiteRevisions());
+        return *monAgent;
+    }
+    void Revision(int32_t debut, int32_t fin, int32_t sorte)
+    {
+        Essai("elem", {{"kocl", AEDesc::Code(plat::typeType, essai::C("w219"))},
+                       {"debu", Nombre(debut)},
+                       {"fin ", Nombre(fin)},
+                       {"type", Nombre(sorte)}});
+    }
+    std::string monDossier;
+};
+
+TEST_F(CarteRevisions, UnTexteSupprimeResteHorsDeLaCopie)
+{
+    // «vieux » deleted, «noir » inserted: the deleted text only is left out.
+    Document(u"Carnet", u"Voici son vieux 19ème carnet noir.");
+    Revision(10, 16, 2);
+    Revision(29, 34, 1);
+    Regle({{"sdeb", 16}, {"sfin", 21}});
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    EXPECT_EQ(a.maCopieTexte, u"Voici son 19ème carnet noir.");
+    // The selection («19ème» in the host) in copy positions.
+    EXPECT_EQ(a.monDebutSelection, 10);
+    EXPECT_EQ(a.maFinSelection, 15);
+    const ListeSegments* entrees = a.DonneRevisions(&a.DonneCarte().front());
+    ASSERT_NE(entrees, nullptr);
+    EXPECT_EQ(*entrees, (ListeSegments{{6, 10}}));
+    // A copy range after the deleted text maps past it, one before it
+    // stays.
+    auto& segment = const_cast<ZoneWord&>(a.DonneCarte().front());
+    PlageWord p;
+    a.DonnePlageWord(&segment, 10, 15, p, 1, true);
+    EXPECT_EQ(p.LisEntier(plat::CodeQuatreCar("wSCx")), 16);
+    EXPECT_EQ(p.LisEntier(plat::CodeQuatreCar("1656")), 21);
+    a.DonnePlageWord(&segment, 0, 5, p, 1, true);
+    EXPECT_EQ(p.LisEntier(plat::CodeQuatreCar("1656")), 5);
+    // A synchronisation again records the entry once.
+    a.Suspends();
+    a.SynchronisePositions();
+    EXPECT_EQ(*a.DonneRevisions(&a.DonneCarte().front()), (ListeSegments{{6, 10}}));
+}
+
+TEST_F(CarteRevisions, SansLeReglageLeTexteSupprimeEstLu)
+{
+    Document(u"Carnet", u"Voici son vieux 19ème carnet.");
+    Revision(10, 16, 2);
+    TexteurWordCtrl& a = Agent();
+    ASSERT_FALSE(a.TraiteRevisions());
+    Copie(a);
+    EXPECT_EQ(a.maCopieTexte, u"Voici son vieux 19ème carnet.");
+}
+
+TEST_F(CarteRevisions, UneCorrectionApresUnTexteSupprimeSEcritASaPlace)
+{
+    Document(u"Carnet", u"Voici son vieux 19ème carnet.");
+    Revision(10, 16, 2);
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    ASSERT_EQ(a.maCopieTexte, u"Voici son 19ème carnet.");
+    ASSERT_TRUE(a.PeutCorriger(10, 15, Uni(u"19ème")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(10, 15, 23, -2, Uni(u"19e"), false));
+    EXPECT_EQ(TexteHote(), u"Voici son vieux 19e carnet.");
+    EXPECT_EQ(*a.DonneRevisions(&a.DonneCarte().front()), (ListeSegments{{6, 10}}));
+    // The kept text follows, and a later correction lands in place.
+    a.maCopieTexte = u"Voici son 19e carnet.";
+    EXPECT_EQ(Lis(a, 0, 21), u"Voici son 19e carnet.");
+    ASSERT_TRUE(a.PeutCorriger(14, 20, Uni(u"carnet")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(14, 20, 21, 0, Uni(u"cahier"), false));
+    EXPECT_EQ(TexteHote(), u"Voici son vieux 19e cahier.");
+}
+
+TEST_F(CarteRevisions, UneCorrectionQuiCouvreUnTexteSupprimeLEmporte)
+{
+    // The copy's «son 19ème» is the host's «son vieux 19ème»: written over
+    // whole, the host loses 6 more characters than the copy.
+    Document(u"Carnet", u"Voici son vieux 19ème carnet.");
+    Revision(10, 16, 2);
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    const int32_t finAvant = a.DonneCarte().front().fin;
+    ASSERT_TRUE(a.PeutCorriger(6, 15, Uni(u"son 19ème")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(6, 15, 23, -2, Uni(u"ton 19e"), false));
+    EXPECT_EQ(TexteHote(), u"Voici ton 19e carnet.");
+    const ZoneWord& segment = a.DonneCarte().front();
+    EXPECT_TRUE(a.DonneRevisions(&segment)->empty());
+    EXPECT_EQ(segment.fin, finAvant - 8);
+    PlageWord p;
+    a.DonnePlageWord(const_cast<ZoneWord*>(&segment), 14, 20, p, 1, true);
+    EXPECT_EQ(p.LisEntier(plat::CodeQuatreCar("wSCx")), 14);
+}
+
+TEST_F(CarteRevisions, PeutCorrigerLaisseDeCoteLeTexteSupprimeDeLaSelection)
+{
+    // The host's selection of the copy's «son 19ème» holds «vieux »: the
+    // text compared is the one the copy shows; a changed text refuses.
+    Document(u"Carnet", u"Voici son vieux 19ème carnet.");
+    Revision(10, 16, 2);
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    EXPECT_TRUE(a.PeutCorriger(6, 15, Uni(u"son 19ème")));
+    Essai("insr", {{"posi", Nombre(17)}, {"text", Texte(u"x")}});
+    EXPECT_FALSE(a.PeutCorriger(6, 15, Uni(u"son 19ème")));
+}
+
 // ---- Bad answers
 
 TEST_F(Carte, DesReponsesFaussesDonnentDesValeursParDefaut)

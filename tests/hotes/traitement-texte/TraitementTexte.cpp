@@ -10,8 +10,9 @@
 // with their bounds 'wSCx' and '1656', their text 1650 (hidden characters
 // left out unless the view setting 3492 is on; with 3490 on, character 5
 // stands at each mark), their font's hidden flag 2525, their fields (w170,
-// every element), marks (w158: 2342, 2349) and the readable test (w219,
-// 3117); the selection 'sele' (its 2903, 2905, 1650 and 'wTxR'); the view
+// every element), marks (w158: 2342, 2349) and revisions (w219, their
+// kind 3117; a range that meets none answers one inserted text over
+// itself); the selection 'sele' (its 2903, 2905, 1650 and 'wTxR'); the view
 // settings of w254 (2385, 3490, 3492) reached through 1004 and 1568, and
 // the document's 1414; the application's 'vers', 1026 and 1003/1328. It
 // answers the commands 1430, wMsR, wMeR, 1737, wSrn, slct, wACT and actv,
@@ -49,8 +50,9 @@
 // 1903, 'wTxR'), shapes 'pShp' ('pnam', 'w252' with 3349 and 'w122',
 // '3310'), footnotes 'w156' ('pidx', 'wTxR', '2342'), form fields 'w177'
 // ('form': its result over main positions, 2563, 2580, 'wTxR'); 'prot'
-// protects a section; 'elem' adds an element 'o112', 'w198' or 'w184'
-// over a range of the main text; 'entt' sets a header or footer story
+// protects a section; 'elem' adds an element 'o112', 'w198', 'w184' or a
+// revision 'w219' (its kind 'type': 2 deleted text, kept in the text and
+// read) over a range of the main text; 'entt' sets a header or footer story
 // (6 to 11), which the selection's 2944 gives while it is in it. 'chre' makes
 // fields read as their result (their marks and code take positions but
 // no text; a range created inside one starts at it); a field's own range
@@ -134,6 +136,9 @@ struct Document {
     // Elements of the main text by class ('o112', 'w198', 'w184'): their
     // ranges.
     std::map<OSType, std::vector<std::pair<long, long>>> elements;
+    // The kind of each revision (the elements 'w219'): 1 inserted text,
+    // 2 deleted text, which stays in the text and is read while shown.
+    std::vector<int> typesRevisions;
     std::u16string texte;
     std::vector<bool> masque;
     std::vector<Champ> champs;
@@ -442,6 +447,19 @@ std::vector<int> MarquesDans(const Document& d, long debut, long fin)
     return r;
 }
 
+// The revisions of the main text that meet a range.
+std::vector<int> RevisionsDans(const Document& d, const Objet& plage)
+{
+    std::vector<int> r;
+    auto it = d.elements.find(C("w219"));
+    if (it == d.elements.end() || plage.histoire != 1) return r;
+    for (size_t i = 0; i < it->second.size(); ++i) {
+        const auto [a, b] = it->second[i];
+        if (a < plage.fin && b > plage.debut) r.push_back(static_cast<int>(i));
+    }
+    return r;
+}
+
 Objet Resous(const DescripteurAE& spec)
 {
     if (spec.Type() == typeNull) return Objet{};
@@ -593,7 +611,15 @@ Objet Resous(const DescripteurAE& spec)
     }
     Objet plage = PlageDe(conteneur);
     const Document& d = Doc(plage.doc);
-    if (want == C("o112") || want == C("w198") || want == C("w184")) {
+    if (want == C("w219") && conteneur.genre != Objet::Document && RevisionsDans(d, plage).empty()) {
+        // A range that meets no revision answers one inserted text over
+        // itself, what the older agent's readable test takes.
+        Position(cle, forme, 1, nullptr);
+        Objet o = plage;
+        o.genre = Objet::Lisible;
+        return o;
+    }
+    if (want == C("o112") || want == C("w198") || want == C("w184") || want == C("w219")) {
         // The elements of the class that meet the range (all of them for
         // the document).
         std::vector<int> dans;
@@ -657,12 +683,6 @@ Objet Resous(const DescripteurAE& spec)
         o.genre = Objet::Marque;
         o.doc = plage.doc;
         o.index = m.at(static_cast<size_t>(Position(cle, forme, static_cast<int>(m.size()), nullptr)));
-        return o;
-    }
-    if (want == C("w219")) {
-        Position(cle, forme, 1, nullptr);
-        Objet o = plage;
-        o.genre = Objet::Lisible;
         return o;
     }
     throw errAENoSuchObject;
@@ -808,6 +828,8 @@ DescripteurAE Valeur(const Objet& o)
         if (prop == C("2482")) return DescripteurAE::Booleen(false);
     }
     if (p.genre == Objet::Lisible && prop == C("3117")) return Enum(0x02680001);
+    if (p.genre == Objet::Element && p.propriete == C("w219") && prop == C("3117"))
+        return Enum(0x02680000u + static_cast<uint32_t>(Doc(p.doc).typesRevisions.at(static_cast<size_t>(p.index))));
     throw errAENoSuchObject;
 }
 
@@ -843,6 +865,16 @@ void Remplace(int doc, long debut, long fin, const std::u16string& par, int hist
         }
         for (long& c : d.coupures) {
             if (c >= fin) c += ecart;
+        }
+        for (auto& [classe, liste] : d.elements) {
+            for (auto& [a, b] : liste) {
+                if (a >= fin) {
+                    a += ecart;
+                    b += ecart;
+                } else if (b >= fin) {
+                    b += ecart;
+                }
+            }
         }
         for (Formulaire& f : d.formulaires) {
             if (f.debut > fin) {
@@ -1230,7 +1262,10 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         Doc(0).enTetes[static_cast<int>(h)] = Texte(Champ_(e, C("text")));
     } else if (id == C("elem")) {
         // An element of class 'kocl' over [debu, fin ) of the main text.
-        Doc(0).elements[Code(Champ_(e, C("kocl")))].emplace_back(Param(e, "debu"), Param(e, "fin "));
+        // A revision ('w219') has the kind 'type' (2 deleted text).
+        const OSType classe = Code(Champ_(e, C("kocl")));
+        Doc(0).elements[classe].emplace_back(Param(e, "debu"), Param(e, "fin "));
+        if (classe == C("w219")) Doc(0).typesRevisions.push_back(static_cast<int>(Param(e, "type", 1)));
     } else if (id == C("prot")) {
         // Section 'indx' (from 0) protected or not ('valu').
         Document& d = Doc(0);
@@ -1400,7 +1435,7 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
                             .size());
                 else if (p.histoire != 1)
                     n = 0;
-                else if (kocl == C("o112") || kocl == C("w198") || kocl == C("w184")) {
+                else if (kocl == C("o112") || kocl == C("w198") || kocl == C("w184") || kocl == C("w219")) {
                     auto it = d.elements.find(kocl);
                     if (it != d.elements.end()) {
                         for (const auto& [a, b] : it->second) {
