@@ -122,19 +122,38 @@ public:
     // The copy position of host position h (past the deleted text before
     // it; a position inside a deleted text stands at that text's place).
     static int32_t CopieDeRevisions(const ListeSegments& liste, int32_t h);
-    // The deleted texts of a range, host ranges cut to it, in order.
+    // A revision as the host answers it: its kind (2 deleted text) and
+    // host range.
+    struct RevisionLue {
+        int32_t sorte = 0;
+        int32_t debut = 0, fin = 0;
+    };
+    // At most this many revisions of a range are asked for.
+    static constexpr long kMaxRevisions = 10000;
+    // The deleted texts among `lues`, cut to [debut, fin) and to positions
+    // from 0, overlapping ones merged, in order.
+    static std::vector<std::pair<int32_t, int32_t>> CoupeRevisions(const std::vector<RevisionLue>& lues, int32_t debut,
+                                                                   int32_t fin);
+    // The deleted texts of a range as the host answers them.
     static std::vector<std::pair<int32_t, int32_t>> RevisionsSupprimees(const PlageWord& plage);
-    // Takes the deleted texts of a range out of the text read for it (one
-    // character per host position, texte[0] standing at host position
-    // `origine`) and records them in the zone's entries, once (a range
-    // read again adds nothing); answers how many characters went and
-    // gives their host ranges in `supprimes`.
+    // Takes those deleted texts out of a text read one character per host
+    // position, texte[0] standing at host position `origine`, and records
+    // them in `liste` (when given) once: a range read again adds nothing.
+    // Answers how many characters went.
+    static int32_t RetireRevisions(const std::vector<std::pair<int32_t, int32_t>>& supprimes, int32_t origine,
+                                   std::u16string& texte, ListeSegments* liste);
+    // The same for a range read of a zone, into the zone's entries;
+    // `supprimes` receives the deleted texts' host ranges.
     int32_t NoteRevisionsPlage(ZoneWord* zone, const PlageWord& plage, int32_t origine, std::u16string& texte,
                                std::vector<std::pair<int32_t, int32_t>>& supprimes);
+    // The entries once the copy range [debut, fin) was written over, its
+    // length changed by `delta`: those inside go (their deleted text was
+    // written over with it), those after move. Answers the change of the
+    // host's length.
+    static int32_t DecaleRevisions(ListeSegments& liste, int32_t debut, int32_t fin, int32_t delta);
     // After the zone's copy range [debut, fin) (zone copy positions) was
-    // written over by `texte`, its length changed by `delta`: the deleted
-    // texts inside it are gone with it, the entries after it move, and the
-    // zone's kept text follows. Answers the change of the host's length.
+    // written over by `texte`: its entries (as DecaleRevisions) and its
+    // kept text follow. Answers the change of the host's length.
     int32_t EcritAvecRevisions(ZoneWord* zone, int32_t debut, int32_t fin, int32_t delta, const UniChaine& texte);
 
     // ---- Fields, in order

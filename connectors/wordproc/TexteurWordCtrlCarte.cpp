@@ -1263,15 +1263,9 @@ bool TexteurWordCtrl::PeutCorriger(std::int32_t debut, std::int32_t fin, const U
         if (!maRefSelection.LisTexteSiPossible(pTexte, lu)) return true;
         if (maRefSelection.CompteElements(cW247) > 0 || maRefSelection.CompteElements(cChamp) > 0) return false;
         if (monTraiteRevisions) {
-            const PlageWord selection = PlageSelection(maRefSelection);
             std::u16string t = U(lu);
-            const int32_t s0 = maRefSelection.LisDebut2903();
-            const auto supprimes = RevisionsSupprimees(selection);
-            for (auto it = supprimes.rbegin(); it != supprimes.rend(); ++it) {
-                const int32_t a = it->first - s0;
-                if (a >= 0 && static_cast<size_t>(a) < t.size())
-                    t.erase(static_cast<size_t>(a), static_cast<size_t>(it->second - it->first));
-            }
+            RetireRevisions(RevisionsSupprimees(PlageSelection(maRefSelection)), maRefSelection.LisDebut2903(), t,
+                            nullptr);
             lu = DeUtf16(t);
         }
         FiltreTexte(lu);
