@@ -1200,15 +1200,49 @@ void TexteurWordCtrl::ChercheMasques()
 
 // ---- Writing
 
+// With revisions handled, a range (unless its text starts with an object)
+// is selected through the revision entries and must stand as asked: the
+// host may take a deleted text next to it into the selection, which a
+// write would then carry away.
 bool TexteurWordCtrl::SelectionneDansSegment(SegmentCarte* segment, std::int32_t debut, std::int32_t fin, bool montre,
-                                             bool replie, const UniChaine& /*ancien*/, bool revisions)
+                                             bool replie, const UniChaine& ancien, bool revisions)
 {
     PlageWord plage;
     DonnePlageWord(segment, debut, fin, plage, 1, revisions);
-    if (!plage.EstNul()) plage.Selectionne();
+    const std::u16string_view a = ancien.Vue();
+    if (monTraiteRevisions && revisions && (a.empty() || a[0] != kObjet)) {
+        if (!SelectionneAvecRevisions(plage)) return false;
+    } else if (!plage.EstNul()) {
+        plage.Selectionne();
+    }
     if (replie) PlageSelection(maRefSelection).Reduis(false);
     if (montre) MontreSelection(static_cast<std::uint32_t>(segment->type));
     return true;
+}
+
+bool TexteurWordCtrl::SelectionneAvecRevisions(const PlageWord& plage)
+{
+    if (plage.EstNul()) return false;
+    plage.Selectionne();
+    return maRefSelection.LisDebut2903() == plage.LisEntier(pDebutPlage) &&
+           maRefSelection.LisFin2905() == plage.LisEntier(pFinPlage);
+}
+
+// The bounds set one at a time, the start first (the range collapsed
+// there), then the end: no whole range is given that the host could
+// widen over a deleted text.
+bool TexteurWordCtrl::SelectionneParMorceaux(SegmentCarte* segment, std::int32_t debut, std::int32_t fin)
+{
+    PlageWord plage, depart;
+    DonnePlageWord(segment, debut, fin, plage, 1, true);
+    if (plage.EstNul()) return false;
+    const int32_t a = plage.LisEntier(pDebutPlage), b = plage.LisEntier(pFinPlage);
+    // The collapsed start puts the selection in the segment's story.
+    DonnePlageWord(segment, debut, debut, depart, 1, true);
+    if (!depart.EstNul()) depart.Selectionne();
+    maRefSelection.MetsEntier(pDebutContenu, a);
+    maRefSelection.MetsEntier(pFinContenu, b);
+    return maRefSelection.LisDebut2903() == a && maRefSelection.LisFin2905() == b;
 }
 
 void TexteurWordCtrl::EcritChampFormulaire(const SegmentCarte* segment, std::int32_t debut, std::int32_t fin,
@@ -1249,7 +1283,9 @@ bool TexteurWordCtrl::PeutCorriger(std::int32_t debut, std::int32_t fin, const U
         if (segment == nullptr || segment->saute) return false;
         monDebutSelection = debut;
         maFinSelection = fin + 1;
-        SelectionneDansSegment(segment, debut - s, fin - s, false, false, ancien, true);
+        if (!SelectionneDansSegment(segment, debut - s, fin - s, false, false, ancien, true) &&
+            !SelectionneParMorceaux(segment, debut - s, fin - s))
+            return false;
         if (monDocumentFormulaire && segment->type == 1) {
             ObjetWord champ;
             maRefDocument.DonneElement(cW177, std::atol(segment->nom.c_str()), champ);
@@ -1293,7 +1329,10 @@ bool TexteurWordCtrl::CorrigeDansTexteur(std::int32_t debutHote, std::int32_t fi
     if (monDocumentFormulaire && segment->type == 1)
         EcritChampFormulaire(segment, debut - s, fin - s, texte);
     else {
-        SelectionneDansSegment(segment, debut - s, fin - s, false, false, ancien, true);
+        // A range the host would not select as it is is not written.
+        if (!SelectionneDansSegment(segment, debut - s, fin - s, false, false, ancien, true) &&
+            !SelectionneParMorceaux(segment, debut - s, fin - s))
+            return false;
         RemplaceMot(texte);
         // The deleted revised text the range held went with it: the host
         // changed by that much more than the copy.

@@ -895,6 +895,25 @@ TEST_F(CarteRevisions, PeutCorrigerLaisseDeCoteLeTexteSupprimeDeLaSelection)
     EXPECT_FALSE(a.PeutCorriger(6, 15, Uni(u"son 19ème")));
 }
 
+TEST_F(CarteRevisions, UneSelectionQueLHoteElargitEstRefaiteBorneParBorne)
+{
+    // The host takes the deleted «vieux » into a selection of «son »
+    // that ends at it: written so, the correction would carry it away.
+    Document(u"Carnet", u"Voici son vieux 19ème carnet.");
+    Revision(10, 16, 2);
+    Essai("rvsl", {{"valu", Nombre(1)}});
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    ASSERT_EQ(a.maCopieTexte, u"Voici son 19ème carnet.");
+    ASSERT_TRUE(a.PeutCorriger(6, 10, Uni(u"son ")));
+    EXPECT_EQ(Selection(), (std::pair<long, long>{6, 10}));
+    ASSERT_TRUE(a.CorrigeDansTexteur(6, 10, 23, 0, Uni(u"ton "), false));
+    EXPECT_EQ(TexteHote(), u"Voici ton vieux 19ème carnet.");
+    // A range the host does not widen is selected whole.
+    ASSERT_TRUE(a.PeutCorriger(0, 5, Uni(u"Voici")));
+    EXPECT_EQ(Selection(), (std::pair<long, long>{0, 5}));
+}
+
 // ---- Bad answers
 
 TEST_F(Carte, DesReponsesFaussesDonnentDesValeursParDefaut)

@@ -61,7 +61,8 @@
 // 3450 and 3421, like 3492, show hidden text. 'sWRD'/'1874' finds from
 // the selection: the next hidden run when the find's font asks for 2525
 // with format on, else the search text; 'text' answers a story's text
-// ('hist', 'cadr'). A symbol font's arrow, stored as U+F0E8, takes one
+// ('hist', 'cadr'). 'rvsl' makes a selection made whole that ends at or
+// inside a deleted text of the main text take that text to its end. A symbol font's arrow, stored as U+F0E8, takes one
 // position of the main text and reads as "==>"; a U+E000 there takes a
 // position and reads as nothing (the marks around an element 'w198').
 //
@@ -190,6 +191,9 @@ bool gChampsEnEchec = false;
 // Fields read as their result only (their marks and code take positions
 // but no text), as the host shows them when their codes are not shown.
 bool gChampsResultat = false;
+// A selection made whole ('slct') that ends at or inside a deleted text
+// of the main text is widened over it.
+bool gSelectionElargie = false;
 // A fault of the answers ('faux'): 1 frame anchors with their end before
 // their start, 2 story types outside 1 to 11, 3 footnote text ranges
 // with their start after their end, 4 the selection's text refused.
@@ -1276,6 +1280,8 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         gFaute = static_cast<int>(Param(e, "sort"));
     } else if (id == C("chre")) {
         gChampsResultat = Param(e, "valu", 1) != 0;
+    } else if (id == C("rvsl")) {
+        gSelectionElargie = Param(e, "valu", 1) != 0;
     } else if (id == C("insr")) {
         Document& d = Doc(0);
         long p = Param(e, "posi");
@@ -1461,6 +1467,14 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
             gSelCadre = p.cadre;
             gSelDebut = p.debut;
             gSelFin = p.fin;
+            if (gSelectionElargie && p.histoire == 1) {
+                const Document& d = Doc(p.doc);
+                auto it = d.elements.find(C("w219"));
+                for (size_t i = 0; it != d.elements.end() && i < it->second.size(); ++i) {
+                    const auto [a, b] = it->second[i];
+                    if (d.typesRevisions.at(i) == 2 && p.fin >= a && p.fin < b) gSelFin = b;
+                }
+            }
         } else if (classe == C("sWRD") && id == C("1430")) {
             Objet o = Resous(Champ_(e, keyDirectObject));
             if (o.genre != Objet::Document) throw errAENoSuchObject;
@@ -1581,8 +1595,8 @@ int main()
         {"sWRD", "1113"}, {"sWRD", "wGhr"}, {"sWRD", "wGft"}, {"sTXT", "1762"}};
     for (const auto& [classe, id] : evenements) TableGestionnairesAE::Installe(C(classe), C(id), Traite);
     for (const char* id : {"docu", "chmp", "marq", "tabl", "vari", "lect", "fenn", "vers", "occu", "long", "chfa",
-                           "insr", "text", "cadr", "note", "sect", "chre", "faux", "form", "prot", "elem", "entt",
-                           "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl", "requ"})
+                           "insr", "text", "cadr", "note", "sect", "chre", "rvsl", "faux", "form", "prot", "elem",
+                           "entt", "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl", "requ"})
         TableGestionnairesAE::Installe(C("Test"), C(id), Traite);
     if (!PortEvenementsAE::Ouvre(Boucle::Principale())) {
         std::fprintf(stderr, "traitement-texte: port d'événements impossible\n");
