@@ -1084,17 +1084,29 @@ std::int32_t TexteurWordCtrl::PrepareTexteLu(SegmentCarte* segment, PlageWord& p
             if (z.sorte == 1) {
                 const int32_t c = std::max(z.debut - base, 0);
                 if (z.longueurAffichee < 0 || z.longueurVisible < 0 || c > taille) continue;
-                const int32_t m = std::min(z.longueurAffichee, taille - c);
+                int32_t affichee = z.longueurAffichee, visible = z.longueurVisible;
+                if (!principal) {
+                    // Outside the main text the host reads the field's end
+                    // mark right after what it shows: one more character
+                    // shown (and, for a field that shows nothing, one
+                    // position fewer left to stand for).
+                    const size_t marque = t.find(kFinChamp, static_cast<size_t>(c));
+                    if (marque != std::u16string::npos && static_cast<int64_t>(marque) == int64_t{c} + affichee) {
+                        if (affichee == 0) visible = std::max(0, visible - 1);
+                        ++affichee;
+                    }
+                }
+                const int32_t m = std::min(affichee, taille - c);
                 if (z.typeChamp == 88) {
                     const std::u16string affiche = t.substr(static_cast<size_t>(c), static_cast<size_t>(m));
                     t.erase(static_cast<size_t>(c), static_cast<size_t>(m));
-                    std::u16string nouveau(static_cast<size_t>(std::max(0, z.longueurVisible - m - 1)), kObjet);
+                    std::u16string nouveau(static_cast<size_t>(std::max(0, visible - m - 1)), kObjet);
                     nouveau += affiche;
                     nouveau += kObjet;
                     t.insert(static_cast<size_t>(c), nouveau);
                 } else {
                     t.erase(static_cast<size_t>(c), static_cast<size_t>(m));
-                    t.insert(static_cast<size_t>(c), static_cast<size_t>(z.longueurVisible), kObjet);
+                    t.insert(static_cast<size_t>(c), static_cast<size_t>(visible), kObjet);
                 }
             } else if (z.sorte == 2) {
                 const int32_t c = z.debut - base;

@@ -467,6 +467,36 @@ TEST_F(Carte, UnChampSeLitEnCaracteres7)
     }
 }
 
+TEST_F(Carte, UnChampDUneNoteCompteSaMarqueDeFin)
+{
+    // In the footnote story the host reads the field as its result and
+    // its end mark: the mark is one of the field's positions.
+    const std::u16string note =
+        u"Voir \x13PAGE\x14"
+        u"12\x15 ici.";
+    Document(u"Carnet", u"Un texte¹ suivi.");
+    Note(8, note);
+    Essai("chmp", {{"debu", Nombre(6)},
+                   {"fin ", Nombre(10)},
+                   {"resd", Nombre(11)},
+                   {"resf", Nombre(13)},
+                   {"type", Nombre(33)},
+                   {"hist", Nombre(2)}});
+    Essai("chre");
+    Regle({{"shis", 2}, {"sdeb", 0}, {"sfin", 0}});
+    TexteurWordCtrl& a = Agent();
+    ASSERT_EQ(a.monTypeHistoire, 2u);
+    ASSERT_EQ(a.maFinDocument, static_cast<int32_t>(note.size()));
+    EXPECT_EQ(Lis(a, 0, a.maFinDocument), u"Voir " + Sept(9) + u" ici.");
+    // The words after it keep their positions: a correction lands there.
+    Copie(a);
+    ASSERT_TRUE(a.PeutCorriger(15, 18, Uni(u"ici")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(15, 18, 19, 2, Uni(u"voici"), false));
+    EXPECT_EQ(TexteHistoire(2),
+              u"Voir \x13PAGE\x14"
+              u"12\x15 voici.\r");
+}
+
 TEST_F(Carte, UneFlecheSymboleTientUnePosition)
 {
     // The host shows a symbol font's arrow as "==>" over one position; a

@@ -22,7 +22,9 @@
 // Its test events (class 'Test'): 'docu' replaces the documents by one
 // (name 'pnam', text 'text', hidden marks 'masq': a string as long as the
 // text where 'h' marks a hidden character); 'chmp' adds a field (code
-// range 'debu'-'fin ', result range 'resd'-'resf', type 'type'); 'marq'
+// range 'debu'-'fin ', result range 'resd'-'resf', type 'type', in the
+// story 'hist': the main text or a note story, where with 'chre' it reads
+// as its result and its end mark); 'marq'
 // adds a mark at 'posi'; 'tabl' sets the count of tables; 'vari' sets a
 // variable ('pnam', 'valu'); 'fenn' sets the window name the command
 // -32709 answers; 'vers' sets the version text; 'occu' makes the next n
@@ -107,6 +109,8 @@ constexpr OSType C(const char* t)
 struct Champ {
     long codeDebut, codeFin, resDebut, resFin;
     int type;
+    // Its story: the main text (1) or a note story (2, 3).
+    int histoire = 1;
 };
 
 // A footnote: its reference in the main text and its text's range in the
@@ -367,6 +371,7 @@ Objet PlageDe(const Objet& o)
             const ::Champ& c = Doc(o.doc).champs.at(static_cast<size_t>(o.index));
             p.debut = c.codeDebut - 1;
             p.fin = c.resFin + 1;
+            p.histoire = c.histoire;
             return p;
         }
         case Objet::EnTete:
@@ -430,10 +435,11 @@ std::vector<std::pair<long, long>> Paragraphes(const std::u16string& texte, long
     return p;
 }
 
-std::vector<int> ChampsDans(const Document& d, long debut, long fin)
+std::vector<int> ChampsDans(const Document& d, long debut, long fin, int histoire = 1)
 {
     std::vector<int> r;
     for (size_t i = 0; i < d.champs.size(); ++i) {
+        if (d.champs[i].histoire != histoire) continue;
         // Reading their results only, a field lies in a range when its
         // begin mark does (its code range holds the fields nested in it).
         const long debutChamp = gChampsResultat ? d.champs[i].codeDebut - 1 : d.champs[i].codeDebut;
@@ -540,6 +546,7 @@ Objet Resous(const DescripteurAE& spec)
                 p.doc = conteneur.doc;
                 p.debut = prop == C("2469") ? c.codeDebut : c.resDebut;
                 p.fin = prop == C("2469") ? c.codeFin : c.resFin;
+                p.histoire = c.histoire;
                 return p;
             }
         }
@@ -615,6 +622,7 @@ Objet Resous(const DescripteurAE& spec)
     }
     Objet plage = PlageDe(conteneur);
     const Document& d = Doc(plage.doc);
+    if (want == C("w219") && plage.histoire != 1) throw errAENoSuchObject;
     if (want == C("w219") && conteneur.genre != Objet::Document && RevisionsDans(d, plage).empty()) {
         // A range that meets no revision answers one inserted text over
         // itself, what the older agent's readable test takes.
@@ -671,16 +679,17 @@ Objet Resous(const DescripteurAE& spec)
         plage.fin = p[static_cast<size_t>(i)].second;
         return plage;
     }
-    // Fields, marks and the readable test belong to the main text only.
-    if (plage.histoire != 1) throw errAENoSuchObject;
-    if (want == C("w170")) {
-        auto c = ChampsDans(d, plage.debut, plage.fin);
+    // Fields belong to the main text and the note stories, marks and the
+    // readable test to the main text only.
+    if (want == C("w170") && (plage.histoire == 1 || plage.histoire == 2 || plage.histoire == 3)) {
+        auto c = ChampsDans(d, plage.debut, plage.fin, plage.histoire);
         Objet o;
         o.genre = Objet::Champ;
         o.doc = plage.doc;
         o.index = c.at(static_cast<size_t>(Position(cle, forme, static_cast<int>(c.size()), nullptr)));
         return o;
     }
+    if (plage.histoire != 1) throw errAENoSuchObject;
     if (want == C("w158")) {
         auto m = MarquesDans(d, plage.debut, plage.fin);
         Objet o;
@@ -716,7 +725,7 @@ std::u16string Lecture(const Document& d, long debut, long fin)
         if (gChampsResultat) {
             bool marque = false;
             for (const Champ& c : d.champs)
-                marque = marque || (i >= c.codeDebut - 1 && i < c.resDebut) || i == c.resFin;
+                marque = marque || (c.histoire == 1 && ((i >= c.codeDebut - 1 && i < c.resDebut) || i == c.resFin));
             if (marque) continue;
         }
         const char16_t c = d.texte[static_cast<size_t>(i)];
@@ -741,7 +750,16 @@ std::u16string LectureHistoire(Document& d, int histoire, int cadre, long debut,
     if (histoire == 1) return Lecture(d, debut, fin);
     const std::u16string& t = TexteHistoire(d, histoire, cadre);
     if (debut < 0 || fin > static_cast<long>(t.size()) || fin < debut) throw errAENoSuchObject;
-    return t.substr(static_cast<size_t>(debut), static_cast<size_t>(fin - debut));
+    if (!gChampsResultat) return t.substr(static_cast<size_t>(debut), static_cast<size_t>(fin - debut));
+    // A note's field reads as its result and its end mark.
+    std::u16string r;
+    for (long i = debut; i < fin; ++i) {
+        bool cache = false;
+        for (const Champ& c : d.champs)
+            cache = cache || (c.histoire == histoire && i >= c.codeDebut - 1 && i < c.resDebut);
+        if (!cache) r += t[static_cast<size_t>(i)];
+    }
+    return r;
 }
 
 DescripteurAE Enum(uint32_t v)
@@ -854,7 +872,7 @@ void Remplace(int doc, long debut, long fin, const std::u16string& par, int hist
             if (m >= fin) m += ecart;
         }
         for (::Champ& c : d.champs) {
-            if (c.codeDebut >= fin) {
+            if (c.histoire == 1 && c.codeDebut >= fin) {
                 c.codeDebut += ecart;
                 c.codeFin += ecart;
                 c.resDebut += ecart;
@@ -887,6 +905,14 @@ void Remplace(int doc, long debut, long fin, const std::u16string& par, int hist
             }
         }
     } else if (histoire == 2 || histoire == 3) {
+        for (::Champ& c : d.champs) {
+            if (c.histoire == histoire && c.codeDebut >= fin) {
+                c.codeDebut += ecart;
+                c.codeFin += ecart;
+                c.resDebut += ecart;
+                c.resFin += ecart;
+            }
+        }
         for (Note& n : histoire == 3 ? d.lesNotesFin : d.lesNotes) {
             if (n.debut >= fin && n.debut > debut) {
                 n.debut += ecart;
@@ -1222,7 +1248,7 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         gSelDebut = gSelFin = 0;
     } else if (id == C("chmp")) {
         Doc(0).champs.push_back({Param(e, "debu"), Param(e, "fin "), Param(e, "resd"), Param(e, "resf"),
-                                 static_cast<int>(Param(e, "type"))});
+                                 static_cast<int>(Param(e, "type")), static_cast<int>(Param(e, "hist", 1))});
     } else if (id == C("marq")) {
         // A comment mark at 'posi'; its scope 2342 runs over the 'long'
         // positions from there (none by default).
@@ -1392,8 +1418,7 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
                 DescripteurAE liste = DescripteurAE::Liste();
                 if (want == C("w170")) {
                     if (gChampsEnEchec) throw errAENoSuchObject;
-                    auto c =
-                        plage.histoire == 1 ? ChampsDans(Doc(plage.doc), plage.debut, plage.fin) : std::vector<int>();
+                    auto c = ChampsDans(Doc(plage.doc), plage.debut, plage.fin, plage.histoire);
                     for (size_t i = 0; i < c.size(); ++i)
                         liste.MetsItem(0, DesignateursAE::CreeSpecObjet(
                                               C("w170"), *d.Parametre(keyAEContainer), formAbsolutePosition,
@@ -1439,6 +1464,8 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
                         Paragraphes(TexteHistoire(gDocs[static_cast<size_t>(p.doc)], p.histoire, p.cadre), p.debut,
                                     p.fin)
                             .size());
+                else if (kocl == C("w170"))
+                    n = static_cast<long>(ChampsDans(d, p.debut, p.fin, p.histoire).size());
                 else if (p.histoire != 1)
                     n = 0;
                 else if (kocl == C("o112") || kocl == C("w198") || kocl == C("w184") || kocl == C("w219")) {
@@ -1484,7 +1511,7 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
             // A range that starts inside a field starts at the field.
             if (gChampsResultat) {
                 for (const Champ& c : Doc(o.doc).champs) {
-                    if (debut > c.codeDebut - 1 && debut < c.resFin) debut = c.codeDebut - 1;
+                    if (c.histoire == 1 && debut > c.codeDebut - 1 && debut < c.resFin) debut = c.codeDebut - 1;
                 }
             }
             r.MetsParametre(keyDirectObject, SpecPlage(o.doc, debut, fin));
