@@ -893,10 +893,11 @@ void TexteurWordCommun::AjouteSegmentsMarques(ListeSegments& segments, int32_t d
 
 // ---- Revision entries
 
-int32_t TexteurWordCommun::CopieDeRevisions(const ListeSegments& liste, int32_t h)
+int32_t TexteurWordCommun::CopieDeRevisions(const ListeSegments& liste, int32_t h, int32_t debutZone, int32_t finZone)
 {
     int64_t avant = 0;
     for (const SegmentMasque& s : liste) {
+        if (s.position < debutZone || s.position >= finZone) continue;
         const int64_t debutHote = s.position + avant;
         if (debutHote >= h) break;
         avant += std::min<int64_t>(s.longueur, h - debutHote);
@@ -941,7 +942,8 @@ std::vector<std::pair<int32_t, int32_t>> TexteurWordCommun::RevisionsSupprimees(
 }
 
 int32_t TexteurWordCommun::RetireRevisions(const std::vector<std::pair<int32_t, int32_t>>& supprimes, int32_t origine,
-                                           std::u16string& texte, ListeSegments* liste)
+                                           std::u16string& texte, ListeSegments* liste, int32_t debutZone,
+                                           int32_t finZone)
 {
     int32_t retire = 0;
     // From the last one back, so that each one's offset in the text is
@@ -956,11 +958,14 @@ int32_t TexteurWordCommun::RetireRevisions(const std::vector<std::pair<int32_t, 
     }
     if (liste == nullptr) return retire;
     for (const auto& [a, b] : supprimes) {
+        // Another zone's text is not this one's to record.
+        if (a < debutZone || a >= finZone) continue;
         Trie(*liste);
         // Already recorded when an entry's host range holds it.
         int64_t avant = 0;
         bool connue = false;
         for (const SegmentMasque& s : *liste) {
+            if (s.position < debutZone || s.position >= finZone) continue;
             const int64_t debutHote = s.position + avant;
             if (debutHote <= a && b <= debutHote + s.longueur) connue = true;
             avant += s.longueur;
@@ -968,7 +973,7 @@ int32_t TexteurWordCommun::RetireRevisions(const std::vector<std::pair<int32_t, 
         if (connue) continue;
         // An entry takes no room in the copy: two deleted texts with no
         // copy text between them stand at one position, one entry.
-        const SegmentMasque nouvelle{b - a, CopieDeRevisions(*liste, a)};
+        const SegmentMasque nouvelle{b - a, CopieDeRevisions(*liste, a, debutZone, finZone)};
         auto meme = std::find_if(liste->begin(), liste->end(),
                                  [&](const SegmentMasque& s) { return s.position == nouvelle.position; });
         if (meme != liste->end())
@@ -988,27 +993,35 @@ int32_t TexteurWordCommun::NoteRevisionsPlage(ZoneWord* zone, const PlageWord& p
     if (supprimes.empty()) return 0;
     ListeSegments* liste = DonneSegments(zone);
     if (liste == nullptr) liste = CreeSegmentsZone(zone);
-    return RetireRevisions(supprimes, origine, texte, liste);
+    return RetireRevisions(supprimes, origine, texte, liste, zone->DebutHote(),
+                           std::max(zone->FinHote(), zone->DebutHote() + 1));
 }
 
-int32_t TexteurWordCommun::DecaleRevisions(ListeSegments& liste, int32_t debut, int32_t fin, int32_t delta)
+int32_t TexteurWordCommun::DecaleRevisions(ListeSegments& liste, int32_t debut, int32_t fin, int32_t delta,
+                                           int32_t finZone)
 {
-    int64_t ecartHote = delta;
+    int64_t ecart = delta;
     ListeSegments restent;
-    for (SegmentMasque s : liste) {
-        if (s.position > debut && s.position < fin) {
+    for (const SegmentMasque& s : liste) {
+        if (s.position > debut && s.position < fin && s.position < finZone) {
             // Written over with the range: the host lost it too.
-            ecartHote -= s.longueur;
+            ecart -= s.longueur;
             continue;
         }
-        // Those after the range move with it, never before its start (nor
-        // before the zone's).
-        if (s.position > debut)
-            s.position = static_cast<int32_t>(std::max<int64_t>(std::max(debut, 0), int64_t{s.position} + delta));
         restent.push_back(s);
     }
+    const int32_t ecartHote = static_cast<int32_t>(std::clamp<int64_t>(ecart, INT32_MIN, INT32_MAX));
+    for (SegmentMasque& s : restent) {
+        // The zone's own after the range move with the copy, never before
+        // the range's start (nor before 0); the later zones' with their
+        // host start, by the host's change.
+        if (s.position >= finZone)
+            s.position = static_cast<int32_t>(std::max<int64_t>(0, int64_t{s.position} + ecartHote));
+        else if (s.position > debut)
+            s.position = static_cast<int32_t>(std::max<int64_t>(std::max(debut, 0), int64_t{s.position} + delta));
+    }
     liste = std::move(restent);
-    return static_cast<int32_t>(std::clamp<int64_t>(ecartHote, INT32_MIN, INT32_MAX));
+    return ecartHote;
 }
 
 int32_t TexteurWordCommun::EcritAvecRevisions(ZoneWord* zone, int32_t debut, int32_t fin, int32_t delta,
@@ -1016,7 +1029,8 @@ int32_t TexteurWordCommun::EcritAvecRevisions(ZoneWord* zone, int32_t debut, int
 {
     if (zone == nullptr) return delta;
     int32_t ecartHote = delta;
-    if (ListeSegments* liste = DonneSegments(zone)) ecartHote = DecaleRevisions(*liste, debut, fin, delta);
+    if (ListeSegments* liste = DonneSegments(zone))
+        ecartHote = DecaleRevisions(*liste, debut, fin, delta, zone->FinHote());
     if (zone->texte != nullptr) {
         std::u16string propre(zone->texte);
         const int64_t a = int64_t{debut} - zone->DebutHote(), b = int64_t{fin} - zone->DebutHote();

@@ -121,7 +121,10 @@ public:
     // stands at, its length the host characters it takes.
     // The copy position of host position h (past the deleted text before
     // it; a position inside a deleted text stands at that text's place).
-    static int32_t CopieDeRevisions(const ListeSegments& liste, int32_t h);
+    // The main text's segments, like the notes, share one list: only the
+    // entries of the zone whose host range is [debutZone, finZone) count.
+    static int32_t CopieDeRevisions(const ListeSegments& liste, int32_t h, int32_t debutZone = INT32_MIN,
+                                    int32_t finZone = INT32_MAX);
     // A revision as the host answers it: its kind (2 deleted text) and
     // host range.
     struct RevisionLue {
@@ -141,16 +144,19 @@ public:
     // them in `liste` (when given) once: a range read again adds nothing.
     // Answers how many characters went.
     static int32_t RetireRevisions(const std::vector<std::pair<int32_t, int32_t>>& supprimes, int32_t origine,
-                                   std::u16string& texte, ListeSegments* liste);
+                                   std::u16string& texte, ListeSegments* liste, int32_t debutZone = INT32_MIN,
+                                   int32_t finZone = INT32_MAX);
     // The same for a range read of a zone, into the zone's entries;
     // `supprimes` receives the deleted texts' host ranges.
     int32_t NoteRevisionsPlage(ZoneWord* zone, const PlageWord& plage, int32_t origine, std::u16string& texte,
                                std::vector<std::pair<int32_t, int32_t>>& supprimes);
-    // The entries once the copy range [debut, fin) was written over, its
-    // length changed by `delta`: those inside go (their deleted text was
-    // written over with it), those after move. Answers the change of the
-    // host's length.
-    static int32_t DecaleRevisions(ListeSegments& liste, int32_t debut, int32_t fin, int32_t delta);
+    // The entries once the copy range [debut, fin) of the zone ending at
+    // host position finZone was written over, its length changed by
+    // `delta`: those inside go (their deleted text was written over with
+    // it), the zone's own after it move by `delta`, the later zones' by the
+    // host's change. Answers the change of the host's length.
+    static int32_t DecaleRevisions(ListeSegments& liste, int32_t debut, int32_t fin, int32_t delta,
+                                   int32_t finZone = INT32_MAX);
     // After the zone's copy range [debut, fin) (zone copy positions) was
     // written over by `texte`: its entries (as DecaleRevisions) and its
     // kept text follow. Answers the change of the host's length.

@@ -152,17 +152,19 @@ void LisDesRevisions(const uint8_t* donnees, size_t taille)
     std::u16string texte(c.Octet() % 80, u'a');
     const size_t avant = texte.size();
     ListeSegments liste;
-    const int32_t retire = TexteurWordCommun::RetireRevisions(supprimes, origine, texte, &liste);
+    const int32_t debutZone = Entier(c), finZone = std::max(debutZone, Entier(c));
+    const int32_t retire = TexteurWordCommun::RetireRevisions(supprimes, origine, texte, &liste, debutZone, finZone);
     FUZZ_VERIFIE(retire >= 0 && texte.size() + static_cast<size_t>(retire) == avant);
     for (const SegmentMasque& s : liste) FUZZ_VERIFIE(s.longueur > 0 && s.position >= 0);
     const ListeSegments une = liste;
     std::u16string encore(avant, u'a');
-    TexteurWordCommun::RetireRevisions(supprimes, origine, encore, &liste);
+    TexteurWordCommun::RetireRevisions(supprimes, origine, encore, &liste, debutZone, finZone);
     FUZZ_VERIFIE(liste == une);
     const int32_t h = Entier(c);
     FUZZ_VERIFIE(TexteurWordCommun::CopieDeRevisions(liste, h) <= std::max(h, 0));
+    FUZZ_VERIFIE(TexteurWordCommun::CopieDeRevisions(liste, h, debutZone, finZone) <= std::max(h, 0));
     const int32_t a = Entier(c);
-    TexteurWordCommun::DecaleRevisions(liste, a, std::max(a, Entier(c)), Entier(c));
+    TexteurWordCommun::DecaleRevisions(liste, a, std::max(a, Entier(c)), Entier(c), finZone);
     for (const SegmentMasque& s : liste) FUZZ_VERIFIE(s.longueur > 0 && s.position >= 0);
 }
 

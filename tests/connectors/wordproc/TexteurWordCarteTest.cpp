@@ -925,6 +925,35 @@ TEST_F(CarteRevisions, PeutCorrigerLaisseDeCoteLeTexteSupprimeDeLaSelection)
     EXPECT_FALSE(a.PeutCorriger(6, 15, Uni(u"son 19ème")));
 }
 
+TEST_F(CarteRevisions, ChaqueSegmentCompteSesPropresTextesSupprimes)
+{
+    // Two sections, a deleted «vieux » in each: each segment's entries
+    // stand in its own positions, and a write in the first moves the
+    // second's by the host's change.
+    Document(u"Carnet", u"Le vieux chat dort. Le vieux chien court.");
+    Essai("sect", {{"posi", Nombre(20)}});
+    Revision(3, 9, 2);
+    Revision(23, 29, 2);
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    ASSERT_EQ(a.maCopieTexte, u"Le chat dort. Le chien court.");
+    ASSERT_EQ(Segments(a), (std::vector<Seg>{{1, 0, 20, 14, false}, {1, 20, 41, 15, false}}));
+    ASSERT_TRUE(a.PeutCorriger(17, 22, Uni(u"chien")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(17, 22, 29, 1, Uni(u"chiens"), false));
+    EXPECT_EQ(TexteHote(), u"Le vieux chat dort. Le vieux chiens court.");
+    a.maCopieTexte = u"Le chat dort. Le chiens court.";
+    // A write over the first section's deleted text: the host loses 6
+    // more characters than the copy; the second section's word is still
+    // found.
+    ASSERT_TRUE(a.PeutCorriger(0, 7, Uni(u"Le chat")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(0, 7, 14, 1, Uni(u"Le chats"), false));
+    EXPECT_EQ(TexteHote(), u"Le chats dort. Le vieux chiens court.");
+    a.maCopieTexte = u"Le chats dort. Le chiens court.";
+    ASSERT_TRUE(a.PeutCorriger(25, 30, Uni(u"court")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(25, 30, 31, 2, Uni(u"courent"), false));
+    EXPECT_EQ(TexteHote(), u"Le chats dort. Le vieux chiens courent.");
+}
+
 TEST_F(CarteRevisions, UneSelectionQueLHoteElargitEstRefaiteBorneParBorne)
 {
     // The host takes the deleted «vieux » into a selection of «son »

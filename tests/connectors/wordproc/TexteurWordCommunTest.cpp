@@ -328,6 +328,17 @@ TEST(EntreesRevisions, UneEcritureDeplaceOuEmporteLesEntrees)
         EXPECT_EQ(TexteurWordCommun::DecaleRevisions(l, c.debut, c.fin, c.delta), c.ecartHote) << c.nom;
         EXPECT_EQ(l, c.apres) << c.nom;
     }
+    // Two zones share the list (the first ends at host 30): a write in the
+    // first over its deleted text moves the second's entry by the host's
+    // change, not the copy's.
+    ListeSegments l = {{6, 10}, {4, 35}};
+    EXPECT_EQ(TexteurWordCommun::DecaleRevisions(l, 8, 12, 1, 30), -5);
+    EXPECT_EQ(l, (ListeSegments{{4, 30}}));
+    // And a host position of the second zone is translated by its own
+    // entries only.
+    const ListeSegments deux = {{6, 10}, {4, 35}};
+    EXPECT_EQ(TexteurWordCommun::CopieDeRevisions(deux, 40, 30, 60), 36);
+    EXPECT_EQ(TexteurWordCommun::CopieDeRevisions(deux, 40), 34);
 }
 
 TEST_F(Cartes, LeTexteMasqueDeDeuxLectures)
