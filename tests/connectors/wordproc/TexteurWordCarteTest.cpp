@@ -857,6 +857,12 @@ TEST_F(CarteRevisions, UnTexteSupprimeResteHorsDeLaCopie)
     EXPECT_EQ(p.LisEntier(plat::CodeQuatreCar("1656")), 21);
     a.DonnePlageWord(&segment, 0, 5, p, 1, true);
     EXPECT_EQ(p.LisEntier(plat::CodeQuatreCar("1656")), 5);
+    // A range read from the host again, across the deleted text, reads
+    // the copy's text and records nothing more.
+    UniChaine lu;
+    EXPECT_EQ(a.LisTexteSegment(&segment, 6, 15, true, true, lu), 6);
+    EXPECT_EQ(std::u16string(lu.Vue()), u"son 19ème");
+    EXPECT_EQ(*a.DonneRevisions(&segment), (ListeSegments{{6, 10}}));
     // A synchronisation again records the entry once.
     a.Suspends();
     a.SynchronisePositions();
