@@ -960,6 +960,35 @@ TEST_F(CarteRevisions, ChaqueSegmentCompteSesPropresTextesSupprimes)
     EXPECT_EQ(TexteHote(), u"Le chats dort. Le vieux chiens courent.");
 }
 
+TEST_F(CarteRevisions, LesNotesLaissentLeursTextesSupprimes)
+{
+    // A deleted text in each footnote: the notes share their story's
+    // entries, each in its own positions.
+    Document(u"Carnet", u"Un texte¹ et un autre².");
+    Note(8, u"Il sont vraiment partis.");
+    Note(21, u"Une seconde vieille note.");
+    for (auto [debut, fin] : {std::pair{8, 17}, {37, 45}})
+        Essai("elem", {{"kocl", AEDesc::Code(plat::typeType, essai::C("w219"))},
+                       {"debu", Nombre(debut)},
+                       {"fin ", Nombre(fin)},
+                       {"type", Nombre(2)},
+                       {"hist", Nombre(2)}});
+    Regle({{"shis", 2}, {"sdeb", 0}, {"sfin", 0}});
+    TexteurWordCtrl& a = AgentRevisions();
+    ASSERT_EQ(a.monTypeHistoire, 2u);
+    EXPECT_EQ(Segments(a), (std::vector<Seg>{{2, 0, 24, 15, false}, {4, 24, 25, 1, true}, {2, 25, 50, 17, false}}));
+    Copie(a);
+    EXPECT_EQ(a.maCopieTexte, u"Il sont partis." + Sept(1) + u"Une seconde note.");
+    ASSERT_TRUE(a.PeutCorriger(0, 2, Uni(u"Il")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(0, 2, 15, 1, Uni(u"Ils"), false));
+    EXPECT_EQ(TexteHistoire(2), u"Ils sont vraiment partis.\rUne seconde vieille note.\r");
+    a.maCopieTexte = u"Ils sont partis." + Sept(1) + u"Une seconde note.";
+    ASSERT_TRUE(a.PeutCorriger(29, 33, Uni(u"note")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(29, 33, 34, 1, Uni(u"notes"), false));
+    EXPECT_EQ(TexteHistoire(2), u"Ils sont vraiment partis.\rUne seconde vieille notes.\r");
+    EXPECT_EQ(TexteHote(), u"Un texte¹ et un autre².");
+}
+
 TEST_F(CarteRevisions, UneSelectionQueLHoteElargitEstRefaiteBorneParBorne)
 {
     // The host takes the deleted «vieux » into a selection of «son »

@@ -54,7 +54,8 @@
 // ('form': its result over main positions, 2563, 2580, 'wTxR'); 'prot'
 // protects a section; 'elem' adds an element 'o112', 'w198', 'w184' or a
 // revision 'w219' (its kind 'type': 2 deleted text, kept in the text and
-// read) over a range of the main text; 'entt' sets a header or footer story
+// read; in the story 'hist', the main text or a note story) over a range
+// of its story; 'entt' sets a header or footer story
 // (6 to 11), which the selection's 2944 gives while it is in it. 'chre' makes
 // fields read as their result (their marks and code take positions but
 // no text; a range created inside one starts at it); a field's own range
@@ -144,6 +145,8 @@ struct Document {
     // The kind of each revision (the elements 'w219'): 1 inserted text,
     // 2 deleted text, which stays in the text and is read while shown.
     std::vector<int> typesRevisions;
+    // The story each revision stands in (the main text or a note story).
+    std::vector<int> histoiresRevisions;
     std::u16string texte;
     std::vector<bool> masque;
     std::vector<Champ> champs;
@@ -380,9 +383,11 @@ Objet PlageDe(const Objet& o)
             p.fin = static_cast<long>(TexteHistoire(Doc(o.doc), o.histoire, 0).size());
             return p;
         case Objet::Element: {
-            const auto& e = Doc(o.doc).elements.at(o.propriete).at(static_cast<size_t>(o.index));
+            const Document& d = Doc(o.doc);
+            const auto& e = d.elements.at(o.propriete).at(static_cast<size_t>(o.index));
             p.debut = e.first;
             p.fin = e.second;
+            if (o.propriete == C("w219")) p.histoire = d.histoiresRevisions.at(static_cast<size_t>(o.index));
             return p;
         }
         case Objet::ChampFormulaire: {
@@ -457,15 +462,16 @@ std::vector<int> MarquesDans(const Document& d, long debut, long fin)
     return r;
 }
 
-// The revisions of the main text that meet a range.
+// The revisions of a range's story that meet it.
 std::vector<int> RevisionsDans(const Document& d, const Objet& plage)
 {
     std::vector<int> r;
     auto it = d.elements.find(C("w219"));
-    if (it == d.elements.end() || plage.histoire != 1) return r;
+    if (it == d.elements.end()) return r;
     for (size_t i = 0; i < it->second.size(); ++i) {
         const auto [a, b] = it->second[i];
-        if (a < plage.fin && b > plage.debut) r.push_back(static_cast<int>(i));
+        if (d.histoiresRevisions.at(i) == plage.histoire && a < plage.fin && b > plage.debut)
+            r.push_back(static_cast<int>(i));
     }
     return r;
 }
@@ -622,13 +628,23 @@ Objet Resous(const DescripteurAE& spec)
     }
     Objet plage = PlageDe(conteneur);
     const Document& d = Doc(plage.doc);
-    if (want == C("w219") && plage.histoire != 1) throw errAENoSuchObject;
-    if (want == C("w219") && conteneur.genre != Objet::Document && RevisionsDans(d, plage).empty()) {
-        // A range that meets no revision answers one inserted text over
-        // itself, what the older agent's readable test takes.
-        Position(cle, forme, 1, nullptr);
-        Objet o = plage;
-        o.genre = Objet::Lisible;
+    if (want == C("w219") && conteneur.genre != Objet::Document) {
+        const std::vector<int> dans = RevisionsDans(d, plage);
+        if (dans.empty()) {
+            // A main-text range that meets no revision answers one
+            // inserted text over itself, what the older agent's readable
+            // test takes; another story's, none.
+            if (plage.histoire != 1) throw errAENoSuchObject;
+            Position(cle, forme, 1, nullptr);
+            Objet o = plage;
+            o.genre = Objet::Lisible;
+            return o;
+        }
+        Objet o;
+        o.genre = Objet::Element;
+        o.doc = plage.doc;
+        o.propriete = want;
+        o.index = dans.at(static_cast<size_t>(Position(cle, forme, static_cast<int>(dans.size()), nullptr)));
         return o;
     }
     if (want == C("o112") || want == C("w198") || want == C("w184") || want == C("w219")) {
@@ -855,6 +871,26 @@ DescripteurAE Valeur(const Objet& o)
     throw errAENoSuchObject;
 }
 
+// The elements of a story after `fin` move by `ecart` (those that end
+// after it grow); the revisions stand in their own story, the other
+// elements in the main text.
+void DecaleElements(Document& d, int histoire, long fin, long ecart)
+{
+    for (auto& [classe, liste] : d.elements) {
+        for (size_t i = 0; i < liste.size(); ++i) {
+            const int h = classe == C("w219") ? d.histoiresRevisions.at(i) : 1;
+            if (h != histoire) continue;
+            auto& [a, b] = liste[i];
+            if (a >= fin) {
+                a += ecart;
+                b += ecart;
+            } else if (b >= fin) {
+                b += ecart;
+            }
+        }
+    }
+}
+
 // Replaces [debut, fin) of a story; what lies after it in that story
 // moves (marks, fields, frame anchors, note references and section breaks
 // of the main text; the later notes of the footnote story).
@@ -888,16 +924,7 @@ void Remplace(int doc, long debut, long fin, const std::u16string& par, int hist
         for (long& c : d.coupures) {
             if (c >= fin) c += ecart;
         }
-        for (auto& [classe, liste] : d.elements) {
-            for (auto& [a, b] : liste) {
-                if (a >= fin) {
-                    a += ecart;
-                    b += ecart;
-                } else if (b >= fin) {
-                    b += ecart;
-                }
-            }
-        }
+        DecaleElements(d, 1, fin, ecart);
         for (Formulaire& f : d.formulaires) {
             if (f.debut > fin) {
                 f.debut += ecart;
@@ -905,6 +932,7 @@ void Remplace(int doc, long debut, long fin, const std::u16string& par, int hist
             }
         }
     } else if (histoire == 2 || histoire == 3) {
+        DecaleElements(d, histoire, fin, ecart);
         for (::Champ& c : d.champs) {
             if (c.histoire == histoire && c.codeDebut >= fin) {
                 c.codeDebut += ecart;
@@ -1295,7 +1323,10 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         // A revision ('w219') has the kind 'type' (2 deleted text).
         const OSType classe = Code(Champ_(e, C("kocl")));
         Doc(0).elements[classe].emplace_back(Param(e, "debu"), Param(e, "fin "));
-        if (classe == C("w219")) Doc(0).typesRevisions.push_back(static_cast<int>(Param(e, "type", 1)));
+        if (classe == C("w219")) {
+            Doc(0).typesRevisions.push_back(static_cast<int>(Param(e, "type", 1)));
+            Doc(0).histoiresRevisions.push_back(static_cast<int>(Param(e, "hist", 1)));
+        }
     } else if (id == C("prot")) {
         // Section 'indx' (from 0) protected or not ('valu').
         Document& d = Doc(0);
@@ -1466,6 +1497,8 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
                             .size());
                 else if (kocl == C("w170"))
                     n = static_cast<long>(ChampsDans(d, p.debut, p.fin, p.histoire).size());
+                else if (kocl == C("w219") && o.genre != Objet::Document)
+                    n = static_cast<long>(RevisionsDans(d, p).size());
                 else if (p.histoire != 1)
                     n = 0;
                 else if (kocl == C("o112") || kocl == C("w198") || kocl == C("w184") || kocl == C("w219")) {
@@ -1499,7 +1532,8 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
                 auto it = d.elements.find(C("w219"));
                 for (size_t i = 0; it != d.elements.end() && i < it->second.size(); ++i) {
                     const auto [a, b] = it->second[i];
-                    if (d.typesRevisions.at(i) == 2 && p.fin >= a && p.fin < b) gSelFin = b;
+                    if (d.typesRevisions.at(i) == 2 && d.histoiresRevisions.at(i) == 1 && p.fin >= a && p.fin < b)
+                        gSelFin = b;
                 }
             }
         } else if (classe == C("sWRD") && id == C("1430")) {
