@@ -278,6 +278,8 @@ TEST_F(CorrecteurWordCtrl, UnTexteSupprimeResteHorsDuCorrecteur)
     EXPECT_EQ(TexteHistoire(5, 0), u" Un cadre.");
     Ferme();
     monAgent.reset();
+    // The view flag set to read the document is off again.
+    EXPECT_EQ(Vue("3450"), 0);
     std::filesystem::remove_all(dossier);
 }
 

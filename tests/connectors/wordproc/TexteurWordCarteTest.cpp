@@ -869,6 +869,20 @@ TEST_F(CarteRevisions, UnTexteSupprimeResteHorsDeLaCopie)
     EXPECT_EQ(*a.DonneRevisions(&a.DonneCarte().front()), (ListeSegments{{6, 10}}));
 }
 
+TEST_F(CarteRevisions, UnTexteMasqueEtUnTexteSupprimeSeLisentEnsemble)
+{
+    // The hidden run is masked in the text kept at the synchronisation,
+    // and the deleted text after it still comes out at its place.
+    Document(u"Carnet", u"Voici son vieux 19ème carnet.", u"  hhh");
+    Revision(10, 16, 2);
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    EXPECT_EQ(a.maCopieTexte, u"Vo" + Sept(3) + u" son 19ème carnet.");
+    ASSERT_TRUE(a.PeutCorriger(10, 15, Uni(u"19ème")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(10, 15, 23, -2, Uni(u"19e"), false));
+    EXPECT_EQ(TexteHote(), u"Voici son vieux 19e carnet.");
+}
+
 TEST_F(CarteRevisions, SansLeReglageLeTexteSupprimeEstLu)
 {
     Document(u"Carnet", u"Voici son vieux 19ème carnet.");
