@@ -883,6 +883,24 @@ TEST_F(CarteRevisions, UnTexteMasqueEtUnTexteSupprimeSeLisentEnsemble)
     EXPECT_EQ(TexteHote(), u"Voici son vieux 19e carnet.");
 }
 
+TEST_F(CarteRevisions, UnChampAvantUnTexteSupprimeGardeSesPositions)
+{
+    const std::u16string texte =
+        u"Voir \x13PAGE\x14"
+        u"12\x15 son vieux 19ème.";
+    Document(u"Carnet", texte);
+    Champ(6, 10, 11, 13, 33);
+    Essai("chre");
+    Revision(19, 25, 2);
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    ASSERT_EQ(a.maCopieTexte, u"Voir " + Sept(9) + u" son 19ème.");
+    ASSERT_EQ(a.maCopieTexte.substr(19, 5), u"19ème");
+    ASSERT_TRUE(a.PeutCorriger(19, 24, Uni(u"19ème")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(19, 24, 25, -2, Uni(u"19e"), false));
+    EXPECT_NE(TexteHote().find(u"son vieux 19e."), std::u16string::npos);
+}
+
 TEST_F(CarteRevisions, SansLeReglageLeTexteSupprimeEstLu)
 {
     Document(u"Carnet", u"Voici son vieux 19ème carnet.");
