@@ -4,19 +4,29 @@
 // map of a document of 200 sections, 100 footnotes and 50 text frames
 // built from the fake word processor in another process (goal 200 ms
 // median), the events it sends counted ("evenements"), against the bare
-// round trip of one test event to the same process.
+// round trip of one test event to the same process. And the
+// synchronisation of that document with a deleted text in every other
+// section followed by the reading of its whole copy, as a corrector's pass
+// reads it, revisions handled (every segment read once at the
+// synchronisation and kept) against the same pass without (counter
+// "ratio_revisions"; no goal).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "connectors/core/StAppleEvent.h"
 #include "connectors/core/UtilAE.h"
 #include "connectors/wordproc/TexteurWordCtrl.h"
 #include "platform/appleevents/EnvoiAE.h"
+#include "platform/defaults/DomainePreferences.h"
+#include "platform/defaults/IdentifiantApplication.h"
 #include "tests/hotes/LanceHote.h"
 
 namespace {
@@ -125,12 +135,11 @@ struct Fausse {
     AEDesc cible;
 };
 
-void BM_ConstruisCarte(benchmark::State& etat)
+// 200 sections of 100 characters, a footnote at every other one and a
+// frame at every fourth; with `revisions`, a deleted text of 6
+// characters in every other section.
+void PrepareDocument(Fausse& f, bool revisions)
 {
-    essai::PrepareDossierServices();
-    Fausse f;
-    // 200 sections of 100 characters, a footnote at every other one and a
-    // frame at every fourth.
     std::u16string texte;
     for (int i = 0; i < 200; ++i) texte += std::u16string(99, u'a') + u'\r';
     f.Essai("docu", {{"pnam", Fausse::Texte(u"Carnet")}, {"text", Fausse::Texte(texte)}});
@@ -143,11 +152,28 @@ void BM_ConstruisCarte(benchmark::State& etat)
                          {"posi", AEDesc::Entier32(400 * i + 20)},
                          {"text", Fausse::Texte(u"Le texte du cadre.")}});
     f.Essai("vers", {{"valu", Fausse::Texte(u"14.0")}});
-    TexteurWordCtrl agent(std::string("/nulle-part"));
+    for (int i = 0; revisions && i < 100; ++i)
+        f.Essai("elem", {{"kocl", AEDesc::Code(plat::typeType, plat::CodeQuatreCar("w219"))},
+                         {"debu", AEDesc::Entier32(200 * i + 10)},
+                         {"fin ", AEDesc::Entier32(200 * i + 16)},
+                         {"type", AEDesc::Entier32(2)}});
+}
+
+void Attache(TexteurWordCtrl& agent, Fausse& f)
+{
     const char16_t nom[] = u"Carnet";
     agent.AttacheConnexion(plat::ProcessSerialNumber{0, static_cast<uint32_t>(f.hote.Pid())},
                            UniChaine(reinterpret_cast<const UniChar*>(nom), 6));
     agent.InitPourCorrecteur();
+}
+
+void BM_ConstruisCarte(benchmark::State& etat)
+{
+    essai::PrepareDossierServices();
+    Fausse f;
+    PrepareDocument(f, false);
+    TexteurWordCtrl agent(std::string("/nulle-part"));
+    Attache(agent, f);
     // The round trip of one test event, the peer.
     std::vector<double> allers;
     for (int i = 0; i < 50; ++i) {
@@ -175,6 +201,54 @@ void BM_ConstruisCarte(benchmark::State& etat)
     if (a > 0) etat.counters["ratio"] = m * 1000.0 / a;
 }
 BENCHMARK(BM_ConstruisCarte)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SynchroniseAvecRevisions(benchmark::State& etat)
+{
+    essai::PrepareDossierServices();
+    const std::string dossier =
+        (std::filesystem::temp_directory_path() / ("bench-revisions-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(dossier);
+    {
+        plat::DomainePreferences domaine(kIdentifiantApplication, dossier);
+        domaine.Mets("contournement",
+                     plat::ValeurPref::DeDictionnaire({{"traiteRevisionsDsWord2008", plat::ValeurPref::Entier(1)}}));
+        domaine.Synchronise();
+    }
+    Fausse f;
+    PrepareDocument(f, true);
+    TexteurWordCtrl sans(std::string("/nulle-part")), avec(dossier);
+    Attache(sans, f);
+    Attache(avec, f);
+    std::vector<double> durees, pairs;
+    long evenements = 0;
+    for (auto _ : etat) {
+        UniChaine lu;
+        sans.Suspends();
+        auto debut = Horloge::now();
+        sans.SynchronisePositions();
+        sans.DonneTexteSelectionnay(0, sans.maFinDocument, lu);
+        pairs.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - debut).count());
+        avec.Suspends();
+        const long avant = f.Evenements();
+        debut = Horloge::now();
+        avec.SynchronisePositions();
+        avec.DonneTexteSelectionnay(0, avec.maFinDocument, lu);
+        durees.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - debut).count());
+        evenements = f.Evenements() - avant;
+        // Every other section's deleted text out of the copy.
+        if (avec.maFinDocument != sans.maFinDocument - 600) {
+            etat.SkipWithError("the deleted texts are not out of the copy");
+            break;
+        }
+    }
+    const double m = Mediane(durees), p = Mediane(pairs);
+    etat.counters["mediane_ms"] = m;
+    etat.counters["mediane_sans_ms"] = p;
+    etat.counters["evenements"] = static_cast<double>(evenements);
+    if (p > 0) etat.counters["ratio_revisions"] = m / p;
+    std::filesystem::remove_all(dossier);
+}
+BENCHMARK(BM_SynchroniseAvecRevisions)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

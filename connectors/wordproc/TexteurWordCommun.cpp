@@ -890,3 +890,154 @@ void TexteurWordCommun::AjouteSegmentsMarques(ListeSegments& segments, int32_t d
     }
     Trie(segments);
 }
+
+// ---- Revision entries
+
+int32_t TexteurWordCommun::CopieDeRevisions(const ListeSegments& liste, int32_t h, int32_t debutZone, int32_t finZone)
+{
+    int64_t avant = 0;
+    for (const SegmentMasque& s : liste) {
+        if (s.position < debutZone || s.position >= finZone) continue;
+        const int64_t debutHote = s.position + avant;
+        if (debutHote >= h) break;
+        avant += std::min<int64_t>(s.longueur, h - debutHote);
+    }
+    return static_cast<int32_t>(std::max<int64_t>(h - avant, std::min<int32_t>(h, 0)));
+}
+
+std::vector<std::pair<int32_t, int32_t>> TexteurWordCommun::CoupeRevisions(const std::vector<RevisionLue>& lues,
+                                                                           int32_t debut, int32_t fin)
+{
+    constexpr int32_t kSupprime = 2;
+    std::vector<std::pair<int32_t, int32_t>> r;
+    for (const RevisionLue& l : lues) {
+        if (l.sorte != kSupprime) continue;
+        const int32_t a = std::max({l.debut, debut, 0}), b = std::min(l.fin, fin);
+        if (b > a) r.emplace_back(a, b);
+    }
+    std::sort(r.begin(), r.end());
+    // Overlapping answers count once.
+    std::vector<std::pair<int32_t, int32_t>> fusion;
+    for (const auto& [a, b] : r) {
+        if (!fusion.empty() && a <= fusion.back().second)
+            fusion.back().second = std::max(fusion.back().second, b);
+        else
+            fusion.emplace_back(a, b);
+    }
+    return fusion;
+}
+
+std::vector<std::pair<int32_t, int32_t>> TexteurWordCommun::RevisionsSupprimees(const PlageWord& plage)
+{
+    if (plage.EstNul()) return {};
+    std::vector<RevisionLue> lues;
+    const long n = std::min<long>(plage.CompteElements(cW219), kMaxRevisions);
+    for (long i = 1; i <= n; ++i) {
+        ObjetWord revision;
+        plage.DonneElement(cW219, i, revision);
+        if (revision.EstNul()) continue;
+        lues.push_back({revision.LisEnumere(pLisible), revision.LisEntier(pDebutPlage), revision.LisEntier(pFinPlage)});
+    }
+    return CoupeRevisions(lues, plage.LisEntier(pDebutPlage), plage.LisEntier(pFinPlage));
+}
+
+int32_t TexteurWordCommun::RetireRevisions(const std::vector<std::pair<int32_t, int32_t>>& supprimes, int32_t origine,
+                                           std::u16string& texte, ListeSegments* liste, int32_t debutZone,
+                                           int32_t finZone)
+{
+    int32_t retire = 0;
+    // From the last one back, so that each one's offset in the text is
+    // still its host offset.
+    for (auto it = supprimes.rbegin(); it != supprimes.rend(); ++it) {
+        const int64_t debut = static_cast<int64_t>(it->first) - origine;
+        if (debut < 0 || debut >= static_cast<int64_t>(texte.size())) continue;
+        const auto n = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(it->second) - it->first,
+                                                             static_cast<int64_t>(texte.size()) - debut));
+        texte.erase(static_cast<size_t>(debut), n);
+        retire += static_cast<int32_t>(n);
+    }
+    if (liste == nullptr) return retire;
+    for (const auto& [a, b] : supprimes) {
+        // Another zone's text is not this one's to record.
+        if (a < debutZone || a >= finZone) continue;
+        Trie(*liste);
+        // Already recorded when an entry's host range holds it.
+        int64_t avant = 0;
+        bool connue = false;
+        for (const SegmentMasque& s : *liste) {
+            if (s.position < debutZone || s.position >= finZone) continue;
+            const int64_t debutHote = s.position + avant;
+            if (debutHote <= a && b <= debutHote + s.longueur) connue = true;
+            avant += s.longueur;
+        }
+        if (connue) continue;
+        // An entry takes no room in the copy: two deleted texts with no
+        // copy text between them stand at one position, one entry.
+        const SegmentMasque nouvelle{b - a, CopieDeRevisions(*liste, a, debutZone, finZone)};
+        auto meme = std::find_if(liste->begin(), liste->end(),
+                                 [&](const SegmentMasque& s) { return s.position == nouvelle.position; });
+        if (meme != liste->end())
+            meme->longueur += nouvelle.longueur;
+        else
+            liste->push_back(nouvelle);
+    }
+    Trie(*liste);
+    return retire;
+}
+
+int32_t TexteurWordCommun::NoteRevisionsPlage(ZoneWord* zone, const PlageWord& plage, int32_t origine,
+                                              std::u16string& texte,
+                                              std::vector<std::pair<int32_t, int32_t>>& supprimes)
+{
+    supprimes = RevisionsSupprimees(plage);
+    if (supprimes.empty()) return 0;
+    ListeSegments* liste = DonneSegments(zone);
+    if (liste == nullptr) liste = CreeSegmentsZone(zone);
+    return RetireRevisions(supprimes, origine, texte, liste, zone->DebutHote(),
+                           std::max(zone->FinHote(), zone->DebutHote() + 1));
+}
+
+int32_t TexteurWordCommun::DecaleRevisions(ListeSegments& liste, int32_t debut, int32_t fin, int32_t delta,
+                                           int32_t finZone)
+{
+    int64_t ecart = delta;
+    ListeSegments restent;
+    for (const SegmentMasque& s : liste) {
+        if (s.position > debut && s.position < fin && s.position < finZone) {
+            // Written over with the range: the host lost it too.
+            ecart -= s.longueur;
+            continue;
+        }
+        restent.push_back(s);
+    }
+    const int32_t ecartHote = static_cast<int32_t>(std::clamp<int64_t>(ecart, INT32_MIN, INT32_MAX));
+    for (SegmentMasque& s : restent) {
+        // The zone's own after the range move with the copy, never before
+        // the range's start (nor before 0); the later zones' with their
+        // host start, by the host's change.
+        if (s.position >= finZone)
+            s.position = static_cast<int32_t>(std::max<int64_t>(0, int64_t{s.position} + ecartHote));
+        else if (s.position > debut)
+            s.position = static_cast<int32_t>(std::max<int64_t>(std::max(debut, 0), int64_t{s.position} + delta));
+    }
+    liste = std::move(restent);
+    return ecartHote;
+}
+
+int32_t TexteurWordCommun::EcritAvecRevisions(ZoneWord* zone, int32_t debut, int32_t fin, int32_t delta,
+                                              const UniChaine& texte)
+{
+    if (zone == nullptr) return delta;
+    int32_t ecartHote = delta;
+    if (ListeSegments* liste = DonneSegments(zone))
+        ecartHote = DecaleRevisions(*liste, debut, fin, delta, zone->FinHote());
+    if (zone->texte != nullptr) {
+        std::u16string propre(zone->texte);
+        const int64_t a = int64_t{debut} - zone->DebutHote(), b = int64_t{fin} - zone->DebutHote();
+        if (a >= 0 && a <= b && static_cast<uint64_t>(b) <= propre.size()) {
+            propre.replace(static_cast<size_t>(a), static_cast<size_t>(b - a), texte.Vue());
+            zone->texte = CopieTexteZone(*monTasTextes, Uni(propre));
+        }
+    }
+    return ecartHote;
+}

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "base/text/UniChaine.h"
 #include "connectors/wordproc/ApplicationWord.h"
@@ -112,6 +113,54 @@ public:
                                       int32_t& total);
 
     static constexpr int32_t kSansLimite = 0xFFFFFFF;
+
+    // ---- Revision entries: the zone's lists hold, with revisions
+    // handled, the deleted text the host keeps and shows among its
+    // positions but the copy leaves out; an entry's position is the copy
+    // position of the zone (counted from its host start) the deleted text
+    // stands at, its length the host characters it takes.
+    // The copy position of host position h (past the deleted text before
+    // it; a position inside a deleted text stands at that text's place).
+    // The main text's segments, like the notes, share one list: only the
+    // entries of the zone whose host range is [debutZone, finZone) count.
+    static int32_t CopieDeRevisions(const ListeSegments& liste, int32_t h, int32_t debutZone = INT32_MIN,
+                                    int32_t finZone = INT32_MAX);
+    // A revision as the host answers it: its kind (2 deleted text) and
+    // host range.
+    struct RevisionLue {
+        int32_t sorte = 0;
+        int32_t debut = 0, fin = 0;
+    };
+    // At most this many revisions of a range are asked for.
+    static constexpr long kMaxRevisions = 10000;
+    // The deleted texts among `lues`, cut to [debut, fin) and to positions
+    // from 0, overlapping ones merged, in order.
+    static std::vector<std::pair<int32_t, int32_t>> CoupeRevisions(const std::vector<RevisionLue>& lues, int32_t debut,
+                                                                   int32_t fin);
+    // The deleted texts of a range as the host answers them.
+    static std::vector<std::pair<int32_t, int32_t>> RevisionsSupprimees(const PlageWord& plage);
+    // Takes those deleted texts out of a text read one character per host
+    // position, texte[0] standing at host position `origine`, and records
+    // them in `liste` (when given) once: a range read again adds nothing.
+    // Answers how many characters went.
+    static int32_t RetireRevisions(const std::vector<std::pair<int32_t, int32_t>>& supprimes, int32_t origine,
+                                   std::u16string& texte, ListeSegments* liste, int32_t debutZone = INT32_MIN,
+                                   int32_t finZone = INT32_MAX);
+    // The same for a range read of a zone, into the zone's entries;
+    // `supprimes` receives the deleted texts' host ranges.
+    int32_t NoteRevisionsPlage(ZoneWord* zone, const PlageWord& plage, int32_t origine, std::u16string& texte,
+                               std::vector<std::pair<int32_t, int32_t>>& supprimes);
+    // The entries once the copy range [debut, fin) of the zone ending at
+    // host position finZone was written over, its length changed by
+    // `delta`: those inside go (their deleted text was written over with
+    // it), the zone's own after it move by `delta`, the later zones' by the
+    // host's change. Answers the change of the host's length.
+    static int32_t DecaleRevisions(ListeSegments& liste, int32_t debut, int32_t fin, int32_t delta,
+                                   int32_t finZone = INT32_MAX);
+    // After the zone's copy range [debut, fin) (zone copy positions) was
+    // written over by `texte`: its entries (as DecaleRevisions) and its
+    // kept text follow. Answers the change of the host's length.
+    int32_t EcritAvecRevisions(ZoneWord* zone, int32_t debut, int32_t fin, int32_t delta, const UniChaine& texte);
 
     // ---- Fields, in order
     std::map<int32_t, std::pair<int32_t, int32_t>> mesMarques;

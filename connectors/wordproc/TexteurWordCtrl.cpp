@@ -466,6 +466,18 @@ void TexteurWordCtrl::SynchronisePositions()
         ConvertisSelectionWord(debutWord, finWord);
         // 8. The hidden runs (the host's selection moves).
         ChercheMasques();
+        // With revisions handled, every segment is read once, kept with
+        // its deleted revised text left out, the segments shortened and
+        // the selection moved by as much. After the hidden runs, and with
+        // the hidden text shown as the corrector's readings have it, so
+        // that the texts kept stand one character per position with the
+        // runs masked.
+        if (monTraiteRevisions) {
+            ObjetWord vue;
+            DonneVue(maRefDocument, vue);
+            if (!VueMarquee(vue)) vue.MetsEntier(pVue3450, 1);
+            ReconstruisCorrespondances(monDebutSelection, maFinSelection);
+        }
         // 9. A form document's selection follows the agent's.
         if (monDocumentFormulaire) maRefSelection.MetsDebutFin(monDebutSelection, maFinSelection);
         // 10.

@@ -215,6 +215,12 @@ public:
     // ---- Writing
     bool SelectionneDansSegment(SegmentCarte* segment, std::int32_t debut, std::int32_t fin, bool montre, bool replie,
                                 const UniChaine& ancien, bool revisions);
+    // Selects a range made through the revision entries; false when the
+    // host's selection is not that range.
+    bool SelectionneAvecRevisions(const PlageWord& plage);
+    // Selects a segment's range bound by bound (when the host widened it
+    // selected whole); false when it still does not stand as asked.
+    bool SelectionneParMorceaux(SegmentCarte* segment, std::int32_t debut, std::int32_t fin);
     void EcritChampFormulaire(const SegmentCarte* segment, std::int32_t debut, std::int32_t fin,
                               const UniChaine& texte);
     std::int32_t NoteEcartRevisions(SegmentCarte* segment, std::int32_t longueurVoulue, const UniChaine& texte);

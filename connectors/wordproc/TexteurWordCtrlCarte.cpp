@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/containers/Tas.h"
 #include "connectors/core/StAppleEvent.h"
 #include "connectors/core/UtilAE.h"
 #include "connectors/wordproc/CodesWord.h"
+#include "connectors/wordproc/CommandeWord.h"
 #include "connectors/wordproc/TexteurWord.h"
 #include "connectors/wordproc/TexteurWordCtrl.h"
 
@@ -171,6 +173,7 @@ void TexteurWordCtrl::ConstruisCarte()
     // lists (keyed by the old segments' addresses), its frame texts.
     mesTextesCadres.clear();
     VideListesZones();
+    monTasTextes->Vide();
     mesSegmentsPrincipal.clear();
     mesSegments2.clear();
     mesSegments3.clear();
@@ -707,6 +710,13 @@ UniChaine TexteurWordCtrl::LisTexteDansSegment(SegmentCarte* segment, std::int32
         const int32_t b = std::clamp(segment->fin2 - it->second.debut, a, n);
         return DeUtf16(t.substr(static_cast<size_t>(a), static_cast<size_t>(b - a)));
     }
+    // With revisions handled, the text kept at the synchronisation (its
+    // deleted revised text left out).
+    if (monTraiteRevisions && segment->texte != nullptr) {
+        const std::u16string_view propre(segment->texte);
+        if (debut >= 0 && debut <= fin && static_cast<size_t>(fin) <= propre.size())
+            return DeUtf16(std::u16string(propre.substr(static_cast<size_t>(debut), static_cast<size_t>(fin - debut))));
+    }
     UniChaine texte;
     LisTexteSegment(segment, debut, fin, true, true, texte);
     return texte;
@@ -1074,17 +1084,29 @@ std::int32_t TexteurWordCtrl::PrepareTexteLu(SegmentCarte* segment, PlageWord& p
             if (z.sorte == 1) {
                 const int32_t c = std::max(z.debut - base, 0);
                 if (z.longueurAffichee < 0 || z.longueurVisible < 0 || c > taille) continue;
-                const int32_t m = std::min(z.longueurAffichee, taille - c);
+                int32_t affichee = z.longueurAffichee, visible = z.longueurVisible;
+                if (!principal) {
+                    // Outside the main text the host reads the field's end
+                    // mark right after what it shows: one more character
+                    // shown (and, for a field that shows nothing, one
+                    // position fewer left to stand for).
+                    const size_t marque = t.find(kFinChamp, static_cast<size_t>(c));
+                    if (marque != std::u16string::npos && static_cast<int64_t>(marque) == int64_t{c} + affichee) {
+                        if (affichee == 0) visible = std::max(0, visible - 1);
+                        ++affichee;
+                    }
+                }
+                const int32_t m = std::min(affichee, taille - c);
                 if (z.typeChamp == 88) {
                     const std::u16string affiche = t.substr(static_cast<size_t>(c), static_cast<size_t>(m));
                     t.erase(static_cast<size_t>(c), static_cast<size_t>(m));
-                    std::u16string nouveau(static_cast<size_t>(std::max(0, z.longueurVisible - m - 1)), kObjet);
+                    std::u16string nouveau(static_cast<size_t>(std::max(0, visible - m - 1)), kObjet);
                     nouveau += affiche;
                     nouveau += kObjet;
                     t.insert(static_cast<size_t>(c), nouveau);
                 } else {
                     t.erase(static_cast<size_t>(c), static_cast<size_t>(m));
-                    t.insert(static_cast<size_t>(c), static_cast<size_t>(z.longueurVisible), kObjet);
+                    t.insert(static_cast<size_t>(c), static_cast<size_t>(visible), kObjet);
                 }
             } else if (z.sorte == 2) {
                 const int32_t c = z.debut - base;
@@ -1104,8 +1126,16 @@ std::int32_t TexteurWordCtrl::PrepareTexteLu(SegmentCarte* segment, PlageWord& p
     // The hidden runs that meet the range read.
     if (const std::list<PlageMasquee>* runs = DonneMasques(segment))
         MasqueTexte(t, maDernierePlageWord[0], maDernierePlageWord[1], *runs);
+    // Deleted revised text the host shows: out of the copy and into the
+    // segment's revision entries (the count answered). It goes last, once
+    // the text stands one character per host position.
+    int32_t retire = 0;
+    if (monTraiteRevisions && monTypeVue != 8 && EstPlageLisible(plage)) {
+        std::vector<std::pair<int32_t, int32_t>> supprimes;
+        retire = NoteRevisionsPlage(segment, plage, s - std::max(0, segment->nbSautes), t, supprimes);
+    }
     texte = DeUtf16(t);
-    return 0;
+    return retire;
 }
 
 const std::list<TexteurWordCtrl::PlageMasquee>* TexteurWordCtrl::DonneMasques(const SegmentCarte* segment) const
@@ -1182,15 +1212,49 @@ void TexteurWordCtrl::ChercheMasques()
 
 // ---- Writing
 
+// With revisions handled, a range (unless its text starts with an object)
+// is selected through the revision entries and must stand as asked: the
+// host may take a deleted text next to it into the selection, which a
+// write would then carry away.
 bool TexteurWordCtrl::SelectionneDansSegment(SegmentCarte* segment, std::int32_t debut, std::int32_t fin, bool montre,
-                                             bool replie, const UniChaine& /*ancien*/, bool revisions)
+                                             bool replie, const UniChaine& ancien, bool revisions)
 {
     PlageWord plage;
     DonnePlageWord(segment, debut, fin, plage, 1, revisions);
-    if (!plage.EstNul()) plage.Selectionne();
+    const std::u16string_view a = ancien.Vue();
+    if (monTraiteRevisions && revisions && (a.empty() || a[0] != kObjet)) {
+        if (!SelectionneAvecRevisions(plage)) return false;
+    } else if (!plage.EstNul()) {
+        plage.Selectionne();
+    }
     if (replie) PlageSelection(maRefSelection).Reduis(false);
     if (montre) MontreSelection(static_cast<std::uint32_t>(segment->type));
     return true;
+}
+
+bool TexteurWordCtrl::SelectionneAvecRevisions(const PlageWord& plage)
+{
+    if (plage.EstNul()) return false;
+    plage.Selectionne();
+    return maRefSelection.LisDebut2903() == plage.LisEntier(pDebutPlage) &&
+           maRefSelection.LisFin2905() == plage.LisEntier(pFinPlage);
+}
+
+// The bounds set one at a time, the start first (the range collapsed
+// there), then the end: no whole range is given that the host could
+// widen over a deleted text.
+bool TexteurWordCtrl::SelectionneParMorceaux(SegmentCarte* segment, std::int32_t debut, std::int32_t fin)
+{
+    PlageWord plage, depart;
+    DonnePlageWord(segment, debut, fin, plage, 1, true);
+    if (plage.EstNul()) return false;
+    const int32_t a = plage.LisEntier(pDebutPlage), b = plage.LisEntier(pFinPlage);
+    // The collapsed start puts the selection in the segment's story.
+    DonnePlageWord(segment, debut, debut, depart, 1, true);
+    if (!depart.EstNul()) depart.Selectionne();
+    maRefSelection.MetsEntier(pDebutContenu, a);
+    maRefSelection.MetsEntier(pFinContenu, b);
+    return maRefSelection.LisDebut2903() == a && maRefSelection.LisFin2905() == b;
 }
 
 void TexteurWordCtrl::EcritChampFormulaire(const SegmentCarte* segment, std::int32_t debut, std::int32_t fin,
@@ -1231,7 +1295,9 @@ bool TexteurWordCtrl::PeutCorriger(std::int32_t debut, std::int32_t fin, const U
         if (segment == nullptr || segment->saute) return false;
         monDebutSelection = debut;
         maFinSelection = fin + 1;
-        SelectionneDansSegment(segment, debut - s, fin - s, false, false, ancien, true);
+        if (!SelectionneDansSegment(segment, debut - s, fin - s, false, false, ancien, true) &&
+            !SelectionneParMorceaux(segment, debut - s, fin - s))
+            return false;
         if (monDocumentFormulaire && segment->type == 1) {
             ObjetWord champ;
             maRefDocument.DonneElement(cW177, std::atol(segment->nom.c_str()), champ);
@@ -1244,6 +1310,12 @@ bool TexteurWordCtrl::PeutCorriger(std::int32_t debut, std::int32_t fin, const U
         UniChaine lu;
         if (!maRefSelection.LisTexteSiPossible(pTexte, lu)) return true;
         if (maRefSelection.CompteElements(cW247) > 0 || maRefSelection.CompteElements(cChamp) > 0) return false;
+        if (monTraiteRevisions) {
+            std::u16string t = U(lu);
+            RetireRevisions(RevisionsSupprimees(PlageSelection(maRefSelection)), maRefSelection.LisDebut2903(), t,
+                            nullptr);
+            lu = DeUtf16(t);
+        }
         FiltreTexte(lu);
         std::u16string attendu = U(ancien);
         attendu.erase(std::remove(attendu.begin(), attendu.end(), kCacheEcriture), attendu.end());
@@ -1261,7 +1333,7 @@ bool TexteurWordCtrl::CorrigeDansTexteur(std::int32_t debutHote, std::int32_t fi
     const UniChaine ancien = CopieDe(debut, fin);
     UniChaine lu;
     LisTexteIntervalle(debut, fin, position, lu);
-    const std::int32_t decalage = delta;
+    std::int32_t decalage = delta;
     if (monPoolSegments.empty()) return false;
     std::int32_t s = 0;
     SegmentCarte* segment = SegmentDe(debut, fin, s);
@@ -1269,8 +1341,16 @@ bool TexteurWordCtrl::CorrigeDansTexteur(std::int32_t debutHote, std::int32_t fi
     if (monDocumentFormulaire && segment->type == 1)
         EcritChampFormulaire(segment, debut - s, fin - s, texte);
     else {
-        SelectionneDansSegment(segment, debut - s, fin - s, false, false, ancien, true);
+        // A range the host would not select as it is is not written.
+        if (!SelectionneDansSegment(segment, debut - s, fin - s, false, false, ancien, true) &&
+            !SelectionneParMorceaux(segment, debut - s, fin - s))
+            return false;
         RemplaceMot(texte);
+        // The deleted revised text the range held went with it: the host
+        // changed by that much more than the copy.
+        if (monTraiteRevisions)
+            decalage = EcritAvecRevisions(segment, segment->DebutHote() + debut - s, segment->DebutHote() + fin - s,
+                                          delta, texte);
     }
     // The map follows the change of length.
     if (segment->insere || segment->type == 5) {
@@ -1467,7 +1547,9 @@ int32_t TexteurWordCtrl::LisTexteZone(ZoneWord* zone, int32_t debut, int32_t fin
 {
     texte = UniChaine();
     if (zone == nullptr) return 0;
-    return LisTexteSegment(zone, debut, fin, true, true, texte);
+    // The segment's whole range as the host holds it: its deleted revised
+    // text, not yet recorded, is taken out of the length wanted.
+    return LisTexteSegment(zone, debut, fin, false, true, texte);
 }
 
 void TexteurWordCtrl::FiltreTextePlage(const ZoneWord* zone, const PlageWord& plage, UniChaine& texte)

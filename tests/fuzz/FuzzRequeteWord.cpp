@@ -8,7 +8,7 @@
 // built from (section bounds, the bounds of the frames or form fields that
 // stand in the text, hidden runs), whatever the host answers: no segment
 // of negative length or position, and a masked reading that keeps its
-// length.
+// length. And the revisions a range's host answers (see LisDesRevisions).
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -133,12 +133,48 @@ void LisUneCarte(const uint8_t* donnees, size_t taille)
     FUZZ_VERIFIE(texte.size() == avant);
 }
 
+// The revisions a range's host answers: whatever their kinds and bounds,
+// the text read loses exactly the characters answered as gone, the entries
+// recorded are of positive length and never repeated by a second reading,
+// a copy position never stands after its host position, and a write over
+// the entries leaves none of negative position.
+void LisDesRevisions(const uint8_t* donnees, size_t taille)
+{
+    Curseur c{donnees, taille};
+    std::vector<TexteurWordCommun::RevisionLue> lues;
+    for (int k = c.Octet() % 8; k > 0; --k) lues.push_back({c.Octet() % 4, Entier(c), Entier(c)});
+    const int32_t debut = Entier(c), fin = Entier(c), origine = Entier(c);
+    const auto supprimes = TexteurWordCommun::CoupeRevisions(lues, debut, fin);
+    for (size_t i = 0; i < supprimes.size(); ++i) {
+        FUZZ_VERIFIE(supprimes[i].first >= 0 && supprimes[i].first < supprimes[i].second);
+        FUZZ_VERIFIE(i == 0 || supprimes[i - 1].second < supprimes[i].first);
+    }
+    std::u16string texte(c.Octet() % 80, u'a');
+    const size_t avant = texte.size();
+    ListeSegments liste;
+    const int32_t debutZone = Entier(c), finZone = std::max(debutZone, Entier(c));
+    const int32_t retire = TexteurWordCommun::RetireRevisions(supprimes, origine, texte, &liste, debutZone, finZone);
+    FUZZ_VERIFIE(retire >= 0 && texte.size() + static_cast<size_t>(retire) == avant);
+    for (const SegmentMasque& s : liste) FUZZ_VERIFIE(s.longueur > 0 && s.position >= 0);
+    const ListeSegments une = liste;
+    std::u16string encore(avant, u'a');
+    TexteurWordCommun::RetireRevisions(supprimes, origine, encore, &liste, debutZone, finZone);
+    FUZZ_VERIFIE(liste == une);
+    const int32_t h = Entier(c);
+    FUZZ_VERIFIE(TexteurWordCommun::CopieDeRevisions(liste, h) <= std::max(h, 0));
+    FUZZ_VERIFIE(TexteurWordCommun::CopieDeRevisions(liste, h, debutZone, finZone) <= std::max(h, 0));
+    const int32_t a = Entier(c);
+    TexteurWordCommun::DecaleRevisions(liste, a, std::max(a, Entier(c)), Entier(c), finZone);
+    for (const SegmentMasque& s : liste) FUZZ_VERIFIE(s.longueur > 0 && s.position >= 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
     LisUneReponse(donnees, taille);
     LisUneCarte(donnees, taille);
+    LisDesRevisions(donnees, taille);
     static TexteurWord agent;
     char* requete = TexteurWord::TamponRequete();
     size_t n = 0;

@@ -4,7 +4,9 @@
 // its map (a frame, a footnote and a hidden run in it), a correction
 // written back where the map puts it, the footnote story corrected in turn.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "connectors/wordproc/CodesWord.h"
 #include "connectors/wordproc/TexteurWord.h"
 #include "connectors/wordproc/TexteurWordCtrl.h"
+#include "platform/defaults/DomainePreferences.h"
+#include "platform/defaults/IdentifiantApplication.h"
 #include "tests/connectors/core/CorrecteurHoteEssai.h"
 #include "tests/connectors/wordproc/TraitementTexteEssai.h"
 
@@ -94,6 +98,10 @@ protected:
         ASSERT_TRUE(ctrl->AttacheTexteur(agent));
         LanceTravail(ctrl);
         ASSERT_TRUE(AttendsFin());
+    }
+    static UniChaine Utf16Uni(const std::u16string& t)
+    {
+        return UniChaine(reinterpret_cast<const UniChar*>(t.data()), static_cast<int>(t.size()));
     }
     static std::u16string Utf16(const std::string& s)
     {
@@ -227,6 +235,52 @@ TEST_F(CorrecteurWordCtrl, UneDemandeCorrDeVersion350OuvreLeCorrecteur)
     Ferme();
     services.agents.clear();
     EXPECT_EQ(Vue("3450"), 0);
+}
+
+TEST_F(CorrecteurWordCtrl, UnTexteSupprimeResteHorsDuCorrecteur)
+{
+    // With revisions handled, a deleted «vieux » before «19ème», which the
+    // host keeps and shows, is not the corrector's: it sees the sample and
+    // the correction lands after it.
+    const std::string dossier =
+        (std::filesystem::temp_directory_path() / ("correcteur-revisions-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(dossier);
+    {
+        plat::DomainePreferences domaine(kIdentifiantApplication, dossier);
+        domaine.Mets("contournement",
+                     plat::ValeurPref::DeDictionnaire({{"traiteRevisionsDsWord2008", plat::ValeurPref::Entier(1)}}));
+        ASSERT_TRUE(domaine.Synchronise());
+    }
+    const std::u16string exemple = Utf16(TexteExemple());
+    std::u16string texte = exemple;
+    const size_t p = texte.find(u"19\u00e8me");
+    ASSERT_NE(p, std::u16string::npos);
+    texte.insert(p, u"vieux ");
+    Document(u"Carnet", texte);
+    Essai("elem", {{"kocl", AEDesc::Code(plat::typeType, essai::C("w219"))},
+                   {"debu", Nombre(static_cast<int32_t>(p))},
+                   {"fin ", Nombre(static_cast<int32_t>(p + 6))},
+                   {"type", Nombre(2)}});
+    Essai("cadr", {{"pnam", Texte(u"Cadre")},
+                   {"posi", Nombre(static_cast<int32_t>(texte.size()))},
+                   {"text", Texte(u" Un cadre.")}});
+    monAgent = std::make_unique<TexteurWordCtrl>(dossier);
+    monAgent->AttacheConnexion(ProcessSerialNumber{0, static_cast<uint32_t>(monHote->Pid())}, Utf16Uni(u"Carnet"));
+    ASSERT_TRUE(monAgent->TraiteRevisions());
+    OuvreSur(monAgent.get());
+    EXPECT_EQ(monAgent->DonneCopie(), exemple + u" Un cadre.");
+    EXPECT_EQ(fen_essai::Rangees(*etat).size(), 4u) << fen_essai::DumpArbre(*etat);
+    const auto position = static_cast<std::int32_t>(monAgent->DonneCopie().find(u"19\u00e8me"));
+    Sur(position);
+    ASSERT_NE(ctrl->mesCommandesActives & CtrlCorrecteur::kCmdCorriger, 0u);
+    ctrl->AppliqueAction(false, false, CtrlCorrecteur::kCmdCorriger);
+    EXPECT_NE(TexteHote().find(u"son vieux 19e carnet"), std::u16string::npos);
+    EXPECT_EQ(TexteHistoire(5, 0), u" Un cadre.");
+    Ferme();
+    monAgent.reset();
+    // The view flag set to read the document is off again.
+    EXPECT_EQ(Vue("3450"), 0);
+    std::filesystem::remove_all(dossier);
 }
 
 TEST_F(CorrecteurWordCtrl, LaNoteEstCorrigeeDansSonHistoire)

@@ -467,6 +467,36 @@ TEST_F(Carte, UnChampSeLitEnCaracteres7)
     }
 }
 
+TEST_F(Carte, UnChampDUneNoteCompteSaMarqueDeFin)
+{
+    // In the footnote story the host reads the field as its result and
+    // its end mark: the mark is one of the field's positions.
+    const std::u16string note =
+        u"Voir \x13PAGE\x14"
+        u"12\x15 ici.";
+    Document(u"Carnet", u"Un texte¹ suivi.");
+    Note(8, note);
+    Essai("chmp", {{"debu", Nombre(6)},
+                   {"fin ", Nombre(10)},
+                   {"resd", Nombre(11)},
+                   {"resf", Nombre(13)},
+                   {"type", Nombre(33)},
+                   {"hist", Nombre(2)}});
+    Essai("chre");
+    Regle({{"shis", 2}, {"sdeb", 0}, {"sfin", 0}});
+    TexteurWordCtrl& a = Agent();
+    ASSERT_EQ(a.monTypeHistoire, 2u);
+    ASSERT_EQ(a.maFinDocument, static_cast<int32_t>(note.size()));
+    EXPECT_EQ(Lis(a, 0, a.maFinDocument), u"Voir " + Sept(9) + u" ici.");
+    // The words after it keep their positions: a correction lands there.
+    Copie(a);
+    ASSERT_TRUE(a.PeutCorriger(15, 18, Uni(u"ici")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(15, 18, 19, 2, Uni(u"voici"), false));
+    EXPECT_EQ(TexteHistoire(2),
+              u"Voir \x13PAGE\x14"
+              u"12\x15 voici.\r");
+}
+
 TEST_F(Carte, UneFlecheSymboleTientUnePosition)
 {
     // The host shows a symbol font's arrow as "==>" over one position; a
@@ -760,6 +790,254 @@ TEST_F(Carte, UnEcartDeRevisionDeplaceLesPlagesQuiLeSuivent)
         EXPECT_TRUE(apres == nullptr || apres->empty());
     }
     std::filesystem::remove_all(dossier);
+}
+
+// A document read with revisions handled: deleted text the host keeps and
+// shows ('w219' of kind 2) stays out of the copy and of its positions.
+class CarteRevisions : public Carte {
+protected:
+    void SetUp() override
+    {
+        Carte::SetUp();
+        monDossier =
+            (std::filesystem::temp_directory_path() / ("carte-revisions-" + std::to_string(getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                .string();
+        std::filesystem::create_directories(monDossier);
+        plat::DomainePreferences domaine(kIdentifiantApplication, monDossier);
+        domaine.Mets("contournement",
+                     plat::ValeurPref::DeDictionnaire({{"traiteRevisionsDsWord2008", plat::ValeurPref::Entier(1)}}));
+        ASSERT_TRUE(domaine.Synchronise());
+    }
+    void TearDown() override
+    {
+        Carte::TearDown();
+        std::filesystem::remove_all(monDossier);
+    }
+    TexteurWordCtrl& AgentRevisions()
+    {
+        monAgent = std::make_unique<TexteurWordCtrl>(monDossier);
+        monAgent->AttacheConnexion(ProcessSerialNumber{0, static_cast<uint32_t>(monHote->Pid())}, Uni(u"Carnet"));
+        monAgent->InitPourCorrecteur();
+        EXPECT_TRUE(monAgent->TraiteRevisions());
+        return *monAgent;
+    }
+    void Revision(int32_t debut, int32_t fin, int32_t sorte)
+    {
+        Essai("elem", {{"kocl", AEDesc::Code(plat::typeType, essai::C("w219"))},
+                       {"debu", Nombre(debut)},
+                       {"fin ", Nombre(fin)},
+                       {"type", Nombre(sorte)}});
+    }
+    std::string monDossier;
+};
+
+TEST_F(CarteRevisions, UnTexteSupprimeResteHorsDeLaCopie)
+{
+    // «vieux » deleted, «noir » inserted: the deleted text only is left out.
+    Document(u"Carnet", u"Voici son vieux 19ème carnet noir.");
+    Revision(10, 16, 2);
+    Revision(29, 34, 1);
+    Regle({{"sdeb", 16}, {"sfin", 21}});
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    EXPECT_EQ(a.maCopieTexte, u"Voici son 19ème carnet noir.");
+    // The selection («19ème» in the host) in copy positions.
+    EXPECT_EQ(a.monDebutSelection, 10);
+    EXPECT_EQ(a.maFinSelection, 15);
+    const ListeSegments* entrees = a.DonneRevisions(&a.DonneCarte().front());
+    ASSERT_NE(entrees, nullptr);
+    EXPECT_EQ(*entrees, (ListeSegments{{6, 10}}));
+    // A copy range after the deleted text maps past it, one before it
+    // stays.
+    auto& segment = const_cast<ZoneWord&>(a.DonneCarte().front());
+    PlageWord p;
+    a.DonnePlageWord(&segment, 10, 15, p, 1, true);
+    EXPECT_EQ(p.LisEntier(plat::CodeQuatreCar("wSCx")), 16);
+    EXPECT_EQ(p.LisEntier(plat::CodeQuatreCar("1656")), 21);
+    a.DonnePlageWord(&segment, 0, 5, p, 1, true);
+    EXPECT_EQ(p.LisEntier(plat::CodeQuatreCar("1656")), 5);
+    // A range read from the host again, across the deleted text, reads
+    // the copy's text and records nothing more.
+    UniChaine lu;
+    EXPECT_EQ(a.LisTexteSegment(&segment, 6, 15, true, true, lu), 6);
+    EXPECT_EQ(std::u16string(lu.Vue()), u"son 19ème");
+    EXPECT_EQ(*a.DonneRevisions(&segment), (ListeSegments{{6, 10}}));
+    // A synchronisation again records the entry once.
+    a.Suspends();
+    a.SynchronisePositions();
+    EXPECT_EQ(*a.DonneRevisions(&a.DonneCarte().front()), (ListeSegments{{6, 10}}));
+}
+
+TEST_F(CarteRevisions, UnTexteMasqueEtUnTexteSupprimeSeLisentEnsemble)
+{
+    // The hidden run is masked in the text kept at the synchronisation,
+    // and the deleted text after it still comes out at its place.
+    Document(u"Carnet", u"Voici son vieux 19ème carnet.", u"  hhh");
+    Revision(10, 16, 2);
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    EXPECT_EQ(a.maCopieTexte, u"Vo" + Sept(3) + u" son 19ème carnet.");
+    ASSERT_TRUE(a.PeutCorriger(10, 15, Uni(u"19ème")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(10, 15, 23, -2, Uni(u"19e"), false));
+    EXPECT_EQ(TexteHote(), u"Voici son vieux 19e carnet.");
+}
+
+TEST_F(CarteRevisions, UnChampAvantUnTexteSupprimeGardeSesPositions)
+{
+    const std::u16string texte =
+        u"Voir \x13PAGE\x14"
+        u"12\x15 son vieux 19ème.";
+    Document(u"Carnet", texte);
+    Champ(6, 10, 11, 13, 33);
+    Essai("chre");
+    Revision(19, 25, 2);
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    ASSERT_EQ(a.maCopieTexte, u"Voir " + Sept(9) + u" son 19ème.");
+    ASSERT_EQ(a.maCopieTexte.substr(19, 5), u"19ème");
+    ASSERT_TRUE(a.PeutCorriger(19, 24, Uni(u"19ème")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(19, 24, 25, -2, Uni(u"19e"), false));
+    EXPECT_NE(TexteHote().find(u"son vieux 19e."), std::u16string::npos);
+}
+
+TEST_F(CarteRevisions, SansLeReglageLeTexteSupprimeEstLu)
+{
+    Document(u"Carnet", u"Voici son vieux 19ème carnet.");
+    Revision(10, 16, 2);
+    TexteurWordCtrl& a = Agent();
+    ASSERT_FALSE(a.TraiteRevisions());
+    Copie(a);
+    EXPECT_EQ(a.maCopieTexte, u"Voici son vieux 19ème carnet.");
+}
+
+TEST_F(CarteRevisions, UneCorrectionApresUnTexteSupprimeSEcritASaPlace)
+{
+    Document(u"Carnet", u"Voici son vieux 19ème carnet.");
+    Revision(10, 16, 2);
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    ASSERT_EQ(a.maCopieTexte, u"Voici son 19ème carnet.");
+    ASSERT_TRUE(a.PeutCorriger(10, 15, Uni(u"19ème")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(10, 15, 23, -2, Uni(u"19e"), false));
+    EXPECT_EQ(TexteHote(), u"Voici son vieux 19e carnet.");
+    EXPECT_EQ(*a.DonneRevisions(&a.DonneCarte().front()), (ListeSegments{{6, 10}}));
+    // The kept text follows, and a later correction lands in place.
+    a.maCopieTexte = u"Voici son 19e carnet.";
+    EXPECT_EQ(Lis(a, 0, 21), u"Voici son 19e carnet.");
+    ASSERT_TRUE(a.PeutCorriger(14, 20, Uni(u"carnet")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(14, 20, 21, 0, Uni(u"cahier"), false));
+    EXPECT_EQ(TexteHote(), u"Voici son vieux 19e cahier.");
+}
+
+TEST_F(CarteRevisions, UneCorrectionQuiCouvreUnTexteSupprimeLEmporte)
+{
+    // The copy's «son 19ème» is the host's «son vieux 19ème»: written over
+    // whole, the host loses 6 more characters than the copy.
+    Document(u"Carnet", u"Voici son vieux 19ème carnet.");
+    Revision(10, 16, 2);
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    const int32_t finAvant = a.DonneCarte().front().fin;
+    ASSERT_TRUE(a.PeutCorriger(6, 15, Uni(u"son 19ème")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(6, 15, 23, -2, Uni(u"ton 19e"), false));
+    EXPECT_EQ(TexteHote(), u"Voici ton 19e carnet.");
+    const ZoneWord& segment = a.DonneCarte().front();
+    EXPECT_TRUE(a.DonneRevisions(&segment)->empty());
+    EXPECT_EQ(segment.fin, finAvant - 8);
+    PlageWord p;
+    a.DonnePlageWord(const_cast<ZoneWord*>(&segment), 14, 20, p, 1, true);
+    EXPECT_EQ(p.LisEntier(plat::CodeQuatreCar("wSCx")), 14);
+}
+
+TEST_F(CarteRevisions, PeutCorrigerLaisseDeCoteLeTexteSupprimeDeLaSelection)
+{
+    // The host's selection of the copy's «son 19ème» holds «vieux »: the
+    // text compared is the one the copy shows; a changed text refuses.
+    Document(u"Carnet", u"Voici son vieux 19ème carnet.");
+    Revision(10, 16, 2);
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    EXPECT_TRUE(a.PeutCorriger(6, 15, Uni(u"son 19ème")));
+    Essai("insr", {{"posi", Nombre(17)}, {"text", Texte(u"x")}});
+    EXPECT_FALSE(a.PeutCorriger(6, 15, Uni(u"son 19ème")));
+}
+
+TEST_F(CarteRevisions, ChaqueSegmentCompteSesPropresTextesSupprimes)
+{
+    // Two sections, a deleted «vieux » in each: each segment's entries
+    // stand in its own positions, and a write in the first moves the
+    // second's by the host's change.
+    Document(u"Carnet", u"Le vieux chat dort. Le vieux chien court.");
+    Essai("sect", {{"posi", Nombre(20)}});
+    Revision(3, 9, 2);
+    Revision(23, 29, 2);
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    ASSERT_EQ(a.maCopieTexte, u"Le chat dort. Le chien court.");
+    ASSERT_EQ(Segments(a), (std::vector<Seg>{{1, 0, 20, 14, false}, {1, 20, 41, 15, false}}));
+    ASSERT_TRUE(a.PeutCorriger(17, 22, Uni(u"chien")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(17, 22, 29, 1, Uni(u"chiens"), false));
+    EXPECT_EQ(TexteHote(), u"Le vieux chat dort. Le vieux chiens court.");
+    a.maCopieTexte = u"Le chat dort. Le chiens court.";
+    // A write over the first section's deleted text: the host loses 6
+    // more characters than the copy; the second section's word is still
+    // found.
+    ASSERT_TRUE(a.PeutCorriger(0, 7, Uni(u"Le chat")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(0, 7, 14, 1, Uni(u"Le chats"), false));
+    EXPECT_EQ(TexteHote(), u"Le chats dort. Le vieux chiens court.");
+    a.maCopieTexte = u"Le chats dort. Le chiens court.";
+    ASSERT_TRUE(a.PeutCorriger(25, 30, Uni(u"court")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(25, 30, 31, 2, Uni(u"courent"), false));
+    EXPECT_EQ(TexteHote(), u"Le chats dort. Le vieux chiens courent.");
+}
+
+TEST_F(CarteRevisions, LesNotesLaissentLeursTextesSupprimes)
+{
+    // A deleted text in each footnote: the notes share their story's
+    // entries, each in its own positions.
+    Document(u"Carnet", u"Un texte¹ et un autre².");
+    Note(8, u"Il sont vraiment partis.");
+    Note(21, u"Une seconde vieille note.");
+    for (auto [debut, fin] : {std::pair{8, 17}, {37, 45}})
+        Essai("elem", {{"kocl", AEDesc::Code(plat::typeType, essai::C("w219"))},
+                       {"debu", Nombre(debut)},
+                       {"fin ", Nombre(fin)},
+                       {"type", Nombre(2)},
+                       {"hist", Nombre(2)}});
+    Regle({{"shis", 2}, {"sdeb", 0}, {"sfin", 0}});
+    TexteurWordCtrl& a = AgentRevisions();
+    ASSERT_EQ(a.monTypeHistoire, 2u);
+    EXPECT_EQ(Segments(a), (std::vector<Seg>{{2, 0, 24, 15, false}, {4, 24, 25, 1, true}, {2, 25, 50, 17, false}}));
+    Copie(a);
+    EXPECT_EQ(a.maCopieTexte, u"Il sont partis." + Sept(1) + u"Une seconde note.");
+    ASSERT_TRUE(a.PeutCorriger(0, 2, Uni(u"Il")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(0, 2, 15, 1, Uni(u"Ils"), false));
+    EXPECT_EQ(TexteHistoire(2), u"Ils sont vraiment partis.\rUne seconde vieille note.\r");
+    a.maCopieTexte = u"Ils sont partis." + Sept(1) + u"Une seconde note.";
+    ASSERT_TRUE(a.PeutCorriger(29, 33, Uni(u"note")));
+    ASSERT_TRUE(a.CorrigeDansTexteur(29, 33, 34, 1, Uni(u"notes"), false));
+    EXPECT_EQ(TexteHistoire(2), u"Ils sont vraiment partis.\rUne seconde vieille notes.\r");
+    EXPECT_EQ(TexteHote(), u"Un texte¹ et un autre².");
+}
+
+TEST_F(CarteRevisions, UneSelectionQueLHoteElargitEstRefaiteBorneParBorne)
+{
+    // The host takes the deleted «vieux » into a selection of «son »
+    // that ends at it: written so, the correction would carry it away.
+    Document(u"Carnet", u"Voici son vieux 19ème carnet.");
+    Revision(10, 16, 2);
+    Essai("rvsl", {{"valu", Nombre(1)}});
+    TexteurWordCtrl& a = AgentRevisions();
+    Copie(a);
+    ASSERT_EQ(a.maCopieTexte, u"Voici son 19ème carnet.");
+    ASSERT_TRUE(a.PeutCorriger(6, 10, Uni(u"son ")));
+    EXPECT_EQ(Selection(), (std::pair<long, long>{6, 10}));
+    ASSERT_TRUE(a.CorrigeDansTexteur(6, 10, 23, 0, Uni(u"ton "), false));
+    EXPECT_EQ(TexteHote(), u"Voici ton vieux 19ème carnet.");
+    // A range the host does not widen is selected whole.
+    ASSERT_TRUE(a.PeutCorriger(0, 5, Uni(u"Voici")));
+    EXPECT_EQ(Selection(), (std::pair<long, long>{0, 5}));
 }
 
 // ---- Bad answers

@@ -252,6 +252,95 @@ TEST_F(CartesSeules, LesMarquesDesDeuxLecturesSontAppariees)
     EXPECT_EQ(monTexteur.mesMarques[2], (std::pair<int32_t, int32_t>{1, 2}));
 }
 
+// ---- Revision entries (deleted text the copy leaves out)
+
+TEST(EntreesRevisions, LesTextesSupprimesDUnePlage)
+{
+    using L = TexteurWordCommun::RevisionLue;
+    using P = std::vector<std::pair<int32_t, int32_t>>;
+    struct Cas {
+        const char* nom;
+        std::vector<L> lues;
+        int32_t debut, fin;
+        P attendu;
+    } cas[] = {
+        {"deleted texts only, in order", {{2, 30, 34}, {1, 5, 9}, {2, 10, 16}}, 0, 100, {{10, 16}, {30, 34}}},
+        {"cut to the range", {{2, 5, 20}}, 8, 12, {{8, 12}}},
+        {"outside it", {{2, 0, 8}, {2, 12, 20}}, 8, 12, {}},
+        {"overlapping or touching answers once", {{2, 10, 16}, {2, 14, 20}, {2, 20, 22}}, 0, 100, {{10, 22}}},
+        {"backwards or before 0", {{2, 16, 10}, {2, -5, 3}}, -10, 100, {{0, 3}}},
+        {"an unknown kind", {{0, 1, 4}, {7, 1, 4}}, 0, 100, {}},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(TexteurWordCommun::CoupeRevisions(c.lues, c.debut, c.fin), c.attendu) << c.nom;
+}
+
+TEST(EntreesRevisions, RetirerEnregistreUneFoisEtTraduit)
+{
+    // «Voici son vieux 19ème carnet noir.» with «vieux » (10-16) and
+    // «carnet » (22-29) deleted, read from host position 4.
+    std::u16string texte = u"i son vieux 19ème carnet noir.";
+    ListeSegments liste;
+    const std::vector<std::pair<int32_t, int32_t>> supprimes = {{10, 16}, {22, 29}};
+    EXPECT_EQ(TexteurWordCommun::RetireRevisions(supprimes, 4, texte, &liste), 13);
+    EXPECT_EQ(texte, u"i son 19ème noir.");
+    EXPECT_EQ(liste, (ListeSegments{{6, 10}, {7, 16}}));
+    // Read again: the text loses them, the entries stay.
+    std::u16string encore = u"i son vieux 19ème carnet noir.";
+    TexteurWordCommun::RetireRevisions(supprimes, 4, encore, &liste);
+    EXPECT_EQ(liste, (ListeSegments{{6, 10}, {7, 16}}));
+    // Host positions to copy ones: before, inside and after each.
+    for (auto [h, c] : {std::pair{9, 9}, {10, 10}, {13, 10}, {16, 10}, {21, 15}, {25, 16}, {29, 16}, {33, 20}})
+        EXPECT_EQ(TexteurWordCommun::CopieDeRevisions(liste, h), c) << h;
+    // Deleted texts with no copy text between them are one entry; one
+    // after a character of the copy is another.
+    ListeSegments jointes;
+    std::u16string t = u"abcdefghij";
+    TexteurWordCommun::RetireRevisions({{2, 4}, {4, 6}}, 0, t, &jointes);
+    EXPECT_EQ(t, u"abghij");
+    TexteurWordCommun::RetireRevisions({{6, 7}}, 0, t, &jointes);
+    EXPECT_EQ(jointes, (ListeSegments{{5, 2}}));
+    TexteurWordCommun::RetireRevisions({{8, 9}}, 0, t, &jointes);
+    EXPECT_EQ(jointes, (ListeSegments{{5, 2}, {1, 3}}));
+    // A deleted text past the text read is recorded but takes nothing.
+    std::u16string court = u"abc";
+    ListeSegments loin;
+    EXPECT_EQ(TexteurWordCommun::RetireRevisions({{40, 45}}, 0, court, &loin), 0);
+    EXPECT_EQ(court, u"abc");
+}
+
+TEST(EntreesRevisions, UneEcritureDeplaceOuEmporteLesEntrees)
+{
+    struct Cas {
+        const char* nom;
+        int32_t debut, fin, delta;
+        ListeSegments apres;
+        int32_t ecartHote;
+    } cas[] = {
+        {"before both", 0, 4, -2, {{6, 8}, {7, 14}}, -2},
+        {"at an entry's place: it stays", 10, 12, 3, {{6, 10}, {7, 19}}, 3},
+        {"over the first", 8, 12, -1, {{7, 15}}, -7},
+        {"over both", 5, 20, 0, {}, -13},
+        {"after both", 18, 20, 5, {{6, 10}, {7, 16}}, 5},
+        {"a shrinking write never moves one before it", 11, 15, -9, {{6, 10}, {7, 11}}, -9},
+    };
+    for (const Cas& c : cas) {
+        ListeSegments l = {{6, 10}, {7, 16}};
+        EXPECT_EQ(TexteurWordCommun::DecaleRevisions(l, c.debut, c.fin, c.delta), c.ecartHote) << c.nom;
+        EXPECT_EQ(l, c.apres) << c.nom;
+    }
+    // Two zones share the list (the first ends at host 30): a write in the
+    // first over its deleted text moves the second's entry by the host's
+    // change, not the copy's.
+    ListeSegments l = {{6, 10}, {4, 35}};
+    EXPECT_EQ(TexteurWordCommun::DecaleRevisions(l, 8, 12, 1, 30), -5);
+    EXPECT_EQ(l, (ListeSegments{{4, 30}}));
+    // And a host position of the second zone is translated by its own
+    // entries only.
+    const ListeSegments deux = {{6, 10}, {4, 35}};
+    EXPECT_EQ(TexteurWordCommun::CopieDeRevisions(deux, 40, 30, 60), 36);
+    EXPECT_EQ(TexteurWordCommun::CopieDeRevisions(deux, 40), 34);
+}
+
 TEST_F(Cartes, LeTexteMasqueDeDeuxLectures)
 {
     Document(u"Carnet", u"abcd", u"  h ");

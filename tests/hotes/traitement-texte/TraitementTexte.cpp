@@ -10,8 +10,9 @@
 // with their bounds 'wSCx' and '1656', their text 1650 (hidden characters
 // left out unless the view setting 3492 is on; with 3490 on, character 5
 // stands at each mark), their font's hidden flag 2525, their fields (w170,
-// every element), marks (w158: 2342, 2349) and the readable test (w219,
-// 3117); the selection 'sele' (its 2903, 2905, 1650 and 'wTxR'); the view
+// every element), marks (w158: 2342, 2349) and revisions (w219, their
+// kind 3117; a range that meets none answers one inserted text over
+// itself); the selection 'sele' (its 2903, 2905, 1650 and 'wTxR'); the view
 // settings of w254 (2385, 3490, 3492) reached through 1004 and 1568, and
 // the document's 1414; the application's 'vers', 1026 and 1003/1328. It
 // answers the commands 1430, wMsR, wMeR, 1737, wSrn, slct, wACT and actv,
@@ -21,7 +22,9 @@
 // Its test events (class 'Test'): 'docu' replaces the documents by one
 // (name 'pnam', text 'text', hidden marks 'masq': a string as long as the
 // text where 'h' marks a hidden character); 'chmp' adds a field (code
-// range 'debu'-'fin ', result range 'resd'-'resf', type 'type'); 'marq'
+// range 'debu'-'fin ', result range 'resd'-'resf', type 'type', in the
+// story 'hist': the main text or a note story, where with 'chre' it reads
+// as its result and its end mark); 'marq'
 // adds a mark at 'posi'; 'tabl' sets the count of tables; 'vari' sets a
 // variable ('pnam', 'valu'); 'fenn' sets the window name the command
 // -32709 answers; 'vers' sets the version text; 'occu' makes the next n
@@ -49,8 +52,10 @@
 // 1903, 'wTxR'), shapes 'pShp' ('pnam', 'w252' with 3349 and 'w122',
 // '3310'), footnotes 'w156' ('pidx', 'wTxR', '2342'), form fields 'w177'
 // ('form': its result over main positions, 2563, 2580, 'wTxR'); 'prot'
-// protects a section; 'elem' adds an element 'o112', 'w198' or 'w184'
-// over a range of the main text; 'entt' sets a header or footer story
+// protects a section; 'elem' adds an element 'o112', 'w198', 'w184' or a
+// revision 'w219' (its kind 'type': 2 deleted text, kept in the text and
+// read; in the story 'hist', the main text or a note story) over a range
+// of its story; 'entt' sets a header or footer story
 // (6 to 11), which the selection's 2944 gives while it is in it. 'chre' makes
 // fields read as their result (their marks and code take positions but
 // no text; a range created inside one starts at it); a field's own range
@@ -59,7 +64,8 @@
 // 3450 and 3421, like 3492, show hidden text. 'sWRD'/'1874' finds from
 // the selection: the next hidden run when the find's font asks for 2525
 // with format on, else the search text; 'text' answers a story's text
-// ('hist', 'cadr'). A symbol font's arrow, stored as U+F0E8, takes one
+// ('hist', 'cadr'). 'rvsl' makes a selection made whole that ends at or
+// inside a deleted text of the main text take that text to its end. A symbol font's arrow, stored as U+F0E8, takes one
 // position of the main text and reads as "==>"; a U+E000 there takes a
 // position and reads as nothing (the marks around an element 'w198').
 //
@@ -104,6 +110,8 @@ constexpr OSType C(const char* t)
 struct Champ {
     long codeDebut, codeFin, resDebut, resFin;
     int type;
+    // Its story: the main text (1) or a note story (2, 3).
+    int histoire = 1;
 };
 
 // A footnote: its reference in the main text and its text's range in the
@@ -134,6 +142,11 @@ struct Document {
     // Elements of the main text by class ('o112', 'w198', 'w184'): their
     // ranges.
     std::map<OSType, std::vector<std::pair<long, long>>> elements;
+    // The kind of each revision (the elements 'w219'): 1 inserted text,
+    // 2 deleted text, which stays in the text and is read while shown.
+    std::vector<int> typesRevisions;
+    // The story each revision stands in (the main text or a note story).
+    std::vector<int> histoiresRevisions;
     std::u16string texte;
     std::vector<bool> masque;
     std::vector<Champ> champs;
@@ -185,6 +198,9 @@ bool gChampsEnEchec = false;
 // Fields read as their result only (their marks and code take positions
 // but no text), as the host shows them when their codes are not shown.
 bool gChampsResultat = false;
+// A selection made whole ('slct') that ends at or inside a deleted text
+// of the main text is widened over it.
+bool gSelectionElargie = false;
 // A fault of the answers ('faux'): 1 frame anchors with their end before
 // their start, 2 story types outside 1 to 11, 3 footnote text ranges
 // with their start after their end, 4 the selection's text refused.
@@ -358,6 +374,7 @@ Objet PlageDe(const Objet& o)
             const ::Champ& c = Doc(o.doc).champs.at(static_cast<size_t>(o.index));
             p.debut = c.codeDebut - 1;
             p.fin = c.resFin + 1;
+            p.histoire = c.histoire;
             return p;
         }
         case Objet::EnTete:
@@ -366,9 +383,11 @@ Objet PlageDe(const Objet& o)
             p.fin = static_cast<long>(TexteHistoire(Doc(o.doc), o.histoire, 0).size());
             return p;
         case Objet::Element: {
-            const auto& e = Doc(o.doc).elements.at(o.propriete).at(static_cast<size_t>(o.index));
+            const Document& d = Doc(o.doc);
+            const auto& e = d.elements.at(o.propriete).at(static_cast<size_t>(o.index));
             p.debut = e.first;
             p.fin = e.second;
+            if (o.propriete == C("w219")) p.histoire = d.histoiresRevisions.at(static_cast<size_t>(o.index));
             return p;
         }
         case Objet::ChampFormulaire: {
@@ -421,10 +440,11 @@ std::vector<std::pair<long, long>> Paragraphes(const std::u16string& texte, long
     return p;
 }
 
-std::vector<int> ChampsDans(const Document& d, long debut, long fin)
+std::vector<int> ChampsDans(const Document& d, long debut, long fin, int histoire = 1)
 {
     std::vector<int> r;
     for (size_t i = 0; i < d.champs.size(); ++i) {
+        if (d.champs[i].histoire != histoire) continue;
         // Reading their results only, a field lies in a range when its
         // begin mark does (its code range holds the fields nested in it).
         const long debutChamp = gChampsResultat ? d.champs[i].codeDebut - 1 : d.champs[i].codeDebut;
@@ -438,6 +458,20 @@ std::vector<int> MarquesDans(const Document& d, long debut, long fin)
     std::vector<int> r;
     for (size_t i = 0; i < d.marques.size(); ++i) {
         if (d.marques[i] >= debut && d.marques[i] <= fin) r.push_back(static_cast<int>(i));
+    }
+    return r;
+}
+
+// The revisions of a range's story that meet it.
+std::vector<int> RevisionsDans(const Document& d, const Objet& plage)
+{
+    std::vector<int> r;
+    auto it = d.elements.find(C("w219"));
+    if (it == d.elements.end()) return r;
+    for (size_t i = 0; i < it->second.size(); ++i) {
+        const auto [a, b] = it->second[i];
+        if (d.histoiresRevisions.at(i) == plage.histoire && a < plage.fin && b > plage.debut)
+            r.push_back(static_cast<int>(i));
     }
     return r;
 }
@@ -518,6 +552,7 @@ Objet Resous(const DescripteurAE& spec)
                 p.doc = conteneur.doc;
                 p.debut = prop == C("2469") ? c.codeDebut : c.resDebut;
                 p.fin = prop == C("2469") ? c.codeFin : c.resFin;
+                p.histoire = c.histoire;
                 return p;
             }
         }
@@ -593,7 +628,26 @@ Objet Resous(const DescripteurAE& spec)
     }
     Objet plage = PlageDe(conteneur);
     const Document& d = Doc(plage.doc);
-    if (want == C("o112") || want == C("w198") || want == C("w184")) {
+    if (want == C("w219") && conteneur.genre != Objet::Document) {
+        const std::vector<int> dans = RevisionsDans(d, plage);
+        if (dans.empty()) {
+            // A main-text range that meets no revision answers one
+            // inserted text over itself, what the older agent's readable
+            // test takes; another story's, none.
+            if (plage.histoire != 1) throw errAENoSuchObject;
+            Position(cle, forme, 1, nullptr);
+            Objet o = plage;
+            o.genre = Objet::Lisible;
+            return o;
+        }
+        Objet o;
+        o.genre = Objet::Element;
+        o.doc = plage.doc;
+        o.propriete = want;
+        o.index = dans.at(static_cast<size_t>(Position(cle, forme, static_cast<int>(dans.size()), nullptr)));
+        return o;
+    }
+    if (want == C("o112") || want == C("w198") || want == C("w184") || want == C("w219")) {
         // The elements of the class that meet the range (all of them for
         // the document).
         std::vector<int> dans;
@@ -641,28 +695,23 @@ Objet Resous(const DescripteurAE& spec)
         plage.fin = p[static_cast<size_t>(i)].second;
         return plage;
     }
-    // Fields, marks and the readable test belong to the main text only.
-    if (plage.histoire != 1) throw errAENoSuchObject;
-    if (want == C("w170")) {
-        auto c = ChampsDans(d, plage.debut, plage.fin);
+    // Fields belong to the main text and the note stories, marks and the
+    // readable test to the main text only.
+    if (want == C("w170") && (plage.histoire == 1 || plage.histoire == 2 || plage.histoire == 3)) {
+        auto c = ChampsDans(d, plage.debut, plage.fin, plage.histoire);
         Objet o;
         o.genre = Objet::Champ;
         o.doc = plage.doc;
         o.index = c.at(static_cast<size_t>(Position(cle, forme, static_cast<int>(c.size()), nullptr)));
         return o;
     }
+    if (plage.histoire != 1) throw errAENoSuchObject;
     if (want == C("w158")) {
         auto m = MarquesDans(d, plage.debut, plage.fin);
         Objet o;
         o.genre = Objet::Marque;
         o.doc = plage.doc;
         o.index = m.at(static_cast<size_t>(Position(cle, forme, static_cast<int>(m.size()), nullptr)));
-        return o;
-    }
-    if (want == C("w219")) {
-        Position(cle, forme, 1, nullptr);
-        Objet o = plage;
-        o.genre = Objet::Lisible;
         return o;
     }
     throw errAENoSuchObject;
@@ -692,7 +741,7 @@ std::u16string Lecture(const Document& d, long debut, long fin)
         if (gChampsResultat) {
             bool marque = false;
             for (const Champ& c : d.champs)
-                marque = marque || (i >= c.codeDebut - 1 && i < c.resDebut) || i == c.resFin;
+                marque = marque || (c.histoire == 1 && ((i >= c.codeDebut - 1 && i < c.resDebut) || i == c.resFin));
             if (marque) continue;
         }
         const char16_t c = d.texte[static_cast<size_t>(i)];
@@ -717,7 +766,16 @@ std::u16string LectureHistoire(Document& d, int histoire, int cadre, long debut,
     if (histoire == 1) return Lecture(d, debut, fin);
     const std::u16string& t = TexteHistoire(d, histoire, cadre);
     if (debut < 0 || fin > static_cast<long>(t.size()) || fin < debut) throw errAENoSuchObject;
-    return t.substr(static_cast<size_t>(debut), static_cast<size_t>(fin - debut));
+    if (!gChampsResultat) return t.substr(static_cast<size_t>(debut), static_cast<size_t>(fin - debut));
+    // A note's field reads as its result and its end mark.
+    std::u16string r;
+    for (long i = debut; i < fin; ++i) {
+        bool cache = false;
+        for (const Champ& c : d.champs)
+            cache = cache || (c.histoire == histoire && i >= c.codeDebut - 1 && i < c.resDebut);
+        if (!cache) r += t[static_cast<size_t>(i)];
+    }
+    return r;
 }
 
 DescripteurAE Enum(uint32_t v)
@@ -808,7 +866,29 @@ DescripteurAE Valeur(const Objet& o)
         if (prop == C("2482")) return DescripteurAE::Booleen(false);
     }
     if (p.genre == Objet::Lisible && prop == C("3117")) return Enum(0x02680001);
+    if (p.genre == Objet::Element && p.propriete == C("w219") && prop == C("3117"))
+        return Enum(0x02680000u + static_cast<uint32_t>(Doc(p.doc).typesRevisions.at(static_cast<size_t>(p.index))));
     throw errAENoSuchObject;
+}
+
+// The elements of a story after `fin` move by `ecart` (those that end
+// after it grow); the revisions stand in their own story, the other
+// elements in the main text.
+void DecaleElements(Document& d, int histoire, long fin, long ecart)
+{
+    for (auto& [classe, liste] : d.elements) {
+        for (size_t i = 0; i < liste.size(); ++i) {
+            const int h = classe == C("w219") ? d.histoiresRevisions.at(i) : 1;
+            if (h != histoire) continue;
+            auto& [a, b] = liste[i];
+            if (a >= fin) {
+                a += ecart;
+                b += ecart;
+            } else if (b >= fin) {
+                b += ecart;
+            }
+        }
+    }
 }
 
 // Replaces [debut, fin) of a story; what lies after it in that story
@@ -828,7 +908,7 @@ void Remplace(int doc, long debut, long fin, const std::u16string& par, int hist
             if (m >= fin) m += ecart;
         }
         for (::Champ& c : d.champs) {
-            if (c.codeDebut >= fin) {
+            if (c.histoire == 1 && c.codeDebut >= fin) {
                 c.codeDebut += ecart;
                 c.codeFin += ecart;
                 c.resDebut += ecart;
@@ -844,6 +924,7 @@ void Remplace(int doc, long debut, long fin, const std::u16string& par, int hist
         for (long& c : d.coupures) {
             if (c >= fin) c += ecart;
         }
+        DecaleElements(d, 1, fin, ecart);
         for (Formulaire& f : d.formulaires) {
             if (f.debut > fin) {
                 f.debut += ecart;
@@ -851,6 +932,15 @@ void Remplace(int doc, long debut, long fin, const std::u16string& par, int hist
             }
         }
     } else if (histoire == 2 || histoire == 3) {
+        DecaleElements(d, histoire, fin, ecart);
+        for (::Champ& c : d.champs) {
+            if (c.histoire == histoire && c.codeDebut >= fin) {
+                c.codeDebut += ecart;
+                c.codeFin += ecart;
+                c.resDebut += ecart;
+                c.resFin += ecart;
+            }
+        }
         for (Note& n : histoire == 3 ? d.lesNotesFin : d.lesNotes) {
             if (n.debut >= fin && n.debut > debut) {
                 n.debut += ecart;
@@ -1186,7 +1276,7 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         gSelDebut = gSelFin = 0;
     } else if (id == C("chmp")) {
         Doc(0).champs.push_back({Param(e, "debu"), Param(e, "fin "), Param(e, "resd"), Param(e, "resf"),
-                                 static_cast<int>(Param(e, "type"))});
+                                 static_cast<int>(Param(e, "type")), static_cast<int>(Param(e, "hist", 1))});
     } else if (id == C("marq")) {
         // A comment mark at 'posi'; its scope 2342 runs over the 'long'
         // positions from there (none by default).
@@ -1230,7 +1320,13 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         Doc(0).enTetes[static_cast<int>(h)] = Texte(Champ_(e, C("text")));
     } else if (id == C("elem")) {
         // An element of class 'kocl' over [debu, fin ) of the main text.
-        Doc(0).elements[Code(Champ_(e, C("kocl")))].emplace_back(Param(e, "debu"), Param(e, "fin "));
+        // A revision ('w219') has the kind 'type' (2 deleted text).
+        const OSType classe = Code(Champ_(e, C("kocl")));
+        Doc(0).elements[classe].emplace_back(Param(e, "debu"), Param(e, "fin "));
+        if (classe == C("w219")) {
+            Doc(0).typesRevisions.push_back(static_cast<int>(Param(e, "type", 1)));
+            Doc(0).histoiresRevisions.push_back(static_cast<int>(Param(e, "hist", 1)));
+        }
     } else if (id == C("prot")) {
         // Section 'indx' (from 0) protected or not ('valu').
         Document& d = Doc(0);
@@ -1241,6 +1337,8 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         gFaute = static_cast<int>(Param(e, "sort"));
     } else if (id == C("chre")) {
         gChampsResultat = Param(e, "valu", 1) != 0;
+    } else if (id == C("rvsl")) {
+        gSelectionElargie = Param(e, "valu", 1) != 0;
     } else if (id == C("insr")) {
         Document& d = Doc(0);
         long p = Param(e, "posi");
@@ -1351,8 +1449,7 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
                 DescripteurAE liste = DescripteurAE::Liste();
                 if (want == C("w170")) {
                     if (gChampsEnEchec) throw errAENoSuchObject;
-                    auto c =
-                        plage.histoire == 1 ? ChampsDans(Doc(plage.doc), plage.debut, plage.fin) : std::vector<int>();
+                    auto c = ChampsDans(Doc(plage.doc), plage.debut, plage.fin, plage.histoire);
                     for (size_t i = 0; i < c.size(); ++i)
                         liste.MetsItem(0, DesignateursAE::CreeSpecObjet(
                                               C("w170"), *d.Parametre(keyAEContainer), formAbsolutePosition,
@@ -1398,9 +1495,13 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
                         Paragraphes(TexteHistoire(gDocs[static_cast<size_t>(p.doc)], p.histoire, p.cadre), p.debut,
                                     p.fin)
                             .size());
+                else if (kocl == C("w170"))
+                    n = static_cast<long>(ChampsDans(d, p.debut, p.fin, p.histoire).size());
+                else if (kocl == C("w219") && o.genre != Objet::Document)
+                    n = static_cast<long>(RevisionsDans(d, p).size());
                 else if (p.histoire != 1)
                     n = 0;
-                else if (kocl == C("o112") || kocl == C("w198") || kocl == C("w184")) {
+                else if (kocl == C("o112") || kocl == C("w198") || kocl == C("w184") || kocl == C("w219")) {
                     auto it = d.elements.find(kocl);
                     if (it != d.elements.end()) {
                         for (const auto& [a, b] : it->second) {
@@ -1426,6 +1527,15 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
             gSelCadre = p.cadre;
             gSelDebut = p.debut;
             gSelFin = p.fin;
+            if (gSelectionElargie && p.histoire == 1) {
+                const Document& d = Doc(p.doc);
+                auto it = d.elements.find(C("w219"));
+                for (size_t i = 0; it != d.elements.end() && i < it->second.size(); ++i) {
+                    const auto [a, b] = it->second[i];
+                    if (d.typesRevisions.at(i) == 2 && d.histoiresRevisions.at(i) == 1 && p.fin >= a && p.fin < b)
+                        gSelFin = b;
+                }
+            }
         } else if (classe == C("sWRD") && id == C("1430")) {
             Objet o = Resous(Champ_(e, keyDirectObject));
             if (o.genre != Objet::Document) throw errAENoSuchObject;
@@ -1435,7 +1545,7 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
             // A range that starts inside a field starts at the field.
             if (gChampsResultat) {
                 for (const Champ& c : Doc(o.doc).champs) {
-                    if (debut > c.codeDebut - 1 && debut < c.resFin) debut = c.codeDebut - 1;
+                    if (c.histoire == 1 && debut > c.codeDebut - 1 && debut < c.resFin) debut = c.codeDebut - 1;
                 }
             }
             r.MetsParametre(keyDirectObject, SpecPlage(o.doc, debut, fin));
@@ -1546,8 +1656,8 @@ int main()
         {"sWRD", "1113"}, {"sWRD", "wGhr"}, {"sWRD", "wGft"}, {"sTXT", "1762"}};
     for (const auto& [classe, id] : evenements) TableGestionnairesAE::Installe(C(classe), C(id), Traite);
     for (const char* id : {"docu", "chmp", "marq", "tabl", "vari", "lect", "fenn", "vers", "occu", "long", "chfa",
-                           "insr", "text", "cadr", "note", "sect", "chre", "faux", "form", "prot", "elem", "entt",
-                           "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl", "requ"})
+                           "insr", "text", "cadr", "note", "sect", "chre", "rvsl", "faux", "form", "prot", "elem",
+                           "entt", "nrar", "cpte", "cptc", "sele", "vue ", "dapp", "acrt", "regl", "requ"})
         TableGestionnairesAE::Installe(C("Test"), C(id), Traite);
     if (!PortEvenementsAE::Ouvre(Boucle::Principale())) {
         std::fprintf(stderr, "traitement-texte: port d'événements impossible\n");
