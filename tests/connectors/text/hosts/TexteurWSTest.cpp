@@ -92,8 +92,7 @@ TEST(TexteurWS, AnEmptyBatchIsToldUnlessTheMenuLauncherRanForItsHost)
         bool alerte;
     };
     for (const Cas& c : {Cas{"the launcher ran for this host", true, true, false},
-                         Cas{"it ran for another host", true, false, true},
-                         Cas{"it did not run", false, true, true}}) {
+                         Cas{"it ran for another host", true, false, true}, Cas{"it did not run", false, true, true}}) {
         const plat::ProcessSerialNumber autre{0, hote.Psn().lowLongOfPSN + 1};
         lanceur.Arme(c.memeHote ? hote.Psn() : autre, LanceurMenuServices::kCreateurClient, 1, 0);
         lanceur.jeSuisArme = false;
@@ -137,11 +136,11 @@ TEST(TexteurWS, TheMailProgramChecksItsMessageFromTheBody)
         std::vector<std::string> lot;
         std::int32_t debut, fin;
     };
-    for (const Cas& c : {Cas{"the body found", "Le train part a midi.", {"Vide", "Message"}, debutCorps, fin},
-                         Cas{"a body the text does not hold", "Un autre message.", {"Vide", "Message"}, 0, 0},
-                         Cas{"no message", nullptr, {"Vide", "Message"}, 0, 0},
-                         Cas{"an empty body", "", {"Vide", "Message"}, 0, 0},
-                         Cas{"a batch of one object", "Le train part a midi.", {"Message"}, 0, 0}}) {
+    for (const Cas& c :
+         {Cas{"the body found", "Le train part a midi.", {"Vide", "Message"}, debutCorps, fin},
+          Cas{"a body the text does not hold", "Un autre message.", {"Vide", "Message"}, 0, 0},
+          Cas{"no message", nullptr, {"Vide", "Message"}, 0, 0}, Cas{"an empty body", "", {"Vide", "Message"}, 0, 0},
+          Cas{"a batch of one object", "Le train part a midi.", {"Message"}, 0, 0}}) {
         hote.Documents({{"Vide", ""}, {"Message", message}}, 1, 0, c.corps);
         auto agent = Agent(hote, 7, c.lot);
         EXPECT_EQ(agent->PrepareObjetSuivant(), 1) << c.cas;
