@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "app/corrector/CtrlCorrecteur.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/text/ServiceAlertes.h"
 #include "connectors/core/ServeurRequetesExternes.h"
@@ -493,7 +494,11 @@ bool TexteurWS::DocEstMort()
             if (const AEDesc* errn = ae.mReponse.Parametre(plat::keyErrorNumber); errn != nullptr)
                 erreur = UtilAE::LisCourtDesc(*errn);
         }
-        return erreur == -1728 || erreur == -906 || erreur == -600;
+        const bool mort = erreur == -1728 || erreur == -906 || erreur == -600;
+        // The mail program's message may have been renamed since: the
+        // corrector's title follows.
+        if (monCodeTexteur == 7 && erreur == plat::noErr && monCorrecteur != nullptr) monCorrecteur->AfficheTitre();
+        return mort;
     } catch (...) {
         return true;
     }

@@ -241,4 +241,28 @@ TEST_F(CorrecteurTexteHotes, TheCorrectorAsksTheAgentBeforeReportingAWord)
     }
 }
 
+TEST_F(CorrecteurTexteHotes, TheMailProgramsProbeRefreshesTheCorrectorsTitle)
+{
+    services_essai::HoteServices hote("CSOm");
+    hote.Documents({{"Lettre", TexteExemple()}});
+    ServicesCorrecteur services([this](AgentTexteur* a) { OuvreSur(a); });
+    struct Cas {
+        std::uint8_t sorte;
+        bool suit;
+    };
+    for (const Cas& c : {Cas{7, true}, Cas{3, false}}) {
+        auto* agent = new TexteurWS(c.sorte);
+        ASSERT_EQ(agent->AccepteLot(hote.Lot({"Lettre"})), plat::noErr);
+        services.ExecuteCommande(agent, 1, 0, UniChaine());
+        ASSERT_NE(ctrl, nullptr);
+        EXPECT_NE(etat->fenetre.Titre().find("« Lettre »"), std::string::npos) << etat->fenetre.Titre();
+        agent->MetsNomDocument("Lettre du soir");
+        EXPECT_FALSE(agent->DocEstMort());
+        EXPECT_EQ(etat->fenetre.Titre().find("« Lettre du soir »") != std::string::npos, c.suit)
+            << int(c.sorte) << " " << etat->fenetre.Titre();
+        Ferme();
+        services.agents.clear();
+    }
+}
+
 }  // namespace
