@@ -306,6 +306,11 @@ bool TexteurWS::PrendsCommandeEnAttente()
 void TexteurWS::PrepareRequete(int sorte, int a, int b, int c)
 {
     AgentTexteur::PrepareRequete(sorte, a, b, c);
+    // Once, for the batch's command: a tool resuming on the agent comes
+    // here again, and must neither ask the user again nor clear the close
+    // request the answer left.
+    if (monLotPrepare) return;
+    monLotPrepare = true;
     PrepareObjetSuivant();
 }
 

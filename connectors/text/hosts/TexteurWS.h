@@ -60,7 +60,8 @@ public:
     bool DocEstMort() override;
     const char* DonneMotSelectionne() override;
     void RetourneAuTexteur() override;
-    // Before a command: the batch's object is taken again.
+    // Before the batch's command (the first request only): the batch's
+    // object is taken.
     void PrepareRequete(int sorte, int a, int b, int c) override;
     // The "TexoCorrManu" step, then the word's range selected.
     void SelectionneMot(std::int32_t debut, std::int32_t fin);
@@ -99,6 +100,8 @@ private:
     StAEDescriptor monLot;
     std::int64_t monNbObjets = 0;
     std::int64_t monIndexObjet = 0;
+    // The batch was taken for its command.
+    bool monLotPrepare = false;
 };
 
 // Gives the request server its word-services factory: an agent for a
