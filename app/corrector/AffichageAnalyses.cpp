@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Affiche.h"
 #include "app/corrector/CtrlCorr.h"
+#include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/IAgentTexteur.h"
 #include "base/bytes/ComparaisonsPliees.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
@@ -360,6 +363,14 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* noeud, bool complete, sAnalys
     // it is one.
     Liste* messages = mot->DonneMessagesDetections(tas, !complete, nullptr);
     if (messages != nullptr && messages->Grandeur == 0) messages = nullptr;
+    // The host may give a word a sense of its own: nothing is reported on
+    // it then (asked with the word's text as written).
+    if (messages != nullptr && monCorrecteur != nullptr && monCorrecteur->DonneTexteur() != nullptr) {
+        char* texte = maPhrase->CopieTexteEntreJetons(t0, t1);
+        const std::string ecrit(texte);
+        delete[] texte;
+        if (!monCorrecteur->DonneTexteur()->MotEstSignalable(ecrit)) messages = nullptr;
+    }
     // A word the analysis removes (a word written twice) whose tokens the
     // word before it took, with its detection: it is not shown over them,
     // unless it has messages of its own.

@@ -1051,7 +1051,9 @@ void AppliElvorin::ReprendsTexteurDuModule(FenModule* fenetre)
         OublieTexteur(agent);
         return;
     }
-    if (agent->estHorsService) fenetre->LibereTexteur();
+    // An agent that can no longer serve, or whose host asked its tools to
+    // let it go, is detached from the window.
+    if (agent->estHorsService || agent->estFermetureDemandee) fenetre->LibereTexteur();
 }
 
 AgentTexteur* AppliElvorin::DonneTexteurActif()

@@ -201,6 +201,10 @@ public:
     virtual void SynchroFinie();
     // 53. The most characters asked of the host at once.
     virtual std::int32_t TailleBlocDeTexte() { return 32700; }
+    // Asked with a word's text before a detection is reported on it: false
+    // for a word the host gives its own sense (every word may be reported
+    // here).
+    virtual bool MotEstSignalable(const UniChaine& /*mot*/) const { return true; }
 
     // ---- The rest of what the controller asks (IAgentTexteur)
 
@@ -222,6 +226,8 @@ public:
     bool EstEnLectureSeule() const override { return estEnLectureSeule || monTexteNonEditable; }
     void MetsFinZoneAnalysee(std::int32_t fin) override { ReduisFinZone(fin); }
     void EnregistreCorrection(bool enregistre) override { jEnregistreLaCorrection = enregistre; }
+    // The controller's 8-bit word, read as the host's Mac Roman.
+    bool MotEstSignalable(const std::string& mot) const final;
     // Resumes the agent for module kind `sorte`; false when the host
     // document is gone or cannot be read.
     bool Reprends(int sorte) override;
@@ -339,6 +345,10 @@ public:
     std::string monNom;
     // The agent can no longer serve a tool.
     bool estHorsService = false;
+    // The host asks that its tools let it go: a module window resumed on
+    // the agent then detaches from it (the dictionaries opened instead of a
+    // check the host could not give the text of).
+    bool estFermetureDemandee = false;
     bool jEnregistreLaCorrection = false;
     bool jeSuisSuspendu = false;
     // The host takes no line break in what it is given.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "connectors/core/UtilAE.h"
 
@@ -50,43 +51,19 @@ bool TexteurIllustratorCS::DocEstMort()
     }
 }
 
-void TexteurIllustratorCS::LisPlageTexte(const ObjetIllustrator& plage)
-{
-    monDebutDansArticle = static_cast<std::int32_t>(plage.Debut() - 1);
-    maFinDansArticle = monDebutDansArticle + static_cast<std::int32_t>(plage.Longueur());
-    monArticleCourant = static_cast<int>(plage.ArticleDe().Index());
-}
-
 std::uint8_t TexteurIllustratorCS::LisSelection()
 {
     monArticleCourant = 0;
-    const ObjetIllustrator selection = monDocument.monObjet.Selection();
-    const std::string classe = selection.Classe();
-    if (classe.empty()) return kRien;
-    if (classe != "ctxt" || selection.EstListe()) {
-        if (classe == "cTXa") {
-            // Each selected frame: its index.
-            const long n = selection.CompteItems();
-            for (long i = 1; i <= n; ++i) mesCadresSelectionnes.push_back({selection.Item(i).Index()});
-            return kCadres;
-        }
-        if (classe == "ctxt") {
-            LisPlageTexte(selection.Item(1));
-            return kPlageTexte;
-        }
-        if (classe == "caGP") {
-            const long n = selection.CompteItems();
-            for (long i = 1; i <= n; ++i) {
-                const ObjetIllustrator groupe = selection.Item(i);
-                const long cadres = groupe.Compte("cTXa");
-                for (long j = 1; j <= cadres; ++j) mesCadresSelectionnes.push_back({groupe.Cadre(j).Index()});
-            }
-            return kCadres;
-        }
-        return kRien;
+    LecteurSelectionIllustrator::QuestionsHote hote(monApplication.monAdresse.mDesc);
+    const LecteurSelectionIllustrator::Selection s =
+        LecteurSelectionIllustrator::Lis(monDocument.monObjet.Selection().Spec(), hote);
+    if (s.sorte == kPlageTexte) {
+        monDebutDansArticle = s.debut;
+        maFinDansArticle = s.fin;
+        monArticleCourant = static_cast<int>(std::clamp<long>(s.article, 0, std::numeric_limits<int>::max()));
     }
-    LisPlageTexte(selection);
-    return kPlageTexte;
+    mesCadresSelectionnes.insert(mesCadresSelectionnes.end(), s.cadres.begin(), s.cadres.end());
+    return s.sorte;
 }
 
 void TexteurIllustratorCS::SynchronisePositions()
@@ -104,8 +81,11 @@ void TexteurIllustratorCS::SynchronisePositions()
         const ObjetIllustrator article = monDocument.monObjet.Article(i);
         const std::int32_t n = static_cast<std::int32_t>(article.Compte("cha "));
         if (maSorteSelection == kPlageTexte && article.Index() == monArticleCourant) {
-            monDebutSelection = t + monDebutDansArticle;
-            maFinSelection = t + maFinDansArticle;
+            // Within the story, whatever the host said.
+            const std::int32_t longueur = std::max(n, 0);
+            const std::int32_t debut = std::min(monDebutDansArticle, longueur);
+            monDebutSelection = t + debut;
+            maFinSelection = t + std::clamp(maFinDansArticle, debut, longueur);
         } else if (maSorteSelection == kCadres) {
             const long cadres = article.Compte("cTXa");
             std::int32_t s = 0;

@@ -19,15 +19,16 @@
 #include "connectors/publishing/DocumentIllustrator.h"
 #include "connectors/publishing/ElementCadreIllustrator.h"
 #include "connectors/publishing/ElementIllustrator.h"
+#include "connectors/publishing/LecteurSelectionIllustrator.h"
 #include "connectors/publishing/ObjetIllustrator.h"
 
 class TexteurIllustratorCS : public AgentTexteur {
 public:
     static constexpr std::uint8_t kCodeTexteur = 27;
     // What the last selection reading found.
-    static constexpr std::uint8_t kRien = 0;
-    static constexpr std::uint8_t kPlageTexte = 1;
-    static constexpr std::uint8_t kCadres = 2;
+    static constexpr std::uint8_t kRien = LecteurSelectionIllustrator::kRien;
+    static constexpr std::uint8_t kPlageTexte = LecteurSelectionIllustrator::kPlageTexte;
+    static constexpr std::uint8_t kCadres = LecteurSelectionIllustrator::kCadres;
 
     explicit TexteurIllustratorCS(const plat::ProcessSerialNumber& psn);
     ~TexteurIllustratorCS() override;
@@ -53,7 +54,8 @@ public:
     // Sets monDocument to the document of its name (the last one of that
     // name); false when none has it.
     bool RetrouveDocument();
-    // Reads the host's selection; answers maSorteSelection's value.
+    // Reads the host's selection (LecteurSelectionIllustrator over the
+    // host's replies); answers maSorteSelection's value.
     std::uint8_t LisSelection();
     // The point of character p (from 1) of a story: its frame's horizontal
     // middle, and down its height in proportion to p's place in the frame.
@@ -81,6 +83,4 @@ private:
     void Selectionne(std::int32_t& debut, std::int32_t& fin, std::int32_t reference);
     // The story the agent works in.
     ObjetIllustrator ArticleCourant() const;
-    // Reads a text range's place (start, end, story) into the fields.
-    void LisPlageTexte(const ObjetIllustrator& plage);
 };

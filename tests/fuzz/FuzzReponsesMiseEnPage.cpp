@@ -4,11 +4,14 @@
 // boxes of a document, and a selection specifier read into positions. A
 // reply that does not read is refused by its reader; the flat texts then
 // serve every range within their bounds, never more characters than the
-// range holds. The layout program's selection reading takes any specifier.
+// range holds. The layout program's selection reading takes any specifier;
+// the drawing program's takes the reply as the answer to each of its
+// questions (a list: its items in turn).
 #include <algorithm>
 #include <vector>
 
 #include "connectors/core/UtilAE.h"
+#include "connectors/publishing/LecteurSelectionIllustrator.h"
 #include "connectors/publishing/StoryInDesign.h"
 #include "connectors/publishing/TexteurInDesign.h"
 #include "connectors/publishing/TexteurQuark.h"
@@ -93,6 +96,41 @@ void LisBoites(const DescripteurAE& lu)
     FUZZ_VERIFIE(t.Longueur() == longueur);
 }
 
+// The drawing program's answers: a list gives its items in turn, anything
+// else itself, to every question.
+class ReponsesDessin : public LecteurSelectionIllustrator::Questions {
+public:
+    explicit ReponsesDessin(const DescripteurAE& lu) : monLu(lu) {}
+    AEDesc Propriete(const AEDesc&, plat::OSType) override { return Suivante(); }
+    AEDesc Valeur(const AEDesc&) override { return Suivante(); }
+    AEDesc Compte(const AEDesc&, plat::OSType) override { return Suivante(); }
+
+private:
+    AEDesc Suivante()
+    {
+        const long n = monLu.EstListe() ? monLu.Compte() : 0;
+        if (n <= 0) return monLu;
+        const DescripteurAE* item = monLu.Item(monTour++ % n + 1);
+        return item != nullptr ? *item : AEDesc();
+    }
+
+    const DescripteurAE& monLu;
+    long monTour = 0;
+};
+
+void LisSelectionDessin(const DescripteurAE& lu)
+{
+    ReponsesDessin reponses(lu);
+    const AEDesc selection =
+        plat::DesignateursAE::CreeSpecObjet(plat::CodeQuatreCar("sele"), DescripteurAE(), plat::formPropertyID,
+                                            DescripteurAE::Code(plat::typeType, plat::CodeQuatreCar("sele")));
+    const LecteurSelectionIllustrator::Selection s = LecteurSelectionIllustrator::Lis(selection, reponses);
+    FUZZ_VERIFIE(s.sorte <= LecteurSelectionIllustrator::kCadres);
+    FUZZ_VERIFIE(s.cadres.size() <= LecteurSelectionIllustrator::kMaxCadres);
+    FUZZ_VERIFIE(s.sorte == LecteurSelectionIllustrator::kCadres || s.cadres.empty());
+    FUZZ_VERIFIE(s.debut >= 0 && s.fin >= s.debut);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
@@ -103,6 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     LisBoites(lu);
     std::int32_t debut = -1, fin = -1;
     TexteurQuark::LisPositionsSpec(lu, debut, fin);
+    LisSelectionDessin(lu);
     // The layout program's reading of a selection, for the tools and for
     // the corrector (no host: the lengths it asks read 0).
     for (bool correcteur : {false, true}) {
@@ -139,7 +178,28 @@ std::vector<fuzz::Octets> fuzz::GrainesFuzz()
         DesignateursAE::CreeSpecObjet(CodeQuatreCar("ccel"), document, formName, DescripteurAE::Texte(typeChar, "34"));
     const DescripteurAE cellules = DesignateursAE::CreeSpecObjet(CodeQuatreCar("ccel"), document, CodeQuatreCar("rang"),
                                                                  DesignateursAE::CreeIntervalle(c1, c2));
-    return {AplatissementAE::Aplatis(cellules), AplatissementAE::Aplatis(textes),
-            AplatissementAE::Aplatis(DescripteurAE::Texte(typeUTF8Text, "été")), AplatissementAE::Aplatis(point),
-            AplatissementAE::Aplatis(plage)};
+    // The drawing program's answers: two frames selected, a group of
+    // frames, a run of text.
+    const DescripteurAE cadre = DesignateursAE::CreeSpecObjet(CodeQuatreCar("cTXa"), document, formAbsolutePosition,
+                                                              DescripteurAE::Entier32(2));
+    DescripteurAE cadres = DescripteurAE::Liste();
+    cadres.MetsItem(0, cadre);
+    cadres.MetsItem(0, cadre);
+    DescripteurAE dessinCadres = DescripteurAE::Liste();
+    dessinCadres.MetsItem(0, DescripteurAE::Texte(typeChar, "cTXa"));
+    dessinCadres.MetsItem(0, cadres);
+    dessinCadres.MetsItem(0, DescripteurAE::Entier32(3));
+    DescripteurAE dessinGroupe = DescripteurAE::Liste();
+    dessinGroupe.MetsItem(0, DescripteurAE::Texte(typeChar, "caGP"));
+    dessinGroupe.MetsItem(0, cadres);
+    dessinGroupe.MetsItem(0, DescripteurAE::Entier32(2));
+    DescripteurAE dessinTexte = DescripteurAE::Liste();
+    dessinTexte.MetsItem(0, DescripteurAE::Texte(typeChar, "ctxt"));
+    dessinTexte.MetsItem(0, plage);
+    dessinTexte.MetsItem(0, DescripteurAE::Entier32(4));
+    dessinTexte.MetsItem(0, DescripteurAE::Entier32(-7));
+    return {AplatissementAE::Aplatis(cellules),     AplatissementAE::Aplatis(textes),
+            AplatissementAE::Aplatis(dessinCadres), AplatissementAE::Aplatis(dessinGroupe),
+            AplatissementAE::Aplatis(dessinTexte),  AplatissementAE::Aplatis(DescripteurAE::Texte(typeUTF8Text, "été")),
+            AplatissementAE::Aplatis(point),        AplatissementAE::Aplatis(plage)};
 }

@@ -4,11 +4,13 @@
 #include <cstring>
 #include <mutex>
 
+#include "app/corrector/CtrlCorrecteur.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/text/ServiceAlertes.h"
 #include "connectors/core/ServeurRequetesExternes.h"
 #include "connectors/core/StAppleEvent.h"
 #include "connectors/core/UtilAE.h"
+#include "connectors/office/LanceurMenuServices.h"
 
 namespace {
 
@@ -105,7 +107,7 @@ bool TexteurWS::LisTexteObjet(std::string& texte, bool question)
         if (!question) return false;
         if (MessageAlerte(TypesDialogue::kNiveauInformation, 20, 103, TypesDialogue::kSorteOuiNon) ==
             kBoutonDictionnaires) {
-            maDemandeFermeture = true;
+            estFermetureDemandee = true;
             return true;
         }
         RetourneAuTexteur();
@@ -203,6 +205,16 @@ bool TexteurWS::PrepareObjet()
     std::string texte;
     LisTexteObjet(texte, true);
     maFinDocument = static_cast<std::int32_t>(texte.size());
+    if (monCodeTexteur == 7 && monNbObjets > 1) {
+        // The mail program's object holds its header before the message's
+        // body: the check starts at the body when it is found there.
+        const std::string corps = LisCorpsMessage();
+        const std::size_t debut = corps.empty() ? std::string::npos : texte.find(corps);
+        if (debut != std::string::npos) {
+            monDebutSelection = static_cast<std::int32_t>(debut);
+            maFinSelection = maFinDocument;
+        }
+    }
     if (texte.empty()) return false;
     garde(texte, 0);
     if (!EstMotSeul(std::string(monMotSelectionne))) return false;
@@ -211,11 +223,39 @@ bool TexteurWS::PrepareObjet()
     return true;
 }
 
+std::string TexteurWS::LisCorpsMessage()
+{
+    try {
+        StAEDescriptor application, message, corps;
+        UtilAE::CreeDescNul(application);
+        UtilAE::CreeSpecIndex(1, C("euMS"), application, message);
+        StAppleEvent ae(C("core"), C("getd"), monAdresse);
+        StAEDescriptor propriete;
+        UtilAE::CreeSpecPropriete(C("eBod"), message, propriete);
+        ae.AjouteParametre(plat::keyDirectObject, propriete);
+        if (UtilAE::EnvoieSurFil(ae.mEvenement, ae.mReponse, kDelai) != plat::noErr) return {};
+        if (const AEDesc* errn = ae.mReponse.Parametre(plat::keyErrorNumber);
+            errn != nullptr && UtilAE::LisCourtDesc(*errn) != plat::noErr)
+            return {};
+        const AEDesc* valeur = ae.mReponse.Parametre(plat::keyDirectObject);
+        if (valeur == nullptr) return {};
+        std::vector<char> tampon(static_cast<std::size_t>(kTailleTexte));
+        const std::size_t n =
+            std::min(UtilAE::LisDonneesDesc(*valeur, plat::typeChar, tampon.data(), tampon.size()), tampon.size());
+        std::string texte(tampon.data(), n);
+        // As the object's text is read.
+        std::replace(texte.begin(), texte.end(), '\0', ' ');
+        return texte;
+    } catch (...) {
+        return {};
+    }
+}
+
 int TexteurWS::PrepareObjetSuivant()
 {
     monIndexObjet = 0;
     maFinDocument = 0;
-    maDemandeFermeture = false;
+    estFermetureDemandee = false;
     ++monIndexObjet;
     long n = 0;
     if (monCodeTexteur == 7) {
@@ -234,6 +274,7 @@ int TexteurWS::PrepareObjetSuivant()
         }
     }
     if (!objet) {
+        if (PrendsCommandeEnAttente()) return 0;
         MessageAlerte(TypesDialogue::kNiveauAvertissement, 55, -1);
         RendsLaMainAuTexteur(kModuleCorrecteur);
         return 0;
@@ -247,9 +288,29 @@ int TexteurWS::PrepareObjetSuivant()
     return mot ? 2 : maFinDocument > 0 ? 1 : 0;
 }
 
+bool TexteurWS::PrendsCommandeEnAttente()
+{
+    LanceurMenuServices* lanceur = LanceurMenuServices::DonneInstance();
+    if (lanceur == nullptr || !lanceur->ALance()) return false;
+    try {
+        const plat::ProcessSerialNumber hote = UtilAE::LisPSNDesc(lanceur->monAdresse);
+        if (hote.highLongOfPSN != monPSN.highLongOfPSN || hote.lowLongOfPSN != monPSN.lowLongOfPSN) return false;
+    } catch (...) {
+        return false;
+    }
+    // Taken once: a later empty batch of this host is told again.
+    lanceur->MetsALance(false);
+    return true;
+}
+
 void TexteurWS::PrepareRequete(int sorte, int a, int b, int c)
 {
     AgentTexteur::PrepareRequete(sorte, a, b, c);
+    // Once, for the batch's command: a tool resuming on the agent comes
+    // here again, and must neither ask the user again nor clear the close
+    // request the answer left.
+    if (monLotPrepare) return;
+    monLotPrepare = true;
     PrepareObjetSuivant();
 }
 
@@ -438,7 +499,11 @@ bool TexteurWS::DocEstMort()
             if (const AEDesc* errn = ae.mReponse.Parametre(plat::keyErrorNumber); errn != nullptr)
                 erreur = UtilAE::LisCourtDesc(*errn);
         }
-        return erreur == -1728 || erreur == -906 || erreur == -600;
+        const bool mort = erreur == -1728 || erreur == -906 || erreur == -600;
+        // The mail program's message may have been renamed since: the
+        // corrector's title follows.
+        if (monCodeTexteur == 7 && erreur == plat::noErr && monCorrecteur != nullptr) monCorrecteur->AfficheTitre();
+        return mort;
     } catch (...) {
         return true;
     }

@@ -41,10 +41,11 @@ public:
     // one word.
     virtual int PrepareObjetSuivant();
     // Kinds 3, 4, 9 and 10 report nothing on the word "*".
-    bool MotEstSignalable(const UniChaine& mot) const;
-    // The dictionaries' question was answered by its button 8: the check
-    // is to be closed.
-    bool DemandeFermeture() const { return maDemandeFermeture; }
+    using AgentTexteur::MotEstSignalable;
+    bool MotEstSignalable(const UniChaine& mot) const override;
+    // The dictionaries' question was answered by its button 8: the tools
+    // are to let the host go (the shared agent's close request).
+    bool DemandeFermeture() const { return estFermetureDemandee; }
 
     // ---- Overrides
     void SynchronisePositions() override;
@@ -59,7 +60,8 @@ public:
     bool DocEstMort() override;
     const char* DonneMotSelectionne() override;
     void RetourneAuTexteur() override;
-    // Before a command: the batch's object is taken again.
+    // Before the batch's command (the first request only): the batch's
+    // object is taken.
     void PrepareRequete(int sorte, int a, int b, int c) override;
     // The "TexoCorrManu" step, then the word's range selected.
     void SelectionneMot(std::int32_t debut, std::int32_t fin);
@@ -78,6 +80,15 @@ private:
     void Plage(std::int32_t debut, std::int32_t fin, StAEDescriptor& plage) const;
     void Selectionne(const AEDesc& objet);
     bool PrepareObjet();
+    // A batch that brings no object may still have a command waiting for
+    // it: the one for which the menu launcher clicked this host's menu
+    // item on the user's behalf (its done flag, set for this sender). True,
+    // and the flag cleared, when there is one; the empty batch is then not
+    // an error to tell.
+    bool PrendsCommandeEnAttente();
+    // The body of the application's first message ('eBod' of 'euMS' 1) as
+    // 'TEXT', at most kTailleTexte bytes; empty when the host gives none.
+    std::string LisCorpsMessage();
     // A range's bound (its key: an index or an ordinal) as a position.
     std::int32_t Borne(const AEDesc& cle, bool fin, std::int32_t longueur) const;
 
@@ -89,7 +100,8 @@ private:
     StAEDescriptor monLot;
     std::int64_t monNbObjets = 0;
     std::int64_t monIndexObjet = 0;
-    bool maDemandeFermeture = false;
+    // The batch was taken for its command.
+    bool monLotPrepare = false;
 };
 
 // Gives the request server its word-services factory: an agent for a

@@ -9,8 +9,10 @@
 // - core getd of a document (its text), of its 'ctxt', of a character
 //   ('cha ' N, negative from the end) or a range of them (bounds 'cha ',
 //   negative from the end, the empty range allowed), as 'TEXT'; of the
-//   'pnam' of a document or a window; of the application's 'vers'. A
-//   document named "Image" gives no text: -1701;
+//   'pnam' of a document or a window; of the application's 'vers'; of the
+//   'eBod' (its body) of the application's message 'euMS' 1, when the
+//   test gave one (no message otherwise: -1728). A document named "Image"
+//   gives no text: -1701;
 // - core cnte of the characters of a document or a range;
 // - core setd of a range (its text replaced), of a range's 'pBgH' and of a
 //   document's 'sele' (the selection replaced);
@@ -23,7 +25,8 @@
 //
 // Its test events (class 'Test'): 'etat' sets the documents ('noms', 'txts':
 // lists of UTF-8 names and texts) and the selection ('seld', 'self', from
-// 1) and empties the journal; 'jrnl' answers the journal; 'text' the text
+// 1), the message's body ('corp', UTF-8; none without it) and empties the
+// journal; 'jrnl' answers the journal; 'text' the text
 // of the document named by 'pnam' (UTF-8); 'lanc' sends the batch ('WSrv'
 // 'Btch', without waiting) to the process of 'dest' (a process serial
 // number), its direct parameter the list of the documents named by 'noms'
@@ -77,6 +80,9 @@ std::uint32_t gVersion = 0;
 std::vector<Document> gDocuments;
 long gSelDebut = 1, gSelFin = 0;
 std::string gJournal;
+// The body of the application's message 1; no message when not given.
+bool gAMessage = false;
+std::u16string gCorps;
 
 std::string Utf8(const std::u16string& t)
 {
@@ -91,7 +97,7 @@ void Note(const std::string& ligne)
 }
 
 struct Objet {
-    enum Genre { Application, Document, Fenetre, Texte, Propriete } genre = Application;
+    enum Genre { Application, Document, Fenetre, Texte, Propriete, Message } genre = Application;
     int doc = -1;
     long debut = 1, fin = 0;          // from 1, inclusive
     long brutDebut = 0, brutFin = 0;  // a range's bounds as sent
@@ -126,6 +132,13 @@ Objet Resous(const DescripteurAE& spec)
         p.propriete = Code(cle);
         p.parent.push_back(conteneur);
         return p;
+    }
+    if (want == C("euMS")) {
+        if (conteneur.genre != Objet::Application || !gAMessage || forme != formAbsolutePosition || Entier(cle) != 1)
+            throw errAENoSuchObject;
+        Objet m;
+        m.genre = Objet::Message;
+        return m;
     }
     if (want == C("docu") || want == C("cwin")) {
         if (conteneur.genre != Objet::Application) throw errAENoSuchObject;
@@ -219,6 +232,8 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
                 gDocuments.push_back({Utf8(Texte(*noms.Item(i))), Texte(*txts.Item(i))});
             gSelDebut = e.Parametre(C("seld")) != nullptr ? Entier(*e.Parametre(C("seld"))) : 1;
             gSelFin = e.Parametre(C("self")) != nullptr ? Entier(*e.Parametre(C("self"))) : 0;
+            gAMessage = e.Parametre(C("corp")) != nullptr;
+            gCorps = gAMessage ? Texte(*e.Parametre(C("corp"))) : std::u16string();
             gJournal.clear();
         } else if (id == C("jrnl")) {
             r.MetsParametre(keyDirectObject, DescripteurAE::Texte(typeUTF8Text, gJournal));
@@ -257,6 +272,8 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
             } else if ((p.genre == Objet::Document || p.genre == Objet::Fenetre) && o.propriete == C("pnam")) {
                 r.MetsParametre(keyDirectObject,
                                 DescripteurAE::Texte(typeChar, gDocuments.at(static_cast<std::size_t>(p.doc)).nom));
+            } else if (p.genre == Objet::Message && o.propriete == C("eBod")) {
+                r.MetsParametre(keyDirectObject, DescTexte(gCorps));
             } else {
                 throw errAENoSuchObject;
             }

@@ -743,6 +743,27 @@ TEST_F(AppliTest, TheFrontToolGivesItsAgentAndAMailCheckClosesItsCorrector)
     EXPECT_FALSE(sansHote.Reprends(FenModule::kDictionnaires));
 }
 
+TEST_F(AppliTest, AModuleWindowLetsGoAnAgentWhoseHostAsksItToClose)
+{
+    Cree();
+    ASSERT_TRUE(appli->InitialiseApresLancement());
+    Hote a(kTexte);
+    TexteurPlugin* agent = a.NouvelAgent("A");
+    Commande(agent, FenModule::kDictionnaires, 1, "chat");
+    FenModule* dico = appli->DonneFenModule(FenModule::kDictionnaires);
+    ASSERT_NE(dico, nullptr);
+    ASSERT_EQ(dico->DonneTexteur(), agent);
+    appli->ReprendsTexteurDuModule(dico);
+    EXPECT_EQ(dico->DonneTexteur(), agent) << "nothing asked: the window keeps its agent";
+    EXPECT_TRUE(appli->TexteurExiste(agent));
+    // The host asked its tools to let it go (the dictionaries opened in
+    // place of a check it could not give the text of).
+    agent->estFermetureDemandee = true;
+    appli->ReprendsTexteurDuModule(dico);
+    EXPECT_EQ(dico->DonneTexteur(), nullptr);
+    EXPECT_FALSE(appli->TexteurExiste(agent)) << "used by no tool any more";
+}
+
 TEST_F(AppliTest, TheConfirmedPreferencesAreAppliedAndWritten)
 {
     std::vector<int> panneaux;

@@ -208,4 +208,61 @@ TEST_F(CorrecteurTexteHotes, TheWordServicesBatchIsCorrected)
     services.agents.clear();
 }
 
+// A word-services agent whose host also gives «19ème» a sense of its own.
+class AgentSensPropre : public TexteurWS {
+public:
+    using TexteurWS::TexteurWS;
+    bool MotEstSignalable(const UniChaine& mot) const override
+    {
+        return mot.PreteCString(UniChaine::kCodageUTF8) != std::string("19\xc3\xa8me") &&
+               TexteurWS::MotEstSignalable(mot);
+    }
+};
+
+TEST_F(CorrecteurTexteHotes, TheCorrectorAsksTheAgentBeforeReportingAWord)
+{
+    const std::string texte = "Le chat dort * dans son 19\xc3\xa8me panier.";
+    struct Cas {
+        const char* cas;
+        bool sensPropre;
+        std::size_t detections;
+    };
+    for (const Cas& c : {Cas{"every word may be reported", false, 1}, Cas{"«19ème» may not", true, 0}}) {
+        services_essai::HoteServices hote("ABCD");
+        hote.Documents({{"Lettre", texte}});
+        ServicesCorrecteur services([this](AgentTexteur* a) { OuvreSur(a); });
+        TexteurWS* agent = c.sensPropre ? new AgentSensPropre(3) : new TexteurWS(3);
+        ASSERT_EQ(agent->AccepteLot(hote.Lot({"Lettre"})), plat::noErr);
+        services.ExecuteCommande(agent, 1, 0, UniChaine());
+        ASSERT_NE(ctrl, nullptr) << c.cas;
+        EXPECT_EQ(fen_essai::Rangees(*etat).size(), c.detections) << c.cas << "\n" << fen_essai::DumpArbre(*etat);
+        Ferme();
+        services.agents.clear();
+    }
+}
+
+TEST_F(CorrecteurTexteHotes, TheMailProgramsProbeRefreshesTheCorrectorsTitle)
+{
+    services_essai::HoteServices hote("CSOm");
+    hote.Documents({{"Lettre", TexteExemple()}});
+    ServicesCorrecteur services([this](AgentTexteur* a) { OuvreSur(a); });
+    struct Cas {
+        std::uint8_t sorte;
+        bool suit;
+    };
+    for (const Cas& c : {Cas{7, true}, Cas{3, false}}) {
+        auto* agent = new TexteurWS(c.sorte);
+        ASSERT_EQ(agent->AccepteLot(hote.Lot({"Lettre"})), plat::noErr);
+        services.ExecuteCommande(agent, 1, 0, UniChaine());
+        ASSERT_NE(ctrl, nullptr);
+        EXPECT_NE(etat->fenetre.Titre().find("« Lettre »"), std::string::npos) << etat->fenetre.Titre();
+        agent->MetsNomDocument("Lettre du soir");
+        EXPECT_FALSE(agent->DocEstMort());
+        EXPECT_EQ(etat->fenetre.Titre().find("« Lettre du soir »") != std::string::npos, c.suit)
+            << int(c.sorte) << " " << etat->fenetre.Titre();
+        Ferme();
+        services.agents.clear();
+    }
+}
+
 }  // namespace

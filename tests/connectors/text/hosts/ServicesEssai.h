@@ -54,9 +54,11 @@ public:
 
     plat::ProcessSerialNumber Psn() const { return {0, static_cast<std::uint32_t>(monHote->Pid())}; }
     const AEDesc& Cible() const { return maCible; }
-    // Its documents (UTF-8 names and texts) and selection; the journal emptied.
+    // Its documents (UTF-8 names and texts) and selection, and the body of
+    // its message 1 when `corps` is given (no message otherwise); the
+    // journal emptied.
     void Documents(const std::vector<std::pair<std::string, std::string>>& documents, long selDebut = 1,
-                   long selFin = 0)
+                   long selFin = 0, const char* corps = nullptr)
     {
         AppleEvent e = Evenement("etat");
         AEDesc noms = AEDesc::Liste(), txts = AEDesc::Liste();
@@ -68,6 +70,7 @@ public:
         e.MetsParametre(plat::CodeQuatreCar("txts"), txts);
         e.MetsParametre(plat::CodeQuatreCar("seld"), AEDesc::Entier32(static_cast<std::int32_t>(selDebut)));
         e.MetsParametre(plat::CodeQuatreCar("self"), AEDesc::Entier32(static_cast<std::int32_t>(selFin)));
+        if (corps != nullptr) e.MetsParametre(plat::CodeQuatreCar("corp"), AEDesc::Texte(plat::typeUTF8Text, corps));
         AppleEvent r;
         ASSERT_EQ(plat::EnvoiAE::Envoie(e, &r, plat::kAEWaitReply | plat::kAENeverInteract, 600), plat::noErr);
     }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "connectors/core/ServeurRequetesExternes.h"
+#include "connectors/office/LanceurMenuServices.h"
 #include "tests/connectors/text/hosts/ServicesEssai.h"
 
 namespace {
@@ -79,6 +80,83 @@ TEST(TexteurWS, TheObjectIsAWordATextOrNothing)
     EXPECT_EQ(alertes.vues[0].noMessage, 55);
 }
 
+TEST(TexteurWS, AnEmptyBatchIsToldUnlessTheMenuLauncherRanForItsHost)
+{
+    HoteServices hote("CSOm");
+    LanceurMenuServices lanceur;
+    LanceurMenuServices::MetsInstance(&lanceur);
+    struct Cas {
+        const char* cas;
+        bool lance;
+        bool memeHote;
+        bool alerte;
+    };
+    for (const Cas& c : {Cas{"the launcher ran for this host", true, true, false},
+                         Cas{"it ran for another host", true, false, true}, Cas{"it did not run", false, true, true}}) {
+        const plat::ProcessSerialNumber autre{0, hote.Psn().lowLongOfPSN + 1};
+        lanceur.Arme(c.memeHote ? hote.Psn() : autre, LanceurMenuServices::kCreateurClient, 1, 0);
+        lanceur.jeSuisArme = false;
+        lanceur.MetsALance(c.lance);
+        Alertes alertes;
+        auto vide = Agent(hote, 7, {});
+        EXPECT_EQ(vide->PrepareObjetSuivant(), 0) << c.cas;
+        EXPECT_EQ(!alertes.vues.empty(), c.alerte) << c.cas;
+        if (c.alerte) {
+            ASSERT_FALSE(alertes.vues.empty());
+            EXPECT_EQ(alertes.vues[0].noMessage, 55) << c.cas;
+        }
+        EXPECT_EQ(lanceur.ALance(), c.lance && !c.memeHote) << c.cas << ": taken once, for its own host only";
+    }
+    // Taken: the next empty batch of the host is told again.
+    lanceur.Arme(hote.Psn(), LanceurMenuServices::kCreateurClient, 1, 0);
+    lanceur.MetsALance(true);
+    {
+        Alertes alertes;
+        EXPECT_EQ(Agent(hote, 7, {})->PrepareObjetSuivant(), 0);
+        EXPECT_TRUE(alertes.vues.empty());
+    }
+    {
+        Alertes alertes;
+        EXPECT_EQ(Agent(hote, 7, {})->PrepareObjetSuivant(), 0);
+        ASSERT_EQ(alertes.vues.size(), 1u);
+        EXPECT_EQ(alertes.vues[0].noMessage, 55);
+    }
+    LanceurMenuServices::MetsInstance(nullptr);
+}
+
+TEST(TexteurWS, TheMailProgramChecksItsMessageFromTheBody)
+{
+    HoteServices hote("CSOm");
+    const std::string message = "De : Paul\rObjet : la gare\r\rLe train part a midi.";
+    const std::int32_t debutCorps = static_cast<std::int32_t>(message.find("Le train"));
+    const std::int32_t fin = static_cast<std::int32_t>(message.size());
+    struct Cas {
+        const char* cas;
+        const char* corps;
+        std::vector<std::string> lot;
+        std::int32_t debut, fin;
+    };
+    for (const Cas& c :
+         {Cas{"the body found", "Le train part a midi.", {"Vide", "Message"}, debutCorps, fin},
+          Cas{"a body the text does not hold", "Un autre message.", {"Vide", "Message"}, 0, 0},
+          Cas{"no message", nullptr, {"Vide", "Message"}, 0, 0}, Cas{"an empty body", "", {"Vide", "Message"}, 0, 0},
+          Cas{"a batch of one object", "Le train part a midi.", {"Message"}, 0, 0}}) {
+        hote.Documents({{"Vide", ""}, {"Message", message}}, 1, 0, c.corps);
+        auto agent = Agent(hote, 7, c.lot);
+        EXPECT_EQ(agent->PrepareObjetSuivant(), 1) << c.cas;
+        EXPECT_EQ(agent->DonneNomDocument(), "Message") << c.cas;
+        EXPECT_EQ(agent->maFinDocument, fin) << c.cas;
+        EXPECT_EQ(agent->monDebutSelection, c.debut) << c.cas;
+        EXPECT_EQ(agent->maFinSelection, c.fin) << c.cas;
+    }
+    // Another kind does not look for a body.
+    hote.Documents({{"Vide", ""}, {"Message", message}}, 1, 0, "Le train part a midi.");
+    auto autre = Agent(hote, 3, {"Message", "Vide"});
+    EXPECT_EQ(autre->PrepareObjetSuivant(), 1);
+    EXPECT_EQ(autre->monDebutSelection, 0);
+    EXPECT_EQ(autre->maFinSelection, 0);
+}
+
 TEST(TexteurWS, ARangeObjectGivesItsWordAndItsBounds)
 {
     HoteServices hote("ABCD");
@@ -124,10 +202,13 @@ TEST(TexteurWS, AnObjectWithoutTextAsksForTheDictionaries)
         EXPECT_EQ(oui.vues[0].niveau, TypesDialogue::kNiveauInformation);
         EXPECT_EQ(oui.vues[0].sorte, TypesDialogue::kSorteOuiNon) << "a question";
         EXPECT_TRUE(agent->DemandeFermeture()) << "button 8 closes the check";
+        const AgentTexteur& partage = *agent;
+        EXPECT_TRUE(partage.estFermetureDemandee) << "the flag the application reads when a tool resumes";
         // Taken again, the flag is cleared first.
         Alertes non(TypesDialogue::kBoutonNon);
         EXPECT_EQ(agent->PrepareObjetSuivant(), 0);
         EXPECT_FALSE(agent->DemandeFermeture());
+        EXPECT_FALSE(partage.estFermetureDemandee);
     }
 }
 
@@ -205,6 +286,9 @@ TEST(TexteurWS, TheStarIsNotReportedByTheKindsThatUseIt)
           Cas{6, "*", true}, Cas{13, "*", true}, Cas{3, "mot", true}, Cas{4, "**", true}}) {
         TexteurWS agent(c.sorte);
         EXPECT_EQ(agent.MotEstSignalable(U(c.mot)), c.signalable) << int(c.sorte) << " " << c.mot;
+        // As the corrector asks it: the word's 8-bit text.
+        const IAgentTexteur& controleur = agent;
+        EXPECT_EQ(controleur.MotEstSignalable(std::string(c.mot)), c.signalable) << int(c.sorte) << " " << c.mot;
     }
 }
 
