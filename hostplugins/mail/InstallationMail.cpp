@@ -63,6 +63,8 @@ extern "C" int InstalleUlvani()
     ClasseHote* composition = ClasseHote::Nommee("MessageComposeViewController");
     if (composition == nullptr) return -3;
     if (gOutlookInstalle) return 0;
+    // The hook finds the controller by its class's name.
+    ClasseControleurCourriel();
     composition->AjouteMethode("ElvorinPJ_send:", &CrochetEnvoiOutlook);
     std::string erreur;
     if (!composition->EchangeImplementations("sendMessage:", "ElvorinPJ_send:", erreur)) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -469,12 +471,13 @@ TEST_F(Controleur, TheCorrectionsAdapterIsServedUnderTheConnectionName)
 {
     B::MetsLancementSurFilSecondaire(false);
     ContexteEnvoi c = Contexte();
-    faux::VueWebFausse* doc = composition->document.get();
-    (void)doc;
+    // A name of this process's own: no other test process serves it.
+    const std::string nom = "Mail-" + std::to_string(::getpid()) + "-7f00aa";
+    c["idTexteur"] = nom;
     c["interface"] =
         std::static_pointer_cast<TexoProtoTexteur>(std::make_shared<TexoInterfaceWebHTMLView>(composition->document));
     B::sharedInstance().ElvorinPJ_lanceElvorinSurFilSecondaire(c);
-    EXPECT_EQ(B::NomServi(), kId);
+    EXPECT_EQ(B::NomServi(), nom);
     EXPECT_EQ(NombreLancements(), 1u);
     std::lock_guard g(lancements.mutex);
     EXPECT_TRUE(lancements.lancements[0].surFilPrincipal) << "a host without threads launches in place";

@@ -77,6 +77,11 @@ public:
         bouton.MetsTitre("Envoyer");
         bouton.MetsIdentifiant("envoyer");
         bouton.MetsAction([this](plat::ui::Controle&) { Envoyer(); });
+        // The message as the window shows it (the document is no view).
+        corps = &fenetre.VueContenu().AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Etiquette,
+                                                                         plat::ui::Rect{20, 60, 600, 340});
+        corps->MetsIdentifiant("corps");
+        corps->MetsRetourALaLigne(true);
 
         document = std::make_shared<faux::VueWebFausse>();
         MetsTexte(options.texte);
@@ -150,6 +155,7 @@ public:
         document->racine.enfants.clear();
         document->racine.Ajoute(std::make_unique<faux::Noeud>(texte));
         document->Dispose();
+        if (corps != nullptr) corps->MetsTitre(TexteDocument());
     }
     std::string TexteDocument() const
     {
@@ -182,6 +188,7 @@ public:
     std::unique_ptr<ClasseHote> classeBundle;
     std::unique_ptr<ClasseHote> classeComposition;
     plat::ui::Fenetre fenetre{plat::ui::Rect{100, 100, 640, 420}};
+    plat::ui::Controle* corps = nullptr;
     std::shared_ptr<faux::VueWebFausse> document;
     std::shared_ptr<ObjetHote> cadre, vueCadre, vueWeb, backEnd, listePiecesJointes, controleurPiecesJointes;
     std::shared_ptr<ObjetHote> editeur;
