@@ -348,6 +348,41 @@ TEST_F(Crochets, TheSecondMailProgramsHookReadsItsOwnMessages)
     EXPECT_TRUE(feuilles.empty());
 }
 
+TEST_F(Crochets, QuotedTextIsMaskedWhenTheUserLeavesItOut)
+{
+    CompositionFactice& c = Mail();
+    c.document->racine.enfants.clear();
+    c.document->racine.Ajoute(std::make_unique<faux::Noeud>(u"Voici le devis. "));
+    faux::Noeud& citation = c.document->racine.Ajoute(std::make_unique<faux::Noeud>(u"", 1));
+    citation.Ajoute(std::make_unique<faux::Noeud>(u"ci-joint ancien"));
+    c.document->Dispose();
+    for (const bool exclu : {false, true}) {
+        SCOPED_TRACE(exclu);
+        agent.appels.clear();
+        agent.enleveTexteRepris = exclu;
+        OublieMessage();
+        reponses = {"Annuler"};
+        c.Envoyer();
+        Tourne(std::chrono::milliseconds(30));
+        const std::string lu =
+            "AnalyseTexte rapide Voici le devis. " + (exclu ? std::string(15, '\a') : std::string("ci-joint ancien"));
+        EXPECT_NE(std::find(agent.appels.begin(), agent.appels.end(), lu), agent.appels.end());
+    }
+}
+
+TEST_F(Crochets, InstallingShowsTheStartUpNoticeOnce)
+{
+    essaicourriel::AlertesCourrielEssai alertes;
+    agent.detectionPiecesJointes = true;
+    RoutinesCourrielleurs::MetsDossierPreferences(dossier + "/neuf");
+    Mail();
+    ASSERT_EQ(alertes.demandes.size(), 1u);
+    EXPECT_EQ(essaicourriel::Utf8(alertes.demandes[0].message), "L’Ulvani! a été installé sur l’ordinateur.");
+    // A second initialisation shows nothing.
+    InitialiseClasseMail(ClasseControleurCourriel());
+    EXPECT_EQ(alertes.demandes.size(), 1u);
+}
+
 TEST_F(Crochets, AHookWhoseHostThrowsSendsWithTheHostsOwnSend)
 {
     CompositionFactice& c = Mail();

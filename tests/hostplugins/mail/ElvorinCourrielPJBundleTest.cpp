@@ -213,6 +213,94 @@ TEST_F(Controleur, EachKindOfTheCheckHasItsIntervention)
     }
 }
 
+TEST_F(Controleur, TheSendContextIsHeldWhileItsSheetIsUpAndLetGoOnEveryWayOut)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(Controleur&)> prepare;
+        std::deque<std::string> reponses;  // "" : none, the sheet ended unanswered
+    };
+    const auto attachement = [](Controleur& t) { t.PieceJointeManquante(); };
+    const auto modifie = [](Controleur& t) { t.ModifieDepuisCorrection(); };
+    const auto agentAbsent = [](Controleur& t) { t.agent.valide = false; };
+    const std::vector<Cas> cas = {
+        {"attachment, continue", attachement, {"Poursuivre"}},
+        {"attachment, cancel", attachement, {"Annuler"}},
+        {"attachment, ended unanswered", attachement, {""}},
+        {"changed, continue then the attachment sheet", modifie, {"Poursuivre l'envoi", "Annuler"}},
+        {"changed, cancel", modifie, {"Annuler"}},
+        {"changed, correct", modifie, {"Corriger"}},
+        {"changed, ended unanswered", modifie, {""}},
+        {"agent, continue", agentAbsent, {"Poursuivre"}},
+        {"agent, cancel", agentAbsent, {"Annuler"}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        agent = {};
+        B::sharedInstance().ElvorinPJ_intervenir(Contexte("Bonjour."));
+        Tourne(std::chrono::milliseconds(20));
+        TourneJusqua([] { return B::LancementsEnCours() == 0; }, std::chrono::seconds(3));
+        B::Reinitialise();
+        OublieCourriels({kId});
+        k.prepare(*this);
+        if (std::string(k.nom).find("then the attachment") != std::string::npos) {
+            agent.detectionPiecesJointes = true;
+            agent.mention = "ci-joint";
+        }
+        std::vector<long> tenus;
+        pendant = [&](plat::ui::Alerte& a) {
+            tenus.push_back(composition->editeur.use_count());
+            if (reponses.front().empty()) {
+                // The sheet goes without an answer (its window closed).
+                reponses.pop_front();
+                a.TermineFeuille(-1);
+            }
+        };
+        reponses = k.reponses;
+        B::sharedInstance().ElvorinPJ_intervenir(Contexte());
+        EXPECT_GT(composition->editeur.use_count(), 1) << "held while the sheet is up";
+        Tourne(std::chrono::milliseconds(60));
+        TourneJusqua([] { return B::LancementsEnCours() == 0; }, std::chrono::seconds(3));
+        Tourne(std::chrono::milliseconds(20));
+        ASSERT_FALSE(tenus.empty());
+        for (const long n : tenus) EXPECT_GT(n, 1);
+        EXPECT_EQ(composition->editeur.use_count(), 1) << "let go once the handler ran";
+        pendant = nullptr;
+    }
+}
+
+TEST_F(Controleur, TheHostsSendNeverRunsInsideASheetsOrTheChecksCode)
+{
+    std::vector<std::string> appels;
+    bool dansIntervention = false;
+    composition->classeComposition->AjouteMethode("ElvorinPJ_send:", [&](ObjetHote&, const ValeurHote&) {
+        appels.push_back(
+            dansReponse || dansIntervention || composition->fenetre.FeuilleAttachee() != nullptr ? "inside" : "after");
+        return ValeurHote{};
+    });
+    const std::vector<std::function<void(Controleur&)>> preparations = {
+        [](Controleur&) {},
+        [](Controleur& t) { t.agent.correctionAutomatique = true; },  // the notice
+        [](Controleur& t) { t.PieceJointeManquante(); },
+        [](Controleur& t) { t.agent.valide = false; },
+    };
+    for (std::size_t i = 0; i < preparations.size(); ++i) {
+        SCOPED_TRACE(i);
+        agent = {};
+        B::sharedInstance().ElvorinPJ_intervenir(Contexte("Bonjour."));
+        Tourne(std::chrono::milliseconds(20));
+        appels.clear();
+        OublieCourriels({kId});
+        preparations[i](*this);
+        reponses = {"Poursuivre"};
+        dansIntervention = true;
+        B::sharedInstance().ElvorinPJ_intervenir(Contexte());
+        dansIntervention = false;
+        Tourne(std::chrono::milliseconds(40));
+        EXPECT_EQ(appels, std::vector<std::string>{"after"});
+    }
+}
+
 TEST_F(Controleur, TheAttachmentSheetsSpacesAreNoBreakSpacesButTheOneAfterTheColon)
 {
     PieceJointeManquante();

@@ -134,9 +134,11 @@ public:
         if (reponses.empty()) return;
         const std::string titre = reponses.front();
         reponses.pop_front();
+        dansReponse = true;
         for (auto* b : a.Boutons()) {
             if (b->Titre() == titre) b->Clique();
         }
+        dansReponse = false;
     }
     // Runs the main loop for a while.
     static void Tourne(std::chrono::milliseconds duree) { plat::Boucle::Courante().TournePendant(duree); }
@@ -161,6 +163,8 @@ public:
     std::deque<std::string> reponses;
     // Run inside each sheet before it is answered.
     std::function<void(plat::ui::Alerte&)> pendant;
+    // While a scripted button's click (and the end handler it runs) runs.
+    bool dansReponse = false;
     std::vector<Feuille> feuilles;
     std::string dossier;
     plat::ui::Alerte::Repondeur ancien;
