@@ -16,6 +16,7 @@
 #include "hostplugins/courriel/OptionCourrielleur.h"
 #include "hostplugins/courriel/RoutinesCourrielleurs.h"
 #include "hostplugins/mail/ImplMailInterfaceCourrielleur.h"
+#include "platform/foundation/CentreNotifications.h"
 #include "platform/foundation/Paquet.h"
 #include "platform/foundation/PaquetsCharges.h"
 #include "platform/ipc/ServiceIPC.h"
@@ -30,8 +31,13 @@ namespace {
 // The process's state: the controller keeps none of its own.
 bool gApplicationManquante = false;
 plat::ui::Alerte* gPatience = nullptr;
-// The waiting sheets still to come, by window.
-std::map<plat::ui::Fenetre*, plat::Boucle::IdMinuterie> gPatiencesPrevues;
+// The waiting sheets still to come, by window: the timer, and the watch on
+// the window's destruction that cancels it.
+struct PatiencePrevue {
+    plat::Boucle::IdMinuterie minuterie = 0;
+    plat::CentreNotifications::IdObservateur observateur = 0;
+};
+std::map<plat::ui::Fenetre*, PatiencePrevue> gPatiencesPrevues;
 // The sheets shown and not yet ended; each goes once its end handler ran
 // (on the next turn: its own code is still running then).
 std::vector<std::unique_ptr<plat::ui::Alerte>> gFeuilles;
@@ -112,6 +118,17 @@ std::unique_ptr<plat::ui::Alerte> NouvelleAlerte(const std::string& message, con
     return alerte;
 }
 
+// Forgets the waiting sheet still to come on the window (its window may be
+// gone: only its address is used).
+void AnnulePatiencePrevue(plat::ui::Fenetre* fenetre)
+{
+    const auto it = gPatiencesPrevues.find(fenetre);
+    if (it == gPatiencesPrevues.end()) return;
+    plat::Boucle::Courante().AnnuleMinuterie(it->second.minuterie);
+    plat::CentreNotifications::ParDefaut().RetireObservateur(it->second.observateur);
+    gPatiencesPrevues.erase(it);
+}
+
 // Lets an ended sheet go on the next turn.
 void OublieFeuille(plat::ui::Alerte* alerte)
 {
@@ -128,11 +145,19 @@ void Montre(std::unique_ptr<plat::ui::Alerte> a, plat::ui::Fenetre* fenetre, std
 {
     plat::ui::Alerte* alerte = a.get();
     gFeuilles.push_back(std::move(a));
-    auto fin = [alerte, completion = std::move(completion)](long position) {
+    auto observateur = std::make_shared<plat::CentreNotifications::IdObservateur>(0);
+    auto fin = [alerte, observateur, completion = std::move(completion)](long position) {
+        if (*observateur != 0) plat::CentreNotifications::ParDefaut().RetireObservateur(*observateur);
+        *observateur = 0;
         OublieFeuille(alerte);
         completion(position < 0 ? position : kReponseBouton1 + position);
     };
     if (fenetre != nullptr) {
+        // A compose window destroyed under its sheet ends the sheet
+        // unanswered: nothing is sent and its context goes.
+        *observateur = plat::CentreNotifications::ParDefaut().AjouteObservateur(
+            plat::ui::Fenetre::kNotificationFenetreDetruite, fenetre,
+            [alerte](const plat::Notification&) { alerte->TermineFeuille(-1); });
         alerte->CommenceFeuilleAlerte(*fenetre, std::move(fin));
     } else {
         fin(alerte->LanceModalAlerte());
@@ -349,12 +374,15 @@ void ElvorinCourrielPJBundle::ElvorinPJ_lanceElvorinSurFilSecondaire(const Conte
         return;
     }
     if (fenetre != nullptr) {
-        const auto ancien = gPatiencesPrevues.find(fenetre);
-        if (ancien != gPatiencesPrevues.end()) plat::Boucle::Courante().AnnuleMinuterie(ancien->second);
-        gPatiencesPrevues[fenetre] = plat::Boucle::Courante().ExecuteApres(kDelaiPatience, [this, fenetre] {
-            gPatiencesPrevues.erase(fenetre);
+        AnnulePatiencePrevue(fenetre);
+        PatiencePrevue& p = gPatiencesPrevues[fenetre];
+        p.minuterie = plat::Boucle::Courante().ExecuteApres(kDelaiPatience, [this, fenetre] {
+            AnnulePatiencePrevue(fenetre);
             ElvorinPJ_patience(fenetre);
         });
+        p.observateur = plat::CentreNotifications::ParDefaut().AjouteObservateur(
+            plat::ui::Fenetre::kNotificationFenetreDetruite, fenetre,
+            [fenetre](const plat::Notification&) { AnnulePatiencePrevue(fenetre); });
     }
     ++gLancementsEnCours;
     std::thread([this, lancement = std::move(lancement)] {
@@ -398,11 +426,7 @@ void ElvorinCourrielPJBundle::ElvorinPJ_patience(plat::ui::Fenetre* fenetre)
 
 void ElvorinCourrielPJBundle::ElvorinPJ_finPatience(plat::ui::Fenetre* fenetre)
 {
-    const auto prevue = gPatiencesPrevues.find(fenetre);
-    if (prevue != gPatiencesPrevues.end()) {
-        plat::Boucle::Courante().AnnuleMinuterie(prevue->second);
-        gPatiencesPrevues.erase(prevue);
-    }
+    AnnulePatiencePrevue(fenetre);
     if (gPatience != nullptr) {
         plat::ui::Alerte* alerte = gPatience;
         gPatience = nullptr;
@@ -444,8 +468,7 @@ std::string ElvorinCourrielPJBundle::NomServi()
 void ElvorinCourrielPJBundle::Reinitialise()
 {
     gApplicationManquante = false;
-    for (const auto& [fenetre, id] : gPatiencesPrevues) plat::Boucle::Courante().AnnuleMinuterie(id);
-    gPatiencesPrevues.clear();
+    while (!gPatiencesPrevues.empty()) AnnulePatiencePrevue(gPatiencesPrevues.begin()->first);
     if (gPatience != nullptr) {
         plat::ui::Alerte* alerte = gPatience;
         gPatience = nullptr;

@@ -301,6 +301,41 @@ TEST_F(Controleur, TheHostsSendNeverRunsInsideASheetsOrTheChecksCode)
     }
 }
 
+TEST_F(Controleur, AComposeWindowClosedUnderItsSheetLetsTheContextGoAndSendsNothing)
+{
+    PieceJointeManquante();
+    auto fenetre = std::make_unique<plat::ui::Fenetre>(plat::ui::Rect{100, 100, 500, 300});
+    fenetre->OrdonneDevant();
+    ContexteEnvoi c = Contexte();
+    c["window"] = fenetre.get();
+    // The sheet stays up: the window goes first.
+    pendant = [&](plat::ui::Alerte&) { fenetre.reset(); };
+    reponses = {"Poursuivre"};
+    B::sharedInstance().ElvorinPJ_intervenir(c);
+    Tourne(std::chrono::milliseconds(40));
+    ASSERT_EQ(feuilles.size(), 1u);
+    EXPECT_EQ(fenetre, nullptr);
+    EXPECT_EQ(Envois(), 0);
+    c.clear();
+    EXPECT_EQ(composition->editeur.use_count(), 1) << "the sheet's context went with it";
+}
+
+TEST_F(Controleur, AComposeWindowClosedBeforeTheWaitingSheetWasDueGetsNone)
+{
+    lancements.duree = std::chrono::milliseconds(1800);
+    auto fenetre = std::make_unique<plat::ui::Fenetre>(plat::ui::Rect{100, 100, 500, 300});
+    fenetre->OrdonneDevant();
+    ContexteEnvoi c = Contexte();
+    c["window"] = fenetre.get();
+    B::sharedInstance().ElvorinPJ_lanceElvorinSurFilSecondaire(c);
+    Tourne(std::chrono::milliseconds(200));
+    fenetre.reset();
+    ASSERT_TRUE(TourneJusqua([] { return B::LancementsEnCours() == 0; }, std::chrono::seconds(3)));
+    Tourne(std::chrono::milliseconds(50));
+    EXPECT_TRUE(feuilles.empty());
+    EXPECT_EQ(B::FeuillePatience(), nullptr);
+}
+
 TEST_F(Controleur, TheAttachmentSheetsSpacesAreNoBreakSpacesButTheOneAfterTheColon)
 {
     PieceJointeManquante();
