@@ -5,7 +5,8 @@
 // the test's build folder, courrielleur-feuillet.png); "Poursuivre" sends
 // the message, which the fake host's journal records; "Annuler" leaves it
 // unsent with the window open. The compose window is pictured too
-// (courrielleur-composition.png).
+// (courrielleur-composition.png). The sheet's icon is the image of the
+// plug-in's bundle the build lays out.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "hostplugins/mail/ElvorinCourrielPJ.h"
 #include "hostplugins/mail/ElvorinCourrielPJBundle.h"
 #include "hostplugins/mail/InstallationMail.h"
+#include "platform/foundation/PaquetsCharges.h"
 #include "platform/ui/Alerte.h"
 #include "tests/hostplugins/courriel/AgentCourrielEssai.h"
 #include "tests/hotes/courrielleur/CompositionFactice.h"
@@ -40,6 +42,7 @@ struct Vue {
     std::vector<std::string> boutons;
     bool surLaFenetre = false;
     bool photographiee = false;
+    std::string icone;
 };
 
 TEST(FeuilletCourrielGtk, TheAttachmentSheetShowsOnTheComposeWindowAndContinueSends)
@@ -55,6 +58,8 @@ TEST(FeuilletCourrielGtk, TheAttachmentSheetShowsOnTheComposeWindowAndContinueSe
     agent.mention = "ci-joint";
     MetsFabriqueInterfaceAgent([&agent] { return new essaicourriel::AgentCourrielEssai(agent); });
     MetsNomProcessusHote("Mail");
+    // The plug-in's bundle, loaded as the host loads it.
+    plat::PaquetsCharges::AjoutePaquet(ELVORIN_PAQUET_ATTACHEMAIL);
 
     OptionsComposition o;
     o.texte = kMessage;
@@ -72,6 +77,7 @@ TEST(FeuilletCourrielGtk, TheAttachmentSheetShowsOnTheComposeWindowAndContinueSe
         v.message = a.Message();
         v.information = a.Information();
         for (const auto* b : a.Boutons()) v.boutons.push_back(b->Titre());
+        v.icone = a.Propriete("icone");
         v.surLaFenetre = a.Parent() == &c.fenetre && c.fenetre.FeuilleAttachee() == &a;
         v.photographiee = essai_ecran::AttendsFenetre(a) &&
                           (!vues.empty() || essai_ecran::Capture(a, dossier + "/courrielleur-feuillet.png"));
@@ -94,6 +100,8 @@ TEST(FeuilletCourrielGtk, TheAttachmentSheetShowsOnTheComposeWindowAndContinueSe
     EXPECT_EQ(vues[0].boutons, (std::vector<std::string>{"Poursuivre", "Annuler"}));
     EXPECT_TRUE(vues[0].surLaFenetre);
     EXPECT_TRUE(vues[0].photographiee) << "the sheet is pictured on screen";
+    EXPECT_EQ(vues[0].icone, std::string(ELVORIN_PAQUET_ATTACHEMAIL) + "/Resources/Ulvani.png");
+    EXPECT_TRUE(std::filesystem::exists(vues[0].icone));
     EXPECT_EQ(c.journal.back(), "envoi: " + c.TexteDocument());
     EXPECT_EQ(c.fenetre.FeuilleAttachee(), nullptr);
 
@@ -112,6 +120,7 @@ TEST(FeuilletCourrielGtk, TheAttachmentSheetShowsOnTheComposeWindowAndContinueSe
     essai_ecran::Laisse(std::chrono::milliseconds(50));
     OublieInstallationsMail();
     MetsNomProcessusHote("");
+    plat::PaquetsCharges::Oublie();
     MetsFabriqueInterfaceAgent({});
     RoutinesCourrielleurs::MetsDossierPreferences("");
     EXPECT_EQ(agent.clientsVivants, 0);
