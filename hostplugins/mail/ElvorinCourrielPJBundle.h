@@ -133,7 +133,7 @@ private:
     static void EnvoieAuTourSuivant(const ContexteEnvoi& contexte);
     // The application closes what it opened on the message.
     static void FermeModule(const std::string& idCourriel);
-    // A sheet of the Part's texts on the context's window; the end handler
+    // A sheet of these texts and buttons on the context's window; the end handler
     // gets the return code and the context, held until then.
     void MontreFeuille(const std::string& message, const std::string& information,
                        std::initializer_list<const char*> boutons, bool troisiemeActif,
