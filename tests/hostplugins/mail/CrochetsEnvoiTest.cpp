@@ -383,6 +383,43 @@ TEST_F(Crochets, InstallingShowsTheStartUpNoticeOnce)
     EXPECT_EQ(alertes.demandes.size(), 1u);
 }
 
+TEST_F(Crochets, AHostAnsweringAnotherKindOfValueIsSentUnchecked)
+{
+    // Each message of the compose controller's chain answering a text.
+    struct Cas {
+        const char* selecteur;
+        bool surLaVue;  // a message of the web view's chain
+        bool verifie;   // what a wrong answer still leaves checked
+    };
+    const Cas cas[] = {
+        {"backEnd", false, false},    {"backEndClass", false, false}, {"webView", false, false},
+        {"mainFrame", true, false},   {"frameView", true, false},     {"documentView", true, false},
+        {"attachments", false, true}, {"count", true, true},          {"window", false, true},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.selecteur);
+        OublieInstallationsMail();
+        feuilles.clear();
+        CompositionFactice& c = Mail();
+        const auto texte = [](ObjetHote&, const ValeurHote&) { return ValeurHote{std::string("x")}; };
+        const std::string sel = k.selecteur;
+        if (sel == "attachments") {
+            c.classeBackEnd.AjouteMethode(sel, texte);
+        } else if (k.surLaVue) {
+            c.classeObjet.AjouteMethode(sel, texte);
+            c.classeWebView.AjouteMethode(sel, texte);
+        } else {
+            c.classeComposition->AjouteMethode(sel, texte);
+        }
+        reponses = {"Poursuivre"};
+        c.Envoyer();
+        Tourne(std::chrono::milliseconds(40));
+        EXPECT_EQ(c.Envois(), 1);
+        EXPECT_EQ(feuilles.size(), k.verifie ? 1u : 0u);
+        composition.reset();
+    }
+}
+
 TEST_F(Crochets, AHookWhoseHostThrowsSendsWithTheHostsOwnSend)
 {
     CompositionFactice& c = Mail();
