@@ -160,7 +160,32 @@ bool TexteurExcelCtrl::DecodePlage(const char* texte, bool parDefautFeuille, int
 
 TexteurExcelCtrl::TexteurExcelCtrl() : AgentTexteur(kCodeTexteur) {}
 
-TexteurExcelCtrl::~TexteurExcelCtrl() noexcept(false) = default;
+TexteurExcelCtrl::~TexteurExcelCtrl() noexcept(false)
+{
+    RestaureAffichage();
+}
+
+void TexteurExcelCtrl::RestaureAffichage()
+{
+    if (monCommentaireAffiche >= 0) {
+        const std::int32_t affiche = monCommentaireAffiche;
+        monCommentaireAffiche = -1;
+        try {
+            mesCommentaires.Cache(affiche);
+        } catch (...) {
+        }
+    }
+    for (const ObjetExcel& o : mesObjets) {
+        if (o.maSorte != ObjetExcel::kForme) continue;
+        try {
+            if (o.estVisible)
+                mesFormes.MontreForme(o.monIndex);
+            else
+                mesFormes.CacheForme(o.monIndex);
+        } catch (...) {
+        }
+    }
+}
 
 void TexteurExcelCtrl::Initialise(const plat::ProcessSerialNumber& psn, const char* nom, int generation)
 {
@@ -499,8 +524,9 @@ bool TexteurExcelCtrl::InitPourCorrecteur()
 
 bool TexteurExcelCtrl::DocEstMort()
 {
-    if (LienExcel::EstOccupe(maCible, monUtil != nullptr ? monUtil : UtilSystemEvents::DonneInstance())) return true;
-    return !Connecte();
+    UtilSystemEvents* util = monUtil != nullptr ? monUtil : UtilSystemEvents::DonneInstance();
+    if (LienExcel::EstOccupe(maCible, util) || !Connecte()) return true;
+    return LienExcel::FeuilleEstMorte(maCible, util, monClasseur, maFeuille, *this);
 }
 
 void TexteurExcelCtrl::Suspends()
@@ -824,7 +850,7 @@ void TexteurExcelCtrl::DonneMessageCorrectionImpossible(bool plusieurs, int& mes
 void TexteurExcelCtrl::RetourneAuTexteur()
 {
     try {
-        UtilAE::EnvoieEvenementSimple(maCible, AEDesc(), plat::CodeQuatreCar("actv"), plat::CodeQuatreCar("misc"));
+        LienExcel::MetsAuPremierPlan(maCible);
     } catch (...) {
     }
 }

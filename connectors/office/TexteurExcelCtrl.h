@@ -97,7 +97,9 @@ public:
     // Connected (the sheet designated): the selection at the start, the
     // sheet read; false while the program is busy or cannot be read.
     bool InitPourCorrecteur() override;
-    // The program is busy, or its workbook and sheet cannot be designated.
+    // The program is busy, its workbook and sheet cannot be designated, or
+    // the sheet is gone (LienExcel::FeuilleEstMorte, which brings a
+    // workbook behind another forward).
     bool DocEstMort() override;
     void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
     void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
@@ -128,6 +130,11 @@ public:
     bool PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu) override;
     void DonneMessageCorrectionImpossible(bool plusieurs, int& message, int& detail) const override;
     void RetourneAuTexteur() override;
+    // Gives the program's display back as this agent found it: the comment
+    // it showed hidden, every text shape visible or hidden as it was read
+    // (hidden in the object model only). Run when the agent goes; errors
+    // ignored.
+    void RestaureAffichage();
     // Shows an item in the program: a cell selected, a chart title's
     // object shown (on a worksheet), a comment made visible (the one shown
     // before hidden again), a shape shown.
