@@ -165,16 +165,20 @@ TexteurExcelCtrl::~TexteurExcelCtrl() noexcept(false)
     RestaureAffichage();
 }
 
+void TexteurExcelCtrl::CacheCommentaireAffiche()
+{
+    if (monCommentaireAffiche < 0) return;
+    const std::int32_t affiche = monCommentaireAffiche;
+    monCommentaireAffiche = -1;
+    try {
+        mesCommentaires.Cache(affiche);
+    } catch (...) {
+    }
+}
+
 void TexteurExcelCtrl::RestaureAffichage()
 {
-    if (monCommentaireAffiche >= 0) {
-        const std::int32_t affiche = monCommentaireAffiche;
-        monCommentaireAffiche = -1;
-        try {
-            mesCommentaires.Cache(affiche);
-        } catch (...) {
-        }
-    }
+    CacheCommentaireAffiche();
     for (const ObjetExcel& o : mesObjets) {
         if (o.maSorte != ObjetExcel::kForme) continue;
         try {
@@ -655,14 +659,7 @@ void TexteurExcelCtrl::MontreObjet(const ObjetExcel* objet)
 {
     if (objet == nullptr) return;
     if (objet->maSorte == ObjetExcel::kCommentaire && objet->monIndex == monCommentaireAffiche) return;
-    if (monCommentaireAffiche >= 0) {
-        const std::int32_t affiche = monCommentaireAffiche;
-        monCommentaireAffiche = -1;
-        try {
-            mesCommentaires.Cache(affiche);
-        } catch (...) {
-        }
-    }
+    CacheCommentaireAffiche();
     switch (objet->maSorte) {
         case ObjetExcel::kCellule:
             // A cell is always selected whole: the program shows no part of one.

@@ -188,6 +188,8 @@ public:
 private:
     void LisBlocCellules(const RefExcel& bloc, int premiereColonne, int premiereRangee, bool& trouve);
     void LisFeuilleEtapes();
+    // Hides the comment this agent showed, if any; errors ignored.
+    void CacheCommentaireAffiche();
     // The used range's cells, the shapes, the comments and the charts.
     bool LisTout(const RefExcel& zone);
     // The item of that kind (and, for an axis title, type and group) and
