@@ -234,6 +234,33 @@ TEST_P(ObjetsExcel, ATitleWhoseChartIsGoneKeepsItsTextAndShowsTheAlert)
                                 "Elvorin n’arrive pas à écrire dans la feuille. / Correction manuelle requise."});
 }
 
+TEST_P(ObjetsExcel, TheToolsReadTheirTitleAgainButNotTheirShape)
+{
+    struct Cas {
+        std::uint8_t sorte;
+        int rang;
+        const char* attendu;
+    };
+    // A chart's title and an axis's read again from the chart; a shape
+    // keeps the text it was read with.
+    for (const Cas& c : {Cas{ObjetExcel::kTitreGraphique, 0, "Ventes 2026"},
+                         Cas{ObjetExcel::kTitreAxe, 0, "Mois pleins"}, Cas{ObjetExcel::kForme, 0, "une zone"}}) {
+        SCOPED_TRACE(c.attendu);
+        Feuille();
+        auto agent = Agent();
+        const std::int32_t debut = Debut(*agent, c.sorte, c.rang);
+        agent->SelectionneIntervalle(debut, debut + 2, -1);
+        ObjetsEssai o;
+        o.formes = {{"Zone 1", kZoneTexte, "une autre zone"}};
+        o.graphiques = {{"Chart 1", "Ventes 2026", {{1, 1, "Mois pleins"}}}};
+        tableur->Objets(o);
+        agent->ReprendsPourOutils();
+        agent->SynchronisePositions();
+        ASSERT_NE(agent->DonneObjetCourant(), nullptr);
+        EXPECT_EQ(agent->DonneObjetCourant()->monTexte, c.attendu);
+    }
+}
+
 TEST_P(ObjetsExcel, TheToolsReadTheirCommentAgainAndNoCellWhileAChartIsActive)
 {
     Feuille();
