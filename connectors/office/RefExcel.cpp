@@ -54,16 +54,22 @@ bool EcrisTitre(const AEDesc* cible, const AEDesc& objet, plat::OSType conteneur
 std::string RefExcel::OctetsTexte(const AEDesc& desc)
 {
     if (desc.Type() == plat::typeChar) return std::string(desc.Donnees().begin(), desc.Donnees().end());
-    if (desc.Type() == plat::typeUnicodeText || desc.Type() == plat::typeUTF16ExternalRepresentation ||
-        desc.Type() == plat::typeUTF8Text) {
-        UniChaine texte;
-        UtilAE::LisUniChaineDesc(desc, texte);
-        const char* octets = texte.PreteCString(UniChaine::kCodageMacRoman);
-        return octets != nullptr ? std::string(octets) : std::string();
+    try {
+        if (desc.Type() == plat::typeUnicodeText || desc.Type() == plat::typeUTF16ExternalRepresentation ||
+            desc.Type() == plat::typeUTF8Text) {
+            UniChaine texte;
+            UtilAE::LisUniChaineDesc(desc, texte);
+            const char* octets = texte.PreteCString(UniChaine::kCodageMacRoman);
+            return octets != nullptr ? std::string(octets) : std::string();
+        }
+        AEDesc c;
+        if (plat::CoercionsAE::Coerce(desc, plat::typeChar, c) != plat::noErr) return {};
+        return std::string(c.Donnees().begin(), c.Donnees().end());
+    } catch (...) {
+        // A text that does not decode (an odd UTF-16 length, invalid UTF-8)
+        // is none.
+        return {};
     }
-    AEDesc c;
-    if (plat::CoercionsAE::Coerce(desc, plat::typeChar, c) != plat::noErr) return {};
-    return std::string(c.Donnees().begin(), c.Donnees().end());
 }
 
 int RefExcel::DonneSorteFeuille() const

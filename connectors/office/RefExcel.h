@@ -85,7 +85,7 @@ public:
     bool EcrisTitreAxe(const std::string& titre) const;
 
     // The Mac Roman bytes of a text answered (any text type); empty when it
-    // is none.
+    // is none or does not decode. Never throws.
     static std::string OctetsTexte(const AEDesc& desc);
 
 private:
