@@ -1,5 +1,7 @@
 #include "connectors/office/FormesExcel.h"
 
+#include <algorithm>
+
 #include "connectors/core/StAppleEvent.h"
 #include "connectors/core/UtilAE.h"
 #include "connectors/office/LienExcel.h"
@@ -22,7 +24,8 @@ void FormesExcel::Prepare(const RefExcel& feuille)
 
 long FormesExcel::Compte() const
 {
-    return maCible != nullptr ? UtilAE::CompteObjets(*maCible, C("pShp"), maFeuille) : 0;
+    if (maCible == nullptr) return 0;
+    return std::clamp(UtilAE::CompteObjets(*maCible, C("pShp"), maFeuille), 0L, kFormesMax);
 }
 
 void FormesExcel::DesigneForme(long n, RefExcel& forme) const

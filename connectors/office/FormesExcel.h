@@ -11,7 +11,10 @@ class FormesExcel {
 public:
     // The sheet whose shapes these are.
     void Prepare(const RefExcel& feuille);
-    // The number of shapes; 0 on error.
+    // The number of shapes, at most kFormesMax (a larger count answered is
+    // taken as that, so that a wrong answer cannot hold the agent in
+    // billions of requests); 0 on error.
+    static constexpr long kFormesMax = 32767;
     long Compte() const;
     // Shape n (from 1).
     void DesigneForme(long n, RefExcel& forme) const;

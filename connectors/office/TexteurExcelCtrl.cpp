@@ -571,8 +571,15 @@ void TexteurExcelCtrl::SynchronisePositions()
     }
     if (doitRelire) {
         if (!Connecte()) throw std::runtime_error("the spreadsheet is busy");
-        LisFeuille();
         doitRelire = false;
+        try {
+            LisFeuille();
+        } catch (...) {
+            // A request whose error escapes (a shape gone while it was
+            // read): the items read so far, the positions as they were.
+            RenumeroteDebuts();
+            return;
+        }
     }
     monDebutSelection = std::clamp(monDebutSelection, 0, maFinDocument);
     maFinSelection = std::clamp(maFinSelection, monDebutSelection, maFinDocument);

@@ -32,6 +32,7 @@ struct FormeEssai {
     std::uint32_t type;  // 0x008C0011, 0x008C0001 and 0x008C0008 hold text
     std::string texte;
     bool visible = true;
+    bool visibiliteIllisible = false;
 };
 struct CommentaireEssai {
     std::string texte;
@@ -132,6 +133,7 @@ public:
             r.MetsParametre(code("type"), AEDesc::Entier32(static_cast<std::int32_t>(f.type)));
             r.MetsParametre(code("text"), texte(f.texte));
             r.MetsParametre(code("pvis"), AEDesc::Booleen(f.visible));
+            r.MetsParametre(code("pvie"), AEDesc::Booleen(f.visibiliteIllisible));
             formes.MetsItem(0, r);
         }
         e.MetsParametre(code("form"), formes);

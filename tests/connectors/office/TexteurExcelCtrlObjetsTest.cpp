@@ -221,6 +221,31 @@ TEST_P(ObjetsExcel, ACorrectionIsWrittenIntoEachKindOfItem)
     EXPECT_TRUE(alertes.vues.empty());
 }
 
+TEST_P(ObjetsExcel, AShapeThatCannotBeReadEndsTheReadingWithThePositionsKept)
+{
+    tableur->Etat({{1, 1, std::string("cellule")}});
+    auto agent = Agent();
+    agent->SelectionneIntervalle(2, 4, -1);
+    ObjetsEssai o;
+    o.formes = {{"Zone 1", kZoneTexte, "une zone"}, {"Zone 2", kZoneTexte, "perdue", true, true}};
+    tableur->Objets(o);
+    agent->Suspends();
+    agent->SynchronisePositions();
+    // The cell and the first shape read, in order; the document end and
+    // the selection as they were.
+    EXPECT_EQ(Items(*agent), "1:cellule@0;5:une zone@7;");
+    EXPECT_EQ(agent->maFinDocument, 7);
+    EXPECT_EQ(agent->monDebutSelection, 2);
+    EXPECT_EQ(agent->maFinSelection, 4);
+    // Read whole at the next synchronisation once the shape answers.
+    o.formes[1].visibiliteIllisible = false;
+    tableur->Objets(o);
+    agent->Suspends();
+    agent->SynchronisePositions();
+    EXPECT_EQ(Items(*agent), "1:cellule@0;5:une zone@7;5:perdue@15;");
+    EXPECT_EQ(agent->maFinDocument, 21);
+}
+
 TEST_P(ObjetsExcel, ATitleWhoseChartIsGoneKeepsItsTextAndShowsTheAlert)
 {
     Feuille();

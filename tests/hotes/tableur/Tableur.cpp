@@ -34,7 +34,8 @@
 //
 // The sheet's other text items, set by the test event 'objs' (which
 // empties the journal): its shapes 'form' (records: name 'pnam', shape
-// type 'type', text 'text', visibility 'pvis'), its comments 'comm'
+// type 'type', text 'text', visibility 'pvis', 'pvie' true: the visibility
+// cannot be read), its comments 'comm'
 // (records: text 'text', visibility 'pvis'), its chart objects 'grap'
 // (records: name 'pnam', chart title 'titr', axes 'axes': records of type
 // 'type', group 'grou' and title 'titr'), the chart object whose chart is
@@ -126,6 +127,7 @@ struct Forme {
     std::string nom, texte;
     OSType type = 0;
     bool visible = true;
+    bool visibiliteIllisible = false;
 };
 struct Commentaire {
     std::string texte;
@@ -445,6 +447,7 @@ OSErr Getd(const DescripteurAE& spec, DescripteurAE& r)
         r.MetsParametre(keyDirectObject,
                         DescripteurAE::Code(typeEnumerated, gFormes[static_cast<std::size_t>(o.n - 1)].type));
     } else if (propriete == C("pvis") && o.sorte == Sorte::Forme) {
+        if (gFormes[static_cast<std::size_t>(o.n - 1)].visibiliteIllisible) throw errAENoSuchObject;
         r.MetsParametre(keyDirectObject, DescripteurAE::Booleen(gFormes[static_cast<std::size_t>(o.n - 1)].visible));
     } else if (propriete == C("pvis") && o.sorte == Sorte::Commentaire) {
         r.MetsParametre(keyDirectObject,
@@ -563,7 +566,7 @@ void LisObjets(const DescripteurAE& e)
             const DescripteurAE& f = *formes->Item(i);
             gFormes.push_back({TexteOuVide(f, C("pnam")), TexteOuVide(f, C("text")),
                                static_cast<OSType>(hote_factice::Entier(Champ(f, C("type")))),
-                               Booleen(f.Parametre(C("pvis")), true)});
+                               Booleen(f.Parametre(C("pvis")), true), Booleen(f.Parametre(C("pvie")), false)});
         }
     }
     if (const DescripteurAE* commentaires = e.Parametre(C("comm"))) {
