@@ -541,6 +541,9 @@ void TexteurExcelCtrl::Suspends()
 
 void TexteurExcelCtrl::SynchronisePositions()
 {
+    // Every resumption synchronises again: the sheet itself is read only
+    // after a suspension.
+    monBesoinSynchro = true;
     if (!estModeCorrecteur) {
         // The current item read again from the program (a cell kept when
         // not blank, a comment or a title when not empty; a shape is not

@@ -119,6 +119,15 @@ TEST_P(ObjetsExcel, TheWholeSheetReadsShapesCommentsAndTitlesAfterTheCells)
     UniChaine t;
     agent->DonneTexteSelectionnay(o[3].monDebut, o[5].monDebut + 3, t);
     EXPECT_STREQ(t.PreteCString(UniChaine::kCodageUTF8), "remarquenoteVen");
+    // Synchronised again without a suspension: the sheet is not read again
+    // (its objects gone meanwhile), and the next resumption synchronises
+    // again.
+    tableur->Objets({});
+    agent->monBesoinSynchro = false;
+    agent->SynchronisePositions();
+    EXPECT_TRUE(agent->monBesoinSynchro);
+    EXPECT_EQ(agent->Objets().size(), 8u);
+    EXPECT_EQ(agent->maFinDocument, 42);
 }
 
 TEST_P(ObjetsExcel, TheActiveChartIsReadAloneFromItsLastChartAndUpdatedInPlace)
