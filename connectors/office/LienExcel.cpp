@@ -1,5 +1,8 @@
 #include "connectors/office/LienExcel.h"
 
+#include "connectors/core/AgentTexteur.h"
+#include "connectors/core/ServeurRequetesExternes.h"
+#include "connectors/core/ServicesRequetes.h"
 #include "connectors/core/UtilAE.h"
 #include "connectors/office/FonctionsOffice.h"
 #include "connectors/office/UtilSystemEvents.h"
@@ -27,6 +30,13 @@ AEDesc PremierItemMenuApplication()
     UtilAE::CreeSpecNom(C("menE"), "Excel", itemBarre, menu);
     UtilAE::CreeSpecIndex(1, C("menI"), menu, item);
     return item;
+}
+
+// The workbook or the sheet activated ('smXL'/'xACT'); false when the
+// program refuses.
+bool Active(const AEDesc& cible, const RefExcel& objet)
+{
+    return UtilAE::EnvoieEvenementSimple(cible, objet.Spec(), C("xACT"), C("smXL"));
 }
 
 }  // namespace
@@ -92,4 +102,38 @@ bool LienExcel::EstOccupe(const AEDesc& cible, UtilSystemEvents* util)
     } catch (...) {
         return false;
     }
+}
+
+void LienExcel::MetsAuPremierPlan(const AEDesc& cible)
+{
+    UtilAE::EnvoieEvenementSimple(cible, AEDesc(), C("actv"), C("misc"));
+}
+
+bool LienExcel::FeuilleEstMorte(const AEDesc& cible, UtilSystemEvents* util, const RefExcel& classeur,
+                                const RefExcel& feuille, AgentTexteur& agent)
+{
+    if (EstOccupe(cible, util)) return true;
+    long index = 0;
+    try {
+        AEDesc fenetre, valeur;
+        UtilAE::CreeSpecIndex(1, C("cwin"), classeur.Spec(), fenetre);
+        UtilAE::DonnePropriete(cible, fenetre, valeur, C("pidx"), plat::typeSInt32);
+        index = UtilAE::LisEntierDesc(valeur);
+    } catch (...) {
+        return true;
+    }
+    if (index <= 0) return true;
+    if (index != 1) {
+        // The workbook is behind another: brought forward, this
+        // application's going to the back marking nothing stale.
+        const bool avant = agent.maSynchroPermanente;
+        agent.maSynchroPermanente = true;
+        MetsAuPremierPlan(cible);
+        const bool active = Active(cible, classeur);
+        agent.maSynchroPermanente = avant;
+        if (ServicesRequetes* services = DonneServeurRequetesExternes().DonneServices(); services != nullptr)
+            services->ActiveApplication();
+        if (!active) return true;
+    }
+    return !Active(cible, feuille);
 }

@@ -10,6 +10,7 @@
 #include "connectors/office/RefExcel.h"
 #include "platform/sys/Processus.h"
 
+class AgentTexteur;
 class UtilSystemEvents;
 
 class LienExcel {
@@ -35,4 +36,16 @@ public:
     // its first application-menu item not enabled through the UI-scripting
     // client (not readable: not busy). Any error: not busy.
     static bool EstOccupe(const AEDesc& cible, UtilSystemEvents* util);
+
+    // The sheet can no longer be corrected: the program is busy, or the
+    // index of the workbook's first window cannot be read or is not
+    // positive, or activating the workbook (when its window is not in
+    // front) or the sheet fails. A workbook behind another is brought
+    // forward: the program in front, the workbook activated, then this
+    // application in front again; meanwhile the agent's suspensions mark
+    // nothing stale.
+    static bool FeuilleEstMorte(const AEDesc& cible, UtilSystemEvents* util, const RefExcel& classeur,
+                                const RefExcel& feuille, AgentTexteur& agent);
+    // Brings the program's process to the front.
+    static void MetsAuPremierPlan(const AEDesc& cible);
 };

@@ -3,7 +3,9 @@
 #include "connectors/core/StAppleEvent.h"
 #include "connectors/core/UtilAE.h"
 #include "connectors/office/LienExcel.h"
+#include "connectors/office/RefGraphique.h"
 #include "platform/appleevents/CodesAE.h"
+#include "platform/appleevents/CoercionsAE.h"
 
 namespace {
 
@@ -14,7 +16,214 @@ constexpr plat::OSType C(const char* t)
 
 constexpr std::size_t kTailleNom = 255;
 
+// The title '1108' of the object's property `conteneur`: only a Unicode
+// text counts.
+bool LisTitre(const AEDesc* cible, const AEDesc& objet, plat::OSType conteneur, std::string& titre)
+{
+    titre.clear();
+    if (cible == nullptr) return false;
+    try {
+        AEDesc valeur;
+        UtilAE::DonneProprieteDeProp(*cible, objet, valeur, conteneur, C("1108"), plat::typeWildCard);
+        if (valeur.Type() != plat::typeUnicodeText) return false;
+        titre = RefExcel::OctetsTexte(valeur);
+    } catch (...) {
+        titre.clear();
+    }
+    return !titre.empty();
+}
+
+bool EcrisTitre(const AEDesc* cible, const AEDesc& objet, plat::OSType conteneur, const std::string& titre)
+{
+    if (cible == nullptr) return false;
+    try {
+        AEDesc propriete, texte;
+        UtilAE::CreeSpecPropriete(conteneur, objet, propriete);
+        UtilAE::CreeDescTexte(titre.c_str(), texte);
+        UtilAE::MetsPropriete(*cible, propriete, texte, C("1108"));
+    } catch (...) {
+        return false;
+    }
+    std::string relu;
+    LisTitre(cible, objet, conteneur, relu);
+    return relu == titre;
+}
+
 }  // namespace
+
+std::string RefExcel::OctetsTexte(const AEDesc& desc)
+{
+    if (desc.Type() == plat::typeChar) return std::string(desc.Donnees().begin(), desc.Donnees().end());
+    try {
+        if (desc.Type() == plat::typeUnicodeText || desc.Type() == plat::typeUTF16ExternalRepresentation ||
+            desc.Type() == plat::typeUTF8Text) {
+            UniChaine texte;
+            UtilAE::LisUniChaineDesc(desc, texte);
+            const char* octets = texte.PreteCString(UniChaine::kCodageMacRoman);
+            return octets != nullptr ? std::string(octets) : std::string();
+        }
+        AEDesc c;
+        if (plat::CoercionsAE::Coerce(desc, plat::typeChar, c) != plat::noErr) return {};
+        return std::string(c.Donnees().begin(), c.Donnees().end());
+    } catch (...) {
+        // A text that does not decode (an odd UTF-16 length, invalid UTF-8)
+        // is none.
+        return {};
+    }
+}
+
+int RefExcel::DonneSorteFeuille() const
+{
+    if (maCible == nullptr) return 0;
+    try {
+        AEDesc valeur;
+        UtilAE::DonnePropriete(*maCible, monSpec, valeur, C("1755"), plat::typeEnumerated);
+        switch (plat::CodeDesDonnees(valeur.Donnees())) {
+            case 0x0226EFF3: return 1;
+            case 0x0226EFEC: return 2;
+            case 0x02270004: return 3;
+            case 0x02270003: return 4;
+            case 0x0226EFB9: return kFeuilleDeCalcul;
+            default: return 0;
+        }
+    } catch (...) {
+        return 0;
+    }
+}
+
+bool RefExcel::EstFormeTexte() const
+{
+    if (maCible == nullptr) return false;
+    try {
+        AEDesc valeur;
+        UtilAE::DonnePropriete(*maCible, monSpec, valeur, C("2361"), plat::typeEnumerated);
+        const plat::OSType type = plat::CodeDesDonnees(valeur.Donnees());
+        return type == 0x008C0011 || type == 0x008C0001 || type == 0x008C0008;
+    } catch (...) {
+        return false;
+    }
+}
+
+void RefExcel::DonneNom(std::string& nom) const
+{
+    nom.clear();
+    if (maCible == nullptr) return;
+    try {
+        AEDesc valeur;
+        UtilAE::DonnePropriete(*maCible, monSpec, valeur, C("pnam"), plat::typeChar);
+        nom = OctetsTexte(valeur);
+    } catch (...) {
+        nom.clear();
+    }
+}
+
+bool RefExcel::EstVisible() const
+{
+    if (maCible == nullptr) throw UtilAE::kErrMauvaisType;
+    AEDesc valeur;
+    UtilAE::DonnePropriete(*maCible, monSpec, valeur, C("pvis"), plat::typeBoolean);
+    return UtilAE::LisBooleenDesc(valeur);
+}
+
+bool RefExcel::LisTexteForme(std::string& texte) const
+{
+    if (maCible == nullptr) throw UtilAE::kErrMauvaisType;
+    AEDesc cadre, caracteres, valeur;
+    UtilAE::CreeSpecPropriete(C("X293"), monSpec, cadre);
+    UtilAE::CreeSpecAbsolu(plat::kAEAll, C("cha "), cadre, caracteres);
+    UtilAE::DonnePropriete(*maCible, caracteres, valeur, C("XtCt"), plat::typeChar);
+    texte = OctetsTexte(valeur);
+    return true;
+}
+
+long RefExcel::CompteGraphiques() const
+{
+    if (maCible == nullptr) return 0;
+    // The program counts them in 16 bits.
+    return static_cast<std::int16_t>(UtilAE::CompteObjets(*maCible, C("X221"), monSpec));
+}
+
+void RefExcel::DesigneGraphique(long n, RefGraphique& graphique) const
+{
+    try {
+        AEDesc objet, spec;
+        UtilAE::CreeSpecIndex(n, C("X221"), monSpec, objet);
+        UtilAE::CreeSpecPropriete(C("X119"), objet, spec);
+        graphique = RefGraphique(maCible, spec, true);
+    } catch (...) {
+    }
+}
+
+bool RefExcel::DesigneGraphiqueNomme(const std::string& nom, RefGraphique& graphique) const
+{
+    if (maCible == nullptr) return false;
+    try {
+        AEDesc objet, spec;
+        UtilAE::CreeSpecNom(C("X221"), nom.c_str(), monSpec, objet);
+        UtilAE::CreeSpecPropriete(C("X119"), objet, spec);
+        graphique = RefGraphique(maCible, spec, true);
+        return UtilAE::ObjetExiste(*maCible, spec);
+    } catch (...) {
+        return false;
+    }
+}
+
+void RefExcel::MontreGraphique(const std::string& nom) const
+{
+    if (maCible == nullptr) return;
+    try {
+        AEDesc objet, montre;
+        UtilAE::CreeSpecNom(C("X221"), nom.c_str(), monSpec, objet);
+        UtilAE::CreeSpecPropriete(C("1989"), objet, montre);
+        StAppleEvent evenement(C("sTBL"), C("1613"), *maCible);
+        evenement.AjouteParametre(plat::keyDirectObject, montre);
+        evenement.Envoie();
+    } catch (...) {
+    }
+}
+
+bool RefExcel::LisTitreGraphique(std::string& titre) const
+{
+    return LisTitre(maCible, monSpec, C("X256"), titre);
+}
+
+bool RefExcel::EcrisTitreGraphique(const std::string& titre) const
+{
+    return EcrisTitre(maCible, monSpec, C("X256"), titre);
+}
+
+bool RefExcel::LisTitreAxe(std::string& titre) const
+{
+    return LisTitre(maCible, monSpec, C("X257"), titre);
+}
+
+bool RefExcel::EcrisTitreAxe(const std::string& titre) const
+{
+    return EcrisTitre(maCible, monSpec, C("X257"), titre);
+}
+
+bool RefExcel::DesigneAxe(int type, int groupe, RefExcel& axe) const
+{
+    if (maCible == nullptr) return false;
+    try {
+        StAppleEvent evenement(C("sCRT"), C("XGAx"), *maCible);
+        evenement.AjouteParametre(plat::keyDirectObject, monSpec);
+        AEDesc sorte, cote;
+        UtilAE::CreeDescEnum(type == 1 ? 0x02000001 : type == 2 ? 0x02000002 : 0x02000003, sorte);
+        UtilAE::CreeDescEnum(groupe == 2 ? 0x01FD0002 : 0x01FD0001, cote);
+        evenement.AjouteParametre(C("XAty"), sorte);
+        evenement.AjouteParametre(C("5251"), cote);
+        AEDesc spec;
+        evenement.EnvoieEtLisReponse(plat::typeObjectSpecifier, spec);
+        if (spec.Type() != plat::typeObjectSpecifier) return false;
+        // The program answers the axis without its chart.
+        spec.MetsParametre(plat::keyAEContainer, monSpec);
+        axe = RefExcel(maCible, spec);
+        return UtilAE::ObjetExiste(*maCible, spec);
+    } catch (...) {
+        return false;
+    }
+}
 
 void RefExcel::DesigneFeuilleActive(RefExcel& feuille) const
 {

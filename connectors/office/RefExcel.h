@@ -8,6 +8,8 @@
 
 #include "connectors/core/StAEDescriptor.h"
 
+class RefGraphique;
+
 class RefExcel {
 public:
     RefExcel() = default;
@@ -45,6 +47,46 @@ public:
     // Runs one of the add-in's macros with a number ('smXL'/'1186'), not
     // waiting for it.
     void ExecuteMacro(const char* nom, long n) const;
+
+    // Of a sheet: its kind ('1755'): 1 to 5 (kFeuilleDeCalcul a
+    // worksheet), 0 for any other answer or an error.
+    static constexpr int kFeuilleDeCalcul = 5;
+    int DonneSorteFeuille() const;
+
+    // Of a shape: its type ('2361') is one of the three that hold text; its
+    // name ('pnam'; a missing value is empty); its visibility ('pvis';
+    // errors escape); its text ('XtCt' of every character of its 'X293',
+    // Mac Roman; errors escape).
+    bool EstFormeTexte() const;
+    void DonneNom(std::string& nom) const;
+    bool EstVisible() const;
+    bool LisTexteForme(std::string& texte) const;
+
+    // Of a sheet: the number of its chart objects ('X221'); the chart of
+    // chart object n or of the one of that name (their 'X119'; the latter
+    // true when it exists); the chart object of that name shown
+    // ('sTBL'/'1613' of its '1989', not waiting).
+    long CompteGraphiques() const;
+    void DesigneGraphique(long n, RefGraphique& graphique) const;
+    bool DesigneGraphiqueNomme(const std::string& nom, RefGraphique& graphique) const;
+    void MontreGraphique(const std::string& nom) const;
+
+    // Of a chart: its title ('1108' of its 'X256'; only a Unicode text
+    // counts, read as Mac Roman; true when not empty); the title written
+    // (not waiting) and read back: true when it reads as written.
+    bool LisTitreGraphique(std::string& titre) const;
+    bool EcrisTitreGraphique(const std::string& titre) const;
+    // Of a chart: its axis of type 1, 2 or 3 (any other is 3) and group 1
+    // or 2 (any other is 1), asked of the program ('sCRT'/'XGAx') and taken
+    // inside this chart; true when it exists, false on any error.
+    bool DesigneAxe(int type, int groupe, RefExcel& axe) const;
+    // Of an axis: its title ('1108' of its 'X257'), as the chart's.
+    bool LisTitreAxe(std::string& titre) const;
+    bool EcrisTitreAxe(const std::string& titre) const;
+
+    // The Mac Roman bytes of a text answered (any text type); empty when it
+    // is none or does not decode. Never throws.
+    static std::string OctetsTexte(const AEDesc& desc);
 
 private:
     const AEDesc* maCible = nullptr;

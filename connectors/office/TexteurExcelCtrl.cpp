@@ -10,6 +10,7 @@
 #include "connectors/core/UtilAE.h"
 #include "connectors/office/ApplicationExcel.h"
 #include "connectors/office/LienExcel.h"
+#include "connectors/office/RefGraphique.h"
 #include "connectors/office/UtilSystemEvents.h"
 #include "connectors/office/ValeursExcel.h"
 
@@ -159,7 +160,36 @@ bool TexteurExcelCtrl::DecodePlage(const char* texte, bool parDefautFeuille, int
 
 TexteurExcelCtrl::TexteurExcelCtrl() : AgentTexteur(kCodeTexteur) {}
 
-TexteurExcelCtrl::~TexteurExcelCtrl() noexcept(false) = default;
+TexteurExcelCtrl::~TexteurExcelCtrl() noexcept(false)
+{
+    RestaureAffichage();
+}
+
+void TexteurExcelCtrl::CacheCommentaireAffiche()
+{
+    if (monCommentaireAffiche < 0) return;
+    const std::int32_t affiche = monCommentaireAffiche;
+    monCommentaireAffiche = -1;
+    try {
+        mesCommentaires.Cache(affiche);
+    } catch (...) {
+    }
+}
+
+void TexteurExcelCtrl::RestaureAffichage()
+{
+    CacheCommentaireAffiche();
+    for (const ObjetExcel& o : mesObjets) {
+        if (o.maSorte != ObjetExcel::kForme) continue;
+        try {
+            if (o.estVisible)
+                mesFormes.MontreForme(o.monIndex);
+            else
+                mesFormes.CacheForme(o.monIndex);
+        } catch (...) {
+        }
+    }
+}
 
 void TexteurExcelCtrl::Initialise(const plat::ProcessSerialNumber& psn, const char* nom, int generation)
 {
@@ -183,6 +213,7 @@ bool TexteurExcelCtrl::Connecte()
     if (!feuille.EstLie()) return false;
     monClasseur = classeur;
     maFeuille = feuille;
+    maSorteFeuille = maFeuille.DonneSorteFeuille();
     estConnecte = true;
     return true;
 }
@@ -255,20 +286,131 @@ void TexteurExcelCtrl::Renumerote()
     maFinDocument = mesObjets.empty() ? 0 : mesObjets.back().monDebut + mesObjets.back().maLongueur;
 }
 
+bool TexteurExcelCtrl::LisTout(const RefExcel& zone)
+{
+    mesObjets.clear();
+    const bool trouve = LisPlage(zone);
+    LisFormes();
+    LisCommentaires();
+    LisGraphiques();
+    return trouve;
+}
+
 bool TexteurExcelCtrl::LisFeuilleEntiere()
 {
     mesObjets.clear();
     bool trouve = false;
     if (Connecte()) {
+        mesCommentaires.Lis(maFeuille);
+        mesFormes.Prepare(maFeuille);
         RefExcel zone;
-        if (maFeuille.DesigneZoneUtilisee(zone)) trouve = LisPlage(zone);
+        if (maFeuille.DesigneZoneUtilisee(zone)) trouve = LisTout(zone);
     }
     Renumerote();
     return trouve;
 }
 
+ObjetExcel* TexteurExcelCtrl::TrouveSorte(std::uint8_t sorte, const std::string& nom, std::int8_t type,
+                                          std::uint8_t groupe, std::int32_t index)
+{
+    for (ObjetExcel& o : mesObjets) {
+        if (o.maSorte != sorte) continue;
+        if (sorte == ObjetExcel::kCommentaire ? o.monIndex == index
+                                              : o.monNom == nom && o.monTypeAxe == type && o.monGroupeAxe == groupe)
+            return &o;
+    }
+    return nullptr;
+}
+
+void TexteurExcelCtrl::MetsAJour(ObjetExcel* existant, ObjetExcel nouveau)
+{
+    if (nouveau.monTexte.empty()) {
+        if (existant != nullptr) mesObjets.erase(mesObjets.begin() + (existant - mesObjets.data()));
+        return;
+    }
+    nouveau.maLongueur = static_cast<std::int32_t>(nouveau.monTexte.size());
+    if (existant != nullptr) {
+        existant->monTexte = std::move(nouveau.monTexte);
+        existant->maLongueur = nouveau.maLongueur;
+    } else {
+        mesObjets.push_back(std::move(nouveau));
+    }
+}
+
+void TexteurExcelCtrl::LisFormes()
+{
+    const long n = mesFormes.Compte();
+    for (long i = 1; i <= n; ++i) {
+        RefExcel forme;
+        mesFormes.DesigneForme(i, forme);
+        if (!forme.EstFormeTexte()) continue;
+        ObjetExcel o;
+        o.maSorte = ObjetExcel::kForme;
+        forme.DonneNom(o.monNom);
+        forme.LisTexteForme(o.monTexte);
+        o.maLongueur = static_cast<std::int32_t>(o.monTexte.size());
+        o.monIndex = static_cast<std::int32_t>(i);
+        o.estVisible = forme.EstVisible();
+        mesObjets.push_back(std::move(o));
+    }
+}
+
+void TexteurExcelCtrl::LisCommentaires()
+{
+    const long n = mesCommentaires.Compte();
+    for (long i = 1; i <= n; ++i) {
+        ObjetExcel o;
+        o.maSorte = ObjetExcel::kCommentaire;
+        o.monIndex = static_cast<std::int32_t>(i);
+        mesCommentaires.LisTexte(i, o.monTexte);
+        MetsAJour(TrouveSorte(ObjetExcel::kCommentaire, {}, 0, 0, o.monIndex), std::move(o));
+    }
+}
+
+void TexteurExcelCtrl::LisGraphiques()
+{
+    const long n = maFeuille.CompteGraphiques();
+    for (long i = 1; i <= n; ++i) {
+        RefGraphique graphique;
+        maFeuille.DesigneGraphique(i, graphique);
+        LisGraphique(graphique);
+    }
+}
+
+void TexteurExcelCtrl::LisGraphique(const RefGraphique& graphique)
+{
+    std::string nom;
+    graphique.DonneNom(nom);
+    ObjetExcel titre;
+    titre.maSorte = ObjetExcel::kTitreGraphique;
+    titre.monNom = nom;
+    graphique.LisTitreGraphique(titre.monTexte);
+    MetsAJour(TrouveSorte(ObjetExcel::kTitreGraphique, nom), std::move(titre));
+    for (std::int8_t t = 1; t <= 3; ++t) {
+        for (std::uint8_t g = 1; g <= 2; ++g) {
+            ObjetExcel axe;
+            axe.maSorte = ObjetExcel::kTitreAxe;
+            axe.monNom = nom;
+            axe.monTypeAxe = t;
+            axe.monGroupeAxe = g;
+            RefExcel refAxe;
+            if (graphique.DesigneAxe(t, g, refAxe)) refAxe.LisTitreAxe(axe.monTexte);
+            MetsAJour(TrouveSorte(ObjetExcel::kTitreAxe, nom, t, g), std::move(axe));
+        }
+    }
+}
+
 void TexteurExcelCtrl::LisFeuille()
 {
+    LisFeuilleEtapes();
+    Renumerote();
+}
+
+void TexteurExcelCtrl::LisFeuilleEtapes()
+{
+    // The comments' texts and the shapes' container, at every reading.
+    mesCommentaires.Lis(maFeuille);
+    mesFormes.Prepare(maFeuille);
     // The used range's bounds.
     RefExcel zone;
     const bool aZone = maFeuille.DesigneZoneUtilisee(zone);
@@ -279,7 +421,7 @@ void TexteurExcelCtrl::LisFeuille()
             if (monMode == kModeFeuille &&
                 (mesBornes[0] != c1 || mesBornes[1] != c2 || mesBornes[2] != r1 || mesBornes[3] != r2)) {
                 // The used range changed: read it whole at once.
-                LisFeuilleEntiere();
+                LisTout(zone);
                 return;
             }
             mesBornes[0] = c1;
@@ -295,9 +437,35 @@ void TexteurExcelCtrl::LisFeuille()
         maFeuille.DesignePlage(
             ConstruisAdresse(maDernierePlage[2], maDernierePlage[3], maDernierePlage[0], maDernierePlage[1]), plage);
         if (LisPlage(plage)) {
-            Renumerote();
+            if (monMode == kModeFeuille) {
+                LisFormes();
+                LisCommentaires();
+                LisGraphiques();
+            }
             return;
         }
+    }
+    // The chart read last, while the sheet holds it.
+    RefGraphique graphique;
+    if (monMode == kModeGraphique && maFeuille.DesigneGraphiqueNomme(monNomGraphique, graphique)) {
+        LisGraphique(graphique);
+        return;
+    }
+    // The program's active chart: a chart not read yet replaces the items.
+    RefGraphique actif;
+    if (ApplicationExcel(&maCible).DesigneGraphiqueActif(actif)) {
+        std::string nom;
+        actif.DonneNom(nom);
+        if (TrouveSorte(ObjetExcel::kTitreGraphique, nom) == nullptr &&
+            !std::any_of(mesObjets.begin(), mesObjets.end(),
+                         [&](const ObjetExcel& o) { return o.maSorte == ObjetExcel::kTitreAxe && o.monNom == nom; })) {
+            monNomGraphique = nom;
+            monMode = kModeGraphique;
+            mesObjets.clear();
+            std::fill(std::begin(maDernierePlage), std::end(maDernierePlage), -1);
+        }
+        LisGraphique(actif);
+        return;
     }
     // The selection.
     RefExcel selection;
@@ -322,17 +490,13 @@ void TexteurExcelCtrl::LisFeuille()
             mesBornes[3] = std::max(mesBornes[2], std::min(r2, mesBornes[3]));
             RefExcel plage;
             maFeuille.DesignePlage(ConstruisAdresse(mesBornes[2], mesBornes[3], mesBornes[0], mesBornes[1]), plage);
-            if (LisPlage(plage)) {
-                Renumerote();
-                return;
-            }
+            if (LisPlage(plage)) return;
         }
     }
     // The whole sheet.
     monMode = kModeFeuille;
     mesObjets.clear();
-    if (aZone) LisPlage(zone);
-    Renumerote();
+    if (aZone) LisTout(zone);
 }
 
 const ObjetExcel* TexteurExcelCtrl::TrouveObjet(std::int32_t position) const
@@ -364,16 +528,38 @@ bool TexteurExcelCtrl::InitPourCorrecteur()
 
 bool TexteurExcelCtrl::DocEstMort()
 {
-    if (LienExcel::EstOccupe(maCible, monUtil != nullptr ? monUtil : UtilSystemEvents::DonneInstance())) return true;
-    return !Connecte();
+    UtilSystemEvents* util = monUtil != nullptr ? monUtil : UtilSystemEvents::DonneInstance();
+    if (LienExcel::EstOccupe(maCible, util) || !Connecte()) return true;
+    return LienExcel::FeuilleEstMorte(maCible, util, monClasseur, maFeuille, *this);
+}
+
+void TexteurExcelCtrl::Suspends()
+{
+    AgentTexteur::Suspends();
+    if (!maSynchroPermanente) doitRelire = true;
 }
 
 void TexteurExcelCtrl::SynchronisePositions()
 {
+    // Every resumption synchronises again: the sheet itself is read only
+    // after a suspension.
+    monBesoinSynchro = true;
     if (!estModeCorrecteur) {
-        // The current cell read again, kept when not blank.
-        if (monObjetCourant && monObjetCourant->maSorte == ObjetExcel::kCellule) {
-            const std::string valeur = LisValeurCellule(*monObjetCourant);
+        // The current item read again from the program (a cell kept when
+        // not blank, a comment or a title when not empty; a shape is not
+        // read again).
+        if (monObjetCourant) {
+            std::string valeur;
+            switch (monObjetCourant->maSorte) {
+                case ObjetExcel::kCellule: valeur = LisValeurCellule(*monObjetCourant); break;
+                case ObjetExcel::kCommentaire:
+                    mesCommentaires.Lis(maFeuille);
+                    mesCommentaires.LisTexte(monObjetCourant->monIndex, valeur);
+                    break;
+                case ObjetExcel::kTitreGraphique:
+                case ObjetExcel::kTitreAxe: valeur = LisTitre(*monObjetCourant); break;
+                default: break;
+            }
             if (!valeur.empty()) {
                 monObjetCourant->monTexte = valeur;
                 monObjetCourant->maLongueur = static_cast<std::int32_t>(valeur.size());
@@ -388,8 +574,15 @@ void TexteurExcelCtrl::SynchronisePositions()
     }
     if (doitRelire) {
         if (!Connecte()) throw std::runtime_error("the spreadsheet is busy");
-        LisFeuille();
         doitRelire = false;
+        try {
+            LisFeuille();
+        } catch (...) {
+            // A request whose error escapes (a shape gone while it was
+            // read): the items read so far, the positions as they were.
+            RenumeroteDebuts();
+            return;
+        }
     }
     monDebutSelection = std::clamp(monDebutSelection, 0, maFinDocument);
     maFinSelection = std::clamp(maFinSelection, monDebutSelection, maFinDocument);
@@ -469,8 +662,54 @@ void TexteurExcelCtrl::SelectionneIntervalle(std::int32_t debut, std::int32_t fi
     } else if (monObjetCourant) {
         o = &*monObjetCourant;
     }
-    // A cell is always selected whole.
-    if (o != nullptr && o->maSorte == ObjetExcel::kCellule) PlageCellule(*o).Selectionne();
+    MontreObjet(o);
+}
+
+void TexteurExcelCtrl::MontreObjet(const ObjetExcel* objet)
+{
+    if (objet == nullptr) return;
+    if (objet->maSorte == ObjetExcel::kCommentaire && objet->monIndex == monCommentaireAffiche) return;
+    CacheCommentaireAffiche();
+    switch (objet->maSorte) {
+        case ObjetExcel::kCellule:
+            // A cell is always selected whole: the program shows no part of one.
+            PlageCellule(*objet).Selectionne();
+            break;
+        case ObjetExcel::kTitreAxe:
+        case ObjetExcel::kTitreGraphique:
+            if (maSorteFeuille == RefExcel::kFeuilleDeCalcul) maFeuille.MontreGraphique(objet->monNom);
+            break;
+        case ObjetExcel::kCommentaire:
+            monCommentaireAffiche = objet->monIndex;
+            try {
+                mesCommentaires.Montre(objet->monIndex);
+            } catch (...) {
+            }
+            break;
+        case ObjetExcel::kForme: mesFormes.MontreForme(objet->monIndex); break;
+        default: break;
+    }
+}
+
+bool TexteurExcelCtrl::DesigneGraphiqueDe(const ObjetExcel& titre, RefGraphique& graphique) const
+{
+    if (maSorteFeuille == RefExcel::kFeuilleDeCalcul && maFeuille.DesigneGraphiqueNomme(titre.monNom, graphique))
+        return true;
+    return ApplicationExcel(&maCible).DesigneGraphiqueActif(graphique);
+}
+
+std::string TexteurExcelCtrl::LisTitre(const ObjetExcel& titre) const
+{
+    RefGraphique graphique;
+    std::string texte;
+    if (!DesigneGraphiqueDe(titre, graphique)) return {};
+    if (titre.maSorte == ObjetExcel::kTitreGraphique) {
+        graphique.LisTitreGraphique(texte);
+    } else {
+        RefExcel axe;
+        if (graphique.DesigneAxe(titre.monTypeAxe, titre.monGroupeAxe, axe)) axe.LisTitreAxe(texte);
+    }
+    return texte;
 }
 
 bool TexteurExcelCtrl::EcrisCellule(const ObjetExcel& cellule, std::int32_t debut, std::int32_t fin,
@@ -497,10 +736,39 @@ bool TexteurExcelCtrl::EcrisCellule(const ObjetExcel& cellule, std::int32_t debu
 bool TexteurExcelCtrl::EcrisDansObjet(ObjetExcel& objet, std::int32_t debut, std::int32_t fin,
                                       const std::string& remplacement)
 {
-    const bool ecrit = objet.maSorte == ObjetExcel::kCellule && EcrisCellule(objet, debut, fin, remplacement);
+    bool ecrit = false;
+    std::string nouveau;
+    if (debut >= 0 && fin >= debut && static_cast<std::size_t>(fin) <= objet.monTexte.size()) {
+        nouveau = objet.monTexte.substr(0, static_cast<std::size_t>(debut)) + remplacement +
+                  objet.monTexte.substr(static_cast<std::size_t>(fin));
+        switch (objet.maSorte) {
+            case ObjetExcel::kCellule: ecrit = EcrisCellule(objet, debut, fin, remplacement); break;
+            case ObjetExcel::kForme:
+                // The shape's whole text read again and written back whole.
+                ecrit = mesFormes.EcrisTexteForme(objet.monIndex, debut, fin, remplacement);
+                break;
+            case ObjetExcel::kTitreGraphique:
+            case ObjetExcel::kTitreAxe: {
+                RefGraphique graphique;
+                if (!DesigneGraphiqueDe(objet, graphique)) break;
+                if (objet.maSorte == ObjetExcel::kTitreGraphique) {
+                    ecrit = graphique.EcrisTitreGraphique(nouveau);
+                } else {
+                    RefExcel axe;
+                    ecrit =
+                        graphique.DesigneAxe(objet.monTypeAxe, objet.monGroupeAxe, axe) && axe.EcrisTitreAxe(nouveau);
+                }
+                break;
+            }
+            case ObjetExcel::kCommentaire:
+                // The program's answer is the comment's new text.
+                ecrit = mesCommentaires.EcrisTexte(objet.monIndex, nouveau);
+                break;
+            default: break;
+        }
+    }
     if (ecrit) {
-        objet.monTexte = objet.monTexte.substr(0, static_cast<std::size_t>(debut)) + remplacement +
-                         objet.monTexte.substr(static_cast<std::size_t>(fin));
+        objet.monTexte = nouveau;
         objet.maLongueur = static_cast<std::int32_t>(objet.monTexte.size());
         return true;
     }
@@ -589,7 +857,7 @@ void TexteurExcelCtrl::DonneMessageCorrectionImpossible(bool plusieurs, int& mes
 void TexteurExcelCtrl::RetourneAuTexteur()
 {
     try {
-        UtilAE::EnvoieEvenementSimple(maCible, AEDesc(), plat::CodeQuatreCar("actv"), plat::CodeQuatreCar("misc"));
+        LienExcel::MetsAuPremierPlan(maCible);
     } catch (...) {
     }
 }
@@ -661,8 +929,10 @@ void TexteurExcelCtrl::InitPourOutils()
     if (!Connecte()) return;
     ReprendsPourOutils();
     RefExcel selection;
+    RefGraphique actif;
     int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
-    if (ApplicationExcel(&maCible).DonneSelection(selection) &&
+    const ApplicationExcel application(&maCible);
+    if (!application.DesigneGraphiqueActif(actif) && application.DonneSelection(selection) &&
         DecodePlage(selection.DonneAdresse().c_str(), true, r1, c1, r2, c2)) {
         ObjetExcel cellule;
         cellule.maSorte = ObjetExcel::kCellule;

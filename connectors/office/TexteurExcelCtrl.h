@@ -1,12 +1,15 @@
 #pragma once
 // The spreadsheet's agent: the text items of one sheet of the active
 // workbook in one flat text, every position of which maps back to an item
-// and an offset in it. So far it reads the sheet's cells (its used range,
+// and an offset in it. The items are the sheet's cells (its used range,
 // in blocks of at most kBande rows by kBande columns, each cell whose
 // value is a text with a character other than spaces and tabs becoming an
-// item, in row order and left to right within a block) and answers the
-// flat text's texts and item ends; selecting, writing, the shapes, the
-// comments and the charts are not built yet, nor its request server entry.
+// item, in row order and left to right within a block), then its text
+// shapes, its comments, and the titles of its charts and of their axes;
+// or, while the program shows a chart of its own, that chart's titles.
+// Selecting an item shows it in the program (a cell selected whole, a
+// chart's object, a comment made visible, a shape); a correction is
+// written into its item only.
 //
 // Its "A1" address arithmetic: the text of a block of cells the connector
 // designates, and the decoding of the addresses the spreadsheet answers
@@ -22,8 +25,12 @@
 
 #include "connectors/core/AgentTexteur.h"
 #include "connectors/core/StAEDescriptor.h"
+#include "connectors/office/CommentairesExcel.h"
+#include "connectors/office/FormesExcel.h"
 #include "connectors/office/ObjetExcel.h"
 #include "connectors/office/RefExcel.h"
+
+class RefGraphique;
 
 class UtilSystemEvents;
 
@@ -42,19 +49,36 @@ public:
     // nothing changes) while the program is busy or on error.
     bool Connecte();
     // Reads the sheet: the last range that gave text again while it still
-    // does; else the selection (narrowed to the used range; several areas:
-    // the alert, nothing read); else, or when the selection gave nothing,
-    // the whole used range. The flat text's starts are renumbered.
+    // does (the whole sheet's shapes, comments and charts with it); else
+    // the chart read last while the sheet still holds it; else the
+    // program's active chart (a chart not read yet clears the items first,
+    // one read already has its titles updated in place); else the
+    // selection (narrowed to the used range; several areas: the alert,
+    // nothing read); else, or when the selection gave nothing, the whole
+    // sheet. The flat text's starts are renumbered.
     void LisFeuille();
     // The reading mode: kModeRien before any, then the last one's.
     static constexpr std::uint8_t kModeSelection = 0;
     static constexpr std::uint8_t kModeFeuille = 1;
+    static constexpr std::uint8_t kModeGraphique = 2;
     static constexpr std::uint8_t kModeRien = 255;
     std::uint8_t DonneMode() const { return monMode; }
-    // Clears the items, then reads the cells of the used range; true when
-    // an item was read. The flat text's starts are renumbered and the end
-    // of document is the total length.
+    const std::string& DonneNomGraphique() const { return monNomGraphique; }
+    // Clears the items, then reads the used range's cells, the shapes, the
+    // comments and the charts; true when a cell was read. The flat text's
+    // starts are renumbered and the end of document is the total length.
     bool LisFeuilleEntiere();
+    // Appends the sheet's text shapes (an empty text too) with their
+    // visibility.
+    void LisFormes();
+    // The sheet's comments: a non-empty one updates its item or appends
+    // one, an empty one removes its item.
+    void LisCommentaires();
+    // The titles of every chart of the sheet's chart objects.
+    void LisGraphiques();
+    // A chart's title and its axes' titles (types 1 to 3, groups 1 and 2),
+    // each updating its item, appended when new, removed when empty.
+    void LisGraphique(const RefGraphique& graphique);
     // Appends the cells of a range, read in blocks; true when any was.
     bool LisPlage(const RefExcel& plage);
     // The item holding a flat-text position (a position at an item's end
@@ -67,10 +91,15 @@ public:
     // The agent's operations: the sheet read (corrector), the flat text of
     // [debut, fin) from Mac Roman, the end of the item holding a position.
     void SynchronisePositions() override;
+    // The base's suspension; the sheet is then read again at the next
+    // synchronisation (unless the suspension marks nothing stale).
+    void Suspends() override;
     // Connected (the sheet designated): the selection at the start, the
     // sheet read; false while the program is busy or cannot be read.
     bool InitPourCorrecteur() override;
-    // The program is busy, or its workbook and sheet cannot be designated.
+    // The program is busy, its workbook and sheet cannot be designated, or
+    // the sheet is gone (LienExcel::FeuilleEstMorte, which brings a
+    // workbook behind another forward).
     bool DocEstMort() override;
     void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
     void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
@@ -101,8 +130,21 @@ public:
     bool PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu) override;
     void DonneMessageCorrectionImpossible(bool plusieurs, int& message, int& detail) const override;
     void RetourneAuTexteur() override;
-    // Writes [debut, fin) of a cell item's text replaced; on success the
-    // item takes the new text.
+    // Gives the program's display back as this agent found it: the comment
+    // it showed hidden, every text shape visible or hidden as it was read
+    // (hidden in the object model only). Run when the agent goes; errors
+    // ignored.
+    void RestaureAffichage();
+    // Shows an item in the program: a cell selected, a chart title's
+    // object shown (on a worksheet), a comment made visible (the one shown
+    // before hidden again), a shape shown.
+    void MontreObjet(const ObjetExcel* objet);
+    // The comment this agent made visible (its index), -1 none.
+    std::int32_t DonneCommentaireAffiche() const { return monCommentaireAffiche; }
+    // Writes [debut, fin) of an item's text replaced, by its kind (a cell
+    // with EcrisCellule, a shape's whole text, a title read back, a comment
+    // as the program answers it); on success the item takes the new text,
+    // else the alert and the program in front.
     bool EcrisDansObjet(ObjetExcel& objet, std::int32_t debut, std::int32_t fin, const std::string& remplacement);
     // The cell's current value read again; with a formula, the value's
     // first place in the formula rewritten there; the new content written
@@ -145,6 +187,23 @@ public:
 
 private:
     void LisBlocCellules(const RefExcel& bloc, int premiereColonne, int premiereRangee, bool& trouve);
+    void LisFeuilleEtapes();
+    // Hides the comment this agent showed, if any; errors ignored.
+    void CacheCommentaireAffiche();
+    // The used range's cells, the shapes, the comments and the charts.
+    bool LisTout(const RefExcel& zone);
+    // The item of that kind (and, for an axis title, type and group) and
+    // name, or of that comment index; null when none.
+    ObjetExcel* TrouveSorte(std::uint8_t sorte, const std::string& nom, std::int8_t type = 0, std::uint8_t groupe = 0,
+                            std::int32_t index = 0);
+    // Updates the item's text in place, appends it when new, removes it
+    // when the text is empty.
+    void MetsAJour(ObjetExcel* existant, ObjetExcel nouveau);
+    // The chart a title item belongs to: its chart object on a worksheet,
+    // else the program's active chart; false when none.
+    bool DesigneGraphiqueDe(const ObjetExcel& titre, RefGraphique& graphique) const;
+    // A title item's text read again from its chart; empty when none.
+    std::string LisTitre(const ObjetExcel& titre) const;
     void Renumerote();
     void RenumeroteDebuts();
     ObjetExcel* ObjetA(std::int32_t position);
@@ -158,6 +217,11 @@ private:
     bool estConnecte = false;
     RefExcel monClasseur;
     RefExcel maFeuille;
+    int maSorteFeuille = 0;
+    CommentairesExcel mesCommentaires;
+    FormesExcel mesFormes;
+    std::string monNomGraphique;
+    std::int32_t monCommentaireAffiche = -1;
     std::vector<ObjetExcel> mesObjets;
     // First column, last column, first row, last row of the last range
     // that gave text; -1 when none.

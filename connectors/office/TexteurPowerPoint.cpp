@@ -14,6 +14,7 @@
 #include "connectors/core/UtilAE.h"
 #include "connectors/office/FonctionsOffice.h"
 #include "connectors/office/ObjetPowerPoint.h"
+#include "connectors/office/TexteurPowerPoint2008.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Horloge.h"
 #include "platform/sys/Journal.h"
@@ -21,7 +22,6 @@
 namespace {
 
 // The arena's first and smallest block.
-constexpr std::uint64_t kBlocTas = 8192;
 // The longest document name Infos gives.
 constexpr std::size_t kTailleMaxNom = 255;
 
@@ -111,11 +111,8 @@ std::string Nombre(long n)
 
 }  // namespace
 
-TexteurPowerPoint::TexteurPowerPoint()
-    : AgentTexteur(kCodeTexteur), monTas(std::make_unique<Tas>(kBlocTas, kBlocTas)), monTexte(monTas.get())
-{}
+TexteurPowerPoint::TexteurPowerPoint() : TexteurPresentation(kCodeTexteur) {}
 
-// The lists, pieces and texts all live in the arena, freed with it.
 TexteurPowerPoint::~TexteurPowerPoint() = default;
 
 void TexteurPowerPoint::Initialise(const plat::ProcessSerialNumber& psn, const char*)
@@ -230,24 +227,7 @@ TexteurPowerPoint::Reponse TexteurPowerPoint::ExecuteVBAvecReponse(const std::st
     return erreur ? Reponse::Erreur : Reponse::Recue;
 }
 
-// ---- Modes and lists
-
-void TexteurPowerPoint::MetsMode(bool pourCorrecteur)
-{
-    jeTravaillePourLeCorrecteur = pourCorrecteur;
-    monPourCorrecteur = pourCorrecteur;
-}
-
-TexteMorceaux& TexteurPowerPoint::Morceaux()
-{
-    monTexte.MetsListe(jeTravaillePourLeCorrecteur ? mesMorceauxCorrecteur : mesMorceauxOutils);
-    return monTexte;
-}
-
-Liste* TexteurPowerPoint::NouvelleListe()
-{
-    return new (monTas->Alloue(sizeof(Liste))) Liste(monTas.get());
-}
+// ---- Lists
 
 std::int32_t TexteurPowerPoint::LisMorceaux(const AEDesc& reponse, Liste& liste)
 {
@@ -377,30 +357,6 @@ void TexteurPowerPoint::InitPourOutils()
     maFinDocument = monContexteOutils.maFinDocument;
 }
 
-void TexteurPowerPoint::EnregistreCorrection()
-{
-    AgentTexteur::EnregistreCorrection();
-    monContexteCorrecteurEstLu = false;
-}
-
-void TexteurPowerPoint::ReprendsPourCorrecteur()
-{
-    MetsMode(true);
-    monDebutSelection = monContexteCorrecteur.monDebut;
-    maFinSelection = monContexteCorrecteur.maFin;
-    maFinDocument = monContexteCorrecteur.maFinDocument;
-    monBesoinSynchro = true;
-}
-
-void TexteurPowerPoint::ReprendsPourOutils()
-{
-    MetsMode(false);
-    monDebutSelection = monContexteOutils.monDebut;
-    maFinSelection = monContexteOutils.maFin;
-    maFinDocument = monContexteOutils.maFinDocument;
-    monBesoinSynchro = true;
-}
-
 bool TexteurPowerPoint::RecreeSelectionFormes()
 {
     if (mesMorceauxCorrecteur == nullptr) return true;
@@ -451,26 +407,6 @@ void TexteurPowerPoint::Suspends()
 }
 
 // ---- Positions
-
-void TexteurPowerPoint::DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte)
-{
-    DonneTexteSelectionnay(debut, fin, texte);
-}
-
-void TexteurPowerPoint::DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte)
-{
-    Morceaux().DonneTexteSelectionnay(debut, fin, texte);
-}
-
-std::int32_t TexteurPowerPoint::DonnePosFinBoite(std::int32_t position)
-{
-    return Morceaux().DonnePosFinBoite(position, maFinDocument);
-}
-
-bool TexteurPowerPoint::EstEnFinDeBoite(std::int32_t debut, std::int32_t fin)
-{
-    return debut > 0 && debut == fin && Morceaux().DonnePosFinBoite(debut - 1, maFinDocument) == debut;
-}
 
 // The program counts a frame's characters without its paragraph ends,
 // which the flat text holds: each CR of the piece up to the start moves

@@ -33,15 +33,14 @@
 #include <string>
 #include <vector>
 
-#include "connectors/core/AgentTexteur.h"
 #include "connectors/core/StAEDescriptor.h"
 #include "connectors/office/TexteMorceaux.h"
-#include "connectors/office/TexteurPowerPoint2008.h"
+#include "connectors/office/TexteurPresentation.h"
 
 class Liste;
 class Tas;
 
-class TexteurPowerPoint : public AgentTexteur {
+class TexteurPowerPoint : public TexteurPresentation {
 public:
     static constexpr std::uint8_t kCodeTexteur = 18;
     // The waits of the macros, in ticks.
@@ -68,18 +67,9 @@ public:
     bool TexteurExiste() override;
     bool InitPourCorrecteur() override;
     void InitPourOutils() override;
-    // The corrector's saved state is read again at the next correction (an
-    // agent found again for a later one would otherwise correct the first
-    // one's selection).
-    void EnregistreCorrection() override;
-    void ReprendsPourCorrecteur() override;
-    void ReprendsPourOutils() override;
     // Restores the program's view and selection by macros and builds the
     // corrector's list again.
     void SynchronisePositions() override;
-    void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
-    void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
-    std::int32_t DonnePosFinBoite(std::int32_t position) override;
     // The program's text of the range (macro DonneTexte) still is the
     // copy's.
     bool PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu) override;
@@ -131,11 +121,6 @@ public:
     static void MetsCanal(Canal canal);
 
     // ---- Read by the tests
-    const ContextePowerPoint& DonneContexteCorrecteur() const { return monContexteCorrecteur; }
-    const ContextePowerPoint& DonneContexteOutils() const { return monContexteOutils; }
-    Liste* DonneMorceauxCorrecteur() const { return mesMorceauxCorrecteur; }
-    Liste* DonneMorceauxOutils() const { return mesMorceauxOutils; }
-    bool TravaillePourLeCorrecteur() const { return jeTravaillePourLeCorrecteur; }
     int DonneTranchesDerniereAttente() const { return mesTranches; }
 
     // The pieces of a list answer appended to `liste` (pieces whose items
@@ -144,33 +129,14 @@ public:
     std::int32_t LisMorceaux(const AEDesc& reponse, Liste& liste);
 
 private:
-    void MetsMode(bool pourCorrecteur);
-    TexteMorceaux& Morceaux();
-    ContextePowerPoint& ContexteCourant()
-    {
-        return jeTravaillePourLeCorrecteur ? monContexteCorrecteur : monContexteOutils;
-    }
-    Liste* NouvelleListe();
     void ConstruisListeCorrecteur();
     void ConstruisListeOutils();
-    // An empty range at the end of a piece belongs to that piece.
-    bool EstEnFinDeBoite(std::int32_t debut, std::int32_t fin);
     // RecreeSelectionFormes of the corrector's pieces; false when its text
     // was too long to be sent.
     bool RecreeSelectionFormes();
 
-    Liste* mesMorceauxCorrecteur = nullptr;
-    Liste* mesMorceauxOutils = nullptr;
     StAEDescriptor monAdresse;
     bool aAdresse = false;
-    std::unique_ptr<Tas> monTas;
-    TexteMorceaux monTexte;
-    bool jeTravaillePourLeCorrecteur = true;
-    bool jeDoisResynchroniser = true;
-    bool monContexteCorrecteurEstLu = false;
-    int maVueCourante = 1;
-    ContextePowerPoint monContexteCorrecteur;
-    ContextePowerPoint monContexteOutils;
     int mesTranches = 0;
 };
 

@@ -16,7 +16,6 @@ namespace {
 using O = ObjetPowerPoint;
 
 // The arena's first and smallest block.
-constexpr std::uint64_t kBlocTas = 8192;
 
 TexteurPowerPoint2008::AlerteSelonPreference& AlerteInstallee()
 {
@@ -49,11 +48,8 @@ std::int32_t Borne(long n)
 
 }  // namespace
 
-TexteurPowerPoint2008::TexteurPowerPoint2008()
-    : AgentTexteur(kCodeTexteur), monTas(std::make_unique<Tas>(kBlocTas, kBlocTas)), monTexte(monTas.get())
-{}
+TexteurPowerPoint2008::TexteurPowerPoint2008() : TexteurPresentation(kCodeTexteur) {}
 
-// The lists, pieces and texts all live in the arena, freed with it.
 TexteurPowerPoint2008::~TexteurPowerPoint2008() = default;
 
 void TexteurPowerPoint2008::Initialise(const plat::ProcessSerialNumber& psn, const char* nom)
@@ -84,25 +80,6 @@ bool TexteurPowerPoint2008::TexteurExiste()
     maFenetre = monApplication.FenetreActive();
     maSelection = jePeuxUtiliserLaSelection ? maFenetre.Selection() : ObjetPowerPoint();
     return true;
-}
-
-// ---- Modes and lists
-
-void TexteurPowerPoint2008::MetsMode(bool pourCorrecteur)
-{
-    jeTravaillePourLeCorrecteur = pourCorrecteur;
-    monPourCorrecteur = pourCorrecteur;
-}
-
-TexteMorceaux& TexteurPowerPoint2008::Morceaux()
-{
-    monTexte.MetsListe(jeTravaillePourLeCorrecteur ? mesMorceauxCorrecteur : mesMorceauxOutils);
-    return monTexte;
-}
-
-Liste* TexteurPowerPoint2008::NouvelleListe()
-{
-    return new (monTas->Alloue(sizeof(Liste))) Liste(monTas.get());
 }
 
 // ---- View tests
@@ -471,47 +448,6 @@ void TexteurPowerPoint2008::InitPourOutils()
     maFinDocument = c.maFinDocument;
 }
 
-void TexteurPowerPoint2008::EnregistreCorrection()
-{
-    AgentTexteur::EnregistreCorrection();
-    monContexteCorrecteurEstLu = false;
-}
-
-void TexteurPowerPoint2008::ReprendsPourCorrecteur()
-{
-    MetsMode(true);
-    monDebutSelection = monContexteCorrecteur.monDebut;
-    maFinSelection = monContexteCorrecteur.maFin;
-    maFinDocument = monContexteCorrecteur.maFinDocument;
-    monBesoinSynchro = true;
-}
-
-void TexteurPowerPoint2008::ReprendsPourOutils()
-{
-    MetsMode(false);
-    monDebutSelection = monContexteOutils.monDebut;
-    maFinSelection = monContexteOutils.maFin;
-    maFinDocument = monContexteOutils.maFinDocument;
-    monBesoinSynchro = true;
-}
-
-// ---- Positions
-
-void TexteurPowerPoint2008::DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte)
-{
-    DonneTexteSelectionnay(debut, fin, texte);
-}
-
-void TexteurPowerPoint2008::DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte)
-{
-    Morceaux().DonneTexteSelectionnay(debut, fin, texte);
-}
-
-std::int32_t TexteurPowerPoint2008::DonnePosFinBoite(std::int32_t position)
-{
-    return Morceaux().DonnePosFinBoite(position, maFinDocument);
-}
-
 // ---- Writing and selecting
 
 ObjetPowerPoint TexteurPowerPoint2008::DonneFormeMorceau(const MorceauTexte& morceau, int vue) const
@@ -571,11 +507,6 @@ bool TexteurPowerPoint2008::CorrigeDansTexteur(std::int32_t debutHote, std::int3
     DonneCaracteresMorceau(*m, debut, fin).MetsTexte(octets.c_str());
     morceaux.RemplaceDansMorceau(m, debut, fin, delta, octets.c_str());
     return true;
-}
-
-bool TexteurPowerPoint2008::EstEnFinDeBoite(std::int32_t debut, std::int32_t fin)
-{
-    return debut > 0 && debut == fin && Morceaux().DonnePosFinBoite(debut - 1, maFinDocument) == debut;
 }
 
 void TexteurPowerPoint2008::ActivePanneau(const ObjetPowerPoint& panneau)

@@ -23,36 +23,14 @@
 #include <memory>
 #include <string>
 
-#include "connectors/core/AgentTexteur.h"
 #include "connectors/office/ObjetPowerPoint.h"
 #include "connectors/office/TexteMorceaux.h"
+#include "connectors/office/TexteurPresentation.h"
 
 class Liste;
 class Tas;
 
-// The host state saved for one mode.
-struct ContextePowerPoint {
-    // The first selected slide (1-based; 1 when none).
-    std::int32_t monNoDiapo = 1;
-    // The selection in the flat text.
-    std::int32_t monDebut = 0;
-    std::int32_t maFin = 0;
-    // The flat text's length.
-    std::int32_t maFinDocument = 0;
-    // View types (1 to 11) of the window's active pane and of the window.
-    std::int32_t monTypePanneau = 1;
-    // 0 none, 1 slides, 2 shapes, 3 text.
-    std::int32_t monTypeSelection = 0;
-    std::int32_t monTypeVue = 1;
-    // Corrector only: the slides of the selection's slide range, and the
-    // program's ID of the first one (0 when unreadable).
-    std::int32_t monNbDiaposSelection = 0;
-    std::int32_t monIdDiapo = 0;
-    // The presentation's slides when the state was read.
-    std::int32_t monNbDiapos = 0;
-};
-
-class TexteurPowerPoint2008 : public AgentTexteur {
+class TexteurPowerPoint2008 : public TexteurPresentation {
 public:
     static constexpr std::uint8_t kCodeTexteur = 38;
 
@@ -80,14 +58,9 @@ public:
     // Tools mode: reads the host state and builds the tools list (the text
     // of the shape holding the text selection).
     void InitPourOutils() override;
-    void EnregistreCorrection() override;
-    void ReprendsPourCorrecteur() override;
-    void ReprendsPourOutils() override;
-    void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
     // Restores the program's view and selection for the corrector and
     // builds its list again from the program's current text.
     void SynchronisePositions() override;
-    std::int32_t DonnePosFinBoite(std::int32_t position) override;
     // The program's text of the range still is the copy's (a line break,
     // which the copy shows as a paragraph end, never is).
     bool PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu) override;
@@ -99,7 +72,6 @@ public:
     // The presentation's window is gone (selecting it brings it to the
     // front of the program).
     bool DocEstMort() override;
-    void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
     void RetourneAuTexteur() override;
     void Suspends() override;
     void SelectionneApresRemplace(std::int32_t) override {}
@@ -128,13 +100,8 @@ public:
     static void MetsAlerteSelonPreference(AlerteSelonPreference alerte);
 
     // ---- Read by the tests and the pre-command checks
-    const ContextePowerPoint& DonneContexteCorrecteur() const { return monContexteCorrecteur; }
-    const ContextePowerPoint& DonneContexteOutils() const { return monContexteOutils; }
     bool PeutUtiliserSelection() const { return jePeuxUtiliserLaSelection; }
     bool EstOffice2011() const { return jeSuisOffice2011; }
-    bool TravaillePourLeCorrecteur() const { return jeTravaillePourLeCorrecteur; }
-    Liste* DonneMorceauxCorrecteur() const { return mesMorceauxCorrecteur; }
-    Liste* DonneMorceauxOutils() const { return mesMorceauxOutils; }
 
     // The window's view (V) and its active pane's (P) accept a correction.
     static bool VueAccepteCorrection(int vue, int panneau);
@@ -151,15 +118,6 @@ private:
         std::int32_t rangee = 0;
         std::int32_t colonne = 0;
     };
-
-    void MetsMode(bool pourCorrecteur);
-    // The piece arithmetic over the current mode's list.
-    TexteMorceaux& Morceaux();
-    ContextePowerPoint& ContexteCourant()
-    {
-        return jeTravaillePourLeCorrecteur ? monContexteCorrecteur : monContexteOutils;
-    }
-    Liste* NouvelleListe();
 
     // ---- Reading the host state
     void LisEtat();
@@ -199,25 +157,12 @@ private:
     ObjetPowerPoint DonneFormeMorceau(const MorceauTexte& morceau, int vue) const;
     // The characters of [debut, fin) in their piece's shape.
     ObjetPowerPoint DonneCaracteresMorceau(const MorceauTexte& morceau, std::int32_t debut, std::int32_t fin);
-    // An empty range at the end of a piece: it belongs to that piece, not to
-    // the next one.
-    bool EstEnFinDeBoite(std::int32_t debut, std::int32_t fin);
     void ActivePanneau(const ObjetPowerPoint& panneau);
     void RetablisSelectionFormes();
     // The first slide of the correction found again by its ID when slides
     // were added or removed; slide 1 when it is gone.
     void RetrouveDiapo();
 
-    Liste* mesMorceauxCorrecteur = nullptr;
-    Liste* mesMorceauxOutils = nullptr;
-    std::unique_ptr<Tas> monTas;
-    TexteMorceaux monTexte;
-    bool jeTravaillePourLeCorrecteur = true;
-    bool jeDoisResynchroniser = true;
-    bool monContexteCorrecteurEstLu = false;
-    int maVueCourante = 1;
-    ContextePowerPoint monContexteCorrecteur;
-    ContextePowerPoint monContexteOutils;
     std::unique_ptr<AdressePowerPoint> monAdresse;
     ObjetPowerPoint monApplication;
     ObjetPowerPoint maFenetre;

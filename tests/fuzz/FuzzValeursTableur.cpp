@@ -1,11 +1,14 @@
-// The spreadsheet's answers: the add-in's «DonneValeurs» reply and the "A1"
-// addresses its object model gives. The first byte chooses the reader, the
-// rest is its text. A reply gives at most the rows it holds and never a
-// value that runs past its cell; an address decodes to bounds inside the
-// sheet, and a decoded cell written back decodes to itself.
+// The spreadsheet's answers: the add-in's «DonneValeurs» reply, the "A1"
+// addresses its object model gives, and the texts it answers for shapes,
+// comments and titles (in any text type). The first byte chooses the
+// reader (and, for a text, its type), the rest is its bytes. A reply gives
+// at most the rows it holds and never a value that runs past its cell; an
+// address decodes to bounds inside the sheet, and a decoded cell written
+// back decodes to itself; a text gives at most one byte a character.
 #include <string>
 #include <vector>
 
+#include "connectors/office/RefExcel.h"
 #include "connectors/office/TexteurExcelCtrl.h"
 #include "connectors/office/ValeursExcel.h"
 #include "tests/fuzz/Harnais.h"
@@ -65,13 +68,25 @@ void LisAdresse(const std::string& texte)
     }
 }
 
+void LisTexte(std::uint8_t sorte, const std::string& octets)
+{
+    static const plat::OSType kTypes[] = {plat::typeChar, plat::typeUnicodeText, plat::typeUTF8Text,
+                                          plat::typeUTF16ExternalRepresentation, plat::typeSInt32};
+    const AEDesc d(kTypes[(sorte >> 2) % 5], octets.data(), octets.size());
+    const std::string texte = RefExcel::OctetsTexte(d);
+    FUZZ_VERIFIE(texte.size() <= octets.size() + 16);
+    FUZZ_VERIFIE(texte.find('\0') == std::string::npos || d.Type() == plat::typeChar);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
     if (taille == 0) return 0;
     const std::string texte(reinterpret_cast<const char*>(donnees) + 1, taille - 1);
-    if (donnees[0] & 1) {
+    if (donnees[0] & 2) {
+        LisTexte(donnees[0], texte);
+    } else if (donnees[0] & 1) {
         LisAdresse(texte);
     } else {
         LisValeurs(texte);
@@ -93,5 +108,8 @@ std::vector<fuzz::Octets> fuzz::GrainesFuzz()
             graine(1, "$B$2:$D$9"),
             graine(1, "$3:$7"),
             graine(1, "$B:$D"),
-            graine(1, "$1:$65536")};
+            graine(1, "$1:$65536"),
+            graine(2, "Ventes 19\x8Fme"),
+            graine(2 | 4, std::string("V\0e\0n\0", 6)),
+            graine(2 | 8, "Mois \xC3\xA9t\xC3\xA9")};
 }

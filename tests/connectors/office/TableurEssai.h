@@ -27,6 +27,37 @@ struct CelluleEssai {
     std::string formule = {};                // UTF-8; empty: none
 };
 
+struct FormeEssai {
+    std::string nom;
+    std::uint32_t type;  // 0x008C0011, 0x008C0001 and 0x008C0008 hold text
+    std::string texte;
+    bool visible = true;
+    bool visibiliteIllisible = false;
+};
+struct CommentaireEssai {
+    std::string texte;
+    bool visible = false;
+};
+struct AxeEssai {
+    long type, groupe;
+    std::string titre;
+};
+struct GraphiqueEssai {
+    std::string nom, titre;
+    std::vector<AxeEssai> axes = {};
+};
+// The sheet's other items and state; 0 leaves the sheet's kind and its
+// window's index as 'etat' set them (a worksheet, in front).
+struct ObjetsEssai {
+    std::vector<FormeEssai> formes = {};
+    std::vector<CommentaireEssai> commentaires = {};
+    std::vector<GraphiqueEssai> graphiques = {};
+    long graphiqueActif = 0;  // 1-based; 0: none
+    std::uint32_t sorteFeuille = 0;
+    long indexFenetre = 0;
+    bool activationRefusee = false;
+};
+
 class Tableur {
 public:
     explicit Tableur(const std::string& version)
@@ -86,6 +117,57 @@ public:
             for (const std::string& z : selection) zones.MetsItem(0, AEDesc::Texte(plat::typeUTF8Text, z));
             e.MetsParametre(plat::CodeQuatreCar("sele"), zones);
         }
+        AppleEvent reponse;
+        ASSERT_EQ(plat::EnvoiAE::Envoie(e, &reponse, plat::kAEWaitReply | plat::kAENeverInteract, 600), plat::noErr);
+    }
+    // Its shapes, comments, charts and state; the journal emptied.
+    void Objets(const ObjetsEssai& objets)
+    {
+        const auto texte = [](const std::string& t) { return AEDesc::Texte(plat::typeUTF8Text, t); };
+        const auto code = [](const char* c) { return plat::CodeQuatreCar(c); };
+        AppleEvent e = Evenement("objs");
+        AEDesc formes = AEDesc::Liste();
+        for (const FormeEssai& f : objets.formes) {
+            AEDesc r = AEDesc::Enregistrement();
+            r.MetsParametre(code("pnam"), texte(f.nom));
+            r.MetsParametre(code("type"), AEDesc::Entier32(static_cast<std::int32_t>(f.type)));
+            r.MetsParametre(code("text"), texte(f.texte));
+            r.MetsParametre(code("pvis"), AEDesc::Booleen(f.visible));
+            r.MetsParametre(code("pvie"), AEDesc::Booleen(f.visibiliteIllisible));
+            formes.MetsItem(0, r);
+        }
+        e.MetsParametre(code("form"), formes);
+        AEDesc commentaires = AEDesc::Liste();
+        for (const CommentaireEssai& c : objets.commentaires) {
+            AEDesc r = AEDesc::Enregistrement();
+            r.MetsParametre(code("text"), texte(c.texte));
+            r.MetsParametre(code("pvis"), AEDesc::Booleen(c.visible));
+            commentaires.MetsItem(0, r);
+        }
+        e.MetsParametre(code("comm"), commentaires);
+        AEDesc graphiques = AEDesc::Liste();
+        for (const GraphiqueEssai& g : objets.graphiques) {
+            AEDesc r = AEDesc::Enregistrement();
+            r.MetsParametre(code("pnam"), texte(g.nom));
+            r.MetsParametre(code("titr"), texte(g.titre));
+            AEDesc axes = AEDesc::Liste();
+            for (const AxeEssai& a : g.axes) {
+                AEDesc ra = AEDesc::Enregistrement();
+                ra.MetsParametre(code("type"), AEDesc::Entier32(static_cast<std::int32_t>(a.type)));
+                ra.MetsParametre(code("grou"), AEDesc::Entier32(static_cast<std::int32_t>(a.groupe)));
+                ra.MetsParametre(code("titr"), texte(a.titre));
+                axes.MetsItem(0, ra);
+            }
+            r.MetsParametre(code("axes"), axes);
+            graphiques.MetsItem(0, r);
+        }
+        e.MetsParametre(code("grap"), graphiques);
+        e.MetsParametre(code("actf"), AEDesc::Entier32(static_cast<std::int32_t>(objets.graphiqueActif)));
+        if (objets.sorteFeuille != 0)
+            e.MetsParametre(code("sort"), AEDesc::Entier32(static_cast<std::int32_t>(objets.sorteFeuille)));
+        if (objets.indexFenetre != 0)
+            e.MetsParametre(code("fene"), AEDesc::Entier32(static_cast<std::int32_t>(objets.indexFenetre)));
+        e.MetsParametre(code("refu"), AEDesc::Booleen(objets.activationRefusee));
         AppleEvent reponse;
         ASSERT_EQ(plat::EnvoiAE::Envoie(e, &reponse, plat::kAEWaitReply | plat::kAENeverInteract, 600), plat::noErr);
     }

@@ -32,6 +32,40 @@
 // character 8 and its text; «AfficheCommentaire» and «CacheCommentaire»
 // only write their journal line. An object it does not have is -1728.
 //
+// The sheet's other text items, set by the test event 'objs' (which
+// empties the journal): its shapes 'form' (records: name 'pnam', shape
+// type 'type', text 'text', visibility 'pvis', 'pvie' true: the visibility
+// cannot be read), its comments 'comm'
+// (records: text 'text', visibility 'pvis'), its chart objects 'grap'
+// (records: name 'pnam', chart title 'titr', axes 'axes': records of type
+// 'type', group 'grou' and title 'titr'), the chart object whose chart is
+// the application's active chart 'actf' (its index; 0 none), the sheet's
+// kind 'sort', the index of the workbook's window 1 'fene' and 'refu'
+// (true: activating the workbook or the sheet fails). 'etat' clears them
+// (a worksheet, its window in front).
+// Shapes are 'pShp' by index in the sheet: their type '2361' (an
+// enumeration), 'pnam', 'pvis' (get and set: «pvis forme N 0|1»), the text
+// 'XtCt' of every 'cha ' of their 'X293' (get and set: «XtCt forme N
+// TEXT»), shown by sTBL '1613' of their '1989' («montre forme N»).
+// Comments are 'X229' by index: smXL 'XCmT' of every 'X229' answers
+// their texts, of one with 'ctxt' sets its text and answers it («XCmT N
+// TEXT»); 'pvis' (set: «pvis commentaire N 0|1»); sTBL '1613' of '1989' of
+// their '2124' («montre commentaire N»); the macros show and hide them.
+// Chart objects are 'X221' by index or by name (counted by core cnte), their
+// chart their 'X119' (the active one also the application's '1105'), named
+// «SHEET NAME» of its own and the object's name through the object;
+// sTBL '1613' of the object's '1989' («montre graphique NAME»); the chart
+// title '1108' of the chart's 'X256' (get and set: «titre NAME TEXT»);
+// sCRT 'XGAx' of a chart with the axis type 'XAty' and group '5251'
+// answers the axis as 'X258' by index type × 10 + group, with no
+// container (it exists when the chart has that axis); its title '1108' of
+// its 'X257' (get and set: «titre axe NAME T G TEXT»). A title or a text
+// the test did not give reads as an empty Unicode text.
+// The sheet's kind '1755' (an enumeration), the index 'pidx' of window
+// 'cwin' 1 of the workbook, smXL 'xACT' of the workbook or the sheet
+// («xACT classeur», «xACT feuille»; the workbook's window then comes
+// first).
+//
 // It opens its event port, writes "pret" and a line feed on its standard
 // output, and serves events until killed.
 
@@ -88,6 +122,44 @@ std::map<std::pair<long, long>, Valeur> gCellules;  // (row, column)
 bool gOccupe = false;
 std::vector<std::string> gSelection;  // its areas' addresses; none: no selection
 std::string gJournal;
+
+struct Forme {
+    std::string nom, texte;
+    OSType type = 0;
+    bool visible = true;
+    bool visibiliteIllisible = false;
+};
+struct Commentaire {
+    std::string texte;
+    bool visible = false;
+};
+struct Axe {
+    long type = 0, groupe = 0;
+    std::string titre;
+};
+struct Graphique {
+    std::string nom, titre;
+    std::vector<Axe> axes;
+};
+constexpr OSType kFeuilleDeCalcul = 0x0226EFB9;
+std::vector<Forme> gFormes;
+std::vector<Commentaire> gCommentaires;
+std::vector<Graphique> gGraphiques;
+long gGraphiqueActif = 0;  // 1-based; 0: none
+OSType gSorteFeuille = kFeuilleDeCalcul;
+long gIndexFenetre = 1;
+bool gActivationRefusee = false;
+
+void VideObjets()
+{
+    gFormes.clear();
+    gCommentaires.clear();
+    gGraphiques.clear();
+    gGraphiqueActif = 0;
+    gSorteFeuille = kFeuilleDeCalcul;
+    gIndexFenetre = 1;
+    gActivationRefusee = false;
+}
 
 const DescripteurAE& Champ(const DescripteurAE& spec, OSType cle)
 {
@@ -172,12 +244,54 @@ std::string Adresse(const Plage& p)
     return a;
 }
 
-enum class Sorte { Application, Classeur, Feuille, Plage, Controle, Selection };
+enum class Sorte {
+    Application,
+    Classeur,
+    Feuille,
+    Plage,
+    Controle,
+    Selection,
+    Forme,
+    CadreForme,
+    CaracteresForme,
+    Commentaire,
+    Commentaires,
+    FormeCommentaire,
+    ObjetGraphique,
+    Graphique,
+    TitreGraphique,
+    Axe,
+    TitreAxe,
+    Fenetre,
+    Montrable
+};
 
 struct Objet {
     Sorte sorte = Sorte::Application;
     Plage plage;
+    long n = 0;  // 1-based index of the shape, comment or chart object
+    long type = 0, groupe = 0;
+    Sorte montre = Sorte::Application;  // what a '1989' shows
 };
+
+bool EstTous(const DescripteurAE& cle)
+{
+    return cle.Type() == typeAbsoluteOrdinal && Code(cle) == C("all ");
+}
+
+long Index(const DescripteurAE& cle, long nombre)
+{
+    const long n = hote_factice::Entier(cle, errAENoSuchObject);
+    if (n < 1 || n > nombre) throw errAENoSuchObject;
+    return n;
+}
+
+const Axe* TrouveAxe(long graphique, long type, long groupe)
+{
+    for (const Axe& a : gGraphiques[static_cast<std::size_t>(graphique - 1)].axes)
+        if (a.type == type && a.groupe == groupe) return &a;
+    return nullptr;
+}
 
 Objet Resous(const DescripteurAE& spec)
 {
@@ -195,9 +309,54 @@ Objet Resous(const DescripteurAE& spec)
         if (Utf8(cle) != gFeuille) throw errAENoSuchObject;
         return {Sorte::Feuille, {}};
     }
+    if (forme == formName && classe == C("X221")) {
+        if (Resous(conteneurDesc).sorte != Sorte::Feuille) throw errAENoSuchObject;
+        const std::string nom = Utf8(cle);
+        for (std::size_t i = 0; i < gGraphiques.size(); ++i)
+            if (gGraphiques[i].nom == nom) return {Sorte::ObjetGraphique, {}, static_cast<long>(i + 1)};
+        throw errAENoSuchObject;
+    }
     const Objet conteneur = Resous(conteneurDesc);
+    if (forme == formAbsolutePosition) {
+        if (classe == C("pShp") && conteneur.sorte == Sorte::Feuille)
+            return {Sorte::Forme, {}, Index(cle, static_cast<long>(gFormes.size()))};
+        if (classe == C("cha ") && conteneur.sorte == Sorte::CadreForme && EstTous(cle))
+            return {Sorte::CaracteresForme, {}, conteneur.n};
+        if (classe == C("X229") && conteneur.sorte == Sorte::Feuille && EstTous(cle)) return {Sorte::Commentaires, {}};
+        if (classe == C("X229") && conteneur.sorte == Sorte::Feuille)
+            return {Sorte::Commentaire, {}, Index(cle, static_cast<long>(gCommentaires.size()))};
+        if (classe == C("X221") && conteneur.sorte == Sorte::Feuille)
+            return {Sorte::ObjetGraphique, {}, Index(cle, static_cast<long>(gGraphiques.size()))};
+        if (classe == C("X258") && conteneur.sorte == Sorte::Graphique) {
+            const long k = hote_factice::Entier(cle, errAENoSuchObject);
+            if (TrouveAxe(conteneur.n, k / 10, k % 10) == nullptr) throw errAENoSuchObject;
+            return {Sorte::Axe, {}, conteneur.n, k / 10, k % 10};
+        }
+        if (classe == C("cwin") && conteneur.sorte == Sorte::Classeur &&
+            hote_factice::Entier(cle, errAENoSuchObject) == 1)
+            return {Sorte::Fenetre, {}};
+    }
     if (forme == formPropertyID) {
         const OSType p = Code(cle);
+        if (conteneur.sorte == Sorte::Forme && p == C("X293")) return {Sorte::CadreForme, {}, conteneur.n};
+        if (conteneur.sorte == Sorte::Commentaire && p == C("2124")) return {Sorte::FormeCommentaire, {}, conteneur.n};
+        if (p == C("1989") && (conteneur.sorte == Sorte::Forme || conteneur.sorte == Sorte::FormeCommentaire ||
+                               conteneur.sorte == Sorte::ObjetGraphique)) {
+            Objet o{Sorte::Montrable, {}, conteneur.n};
+            o.montre = conteneur.sorte;
+            return o;
+        }
+        if (conteneur.sorte == Sorte::ObjetGraphique && p == C("X119")) return {Sorte::Graphique, {}, conteneur.n};
+        if (conteneur.sorte == Sorte::Application && p == C("1105")) {
+            if (gGraphiqueActif < 1 || gGraphiqueActif > static_cast<long>(gGraphiques.size())) throw errAENoSuchObject;
+            return {Sorte::Graphique, {}, gGraphiqueActif};
+        }
+        if (conteneur.sorte == Sorte::Graphique && p == C("X256")) return {Sorte::TitreGraphique, {}, conteneur.n};
+        if (conteneur.sorte == Sorte::Axe && p == C("X257")) {
+            Objet o = conteneur;
+            o.sorte = Sorte::TitreAxe;
+            return o;
+        }
         if (conteneur.sorte == Sorte::Application && p == C("1172")) return {Sorte::Classeur, {}};
         if (conteneur.sorte == Sorte::Classeur && p == C("1107")) return {Sorte::Feuille, {}};
         if (conteneur.sorte == Sorte::Feuille && p == C("1756")) return {Sorte::Plage, ZoneUtilisee()};
@@ -278,6 +437,31 @@ OSErr Getd(const DescripteurAE& spec, DescripteurAE& r)
                                                                                       (o.plage.c2 - o.plage.c1 + 1))));
     } else if (propriete == C("enbl") && o.sorte == Sorte::Controle) {
         r.MetsParametre(keyDirectObject, DescripteurAE::Booleen(!gOccupe));
+    } else if (propriete == C("pnam") && o.sorte == Sorte::Forme) {
+        r.MetsParametre(keyDirectObject, Unicode(gFormes[static_cast<std::size_t>(o.n - 1)].nom));
+    } else if (propriete == C("pnam") && o.sorte == Sorte::ObjetGraphique) {
+        r.MetsParametre(keyDirectObject, Unicode(gGraphiques[static_cast<std::size_t>(o.n - 1)].nom));
+    } else if (propriete == C("pnam") && o.sorte == Sorte::Graphique) {
+        r.MetsParametre(keyDirectObject, Unicode(gFeuille + " " + gGraphiques[static_cast<std::size_t>(o.n - 1)].nom));
+    } else if (propriete == C("2361") && o.sorte == Sorte::Forme) {
+        r.MetsParametre(keyDirectObject,
+                        DescripteurAE::Code(typeEnumerated, gFormes[static_cast<std::size_t>(o.n - 1)].type));
+    } else if (propriete == C("pvis") && o.sorte == Sorte::Forme) {
+        if (gFormes[static_cast<std::size_t>(o.n - 1)].visibiliteIllisible) throw errAENoSuchObject;
+        r.MetsParametre(keyDirectObject, DescripteurAE::Booleen(gFormes[static_cast<std::size_t>(o.n - 1)].visible));
+    } else if (propriete == C("pvis") && o.sorte == Sorte::Commentaire) {
+        r.MetsParametre(keyDirectObject,
+                        DescripteurAE::Booleen(gCommentaires[static_cast<std::size_t>(o.n - 1)].visible));
+    } else if (propriete == C("XtCt") && o.sorte == Sorte::CaracteresForme) {
+        r.MetsParametre(keyDirectObject, Unicode(gFormes[static_cast<std::size_t>(o.n - 1)].texte));
+    } else if (propriete == C("1108") && o.sorte == Sorte::TitreGraphique) {
+        r.MetsParametre(keyDirectObject, Unicode(gGraphiques[static_cast<std::size_t>(o.n - 1)].titre));
+    } else if (propriete == C("1108") && o.sorte == Sorte::TitreAxe) {
+        r.MetsParametre(keyDirectObject, Unicode(TrouveAxe(o.n, o.type, o.groupe)->titre));
+    } else if (propriete == C("1755") && o.sorte == Sorte::Feuille) {
+        r.MetsParametre(keyDirectObject, DescripteurAE::Code(typeEnumerated, gSorteFeuille));
+    } else if (propriete == C("pidx") && o.sorte == Sorte::Fenetre) {
+        r.MetsParametre(keyDirectObject, DescripteurAE::Entier32(static_cast<int32_t>(gIndexFenetre)));
     } else {
         throw errAENoSuchObject;
     }
@@ -286,12 +470,41 @@ OSErr Getd(const DescripteurAE& spec, DescripteurAE& r)
 
 // core setd of a cell's formula ('1562' of a one-cell range): a text
 // beginning with "=" is a formula, any other the cell's constant text.
+// Of the other items: a shape's or a comment's visibility, a shape's text,
+// a chart's or an axis's title.
+OSErr SetdObjet(OSType propriete, const Objet& o, const DescripteurAE& donnees)
+{
+    const std::size_t i = static_cast<std::size_t>(o.n - 1);
+    if (propriete == C("pvis") && (o.sorte == Sorte::Forme || o.sorte == Sorte::Commentaire)) {
+        const bool visible = !donnees.Donnees().empty() && donnees.Donnees()[0] != 0;
+        const bool forme = o.sorte == Sorte::Forme;
+        (forme ? gFormes[i].visible : gCommentaires[i].visible) = visible;
+        gJournal += std::string("pvis ") + (forme ? "forme " : "commentaire ") + std::to_string(o.n) +
+                    (visible ? " 1\n" : " 0\n");
+    } else if (propriete == C("XtCt") && o.sorte == Sorte::CaracteresForme) {
+        gFormes[i].texte = Utf8(donnees);
+        gJournal += "XtCt forme " + std::to_string(o.n) + " " + gFormes[i].texte + "\n";
+    } else if (propriete == C("1108") && o.sorte == Sorte::TitreGraphique) {
+        gGraphiques[i].titre = Utf8(donnees);
+        gJournal += "titre " + gGraphiques[i].nom + " " + gGraphiques[i].titre + "\n";
+    } else if (propriete == C("1108") && o.sorte == Sorte::TitreAxe) {
+        Axe& a = const_cast<Axe&>(*TrouveAxe(o.n, o.type, o.groupe));
+        a.titre = Utf8(donnees);
+        gJournal += "titre axe " + gGraphiques[i].nom + " " + std::to_string(o.type) + " " + std::to_string(o.groupe) +
+                    " " + a.titre + "\n";
+    } else {
+        throw errAENoSuchObject;
+    }
+    return noErr;
+}
+
 OSErr Setd(const DescripteurAE& e)
 {
     const DescripteurAE& spec = Champ(e, keyDirectObject);
-    if (spec.Type() != typeObjectSpecifier || Code(Champ(spec, keyAEKeyForm)) != formPropertyID ||
-        Code(Champ(spec, keyAEKeyData)) != C("1562"))
+    if (spec.Type() != typeObjectSpecifier || Code(Champ(spec, keyAEKeyForm)) != formPropertyID)
         throw errAENoSuchObject;
+    if (Code(Champ(spec, keyAEKeyData)) != C("1562"))
+        return SetdObjet(Code(Champ(spec, keyAEKeyData)), Resous(Champ(spec, keyAEContainer)), Champ(e, C("data")));
     const Objet o = Resous(Champ(spec, keyAEContainer));
     if (o.sorte != Sorte::Plage) throw errAENoSuchObject;
     const std::string texte = Utf8(Champ(e, C("data")));
@@ -324,10 +537,98 @@ OSErr Macro(const DescripteurAE& e, DescripteurAE& r)
         return noErr;
     }
     if (nom == "AfficheCommentaire" || nom == "CacheCommentaire") {
-        gJournal += "macro " + nom + " " + std::to_string(hote_factice::Entier(argument)) + "\n";
+        const long n = hote_factice::Entier(argument);
+        if (n >= 1 && n <= static_cast<long>(gCommentaires.size()))
+            gCommentaires[static_cast<std::size_t>(n - 1)].visible = nom == "AfficheCommentaire";
+        gJournal += "macro " + nom + " " + std::to_string(n) + "\n";
         return noErr;
     }
     return errAENoSuchObject;
+}
+
+bool Booleen(const DescripteurAE* d, bool parDefaut)
+{
+    return d == nullptr ? parDefaut : !d->Donnees().empty() && d->Donnees()[0] != 0;
+}
+
+std::string TexteOuVide(const DescripteurAE& r, OSType cle)
+{
+    const DescripteurAE* d = r.Parametre(cle);
+    return d != nullptr ? Utf8(*d) : std::string();
+}
+
+// The test event 'objs': the sheet's shapes, comments, charts and state.
+void LisObjets(const DescripteurAE& e)
+{
+    VideObjets();
+    if (const DescripteurAE* formes = e.Parametre(C("form"))) {
+        for (long i = 1; i <= formes->Compte(); ++i) {
+            const DescripteurAE& f = *formes->Item(i);
+            gFormes.push_back({TexteOuVide(f, C("pnam")), TexteOuVide(f, C("text")),
+                               static_cast<OSType>(hote_factice::Entier(Champ(f, C("type")))),
+                               Booleen(f.Parametre(C("pvis")), true), Booleen(f.Parametre(C("pvie")), false)});
+        }
+    }
+    if (const DescripteurAE* commentaires = e.Parametre(C("comm"))) {
+        for (long i = 1; i <= commentaires->Compte(); ++i) {
+            const DescripteurAE& c = *commentaires->Item(i);
+            gCommentaires.push_back({TexteOuVide(c, C("text")), Booleen(c.Parametre(C("pvis")), false)});
+        }
+    }
+    if (const DescripteurAE* graphiques = e.Parametre(C("grap"))) {
+        for (long i = 1; i <= graphiques->Compte(); ++i) {
+            const DescripteurAE& g = *graphiques->Item(i);
+            Graphique graphique{TexteOuVide(g, C("pnam")), TexteOuVide(g, C("titr")), {}};
+            if (const DescripteurAE* axes = g.Parametre(C("axes"))) {
+                for (long j = 1; j <= axes->Compte(); ++j) {
+                    const DescripteurAE& a = *axes->Item(j);
+                    graphique.axes.push_back({hote_factice::Entier(Champ(a, C("type"))),
+                                              hote_factice::Entier(Champ(a, C("grou"))), TexteOuVide(a, C("titr"))});
+                }
+            }
+            gGraphiques.push_back(std::move(graphique));
+        }
+    }
+    if (const DescripteurAE* d = e.Parametre(C("actf"))) gGraphiqueActif = hote_factice::Entier(*d);
+    if (const DescripteurAE* d = e.Parametre(C("sort"))) gSorteFeuille = static_cast<OSType>(hote_factice::Entier(*d));
+    if (const DescripteurAE* d = e.Parametre(C("fene"))) gIndexFenetre = hote_factice::Entier(*d);
+    gActivationRefusee = Booleen(e.Parametre(C("refu")), false);
+}
+
+// smXL 'XCmT': every comment's text, or one comment's text set.
+OSErr TexteCommentaires(const DescripteurAE& e, DescripteurAE& r)
+{
+    const Objet o = Resous(Champ(e, keyDirectObject));
+    if (o.sorte == Sorte::Commentaires) {
+        DescripteurAE textes = DescripteurAE::Liste();
+        for (const Commentaire& c : gCommentaires) textes.MetsItem(0, Unicode(c.texte));
+        r.MetsParametre(keyDirectObject, textes);
+        return noErr;
+    }
+    if (o.sorte != Sorte::Commentaire) return errAENoSuchObject;
+    Commentaire& c = gCommentaires[static_cast<std::size_t>(o.n - 1)];
+    c.texte = Utf8(Champ(e, C("ctxt")));
+    gJournal += "XCmT " + std::to_string(o.n) + " " + c.texte + "\n";
+    r.MetsParametre(keyDirectObject, Unicode(c.texte));
+    return noErr;
+}
+
+// sCRT 'XGAx': the axis of a chart by its type and group, as a specifier
+// without container.
+OSErr DesigneAxe(const DescripteurAE& e, DescripteurAE& r)
+{
+    const Objet graphique = Resous(Champ(e, keyDirectObject));
+    if (graphique.sorte != Sorte::Graphique) return errAENoSuchObject;
+    const OSType type = Code(Champ(e, C("XAty"))), groupe = Code(Champ(e, C("5251")));
+    const long t = type == 0x02000001 ? 1 : type == 0x02000002 ? 2 : 3;
+    const long g = groupe == 0x01FD0002 ? 2 : 1;
+    DescripteurAE axe = DescripteurAE::Enregistrement(typeObjectSpecifier);
+    axe.MetsParametre(keyAEDesiredClass, DescripteurAE::Code(typeType, C("X258")));
+    axe.MetsParametre(keyAEContainer, DescripteurAE());
+    axe.MetsParametre(keyAEKeyForm, DescripteurAE::Code(typeEnumerated, formAbsolutePosition));
+    axe.MetsParametre(keyAEKeyData, DescripteurAE::Entier32(static_cast<int32_t>(t * 10 + g)));
+    r.MetsParametre(keyDirectObject, axe);
+    return noErr;
 }
 
 OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
@@ -360,6 +661,10 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
             }
             const DescripteurAE* occupe = e.Parametre(C("occu"));
             gOccupe = occupe != nullptr && !occupe->Donnees().empty() && occupe->Donnees()[0] != 0;
+            VideObjets();
+            gJournal.clear();
+        } else if (id == C("objs")) {
+            LisObjets(e);
             gJournal.clear();
         } else if (id == C("jrnl")) {
             r.MetsParametre(keyDirectObject, DescripteurAE::Texte(typeUTF8Text, gJournal));
@@ -384,6 +689,33 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
         r.MetsParametre(keyDirectObject, DescripteurAE::Booleen(existe));
         return noErr;
     }
+    if (classe == C("sTBL") && id == C("1613")) {
+        const Objet o = Resous(Champ(e, keyDirectObject));
+        if (o.sorte != Sorte::Montrable) return errAENoSuchObject;
+        if (o.montre == Sorte::Forme) gJournal += "montre forme " + std::to_string(o.n) + "\n";
+        if (o.montre == Sorte::FormeCommentaire) gJournal += "montre commentaire " + std::to_string(o.n) + "\n";
+        if (o.montre == Sorte::ObjetGraphique)
+            gJournal += "montre graphique " + gGraphiques[static_cast<std::size_t>(o.n - 1)].nom + "\n";
+        return noErr;
+    }
+    if (classe == C("core") && id == C("cnte")) {
+        const Objet o = Resous(Champ(e, keyDirectObject));
+        const OSType sorte = Code(Champ(e, C("kocl")));
+        if (o.sorte != Sorte::Feuille || (sorte != C("pShp") && sorte != C("X221"))) return errAENoSuchObject;
+        const std::size_t n = sorte == C("pShp") ? gFormes.size() : gGraphiques.size();
+        r.MetsParametre(keyDirectObject, DescripteurAE::Entier32(static_cast<int32_t>(n)));
+        return noErr;
+    }
+    if (classe == C("smXL") && id == C("XCmT")) return TexteCommentaires(e, r);
+    if (classe == C("sCRT") && id == C("XGAx")) return DesigneAxe(e, r);
+    if (classe == C("smXL") && id == C("xACT")) {
+        const Objet o = Resous(Champ(e, keyDirectObject));
+        if (o.sorte != Sorte::Classeur && o.sorte != Sorte::Feuille) return errAENoSuchObject;
+        gJournal += o.sorte == Sorte::Classeur ? "xACT classeur\n" : "xACT feuille\n";
+        if (gActivationRefusee) return errAENoSuchObject;
+        if (o.sorte == Sorte::Classeur) gIndexFenetre = 1;
+        return noErr;
+    }
     if (classe == C("sTBL") && id == C("1515")) {
         const Objet o = Resous(Champ(e, keyDirectObject));
         if (o.sorte != Sorte::Plage && o.sorte != Sorte::Selection) return errAENoSuchObject;
@@ -398,10 +730,11 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
 
 int main()
 {
-    hote_factice::Installe(C("core"), {"getd", "setd", "doex"}, Traite);
+    hote_factice::Installe(C("core"), {"getd", "setd", "doex", "cnte"}, Traite);
     hote_factice::Installe(C("misc"), {"slct"}, Traite);
-    hote_factice::Installe(C("sTBL"), {"1515"}, Traite);
-    hote_factice::Installe(C("smXL"), {"1186"}, Traite);
-    hote_factice::Installe(C("Test"), {"etat", "jrnl"}, Traite);
+    hote_factice::Installe(C("sTBL"), {"1515", "1613"}, Traite);
+    hote_factice::Installe(C("smXL"), {"1186", "XCmT", "xACT"}, Traite);
+    hote_factice::Installe(C("sCRT"), {"XGAx"}, Traite);
+    hote_factice::Installe(C("Test"), {"etat", "jrnl", "objs"}, Traite);
     return hote_factice::Sers("tableur");
 }

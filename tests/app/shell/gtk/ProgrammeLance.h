@@ -96,6 +96,11 @@ public:
     {
         return pid_ > 0;
     }
+    // The program's process; 0 when it could not be started or has ended.
+    pid_t Pid() const
+    {
+        return pid_;
+    }
     // Waits at most `max` for the program's end and gives its status;
     // false when it still runs.
     bool AttendsFin(int& statut, std::chrono::milliseconds max)
