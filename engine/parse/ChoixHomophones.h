@@ -303,8 +303,9 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   devine», nor after verbs that coordinate a second clause as often:
 //   «nous nous voyons ou vous vous trompez»).
 // - «mais» for «mes» before a determiner, a subject or demonstrative
-//   pronoun, «pas», «plutôt», «aussi», «surtout» (MotApresMais: the
-//   possessive takes its noun, an adjective, a number or «très» next);
+//   pronoun, «pas», «plutôt», «aussi», «surtout», a preposition, the
+//   negation, a conjunction, «vous» (MotApresMais: the possessive takes
+//   its noun, an adjective, a number or «très» next);
 // - «peu» for «peut» right after the determiner «un» (not «l’un», «pas
 //   un») or after «très»;
 // - «ou» for «où» inside brackets or guillemets that close with no finite
