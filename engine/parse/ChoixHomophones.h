@@ -239,8 +239,10 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   infinitive in «-er» that the lexical stage read as the participle
 //   only (no reading as written left: «ils ont tendance a oublier»);
 // - «ou» for «où» after «plus» before «moins», before «non» ending the
-//   clause, or between two words that are only nouns or adjectives (the
-//   relative opens a clause: a subject or a verb follows it); right after
+//   clause, or between two words that are only nouns or adjectives, the
+//   second before no determiner (the relative opens a clause: a subject or
+//   a verb follows it; «où seuls les…» fronts its subject's adjective);
+//   right after
 //   a preposition that takes a noun group («avec où sans»; «d’où», «par
 //   où», «vers où» are the relative's), before «sinon», before «de» or «à»
 //   and an infinitive («corriger où de contourner»), and between two
