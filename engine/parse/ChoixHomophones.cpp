@@ -1006,17 +1006,11 @@ bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin
         const std::string nom = motDe(finApres, &finNom);
         int finSuite = 0;
         const std::string suite = motDe(finNom, &finSuite);
-        // Right after the article, a word that reads as a noun of its
-        // gender is that noun, whatever verb it may also be («Le noyau et
-        // un programme libre.», «une norme ouverte»); a verb must then be
-        // looked for past it.
-        const uint16_t genre = motApres == "un" ? kGenreMasculin : kGenreFeminin;
         return debutGroupe == 0 && !nom.empty() && nom != "autre" && nom != "seul" && nom != "seule" &&
-               UneLectureA(
-                   debuts, nbJetons, finApres,
-                   [genre](const Mot* m) { return m->DonneCategorie() == kNom && (m->DonneGenre() & genre) != 0; }) &&
+               UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
+               !UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) { return EstVerbeFini(m); }) &&
                !suite.empty() && !BornePropositionAvant(suite) &&
-               SansVerbeFiniDansProposition(debuts, nbJetons, finNom);
+               SansVerbeFiniDansProposition(debuts, nbJetons, finApres);
     }
     int finAdverbe = fin;
     if (motApres.size() > 4 && motApres.compare(motApres.size() - 4, 4, "ment") == 0 &&
@@ -1295,21 +1289,6 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if (texte == "se" && (categorie == 121 || categorie == 122 || categorie == kDeterminant) &&
         (motApres == "qui" || motApres == "que" || motApres == "qu'" || motApres == "qu\xD5"))
         return true;
-    // «se» before a word that is only a preposition: the clitic takes its
-    // verb or another clitic next, never a preposition; the pronoun «ce»
-    // opens the relative of «ce pour quoi», «ce sur quoi», «ce à quoi»
-    // («vérifiez se pour quoi il sert»; the chart may hold the determiner's
-    // reading only there: its detection proposes the same word). A «se»
-    // named as a word, after a noun, an adjective or a determiner, is left
-    // alone (seNomme below), and so is one after a subject pronoun, whose
-    // verb the writer may have split from its clitic.
-    if (texte == "se" && (categorie == 121 || categorie == 122 || categorie == kDeterminant) && finApres > fin &&
-        !SujetPronomAvant(debuts, nbJetons, debut) &&
-        !(debutAvant >= 0 &&
-          UneLectureA(debuts, nbJetons, debutAvant,
-                      [](const Mot* m) { return EstNomOuAdjectif(m) || m->DonneCategorie() == kDeterminant; })) &&
-        seulementApres(EstPreposition))
-        return true;
     // «se» before the negation's «ne»: the reflexive clitic comes after
     // «ne» («il ne se passe rien»), never before it; the pronoun «ce»
     // opens its clause there («Se n’est pas grave.», «mais se ne sera pas
@@ -1491,21 +1470,6 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         for (const char* p : kPrepositions)
             if (motAvant == p) return true;
         if (motApres == "sinon") return true;
-        // «où» right before a word read only as a finite verb of the first
-        // or second person, imperatives among them («sélectionnez le texte
-        // où appuyez sur Entrée», «nous copions où nous déplaçons»): a
-        // verb right after the relative or the interrogative has its
-        // subject inverted after it, so it is in the third person, and the
-        // others invert a pronoun glued by a hyphen («où allez-vous»).
-        if (finApres > fin && seulementApres([](const Mot* m) {
-                const uint16_t p = m->DonnePersonnes();
-                return EstVerbeFini(m) && p != 0 && (p & kPersonne3) == 0;
-            })) {
-            const int finSuivant = FinMotApres(debuts, nbJetons, finApres);
-            const std::string suivant =
-                finSuivant > finApres ? FormeEcrite(debuts, nbJetons, finApres, finSuivant) : std::string();
-            if (suivant.empty() || suivant[0] != '-') return true;
-        }
         if (EntreDeuxCitations(debuts, nbJetons, motAvant, fin)) return true;
         if (motAvant != "d'" && motAvant != "d\xD5" && motAvant != "importe" && motAvant != "l\x88" &&
             motAvant != "partout" && SansVerbeAvantFermant(debuts, nbJetons, debut, fin))
