@@ -393,12 +393,29 @@ bool AppliElvorin::PreparePontPanorel()
 
 // ---- Module windows
 
+namespace {
+
+// Counts a step in progress for as long as it lasts, exceptions included.
+class EnCours {
+public:
+    explicit EnCours(int& nombre) : monNombre(nombre) { ++monNombre; }
+    ~EnCours() { --monNombre; }
+    EnCours(const EnCours&) = delete;
+    EnCours& operator=(const EnCours&) = delete;
+
+private:
+    int& monNombre;
+};
+
+}  // namespace
+
 FenModule* AppliElvorin::DonneFenModule(int sorte)
 {
     for (FenModule* f : FenModules())
         if (f->DonneSorte() == sorte) return f;
     if (!ChargeMoteur()) return nullptr;
     FenModule* fenetre = nullptr;
+    const EnCours enFabrication(monNbFabriquesEnCours);
     try {
         if (sorte == FenModule::kDictionnaires) {
             if (mesFabriques.fenDictionnaires) fenetre = mesFabriques.fenDictionnaires();
@@ -492,6 +509,7 @@ FenModuleDictionnaires* AppliElvorin::PrepareFenDictionnaires(AgentTexteur* agen
 void AppliElvorin::OuvreDictionnaires(int onglet, const UniChaine& mot, AgentTexteur* agent, EtatAbstrait* etat,
                                       int /*a*/, int b)
 {
+    const EnCours enOuverture(monNbFabriquesEnCours);
     FenModuleDictionnaires* fenetre = PrepareFenDictionnaires(agent);
     if (fenetre == nullptr) return;
     UniChaine leMot = mot;
@@ -506,6 +524,7 @@ void AppliElvorin::OuvreDictionnaires(int type, const UniChaine& mot, IAgentText
                                       const InterfaceAnalexAbs::MotResultat* resultat, int indexProposition,
                                       int drapeaux)
 {
+    const EnCours enOuverture(monNbFabriquesEnCours);
     FenModuleDictionnaires* fenetre = PrepareFenDictionnaires(dynamic_cast<AgentTexteur*>(agent));
     if (fenetre == nullptr) return;
     UniChaine leMot = mot;

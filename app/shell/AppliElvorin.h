@@ -113,6 +113,12 @@ public:
     // when the making fails: alert 43/45 or 43/47 when memory lacked, 44/45
     // or 44/47 otherwise).
     FenModule* DonneFenModule(int sorte);
+    // True while a module window is being made, or the dictionaries opened
+    // on a word: both may run the event loop (a web view loading its page),
+    // the window is known to DonneFenModule only once made, and the word
+    // shown last is the one that stays; so a host's request waits until
+    // then rather than make a second window or be shown over.
+    bool FabriqueFenModuleEnCours() const { return monNbFabriquesEnCours > 0; }
     // Why a work cannot open in this program (FenModule::kDictionnaires,
     // kGuides, kAjoutDicoPerso or kReglages): empty when the maker of its window is
     // installed; otherwise the sentence a disabled command shows, as the
@@ -282,6 +288,7 @@ private:
     bool estInitialise = false;
     bool estMoteurCharge = false;
     int monGroupeErreur = 0;
+    int monNbFabriquesEnCours = 0;
     int monCodeErreur = 0;
     bool estEnAppelHote = false;
     CtrlCorrecteur* monCorrecteurCourant = nullptr;

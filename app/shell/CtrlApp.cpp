@@ -629,6 +629,18 @@ OSErr CtrlApp::RepondsRequeteWS(const AppleEvent& evenement, AppleEvent& reponse
 
 void CtrlApp::SersRequeteExterne()
 {
+    // A request that comes while a module window is being made (the event
+    // loop runs inside its making) is served once the window exists: served
+    // now, it would not find the window and would make a second one, which
+    // its close box could never take away with the first still showing.
+    if (monAppli != nullptr && monAppli->FabriqueFenModuleEnCours()) {
+        std::weak_ptr<bool> vivant = monVivant;
+        plat::ui::Minuteur::Installe().Programme(std::chrono::milliseconds(20), [this, vivant] {
+            if (vivant.expired() || !*vivant.lock()) return;
+            SersRequeteExterne();
+        });
+        return;
+    }
     DonneServeurRequetesExternes().SersRequete();
 }
 

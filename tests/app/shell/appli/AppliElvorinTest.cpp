@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/IAppliCorrecteur.h"
@@ -543,6 +544,43 @@ TEST_F(AppliTest, AModuleWindowThatFailsOtherwiseIsNotBlamedOnMemory)
     ASSERT_EQ(alertes->mesAlertes.size(), 1u);
     EXPECT_EQ(alertes->mesAlertes[0].noMessage, 44);
     EXPECT_EQ(alertes->mesAlertes[0].noExplication, 45);
+}
+
+// A module window's making, and the dictionaries' opening on a word, may
+// run the event loop: the application says so while they last (a host's
+// request then waits), and no longer once they are done, failed included.
+TEST_F(AppliTest, AModuleWindowBeingMadeOrOpenedIsKnownUntilItIsDone)
+{
+    const auto fabrique = fabriques.fenDictionnaires;
+    std::vector<bool> pendant;
+    fabriques.fenDictionnaires = [&, fabrique]() -> FenModuleDictionnaires* {
+        pendant.push_back(appli->FabriqueFenModuleEnCours());
+        return fabrique();
+    };
+    Cree();
+    ASSERT_TRUE(appli->InitialiseApresLancement());
+    EXPECT_FALSE(appli->FabriqueFenModuleEnCours());
+    appli->OuvreDictionnaires(1, UniChaine("rentrer", UniChaine::kCodageUTF8), nullptr, nullptr);
+    ASSERT_EQ(pendant, std::vector<bool>{true});
+    EXPECT_FALSE(appli->FabriqueFenModuleEnCours());
+    // The window made once: opened again, nothing is made.
+    appli->OuvreDictionnaires(1, UniChaine("sortir", UniChaine::kCodageUTF8), nullptr, nullptr);
+    EXPECT_EQ(pendant.size(), 1u);
+    EXPECT_FALSE(appli->FabriqueFenModuleEnCours());
+}
+
+TEST_F(AppliTest, AModuleWindowWhoseMakingFailsIsNoLongerBeingMade)
+{
+    bool pendant = false;
+    fabriques.fenDictionnaires = [&]() -> FenModuleDictionnaires* {
+        pendant = appli->FabriqueFenModuleEnCours();
+        throw std::runtime_error("no window");
+    };
+    Cree();
+    ASSERT_TRUE(appli->InitialiseApresLancement());
+    EXPECT_EQ(appli->DonneFenModule(FenModule::kDictionnaires), nullptr);
+    EXPECT_TRUE(pendant);
+    EXPECT_FALSE(appli->FabriqueFenModuleEnCours());
 }
 
 // ---- Host agents
