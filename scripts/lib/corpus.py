@@ -678,6 +678,28 @@ def mesure_des_erreurs(erreurs, detections, phrases):
     return figures
 
 
+def erreurs_manquees(erreurs, detections):
+    """The errors no detection finds (none other than typography overlaps
+    the error's span, as mesure_des_erreurs counts them), in the corpus's
+    order: what to read, family by family, to see why a rule stays
+    silent."""
+    manquees = []
+    for e, dets in zip(erreurs, detections):
+        if not any(not est_typographie(d) and d[0] < e["fin"] and e["debut"] < d[1] for d in dets):
+            manquees.append(e)
+    return manquees
+
+
+def ecris_erreurs_manquees(erreurs, detections, fichier):
+    """Writes the errors no detection finds (erreurs_manquees) to `fichier`,
+    one a line, sorted by family: family, the injected word, the right one,
+    the sentence with the error."""
+    manquees = sorted(erreurs_manquees(erreurs, detections), key=lambda e: e["famille"])
+    with open(fichier, "w", encoding="utf-8") as f:
+        for e in manquees:
+            f.write(f"{e['famille']}\t{e['fautif']}\t{e['correction']}\t{e['texte']}\n")
+
+
 # --- False alarms ------------------------------------------------------------------
 
 
@@ -806,6 +828,7 @@ def mesure_source(programme, corpus, phrases, travail):
         detections, budget = travaux[(nom, "correctes")].result()
         portee, retenues, homophones = travaux[(nom, "portee")].result()
         dets_erreurs, budget_erreurs = travaux[(nom, "erreurs")].result()
+        ecris_erreurs_manquees(erreurs, dets_erreurs, os.path.join(travail, f"erreurs-manquees-{nom}.tsv"))
         completes = sum(1 for c, _ in portee if c)
         pieces = [p for c, p in portee if not c and p > 0]
         figures["elvorin"][nom] = {

@@ -53,5 +53,47 @@ class FaussesAlertes(unittest.TestCase):
         self.assertEqual(corpus.phrases_grammaire_sans_le_pair(nous, pair, seuil=1), 4)
 
 
+
+def erreur_injectee(famille, debut, fin, fautif, correction, texte):
+    return {"famille": famille, "phrase": 0, "debut": debut, "fin": fin, "fautif": fautif,
+            "correction": correction, "texte": texte}
+
+
+class ErreursManquees(unittest.TestCase):
+    def test_an_error_is_missed_unless_a_detection_other_than_typography_overlaps_it(self):
+        erreurs = [
+            erreur_injectee("accord-participe-etre", 17, 23, "copié", "copiés", "Les fichiers sont copié."),
+            erreur_injectee("accord-nom-adjectif", 12, 22, "temporaire", "temporaires", "Des fichiers temporaire."),
+            erreur_injectee("accord-participe-etre", 18, 24, "copiés", "copié", "La liste ; est copiés."),
+        ]
+        detections = [
+            [detection(17, 23, "53", "Le participe passé s’accorde.")],
+            # A detection elsewhere in the sentence does not find the error.
+            [detection(0, 3, "4", "Accord.")],
+            # Typography over the error's span does not find it either.
+            [detection(9, 10, "403", "Une espace fine.", corpus.SORTE_TYPOGRAPHIE),
+             detection(18, 24, "403", "Une espace fine.", corpus.SORTE_TYPOGRAPHIE)],
+        ]
+        manquees = corpus.erreurs_manquees(erreurs, detections)
+        self.assertEqual([e["fautif"] for e in manquees], ["temporaire", "copiés"])
+
+    def test_the_listing_is_sorted_by_family(self):
+        import os
+        import tempfile
+
+        erreurs = [
+            erreur_injectee("accord-participe-etre", 18, 24, "copiés", "copié", "La liste est copiés."),
+            erreur_injectee("accord-nom-adjectif", 12, 22, "temporaire", "temporaires", "Des fichiers temporaire."),
+        ]
+        with tempfile.TemporaryDirectory() as dossier:
+            fichier = os.path.join(dossier, "manquees.tsv")
+            corpus.ecris_erreurs_manquees(erreurs, [[], []], fichier)
+            with open(fichier, encoding="utf-8") as f:
+                lignes = f.read().splitlines()
+        self.assertEqual(lignes, [
+            "accord-nom-adjectif\ttemporaire\ttemporaires\tDes fichiers temporaire.",
+            "accord-participe-etre\tcopiés\tcopié\tLa liste est copiés.",
+        ])
+
 if __name__ == "__main__":
     unittest.main()
