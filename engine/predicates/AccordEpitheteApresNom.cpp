@@ -117,6 +117,29 @@ bool EnApposition(const char* forme, bool nomAussi)
     return nomAussi && n >= 3 && std::strcmp(forme + n - 3, "eur") == 0;
 }
 
+// Whether the word after the adjective at `t` makes a whole with it that
+// may stay invariable: «et» or «ou» («des drapeaux bleu et blanc», each
+// both colours), or a word that reads as a noun or an adjective and not
+// as a preposition («des chemises vert bouteille», «des yeux bleu
+// clair»; «dans» also reads as a noun in the lexicon).
+bool SuiviDeSonComplement(Analex& analex, int32_t t)
+{
+    if (t + 1 >= analex.DonneNbJetons()) return false;
+    bool lu = false;
+    bool autre = false;
+    bool coordination = false;
+    ExisteDans(analex.DonneMotsParDebut(t + 1), [&](Mot* m) {
+        if (!EstEcrite(m)) return false;
+        const char* f = m->DonneFormeTexte(nullptr, 0);
+        if (f != nullptr && (std::strcmp(f, "et") == 0 || std::strcmp(f, "ou") == 0)) coordination = true;
+        const uint16_t c = m->DonneCategorie();
+        if (c == kNom || c == kAdjectif) lu = true;
+        if (EstPreposition(m)) autre = true;
+        return false;
+    });
+    return coordination || (lu && !autre);
+}
+
 }  // namespace
 
 // The design: at each token, the readings as written (no variant) are
@@ -169,6 +192,7 @@ void RetientAccordEpitheteApresNom(Analex& analex)
         if (adjectif == nullptr || QualifieLeSujet(adjectif->DonneFormeTexte(nullptr, 0)) ||
             EnApposition(adjectif->DonneFormeTexte(nullptr, 0), nomAussi))
             return;
+        if (SuiviDeSonComplement(analex, t)) return;
         const uint16_t nombreAdj = ValeurCommune(lectures.ecrites, [](const Mot* m) { return m->DonneNombre(); });
         if (nombreAdj == 0) return;
         std::vector<Mot*> adjectifs;
