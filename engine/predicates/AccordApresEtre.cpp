@@ -379,6 +379,32 @@ bool OuvreUneSubordonnee(Analex& analex, int32_t jeton)
     return debutDet > 0 && ExisteDans(analex.DonneMotsParFin(debutDet), subordonnee);
 }
 
+// The subject that opens its clause (SujetQuiOuvre) before its epithets,
+// one or two, that end at `jeton` («un fichier binaire est», «le fichier
+// texte propre est»): each word a noun, an adjective or a participle of
+// the auxiliary's number only, the last one's readings holding an
+// adjective or a participle («binaire» is also a noun; «texte», a noun
+// only, stands in apposition). nullptr when a word between has another
+// number or reads as something else, or when no subject opens the
+// clause before them.
+const Mot* SujetAvantSesEpithetes(Analex& analex, int32_t jeton, uint16_t nombreAux)
+{
+    const auto epithete = [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipe(m); };
+    const auto autre = [](const Mot* m) {
+        const uint16_t c = m->DonneCategorie();
+        return c != kNom && c != kAdjectif && !EstParticipe(m);
+    };
+    for (int pas = 0; pas < 2 && jeton > 0; ++pas) {
+        Liste* liste = analex.DonneMotsParFin(jeton);
+        const int32_t debut = DebutDe(liste, [](const Mot*) { return true; });
+        if (debut <= 0 || DebutDe(liste, autre) >= 0 || !SeulementDuNombre(liste, nombreAux)) return nullptr;
+        if (pas == 0 && DebutDe(liste, epithete) < 0) return nullptr;
+        if (const Mot* sujet = SujetQuiOuvre(analex, debut, nombreAux)) return sujet;
+        jeton = debut;
+    }
+    return nullptr;
+}
+
 // Whether the words before the auxiliary make the participle's number
 // plausible, or leave the agreement to the analysis: the subject «on»
 // before a singular auxiliary, a reflexive clitic before a plural one, a
@@ -417,15 +443,27 @@ bool ContexteAdmetLeNombre(Analex& analex, int32_t debutAux, uint16_t nombreAux,
         sujetDuComplement = SujetAvantSonComplement(analex, jeton, nombreAux, nombreParticipe);
         return sujetDuComplement == nullptr;
     }
-    // The analysis leaves the participle alone after a negation («les
-    // fichiers ne sont pas copié») and in a subordinate clause («si les
-    // fichiers sont copié, …»): there a subject that opens its clause is
-    // the evidence (SujetQuiOuvre).
-    if (sujet && (ne || OuvreUneSubordonnee(analex, jeton))) {
-        sujetDuComplement = SujetQuiOuvre(analex, jeton, nombreAux);
+    // A noun of the auxiliary's number right before it is the subject the
+    // analysis attaches and checks the participle with («les fichiers
+    // sont copié»), but after a negation («les fichiers ne sont pas
+    // copié») and in a subordinate clause («si les fichiers sont copié,
+    // …»), where the analysis leaves the participle alone: there a subject
+    // that opens its clause is the evidence (SujetQuiOuvre). Where the
+    // noun ends the complement of a subject noun, both of that number
+    // («les dépendances des paquets sont décrit» → «décrites»;
+    // SujetAvantSonComplement), or is an epithet of one, or a noun in
+    // apposition to it («un fichier binaire est composés», «binaire» also
+    // a noun; SujetAvantSesEpithetes), the analysis of a real sentence,
+    // most often partial, seldom attaches that subject: the subject noun
+    // that opens its clause is the evidence.
+    if (sujet) {
+        if (ne || OuvreUneSubordonnee(analex, jeton)) sujetDuComplement = SujetQuiOuvre(analex, jeton, nombreAux);
+        if (sujetDuComplement == nullptr)
+            sujetDuComplement = SujetAvantSonComplement(analex, jeton, nombreAux, nombreAux);
+        if (sujetDuComplement == nullptr) sujetDuComplement = SujetAvantSesEpithetes(analex, jeton, nombreAux);
         return sujetDuComplement == nullptr;
     }
-    return sujet;
+    return false;
 }
 
 // The start of the adverb that ends at `jeton`, -1 when the word there is

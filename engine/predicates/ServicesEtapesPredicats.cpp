@@ -1,6 +1,7 @@
 #include "engine/predicates/ServicesEtapesPredicats.h"
 
 #include "engine/predicates/AccordApresEtre.h"
+#include "engine/predicates/AccordEpitheteApresNom.h"
 #include "engine/predicates/FormesGouvernees.h"
 #include "engine/predicates/FormesVerbalesConfondues.h"
 #include "engine/predicates/ModesRequis.h"
@@ -18,6 +19,7 @@ void ServicesEtapesPredicats::VerifieParticipes(Analex& analex)
     VerifieFormesVerbalesConfondues(analex);
     RetientFormesGouvernees(analex);
     RetientAccordApresEtre(analex);
+    RetientAccordEpitheteApresNom(analex);
     RetientModesRequis(analex);
 }
 

@@ -7,8 +7,8 @@ sys.path.insert(0, sys.argv.pop(1) if len(sys.argv) > 1 else "scripts/lib")
 import corpus  # noqa: E402
 
 
-def detection(debut, fin, numeros, message, sorte="gram"):
-    return (debut, fin, sorte, numeros, message)
+def detection(debut, fin, numeros, message, sorte="gram", propositions=()):
+    return (debut, fin, sorte, numeros, message, list(propositions))
 
 
 class FaussesAlertes(unittest.TestCase):
@@ -52,6 +52,71 @@ class FaussesAlertes(unittest.TestCase):
         self.assertEqual(corpus.phrases_grammaire_sans_le_pair(nous, pair), 2)
         self.assertEqual(corpus.phrases_grammaire_sans_le_pair(nous, pair, seuil=1), 4)
 
+
+
+def erreur_injectee(famille, debut, fin, fautif, correction, texte):
+    return {"famille": famille, "phrase": 0, "debut": debut, "fin": fin, "fautif": fautif,
+            "correction": correction, "texte": texte}
+
+
+class ErreursManquees(unittest.TestCase):
+    def test_an_error_is_missed_unless_a_detection_other_than_typography_overlaps_it(self):
+        erreurs = [
+            erreur_injectee("accord-participe-etre", 17, 23, "copié", "copiés", "Les fichiers sont copié."),
+            erreur_injectee("accord-nom-adjectif", 12, 22, "temporaire", "temporaires", "Des fichiers temporaire."),
+            erreur_injectee("accord-participe-etre", 18, 24, "copiés", "copié", "La liste ; est copiés."),
+        ]
+        detections = [
+            [detection(17, 23, "53", "Le participe passé s’accorde.")],
+            # A detection elsewhere in the sentence does not find the error.
+            [detection(0, 3, "4", "Accord.")],
+            # Typography over the error's span does not find it either.
+            [detection(9, 10, "403", "Une espace fine.", corpus.SORTE_TYPOGRAPHIE),
+             detection(18, 24, "403", "Une espace fine.", corpus.SORTE_TYPOGRAPHIE)],
+        ]
+        manquees = corpus.erreurs_manquees(erreurs, detections)
+        self.assertEqual([e["fautif"] for e in manquees], ["temporaire", "copiés"])
+
+    def test_the_listing_is_sorted_by_family(self):
+        import os
+        import tempfile
+
+        erreurs = [
+            erreur_injectee("accord-participe-etre", 18, 24, "copiés", "copié", "La liste est copiés."),
+            erreur_injectee("accord-nom-adjectif", 12, 22, "temporaire", "temporaires", "Des fichiers temporaire."),
+        ]
+        with tempfile.TemporaryDirectory() as dossier:
+            fichier = os.path.join(dossier, "manquees.tsv")
+            corpus.ecris_erreurs_manquees(erreurs, [[], []], {}, fichier)
+            with open(fichier, encoding="utf-8") as f:
+                lignes = f.read().splitlines()
+        self.assertEqual(lignes, [
+            "accord-nom-adjectif\tmanquee\ttemporaire\ttemporaires\t-\tDes fichiers temporaire.",
+            "accord-participe-etre\tmanquee\tcopiés\tcopié\t-\tLa liste est copiés.",
+        ])
+
+    def test_a_wrong_first_proposal_is_listed_and_a_right_one_is_not(self):
+        import os
+        import tempfile
+
+        erreurs = [
+            erreur_injectee("accord-participe-etre", 18, 23, "copié", "copiés", "Les fichiers sont copié."),
+            erreur_injectee("accord-participe-etre", 18, 23, "copié", "copiés", "Les fichiers sont copié."),
+        ]
+        erreurs[1]["phrase"] = 1
+        phrases = {erreurs[0]["phrase"]: "Les fichiers sont copiés.", 1: "Les fichiers sont copiés."}
+        detections = [
+            [detection(18, 23, "53", "Le participe passé s’accorde.", propositions=["copiés"])],
+            [detection(18, 23, "53", "Le participe passé s’accorde.", propositions=["copiée"])],
+        ]
+        with tempfile.TemporaryDirectory() as dossier:
+            fichier = os.path.join(dossier, "manquees.tsv")
+            corpus.ecris_erreurs_manquees(erreurs, detections, phrases, fichier)
+            with open(fichier, encoding="utf-8") as f:
+                lignes = f.read().splitlines()
+        self.assertEqual(lignes, [
+            "accord-participe-etre\tproposition\tcopié\tcopiés\tcopiée\tLes fichiers sont copié.",
+        ])
 
 if __name__ == "__main__":
     unittest.main()
