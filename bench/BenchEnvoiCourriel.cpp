@@ -14,19 +14,15 @@
 // measures.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "bench/AgentFacticeBanc.h"
 #include "bench/DossierBanc.h"
 #include "bench/MesuresAllerRetour.h"
 #include "connectors/core/EnvoisAgentElvorin.h"
@@ -41,11 +37,10 @@
 #include "platform/runloop/Boucle.h"
 #include "tests/hotes/courrielleur/CompositionFactice.h"
 
-extern char** environ;
-
 namespace {
 
 using Horloge = std::chrono::steady_clock;
+using banc::DisAgent;
 using plat::ValeurIPC;
 
 const std::u16string kTexte =
@@ -72,17 +67,9 @@ public:
     }
 };
 
-ValeurIPC Dis(const std::string& selecteur, std::vector<ValeurIPC> arguments = {})
-{
-    auto c = plat::ConnexionIPC::Connecte(kServiceAgentElvorin);
-    ValeurIPC r;
-    if (c) c->Appelle(selecteur, arguments, &r, nullptr, &plat::Boucle::Courante());
-    return r;
-}
-
 struct Banc {
     std::string dossier, erreur;
-    pid_t faux = 0;
+    std::unique_ptr<banc::AgentFacticeBanc> faux;
     std::unique_ptr<courrielleur_factice::CompositionFactice> composition;
 
     Banc()
@@ -95,21 +82,11 @@ struct Banc {
         std::filesystem::create_directories(dossier + "/preferences");
         RoutinesCourrielleurs::MetsDossierPreferences(dossier + "/preferences");
         RoutinesCourrielleurs::EnregistreAvisPresenceUlvani();
-        std::string programme = ELVORIN_FAUX_AGENT_BANC;
-        char* argv[] = {programme.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&faux, programme.c_str(), &actions, nullptr, argv, environ) != 0) faux = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        const auto fin = Horloge::now() + std::chrono::seconds(20);
-        while (faux > 0 && Horloge::now() < fin && Dis("essaiJournal").DonneGenre() != ValeurIPC::Genre::Utf8)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (faux == 0 || Dis("essaiJournal").DonneGenre() != ValeurIPC::Genre::Utf8) {
+        faux = std::make_unique<banc::AgentFacticeBanc>(ELVORIN_FAUX_AGENT_BANC);
+        if (!faux->EstPret()) {
             erreur = "l'agent factice n'a pas démarré";
             return;
         }
-        Dis("essaiReponse:valeur:", {ValeurIPC::Utf8("contientLangueTraitee:"), ValeurIPC::Entier32(1)});
         MetsFabriqueInterfaceAgent([] { return new ClientBanc; });
         MetsNomProcessusHote("Mail");
         courrielleur_factice::OptionsComposition o;
@@ -127,10 +104,7 @@ struct Banc {
         OublieInstallationsMail();
         MetsNomProcessusHote("");
         MetsFabriqueInterfaceAgent({});
-        if (faux > 0) {
-            kill(faux, SIGTERM);
-            waitpid(faux, nullptr, 0);
-        }
+        faux.reset();
         RoutinesCourrielleurs::MetsDossierPreferences("");
         std::error_code ec;
         std::filesystem::remove_all(dossier, ec);

@@ -10,11 +10,6 @@
 // busy with other work weighs on both alike.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,11 +17,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "bench/AgentFacticeBanc.h"
 #include "bench/DossierBanc.h"
 #include "bench/MesuresAllerRetour.h"
 #include "connectors/core/EnvoisAgentElvorin.h"
@@ -36,11 +32,10 @@
 #include "platform/ipc/ConnexionIPC.h"
 #include "platform/runloop/Boucle.h"
 
-extern char** environ;
-
 namespace {
 
 using Horloge = std::chrono::steady_clock;
+using banc::DisAgent;
 using plat::ValeurIPC;
 
 const std::u16string kTexte =
@@ -70,17 +65,9 @@ public:
     void InitialiseInterfaceCourriel() override {}
 };
 
-ValeurIPC Dis(const std::string& selecteur, std::vector<ValeurIPC> arguments = {})
-{
-    auto c = plat::ConnexionIPC::Connecte(kServiceAgentElvorin);
-    ValeurIPC r;
-    if (c) c->Appelle(selecteur, arguments, &r, nullptr, &plat::Boucle::Courante());
-    return r;
-}
-
 struct Banc {
     std::string dossier, erreur;
-    pid_t faux = 0;
+    std::unique_ptr<banc::AgentFacticeBanc> faux;
     // The client's calls a check made, in order.
     struct Allers {
         std::vector<std::function<void()>> appels;
@@ -97,36 +84,23 @@ struct Banc {
         }
         std::filesystem::create_directories(dossier + "/preferences");
         RoutinesCourrielleurs::MetsDossierPreferences(dossier + "/preferences");
-        std::string programme = ELVORIN_FAUX_AGENT_BANC;
-        char* argv[] = {programme.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&faux, programme.c_str(), &actions, nullptr, argv, environ) != 0) faux = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        const auto fin = Horloge::now() + std::chrono::seconds(20);
-        while (faux > 0 && Horloge::now() < fin && Dis("essaiJournal").DonneGenre() != ValeurIPC::Genre::Utf8)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (faux == 0 || Dis("essaiJournal").DonneGenre() != ValeurIPC::Genre::Utf8) {
+        faux = std::make_unique<banc::AgentFacticeBanc>(ELVORIN_FAUX_AGENT_BANC);
+        if (!faux->EstPret()) {
             erreur = "l'agent factice n'a pas démarré";
             return;
         }
-        Dis("essaiReponse:valeur:", {ValeurIPC::Utf8("contientLangueTraitee:"), ValeurIPC::Entier32(1)});
         MetsFabriqueInterfaceAgent([] { return new ClientBanc; });
         // One check, and the round trips it made.
         CourrielBanc c;
-        Dis("essaiOublie");
+        DisAgent("essaiOublie");
         RoutinesCourrielleurs::DonneSorteInterventionAvecFeuillet(&c, false);
-        LisAllers(Dis("essaiJournal").EnUtf8(), c, premiere);
+        LisAllers(DisAgent("essaiJournal").EnUtf8(), c, premiere);
         if (premiere.appels.empty()) erreur = "aucun aller-retour";
     }
     ~Banc()
     {
         MetsFabriqueInterfaceAgent({});
-        if (faux > 0) {
-            kill(faux, SIGTERM);
-            waitpid(faux, nullptr, 0);
-        }
+        faux.reset();
         std::error_code ec;
         std::filesystem::remove_all(dossier, ec);
     }
@@ -193,10 +167,10 @@ void BM_DonneSorteInterventionAvecFeuillet(benchmark::State& etat)
         etat.SetIterationTime(std::chrono::duration<double>(milieu - debut).count());
     }
     // Every check made the same round trips as the first.
-    Dis("essaiOublie");
+    DisAgent("essaiOublie");
     RoutinesCourrielleurs::DonneSorteInterventionAvecFeuillet(&c, false);
     Banc::Allers derniere;
-    Banc::LisAllers(Dis("essaiJournal").EnUtf8(), c, derniere);
+    Banc::LisAllers(DisAgent("essaiJournal").EnUtf8(), c, derniere);
     if (derniere.selecteurs != banc.premiere.selecteurs) etat.SkipWithError("a later check made other round trips");
     const double v = mesures::Quantile(verifications, 0.5), a = mesures::Quantile(allers, 0.5);
     etat.counters["verification_us"] = v;

@@ -1582,8 +1582,17 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                 (point == "?" && apres([](const Mot* m) { return m->DonneCategorie() == kDeterminant; })))
                 return true;
         }
+        // An adjective right after «où» may front the subject group of the
+        // relative, which a determiner opens next («le dossier où seuls
+        // les administrateurs écrivent»); the second of two groups «ou»
+        // joins is a bare word.
         const auto nomSeul = [](const Mot* m) { return EstNomOuAdjectif(m); };
-        return debutAvant >= 0 && seulementApres(nomSeul) && ToutesLecturesA(debuts, nbJetons, debutAvant, nomSeul);
+        const int finDeuxieme = finApres > fin ? FinMotApres(debuts, nbJetons, finApres) : -1;
+        const bool sujetOuvert = finDeuxieme > finApres && UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) {
+                                     return m->DonneCategorie() == kDeterminant;
+                                 });
+        return debutAvant >= 0 && !sujetOuvert && seulementApres(nomSeul) &&
+               ToutesLecturesA(debuts, nbJetons, debutAvant, nomSeul);
     }
     // «ou» right after the words that only the relative or the
     // interrogative «où» follows: the preposition «de» or «jusque» elided

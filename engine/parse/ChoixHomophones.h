@@ -239,8 +239,10 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   infinitive in «-er» that the lexical stage read as the participle
 //   only (no reading as written left: «ils ont tendance a oublier»);
 // - «ou» for «où» after «plus» before «moins», before «non» ending the
-//   clause, or between two words that are only nouns or adjectives (the
-//   relative opens a clause: a subject or a verb follows it); right after
+//   clause, or between two words that are only nouns or adjectives, the
+//   second before no determiner (the relative opens a clause: a subject or
+//   a verb follows it; «où seuls les…» fronts its subject's adjective);
+//   right after
 //   a preposition that takes a noun group («avec où sans»; «d’où», «par
 //   où», «vers où» are the relative's), before «sinon», before «de» or «à»
 //   and an infinitive («corriger où de contourner»), and between two
@@ -303,8 +305,9 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   devine», nor after verbs that coordinate a second clause as often:
 //   «nous nous voyons ou vous vous trompez»).
 // - «mais» for «mes» before a determiner, a subject or demonstrative
-//   pronoun, «pas», «plutôt», «aussi», «surtout» (MotApresMais: the
-//   possessive takes its noun, an adjective, a number or «très» next);
+//   pronoun, «pas», «plutôt», «aussi», «surtout», a preposition, the
+//   negation, a conjunction, «vous» (MotApresMais: the possessive takes
+//   its noun, an adjective, a number or «très» next);
 // - «peu» for «peut» right after the determiner «un» (not «l’un», «pas
 //   un») or after «très»;
 // - «ou» for «où» inside brackets or guillemets that close with no finite

@@ -761,6 +761,20 @@ bool MotApresMais(const std::string& motApres)
                                         "a"};
     for (const char* m : kMots)
         if (motApres == m) return true;
+    // Nor does the possessive take a preposition, the negation, a
+    // conjunction or a relative, «nous», «vous», or an adverb that
+    // qualifies a verb or a clause: each needs a noun between («mes pour
+    // les autres», «mes ne fonctionne pas», «mes si le fichier manque»,
+    // «mes vous pouvez», «mes seulement»). «plus», «très», «trop»,
+    // «bien» may open the adjective before the noun («mes plus beaux
+    // jours») and are left out, as is «en», which opens hyphenated nouns.
+    static const char* const kOuvrants[] = {
+        "pour",    "dans",      "avec",         "sans",       "sur", "par",      "de",      "d'",     "d\xD5",
+        "\x88",    "ne",        "n'",           "n\xD5",      "si",  "s'",       "s\xD5",   "quand",  "comme",
+        "lorsque", "lorsqu'",   "lorsqu\xD5",   "puisque",    "que", "qu'",      "qu\xD5",  "qui",    "nous",
+        "vous",    "seulement", "\x8egalement", "uniquement", "non", "toujours", "parfois", "souvent"};
+    for (const char* m : kOuvrants)
+        if (motApres == m) return true;
     return false;
 }
 

@@ -67,7 +67,9 @@ bool EstAvantGroupeEtSonVerbe(Mot* mot);
 // The words that follow the conjunction «mais» and never the possessive
 // «mes» (the word as written in lower case, Mac Roman): a determiner, a
 // subject or demonstrative pronoun, and the adverbs that qualify what the
-// conjunction joins («mais plutôt», «mais pas», «mais aussi»). The
+// conjunction joins («mais plutôt», «mais pas», «mais aussi»), and what
+// needs a noun before it after a possessive: a preposition, the negation, a
+// conjunction or a relative, «nous», «vous», an adverb of the clause. The
 // possessive takes its noun, an adjective, a number, «plus» or «très»
 // next («mes deux fils», «mes très chers amis»).
 bool MotApresMais(const std::string& motApres);

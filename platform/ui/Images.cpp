@@ -22,6 +22,7 @@ struct ImageConnue {
     plat::ui::Taille taille;
     std::string fichier;
     std::shared_ptr<const std::string> octets;
+    std::shared_ptr<const ContexteDessin> dessin;
 };
 
 std::mutex gMutexImages;
@@ -143,7 +144,7 @@ bool Trouve(const std::string& nom, ImageConnue& image)
     for (const auto& d : dossiers) {
         std::string chemin = FichierDansDossier(d, nom);
         if (chemin.empty()) continue;
-        image = ImageConnue{Images::TailleFichier(chemin), std::move(chemin), nullptr};
+        image = ImageConnue{Images::TailleFichier(chemin), std::move(chemin), nullptr, nullptr};
         std::lock_guard l(gMutexImages);
         gImages[nom] = image;
         return true;
@@ -167,8 +168,20 @@ void Images::Enregistre(const std::string& nom, plat::ui::Taille taille)
     if (image.taille.largeur != taille.largeur || image.taille.hauteur != taille.hauteur) {
         image.fichier.clear();
         image.octets.reset();
+        image.dessin.reset();
     }
     image.taille = taille;
+}
+
+void Images::EnregistreDessin(const std::string& nom, plat::ui::Taille taille,
+                              std::shared_ptr<const ContexteDessin> dessin)
+{
+    if (!dessin) {
+        Enregistre(nom, taille);
+        return;
+    }
+    std::lock_guard l(gMutexImages);
+    gImages[nom] = ImageConnue{taille, {}, nullptr, std::move(dessin)};
 }
 
 bool Images::EnregistreFichier(const std::string& nom, const std::string& chemin)
@@ -176,7 +189,7 @@ bool Images::EnregistreFichier(const std::string& nom, const std::string& chemin
     const plat::ui::Taille taille = TailleFichier(chemin);
     if (taille.largeur <= 0) return false;
     std::lock_guard l(gMutexImages);
-    gImages[nom] = ImageConnue{taille, chemin, nullptr};
+    gImages[nom] = ImageConnue{taille, chemin, nullptr, nullptr};
     return true;
 }
 
@@ -188,7 +201,7 @@ bool Images::EnregistreOctets(const std::string& nom, std::string octets)
         gImages.erase(nom);
         return false;
     }
-    gImages[nom] = ImageConnue{taille, {}, std::make_shared<const std::string>(std::move(octets))};
+    gImages[nom] = ImageConnue{taille, {}, std::make_shared<const std::string>(std::move(octets)), nullptr};
     return true;
 }
 
@@ -196,6 +209,12 @@ std::shared_ptr<const std::string> Images::Octets(const std::string& nom)
 {
     ImageConnue image;
     return Trouve(nom, image) ? image.octets : nullptr;
+}
+
+std::shared_ptr<const ContexteDessin> Images::Dessin(const std::string& nom)
+{
+    ImageConnue image;
+    return Trouve(nom, image) ? image.dessin : nullptr;
 }
 
 plat::ui::Taille Images::TailleOctets(std::string_view octets)

@@ -2,7 +2,9 @@
 // Images by name. An image is a PNG or SVG file of a registered folder, a
 // name registered with its file, a name registered with its bytes (a PNG or
 // JPEG held in memory, such as a plate read from a data file), or a name
-// registered with its size (an image a back end makes itself); its size is
+// registered with its size (an image a back end makes itself), or a name
+// registered with the drawing that makes it (an image made by drawing, which
+// a back end replays); its size is
 // read from the PNG header, the JPEG frame header or the SVG root element,
 // nothing is decoded here (a back end decodes the file or the bytes). An unknown name has size zero
 // and draws nothing; the first time a name is asked for in vain, one log
@@ -16,6 +18,8 @@
 
 namespace plat::ui {
 
+class ContexteDessin;
+
 class Images {
 public:
     // Adds a folder where "<name>.svg" then "<name>.png" are looked for
@@ -23,6 +27,11 @@ public:
     static void AjouteDossier(const std::string& dossier);
     // Registers a name with a size (an image a back end makes itself).
     static void Enregistre(const std::string& nom, plat::ui::Taille taille);
+    // Registers a name with its size and the drawing that makes it, in the
+    // image's own coordinates (what a back end replays, scaled to the place
+    // it draws the image in). A null drawing registers the size only.
+    static void EnregistreDessin(const std::string& nom, plat::ui::Taille taille,
+                                 std::shared_ptr<const ContexteDessin> dessin);
     // Registers a name with its file (its size read from it); false, and
     // nothing registered, when the file is no readable PNG or SVG.
     static bool EnregistreFichier(const std::string& nom, const std::string& chemin);
@@ -39,6 +48,9 @@ public:
     static std::string Fichier(const std::string& nom);
     // The bytes the name was registered with; null when it has none.
     static std::shared_ptr<const std::string> Octets(const std::string& nom);
+    // The drawing the name was registered with; null when it has none (a
+    // name with a file or bytes draws those).
+    static std::shared_ptr<const ContexteDessin> Dessin(const std::string& nom);
     // Writes the line that names a missing image, once per name and
     // process; an empty name writes nothing.
     static void SignaleAbsente(const std::string& nom);

@@ -132,8 +132,10 @@ void Vue::MetsBesoinAffichage(const Rect& r)
 void Vue::DessineTout(ContexteDessin& c)
 {
     if (cachee_) return;
-    Dessine(c, limites_);
-    DessineSurcouche(c, limites_);
+    if (!montreeParUnWidget_) {
+        Dessine(c, limites_);
+        DessineSurcouche(c, limites_);
+    }
     const bool decoupe = decoupeSousVues_ && !sousVues_.empty();
     if (decoupe) {
         c.Sauve();

@@ -103,6 +103,13 @@ public:
     // Set by the window when the view becomes its content view.
     void AttacheAFenetre(Fenetre* f);
 
+    // Whether a back end shows the view by a widget of its own that draws
+    // its whole look (a toolkit's check box over the model's): the model's
+    // drawing of the view is then left out, its subviews still drawn (the
+    // back end, which sets it, shows the change itself).
+    bool EstMontreeParUnWidget() const { return montreeParUnWidget_; }
+    void MetsMontreeParUnWidget(bool oui) { montreeParUnWidget_ = oui; }
+
 protected:
     // Whether the subviews are drawn within the bounds only (a scroll view's
     // document past its clip area is not drawn); off by default.
@@ -115,6 +122,7 @@ private:
     bool inversee_ = false;
     bool cachee_ = false;
     bool decoupeSousVues_ = false;
+    bool montreeParUnWidget_ = false;
     Rect aAfficher_{};
     Vue* superVue_ = nullptr;
     Fenetre* fenetre_ = nullptr;

@@ -678,6 +678,31 @@ def mesure_des_erreurs(erreurs, detections, phrases):
     return figures
 
 
+def liste_des_manquees(erreurs, detections, phrases, fichier):
+    """Writes to `fichier` one line per error that no detection found or
+    whose first proposal is wrong, so that they can be sorted by why: its
+    family (with the pair of words of a homophone), «manquee» or
+    «proposition» (found, the first proposal not the right word), the word
+    written, the right one, the first proposal of the first detection over
+    it (or «-»), the sentence with the error. The same test as
+    mesure_des_erreurs."""
+    with open(fichier, "w", encoding="utf-8") as f:
+        for e, dets in zip(erreurs, detections):
+            recouvrent = [
+                d for d in dets if not est_typographie(d) and d[0] < e["fin"] and e["debut"] < d[1]
+            ]
+            premiere = "-"
+            if recouvrent:
+                d = recouvrent[0]
+                if d[5]:
+                    premiere = d[5][0]
+                    if e["texte"][: d[0]] + d[5][0] + e["texte"][d[1] :] == phrases[e["phrase"]]:
+                        continue
+            famille = (sous_famille(e) or (e["famille"],))[0]
+            etat = "proposition" if recouvrent else "manquee"
+            f.write("\t".join((famille, etat, e["fautif"], e["correction"], premiere, e["texte"])) + "\n")
+
+
 # --- False alarms ------------------------------------------------------------------
 
 
@@ -806,6 +831,7 @@ def mesure_source(programme, corpus, phrases, travail):
         detections, budget = travaux[(nom, "correctes")].result()
         portee, retenues, homophones = travaux[(nom, "portee")].result()
         dets_erreurs, budget_erreurs = travaux[(nom, "erreurs")].result()
+        liste_des_manquees(erreurs, dets_erreurs, phrases, os.path.join(travail, f"manquees-{nom}.tsv"))
         completes = sum(1 for c, _ in portee if c)
         pieces = [p for c, p in portee if not c and p > 0]
         figures["elvorin"][nom] = {

@@ -31,8 +31,9 @@ VignetteView::VignetteView(Rect cadre) : Vue(cadre, "vignette")
     monBoutonSelection = &AjouteNouvelle<PopUpButtonBlanc>(kCadreMenu);
     monBoutonAgrandissement =
         &AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Bouton, kCadreAgrandissement);
+    // Its picture only: the 20-point square has no room for a title, which
+    // would run out of the button over the thumbnail's image.
     monBoutonAgrandissement->MetsNomImage("BoutonAgrandissementPanorel");
-    monBoutonAgrandissement->MetsTitre("Agrandir");
     monBoutonAgrandissement->MetsCachee(true);
     monBoutonAgrandissement->MetsAction([this](plat::ui::Controle&) { simulerDoubleClic(); });
     monBoutonSelection->setAvantClic([this] {

@@ -64,7 +64,7 @@ void InstalleStyle()
     static bool ajoutee = false;
     AjouteFeuilleStyle(
         ajoutee,
-        "checkbutton.elvorin { min-height: 0; padding: 0; font-size: 11px; background-color: white; }"
+        "checkbutton.elvorin { min-height: 0; padding: 0; font-size: 11px; }"
         " checkbutton.elvorin check, checkbutton.elvorin radio {"
         " min-width: 12px; min-height: 12px; margin: 0 4px 0 0; padding: 0; }"
         " spinbutton.elvorin, entry.elvorin { min-height: 0; font-size: 11px; }"
@@ -124,6 +124,9 @@ ControleGtk::ControleGtk(Controle& controle, Sorte sorte)
         case Sorte::Radio: {
             w = gtk_check_button_new_with_label(controle_.Titre().c_str());
             g_signal_connect(w, "toggled", G_CALLBACK(&ControleGtk::Bascule), this);
+            // The toolkit's box and title are the control's whole look, over
+            // the window's own ground (a texture shows around them).
+            controle_.MetsMontreeParUnWidget(true);
             if (sorte_ == Sorte::Radio) {
                 // One group with the radio buttons around it: those of its
                 // superview's superview (a matrix of choices and the matrix
@@ -240,6 +243,7 @@ ControleGtk::ControleGtk(Controle& controle, Sorte sorte)
 
 ControleGtk::~ControleGtk()
 {
+    controle_.MetsMontreeParUnWidget(false);
     g_signal_handlers_disconnect_by_data(widget_.get(), this);
     for (GtkWidget* b : segments_) g_signal_handlers_disconnect_by_data(b, this);
     if (entree_ != nullptr) g_signal_handlers_disconnect_by_data(entree_, this);

@@ -194,6 +194,35 @@ cairo_operator_t OperateurDe(OperationComposition op)
 // An image by name in its rectangle, decoded at the rectangle's size in
 // device pixels; a name without a file or bytes, or one that cannot be decoded,
 // draws nothing and is named once in the log.
+void DessineImage(cairo_t* cr, const ElementAffichage& e);
+
+// An image made by drawing: its display list replayed into a group, scaled
+// from the image's size to the rectangle, then composited as a decoded image
+// is (its operator and fraction) within the rectangle. A drawing may draw
+// other drawn images; one that comes back to itself stops at a depth of 8.
+void DessineImageDessinee(cairo_t* cr, const ElementAffichage& e, const ContexteDessin& dessin, Taille taille)
+{
+    if (!(taille.largeur > 0) || !(taille.hauteur > 0)) return;
+    thread_local int profondeur = 0;
+    if (profondeur >= 8) return;
+    ++profondeur;
+    cairo_save(cr);
+    cairo_rectangle(cr, e.rect.x, e.rect.y, e.rect.largeur, e.rect.hauteur);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    cairo_translate(cr, e.rect.x, e.rect.y);
+    cairo_scale(cr, e.rect.largeur / taille.largeur, e.rect.hauteur / taille.hauteur);
+    RejoueSurCairo(cr, dessin);
+    cairo_pop_group_to_source(cr);
+    cairo_set_operator(cr, OperateurDe(e.operation));
+    if (e.fraction < 1)
+        cairo_paint_with_alpha(cr, std::max(0.0, e.fraction));
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+    --profondeur;
+}
+
 void DessineImage(cairo_t* cr, const ElementAffichage& e)
 {
     if (e.rect.largeur <= 0 || e.rect.hauteur <= 0) return;
@@ -204,6 +233,12 @@ void DessineImage(cairo_t* cr, const ElementAffichage& e)
     const int largeur = std::clamp(static_cast<int>(std::lround(std::fabs(pl))), 1, 4096);
     const int hauteur = std::clamp(static_cast<int>(std::lround(std::fabs(ph))), 1, 4096);
     cairo_surface_t* s = fichier.empty() && !octets ? nullptr : ImageDecodee(fichier, octets, largeur, hauteur);
+    if (s == nullptr && fichier.empty() && !octets) {
+        if (const std::shared_ptr<const ContexteDessin> dessin = Images::Dessin(e.texte)) {
+            DessineImageDessinee(cr, e, *dessin, Images::Taille(e.texte));
+            return;
+        }
+    }
     if (s == nullptr) {
         Images::SignaleAbsente(e.texte);
         return;

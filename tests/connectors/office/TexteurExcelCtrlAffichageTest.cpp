@@ -14,10 +14,12 @@
 #include "connectors/core/ServicesRequetes.h"
 #include "connectors/office/LienExcel.h"
 #include "connectors/office/TexteurExcelCtrl.h"
+#include "tests/connectors/office/AgentExcelEssai.h"
 #include "tests/connectors/office/TableurEssai.h"
 
 namespace {
 
+using tableur_essai::Generation;
 using tableur_essai::ObjetsEssai;
 using tableur_essai::Tableur;
 
@@ -42,30 +44,14 @@ private:
     ServicesRequetes* monAncien;
 };
 
-struct Generation {
-    const char* version;
-    int generation;
-};
-
-class AffichageExcel : public ::testing::TestWithParam<Generation> {
+class AffichageExcel : public tableur_essai::AgentExcelEssai {
 protected:
-    void SetUp() override { tableur = std::make_unique<Tableur>(GetParam().version); }
-    void TearDown() override { LienExcel::sGeneration = LienExcel::kGenerationMacros; }
-    bool Macros() const { return GetParam().generation == LienExcel::kGenerationMacros; }
-    std::unique_ptr<TexteurExcelCtrl> Agent()
-    {
-        auto agent = std::make_unique<TexteurExcelCtrl>();
-        agent->Initialise(tableur->Psn(), "Classeur1!Feuil1", GetParam().generation);
-        agent->SynchronisePositions();
-        return agent;
-    }
     static std::int32_t Debut(const TexteurExcelCtrl& agent, std::uint8_t sorte)
     {
         for (const ObjetExcel& o : agent.Objets())
             if (o.maSorte == sorte) return o.monDebut;
         return -1;
     }
-    std::unique_ptr<Tableur> tableur;
 };
 
 TEST_P(AffichageExcel, TheAgentGoingHidesItsCommentAndGivesTheShapesTheirVisibility)

@@ -14,47 +14,19 @@
 #include "base/text/ServiceAlertes.h"
 #include "connectors/office/LienExcel.h"
 #include "connectors/office/TexteurExcelCtrl.h"
+#include "tests/connectors/office/AgentExcelEssai.h"
+#include "tests/connectors/office/AlertesVues.h"
 #include "tests/connectors/office/TableurEssai.h"
 
 namespace {
 
+using tableur_essai::AlertesVues;
+using tableur_essai::Generation;
 using tableur_essai::Tableur;
 
-class AlertesVues : public ServiceAlertes {
-public:
-    AlertesVues() : monAncien(InstalleServiceAlertes(this)) {}
-    ~AlertesVues() override { InstalleServiceAlertes(monAncien); }
-    UniChaine MessageStocke(int) override { return UniChaine(); }
-    TypesDialogue::typBoutonDlg Montre(const DemandeAlerte& d) override
-    {
-        vues.push_back(std::string(d.message.PreteCString(UniChaine::kCodageUTF8)) + " / " +
-                       d.explication.PreteCString(UniChaine::kCodageUTF8));
-        return BoutonRetourDemande(d);
-    }
-    std::vector<std::string> vues;
-
-private:
-    ServiceAlertes* monAncien;
-};
-
-struct Generation {
-    const char* version;
-    int generation;
-};
-
-class EcritureExcel : public ::testing::TestWithParam<Generation> {
+class EcritureExcel : public tableur_essai::AgentExcelEssai {
 protected:
-    void SetUp() override { tableur = std::make_unique<Tableur>(GetParam().version); }
-    void TearDown() override { LienExcel::sGeneration = LienExcel::kGenerationMacros; }
-    std::unique_ptr<TexteurExcelCtrl> Agent()
-    {
-        auto agent = std::make_unique<TexteurExcelCtrl>();
-        agent->Initialise(tableur->Psn(), "Classeur1!Feuil1", GetParam().generation);
-        agent->SynchronisePositions();
-        return agent;
-    }
     static UniChaine U(const char* t) { return UniChaine(t, UniChaine::kCodageUTF8); }
-    std::unique_ptr<Tableur> tableur;
     AlertesVues alertes;
 };
 

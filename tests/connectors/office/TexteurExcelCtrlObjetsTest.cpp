@@ -13,13 +13,17 @@
 #include "base/text/ServiceAlertes.h"
 #include "connectors/office/LienExcel.h"
 #include "connectors/office/TexteurExcelCtrl.h"
+#include "tests/connectors/office/AgentExcelEssai.h"
+#include "tests/connectors/office/AlertesVues.h"
 #include "tests/connectors/office/TableurEssai.h"
 
 namespace {
 
+using tableur_essai::AlertesVues;
 using tableur_essai::AxeEssai;
 using tableur_essai::CommentaireEssai;
 using tableur_essai::FormeEssai;
+using tableur_essai::Generation;
 using tableur_essai::GraphiqueEssai;
 using tableur_essai::ObjetsEssai;
 using tableur_essai::Tableur;
@@ -28,40 +32,8 @@ constexpr std::uint32_t kZoneTexte = 0x008C0011;
 constexpr std::uint32_t kRectangle = 0x008C0001;
 constexpr std::uint32_t kImage = 0x008C000D;
 
-class AlertesVues : public ServiceAlertes {
-public:
-    AlertesVues() : monAncien(InstalleServiceAlertes(this)) {}
-    ~AlertesVues() override { InstalleServiceAlertes(monAncien); }
-    UniChaine MessageStocke(int) override { return UniChaine(); }
-    TypesDialogue::typBoutonDlg Montre(const DemandeAlerte& d) override
-    {
-        vues.push_back(std::string(d.message.PreteCString(UniChaine::kCodageUTF8)) + " / " +
-                       d.explication.PreteCString(UniChaine::kCodageUTF8));
-        return BoutonRetourDemande(d);
-    }
-    std::vector<std::string> vues;
-
-private:
-    ServiceAlertes* monAncien;
-};
-
-struct Generation {
-    const char* version;
-    int generation;
-};
-
-class ObjetsExcel : public ::testing::TestWithParam<Generation> {
+class ObjetsExcel : public tableur_essai::AgentExcelEssai {
 protected:
-    void SetUp() override { tableur = std::make_unique<Tableur>(GetParam().version); }
-    void TearDown() override { LienExcel::sGeneration = LienExcel::kGenerationMacros; }
-    bool Macros() const { return GetParam().generation == LienExcel::kGenerationMacros; }
-    std::unique_ptr<TexteurExcelCtrl> Agent()
-    {
-        auto agent = std::make_unique<TexteurExcelCtrl>();
-        agent->Initialise(tableur->Psn(), "Classeur1!Feuil1", GetParam().generation);
-        agent->SynchronisePositions();
-        return agent;
-    }
     // A sheet of one cell, two text shapes and a picture, three comments
     // (the second empty), and a chart with its title and two axis titles.
     void Feuille(long actif = 0, const std::vector<std::string>& selection = {})
@@ -90,7 +62,6 @@ protected:
         ADD_FAILURE() << "no item of kind " << int(sorte);
         return -1;
     }
-    std::unique_ptr<Tableur> tableur;
     AlertesVues alertes;
 };
 

@@ -13,29 +13,14 @@
 #include "base/text/ServiceAlertes.h"
 #include "connectors/office/LienExcel.h"
 #include "connectors/office/TexteurExcelCtrl.h"
+#include "tests/connectors/office/AlertesVues.h"
 #include "tests/connectors/office/TableurEssai.h"
 
 namespace {
 
+using tableur_essai::AlertesVues;
 using tableur_essai::CelluleEssai;
 using tableur_essai::Tableur;
-
-class AlertesVues : public ServiceAlertes {
-public:
-    AlertesVues() : monAncien(InstalleServiceAlertes(this)) {}
-    ~AlertesVues() override { InstalleServiceAlertes(monAncien); }
-    UniChaine MessageStocke(int) override { return UniChaine(); }
-    TypesDialogue::typBoutonDlg Montre(const DemandeAlerte& d) override
-    {
-        vues.push_back(std::string(d.message.PreteCString(UniChaine::kCodageUTF8)) + " / " +
-                       d.explication.PreteCString(UniChaine::kCodageUTF8));
-        return BoutonRetourDemande(d);
-    }
-    std::vector<std::string> vues;
-
-private:
-    ServiceAlertes* monAncien;
-};
 
 class SelectionExcel : public ::testing::TestWithParam<const char*> {
 protected:

@@ -14,6 +14,7 @@
 #include "base/text/ServiceAlertes.h"
 #include "connectors/core/UtilAE.h"
 #include "platform/appleevents/TableGestionnairesAE.h"
+#include "tests/hostplugins/connexion/ApplicationEnCours.h"
 
 namespace rce = RoutinesConnexionElvorin;
 using plat::CodeQuatreCar;
@@ -42,25 +43,7 @@ protected:
         char modele[] = "/tmp/elvorin-connexion-XXXXXX";
         ASSERT_NE(mkdtemp(modele), nullptr);
         monDossier = modele;
-        const fs::path paquet = monDossier / "Elvorin.app";
-        fs::create_directories(paquet / "Contents" / "MacOS");
-        std::ofstream(paquet / "Contents" / "Info.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-            << "<key>CFBundleIdentifier</key><string>" << rce::kIdentifiantElvorin << "</string>"
-            << "<key>CFBundleSignature</key><string>TeQX</string>"
-            << "<key>CFBundleExecutable</key><string>elvorin</string>"
-            << "<key>CFBundleVersion</key><string>7.6.0</string></dict></plist>\n";
-        monProcessus.pid = getpid();
-        monProcessus.cheminExecutable = (paquet / "Contents" / "MacOS" / "elvorin").string();
-        auto& a = rce::Acces();
-        a.trouveProcessus = [this](const std::function<bool(const plat::DescriptionProcessus&)>& test,
-                                   plat::ProcessSerialNumber& psn) {
-            if (!lance || !test(monProcessus)) return false;
-            psn = {0, static_cast<std::uint32_t>(monProcessus.pid)};
-            return true;
-        };
-        a.trouvePaquet = nullptr;
-        a.lanceEnArrierePlan = nullptr;
+        essai_connexion::InstalleApplicationEnCours(monDossier, monProcessus, [this] { return lance; });
         plat::TableGestionnairesAE::Installe(rce::kClasseRequete, rce::kIdRequeteOutil,
                                              [this](const AEDesc& e, AEDesc&) {
                                                  requetes.push_back(e);

@@ -628,6 +628,16 @@ Objet Resous(const DescripteurAE& spec)
     }
     Objet plage = PlageDe(conteneur);
     const Document& d = Doc(plage.doc);
+    // The element of the class asked that the key picks among `dans`, the
+    // indexes of the range's elements of that class.
+    const auto element = [&](const std::vector<int>& dans) {
+        Objet o;
+        o.genre = Objet::Element;
+        o.doc = plage.doc;
+        o.propriete = want;
+        o.index = dans.at(static_cast<size_t>(Position(cle, forme, static_cast<int>(dans.size()), nullptr)));
+        return o;
+    };
     if (want == C("w219") && conteneur.genre != Objet::Document) {
         const std::vector<int> dans = RevisionsDans(d, plage);
         if (dans.empty()) {
@@ -640,12 +650,7 @@ Objet Resous(const DescripteurAE& spec)
             o.genre = Objet::Lisible;
             return o;
         }
-        Objet o;
-        o.genre = Objet::Element;
-        o.doc = plage.doc;
-        o.propriete = want;
-        o.index = dans.at(static_cast<size_t>(Position(cle, forme, static_cast<int>(dans.size()), nullptr)));
-        return o;
+        return element(dans);
     }
     if (want == C("o112") || want == C("w198") || want == C("w184") || want == C("w219")) {
         // The elements of the class that meet the range (all of them for
@@ -659,12 +664,7 @@ Objet Resous(const DescripteurAE& spec)
                     dans.push_back(static_cast<int>(i));
             }
         }
-        Objet o;
-        o.genre = Objet::Element;
-        o.doc = plage.doc;
-        o.propriete = want;
-        o.index = dans.at(static_cast<size_t>(Position(cle, forme, static_cast<int>(dans.size()), nullptr)));
-        return o;
+        return element(dans);
     }
     if (want == C("w130")) {
         // The sections a range spans; a note's range lies in the section

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -304,6 +305,39 @@ TEST(Vues, UnDessinQuiAjouteUneVoisineLaDessineAussi)
     for (const auto& e : c.Liste())
         if (e.genre == ElementAffichage::Remplis) ++remplis;
     EXPECT_EQ(remplis, 10) << "each view drawn once";
+}
+
+// A view that a back end shows by a widget of its own (a check box): the
+// model draws nothing of it, its subviews are still drawn, and once the
+// widget goes the model draws it again.
+TEST(Vues, UneVueMontreeParUnWidgetNEstPasDessineeParLeModele)
+{
+    Vue racine(Rect{0, 0, 100, 100});
+    Controle& caseACocher = racine.AjouteNouvelle<Controle>(GenreControle::Case, Rect{0, 0, 80, 20});
+    caseACocher.MetsTitre("Masculin");
+    struct VueRemplie : Vue {
+        using Vue::Vue;
+        void Dessine(ContexteDessin& c, const Rect& rect) override
+        {
+            c.Remplis(Chemin::Rectangle(rect), Couleur::Noir());
+        }
+    };
+    caseACocher.AjouteNouvelle<VueRemplie>(Rect{0, 0, 5, 5});
+    const auto dessine = [&] {
+        ContexteDessin c;
+        racine.DessineTout(c);
+        long textes = 0, remplis = 0;
+        for (const auto& e : c.Liste()) {
+            textes += e.genre == ElementAffichage::Texte && e.texte == "Masculin";
+            remplis += e.genre == ElementAffichage::Remplis;
+        }
+        return std::pair{textes, remplis};
+    };
+    EXPECT_EQ(dessine(), (std::pair{1L, 1L}));
+    caseACocher.MetsMontreeParUnWidget(true);
+    EXPECT_EQ(dessine(), (std::pair{0L, 1L})) << "its title and box left to the widget, its subview drawn";
+    caseACocher.MetsMontreeParUnWidget(false);
+    EXPECT_EQ(dessine(), (std::pair{1L, 1L}));
 }
 
 TEST(Alertes, ModaleRepondueParLeRepondeurOuParRetour)

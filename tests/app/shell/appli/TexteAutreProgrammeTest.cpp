@@ -20,11 +20,13 @@
 #include "platform/ipc/ConnexionIPC.h"
 #include "platform/runloop/Boucle.h"
 #include "tests/app/shell/appli/AppliEssai.h"
+#include "tests/hotes/DisProgramme.h"
 #include "tests/hotes/LanceHote.h"
 
 namespace appli_essai {
 namespace {
 
+using essai::Dis;
 using plat::ValeurIPC;
 
 const std::string kIdentifiant = "com.exemple.editeur-de-textes.fenetre-2.vue-texte-principale-58";
@@ -39,15 +41,6 @@ std::string TexteExemple()
 {
     std::ifstream f(Fichier(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-// A message to a fake program, the loop running while it waits.
-ValeurIPC Dis(const std::string& service, const std::string& selecteur, std::vector<ValeurIPC> arguments = {})
-{
-    auto c = plat::ConnexionIPC::Connecte(service);
-    ValeurIPC r;
-    if (c) c->Appelle(selecteur, arguments, &r, nullptr, &plat::Boucle::Courante());
-    return r;
 }
 
 int Compte(const std::string& journal, const std::string& ligne)

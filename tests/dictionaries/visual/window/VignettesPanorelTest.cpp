@@ -335,6 +335,18 @@ TEST(VignettesPanorel, UnClicSurUneVignetteNonChoisieLaChoisitSeulement)
     EXPECT_TRUE(item->selected());
     EXPECT_EQ(item->selectedIndex(), 0) << "only selected";
     EXPECT_FALSE(v->boutonAgrandissement().EstCachee());
+    {
+        // The enlarge button draws its picture within its square, and no
+        // text that would run out of it over the thumbnail.
+        ContexteDessin bouton;
+        v->boutonAgrandissement().DessineTout(bouton);
+        bool image = false;
+        for (const ElementAffichage& e : bouton.Liste()) {
+            EXPECT_NE(e.genre, ElementAffichage::Texte) << e.texte;
+            image = image || (e.genre == ElementAffichage::Image && e.texte == "BoutonAgrandissementPanorel");
+        }
+        EXPECT_TRUE(image);
+    }
     v->mouseDown(surChat, 1);
     EXPECT_EQ(item->selectedIndex(), 1);
     EXPECT_EQ(v->boutonSelection().titleOfSelectedItem(), "chat");

@@ -551,9 +551,10 @@ TEST_F(ConfusionsHomophones, EstBeforeAReflexiveClitic)
     }
 }
 
-// «mes» read as «mais» before a determiner, a subject pronoun or «plutôt»;
-// not before a noun, a number or «très» («mes deux fils», «mes très chers
-// amis»), and «tes» never.
+// «mes» read as «mais» before a determiner, a subject pronoun, «plutôt», a
+// preposition, the negation, «si» or «vous»; not before a noun, a number,
+// «très» or «plus» («mes deux fils», «mes très chers amis», «mes plus
+// beaux jours»), and «tes» never.
 TEST_F(ConfusionsHomophones, MesBeforeWhatTheConjunctionOpens)
 {
     struct Cas {
@@ -564,7 +565,9 @@ TEST_F(ConfusionsHomophones, MesBeforeWhatTheConjunctionOpens)
     };
     for (const Cas& c : {Cas{"mes", "le", 53, true}, Cas{"mes", "il", 113, true}, Cas{"mes", "plut\x99t", 35, true},
                          Cas{"mes", "livres", 45, false}, Cas{"mes", "deux", 53, false},
-                         Cas{"mes", "tr\x8fs", 35, false}, Cas{"tes", "le", 53, false}}) {
+                         Cas{"mes", "tr\x8fs", 35, false}, Cas{"tes", "le", 53, false}, Cas{"mes", "pour", 4, true},
+                         Cas{"mes", "ne", 35, true}, Cas{"mes", "vous", 113, true}, Cas{"mes", "si", 35, true},
+                         Cas{"mes", "plus", 35, false}, Cas{"mes", "en-t\x90tes", 45, false}}) {
         const auto p = Phrase({
             {.debut = 0, .categorie = 53, .forme = c.forme, .nombre = 2},
             {.debut = 1, .categorie = c.categorie, .forme = c.suivant},

@@ -20,19 +20,13 @@
 #include "platform/runloop/Boucle.h"
 #include "tests/agent/programme/EssaiApplication.h"
 #include "tests/app/shell/gtk/FenetresX.h"
+#include "tests/hotes/DisProgramme.h"
 
 namespace {
 
+using essai::Dis;
 using essai_agent::Attends;
 using plat::ValeurIPC;
-
-ValeurIPC Dis(const std::string& service, const std::string& selecteur, std::vector<ValeurIPC> arguments = {})
-{
-    auto c = plat::ConnexionIPC::Connecte(service);
-    ValeurIPC r;
-    if (c) c->Appelle(selecteur, arguments, &r, nullptr, &plat::Boucle::Courante());
-    return r;
-}
 
 std::string NomsFenetres(Display* d)
 {
@@ -41,14 +35,62 @@ std::string NomsFenetres(Display* d)
     return noms;
 }
 
+// The folder of a test's pictures in the test's build folder, emptied.
+std::string DossierImages(const std::string& nom)
+{
+    const std::string images = std::string(ELVORIN_DOSSIER_ESSAI) + "/" + nom;
+    std::filesystem::remove_all(images);
+    std::filesystem::create_directories(images);
+    return images;
+}
+
+// A click of `bouton` at (xf, yf) of the window: the pointer moved there,
+// a pause of `pause` microseconds, then the button pressed and released.
+void Clique(Display* d, Window fenetre, int xf, int yf, unsigned bouton, useconds_t pause)
+{
+    int x = 0;
+    int y = 0;
+    Window enfant = 0;
+    XTranslateCoordinates(d, fenetre, DefaultRootWindow(d), xf, yf, &x, &y, &enfant);
+    XTestFakeMotionEvent(d, -1, x, y, 0);
+    XFlush(d);
+    usleep(pause);
+    XTestFakeButtonEvent(d, bouton, True, 0);
+    XTestFakeButtonEvent(d, bouton, False, 0);
+    XFlush(d);
+}
+
+// A click in the corrector's window, with the pause its answer takes.
+void CliqueCorrecteur(Display* d, Window correcteur, int xf, int yf)
+{
+    Clique(d, correcteur, xf, yf, 1, 150000);
+    usleep(400000);
+}
+
+// Waits until the host shows its menu (its answer no longer the closed
+// menu's, "--" first); `menu` holds the last answer.
+bool AttendsMenu(const std::string& controle, std::string* menu)
+{
+    return Attends([&] {
+        *menu = Dis(controle, "essaiMenuMontre").EnUtf8();
+        return menu->rfind("--\n", 0) != 0;
+    });
+}
+
+// The corrector's window on screen; 0 while there is none.
+Window FenetreCorrecteur(Display* d)
+{
+    for (const auto& [w, nom] : essai_ecran::FenetresNommees(d))
+        if (nom.rfind("Elvorin - Correcteur", 0) == 0) return w;
+    return 0;
+}
+
 TEST(HoteCocoaGtk, ARightClickShowsTheToolsAndTheCorrectorOpensOnTheHostsText)
 {
     essai_agent::DossierEssai dossier;
     dossier.PaquetApplication("Applications", "7.6.0");
     setenv("ELVORIN_APPLICATIONS", (dossier.Chemin() + "/Applications").c_str(), 1);
-    const std::string images = std::string(ELVORIN_DOSSIER_ESSAI) + "/hote-cocoa";
-    std::filesystem::remove_all(images);
-    std::filesystem::create_directories(images);
+    const std::string images = DossierImages("hote-cocoa");
     const std::string controle = "essai-hote-cocoa-ecran-" + std::to_string(getpid());
     essai::HoteLance hote(ELVORIN_HOTE_COCOA, {"--texte", ELVORIN_TEXTE_EXEMPLE, "--controle", controle, "--titre",
                                                "Carnet de voyage", "--ecran"});
@@ -64,21 +106,9 @@ TEST(HoteCocoaGtk, ARightClickShowsTheToolsAndTheCorrectorOpensOnTheHostsText)
     // A right click in the text view.
     XWindowAttributes a{};
     XGetWindowAttributes(d, fenetre, &a);
-    int x = 0;
-    int y = 0;
-    Window enfant = 0;
-    XTranslateCoordinates(d, fenetre, DefaultRootWindow(d), a.width / 3, a.height / 3, &x, &y, &enfant);
-    XTestFakeMotionEvent(d, -1, x, y, 0);
-    XFlush(d);
-    usleep(100000);
-    XTestFakeButtonEvent(d, 3, True, 0);
-    XTestFakeButtonEvent(d, 3, False, 0);
-    XFlush(d);
+    Clique(d, fenetre, a.width / 3, a.height / 3, 3, 100000);
     std::string menu;
-    ASSERT_TRUE(Attends([&] {
-        menu = Dis(controle, "essaiMenuMontre").EnUtf8();
-        return menu.rfind("--\n", 0) != 0;
-    })) << menu;
+    ASSERT_TRUE(AttendsMenu(controle, &menu)) << menu;
     EXPECT_EQ(menu.rfind("Copier\nColler\n-\nElvorin - Correcteur (document entier)\n", 0), 0u) << menu;
     usleep(700000);
     EXPECT_TRUE(essai_ecran::CaptureX(d, DefaultRootWindow(d), images + "/hote-cocoa-menu.png"));
@@ -95,35 +125,18 @@ TEST(HoteCocoaGtk, ARightClickShowsTheToolsAndTheCorrectorOpensOnTheHostsText)
         << Dis(controle, "essaiMenuMontre").EnUtf8();
     // The corrector's window on the screen.
     Window correcteur = 0;
-    EXPECT_TRUE(Attends([&] {
-        for (const auto& [w, nom] : essai_ecran::FenetresNommees(d))
-            if (nom.rfind("Elvorin - Correcteur", 0) == 0) return (correcteur = w) != 0;
-        return false;
-    })) << NomsFenetres(d);
+    EXPECT_TRUE(Attends([&] { return (correcteur = FenetreCorrecteur(d)) != 0; })) << NomsFenetres(d);
     ASSERT_NE(correcteur, 0u);
     usleep(1000000);
     EXPECT_TRUE(essai_ecran::CaptureX(d, correcteur, images + "/hote-cocoa-correcteur.png"));
 
     // «19ème» picked in the detections' list, then «Corriger»: the host's
     // view reads the correction, written through the relay.
-    const auto clique = [&](int xf, int yf) {
-        int xr = 0;
-        int yr = 0;
-        Window e = 0;
-        XTranslateCoordinates(d, correcteur, DefaultRootWindow(d), xf, yf, &xr, &yr, &e);
-        XTestFakeMotionEvent(d, -1, xr, yr, 0);
-        XFlush(d);
-        usleep(150000);
-        XTestFakeButtonEvent(d, 1, True, 0);
-        XTestFakeButtonEvent(d, 1, False, 0);
-        XFlush(d);
-        usleep(400000);
-    };
     XRaiseWindow(d, correcteur);
     XFlush(d);
     usleep(300000);
-    clique(225, 169);
-    clique(64, 75);
+    CliqueCorrecteur(d, correcteur, 225, 169);
+    CliqueCorrecteur(d, correcteur, 64, 75);
     std::string texte;
     EXPECT_TRUE(Attends(
         [&] { return (texte = Dis(controle, "essaiTexte").EnUtf8()).find("son 19e carnet") != std::string::npos; },
@@ -143,9 +156,7 @@ TEST(HoteCocoaGtk, TheCorrectorOverTwoBoxesWritesItsCorrectionInTheRightBox)
     essai_agent::DossierEssai dossier;
     dossier.PaquetApplication("Applications", "7.6.0");
     setenv("ELVORIN_APPLICATIONS", (dossier.Chemin() + "/Applications").c_str(), 1);
-    const std::string images = std::string(ELVORIN_DOSSIER_ESSAI) + "/hote-cocoa-boites";
-    std::filesystem::remove_all(images);
-    std::filesystem::create_directories(images);
+    const std::string images = DossierImages("hote-cocoa-boites");
     const std::string premiere = dossier.Chemin() + "/premiere.txt";
     const std::string seconde = dossier.Chemin() + "/seconde.txt";
     const std::string textePremiere = "Hier soir, Paul est arrivé a la gare vers 10 pm.";
@@ -166,21 +177,9 @@ TEST(HoteCocoaGtk, TheCorrectorOverTwoBoxesWritesItsCorrectionInTheRightBox)
     // A right click in the first box.
     XWindowAttributes a{};
     XGetWindowAttributes(d, fenetre, &a);
-    int x = 0;
-    int y = 0;
-    Window enfant = 0;
-    XTranslateCoordinates(d, fenetre, DefaultRootWindow(d), a.width / 3, a.height / 8, &x, &y, &enfant);
-    XTestFakeMotionEvent(d, -1, x, y, 0);
-    XFlush(d);
-    usleep(100000);
-    XTestFakeButtonEvent(d, 3, True, 0);
-    XTestFakeButtonEvent(d, 3, False, 0);
-    XFlush(d);
+    Clique(d, fenetre, a.width / 3, a.height / 8, 3, 100000);
     std::string menu;
-    ASSERT_TRUE(Attends([&] {
-        menu = Dis(controle, "essaiMenuMontre").EnUtf8();
-        return menu.rfind("--\n", 0) != 0;
-    })) << menu;
+    ASSERT_TRUE(AttendsMenu(controle, &menu)) << menu;
     EXPECT_EQ(menu.rfind("Copier\nColler\n-\nElvorin - Correcteur (document entier)\n", 0), 0u) << menu;
     usleep(300000);
     ASSERT_TRUE(Dis(controle, "essaiActive:", {ValeurIPC::Utf8("Correcteur (document entier)")}).EnBooleen());
@@ -192,35 +191,18 @@ TEST(HoteCocoaGtk, TheCorrectorOverTwoBoxesWritesItsCorrectionInTheRightBox)
         return dossier.LisJournal().find("detections=27-28/7 42-47/7 64-69/7 80-92/4\n") != std::string::npos;
     })) << dossier.LisJournal();
     Window correcteur = 0;
-    EXPECT_TRUE(Attends([&] {
-        for (const auto& [w, nom] : essai_ecran::FenetresNommees(d))
-            if (nom.rfind("Elvorin - Correcteur", 0) == 0) return (correcteur = w) != 0;
-        return false;
-    })) << NomsFenetres(d);
+    EXPECT_TRUE(Attends([&] { return (correcteur = FenetreCorrecteur(d)) != 0; })) << NomsFenetres(d);
     ASSERT_NE(correcteur, 0u);
     usleep(1000000);
     EXPECT_TRUE(essai_ecran::CaptureX(d, correcteur, images + "/hote-cocoa-boites-correcteur.png"));
 
     // «19ème» picked in the detections' list (its third row), then
     // «Corriger».
-    const auto clique = [&](int xf, int yf) {
-        int xr = 0;
-        int yr = 0;
-        Window e = 0;
-        XTranslateCoordinates(d, correcteur, DefaultRootWindow(d), xf, yf, &xr, &yr, &e);
-        XTestFakeMotionEvent(d, -1, xr, yr, 0);
-        XFlush(d);
-        usleep(150000);
-        XTestFakeButtonEvent(d, 1, True, 0);
-        XTestFakeButtonEvent(d, 1, False, 0);
-        XFlush(d);
-        usleep(400000);
-    };
     XRaiseWindow(d, correcteur);
     XFlush(d);
     usleep(300000);
-    clique(225, 169);
-    clique(64, 75);
+    CliqueCorrecteur(d, correcteur, 225, 169);
+    CliqueCorrecteur(d, correcteur, 64, 75);
     std::string texte;
     EXPECT_TRUE(Attends(
         [&] {

@@ -18,23 +18,16 @@
 #include "platform/appleevents/EnvoiAE.h"
 #include "platform/ipc/ConnexionIPC.h"
 #include "platform/runloop/Boucle.h"
+#include "tests/hotes/DisProgramme.h"
 #include "tests/hotes/LanceHote.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using essai::Dis;
 using plat::CodeQuatreCar;
 using plat::DescripteurAE;
 using plat::ValeurIPC;
-
-ValeurIPC Dis(const std::string& service, const std::string& selecteur)
-{
-    auto c = plat::ConnexionIPC::Connecte(service);
-    ValeurIPC r;
-    std::vector<ValeurIPC> arguments;
-    if (c) c->Appelle(selecteur, arguments, &r, nullptr, &plat::Boucle::Courante());
-    return r;
-}
 
 // The reply's error number; 0 without one, the send's error when it fails.
 int Envoie(DescripteurAE e)

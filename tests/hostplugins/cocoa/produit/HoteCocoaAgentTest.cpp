@@ -23,22 +23,16 @@
 #include "platform/ipc/ConnexionIPC.h"
 #include "platform/runloop/Boucle.h"
 #include "tests/agent/programme/EssaiApplication.h"
+#include "tests/hotes/DisProgramme.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using essai::Dis;
 using essai_agent::Attends;
 using plat::CodeQuatreCar;
 using plat::DescripteurAE;
 using plat::ValeurIPC;
-
-ValeurIPC Dis(const std::string& service, const std::string& selecteur, std::vector<ValeurIPC> arguments = {})
-{
-    auto c = plat::ConnexionIPC::Connecte(service);
-    ValeurIPC r;
-    if (c) c->Appelle(selecteur, arguments, &r, nullptr, &plat::Boucle::Courante());
-    return r;
-}
 
 // The agent's bundle in the test's applications folder: the built one's
 // information, its program a hard link to the built one.

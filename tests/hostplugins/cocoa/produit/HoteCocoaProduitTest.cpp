@@ -15,19 +15,13 @@
 #include "platform/ipc/ConnexionIPC.h"
 #include "platform/runloop/Boucle.h"
 #include "tests/agent/programme/EssaiApplication.h"
+#include "tests/hotes/DisProgramme.h"
 
 namespace {
 
+using essai::Dis;
 using essai_agent::Attends;
 using plat::ValeurIPC;
-
-ValeurIPC Dis(const std::string& service, const std::string& selecteur, std::vector<ValeurIPC> arguments = {})
-{
-    auto c = plat::ConnexionIPC::Connecte(service);
-    ValeurIPC r;
-    if (c) c->Appelle(selecteur, arguments, &r, nullptr, &plat::Boucle::Courante());
-    return r;
-}
 
 TEST(HoteCocoaProduit, TheHostsMenuOpensTheCorrectorOnItsTextThroughTheRelay)
 {

@@ -83,12 +83,14 @@ public:
             return l;
         };
         panorel::essai::EcrivainPanorel e = panorel::essai::JeuSynthetique(lexies);
-        // «maison» illustrated by every term of the set: more thumbnails
-        // than the tab shows at once.
+        // «maison» illustrated by every illustrated term of the set: more
+        // thumbnails than the tab shows at once. A term without an
+        // illustration of its own has none to give (its number is 0).
         for (uint32_t lexie : lexies("maison")) {
             std::vector<uint32_t>& illustrations = e.index[lexie];
             for (const auto& [n, t] : e.termes)
-                if (std::find(illustrations.begin(), illustrations.end(), t.first.monTypIllus) == illustrations.end())
+                if (t.first.monTypIllus != 0 &&
+                    std::find(illustrations.begin(), illustrations.end(), t.first.monTypIllus) == illustrations.end())
                     illustrations.push_back(t.first.monTypIllus);
         }
         monDossier.EcrisBase(e.Base());

@@ -21,7 +21,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -370,6 +372,25 @@ TEST(DefinitionsGtk, MaisonPrendreSocialSensNumerotesEtExemples)
             EXPECT_GE(r.y, 0);
             EXPECT_LE(r.x + r.largeur, cadre.largeur);
             EXPECT_LE(r.y + r.hauteur, cadre.hauteur);
+        }
+        // The remark blocks (inflection, frequency…) each take the page's
+        // width and their titles one line: the frequency block, whose type
+        // names its gauge as well, is no gauge itself.
+        const std::string largeurs = vue.EvalueScript(
+            "Array.from(document.querySelectorAll('.blocremarque')).map(e => "
+            "Math.round(e.getBoundingClientRect().width)).join(' ')");
+        const std::string lignesTitres = vue.EvalueScript(
+            "Array.from(document.querySelectorAll('.blocremarque .titre .long .sing')).map(e => "
+            "e.getClientRects().length).join(' ')");
+        EXPECT_NE(vue.EvalueScript("document.querySelector('.blocremarque.frequence') ? 'oui' : 'non'"), "non");
+        {
+            std::istringstream l(largeurs);
+            std::vector<int> valeurs{std::istream_iterator<int>(l), std::istream_iterator<int>()};
+            ASSERT_FALSE(valeurs.empty()) << m.mot;
+            for (int v : valeurs) EXPECT_EQ(v, valeurs.front()) << m.mot << ": " << largeurs;
+            EXPECT_GT(valeurs.front(), 300) << m.mot;
+            std::istringstream t(lignesTitres);
+            for (int n; t >> n;) EXPECT_EQ(n, 1) << m.mot << ": " << lignesTitres;
         }
         // The works' list: the definitions' count is the number of senses.
         const DSelectionTableView& ouvrages = *cocoa.listeOuvragesView();

@@ -28,6 +28,7 @@
 #include "platform/web/VueWeb.h"
 #include "platform/web/webkit/MoteurWebKit.h"
 #include "tests/dictionaries/window/fenetre/gtk/EcranDictionnaires.h"
+#include "tests/dictionaries/window/fenetre/gtk/PlacesDefinitions.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
 namespace {
@@ -35,13 +36,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kTitreFenetre = "Elvorin - Dictionnaires";
-
-// The X window's top-left corner on the screen.
-bool OrigineX(Display* d, Window w, int& x, int& y)
-{
-    Window enfant = 0;
-    return XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &enfant) != 0;
-}
 
 TEST(ProgrammeEteGtk, LeProgrammeSurEteMontreLaVedetteEtSonHomographe)
 {
@@ -55,44 +49,11 @@ TEST(ProgrammeEteGtk, LeProgrammeSurEteMontreLaVedetteEtSonHomographe)
 
     // This process's window on «été»: where the page script puts the
     // headword and the homograph, in the X window's picture.
-    plat::ui::Rect vedette{}, homographe{}, page{};
-    int largeurX = 0, hauteurX = 0;
-    {
-        CtrlApp application;
-        application.Lance();
-        FenBibliotheque* fen = ecran_dictionnaires::OuvreSur(application, TexoDefs::kDefinitions, "été");
-        ASSERT_NE(fen, nullptr);
-        plat::ui::Fenetre& f = *fen->DonneFenetre();
-        ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
-        auto* tab = dynamic_cast<TabDefinitions*>(fen->DonneFenCocoa()->pileArticles()->pile().tabDefs());
-        ASSERT_NE(tab, nullptr);
-        plat::web::VueWeb& vue = *tab->monWebView;
-        ASSERT_TRUE(essai_ecran::AttendsQue(
-            [&] { return vue.EvalueScript("document.querySelector('a.homographe') ? 'oui' : 'non'") == "oui"; },
-            10000ms));
-        essai_ecran::Laisse(500ms);
-        vedette = ecran_dictionnaires::DansLaFenetre(vue, ecran_dictionnaires::RectDe(vue, ".formecanonique"));
-        homographe = ecran_dictionnaires::DansLaFenetre(vue, ecran_dictionnaires::RectDe(vue, "a.homographe"));
-        page =
-            ecran_dictionnaires::DansLaFenetre(vue, plat::ui::Rect{0, 0, vue.Limites().largeur, vue.Limites().hauteur});
-        ASSERT_GT(vedette.largeur, 0);
-        ASSERT_GT(homographe.largeur, 0);
-        Window w = 0;
-        ASSERT_TRUE(essai_ecran::AttendsQue([&] { return (w = essai_ecran::FenetreX(d, kTitreFenetre)) != 0; }));
-        int xc = 0, yc = 0, xw = 0, yw = 0;
-        ASSERT_TRUE(plat::ui::gtk::PointEcran(f, {0, 0}, xc, yc));
-        ASSERT_TRUE(OrigineX(d, w, xw, yw));
-        for (plat::ui::Rect* r : {&vedette, &homographe, &page}) {
-            r->x += xc - xw;
-            r->y += yc - yw;
-        }
-        XWindowAttributes a{};
-        ASSERT_NE(XGetWindowAttributes(d, w, &a), 0);
-        largeurX = a.width;
-        hauteurX = a.height;
-        f.Ferme();
-        ASSERT_TRUE(essai_ecran::AttendsQue([&] { return essai_ecran::FenetreX(d, kTitreFenetre) == 0; }));
-    }
+    ecran_dictionnaires::PlacesPage places;
+    ASSERT_NO_FATAL_FAILURE(ecran_dictionnaires::PlacesDansLaFenetre(d, "été", "a.homographe",
+                                                                     {".formecanonique", "a.homographe"}, places));
+    const plat::ui::Rect vedette = places.elements[0], homographe = places.elements[1], page = places.page;
+    const int largeurX = places.largeurX, hauteurX = places.hauteurX;
     plat::web::MoteurWeb::InstalleFabrique(nullptr);
 
     // The program, from settings of its own.
