@@ -475,12 +475,18 @@ bool CtrlCorrecteur::AttacheTexteur(IAgentTexteur* agent)
         }
     } catch (...) {
         jeSuisEnPreparation = false;
+        // The alert may run a modal loop in which the application closes
+        // this corrector (a quit), releasing the agent and, through the
+        // withdrawal, perhaps deleting the corrector: then neither is touched
+        // again, and only an agent still attached is handed back to its host.
+        const std::weak_ptr<const bool> vivant = monTemoinVie;
         try {
             MessageAlerte(TypesDialogue::kNiveauAvertissement, 90, 89);
         } catch (...) {
             // The corrector closes all the same.
         }
-        if (agent != nullptr) agent->RetourneAuTexteur();
+        if (vivant.expired()) return false;
+        if (agent != nullptr && monTexteur == agent) agent->RetourneAuTexteur();
         FermeCorrecteur(false);
         return false;
     }

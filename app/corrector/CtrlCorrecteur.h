@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -1115,6 +1116,10 @@ private:
     UniChaine monNomApplication;
     Horloge monHorloge;
     Retrait monRetrait;
+    // Lives exactly as long as this corrector: code that runs a modal loop
+    // (an alert) holds a weak reference to know whether the withdrawal
+    // deleted the corrector meanwhile.
+    std::shared_ptr<const bool> monTemoinVie = std::make_shared<const bool>(true);
     std::int32_t monNbFinsAnalyse = 0;
     bool jeFerme = false;
     AvantPhraseStats monAvantPhraseStats;

@@ -13,6 +13,7 @@
 
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/IAppliCorrecteur.h"
+#include "app/shell/Alertes.h"
 #include "app/shell/DAlerteTranslucide.h"
 #include "app/shell/DVueTranslucide.h"
 #include "app/shell/ITexoDocument.h"
@@ -448,6 +449,29 @@ TEST_F(AppliTest, AHostThatCannotServeGivesTheFailedCommandAlert)
     EXPECT_EQ(vue.Title(), "La commande a échoué.");
     EXPECT_EQ(vue.Text(), "");
     DAlerteTranslucide::AnnuleAlerte();
+}
+
+TEST_F(AppliTest, ACorrectorClosedDuringItsEmptyTextAlertLeavesTheReleasedAgentAlone)
+{
+    Cree();
+    ASSERT_TRUE(appli->InitialiseApresLancement());
+    Hote hote("");
+    TexteurPlugin* agent = hote.NouvelAgent();
+    // The application quits while the alert of the empty text is up: its
+    // correctors close and the agent, used by no tool any more, goes.
+    alertes.reset();
+    std::vector<DemandeAlerte> vues;
+    MetsRepondeurAlerte([this, &vues](const DemandeAlerte& d) {
+        vues.push_back(d);
+        appli->FermeCorrecteurs();
+        return DDialogue::kBoutonOK;
+    });
+    Commande(agent, FenModule::kCorrecteur);
+    MetsRepondeurAlerte(nullptr);
+    ASSERT_EQ(vues.size(), 1u);
+    EXPECT_EQ(vues[0].noMessage, 90);
+    EXPECT_EQ(appli->DonneNbCorrecteurs(), 0);
+    EXPECT_FALSE(appli->TexteurExiste(agent)) << "the agent went with the closing, and was not touched after";
 }
 
 TEST_F(AppliTest, ThePersonalDictionaryOpensOnTheWord)
