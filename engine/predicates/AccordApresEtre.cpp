@@ -115,14 +115,16 @@ int32_t AvantLesClitiques(Analex& analex, int32_t debutAux, bool& reflechi, bool
     return -1;
 }
 
-// The start of a written reading of the list that satisfies `f`, -1 when
-// none does.
-template <class F>
-int32_t DebutDe(Liste* liste, F&& f)
+// The start of a written reading of the list that satisfies `f` (of its
+// first written reading when no `f` is given), -1 when none does.
+template <class F = std::nullptr_t>
+int32_t DebutDe(Liste* liste, F&& f = nullptr)
 {
     int32_t debut = -1;
     ExisteDans(liste, [&](Mot* m) {
-        if (!EstEcrite(m) || !f(m)) return false;
+        if (!EstEcrite(m)) return false;
+        if constexpr (!std::is_same_v<std::decay_t<F>, std::nullptr_t>)
+            if (!f(m)) return false;
         debut = m->DonneDebut();
         return true;
     });
@@ -396,7 +398,7 @@ const Mot* SujetAvantSesEpithetes(Analex& analex, int32_t jeton, uint16_t nombre
     };
     for (int pas = 0; pas < 2 && jeton > 0; ++pas) {
         Liste* liste = analex.DonneMotsParFin(jeton);
-        const int32_t debut = DebutDe(liste, [](const Mot*) { return true; });
+        const int32_t debut = DebutDe(liste);
         if (debut <= 0 || DebutDe(liste, autre) >= 0 || !SeulementDuNombre(liste, nombreAux)) return nullptr;
         if (pas == 0 && DebutDe(liste, epithete) < 0) return nullptr;
         if (const Mot* sujet = SujetQuiOuvre(analex, debut, nombreAux)) return sujet;
