@@ -142,8 +142,8 @@ public:
     virtual bool EstDansApplication() const { return false; }
     // Asked with a word's 8-bit text before a detection is reported on it:
     // false when the host stands for something of its own with that word,
-    // which is then left unreported (any word may be reported here).
-    virtual bool MotEstSignalable(const std::string& /*mot*/) const { return true; }
+    // which is then left unreported.
+    virtual bool MotEstSignalable(const std::string& mot) const = 0;
 
     // Replaces the host range [debut, fin) of the cell's tokens premier to
     // dernier by the 8-bit text (`longueur` bytes; the word's own text ends

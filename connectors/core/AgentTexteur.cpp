@@ -1290,6 +1290,11 @@ void AgentTexteur::DonnePlageJetons(const CellulePhrase& cellule, std::int16_t p
     fin = cellule.monDebut + cellule.DonneDecalageJeton(dernier, false);
 }
 
+bool AgentTexteur::MotEstSignalable(const UniChaine& mot) const
+{
+    return std::find(mesMotsDeLHote.begin(), mesMotsDeLHote.end(), mot) == mesMotsDeLHote.end();
+}
+
 bool AgentTexteur::MotEstSignalable(const std::string& mot) const
 {
     return MotEstSignalable(UniChaine(mot.data(), UniChaine::kCodageMacRoman, static_cast<std::int32_t>(mot.size())));

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/corrector/IAgentTexteur.h"
 #include "base/text/UniChaine.h"
@@ -202,9 +203,9 @@ public:
     // 53. The most characters asked of the host at once.
     virtual std::int32_t TailleBlocDeTexte() { return 32700; }
     // Asked with a word's text before a detection is reported on it: false
-    // for a word the host gives its own sense (every word may be reported
-    // here).
-    virtual bool MotEstSignalable(const UniChaine& /*mot*/) const { return true; }
+    // for a word the host gives a sense of its own (one of
+    // `mesMotsDeLHote`, which a host's agent fills as it learns its host).
+    virtual bool MotEstSignalable(const UniChaine& mot) const;
 
     // ---- The rest of what the controller asks (IAgentTexteur)
 
@@ -349,6 +350,9 @@ public:
     // the agent then detaches from it (the dictionaries opened instead of a
     // check the host could not give the text of).
     bool estFermetureDemandee = false;
+    // The words the host gives a sense of its own, as the corrector reads
+    // them in the text (a word-services host's «*»): none are reported.
+    std::vector<UniChaine> mesMotsDeLHote;
     bool jEnregistreLaCorrection = false;
     bool jeSuisSuspendu = false;
     // The host takes no line break in what it is given.

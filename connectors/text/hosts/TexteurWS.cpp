@@ -42,7 +42,12 @@ bool Conteneur(const AEDesc& spec, StAEDescriptor& conteneur)
 
 }  // namespace
 
-TexteurWS::TexteurWS(std::uint8_t sorte) : AgentTexteur(sorte) {}
+TexteurWS::TexteurWS(std::uint8_t sorte) : AgentTexteur(sorte)
+{
+    // Kinds 3, 4, 9 and 10 give «*» a sense of their own: nothing is
+    // reported on it.
+    if (EstSorte({3, 4, 9, 10})) mesMotsDeLHote.push_back(UniChaine("*", UniChaine::kCodageUTF8));
+}
 
 TexteurWS::~TexteurWS() = default;
 
@@ -312,12 +317,6 @@ void TexteurWS::PrepareRequete(int sorte, int a, int b, int c)
     if (monLotPrepare) return;
     monLotPrepare = true;
     PrepareObjetSuivant();
-}
-
-bool TexteurWS::MotEstSignalable(const UniChaine& mot) const
-{
-    if (!EstSorte({3, 4, 9, 10})) return true;
-    return std::string(mot.PreteCString(UniChaine::kCodageMacRoman)) != "*";
 }
 
 void TexteurWS::SynchronisePositions()

@@ -40,9 +40,6 @@ public:
     // nothing to check, 1 an object with text, 2 an object whose text is
     // one word.
     virtual int PrepareObjetSuivant();
-    // Kinds 3, 4, 9 and 10 report nothing on the word "*".
-    using AgentTexteur::MotEstSignalable;
-    bool MotEstSignalable(const UniChaine& mot) const override;
     // The dictionaries' question was answered by its button 8: the tools
     // are to let the host go (the shared agent's close request).
     bool DemandeFermeture() const { return estFermetureDemandee; }
