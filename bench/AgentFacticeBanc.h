@@ -22,6 +22,13 @@ extern char** environ;
 
 namespace banc {
 
+// The mail benches' message: a few French paragraphs without a mention of
+// an attachment.
+inline const std::u16string kTexte =
+    u"Bonjour Paul,\n\nLa réunion du comité est reportée à jeudi matin, à neuf heures, dans la salle du "
+    u"deuxième étage.\n\nLes membres recevront l'ordre du jour demain ; chacun pourra proposer un point "
+    u"avant la séance.\n\nBien à vous,\nClaire";
+
 // A message to the agent's service, the loop running while it waits.
 inline plat::ValeurIPC DisAgent(const std::string& selecteur, std::vector<plat::ValeurIPC> arguments = {})
 {

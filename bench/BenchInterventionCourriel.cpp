@@ -38,10 +38,7 @@ using Horloge = std::chrono::steady_clock;
 using banc::DisAgent;
 using plat::ValeurIPC;
 
-const std::u16string kTexte =
-    u"Bonjour Paul,\n\nLa réunion du comité est reportée à jeudi matin, à neuf heures, dans la salle du "
-    u"deuxième étage.\n\nLes membres recevront l'ordre du jour demain ; chacun pourra proposer un point "
-    u"avant la séance.\n\nBien à vous,\nClaire";
+using banc::kTexte;
 constexpr const char* kId = "banc-intervention";
 
 // The automatic correction and the attachment check on, as the settings

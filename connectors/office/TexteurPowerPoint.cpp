@@ -266,42 +266,18 @@ bool TexteurPowerPoint::TexteurExiste()
     if (!LisTexteItem(r, 1, kTailleMaxNom, nom)) return false;
     for (long k = 2; k <= 9; ++k)
         if (k != 6 && !LisEntier(r, k, v[k])) return false;
-    const int vue = Borne(v[2]);
-    const int panneau = Borne(v[3]);
-    int type = Borne(v[4]);
-    const std::int32_t no = std::max<std::int32_t>(1, v[5]);
     MetsNomDocument(nom);
     monDebutSelection = Borne(v[7]);
     maFinSelection = std::max(monDebutSelection, Borne(v[8]));
-    if (!jeTravaillePourLeCorrecteur) {
-        ContextePowerPoint& c = monContexteOutils;
-        c.monTypeVue = vue;
-        c.monTypePanneau = panneau;
-        c.monTypeSelection = type;
-        c.monNoDiapo = no;
-        c.monDebut = monDebutSelection;
-        c.maFin = maFinSelection;
-        c.maFinDocument = 0;
-    } else {
-        // A caret in a frame stands for its shape.
-        if (type == 3 && monDebutSelection == maFinSelection) {
-            type = 2;
-            monDebutSelection = maFinSelection = 0;
-        }
-        if (!monContexteCorrecteurEstLu) {
-            ContextePowerPoint& c = monContexteCorrecteur;
-            c.monTypeVue = vue;
-            c.monTypePanneau = panneau;
-            c.monTypeSelection = type;
-            c.monNoDiapo = no;
-            c.monDebut = monDebutSelection;
-            c.maFin = maFinSelection;
-            c.maFinDocument = 0;
-            c.monNbDiaposSelection = Borne(v[9]);
-            monContexteCorrecteurEstLu = true;
-        }
-    }
-    maVueCourante = vue;
+    // The add-in tells neither the presentation's count of slides nor the
+    // slide's identifier.
+    EtatHote etat;
+    etat.vue = Borne(v[2]);
+    etat.panneau = Borne(v[3]);
+    etat.type = Borne(v[4]);
+    etat.noDiapo = std::max<std::int32_t>(1, v[5]);
+    etat.nbDiaposSelection = Borne(v[9]);
+    NoteEtatHote(etat);
     return true;
 }
 

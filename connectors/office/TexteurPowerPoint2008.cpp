@@ -166,40 +166,8 @@ void TexteurPowerPoint2008::LisEtat()
     LisPlageDiapos(nbDiapos, no, id, nb);
     // 4.
     LisSelectionTexte(type, vue, panneau, monDebutSelection, maFinSelection);
-    if (!jeTravaillePourLeCorrecteur) {
-        // 5.
-        ContextePowerPoint& c = monContexteOutils;
-        c.monTypeVue = vue;
-        c.monTypePanneau = panneau;
-        c.monTypeSelection = type;
-        c.monNoDiapo = no;
-        c.monDebut = monDebutSelection;
-        c.maFin = maFinSelection;
-        c.monNbDiapos = nbDiapos;
-        c.maFinDocument = 0;
-    } else {
-        // 6. A caret in a frame stands for its shape.
-        if (type == 3 && monDebutSelection == maFinSelection) {
-            type = 2;
-            monDebutSelection = maFinSelection = 0;
-        }
-        if (!monContexteCorrecteurEstLu) {
-            ContextePowerPoint& c = monContexteCorrecteur;
-            c.monNoDiapo = no;
-            c.monDebut = monDebutSelection;
-            c.maFin = maFinSelection;
-            c.maFinDocument = 0;
-            c.monTypePanneau = panneau;
-            c.monTypeSelection = type;
-            c.monTypeVue = vue;
-            c.monNbDiaposSelection = nb;
-            c.monIdDiapo = id;
-            c.monNbDiapos = nbDiapos;
-            monContexteCorrecteurEstLu = true;
-        }
-    }
-    // 7.
-    maVueCourante = vue;
+    // 5 to 7.
+    NoteEtatHote(EtatHote{vue, panneau, type, no, nbDiapos, nb, id});
 }
 
 // ---- Pieces

@@ -77,3 +77,33 @@ bool TexteurPresentation::EstEnFinDeBoite(std::int32_t debut, std::int32_t fin)
 {
     return debut > 0 && debut == fin && Morceaux().DonnePosFinBoite(debut - 1, maFinDocument) == debut;
 }
+
+void TexteurPresentation::NoteEtatHote(EtatHote etat)
+{
+    const auto note = [&](ContextePowerPoint& c) {
+        c.monTypeVue = etat.vue;
+        c.monTypePanneau = etat.panneau;
+        c.monTypeSelection = etat.type;
+        c.monNoDiapo = etat.noDiapo;
+        c.monDebut = monDebutSelection;
+        c.maFin = maFinSelection;
+        c.monNbDiapos = etat.nbDiapos;
+        c.maFinDocument = 0;
+    };
+    if (!jeTravaillePourLeCorrecteur) {
+        note(monContexteOutils);
+    } else {
+        // A caret in a frame stands for its shape.
+        if (etat.type == 3 && monDebutSelection == maFinSelection) {
+            etat.type = 2;
+            monDebutSelection = maFinSelection = 0;
+        }
+        if (!monContexteCorrecteurEstLu) {
+            note(monContexteCorrecteur);
+            monContexteCorrecteur.monNbDiaposSelection = etat.nbDiaposSelection;
+            monContexteCorrecteur.monIdDiapo = etat.idDiapo;
+            monContexteCorrecteurEstLu = true;
+        }
+    }
+    maVueCourante = etat.vue;
+}

@@ -77,6 +77,25 @@ protected:
     // the next one.
     bool EstEnFinDeBoite(std::int32_t debut, std::int32_t fin);
 
+    // The host's state as an agent reads it: its view, active pane and
+    // selection's kind, the first selected slide, the presentation's count
+    // of slides, the selection's count of slides and the first one's
+    // identifier (0 where the agent's host does not tell them); the text
+    // selection is the agent's own.
+    struct EtatHote {
+        int vue = 1;
+        int panneau = 1;
+        int type = 0;
+        std::int32_t noDiapo = 1;
+        std::int32_t nbDiapos = 0;
+        std::int32_t nbDiaposSelection = 0;
+        std::int32_t idDiapo = 0;
+    };
+    // Notes the state read: the tools' context takes it each time; the
+    // corrector's once until its correction is recorded, a caret in a frame
+    // then standing for its shape. The current view follows in both modes.
+    void NoteEtatHote(EtatHote etat);
+
     Liste* mesMorceauxCorrecteur = nullptr;
     Liste* mesMorceauxOutils = nullptr;
     std::unique_ptr<Tas> monTas;
