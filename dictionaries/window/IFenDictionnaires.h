@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ui/ContexteDessin.h"
+#include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Geometrie.h"
 #include "platform/ui/TexteAttribue.h"
 #include "platform/web/DelegueInterfaceWeb.h"
@@ -41,4 +42,8 @@ public:
     virtual void dessineNoteImpression(plat::ui::ContexteDessin& c, const plat::ui::TexteAttribue& note,
                                        const plat::ui::Rect& r) = 0;
     virtual void dessinePiedImpression(plat::ui::ContexteDessin& c, const plat::ui::Rect& r, bool cacheCopyright) = 0;
+    // The key equivalent that switches the visual module off or on again,
+    // as a tab's view offers it to the window: true when the key was that
+    // one and the module switched.
+    virtual bool testeBasculeModuleVisuel(const plat::ui::EvenementClavier& e) = 0;
 };

@@ -283,6 +283,10 @@ void TabOuvrages::retablisEtat(const EtatAbstrait*, CtrlDictionnaires*) {}
 void TabOuvrages::remplisEtat(EtatAbstrait*, CtrlDictionnaires*) {}
 void TabOuvrages::prendsCtrlDefSecondaire(CtrlDefinitionsLocutions*) {}
 void TabOuvrages::motCliquePourDef(plat::ui::ElementMenu&) {}
+bool TabOuvrages::performKeyEquivalent(const plat::ui::EvenementClavier&)
+{
+    return false;
+}
 
 // A tab that loads something of its own (the encyclopedia) says so; the
 // article tabs show their page at once.

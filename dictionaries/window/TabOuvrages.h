@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Vue.h"
 #include "platform/web/DelegueInterfaceWeb.h"
 #include "platform/web/VueWeb.h"
@@ -65,6 +66,9 @@ public:
     virtual void motCliquePourDef(plat::ui::ElementMenu& element);
     // The work to show from now on (every tab takes one).
     virtual void prendsOuvrage(CtrlDictionnaires* ctrl) = 0;
+    // A key with the command modifier offered to the tab's views while it
+    // is shown: true when one took it (none does by default).
+    virtual bool performKeyEquivalent(const plat::ui::EvenementClavier& e);
 
     // ---- Articles.
     // The article's HTML loaded into the view, relative to the folder

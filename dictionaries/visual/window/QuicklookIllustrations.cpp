@@ -1,6 +1,7 @@
 #include "dictionaries/visual/window/QuicklookIllustrations.h"
 
 #include "dictionaries/visual/window/TabIllustrations.h"
+#include "dictionaries/window/IFenDictionnaires.h"
 #include "platform/ui/OperationImpression.h"
 
 QuicklookIllustrations::QuicklookIllustrations(plat::ui::Rect cadre) : Vue(cadre, "tabIllustrations") {}
@@ -28,6 +29,12 @@ bool QuicklookIllustrations::Touche(const std::string& touche)
         return monTab != nullptr;
     }
     return insertText(touche);
+}
+
+bool QuicklookIllustrations::performKeyEquivalent(const plat::ui::EvenementClavier& e)
+{
+    if (monTab == nullptr || !monTab->estModeVignettes() || monTab->ctrlFen == nullptr) return false;
+    return monTab->ctrlFen->testeBasculeModuleVisuel(e);
 }
 
 plat::ui::Vue* QuicklookIllustrations::initialFirstResponder()

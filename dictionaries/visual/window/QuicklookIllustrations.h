@@ -9,6 +9,7 @@
 
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Couleur.h"
+#include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Vue.h"
 
 class TabIllustrations;
@@ -22,6 +23,10 @@ public:
     bool insertText(const std::string& texte);
     void insertNewline();
     bool Touche(const std::string& touche) override;
+    // A key equivalent: in the thumbnails page, the window's switch of the
+    // visual module answers it; in the plate page none is taken (the keys
+    // there are the plate view's).
+    bool performKeyEquivalent(const plat::ui::EvenementClavier& e);
     plat::ui::Vue* initialFirstResponder();
     // The thumbnails page's dark ground, on screen (its titles and menus
     // are white), the plate page's light one; nothing on paper.

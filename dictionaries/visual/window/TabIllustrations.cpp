@@ -218,6 +218,11 @@ bool TabIllustrations::prendsOuvrageIllus(CtrlDictionnaires* ctrl)
     return true;
 }
 
+bool TabIllustrations::performKeyEquivalent(const plat::ui::EvenementClavier& e)
+{
+    return static_cast<QuicklookIllustrations*>(view())->performKeyEquivalent(e);
+}
+
 void TabIllustrations::prendsOuvrage(CtrlDictionnaires* ctrl)
 {
     prendsOuvrageIllus(ctrl);

@@ -70,6 +70,9 @@ public:
 
     // ---- The list of works' messages.
     void prendsOuvrage(CtrlDictionnaires* ctrl) override;
+    // The tab's view's key equivalent (the visual module's switch, in the
+    // thumbnails page only).
+    bool performKeyEquivalent(const plat::ui::EvenementClavier& e) override;
     // A controller not null and not the one shown is taken: true; the same
     // one: false; null: true, the current one kept.
     bool prendsOuvrageIllus(CtrlDictionnaires* ctrl);

@@ -1069,7 +1069,12 @@ bool FenDictionnairesCocoa::filtreTouches(const plat::ui::EvenementClavier& e)
         cmdNaviguerBouton(e.caracteres == kToucheGauche);
         return true;
     }
-    if (testeBasculeModuleVisuel(e)) return true;
+    // A key equivalent goes to the shown tab's views, which answer it
+    // themselves (the article view and the thumbnails page offer the
+    // visual module's switch; the plate page does not).
+    if ((mods & kModCommande) != 0 && maPile != nullptr)
+        if (OngletOuvrage* onglet = maPile->ongletChoisi(); onglet != nullptr && onglet->performKeyEquivalent(e))
+            return true;
     // Keys typed in an article go to the search; its moving keys stay.
     if (maFenetre != nullptr && dynamic_cast<plat::web::VueWeb*>(maFenetre->PremierRepondeur()) != nullptr)
         return noResponderFor(e);

@@ -221,7 +221,7 @@ public:
     // to the shown tab; true when handled.
     bool noResponderFor(const plat::ui::EvenementClavier& e);
     // Control+Alt+Shift+V switches the visual module; true when it was that.
-    bool testeBasculeModuleVisuel(const plat::ui::EvenementClavier& e);
+    bool testeBasculeModuleVisuel(const plat::ui::EvenementClavier& e) override;
     // Every key of the window before its views: the history moves.
     bool filtreTouches(const plat::ui::EvenementClavier& e);
     bool validateMenuItem(plat::ui::ElementMenu& element);

@@ -31,6 +31,7 @@ public:
     }
     bool estEnTrainDeCharger() const override { return monTab->estEnTrainDeCharger(); }
     plat::ui::Vue* initialFirstResponder() override { return monTab->view(); }
+    bool performKeyEquivalent(const plat::ui::EvenementClavier& e) override { return monTab->performKeyEquivalent(e); }
     bool peutImprimer() const override { return dynamic_cast<RepondImpression*>(monTab) != nullptr; }
     bool imprime() override
     {

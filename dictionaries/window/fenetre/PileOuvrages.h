@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dictionaries/window/TexoDefs.h"
+#include "platform/ui/EvenementClavier.h"
 
 class ClientRecherche;
 class CtrlDictionnaires;
@@ -43,6 +44,13 @@ public:
     virtual bool estEnTrainDeCharger() const = 0;
     // The view that takes the focus when the tab is shown; null for none.
     virtual plat::ui::Vue* initialFirstResponder() = 0;
+    // A key with the command modifier offered to the tab's views while the
+    // tab is shown, wherever the focus is: true when one of them took it.
+    virtual bool performKeyEquivalent(const plat::ui::EvenementClavier& e)
+    {
+        static_cast<void>(e);
+        return false;
+    }
     // The printing of the tab: false when it cannot print.
     virtual bool peutImprimer() const = 0;
     virtual bool imprime() = 0;

@@ -121,6 +121,11 @@ std::optional<std::pair<bool, bool>> TabDefinitions::etatDevoileurDe(const CtrlD
     return std::pair<bool, bool>{(it->second & 1) != 0, (it->second & 2) != 0};
 }
 
+bool TabDefinitions::performKeyEquivalent(const plat::ui::EvenementClavier& e)
+{
+    return maVue != nullptr && maVue->performKeyEquivalent(e);
+}
+
 void TabDefinitions::prendsOuvrage(CtrlDictionnaires* ctrl)
 {
     if (ctrl == nullptr || ctrl == monOuvrage) return;

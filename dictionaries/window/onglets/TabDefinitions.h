@@ -66,6 +66,8 @@ public:
     // (a count still to compute shows none).
     void afficheToi(CtrlDictionnaires* ctrl) override;
     void prendsOuvrage(CtrlDictionnaires* ctrl) override;
+    // The article view's key equivalent (the visual module's switch).
+    bool performKeyEquivalent(const plat::ui::EvenementClavier& e) override;
     void ajusteOptionsDansControleur(CtrlDictionnaires* ctrl) override;
     void remplisEtat(EtatAbstrait* etat, CtrlDictionnaires* ctrl) override;
     void retablisEtat(const EtatAbstrait* etat, CtrlDictionnaires* ctrl) override;

@@ -68,6 +68,7 @@ public:
         pieds.push_back(r);
         copyrightCache = cache;
     }
+    bool testeBasculeModuleVisuel(const plat::ui::EvenementClavier&) override { return false; }
 
     bool actifEstDefinitions = false;
     bool note = false;

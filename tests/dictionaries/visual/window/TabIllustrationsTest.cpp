@@ -627,9 +627,40 @@ public:
                                const plat::ui::Rect&) override
     {}
     void dessinePiedImpression(plat::ui::ContexteDessin&, const plat::ui::Rect&, bool) override {}
+    // The window's switch of the visual module: counts the keys offered.
+    bool testeBasculeModuleVisuel(const plat::ui::EvenementClavier&) override
+    {
+        ++bascules;
+        return true;
+    }
+    int bascules = 0;
 
     std::vector<std::string> consultations;
 };
+
+TEST_F(TabIllustrationsTest, LaBasculeDuModuleNEstOfferteALaFenetreQueDansLaPageDesVignettes)
+{
+    TabIllustrations tab;
+    FenEssai fen;
+    tab.ctrlFen = &fen;
+    CtrlEssai ctrl;
+    ctrl.MetsMot("chat", 2);
+    ctrl.mesIllustrations = {1001, 1002};
+    tab.afficheToi(&ctrl);
+    tab.vignettes().setSelection(1);
+    const plat::ui::EvenementClavier cle{"V", plat::ui::kModCommande | plat::ui::kModOption | plat::ui::kModMajuscule};
+    ASSERT_TRUE(tab.estModeVignettes());
+    EXPECT_TRUE(tab.performKeyEquivalent(cle));
+    EXPECT_EQ(fen.bascules, 1) << "the thumbnails page offers the key to the window";
+    ASSERT_TRUE(tab.view()->Touche(" "));
+    ASSERT_TRUE(tab.estModeEcran());
+    EXPECT_FALSE(tab.performKeyEquivalent(cle));
+    EXPECT_EQ(fen.bascules, 1) << "the plate page takes no key equivalent";
+    // Without the window, nothing is taken.
+    ASSERT_TRUE(tab.view()->Touche("Return"));
+    tab.ctrlFen = nullptr;
+    EXPECT_FALSE(tab.performKeyEquivalent(cle));
+}
 
 TEST_F(TabIllustrationsTest, LeMenuDeLaPlancheConsulteLeMotDeRemplacementCoupeApresCinqEspaces)
 {

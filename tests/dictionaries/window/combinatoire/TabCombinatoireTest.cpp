@@ -66,6 +66,7 @@ public:
                                const plat::ui::Rect&) override
     {}
     void dessinePiedImpression(plat::ui::ContexteDessin&, const plat::ui::Rect&, bool) override {}
+    bool testeBasculeModuleVisuel(const plat::ui::EvenementClavier&) override { return false; }
     std::vector<std::string> consultes;
 };
 

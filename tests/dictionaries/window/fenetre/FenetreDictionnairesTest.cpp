@@ -51,6 +51,15 @@ protected:
         for (const auto& l : cocoa.listeResultatsModele()) mots.push_back(l.motsProchesPourTri);
         return mots;
     }
+    // Shows a tab whose view offers the key equivalents to the window's
+    // switch of the visual module, as the article view does.
+    void MontreOngletQuiOffreLaBascule()
+    {
+        pile.Onglet(1)->equivalent = [this](const plat::ui::EvenementClavier& e) {
+            return cocoa.testeBasculeModuleVisuel(e);
+        };
+        pile.selectionneOnglet(pile.Onglet(1));
+    }
     // Searches a word typed in the search field.
     void Tape(const std::string& mot)
     {
@@ -413,12 +422,42 @@ TEST_F(Fenetre, ControlAltShiftVTogglesTheVisualModuleAndControlAltVDoesNot)
 {
     const bool avant = Cocoa::ModuleVisuelAbsent();
     plat::ui::Fenetre& f = *fen->DonneFenetre();
+    MontreOngletQuiOffreLaBascule();
     EXPECT_TRUE(f.ToucheEvenement({"V", plat::ui::kModCommande | plat::ui::kModOption | plat::ui::kModMajuscule}));
     EXPECT_EQ(Cocoa::ModuleVisuelAbsent(), !avant);
     EXPECT_FALSE(cocoa.testeBasculeModuleVisuel({"v", plat::ui::kModCommande | plat::ui::kModOption}));
     EXPECT_EQ(Cocoa::ModuleVisuelAbsent(), !avant);
     EXPECT_TRUE(
         cocoa.testeBasculeModuleVisuel({"v", plat::ui::kModCommande | plat::ui::kModOption | plat::ui::kModMajuscule}));
+    EXPECT_EQ(Cocoa::ModuleVisuelAbsent(), avant);
+}
+
+TEST_F(Fenetre, TheVisualModulesKeyIsTheShownTabsToTake)
+{
+    const bool avant = Cocoa::ModuleVisuelAbsent();
+    plat::ui::Fenetre& f = *fen->DonneFenetre();
+    const plat::ui::EvenementClavier cle{"v", plat::ui::kModCommande | plat::ui::kModOption | plat::ui::kModMajuscule};
+    // No tab shown: no view to take it.
+    EXPECT_FALSE(f.ToucheEvenement(cle));
+    EXPECT_EQ(Cocoa::ModuleVisuelAbsent(), avant);
+    // A tab that takes no key equivalent (the plate page): nothing switches.
+    int offertes = 0;
+    pile.Onglet(5)->equivalent = [&](const plat::ui::EvenementClavier&) {
+        ++offertes;
+        return false;
+    };
+    pile.selectionneOnglet(pile.Onglet(5));
+    EXPECT_FALSE(f.ToucheEvenement(cle));
+    EXPECT_EQ(offertes, 1) << "offered to the shown tab";
+    EXPECT_EQ(Cocoa::ModuleVisuelAbsent(), avant);
+    // A plain letter is not a key equivalent: never offered.
+    f.ToucheEvenement({"v", 0});
+    EXPECT_EQ(offertes, 1);
+    // The tab that offers the switch: it switches, once.
+    MontreOngletQuiOffreLaBascule();
+    EXPECT_TRUE(f.ToucheEvenement(cle));
+    EXPECT_EQ(Cocoa::ModuleVisuelAbsent(), !avant);
+    EXPECT_TRUE(f.ToucheEvenement(cle));
     EXPECT_EQ(Cocoa::ModuleVisuelAbsent(), avant);
 }
 
@@ -431,6 +470,7 @@ TEST_F(Fenetre, TheVisualModulesSwitchIsTheDatasOwnAndReadsThemAgain)
         return nullptr;
     });
     plat::ui::Fenetre& f = *fen->DonneFenetre();
+    MontreOngletQuiOffreLaBascule();
     const struct {
         unsigned modificateurs;
         bool bascule;

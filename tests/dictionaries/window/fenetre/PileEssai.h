@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +45,8 @@ public:
     plat::ui::Vue* clientRecherche() override { return nullptr; }
     ClientRecherche* clientPanneauRecherche() override { return nullptr; }
     plat::ui::Vue* initialFirstResponder() override { return premier; }
+    // The key equivalents the tab's views would take (none without one).
+    bool performKeyEquivalent(const plat::ui::EvenementClavier& e) override { return equivalent && equivalent(e); }
 
     static std::string Type(CtrlDictionnaires* ctrl)
     {
@@ -53,6 +56,7 @@ public:
     int monType;
     bool charge = false;
     plat::ui::Vue* premier = nullptr;
+    std::function<bool(const plat::ui::EvenementClavier&)> equivalent;
     std::vector<std::string> appels;
 };
 

@@ -3,7 +3,8 @@
 // synthetic set, on a virtual display: the header with the word's category
 // in full as the engine writes it; the print item of the toolbar
 // enabled beside the tab; the thumbnails scrolled, a real double click
-// opening a plate, then Alt+Left through the window's history back to the
+// opening a plate, where Ctrl+Alt+Shift+V does not switch the visual
+// module, then Alt+Left through the window's history back to the
 // thumbnails page at the scroll position it had (pictures
 // fenetre-illustrations-*.png in the test's build folder).
 #include <X11/keysym.h>
@@ -21,6 +22,7 @@
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DMenuBouton.h"
 #include "dictionaries/InterfaceAnalex.h"
+#include "dictionaries/visual/DonneesPanorelFormatElvorin.h"
 #include "dictionaries/visual/window/TabIllustrations.h"
 #include "dictionaries/visual/window/VignetteView.h"
 #include "dictionaries/window/fenetre/FenBibliotheque.h"
@@ -180,6 +182,13 @@ TEST_F(FenetreIllustrationsGtk, InTheWindowItsHeaderItsPrintItemAndAltLeftBackFr
         << "the plate page archived";
     essai_ecran::Laisse(300ms);
     ASSERT_TRUE(essai_ecran::Capture(f, Image("fenetre-illustrations-planche.png")));
+    // The visual module's switch is the thumbnails page's key, not the
+    // plate page's: typed there, it changes nothing.
+    const bool moduleAbsent = panorel::ModuleForceAbsent;
+    x.Touche(XK_v, {XK_Control_L, XK_Alt_L, XK_Shift_L});
+    essai_ecran::Laisse(300ms);
+    EXPECT_EQ(panorel::ModuleForceAbsent, moduleAbsent) << "Ctrl+Alt+Shift+V in the plate page";
+    EXPECT_TRUE(tab->estModeEcran());
 
     // Alt+Left: the thumbnails again, where they were scrolled.
     x.Touche(XK_Left, {XK_Alt_L});
