@@ -668,11 +668,46 @@ void ServeurRequetesExternes::SersRequeteWS()
     AgentTexteur* agent = monTexteurWS;
     monTexteurWS = nullptr;
     try {
-        if (mesServices == nullptr || agent == nullptr || maSorteWS == 0) {
+        if (mesServices == nullptr || agent == nullptr) {
             delete agent;
             return;
         }
-        const int sorte = maSorteWS;
+        // The relay's command is read before the agent takes its batch (an
+        // empty batch takes the mark for itself, to tell no error).
+        RelaisCommande* relais = monRelaisDe ? monRelaisDe() : nullptr;
+        RelaisCommande::Commande relayee;
+        bool enAttente = false;
+        if (relais != nullptr)
+            if (const auto attente = relais->CommandeEnAttente(agent->monPSN); attente.has_value()) {
+                relayee = *attente;
+                enAttente = true;
+            }
+        int sorte = maSorteWS;
+        int variante = maVarianteWS;
+        if (maSorteLotWS) {
+            sorte = maSorteLotWS(*agent);
+            variante = 0;
+        }
+        if (enAttente) {
+            relais->OublieCommandeEnAttente();
+            if (sorte != 0 || relayee.sorte == 2 || relayee.sorte == 3) {
+                sorte = relayee.sorte;
+                variante = relayee.variante;
+            } else {
+                // The corrector was asked in the host's menu and the batch
+                // brought no text.
+                if (relayee.sorte == 1) {
+                    MessageAlerte(TypesDialogue::kNiveauAvertissement, 90, 89);
+                    agent->RetourneAuTexteur();
+                }
+                delete agent;
+                return;
+            }
+        }
+        if (sorte == 0) {
+            delete agent;
+            return;
+        }
         if (sorte == 1) {
             // A known agent of the same host document serving a corrector.
             AgentTexteur* connu =
@@ -682,7 +717,7 @@ void ServeurRequetesExternes::SersRequeteWS()
                 agent = connu;
             }
         }
-        mesServices->ExecuteCommande(agent, sorte, 0, UniChaine());
+        mesServices->ExecuteCommande(agent, sorte, variante, UniChaine());
     } catch (...) {
     }
 }

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "base/text/UniChaine.h"
+#include "connectors/core/RelaisCommande.h"
 #include "connectors/core/StAEDescriptor.h"
 #include "platform/sys/Processus.h"
 
@@ -116,7 +117,15 @@ public:
     // the warning 151/152 and nothing is prepared; others get their agent
     // from the factory (none: nothing). The reply is the short integer 0.
     void AnalyseRequeteWS(const AppleEvent& evenement, AEDesc& reponse);
-    // Runs the check prepared (once).
+    // The deferred step (once): the agent is asked for its command kind;
+    // a command the relay carried out in this host's menus and still holds
+    // is taken (its mark cleared) and, when the agent asks for nothing,
+    // decides alone (2 the dictionaries, 3 the guides, with the relay's
+    // variant; 1 the alert 90/89 and the host given back its focus;
+    // another kind nothing), else its kind and variant replace the
+    // agent's; without one the agent's kind runs with variant 0. For the
+    // corrector, a known agent of the same host document that already
+    // serves one is used in place of the new one.
     void SersRequeteWS();
     void PrepareVerificationLot(const AppleEvent& evenement, AEDesc& reponse) { AnalyseRequeteWS(evenement, reponse); }
     void SersVerificationLot() { SersRequeteWS(); }
@@ -129,6 +138,14 @@ public:
     using FabriqueTexteurWS =
         std::function<AgentTexteur*(const AppleEvent& evenement, std::uint8_t code, int& sorte, int& variante)>;
     void MetsFabriqueTexteurWS(FabriqueTexteurWS f) { maFabriqueWS = std::move(f); }
+    // The command kind a batch's agent asks for, asked at the deferred
+    // step: 0 nothing to check, 1 a text (the corrector), 2 one word (the
+    // dictionaries). Unset: the kind and variant its factory gave.
+    using SorteLotWS = std::function<int(AgentTexteur& agent)>;
+    void MetsSorteLotWS(SorteLotWS f) { maSorteLotWS = std::move(f); }
+    // The relay whose pending command a batch takes (null: none).
+    using RelaisDe = std::function<RelaisCommande*()>;
+    void MetsRelaisCommande(RelaisDe r) { monRelaisDe = std::move(r); }
 
     // ---- The visual dictionary
     // Hands the direct parameter's text to the bridge; answers 1.
@@ -224,6 +241,8 @@ private:
     ServicesRequetes* mesServices = nullptr;
     SignatureDe maSignatureDe;
     FabriqueTexteurWS maFabriqueWS;
+    SorteLotWS maSorteLotWS;
+    RelaisDe monRelaisDe;
     bool aRequete = false;
     bool aTexteDico = false;
     std::string monTexteDico;

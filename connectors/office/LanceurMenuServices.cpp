@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "base/text/ServiceAlertes.h"
+#include "connectors/core/ServeurRequetesExternes.h"
 #include "connectors/core/TablePreparateurs.h"
 #include "connectors/core/UtilAE.h"
 #include "connectors/office/UtilSystemEvents.h"
@@ -41,6 +42,19 @@ LanceurMenuServices* LanceurMenuServices::DonneInstance()
 void LanceurMenuServices::MetsInstance(LanceurMenuServices* instance)
 {
     gInstance = instance;
+}
+
+std::optional<RelaisCommande::Commande> LanceurMenuServices::CommandeEnAttente(
+    const plat::ProcessSerialNumber& hote) const
+{
+    if (!jaiLance) return std::nullopt;
+    try {
+        const plat::ProcessSerialNumber client = UtilAE::LisPSNDesc(monAdresse);
+        if (client.highLongOfPSN != hote.highLongOfPSN || client.lowLongOfPSN != hote.lowLongOfPSN) return std::nullopt;
+    } catch (...) {
+        return std::nullopt;
+    }
+    return Commande{maCommande, monParametre};
 }
 
 UtilSystemEvents* LanceurMenuServices::Util() const
@@ -127,5 +141,8 @@ void EnregistreFamilleMenuServices()
             if (lanceur != nullptr && lanceur->EstArme()) lanceur->Lance();
         };
         EnregistrePreparateur(std::move(e));
+        // The batch the client sends after the click takes the command.
+        DonneServeurRequetesExternes().MetsRelaisCommande(
+            []() -> RelaisCommande* { return LanceurMenuServices::DonneInstance(); });
     });
 }

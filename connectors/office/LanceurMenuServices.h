@@ -8,17 +8,20 @@
 // item is absent the user is told the integration is incomplete (texts 149
 // and 153); when UI scripting is off, how to turn assistive access on
 // (texts 149 and 150: no settings pane is opened on this system). Every
-// run ends disarmed with its done flag set, which the server reads and
-// clears. Only the client of creator kCreateurClient is run.
+// run ends disarmed with its done flag set: the command stays pending for
+// the client's process until a word-services batch of it takes it (the
+// request server's relay). Only the client of creator kCreateurClient is
+// run.
 //
 // One process-wide instance, made and deleted by the application object
 // with the UI-scripting client. Main thread only; never throws.
+#include "connectors/core/RelaisCommande.h"
 #include "connectors/core/StAEDescriptor.h"
 #include "platform/sys/Processus.h"
 
 class UtilSystemEvents;
 
-class LanceurMenuServices {
+class LanceurMenuServices : public RelaisCommande {
 public:
     static constexpr plat::OSType kCreateurClient = plat::CodeQuatreCar("CSOm");
     // The client's process and menus, and this application's item in them
@@ -40,6 +43,10 @@ public:
     bool ALance() const { return jaiLance; }
     void MetsALance(bool lance) { jaiLance = lance; }
     void Lance();
+    // The relay: after a run for a process, the command it was armed with
+    // (its kind and variant) for that process; the done flag cleared.
+    std::optional<Commande> CommandeEnAttente(const plat::ProcessSerialNumber& hote) const override;
+    void OublieCommandeEnAttente() override { jaiLance = false; }
 
     // The element specifiers of the Services item and of this
     // application's item.

@@ -296,16 +296,18 @@ int TexteurWS::PrepareObjetSuivant()
 bool TexteurWS::PrendsCommandeEnAttente()
 {
     LanceurMenuServices* lanceur = LanceurMenuServices::DonneInstance();
-    if (lanceur == nullptr || !lanceur->ALance()) return false;
-    try {
-        const plat::ProcessSerialNumber hote = UtilAE::LisPSNDesc(lanceur->monAdresse);
-        if (hote.highLongOfPSN != monPSN.highLongOfPSN || hote.lowLongOfPSN != monPSN.lowLongOfPSN) return false;
-    } catch (...) {
-        return false;
-    }
+    if (lanceur == nullptr || !lanceur->CommandeEnAttente(monPSN)) return false;
     // Taken once: a later empty batch of this host is told again.
-    lanceur->MetsALance(false);
+    lanceur->OublieCommandeEnAttente();
     return true;
+}
+
+int TexteurWS::PrepareLot()
+{
+    if (monLotPrepare) return maSorteLot;
+    monLotPrepare = true;
+    maSorteLot = PrepareObjetSuivant();
+    return maSorteLot;
 }
 
 void TexteurWS::PrepareRequete(int sorte, int a, int b, int c)
@@ -314,9 +316,7 @@ void TexteurWS::PrepareRequete(int sorte, int a, int b, int c)
     // Once, for the batch's command: a tool resuming on the agent comes
     // here again, and must neither ask the user again nor clear the close
     // request the answer left.
-    if (monLotPrepare) return;
-    monLotPrepare = true;
-    PrepareObjetSuivant();
+    PrepareLot();
 }
 
 void TexteurWS::SynchronisePositions()
@@ -537,10 +537,12 @@ void EnregistreFabriqueTexteurWS()
                     delete agent;
                     return nullptr;
                 }
-                // A batch asks for the corrector.
+                // Until its deferred step asks it: the corrector.
                 sorte = 1;
                 variante = 0;
                 return agent;
             });
+        DonneServeurRequetesExternes().MetsSorteLotWS(
+            [](AgentTexteur& agent) { return static_cast<TexteurWS&>(agent).PrepareLot(); });
     });
 }

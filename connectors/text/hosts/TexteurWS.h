@@ -40,6 +40,9 @@ public:
     // nothing to check, 1 an object with text, 2 an object whose text is
     // one word.
     virtual int PrepareObjetSuivant();
+    // The batch taken for its command, once (PrepareObjetSuivant the first
+    // time): the command kind it asks (0, 1 or 2, as PrepareObjetSuivant).
+    int PrepareLot();
     // The dictionaries' question was answered by its button 8: the tools
     // are to let the host go (the shared agent's close request).
     bool DemandeFermeture() const { return estFermetureDemandee; }
@@ -97,10 +100,12 @@ private:
     StAEDescriptor monLot;
     std::int64_t monNbObjets = 0;
     std::int64_t monIndexObjet = 0;
-    // The batch was taken for its command.
+    // The batch was taken for its command, and the kind it asked.
     bool monLotPrepare = false;
+    int maSorteLot = 0;
 };
 
-// Gives the request server its word-services factory: an agent for a
-// batch, which it accepts, for the corrector; once per process.
+// Gives the request server its word-services factory (an agent for a
+// batch, which it accepts) and the question its deferred step asks the
+// agent (the kind of command the batch asks); once per process.
 void EnregistreFabriqueTexteurWS();

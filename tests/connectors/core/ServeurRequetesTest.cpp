@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/text/ServiceAlertes.h"
 #include "connectors/core/OutilsDemande.h"
+#include "connectors/core/RelaisCommande.h"
 #include "connectors/core/ServeurRequetesExternes.h"
 #include "connectors/core/ServicesRequetes.h"
 #include "connectors/core/TexteurMemoire.h"
@@ -425,6 +427,107 @@ TEST_F(ServeurRequetesTest, ABatchCheckFromAHostKnownNotToWorkIsRefused)
     EXPECT_EQ(services.journal.back(), "Commande 2 0  agent");
     serveur.SersVerificationLot();
     EXPECT_EQ(services.journal.size(), 1u) << "served once";
+    InstalleServiceAlertes(avant);
+}
+
+// A relay that holds a command for one host until it is taken.
+class RelaisEssai : public RelaisCommande {
+public:
+    std::optional<Commande> CommandeEnAttente(const plat::ProcessSerialNumber& hote) const override
+    {
+        if (!enAttente || hote.lowLongOfPSN != monHote.lowLongOfPSN || hote.highLongOfPSN != monHote.highLongOfPSN)
+            return std::nullopt;
+        return commande;
+    }
+    void OublieCommandeEnAttente() override { enAttente = false; }
+    bool enAttente = false;
+    Commande commande;
+    plat::ProcessSerialNumber monHote{0, 0};
+};
+
+TEST_F(ServeurRequetesTest, TheBatchsDeferredStepTakesTheRelaysPendingCommand)
+{
+    std::vector<DemandeAlerte> alertes;
+    class Enregistreur : public ServiceAlertes {
+    public:
+        explicit Enregistreur(std::vector<DemandeAlerte>& a) : mes(a) {}
+        UniChaine MessageStocke(int) override { return UniChaine(); }
+        TypesDialogue::typBoutonDlg Montre(const DemandeAlerte& d) override
+        {
+            mes.push_back(d);
+            return TypesDialogue::kBoutonOK;
+        }
+        std::vector<DemandeAlerte>& mes;
+    } enregistreur(alertes);
+    ServiceAlertes* avant = InstalleServiceAlertes(&enregistreur);
+    serveur.MetsSignatureDe([](const ProcessSerialNumber&) { return CodeQuatreCar("CSOm"); });
+    const plat::ProcessSerialNumber hote{0, 4242};
+    const plat::ProcessSerialNumber autre{0, 4243};
+    serveur.MetsFabriqueTexteurWS([&](const AppleEvent&, std::uint8_t, int& sorte, int& variante) {
+        auto* agent = new TexteurPlugin();
+        agent->monPSN = hote;
+        sorte = 1;
+        variante = 0;
+        return static_cast<AgentTexteur*>(agent);
+    });
+    int sorteAgent = 0;
+    int questions = 0;
+    serveur.MetsSorteLotWS([&](AgentTexteur&) {
+        ++questions;
+        return sorteAgent;
+    });
+    RelaisEssai relais;
+    serveur.MetsRelaisCommande([&relais]() -> RelaisCommande* { return &relais; });
+    struct Cas {
+        const char* cas;
+        int sorteAgent;
+        bool enAttente;
+        bool memeHote;
+        int sorteRelais;
+        int varianteRelais;
+        const char* commande;  // the command run, or "" for none
+        int alerte;            // the alert's message, or 0
+    };
+    const Cas cas[] = {
+        {"no pending command: the agent's kind, variant 0", 1, false, true, 2, 2, "Commande 1 0  agent", 0},
+        {"an agent's word, no relay command", 2, false, true, 0, 0, "Commande 2 0  agent", 0},
+        {"nothing asked, nothing pending", 0, false, true, 2, 2, "", 0},
+        {"the agent asks: the relay's kind and variant replace its", 1, true, true, 2, 2, "Commande 2 2  agent", 0},
+        {"an empty batch: the relay's dictionaries", 0, true, true, 2, 7, "Commande 2 7  agent", 0},
+        {"an empty batch: the relay's guides", 0, true, true, 3, 4, "Commande 3 4  agent", 0},
+        {"an empty batch for the corrector: the alert", 0, true, true, 1, 0, "", 90},
+        {"an empty batch and another kind: nothing", 0, true, true, 5, 0, "", 0},
+        {"the relay waits on another host", 1, true, false, 2, 2, "Commande 1 0  agent", 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cas);
+        services.journal.clear();
+        alertes.clear();
+        sorteAgent = c.sorteAgent;
+        relais.enAttente = c.enAttente;
+        relais.monHote = c.memeHote ? hote : autre;
+        relais.commande = {c.sorteRelais, c.varianteRelais};
+        const int avantQuestions = questions;
+        AEDesc reponse;
+        serveur.PrepareVerificationLot(Evenement("Btch"), reponse);
+        ASSERT_TRUE(serveur.AVerificationLot());
+        serveur.SersVerificationLot();
+        EXPECT_EQ(questions, avantQuestions + 1) << "the agent asked once, at the deferred step";
+        if (*c.commande != '\0') {
+            ASSERT_EQ(services.journal.size(), 1u);
+            EXPECT_EQ(services.journal[0], c.commande);
+        } else {
+            EXPECT_TRUE(services.journal.empty());
+        }
+        if (c.alerte != 0) {
+            ASSERT_EQ(alertes.size(), 1u);
+            EXPECT_EQ(alertes[0].noMessage, 90);
+            EXPECT_EQ(alertes[0].noExplication, 89);
+        } else {
+            EXPECT_TRUE(alertes.empty());
+        }
+        EXPECT_EQ(relais.enAttente, c.enAttente && !c.memeHote) << "taken once, by its own host's batch";
+    }
     InstalleServiceAlertes(avant);
 }
 

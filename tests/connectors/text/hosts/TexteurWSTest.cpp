@@ -11,8 +11,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "connectors/core/ServeurRequetesExternes.h"
+#include "connectors/core/ServicesRequetes.h"
 #include "connectors/office/LanceurMenuServices.h"
 #include "tests/connectors/text/hosts/ServicesEssai.h"
 
@@ -323,6 +325,78 @@ TEST(TexteurWS, TheRequestServerGetsAnAgentForABatchList)
     EXPECT_FALSE(DonneServeurRequetesExternes().AVerificationLot()) << "a batch that is not a list";
     ASSERT_FALSE(alertes.vues.empty());
     EXPECT_EQ(alertes.vues.back().noMessage, 22);
+}
+
+// The application's side of the request server, recording the commands.
+class CommandesEssai : public ServicesRequetes {
+public:
+    ~CommandesEssai() override
+    {
+        for (AgentTexteur* a : agents) delete a;
+    }
+    void ExecuteCommande(AgentTexteur* agent, int sorte, int numero, const UniChaine&) override
+    {
+        journal.push_back(std::to_string(sorte) + " " + std::to_string(numero));
+        if (agent != nullptr) agents.push_back(agent);
+    }
+    AgentTexteur* TrouveTexteur(int, const char*, long, const char*) override { return nullptr; }
+    void FermeCorrecteurDuCourriel(const UniChaine&) override {}
+    void ActiveApplication() override {}
+    void RequeteDicoVisuel(const std::string&) override {}
+    std::vector<std::string> journal;
+    std::vector<AgentTexteur*> agents;
+};
+
+TEST(TexteurWS, TheBatchsCommandIsAskedAtTheDeferredStepAndTheLaunchersCommandTakesAnEmptyOne)
+{
+    HoteServices hote("CSOm");
+    hote.Documents({{"Mot", "  bonjour  "}, {"Phrase", "Le chat dort."}});
+    EnregistreFabriqueTexteurWS();
+    EnregistreFamilleMenuServices();
+    LanceurMenuServices lanceur;
+    LanceurMenuServices::MetsInstance(&lanceur);
+    CommandesEssai commandes;
+    ServeurRequetesExternes& serveur = DonneServeurRequetesExternes();
+    serveur.MetsServices(&commandes);
+    serveur.MetsSignatureDe([](const plat::ProcessSerialNumber&) { return plat::CodeQuatreCar("MiKe"); });
+    struct Cas {
+        const char* cas;
+        std::vector<std::string> lot;
+        bool lance;
+        const char* commande;  // "" for none
+        bool alerte55;
+    };
+    const Cas cas[] = {
+        {"a text: the corrector", {"Phrase"}, false, "1 0", false},
+        {"one word: the dictionaries", {"Mot"}, false, "2 0", false},
+        {"an empty batch: message 55, nothing run", {}, false, "", true},
+        {"an empty batch after the launcher ran for the synonyms", {}, true, "2 2", false},
+        {"a text after the launcher ran: its command replaces the corrector", {"Phrase"}, true, "2 2", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cas);
+        commandes.journal.clear();
+        lanceur.Arme(hote.Psn(), LanceurMenuServices::kCreateurClient, 2, 2);
+        lanceur.jeSuisArme = false;
+        lanceur.MetsALance(c.lance);
+        Alertes alertes;
+        AEDesc reponse;
+        serveur.PrepareVerificationLot(hote.Lot(c.lot), reponse);
+        ASSERT_TRUE(serveur.AVerificationLot());
+        serveur.SersVerificationLot();
+        if (*c.commande != '\0') {
+            ASSERT_EQ(commandes.journal.size(), 1u);
+            EXPECT_EQ(commandes.journal[0], c.commande);
+        } else {
+            EXPECT_TRUE(commandes.journal.empty());
+        }
+        bool vu55 = false;
+        for (const auto& a : alertes.vues) vu55 = vu55 || a.noMessage == 55;
+        EXPECT_EQ(vu55, c.alerte55);
+        EXPECT_FALSE(lanceur.ALance()) << "the launcher's command is taken once";
+    }
+    serveur.MetsServices(nullptr);
+    LanceurMenuServices::MetsInstance(nullptr);
 }
 
 }  // namespace
