@@ -43,7 +43,9 @@ public:
     {
         for (AgentTexteur* a : agents) {
             auto* p = dynamic_cast<TexteurPlugin*>(a);
-            if (sorte == TexteurPlugin::kSorte && p != nullptr && p->DonneIdentifiant() == connexion) return a;
+            if (sorte == TexteurPlugin::kSorte && p != nullptr && connexion != nullptr &&
+                p->DonneIdentifiant() == connexion)
+                return a;
         }
         return nullptr;
     }
@@ -70,6 +72,23 @@ void MetsTexte(AppleEvent& e, const char* motCle, const std::string& texte)
 {
     e.MetsParametre(CodeQuatreCar(motCle), AEDesc::Texte(plat::typeChar, texte));
 }
+
+// The alerts shown while it lives, answered OK.
+class AlertesEnregistrees : public ServiceAlertes {
+public:
+    AlertesEnregistrees() : avant(InstalleServiceAlertes(this)) {}
+    ~AlertesEnregistrees() override { InstalleServiceAlertes(avant); }
+    AlertesEnregistrees(const AlertesEnregistrees&) = delete;
+    AlertesEnregistrees& operator=(const AlertesEnregistrees&) = delete;
+    UniChaine MessageStocke(int) override { return UniChaine(); }
+    TypesDialogue::typBoutonDlg Montre(const DemandeAlerte& d) override
+    {
+        alertes.push_back(d);
+        return TypesDialogue::kBoutonOK;
+    }
+    std::vector<DemandeAlerte> alertes;
+    ServiceAlertes* avant = nullptr;
+};
 
 class ServeurRequetesTest : public ::testing::Test {
 protected:
@@ -380,19 +399,8 @@ TEST_F(ServeurRequetesTest, TheAddInAnswersAreKeptAndErPPIsAnError)
 
 TEST_F(ServeurRequetesTest, ABatchCheckFromAHostKnownNotToWorkIsRefused)
 {
-    std::vector<DemandeAlerte> alertes;
-    class Enregistreur : public ServiceAlertes {
-    public:
-        explicit Enregistreur(std::vector<DemandeAlerte>& a) : mes(a) {}
-        UniChaine MessageStocke(int) override { return UniChaine(); }
-        TypesDialogue::typBoutonDlg Montre(const DemandeAlerte& d) override
-        {
-            mes.push_back(d);
-            return TypesDialogue::kBoutonOK;
-        }
-        std::vector<DemandeAlerte>& mes;
-    } enregistreur(alertes);
-    ServiceAlertes* avant = InstalleServiceAlertes(&enregistreur);
+    AlertesEnregistrees enregistrees;
+    std::vector<DemandeAlerte>& alertes = enregistrees.alertes;
     OSType signature = 0;
     serveur.MetsSignatureDe([&signature](const ProcessSerialNumber&) { return signature; });
     // A recording Word Services family: its agent asks for the dictionaries.
@@ -427,7 +435,6 @@ TEST_F(ServeurRequetesTest, ABatchCheckFromAHostKnownNotToWorkIsRefused)
     EXPECT_EQ(services.journal.back(), "Commande 2 0  agent");
     serveur.SersVerificationLot();
     EXPECT_EQ(services.journal.size(), 1u) << "served once";
-    InstalleServiceAlertes(avant);
 }
 
 // A relay that holds a command for one host until it is taken.
@@ -447,19 +454,8 @@ public:
 
 TEST_F(ServeurRequetesTest, TheBatchsDeferredStepTakesTheRelaysPendingCommand)
 {
-    std::vector<DemandeAlerte> alertes;
-    class Enregistreur : public ServiceAlertes {
-    public:
-        explicit Enregistreur(std::vector<DemandeAlerte>& a) : mes(a) {}
-        UniChaine MessageStocke(int) override { return UniChaine(); }
-        TypesDialogue::typBoutonDlg Montre(const DemandeAlerte& d) override
-        {
-            mes.push_back(d);
-            return TypesDialogue::kBoutonOK;
-        }
-        std::vector<DemandeAlerte>& mes;
-    } enregistreur(alertes);
-    ServiceAlertes* avant = InstalleServiceAlertes(&enregistreur);
+    AlertesEnregistrees enregistrees;
+    std::vector<DemandeAlerte>& alertes = enregistrees.alertes;
     serveur.MetsSignatureDe([](const ProcessSerialNumber&) { return CodeQuatreCar("CSOm"); });
     const plat::ProcessSerialNumber hote{0, 4242};
     const plat::ProcessSerialNumber autre{0, 4243};
@@ -528,7 +524,6 @@ TEST_F(ServeurRequetesTest, TheBatchsDeferredStepTakesTheRelaysPendingCommand)
         }
         EXPECT_EQ(relais.enAttente, c.enAttente && !c.memeHote) << "taken once, by its own host's batch";
     }
-    InstalleServiceAlertes(avant);
 }
 
 TEST_F(ServeurRequetesTest, TheVisualDictionaryGetsItsTextAndTheAnswerIsOne)
