@@ -304,6 +304,7 @@ void Analyseur::TerminePhrase()
 void Analyseur::VideIndexesTableau()
 {
     monIndexDebuts.Vide();
+    monIndexDerniersFils.Vide();
     VideIndex(monIndexCompletes);
     VideIndex(monIndexRejetees);
     VideIndex(monIndexRefuses);

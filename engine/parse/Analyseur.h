@@ -30,6 +30,7 @@
 #include "engine/words/ReceveurTrace.h"
 
 class Analex;
+struct CadreCombinaison;
 class Antecedent;
 class Coordonnant;
 class Anaphore;
@@ -389,6 +390,12 @@ public:
     void MetsAJourMeilleure();
     using PredicatNoeudArg = bool (*)(SArbre* noeud, void* donnee);
     SArbre* ChercheDansDebuts(int debut, PredicatNoeudArg predicat, void* donnee, bool enAttente);
+    // ChercheDansDebuts for an existing combination ending with the frame's
+    // dependant (CompareCombinaison's frames of the right side, which the
+    // redundancy check of the rules asks of each pair it judges): the same
+    // answer and the same work counted, most of the lists not walked.
+    SArbre* ChercheCombinaisonDansDebuts(int debut, PredicatNoeudArg predicat, const CadreCombinaison* cadre,
+                                         bool enAttente);
     // A node into its start list, indexed for ChercheNoeudEgal.
     void InsereDansDebuts(SArbre* noeud);
     void InsereDansDebuts(SArbre* noeud, uint64_t cleFils);
@@ -695,6 +702,9 @@ private:
     // The nodes put in the start lists, by start token and children (the
     // equal-node search reads it instead of walking a start list).
     IndexNoeudsParCle monIndexDebuts;
+    // The same nodes by start token, end token and last child
+    // (ChercheCombinaisonDansDebuts).
+    IndexNoeudsParCle monIndexDerniersFils;
     IndexNoeuds monIndexCompletes;
     IndexNoeuds monIndexRejetees;
     IndexNoeuds monIndexRefuses;

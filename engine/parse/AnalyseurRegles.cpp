@@ -109,6 +109,17 @@ uint64_t CleDebut(int debut, uint64_t cleFils)
     return cleFils + static_cast<uint64_t>(static_cast<uint32_t>(debut) + 1) * 0xC2B2AE3D27D4EB4FULL;
 }
 
+// The key of a node in the last-child index: its start and end tokens and
+// its last child (a leaf, which has none, is not indexed).
+uint64_t CleDernierFils(int debut, int fin, const SArbre* dernier)
+{
+    uint64_t h = reinterpret_cast<std::uintptr_t>(dernier) * 0x9E3779B97F4A7C15ULL;
+    h ^= (static_cast<uint64_t>(static_cast<uint32_t>(debut)) << 32 | static_cast<uint32_t>(fin)) +
+         0xC2B2AE3D27D4EB4FULL;
+    h *= 0xFF51AFD7ED558CCDULL;
+    return h ^ (h >> 33);
+}
+
 // The runs of rules a pair of categories selects, in the order they are
 // tried: the pair's own, then the rules for any category on the left, then
 // those for any category on the right; `f` gets each run's offset.
@@ -818,9 +829,51 @@ void Analyseur::InsereDansDebuts(SArbre* noeud, uint64_t cleFils)
 {
     const int debut = noeud->DonneDebut();
     monIndexDebuts.Ajoute(CleDebut(debut, cleFils), noeud);
+    if (const int nb = noeud->DonneNbFils(); nb > 0)
+        monIndexDerniersFils.Ajoute(CleDernierFils(debut, noeud->DonneFin(), noeud->DonneEntrees()[nb - 1].monFils),
+                                    noeud);
     if (noeud->DonneNbFils() == 0) sontJetonsExactsAJour = false;
     Cellule* cellule = InsereSelonPoids(mesDebuts[debut], noeud, mesDerniersTraites[debut], mesAttentesDebuts[debut]);
     if (noeud == monNoeudRerange) mesCellulesRerangees.insert(cellule);
+}
+
+SArbre* Analyseur::ChercheCombinaisonDansDebuts(int debut, PredicatNoeudArg predicat, const CadreCombinaison* cadre,
+                                                bool enAttente)
+{
+    // The redundancy check of a rule asks, for the pair it judges, whether
+    // the chart already holds the combination: a node of the start list
+    // that ends at the frame's end with the frame's dependant as its last
+    // child (CompareCombinaison on a right-side frame), the other children
+    // and the head word those of the frame, heavy enough. Asked of every
+    // pair that reaches that step under such a rule, the walk of the whole
+    // start list was the largest cost the verb's complement rules add to
+    // the chart: most of the walks find nothing, in lists of hundreds of
+    // nodes.
+    //
+    // Every node of a start list entered it through InsereDansDebuts, which
+    // files it here too under its start, end and last child, the children a
+    // node keeps once filed (the equal-node index rests on it as well): a
+    // node the walk would accept is among the nodes of the frame's key. So
+    // when none of them passes the predicate (the node may have left the
+    // list since, for a refusal, and come back: it is then filed twice),
+    // the walk from the list's start finds nothing, and the answer is none,
+    // with the work the walk counts, a step for every four cells of the
+    // list. When one passes, the walk itself answers (the first node of the
+    // list that passes, and the work up to it). A walk from the first
+    // waiting cell is the walk's own.
+    Liste* l = DonneDebuts(debut);
+    if (l == nullptr || predicat == nullptr || cadre == nullptr) return nullptr;
+    void* donnee = const_cast<CadreCombinaison*>(cadre);
+    const bool depuisDebut = !enAttente || mesDerniersTraites[debut] == nullptr;
+    if (!depuisDebut || cadre->dependant == nullptr) return ChercheDansDebuts(debut, predicat, donnee, enAttente);
+    bool candidat = false;
+    monIndexDerniersFils.PourChaque(CleDernierFils(debut, cadre->fin, cadre->dependant), [&](SArbre* x) {
+        candidat = predicat(x, donnee);
+        return candidat;
+    });
+    if (candidat) return ChercheDansDebuts(debut, predicat, donnee, enAttente);
+    CompteTravail((static_cast<uint32_t>(l->Grandeur) + 3) / 4);
+    return nullptr;
 }
 
 namespace {

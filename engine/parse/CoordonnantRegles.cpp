@@ -420,7 +420,8 @@ SArbre* Coordonnant::ChercheCombinaisonExistanteDroite(SArbre* autre, SArbre* d,
     // array.
     bool premiere = true;
     for (;;) {
-        if (SArbre* n = a->ChercheDansDebuts(d->DonneDebut(), CompareCombinaisonDroite, &cadre, !premiere)) return n;
+        if (SArbre* n = a->ChercheCombinaisonDansDebuts(d->DonneDebut(), CompareCombinaisonDroite, &cadre, !premiere))
+            return n;
         premiere = false;
         if (cadre.nbFils == 0 || cadre.fils[cadre.nbFils - 1].maFonction == kConjoint) break;
         --cadre.nbFils;

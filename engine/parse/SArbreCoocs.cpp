@@ -450,12 +450,14 @@ SArbre* SArbre::ChercheCombinaisonExistanteDroite(SArbre* autre, SArbre* d, uint
     int nbGauche = 0;
     while (nbGauche < porteur->monNbFils && porteur->mesFils[nbGauche].A(typFils::kGauche)) ++nbGauche;
     cadre.nbFils = nbGauche;
-    if (SArbre* n = a->ChercheDansDebuts(d->DonneDebut(), CompareCombinaisonPredicat, &cadre, false)) return n;
+    if (SArbre* n = a->ChercheCombinaisonDansDebuts(d->DonneDebut(), CompareCombinaisonPredicat, &cadre, false))
+        return n;
     for (int i = porteur->monNbFils - 1; i >= nbGauche; --i) {
         cadre.nbFils = i + 1;
         const typFils& e = porteur->mesFils[i];
         if (e.monFils == nullptr) continue;
-        if (SArbre* n = a->ChercheDansDebuts(e.monFils->DonneDebut(), CompareCombinaisonPredicat, &cadre, false))
+        if (SArbre* n =
+                a->ChercheCombinaisonDansDebuts(e.monFils->DonneDebut(), CompareCombinaisonPredicat, &cadre, false))
             return n;
     }
     return nullptr;

@@ -448,6 +448,70 @@ TEST_F(Coocs, CombinaisonExistante)
     EXPECT_EQ(ChercheCombinaisonExistanteGauche(nom, nom, d, 128, 0, 0), nullptr);
 }
 
+// The search of a combination ending with a dependant reads the last-child
+// index of the start lists: the answer and the work counted are the walk's,
+// whether the chart holds the combination or not.
+TEST_F(Coocs, CombinaisonParDernierFilsCommeLeParcours)
+{
+    SArbre* nom = Feuille(45, 1, 2);
+    SArbre* adj = Feuille(51, 2, 3);
+    SArbre* autreAdj = Feuille(51, 2, 3);
+    SArbre* gn = nom->AttacheAvecFonction(adj, 41, T());  // "chat noir" 1-3, the adjective last
+    ASSERT_EQ(gn->DonneEntrees()[gn->DonneNbFils() - 1].monFils, adj);
+    // Other nodes at the same start, some with children, before and after.
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(
+            analyseur.InsereNoeud(Feuille(static_cast<uint16_t>(60 + i), 1, 2), nullptr, false, 0, nullptr, nullptr),
+            1);
+    ASSERT_EQ(analyseur.InsereNoeud(gn, nullptr, false, 0, adj, nullptr), 1);
+    SArbre* autreGn = Feuille(45, 1, 2)->AttacheAvecFonction(autreAdj, 41, T());
+    ASSERT_EQ(analyseur.InsereNoeud(autreGn, nullptr, false, 0, autreAdj, nullptr), 1);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(
+            analyseur.InsereNoeud(Feuille(static_cast<uint16_t>(70 + i), 1, 3), nullptr, false, 0, nullptr, nullptr),
+            1);
+    ASSERT_EQ(analyseur.DonneDebuts(1)->Grandeur, 11);
+
+    const auto predicat = [](SArbre* n, void* c) { return CompareCombinaison(n, static_cast<CadreCombinaison*>(c)); };
+    struct Cas {
+        const char* nom;
+        SArbre* dependant;
+        int fin;
+        uint32_t poidsMin;
+        SArbre* trouve;
+    };
+    const Cas cas[] = {
+        {"the group of the adjective", adj, 3, 0, gn},
+        {"the other group", autreAdj, 3, 0, autreGn},
+        {"another end", adj, 2, 0, nullptr},
+        {"too light", adj, 3, 255, nullptr},
+        {"a dependant no node ends with", nom, 3, 0, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CadreCombinaison cadre;
+        cadre.dependant = c.dependant;
+        cadre.fin = c.fin;
+        cadre.noyau = nullptr;
+        cadre.poidsMin = c.poidsMin;
+        cadre.droite = true;
+        const uint64_t avant = analyseur.DonneTravail();
+        SArbre* parcours = analyseur.ChercheDansDebuts(1, predicat, &cadre, false);
+        const uint64_t travailParcours = analyseur.DonneTravail() - avant;
+        SArbre* index = analyseur.ChercheCombinaisonDansDebuts(1, predicat, &cadre, false);
+        EXPECT_EQ(parcours, c.trouve);
+        EXPECT_EQ(index, c.trouve);
+        EXPECT_EQ(analyseur.DonneTravail() - avant - travailParcours, travailParcours);
+    }
+
+    // Nothing at a start without a list.
+    CadreCombinaison cadre;
+    cadre.dependant = adj;
+    cadre.fin = 3;
+    cadre.droite = true;
+    EXPECT_EQ(analyseur.ChercheCombinaisonDansDebuts(5, predicat, &cadre, false), nullptr);
+}
+
 // The rule check hands the functions 9, 10 and 11 to the cooccurrence
 // attempts and the re-attachments, which file their own nodes.
 TEST_F(Coocs, LaRegleConfieLesFonctionsNeufDixEtOnze)
