@@ -64,6 +64,27 @@ bool EstAvantNomPluriel(Mot* mot);
 // demonstrative, nor for the cardinal point. The homophone choice weighs
 // the words beside it.
 bool EstAvantGroupeEtSonVerbe(Mot* mot);
+// «est» standing for «et» before the words of a noun group (nouns,
+// adjectives, participles, proper nouns, determiners, «de») and a word read
+// only as a finite verb of the third person plural: the conjunction joins
+// two subjects of that verb («les guides de démarrage est de dépannage sont
+// utiles», «les claviers français est anglais diffèrent»); «être» would
+// leave that verb with no subject, and its attribute has no verb of its
+// own. Not after a subject pronoun or a demonstrative, nor for the
+// cardinal point. The homophone choice weighs the words beside it.
+bool EstAvantVerbePluriel(Mot* mot);
+// «est» standing for «et» between a word read only as a plural noun (or
+// adjective or participle, a noun among its readings) and a plural
+// determiner, «aux» or «d’autres» («les systèmes de fichiers est les
+// accès»): «être» in the singular does not follow a plural subject. Not
+// after a subject pronoun or a demonstrative. The homophone choice weighs
+// the words beside it (the set a singular subject is taken from, «une des
+// raisons est les coûts», is left there).
+bool EstEntreGroupesPluriels(Mot* mot);
+// «et» standing for «est» before «en cours de» («le fichier et en cours
+// d’utilisation»): the phrase is an attribute of «être». The homophone
+// choice weighs the group before it.
+bool EtAvantEnCours(Mot* mot);
 // The words that follow the conjunction «mais» and never the possessive
 // «mes» (the word as written in lower case, Mac Roman): a determiner, a
 // subject or demonstrative pronoun, and the adverbs that qualify what the
