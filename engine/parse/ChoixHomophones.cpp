@@ -1308,6 +1308,10 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // noun, the pronoun a relative or «être»; the clitic «se» its verb
         // («de ce connecter», «avant de ce terminer»; «pour ce faire» is the
         // pronoun's set phrase).
+        // «ce» right after the negation's «ne»: the negation takes a verb
+        // or a clitic next, never a determiner nor the pronoun «ce»,
+        // which comes before it («ce n’est pas»; «il ne ce trouve pas»).
+        if (texte == "ce" && (motAvant == "ne" || motAvant == "n'" || motAvant == "n\xD5")) return true;
         return texte == "ce" && motApres != "faire" && seulementApres(EstInfinitif);
     }
     if (categorie == kPronomDemonstratif) return apres([](const Mot* m) { return EstNe(m); });
@@ -1496,6 +1500,29 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if ((texte == "o\x9d") && categorie == kConjonctionOu) {
         if (LocutionRelativeSansVerbe(debuts, nbJetons, fin)) return false;
         if (motAvant == "plus" && motApres == "moins") return true;
+        // «où bien» is the conjunction's «ou bien» but before the
+        // quantity «bien des» («là où bien des gens…») or «bien sûr».
+        if (motApres == "bien" && finApres > fin) {
+            const int finBien = FinMotApres(debuts, nbJetons, finApres);
+            const std::string suite = finBien > finApres ? FormeEcrite(debuts, nbJetons, finApres, finBien) : "";
+            if (suite != "des" && suite != "de" && suite != "du" && suite != "d'" && suite != "d\xD5" &&
+                suite != "s\x9er" && suite != ",")
+                return true;
+        }
+        // «où» before a word read only as a finite verb of the second
+        // person plural with no inverted subject after it: the relative and
+        // the interrogative take a subject before such a verb («où vous
+        // cliquez», «où cliquez-vous ?»), the conjunction joins a second
+        // order («appuyez sur Entrée où cliquez sur OK»).
+        if (finApres > fin && seulementApres([](const Mot* m) {
+                return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) && m->DonnePersonnes() == 2 &&
+                       (m->DonneNombre() & kNombreSingulier) == 0 && (m->DonneNombre() & kNombrePluriel) != 0;
+            })) {
+            const int finSuite = FinMotApres(debuts, nbJetons, finApres);
+            const std::string suite =
+                finSuite > finApres ? FormeEcrite(debuts, nbJetons, finApres, finSuite) : std::string();
+            if (suite.empty() || suite[0] != '-') return true;
+        }
         // «où» between «oui» and «non», or between two numbers («un où
         // deux», «deux où trois fois», «l’un où l’autre»): the relative takes
         // a noun or «là» as antecedent, and these name none.

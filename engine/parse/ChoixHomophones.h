@@ -356,7 +356,12 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   clitic takes a verb, a clitic or «ne» next);
 // - «ou» for «où» between two words as above where the first may also
 //   read as a verb, after no personal pronoun («entre double où simple
-//   guillemets»).
+//   guillemets»), before a word read only as a finite verb of the second
+//   person plural that no inverted subject follows («appuyez sur Entrée
+//   où cliquez sur OK»; not «où cliquez-vous»), and in «où bien» but
+//   before «bien des», «bien de», «bien sûr» («là où bien des gens…»);
+// - «se» for «ce» right after the negation's «ne» («il ne ce trouve
+//   pas»).
 // An acronym the lexicon does not know («UPG», «LVM2») is read among the
 // words beside as the text writes it, a proper noun (EstSigleInconnu), but
 // for the inverted subject that «là» may open; so is a name the lexicon

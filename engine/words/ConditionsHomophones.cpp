@@ -975,6 +975,21 @@ bool EtAvantEnCours(Mot* mot)
            (formes[2] == "de" || formes[2] == "d'" || formes[2] == "d\xD5");
 }
 
+bool OuAvantVerbeDeuxiemePluriel(Mot* mot)
+{
+    if (FormeMinuscule(mot) != "o\x9d") return false;
+    std::vector<Mot*> verbe;
+    const std::vector<std::string> formes = MotsSuivants(mot, 2, &verbe);
+    if (verbe.empty() || !std::all_of(verbe.begin(), verbe.end(), [](const Mot* l) {
+            return EstVerbeFiniEcrit(l) && (l->DonneModes() & (16 | 32 | 64)) == 0 && l->DonnePersonnes() == 2 &&
+                   (l->DonneNombre() & 1) == 0 && (l->DonneNombre() & 2) != 0;
+        }))
+        return false;
+    if (!formes[1].empty() && formes[1][0] == '-') return false;
+    // The rows of «où» may have laid the conjunction already.
+    return mot->ChercheAutreLecture([](Mot* l, void*) { return l->DonneCategorie() == 164; }, nullptr) == nullptr;
+}
+
 void EnregistreConditionsHomophones()
 {
     static std::once_flag fait;
@@ -996,5 +1011,6 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("EstAvantVerbePluriel", &EstAvantVerbePluriel);
         EnregistreConditionHomophoneMotParDefaut("EstEntreGroupesPluriels", &EstEntreGroupesPluriels);
         EnregistreConditionHomophoneMotParDefaut("EtAvantEnCours", &EtAvantEnCours);
+        EnregistreConditionHomophoneMotParDefaut("OuAvantVerbeDeuxiemePluriel", &OuAvantVerbeDeuxiemePluriel);
     });
 }

@@ -85,6 +85,12 @@ bool EstEntreGroupesPluriels(Mot* mot);
 // d’utilisation»): the phrase is an attribute of «être». The homophone
 // choice weighs the group before it.
 bool EtAvantEnCours(Mot* mot);
+// «où» before a word read only as a finite verb of the second person
+// plural that no inverted subject follows («appuyez sur Entrée où cliquez
+// sur OK»), where the rows of «où» laid no conjunction: the relative and
+// the interrogative take a subject before such a verb («où vous
+// cliquez», «où cliquez-vous»). The homophone choice weighs it.
+bool OuAvantVerbeDeuxiemePluriel(Mot* mot);
 // The words that follow the conjunction «mais» and never the possessive
 // «mes» (the word as written in lower case, Mac Roman): a determiner, a
 // subject or demonstrative pronoun, and the adverbs that qualify what the
