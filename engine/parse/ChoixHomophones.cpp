@@ -683,11 +683,13 @@ bool EstNombreEcrit(const std::string& mot)
 // Whether `preposition`, the word after the confused word at `debut`, is
 // one that opens a group of places, means or times and also opens one of
 // the five words before, none of them a finite verb nor a clause's bound.
-bool PrepositionRepetee(Liste* const* debuts, int nbJetons, int debut, const std::string& preposition)
+// With `de`, «de» and «d’» (either written for the other) are known too.
+bool PrepositionRepetee(Liste* const* debuts, int nbJetons, int debut, const std::string& preposition, bool de = false)
 {
     static const char* const kPrepositions[] = {"\x88", "avec", "dans", "par",  "pour",
                                                 "sur",  "sous", "chez", "vers", "sans"};
-    bool connue = false;
+    const auto estDe = [](const std::string& mot) { return mot == "de" || mot == "d'" || mot == "d\xD5"; };
+    bool connue = de && estDe(preposition);
     for (const char* p : kPrepositions) connue = connue || preposition == p;
     if (!connue) return false;
     int fin = debut;
@@ -695,7 +697,7 @@ bool PrepositionRepetee(Liste* const* debuts, int nbJetons, int debut, const std
         const int d = DebutMotAvant(debuts, nbJetons, fin);
         if (d < 0) return false;
         const std::string mot = FormeEcrite(debuts, nbJetons, d, fin);
-        if (mot == preposition) return pas > 0;
+        if (mot == preposition || (de && estDe(mot) && estDe(preposition))) return pas > 0;
         if (BornePropositionAvant(mot) || OuvreSubordonnee(mot) ||
             UneLectureA(debuts, nbJetons, d, [](const Mot* m) { return EstVerbeFini(m); }))
             return false;
@@ -1868,6 +1870,17 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                 }))
                 break;
             d = f;
+        }
+        // Before the preposition that opened one of the five words before
+        // it, in a clause that already holds its finite verb before them:
+        // the conjunction joins two complements of that verb («cliquez sur
+        // le bouton est sur l’icône», «des outils permettant de lire est
+        // d’écrire»); «être» would have no subject left.
+        if (PrepositionRepetee(debuts, nbJetons, debut, motApres, true)) {
+            std::string ouverture;
+            if (VerbeDeProposition(debuts, nbJetons, debut, &ouverture, true, true) &&
+                (ouverture.empty() || ouverture == ","))
+                return true;
         }
         // Before a word that is only a plural noun, with no determiner:
         // «être» takes a bare noun as attribute in the singular only («il

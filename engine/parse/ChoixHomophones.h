@@ -361,7 +361,11 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   où cliquez sur OK»; not «où cliquez-vous»), and in «où bien» but
 //   before «bien des», «bien de», «bien sûr» («là où bien des gens…»);
 // - «se» for «ce» right after the negation's «ne» («il ne ce trouve
-//   pas»).
+//   pas»);
+// - «et» for «est» before the preposition that opened one of the five
+//   words before it (PrepositionRepetee, «de» and «d’» as one), in a
+//   clause that holds its finite verb before them as above («des outils
+//   permettant de lire est d’écrire»).
 // An acronym the lexicon does not know («UPG», «LVM2») is read among the
 // words beside as the text writes it, a proper noun (EstSigleInconnu), but
 // for the inverted subject that «là» may open; so is a name the lexicon

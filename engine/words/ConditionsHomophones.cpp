@@ -990,6 +990,29 @@ bool OuAvantVerbeDeuxiemePluriel(Mot* mot)
     return mot->ChercheAutreLecture([](Mot* l, void*) { return l->DonneCategorie() == 164; }, nullptr) == nullptr;
 }
 
+bool EstAvantPrepositionRepetee(Mot* mot)
+{
+    if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr) return false;
+    const auto estDe = [](const std::string& f) { return f == "de" || f == "d'" || f == "d\xD5"; };
+    static const char* const kPrepositions[] = {"\x88", "avec", "dans", "par",  "pour",
+                                                "sur",  "sous", "chez", "vers", "sans"};
+    const std::string preposition = MotsSuivants(mot, 1)[0];
+    bool connue = estDe(preposition);
+    for (const char* p : kPrepositions) connue = connue || preposition == p;
+    if (!connue) return false;
+    std::vector<Mot*> avant = MotVoisin(mot, true);
+    for (int pas = 0; pas < 6 && !avant.empty(); ++pas) {
+        const std::string forme = FormeMinuscule(avant.front());
+        if (forme == preposition || (estDe(forme) && estDe(preposition)))
+            return pas > 0 && PropositionAvecVerbeAvant(mot, true);
+        if (BornePropositionAvant(forme) || OuvreSubordonnee(forme) ||
+            std::any_of(avant.begin(), avant.end(), [](const Mot* l) { return EstVerbeFiniEcrit(l); }))
+            return false;
+        avant = MotVoisin(avant.front(), true);
+    }
+    return false;
+}
+
 void EnregistreConditionsHomophones()
 {
     static std::once_flag fait;
@@ -1011,6 +1034,7 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("EstAvantVerbePluriel", &EstAvantVerbePluriel);
         EnregistreConditionHomophoneMotParDefaut("EstEntreGroupesPluriels", &EstEntreGroupesPluriels);
         EnregistreConditionHomophoneMotParDefaut("EtAvantEnCours", &EtAvantEnCours);
+        EnregistreConditionHomophoneMotParDefaut("EstAvantPrepositionRepetee", &EstAvantPrepositionRepetee);
         EnregistreConditionHomophoneMotParDefaut("OuAvantVerbeDeuxiemePluriel", &OuAvantVerbeDeuxiemePluriel);
     });
 }

@@ -85,6 +85,14 @@ bool EstEntreGroupesPluriels(Mot* mot);
 // d’utilisation»): the phrase is an attribute of «être». The homophone
 // choice weighs the group before it.
 bool EtAvantEnCours(Mot* mot);
+// «est» standing for «et» before the preposition that opened one of the
+// five words before it, none of them a finite verb nor a clause's bound,
+// in a clause that already holds its finite verb before them
+// (PropositionAvecVerbeAvant: «cliquez sur le bouton est sur l’icône»,
+// «des outils permettant de lire est d’écrire»; «de» and «d’» count as
+// one). Not after a subject pronoun or a demonstrative. The homophone
+// choice weighs the clause around it.
+bool EstAvantPrepositionRepetee(Mot* mot);
 // «où» before a word read only as a finite verb of the second person
 // plural that no inverted subject follows («appuyez sur Entrée où cliquez
 // sur OK»), where the rows of «où» laid no conjunction: the relative and
