@@ -683,11 +683,13 @@ bool EstNombreEcrit(const std::string& mot)
 // Whether `preposition`, the word after the confused word at `debut`, is
 // one that opens a group of places, means or times and also opens one of
 // the five words before, none of them a finite verb nor a clause's bound.
-bool PrepositionRepetee(Liste* const* debuts, int nbJetons, int debut, const std::string& preposition)
+// With `de`, «de» and «d’» (either written for the other) are known too.
+bool PrepositionRepetee(Liste* const* debuts, int nbJetons, int debut, const std::string& preposition, bool de = false)
 {
     static const char* const kPrepositions[] = {"\x88", "avec", "dans", "par",  "pour",
                                                 "sur",  "sous", "chez", "vers", "sans"};
-    bool connue = false;
+    const auto estDe = [](const std::string& mot) { return mot == "de" || mot == "d'" || mot == "d\xD5"; };
+    bool connue = de && estDe(preposition);
     for (const char* p : kPrepositions) connue = connue || preposition == p;
     if (!connue) return false;
     int fin = debut;
@@ -695,7 +697,7 @@ bool PrepositionRepetee(Liste* const* debuts, int nbJetons, int debut, const std
         const int d = DebutMotAvant(debuts, nbJetons, fin);
         if (d < 0) return false;
         const std::string mot = FormeEcrite(debuts, nbJetons, d, fin);
-        if (mot == preposition) return pas > 0;
+        if (mot == preposition || (de && estDe(mot) && estDe(preposition))) return pas > 0;
         if (BornePropositionAvant(mot) || OuvreSubordonnee(mot) ||
             UneLectureA(debuts, nbJetons, d, [](const Mot* m) { return EstVerbeFini(m); }))
             return false;
@@ -871,6 +873,14 @@ bool EntreDeuxGroupesPluriels(Liste* const* debuts, int nbJetons, int debutAvant
         (un == "un" || un == "une" || un == "chacun" || un == "chacune" || un == "aucun" || un == "aucune" ||
          un == "plupart"))
         return false;
+    // «le problème des utilisateurs est les mises à jour»: the plural noun
+    // is the complement of a singular head, the subject of «être».
+    if ((de == "des" || de == "d'" || de == "d\xD5" || de == "de" || de == "du") && debutUn >= 0 &&
+        ToutesLecturesA(debuts, nbJetons, debutUn, [](const Mot* m) {
+            return EstLectureDeConfusion(m) || (EstNomOuAdjectif(m) && (m->DonneNombre() & kNombrePluriel) == 0 &&
+                                                (m->DonneNombre() & kNombreSingulier) != 0);
+        }))
+        return false;
     const int finApres = FinMotApres(debuts, nbJetons, fin);
     const int finSuivant = finApres > fin ? FinMotApres(debuts, nbJetons, finApres) : -1;
     const std::string suivant =
@@ -943,6 +953,47 @@ bool EntreDeuxCitations(Liste* const* debuts, int nbJetons, const std::string& m
     return false;
 }
 
+// The end of the adverb that may stand between «être» and its attribute,
+// the word from `debut` (`finMot` its end, `mot` as written): an adverb in
+// «-ment» none of whose readings is a noun, an adjective, a participle, a
+// verb nor a determiner («et normalement créé»), or one of the adverbs of
+// degree and frequency that qualify an attribute, whatever other readings
+// the lexicon gives them («et souvent modifié», «et assez lent», «et très
+// utile»); `debut` when none stands there.
+int FinAdverbeAvantAttribut(Liste* const* debuts, int nbJetons, int debut, int finMot, const std::string& mot)
+{
+    if (finMot <= debut) return debut;
+    static const char* const kAdverbes[] = {"souvent",  "assez",      "tr\x8fs", "trop",
+                                            "toujours", "d\x8ej\x88", "parfois", "rarement"};
+    for (const char* a : kAdverbes)
+        if (mot == a) return finMot;
+    if (mot.size() > 4 && mot.compare(mot.size() - 4, 4, "ment") == 0 &&
+        ToutesLecturesA(debuts, nbJetons, debut, [](const Mot* m) {
+            return !EstNomOuAdjectif(m) && !EstParticipePasse(m) && !EstVerbeFini(m) && !EstInfinitif(m) &&
+                   m->DonneCategorie() != kDeterminant;
+        }))
+        return finMot;
+    return debut;
+}
+
+// «en cours» and a complement («en cours de réalisation», «en cours
+// d’utilisation»), from `debut`: the phrase is an attribute of «être»
+// («le fichier est en cours d’utilisation»); the conjunction joins it to
+// an adjective or another phrase of state only («terminés et en cours»),
+// never to a bare noun group.
+bool EnCoursApres(Liste* const* debuts, int nbJetons, int debut)
+{
+    std::string mots[3];
+    int d = debut;
+    for (std::string& mot : mots) {
+        const int f = d >= 0 && d < nbJetons ? FinMotApres(debuts, nbJetons, d) : -1;
+        if (f <= d) break;
+        mot = FormeEcrite(debuts, nbJetons, d, f);
+        d = f;
+    }
+    return mots[0] == "en" && mots[1] == "cours" && (mots[2] == "de" || mots[2] == "d'" || mots[2] == "d\xD5");
+}
+
 // A determiner that opens the noun group «être» takes as attribute after
 // «qui» («qui et le nom complet»).
 bool AttributNominalApresEt(const std::string& motApres)
@@ -1012,13 +1063,16 @@ bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin
                !suite.empty() && !BornePropositionAvant(suite) &&
                SansVerbeFiniDansProposition(debuts, nbJetons, finApres);
     }
-    int finAdverbe = fin;
-    if (motApres.size() > 4 && motApres.compare(motApres.size() - 4, 4, "ment") == 0 &&
-        ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
-            return !EstNomOuAdjectif(m) && !EstParticipePasse(m) && !EstVerbeFini(m) && !EstInfinitif(m) &&
-                   m->DonneCategorie() != kDeterminant;
-        }))
-        finAdverbe = finApres;
+    // «en cours de…» as the attribute, the word before no adjective nor
+    // participle it would be coordinated with.
+    if (EnCoursApres(debuts, nbJetons, fin)) {
+        const int finEn = FinMotApres(debuts, nbJetons, fin);
+        const int finCours = finEn > fin ? FinMotApres(debuts, nbJetons, finEn) : -1;
+        return finCours > finEn && SansVerbeFiniDansProposition(debuts, nbJetons, finCours) &&
+               !UneLectureA(debuts, nbJetons, debutAvant,
+                            [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipePasse(m); });
+    }
+    const int finAdverbe = FinAdverbeAvantAttribut(debuts, nbJetons, fin, finApres, motApres);
     int finAttribut = 0;
     if (motDe(finAdverbe, &finAttribut).empty()) return false;
     const auto attribut = [](const Mot* m) { return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif; };
@@ -1223,13 +1277,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             (texte == "et" ? GroupeNominalEnTete(debuts, nbJetons, debut)
                            : GroupeSujetEnTete(debuts, nbJetons, debut)) &&
             SansVerbeFiniApres(debuts, nbJetons, fin)) {
-            int finAdverbe = fin;
-            if (texte == "et" && motApres.size() > 4 && motApres.compare(motApres.size() - 4, 4, "ment") == 0 &&
-                seulementApres([](const Mot* m) {
-                    return !EstNomOuAdjectif(m) && !EstParticipePasse(m) && !EstVerbeFini(m) && !EstInfinitif(m) &&
-                           m->DonneCategorie() != kDeterminant;
-                }))
-                finAdverbe = finApres;
+            const int finAdverbe =
+                texte == "et" ? FinAdverbeAvantAttribut(debuts, nbJetons, fin, finApres, motApres) : fin;
             if (etre && texte == "et" &&
                 UneLectureA(debuts, nbJetons, finAdverbe,
                             [](const Mot* m) { return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif; }) &&
@@ -1261,6 +1310,10 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // noun, the pronoun a relative or «être»; the clitic «se» its verb
         // («de ce connecter», «avant de ce terminer»; «pour ce faire» is the
         // pronoun's set phrase).
+        // «ce» right after the negation's «ne»: the negation takes a verb
+        // or a clitic next, never a determiner nor the pronoun «ce»,
+        // which comes before it («ce n’est pas»; «il ne ce trouve pas»).
+        if (texte == "ce" && (motAvant == "ne" || motAvant == "n'" || motAvant == "n\xD5")) return true;
         return texte == "ce" && motApres != "faire" && seulementApres(EstInfinitif);
     }
     if (categorie == kPronomDemonstratif) return apres([](const Mot* m) { return EstNe(m); });
@@ -1301,6 +1354,14 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                              return EstNomOuAdjectif(m) || m->DonneCategorie() == kDeterminant;
                          });
     if (texte == "se" && ce && !seNomme && apres(EstNe)) return true;
+    // «se» before a word that is only a preposition: the clitic takes its
+    // verb, another clitic or «ne» next, never a preposition; the pronoun
+    // «ce» opens a relative through one («vérifier se pour quoi elles sont
+    // prévues», «se à quoi il pense»). «en» and «y» are clitics too.
+    if (texte == "se" && ce && !seNomme && finApres > fin && motApres != "en" && motApres != "y" &&
+        seulementApres([](const Mot* m) { return EstPreposition(m) || EstLectureDeConfusion(m); }) &&
+        apres([](const Mot* m) { return EstPreposition(m) && !EstLectureDeConfusion(m); }))
+        return true;
     // «Se» opening the sentence before «pouvoir» or «devoir» and «être»:
     // the clitic has no subject before it, and these verbs take their
     // subject «ce» there («Se peut être utile.»); an inverted subject
@@ -1441,6 +1502,29 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if ((texte == "o\x9d") && categorie == kConjonctionOu) {
         if (LocutionRelativeSansVerbe(debuts, nbJetons, fin)) return false;
         if (motAvant == "plus" && motApres == "moins") return true;
+        // «où bien» is the conjunction's «ou bien» but before the
+        // quantity «bien des» («là où bien des gens…») or «bien sûr».
+        if (motApres == "bien" && finApres > fin) {
+            const int finBien = FinMotApres(debuts, nbJetons, finApres);
+            const std::string suite = finBien > finApres ? FormeEcrite(debuts, nbJetons, finApres, finBien) : "";
+            if (suite != "des" && suite != "de" && suite != "du" && suite != "d'" && suite != "d\xD5" &&
+                suite != "s\x9er" && suite != ",")
+                return true;
+        }
+        // «où» before a word read only as a finite verb of the second
+        // person plural with no inverted subject after it: the relative and
+        // the interrogative take a subject before such a verb («où vous
+        // cliquez», «où cliquez-vous ?»), the conjunction joins a second
+        // order («appuyez sur Entrée où cliquez sur OK»).
+        if (finApres > fin && seulementApres([](const Mot* m) {
+                return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) && m->DonnePersonnes() == 2 &&
+                       (m->DonneNombre() & kNombreSingulier) == 0 && (m->DonneNombre() & kNombrePluriel) != 0;
+            })) {
+            const int finSuite = FinMotApres(debuts, nbJetons, finApres);
+            const std::string suite =
+                finSuite > finApres ? FormeEcrite(debuts, nbJetons, finApres, finSuite) : std::string();
+            if (suite.empty() || suite[0] != '-') return true;
+        }
         // «où» between «oui» and «non», or between two numbers («un où
         // deux», «deux où trois fois», «l’un où l’autre»): the relative takes
         // a noun or «là» as antecedent, and these name none.
@@ -1591,8 +1675,20 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         const bool sujetOuvert = finDeuxieme > finApres && UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) {
                                      return m->DonneCategorie() == kDeterminant;
                                  });
+        // The word before may also read as a verb («entre double où simple
+        // apostrophes»: «double» is also a form of «doubler») where no
+        // subject pronoun nor clitic stands before it, which would make it
+        // the verb of a clause that «où» follows («il double où…» leaves
+        // «où» to ask where).
+        const int debutAvantAvant = debutAvant >= 0 ? DebutMotAvant(debuts, nbJetons, debutAvant) : -1;
+        const bool nomOuVerbe =
+            debutAvant >= 0 && UneLectureA(debuts, nbJetons, debutAvant, nomSeul) &&
+            ToutesLecturesA(
+                debuts, nbJetons, debutAvant,
+                [](const Mot* m) { return EstNomOuAdjectif(m) || m->EstVerbe() || EstLectureDeConfusion(m); }) &&
+            (debutAvantAvant < 0 || !UneLectureA(debuts, nbJetons, debutAvantAvant, EstPronomPersonnel));
         return debutAvant >= 0 && !sujetOuvert && seulementApres(nomSeul) &&
-               ToutesLecturesA(debuts, nbJetons, debutAvant, nomSeul);
+               (ToutesLecturesA(debuts, nbJetons, debutAvant, nomSeul) || nomOuVerbe);
     }
     // «ou» right after the words that only the relative or the
     // interrogative «où» follows: the preposition «de» or «jusque» elided
@@ -1749,6 +1845,42 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                     return true;
                 d = f;
             }
+        }
+        // Before the words of a noun group and a word read only as a finite
+        // verb of the third person plural, within seven words: the
+        // conjunction joins two subjects of that verb («les guides de
+        // démarrage est de dépannage sont utiles», «les claviers français
+        // est anglais diffèrent»); «être» would leave it with no subject.
+        // The words between are nouns, adjectives, participles, proper
+        // nouns, determiners or «de», none read as a finite verb.
+        for (int d = fin, pas = 0; d < nbJetons && pas < 7; ++pas) {
+            const int f = FinMotApres(debuts, nbJetons, d);
+            if (f <= d) break;
+            if (pas > 0 && ToutesLecturesA(debuts, nbJetons, d, [](const Mot* m) {
+                    return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) &&
+                           (m->DonneNombre() & kNombreSingulier) == 0 && (m->DonneNombre() & kNombrePluriel) != 0 &&
+                           (m->DonnePersonnes() & 4) != 0;
+                }))
+                return true;
+            const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+            if (mot != "de" && mot != "d'" && mot != "d\xD5" && !ToutesLecturesA(debuts, nbJetons, d, [](const Mot* m) {
+                    const uint16_t c = m->DonneCategorie();
+                    return !EstVerbeFini(m) && (EstNomOuAdjectif(m) || EstParticipePasse(m) || c == kNomPropre ||
+                                                c == kDeterminant || EstLectureDeConfusion(m));
+                }))
+                break;
+            d = f;
+        }
+        // Before the preposition that opened one of the five words before
+        // it, in a clause that already holds its finite verb before them:
+        // the conjunction joins two complements of that verb («cliquez sur
+        // le bouton est sur l’icône», «des outils permettant de lire est
+        // d’écrire»); «être» would have no subject left.
+        if (PrepositionRepetee(debuts, nbJetons, debut, motApres, true)) {
+            std::string ouverture;
+            if (VerbeDeProposition(debuts, nbJetons, debut, &ouverture, true, true) &&
+                (ouverture.empty() || ouverture == ","))
+                return true;
         }
         // Before a word that is only a plural noun, with no determiner:
         // «être» takes a bare noun as attribute in the singular only («il

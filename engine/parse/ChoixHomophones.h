@@ -339,6 +339,33 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   systèmes modernes ont repris l’idée»; not «le problème est le fichier
 //   qui manque»), under the walk's conditions above (not after a subject
 //   pronoun, «c’», «ce», «cela», «qui», nor for the cardinal point).
+// - «et» for «est» before the words of a noun group (nouns, adjectives,
+//   participles, proper nouns, determiners, «de») and, within seven
+//   words, a word read only as a finite verb of the third person plural
+//   («les guides de démarrage est de dépannage sont utiles»), under the
+//   walk's conditions above; and between two plural groups as above but
+//   not after a plural noun that complements a singular head («le
+//   problème des utilisateurs est les mises à jour»);
+// - «est» for «et» past an adverb of degree or frequency («souvent»,
+//   «assez», «très», «trop», «toujours», «déjà», «parfois», «rarement»)
+//   as past an adverb in «-ment», and before «en cours de» after a word
+//   that is no adjective nor participle («Le fichier et en cours
+//   d’utilisation.»; not «terminés et en cours»);
+// - «ce» for «se» before a word that is only a preposition, not after a
+//   noun, an adjective or a determiner («vérifier se pour quoi…»: the
+//   clitic takes a verb, a clitic or «ne» next);
+// - «ou» for «où» between two words as above where the first may also
+//   read as a verb, after no personal pronoun («entre double où simple
+//   guillemets»), before a word read only as a finite verb of the second
+//   person plural that no inverted subject follows («appuyez sur Entrée
+//   où cliquez sur OK»; not «où cliquez-vous»), and in «où bien» but
+//   before «bien des», «bien de», «bien sûr» («là où bien des gens…»);
+// - «se» for «ce» right after the negation's «ne» («il ne ce trouve
+//   pas»);
+// - «et» for «est» before the preposition that opened one of the five
+//   words before it (PrepositionRepetee, «de» and «d’» as one), in a
+//   clause that holds its finite verb before them as above («des outils
+//   permettant de lire est d’écrire»).
 // An acronym the lexicon does not know («UPG», «LVM2») is read among the
 // words beside as the text writes it, a proper noun (EstSigleInconnu), but
 // for the inverted subject that «là» may open; so is a name the lexicon

@@ -882,6 +882,137 @@ bool EstAvantGroupeEtSonVerbe(Mot* mot)
     return false;
 }
 
+// Whether the readings are all finite verbs of the third person plural
+// (no participle nor infinitive among them): «sont», «peuvent», «soient».
+bool SontVerbePluriel(const std::vector<Mot*>& lectures)
+{
+    return !lectures.empty() && std::all_of(lectures.begin(), lectures.end(), [](const Mot* l) {
+        return EstVerbeFiniEcrit(l) && (l->DonneModes() & (16 | 32 | 64)) == 0 && (l->DonneNombre() & 1) == 0 &&
+               (l->DonneNombre() & 2) != 0 && (l->DonnePersonnes() & 4) != 0;
+    });
+}
+
+bool EstAvantVerbePluriel(Mot* mot)
+{
+    if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr ||
+        !EstVerbeApres(MotVoisin(mot, true)))
+        return false;
+    std::vector<Mot*> apres = MotVoisin(mot, false);
+    for (int pas = 0; pas < 7 && !apres.empty(); ++pas) {
+        const std::string forme = FormeMinuscule(apres.front());
+        if (pas > 0 && SontVerbePluriel(apres)) return true;
+        const bool groupe =
+            forme == "de" || forme == "d'" || forme == "d\xD5" ||
+            std::all_of(apres.begin(), apres.end(), [](const Mot* l) {
+                const uint16_t c = l->DonneCategorie();
+                return !EstVerbeFiniEcrit(l) && (c == kNom || c == 46 || c == kAdjectif || c == 52 || c == kNomPropre ||
+                                                 c == kDeterminant || c == kParticipePasse);
+            });
+        if (!groupe) return false;
+        apres = MotVoisin(apres.front(), false);
+    }
+    return false;
+}
+
+// Whether the plural group before `mot` is no subject of which «est» would
+// be the verb: back to the sentence's start, a semicolon, a colon or a
+// bracket (commas passed: a list's items), a preposition opens the
+// sentence («Pour les systèmes de fichiers est les accès…»), or a word
+// read only as a finite verb stands there, or a subject pronoun and a word
+// with a finite reading after it («il copie des fichiers, des dossiers est
+// des liens»). «Mes amis est mes voisins» has its one verb in «est» (an
+// agreement's matter, not the conjunction's).
+bool GroupeSansSujetAvant(const Mot* mot)
+{
+    std::vector<Mot*> avant = MotVoisin(mot, true);
+    std::vector<Mot*> apres;
+    for (int pas = 0; pas < 30 && !avant.empty(); ++pas) {
+        const std::string forme = FormeMinuscule(avant.front());
+        if (forme == ";" || forme == ":" || forme == "(" || forme == ")" || forme == "." || forme == "?" ||
+            forme == "!")
+            return false;
+        if (std::all_of(avant.begin(), avant.end(), [](const Mot* l) { return EstVerbeFiniEcrit(l); })) return true;
+        if (std::any_of(avant.begin(), avant.end(), [](const Mot* l) { return l->DonneCategorie() == kPronomSujet; }) &&
+            std::any_of(apres.begin(), apres.end(), [](const Mot* l) { return EstVerbeFiniEcrit(l); }))
+            return true;
+        const bool preposition = std::any_of(avant.begin(), avant.end(), [](const Mot* l) {
+            const uint16_t c = l->DonneCategorie();
+            return (c >= 4 && c <= 9) || c == 43;
+        });
+        if (preposition && MotVoisin(avant.front(), true).empty()) return true;
+        apres = avant;
+        avant = MotVoisin(avant.front(), true);
+    }
+    return false;
+}
+
+bool EstEntreGroupesPluriels(Mot* mot)
+{
+    if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr) return false;
+    const std::vector<Mot*> avant = MotVoisin(mot, true);
+    if (avant.empty() ||
+        !std::any_of(avant.begin(), avant.end(), [](const Mot* l) { return l->DonneCategorie() == kNom; }))
+        return false;
+    for (const Mot* l : avant) {
+        const uint16_t c = l->DonneCategorie();
+        if (!(c == kNom || c == kAdjectif || c == kParticipePasse) || (l->DonneNombre() & 1) != 0 ||
+            (l->DonneNombre() & 2) == 0)
+            return false;
+    }
+    const std::vector<std::string> formes = MotsSuivants(mot, 2);
+    static const char* const kOuvrants[] = {"les", "des", "ces",   "mes",       "tes",      "ses",
+                                            "nos", "vos", "leurs", "plusieurs", "quelques", "aux"};
+    bool groupe = (formes[0] == "d'" || formes[0] == "d\xD5") && formes[1] == "autres";
+    for (const char* o : kOuvrants) groupe = groupe || formes[0] == o;
+    return groupe && GroupeSansSujetAvant(mot);
+}
+
+bool EtAvantEnCours(Mot* mot)
+{
+    if (FormeMinuscule(mot) != "et") return false;
+    const std::vector<std::string> formes = MotsSuivants(mot, 3);
+    return formes[0] == "en" && formes[1] == "cours" &&
+           (formes[2] == "de" || formes[2] == "d'" || formes[2] == "d\xD5");
+}
+
+bool OuAvantVerbeDeuxiemePluriel(Mot* mot)
+{
+    if (FormeMinuscule(mot) != "o\x9d") return false;
+    std::vector<Mot*> verbe;
+    const std::vector<std::string> formes = MotsSuivants(mot, 2, &verbe);
+    if (verbe.empty() || !std::all_of(verbe.begin(), verbe.end(), [](const Mot* l) {
+            return EstVerbeFiniEcrit(l) && (l->DonneModes() & (16 | 32 | 64)) == 0 && l->DonnePersonnes() == 2 &&
+                   (l->DonneNombre() & 1) == 0 && (l->DonneNombre() & 2) != 0;
+        }))
+        return false;
+    if (!formes[1].empty() && formes[1][0] == '-') return false;
+    // The rows of «où» may have laid the conjunction already.
+    return mot->ChercheAutreLecture([](Mot* l, void*) { return l->DonneCategorie() == 164; }, nullptr) == nullptr;
+}
+
+bool EstAvantPrepositionRepetee(Mot* mot)
+{
+    if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr) return false;
+    const auto estDe = [](const std::string& f) { return f == "de" || f == "d'" || f == "d\xD5"; };
+    static const char* const kPrepositions[] = {"\x88", "avec", "dans", "par",  "pour",
+                                                "sur",  "sous", "chez", "vers", "sans"};
+    const std::string preposition = MotsSuivants(mot, 1)[0];
+    bool connue = estDe(preposition);
+    for (const char* p : kPrepositions) connue = connue || preposition == p;
+    if (!connue) return false;
+    std::vector<Mot*> avant = MotVoisin(mot, true);
+    for (int pas = 0; pas < 6 && !avant.empty(); ++pas) {
+        const std::string forme = FormeMinuscule(avant.front());
+        if (forme == preposition || (estDe(forme) && estDe(preposition)))
+            return pas > 0 && PropositionAvecVerbeAvant(mot, true);
+        if (BornePropositionAvant(forme) || OuvreSubordonnee(forme) ||
+            std::any_of(avant.begin(), avant.end(), [](const Mot* l) { return EstVerbeFiniEcrit(l); }))
+            return false;
+        avant = MotVoisin(avant.front(), true);
+    }
+    return false;
+}
+
 void EnregistreConditionsHomophones()
 {
     static std::once_flag fait;
@@ -900,5 +1031,10 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("EstAvantGroupeEtSonVerbe", &EstAvantGroupeEtSonVerbe);
         EnregistreConditionHomophoneMotParDefaut("MesAvantMotDeMais", &MesAvantMotDeMais);
         EnregistreConditionHomophoneMotParDefaut("OuApresNomDeLieu", &OuApresNomDeLieu);
+        EnregistreConditionHomophoneMotParDefaut("EstAvantVerbePluriel", &EstAvantVerbePluriel);
+        EnregistreConditionHomophoneMotParDefaut("EstEntreGroupesPluriels", &EstEntreGroupesPluriels);
+        EnregistreConditionHomophoneMotParDefaut("EtAvantEnCours", &EtAvantEnCours);
+        EnregistreConditionHomophoneMotParDefaut("EstAvantPrepositionRepetee", &EstAvantPrepositionRepetee);
+        EnregistreConditionHomophoneMotParDefaut("OuAvantVerbeDeuxiemePluriel", &OuAvantVerbeDeuxiemePluriel);
     });
 }

@@ -64,6 +64,41 @@ bool EstAvantNomPluriel(Mot* mot);
 // demonstrative, nor for the cardinal point. The homophone choice weighs
 // the words beside it.
 bool EstAvantGroupeEtSonVerbe(Mot* mot);
+// «est» standing for «et» before the words of a noun group (nouns,
+// adjectives, participles, proper nouns, determiners, «de») and a word read
+// only as a finite verb of the third person plural: the conjunction joins
+// two subjects of that verb («les guides de démarrage est de dépannage sont
+// utiles», «les claviers français est anglais diffèrent»); «être» would
+// leave that verb with no subject, and its attribute has no verb of its
+// own. Not after a subject pronoun or a demonstrative, nor for the
+// cardinal point. The homophone choice weighs the words beside it.
+bool EstAvantVerbePluriel(Mot* mot);
+// «est» standing for «et» between a word read only as a plural noun (or
+// adjective or participle, a noun among its readings) and a plural
+// determiner, «aux» or «d’autres» («les systèmes de fichiers est les
+// accès»): «être» in the singular does not follow a plural subject. Not
+// after a subject pronoun or a demonstrative. The homophone choice weighs
+// the words beside it (the set a singular subject is taken from, «une des
+// raisons est les coûts», is left there).
+bool EstEntreGroupesPluriels(Mot* mot);
+// «et» standing for «est» before «en cours de» («le fichier et en cours
+// d’utilisation»): the phrase is an attribute of «être». The homophone
+// choice weighs the group before it.
+bool EtAvantEnCours(Mot* mot);
+// «est» standing for «et» before the preposition that opened one of the
+// five words before it, none of them a finite verb nor a clause's bound,
+// in a clause that already holds its finite verb before them
+// (PropositionAvecVerbeAvant: «cliquez sur le bouton est sur l’icône»,
+// «des outils permettant de lire est d’écrire»; «de» and «d’» count as
+// one). Not after a subject pronoun or a demonstrative. The homophone
+// choice weighs the clause around it.
+bool EstAvantPrepositionRepetee(Mot* mot);
+// «où» before a word read only as a finite verb of the second person
+// plural that no inverted subject follows («appuyez sur Entrée où cliquez
+// sur OK»), where the rows of «où» laid no conjunction: the relative and
+// the interrogative take a subject before such a verb («où vous
+// cliquez», «où cliquez-vous»). The homophone choice weighs it.
+bool OuAvantVerbeDeuxiemePluriel(Mot* mot);
 // The words that follow the conjunction «mais» and never the possessive
 // «mes» (the word as written in lower case, Mac Roman): a determiner, a
 // subject or demonstrative pronoun, and the adverbs that qualify what the

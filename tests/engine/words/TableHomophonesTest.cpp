@@ -53,7 +53,7 @@ TEST(TableHomophonesTest, DataRowsHoldTheFirstRowOfThePrepositionA)
     const std::vector<LigneHomophone> lignes = TableHomophones::LignesDonnees(&refus);
     ASSERT_GE(lignes.size(), 4u);
     // Every row of the data file, or its refusal.
-    EXPECT_EQ(lignes.size() + refus.size(), 299u);
+    EXPECT_EQ(lignes.size() + refus.size(), 304u);
     const LigneHomophone& l = lignes[0];
     EXPECT_EQ(l.rang, 1);
     EXPECT_EQ(l.lexieConnue, 1);
@@ -203,6 +203,27 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
     EXPECT_EQ(estVerbe->lexieConnue, 185);
     EXPECT_EQ(estVerbe->conditionMot, "EstAvantGroupeEtSonVerbe");
     EXPECT_EQ(DepaqueteNumeros(estVerbe->premierEnsemble), std::vector<int>({183}));
+    // Rows 301 to 305: «et» read as «est» before «en cours de», «est» read
+    // as «et» before a group and a plural verb, between two plural groups
+    // and before a preposition repeated, «où» read as «ou» before a verb of
+    // the second person plural.
+    const struct {
+        int rang;
+        int cle;
+        const char* condition;
+        int lecture;
+    } nouvelles[] = {{301, 183, "EtAvantEnCours", 185},
+                     {302, 185, "EstAvantVerbePluriel", 183},
+                     {303, 185, "EstEntreGroupesPluriels", 183},
+                     {304, 256, "OuAvantVerbeDeuxiemePluriel", 255},
+                     {305, 185, "EstAvantPrepositionRepetee", 183}};
+    for (const auto& n : nouvelles) {
+        const LigneHomophone* ligne = rang(n.rang);
+        ASSERT_NE(ligne, nullptr) << n.rang;
+        EXPECT_EQ(ligne->lexieConnue, n.cle) << n.rang;
+        EXPECT_EQ(ligne->conditionMot, n.condition) << n.rang;
+        EXPECT_EQ(DepaqueteNumeros(ligne->premierEnsemble), std::vector<int>({n.lecture})) << n.rang;
+    }
     // Rows of a key are contiguous in the table read from them.
     for (std::size_t i = 1; i < lignes.size(); ++i) {
         if (lignes[i].lexieConnue == lignes[i - 1].lexieConnue) continue;
