@@ -54,6 +54,10 @@ void Signale(SArbre* n, const ValeursDetection& v, uint8_t extra, typContexte& c
 void VerifieQuestionIndirecte(SArbre* n, SArbre* p, uint16_t f, bool drapeauParcours)
 {
     if (f == 0 || f == 12 || f == 211) return;
+    // A clause that qualifies the noun before it (function 134: «une ligne
+    // où vous cliquez») is a relative one: its «où» asks nothing.
+    if (f == 134 && p != nullptr && p->DonneDebut() < n->DonneDebut() && (EstCategorie(p, 45) || EstCategorie(p, 68)))
+        return;
     if (SArbre* r = FilsDroit(p, 125); r != nullptr && AvecNoyau(r) && r->DonneFinNoyau() == n->DonneDebut()) return;
     if (FilsDroit(n, 219) != nullptr || n->DonneModes() == 16) return;
     if (!drapeauParcours) return;

@@ -54,18 +54,12 @@ bool NoeudLuAuPluriel(SArbre* n)
 }
 
 // The tests named whose steps are not given (engine/predicates/coutures.table
-// has them waiting): Teste answers them false, reading nothing. The
-// infinitive tests A and B have their steps (InfinitifComplementDuVerbe),
-// held here while the trees they complete raise false alarms through
-// other conditions (the seams' table says which).
+// has them waiting): Teste answers them false, reading nothing.
 constexpr TestArbre kTestsSansEtapes[] = {
-    TestArbre::TesteInfinitifA,       TestArbre::TesteInfinitifB,
-    TestArbre::TesteInfinitifC,       TestArbre::TesteNoeudAvecPoidsGarde,
-    TestArbre::TesteComposeAccorde,   TestArbre::TesteFonction21_35_41,
-    TestArbre::TesteClasses635Ou637,  TestArbre::TesteNoeudCategories328_391_437,
-    TestArbre::TesteNoeudNominal,     TestArbre::TesteCategorieNominale,
-    TestArbre::IntroducteurEtFils229, TestArbre::TesteNoeudCompose7772,
-    TestArbre::TesteNoeud9428,
+    TestArbre::TesteInfinitifC,       TestArbre::TesteNoeudAvecPoidsGarde, TestArbre::TesteComposeAccorde,
+    TestArbre::TesteFonction21_35_41, TestArbre::TesteClasses635Ou637,     TestArbre::TesteNoeudCategories328_391_437,
+    TestArbre::TesteNoeudNominal,     TestArbre::TesteCategorieNominale,   TestArbre::IntroducteurEtFils229,
+    TestArbre::TesteNoeudCompose7772, TestArbre::TesteNoeud9428,
 };
 constexpr std::size_t kNbTestsArbre = static_cast<std::size_t>(TestArbre::TesteModesParticipe) + 1;
 constexpr std::array<bool, kNbTestsArbre> kRefusesToujours = [] {
@@ -107,6 +101,12 @@ bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* autre, int a
         case TestArbre::TesteTraits1511_1645_10191:
             return n != nullptr && n->DonneNoyau() != nullptr &&
                    (n->DonneNoyau()->ATraitSemantique(1511) || n->DonneNoyau()->ATraitSemantique(1645));
+        // The verb's infinitive complement, compound (A: «je pense avoir
+        // fini») or simple (B: «je veux partir», «il faut lire»): a verbal
+        // node in the infinitive, not one introduced by a preposition
+        // (category 428), with or without its auxiliary child.
+        case TestArbre::TesteInfinitifA: return InfinitifComplementDuVerbe(n, true);
+        case TestArbre::TesteInfinitifB: return InfinitifComplementDuVerbe(n, false);
         case TestArbre::SujetOuImperatifAccepte: return PronomObjetDistinctDuSujet(n, autre);
         case TestArbre::SujetOuImperatifAccepteAutre: return AccordSujetVerbeCompatiblePourNoeud(n, autre);
         case TestArbre::VerbeLexie741AvecFils52Lexie272Ou301:

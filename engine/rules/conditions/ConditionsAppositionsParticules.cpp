@@ -22,6 +22,7 @@
 // (_Reglages::reglesNomsDeVoies).
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/PonderationCandidat.h"
@@ -548,6 +549,14 @@ bool Cond206ParticipePresentNom(SArbre* tete, SArbre* dependant)
     // A finite verb whose subject the sentence holds is not taken for a
     // misspelt participle of the noun before it.
     if (ParticipeLuDUneFormeFinieAvecSujet(dependant)) return false;
+    // The same form twice in a row is a repeated word, not a noun and the
+    // participle spelt as it («comme devant devant être effacés»).
+    const Mot* nom = Noyau(tete);
+    const Mot* participe = Noyau(dependant);
+    if (nom != nullptr && participe != nullptr && nom->DonneFin() <= participe->DonneDebut() &&
+        nom->DonneForme() != nullptr && participe->DonneForme() != nullptr &&
+        std::strcmp(nom->DonneForme(), participe->DonneForme()) == 0)
+        return false;
     return ParticipePresentComplementAdmis(tete, dependant);
 }
 

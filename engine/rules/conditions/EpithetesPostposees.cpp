@@ -49,6 +49,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/PoidsAccordPronoms.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/conditions/EpithetesApresNom.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
@@ -301,6 +302,24 @@ bool PlaceApres85EtEpithete(SArbre* a, SArbre* n, SArbre* r85, SArbre* r137)
     return true;
 }
 
+// How far the epithet A agrees with a word of the given gender and number:
+// one for the gender, one for the number.
+int DegreDAccord(SArbre* a, uint16_t genre, uint16_t nombre)
+{
+    return ((a->DonneGenre() & genre) != 0 ? 1 : 0) + ((a->DonneNombre() & nombre) != 0 ? 1 : 0);
+}
+
+// The word right before the epithet A is a noun other than N's head word
+// that A agrees with better than with N (in gender or in number where N
+// does not, the other as well as N).
+bool SuitUnNomPlusAccorde(SArbre* n, SArbre* a)
+{
+    const Mot* p = a->ChercheMotPrecedent(&RappelTout, nullptr);
+    if (p == nullptr || Noyau(a) == nullptr || p == Noyau(n)) return false;
+    if (!p->EstCategorie(45, false) && !p->EstCategorie(68, false)) return false;
+    return DegreDAccord(a, p->DonneGenre(), p->DonneNombre()) > DegreDAccord(a, n->DonneGenre(), n->DonneNombre());
+}
+
 }  // namespace
 
 bool VerifiePlaceEpithete(SArbre* a, SArbre* n)
@@ -388,10 +407,17 @@ bool AccepteEpithete(SArbre* tete, SArbre* autre)
 // noun before it, and an agreeing epithet completes trees whose other
 // readings hide the errors a partial analysis shows. Only the plain case of
 // an epithet that disagrees with its noun, which the agreement rules
-// correct, then the epithet's own condition.
+// correct, then the epithet's own condition. An epithet right after
+// another noun that it agrees with better is left to that nearer noun
+// («une case du tableau où vous cliquez dans le cadre actif»: «actif» is
+// the frame's; «dans le cadre actifs» corrected by the frame's number):
+// given to the farther noun, the agreement check would report a right
+// epithet, or correct a wrong one by the wrong noun.
 bool AccepteEpitheteEnDesaccord(SArbre* tete, SArbre* autre)
 {
-    return EpitheteEnDesaccordAvantDeterminant(tete, autre) && AccepteEpithete(tete, autre);
+    if (!EpitheteEnDesaccordAvantDeterminant(tete, autre)) return false;
+    if (SuitUnNomPlusAccorde(tete, autre)) return false;
+    return AccepteEpithete(tete, autre);
 }
 
 bool AccepteEpithete512(SArbre* tete, SArbre* autre)

@@ -495,6 +495,12 @@ TEST_F(ProgrammeCorpus, CompleteAnalysesWithTheRuleBase)
         {"Les cl\xC3\xA9s que tu cherchais sont dans le tiroir.", false},
         // The numeral before the noun is not joined to it yet.
         {"Il y a trois chats dans le jardin.", true},
+        // A verb and its infinitive, simple or after «à».
+        {"Il aime lire des romans.", false},
+        {"Il faut utiliser ses possibilit\xC3\xA9s.", false},
+        {"Vous pouvez apprendre \xC3\xA0 utiliser ce programme.", false},
+        // The real subject after an impersonal «il» is not joined yet.
+        {"Il existe une solution.", true},
     };
     std::string texte;
     for (const Cas& c : cas) texte += std::string(c.phrase) + "\n\n";

@@ -1758,9 +1758,9 @@ TEST_F(ProgrammeVerifie, ThePronounAfterASubordinateClauseIsItsVerbsSubjectWithT
     VerifieAvecBaseRegles({
         {"Si votre système est sérieusement cassé, vous devrait faire une sauvegarde complète du système dans un "
          "endroit sûr et effectuer une installation propre.",
-         "devrait", "Devriez s’accorde avec vous.", "devriez"},
-        {"Si votre système est cassé, vous devrait faire une sauvegarde.", "devrait", "Devriez s’accorde avec vous.",
-         "devriez"},
+         "devrait", "Devrez s’accorde avec vous.", "devrez"},
+        {"Si votre système est cassé, vous devrait faire une sauvegarde.", "devrait", "Devrez s’accorde avec vous.",
+         "devrez"},
         {"Si votre système est cassé, vous devriez faire une sauvegarde.", "", "", ""},
         {"Si le paquet est cassé, nous devrait le réparer.", "devrait", "Devrions s’accorde avec nous.", "devrions"},
         {"Si le système plante, vous devez redémarrer.", "", "", ""},

@@ -82,14 +82,15 @@ TEST_F(ReglesArbre, TheTestsWithoutStepsAreRefusedWhateverTheyAreAsked)
                     EXPECT_FALSE(r->Teste(test, n, autre, argument)) << t << " " << argument;
     }
     // The tests named without steps (the seams' table lists them).
-    EXPECT_EQ(refusees, 13);
+    EXPECT_EQ(refusees, 11);
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteClasses635Ou637));
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteFonction21_35_41));
     // A test with steps of its own may answer otherwise.
-    for (TestArbre test : {TestArbre::NoyauEstLexie189Ou1027, TestArbre::SujetOuImperatifAccepte,
-                           TestArbre::SujetOuImperatifAccepteAutre, TestArbre::VerbeLexie741AvecFils52Lexie272Ou301,
-                           TestArbre::AnalyseGroupeDeQuantite, TestArbre::TesteModesParticipe, TestArbre::AFilsDroit125,
-                           TestArbre::TesteTraits1511_1645_10191})
+    for (TestArbre test :
+         {TestArbre::NoyauEstLexie189Ou1027, TestArbre::SujetOuImperatifAccepte,
+          TestArbre::SujetOuImperatifAccepteAutre, TestArbre::VerbeLexie741AvecFils52Lexie272Ou301,
+          TestArbre::AnalyseGroupeDeQuantite, TestArbre::TesteModesParticipe, TestArbre::AFilsDroit125,
+          TestArbre::TesteTraits1511_1645_10191, TestArbre::TesteInfinitifA, TestArbre::TesteInfinitifB})
         EXPECT_FALSE(r->RefuseToujours(test)) << static_cast<int>(test);
     EXPECT_TRUE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, noeuds[0], nullptr, 0));
 }
@@ -199,6 +200,28 @@ TEST_F(ReglesArbre, AVerbTakesASimpleOrACompoundInfinitiveAsItsComplement)
     EXPECT_FALSE(simple(proposition));
     EXPECT_FALSE(simple(nullptr));
     EXPECT_FALSE(compose(nullptr));
+}
+
+// The cooccurrence walks ask the infinitive tests of a verb's complement
+// through the services: A the compound infinitive («je pense avoir fini»),
+// B the simple one («il faut lire»); a finite verb is neither.
+TEST_F(ReglesArbre, TheServicesAnswerTheInfinitiveTestsByTheComplementsForm)
+{
+    InstalleServicesReglesArbre(nullptr);
+    InstallePredicats();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    auto verbe = [&](uint16_t modes) { return new (&tas) SArbre(Lis({.categorie = 151, .modes = modes}), &tas); };
+    SArbre* lire = verbe(16);
+    SArbre* fini = noeuds_essai::Avec(tas, verbe(16), verbe(16), fonction::auxiliaire, 1);
+    SArbre* lit = verbe(1);
+    const struct {
+        SArbre* n;
+        bool a, b;
+    } cas[] = {{lire, false, true}, {fini, true, false}, {lit, false, false}, {nullptr, false, false}};
+    for (const auto& c : cas) {
+        EXPECT_EQ(r->Teste(TestArbre::TesteInfinitifA, c.n, nullptr, 0), c.a);
+        EXPECT_EQ(r->Teste(TestArbre::TesteInfinitifB, c.n, nullptr, 0), c.b);
+    }
 }
 
 TEST_F(ReglesArbre, TheSemanticTraits1511And1645OfTheHeadWord)

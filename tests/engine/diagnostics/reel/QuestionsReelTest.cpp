@@ -125,6 +125,33 @@ TEST_F(QuestionsReel, WithoutTheWalkFlagTheIndirectQuestionSaysNothing)
     EXPECT_TRUE(Messages(i.viendra).empty());
 }
 
+// A clause that qualifies the noun before it (function 134) is a relative
+// one: its «où» read as an interrogative child stays as written and nothing
+// is said; the same clause as a verb's complement is an indirect question.
+TEST_F(QuestionsReel, AClauseThatQualifiesTheNounBeforeItAsksNoIndirectQuestion)
+{
+    for (const bool relative : {true, false}) {
+        SCOPED_TRACE(relative);
+        Analyse("Vous tracez une ligne où vous cliquez."_mr);
+        SArbre* tracez = Feuille("tracez", 151);
+        SArbre* ligne = Feuille("ligne", 45);
+        SArbre* cliquez = Feuille("cliquez", 151);
+        SArbre* ou = Feuille("o\x9d", 18);
+        ASSERT_TRUE(tracez != nullptr && ligne != nullptr && cliquez != nullptr && ou != nullptr);
+        Marque(cliquez, kEstCeQue);
+        Avec(cliquez, ou, 141, 1);
+        SArbre* porteur = relative ? ligne : tracez;
+        Avec(porteur, cliquez, relative ? 134 : 76, 2);
+        const typLien haut{nullptr, porteur, 0, 0};
+        const typLien lien{&haut, cliquez, static_cast<uint16_t>(relative ? 134 : 76), 0};
+        Mot* avant = ou->DonneNoyau();
+        VerifieInterrogatives(&lien, true);
+        EXPECT_EQ(ou->DonneNoyau(), avant);
+        EXPECT_EQ(Liste2(avant).empty(), relative);
+        EXPECT_TRUE(Messages(ou).empty());
+    }
+}
+
 // Without its «est-ce que» child, the remark goes on the clause and asks to
 // remove it.
 TEST_F(QuestionsReel, EstCeQueWithoutItsChildAsksToRemoveIt)

@@ -144,6 +144,34 @@ TEST_F(EpithetesComplementsReel, Record1524TakesAnEpithetThatDisagreesOrWillDisa
     }
 }
 
+// An epithet right after another noun that it agrees with better than with
+// the farther noun is left to the nearer one: «actif» after «tableau» is
+// the table's, not the cell's, and so is «actifs» (the table's gender);
+// right after the cell, «actifs» is the cell's, to be corrected.
+TEST_F(EpithetesComplementsReel, Record1524LeavesTheEpithetToTheNearerNounItAgreesWithBetter)
+{
+    struct Cas {
+        const char* phrase;
+        int adjectif;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"une case de ce tableau actif", 5, false},
+        {"une case de ce tableau actifs", 5, false},
+        {"une case actifs", 2, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        Analyse(c.phrase);
+        SArbre* nom = Feuille(1, 45);
+        SArbre* adjectif = Feuille(c.adjectif, 51);
+        ASSERT_NE(nom, nullptr);
+        ASSERT_NE(adjectif, nullptr);
+        Frais();
+        EXPECT_EQ(AccepteEpitheteEnDesaccord(nom, adjectif), c.attendu);
+    }
+}
+
 // Before its noun, an adjective without a placement trait (the lexicon has
 // none) is taken at 70 % unless it also reads as an adverb, a noun or a
 // preposition: «sauf» of «Tous sauf Paul» is the preposition.
