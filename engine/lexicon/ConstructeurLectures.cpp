@@ -255,7 +255,7 @@ void ConstructeurLectures::AjouteContraction(uint16_t categorie, const Correspon
         uint16_t genre;
         uint16_t nombre;
     };
-    static constexpr Forme kFormes[] = {{"du", 53, 1, 1}, {"des", 53, 3, 2}, {"au", 5, 1, 1}, {"aux", 5, 3, 2}};
+    static constexpr Forme kFormes[] = {{"du", 53, 1, 1}, {"au", 5, 1, 1}, {"aux", 5, 3, 2}};
     for (const Forme& f : kFormes)
         if (categorie == f.categorie && std::strcmp(mot, f.texte) == 0) {
             Analex()->AjouteContraction(c.debut, fin, c.finTexte, f.genre, f.nombre);
