@@ -237,12 +237,13 @@ Mot* ConstructeurLectures::Enregistre(Candidat& k, const Correspondance& c, cons
     return lecture;
 }
 
-// A contraction of "de" or "à" with the definite article is also read as
-// the two words it stands for, so that «du fichier» groups as «de la liste»
-// does. Only the exact reading of the whole word calls for it, once: that of
-// the article for «du» and «des» (their determiner reading), that of the
-// preposition for «au» and «aux»; «des» as the plural of «un» keeps its
-// reading beside the split one.
+// «du» is also read as the two words it stands for, «de» and «le», so that
+// «du fichier» groups as «de la liste» does. Only the exact reading of the
+// whole word as the article calls for it, once; its own readings stay. «des»
+// (as often the plural of «un»), «au» and «aux» (whose preposition reading
+// already groups as «à» does) are not split: their split readings gave the
+// parse many more combinations for few more analyses, and checks that read
+// the article's written form a word they do not see.
 void ConstructeurLectures::AjouteContraction(uint16_t categorie, const Correspondance& c, const char* fin)
 {
     if (c.debut == nullptr || fin == nullptr || fin - c.debut < 2 || fin - c.debut > 3) return;
@@ -255,7 +256,7 @@ void ConstructeurLectures::AjouteContraction(uint16_t categorie, const Correspon
         uint16_t genre;
         uint16_t nombre;
     };
-    static constexpr Forme kFormes[] = {{"du", 53, 1, 1}, {"au", 5, 1, 1}, {"aux", 5, 3, 2}};
+    static constexpr Forme kFormes[] = {{"du", 53, 1, 1}};
     for (const Forme& f : kFormes)
         if (categorie == f.categorie && std::strcmp(mot, f.texte) == 0) {
             Analex()->AjouteContraction(c.debut, fin, c.finTexte, f.genre, f.nombre);

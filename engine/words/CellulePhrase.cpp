@@ -127,16 +127,14 @@ std::int32_t LongueurChaine(const char* texte)
     return static_cast<std::int32_t>(std::min<std::size_t>(std::strlen(texte), INT32_MAX));
 }
 
-// «du», «des», «au», «aux» in any case: the contractions of a preposition
-// with the definite article, the words that stand for two.
+// «du» in any case: the contraction of «de» with the definite article that
+// the lookup also reads as the two words it stands for. «des» is as often
+// the plural of «un», and «au», «aux» group as their preposition does: they
+// stay one token with their own readings.
 bool EstArticleContracte(const char* mot, std::int32_t longueur)
 {
-    if (longueur < 2 || longueur > 3) return false;
-    char plie[4] = {};
-    for (std::int32_t i = 0; i < longueur; ++i) plie[i] = static_cast<char>(InfoCar(mot[i]).plie);
-    for (const char* forme : {"du", "des", "au", "aux"})
-        if (std::strcmp(plie, forme) == 0) return true;
-    return false;
+    if (longueur != 2) return false;
+    return InfoCar(mot[0]).plie == 'd' && InfoCar(mot[1]).plie == 'u';
 }
 
 }  // namespace
@@ -247,8 +245,8 @@ void CellulePhrase::DecoupeEnJetons(Liste* marques)
     const char* const texte = monTexte;
     // Working room reused by the calls of the thread: no allocation per
     // sentence once it has grown. A token holds at least one byte, but for
-    // the empty one after a contracted article (a word of two bytes or
-    // more), so the text's length bounds their number. The result is then copied into one
+    // the empty one after a contracted article (a word of two bytes), so
+    // the text's length bounds their number. The result is then copied into one
     // block: the token text followed by the tokens.
     thread_local std::vector<char> tCopie;
     if (tCopie.size() < static_cast<std::size_t>(n) + 1) tCopie.resize(static_cast<std::size_t>(n) + 1);

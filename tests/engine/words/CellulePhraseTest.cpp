@@ -107,12 +107,14 @@ TEST(CellulePhrase, DecoupeEnJetons)
          {"a", "-", "b"},
          "a - b"},
         {"", {}, ""},
-        // A contracted article is followed by an empty token at its end:
-        // room for the article it holds. Other words are not, those the
-        // elision test names included.
+        // «du» is followed by an empty token at its end: room for the
+        // article it holds. Other words are not, the other contractions and
+        // those the elision test names included.
         {"Il parle du film.", {"Il", "parle", "du", "", "film", "."}, "Il parle du film."},
-        {"au, aux", {"au", "", ",", "aux", ""}, "au, aux"},
-        {"DES amis", {"DES", "", "amis"}, "DES amis"},
+        {"DU pain, du sel", {"DU", "", "pain", ",", "du", ""}, "DU pain, du sel"},
+        {"au, aux", {"au", ",", "aux"}, "au, aux"},
+        {"DES amis", {"DES", "amis"}, "DES amis"},
+        {"dune dur", {"dune", "dur"}, "dune dur"},
         {"Le chat dort dans la maison.",
          {"Le", "chat", "dort", "dans", "la", "maison", "."},
          "Le chat dort dans la maison."},

@@ -904,11 +904,10 @@ TEST_F(AnalexPhraseReelConnues, ConfusionReadingsOnlyWhereTheirTestsHold)
 
 namespace {
 
-// With the fixed readings: a contracted article is also read as the two
-// words it stands for: the
-// preposition over its token, the article of its gender and number over the
-// empty token after it; the contraction's own reading stays. A word that
-// only begins like one is not split.
+// With the fixed readings: «du» is also read as the two words it stands for:
+// the preposition over its token, the masculine singular article over the
+// empty token after it; the contraction's own reading stays. «des», «au»,
+// «aux» and a word that only begins like «du» are not split.
 TEST_F(AnalexPhraseReelConnues, ContractedArticlesReadAsPrepositionAndArticle)
 {
     struct Cas {
@@ -920,9 +919,9 @@ TEST_F(AnalexPhraseReelConnues, ContractedArticlesReadAsPrepositionAndArticle)
         uint16_t nombre;
     };
     const Cas cas[] = {
-        {"Le nom du fichier est long.", 2, "de", "le", 1, 1}, {"Il lit la liste des fichiers.", 4, "de", "les", 3, 2},
-        {"Il va au march\x8E.", 2, "\x88", "le", 1, 1},       {"Il parle aux enfants.", 2, "\x88", "les", 3, 2},
+        {"Le nom du fichier est long.", 2, "de", "le", 1, 1},
         {"Du pain est servi.", 0, "de", "le", 1, 1},
+        {"Le prix du pain monte.", 2, "de", "le", 1, 1},
     };
     const auto retenue = [&](int jeton, int fin, int categorie) -> const Mot* {
         if (Liste* l = analex->DonneMotsParDebut(jeton))
@@ -949,20 +948,18 @@ TEST_F(AnalexPhraseReelConnues, ContractedArticlesReadAsPrepositionAndArticle)
         EXPECT_NE(entier, nullptr) << k.texte;
         analex->TerminePhrase();
     }
-    // Words that begin like a contraction, or that contract nothing.
-    for (const char* texte : {"Il dort dans la maison.", "Une auto passe.", "Des amis de Paul."}) {
+    // Words that begin like «du», the other contractions, and words that
+    // contract nothing: one token each, no empty one, no split reading.
+    for (const char* texte : {"Il dort dans la maison.", "Une dune passe.", "Des amis de Paul.",
+                              "Il lit la liste des fichiers.", "Il va au march\x8E.", "Il parle aux enfants."}) {
         Analyse(texte);
         for (int j = 0; j < cellule->monNbJetons; ++j) {
-            if (cellule->mesJetons[j].longueur != 0) continue;
-            // Only «des» is followed by an empty token; its article is plural.
-            ASSERT_GT(j, 0) << texte;
-            const Mot* article = retenue(j, j + 1, 53);
-            ASSERT_NE(article, nullptr) << texte;
-            EXPECT_EQ(article->DonneNombre(), 2) << texte;
+            EXPECT_NE(cellule->mesJetons[j].longueur, 0) << texte << " " << j;
+            Liste* l = analex->DonneMotsParDebut(j);
+            for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+                EXPECT_FALSE(static_cast<const Mot*>(c->donnee)->AEtatBit0()) << texte << " " << j;
+            }
         }
-        int vides = 0;
-        for (int j = 0; j < cellule->monNbJetons; ++j) vides += cellule->mesJetons[j].longueur == 0;
-        EXPECT_EQ(vides, std::string(texte).rfind("Des", 0) == 0 ? 1 : 0) << texte;
         analex->TerminePhrase();
     }
 }
