@@ -111,7 +111,7 @@ TEST(CellulePhrase, DecoupeEnJetons)
         // article it holds. Other words are not, the other contractions and
         // those the elision test names included.
         {"Il parle du film.", {"Il", "parle", "du", "", "film", "."}, "Il parle du film."},
-        {"DU pain, du sel", {"DU", "", "pain", ",", "du", ""}, "DU pain, du sel"},
+        {"DU pain, du sel", {"DU", "", "pain", ",", "du", "", "sel"}, "DU pain, du sel"},
         {"au, aux", {"au", ",", "aux"}, "au, aux"},
         {"DES amis", {"DES", "amis"}, "DES amis"},
         {"dune dur", {"dune", "dur"}, "dune dur"},
