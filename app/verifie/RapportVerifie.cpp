@@ -50,7 +50,8 @@ constexpr char kGuillemetFermant = '\xC8';
 // The messages of a detection for the writer's report (8-bit text in,
 // UTF-8 out): each emphasised piece (the words a message names) between
 // « and »; a message that starts with the flagged word gives it as the
-// text writes it (the capital there is the message's, not the writer's).
+// text writes it (the capital there is the message's, not the writer's),
+// and so with the first word of a flagged span of several («à le»).
 std::string MessageLisible(const std::string& messages, std::string_view motEcrit)
 {
     std::string r;
@@ -64,9 +65,11 @@ std::string MessageLisible(const std::string& messages, std::string_view motEcri
         }
         std::string piece = messages.substr(i + 2, fin - i - 2);
         const bool debutMessage = r.empty() || (r.size() >= 3 && r.compare(r.size() - 3, 3, " + ") == 0);
-        if (debutMessage && piece.size() == motEcrit.size() && !piece.empty() &&
-            piece.compare(1, std::string::npos, motEcrit.substr(1)) == 0)
-            piece = motEcrit;
+        const bool premierMot = piece.size() == motEcrit.size() ||
+                                (piece.size() < motEcrit.size() && motEcrit[piece.size()] == ' ');
+        if (debutMessage && premierMot && !piece.empty() &&
+            piece.compare(1, std::string::npos, motEcrit.substr(1, piece.size() - 1)) == 0)
+            piece = motEcrit.substr(0, piece.size());
         const bool entreGuillemets =
             !r.empty() && (r.back() == kGuillemetOuvrant ||
                            (r.size() >= 2 && r.back() == ' ' && r[r.size() - 2] == kGuillemetOuvrant));
