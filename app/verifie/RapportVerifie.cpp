@@ -65,8 +65,8 @@ std::string MessageLisible(const std::string& messages, std::string_view motEcri
         }
         std::string piece = messages.substr(i + 2, fin - i - 2);
         const bool debutMessage = r.empty() || (r.size() >= 3 && r.compare(r.size() - 3, 3, " + ") == 0);
-        const bool premierMot = piece.size() == motEcrit.size() ||
-                                (piece.size() < motEcrit.size() && motEcrit[piece.size()] == ' ');
+        const bool premierMot =
+            piece.size() == motEcrit.size() || (piece.size() < motEcrit.size() && motEcrit[piece.size()] == ' ');
         if (debutMessage && premierMot && !piece.empty() &&
             piece.compare(1, std::string::npos, motEcrit.substr(1, piece.size() - 1)) == 0)
             piece = motEcrit.substr(0, piece.size());
