@@ -398,9 +398,21 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* noeud, bool complete, sAnalys
     // An article that a contraction absorbs («à le» written «au»: mark I)
     // lies under the contraction's correction, which covers its tokens and
     // writes the one word over both; shown on its own, it would cut that
-    // correction back to the preposition («au le»). Its detections went to
-    // the contraction.
-    if (messages == nullptr && mot->EstMarqueI() && ArticleSousCorrection(e->mesAffiches[d], t0, t1)) return;
+    // correction back to the preposition («au le») and write the
+    // contraction a second time. Its messages join the contraction's (one
+    // equal to a message already there is left out).
+    if (mot->EstMarqueI() && ArticleSousCorrection(e->mesAffiches[d], t0, t1)) {
+        Liste* contraction = e->mesAffiches[d]->DonneMessages();
+        for (const Cellule* m = messages != nullptr && contraction != nullptr ? messages->Debut : nullptr; m != nullptr;
+             m = m->suivant) {
+            const auto* message = static_cast<const typMessageDetection*>(m->donnee);
+            bool present = false;
+            for (const Cellule* c = contraction->Debut; c != nullptr && !present; c = c->suivant)
+                present = MessagesEgaux(static_cast<const typMessageDetection*>(c->donnee), message);
+            if (!present) contraction->AjouteFin(m->donnee);
+        }
+        return;
+    }
     // 3-4. The alert-condition test keeps every message; with the detection
     // filter on, the node's messages go when the filter does not keep them.
     if (messages != nullptr && filtre != nullptr && noeud != nullptr) {

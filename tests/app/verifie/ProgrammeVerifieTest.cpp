@@ -1258,6 +1258,7 @@ TEST_F(ProgrammeVerifie, TheLastFieldIsWhatTheFirstProposalWrites)
         {"Le prix de le pain monte.", "8-13:du", "Le prix du pain monte."},
         {"Il parle à les enfants.", "9-14:aux", "Il parle aux enfants."},
         {"La liste de les fichiers est longue.", "9-15:des", "La liste des fichiers est longue."},
+        {"Il pense à le maisons.", "9-13:aux", "Il pense aux maisons."},
         {"À le bout du chemin, il tourne.", "0-4:Au", "Au bout du chemin, il tourne."},
         {"De le pain et du vin.", "0-5:Du", "Du pain et du vin."},
         {"le le chat dort.", "0-5:le", "le chat dort."},

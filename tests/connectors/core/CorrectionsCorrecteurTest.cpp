@@ -790,7 +790,8 @@ TEST_F(CorrectionsCorrecteur, ATextGrowsPastItsRoomAndNeverPastTheLongestSentenc
 namespace {
 
 // The correction of a contraction writes the one word over the preposition
-// and its article, with the preposition's capital at a sentence start; a
+// and its article (whose messages go with it), with the preposition's
+// capital at a sentence start; a
 // word written twice and merged with the first leaves one; an alert on a
 // repetition offers no correction.
 TEST_F(CorrectionsCorrecteur, AContractionIsWrittenOverItsArticle)
@@ -804,6 +805,8 @@ TEST_F(CorrectionsCorrecteur, AContractionIsWrittenOverItsArticle)
         {"Le prix de le pain monte.", 8, "Le prix du pain monte."},
         {"Il parle à les enfants.", 9, "Il parle aux enfants."},
         {"La liste de les fichiers est longue.", 9, "La liste des fichiers est longue."},
+        // The article has a message of its own: one correction still.
+        {"Il pense à le maisons.", 9, "Il pense aux maisons."},
         {"À le bout du chemin, il tourne.", 0, "Au bout du chemin, il tourne."},
         {"De le pain et du vin.", 0, "Du pain et du vin."},
         {"le le chat dort.", 0, "le chat dort."},
