@@ -99,6 +99,26 @@ constexpr std::uint64_t kIndicateurSepare = 0x80000000;
 // The largest text length the 16-bit offsets of the display hold.
 constexpr std::int32_t kLongueurTexteMax = 32767;
 
+// The item at an article's first token is the word before it, whose
+// correction reaches over the article's tokens [t0, t1).
+bool ArticleSousCorrection(const Affiche* avant, std::int16_t t0, std::int16_t t1)
+{
+    const sCorrectionMot* c = avant != nullptr ? avant->DonneCorrection() : nullptr;
+    return c != nullptr && c->monPremierJeton < t0 && c->monJetonFin >= t1;
+}
+
+// The first letter of a correction in lower case becomes a capital when the
+// text's first token begins with one (an ASCII letter only: the first
+// letter of a contraction).
+void DonneCapitaleDuTexte(char* correction, const CellulePhrase& phrase, std::int16_t t0)
+{
+    const JetonPhrase& jeton = phrase.mesJetons[t0];
+    if (jeton.longueurCopie <= 0 || correction[0] < 'a' || correction[0] > 'z') return;
+    int casse = 0;
+    DonneMinusculeEtCasse(phrase.monTexteJetons[jeton.debutCopie], &casse);
+    if (casse == 1) correction[0] = static_cast<char>(correction[0] - 'a' + 'A');
+}
+
 // The blanks a reading proposes after it: its own count and kind, or the
 // token's when the reading reads "as many as the token has" (3).
 void BlancsProposes(const Mot* mot, const JetonPhrase& jeton, std::int16_t* blancs, std::uint8_t* sorte)
@@ -375,6 +395,24 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* noeud, bool complete, sAnalys
     // word before it took, with its detection: it is not shown over them,
     // unless it has messages of its own.
     if (messages == nullptr && mot->EstASupprimer() && e->mesAffiches[d] != nullptr) return;
+    // An article that a contraction absorbs («à le» written «au»: mark I)
+    // lies under the contraction's correction, which covers its tokens and
+    // writes the one word over both; shown on its own, it would cut that
+    // correction back to the preposition («au le») and write the
+    // contraction a second time. Its messages join the contraction's (one
+    // equal to a message already there is left out).
+    if (mot->EstMarqueI() && ArticleSousCorrection(e->mesAffiches[d], t0, t1)) {
+        Liste* contraction = e->mesAffiches[d]->DonneMessages();
+        for (const Cellule* m = messages != nullptr && contraction != nullptr ? messages->Debut : nullptr; m != nullptr;
+             m = m->suivant) {
+            const auto* message = static_cast<const typMessageDetection*>(m->donnee);
+            bool present = false;
+            for (const Cellule* c = contraction->Debut; c != nullptr && !present; c = c->suivant)
+                present = MessagesEgaux(static_cast<const typMessageDetection*>(c->donnee), message);
+            if (!present) contraction->AjouteFin(m->donnee);
+        }
+        return;
+    }
     // 3-4. The alert-condition test keeps every message; with the detection
     // filter on, the node's messages go when the filter does not keep them.
     if (messages != nullptr && filtre != nullptr && noeud != nullptr) {
@@ -406,6 +444,11 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* noeud, bool complete, sAnalys
         auto* c = new (tas) sCorrectionMot;
         const auto n = static_cast<std::int32_t>(std::strlen(mot->DonneForme()));
         c->monTexte = CopieDansTas(tas, mot->DonneForme(), n);
+        // A contraction is written over its preposition and its article:
+        // it starts with the preposition's capital, which its form does not
+        // carry («À le bout» becomes «Au bout»).
+        if (mot->EstMarqueA() && t1 - t0 > 1 && n > 0 && c->monTexte != nullptr)
+            DonneCapitaleDuTexte(c->monTexte, *maPhrase, t0);
         c->maLongueur = static_cast<std::int16_t>(std::min(n, kLongueurTexteMax));
         c->monPremierJeton = t0;
         c->monJetonFin = t1;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/corrector/Affichage.h"
+#include "app/corrector/Affiche.h"
 #include "app/corrector/Souligne.h"
 #include "app/corrector/TooltipTexte.h"
 #include "app/corrector/sChoixAffiche.h"
@@ -17,6 +18,7 @@
 #include "base/styled/oSTstream.h"
 #include "engine/parse/TableInfoPrismes.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/JetonPhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
 #include "guides/TableEntreesGuides.h"
 
@@ -48,7 +50,8 @@ constexpr char kGuillemetFermant = '\xC8';
 // The messages of a detection for the writer's report (8-bit text in,
 // UTF-8 out): each emphasised piece (the words a message names) between
 // « and »; a message that starts with the flagged word gives it as the
-// text writes it (the capital there is the message's, not the writer's).
+// text writes it (the capital there is the message's, not the writer's),
+// and so with the first word of a flagged span of several («à le»).
 std::string MessageLisible(const std::string& messages, std::string_view motEcrit)
 {
     std::string r;
@@ -62,9 +65,11 @@ std::string MessageLisible(const std::string& messages, std::string_view motEcri
         }
         std::string piece = messages.substr(i + 2, fin - i - 2);
         const bool debutMessage = r.empty() || (r.size() >= 3 && r.compare(r.size() - 3, 3, " + ") == 0);
-        if (debutMessage && piece.size() == motEcrit.size() && !piece.empty() &&
-            piece.compare(1, std::string::npos, motEcrit.substr(1)) == 0)
-            piece = motEcrit;
+        const bool premierMot =
+            piece.size() == motEcrit.size() || (piece.size() < motEcrit.size() && motEcrit[piece.size()] == ' ');
+        if (debutMessage && premierMot && !piece.empty() &&
+            piece.compare(1, std::string::npos, motEcrit.substr(1, piece.size() - 1)) == 0)
+            piece = motEcrit.substr(0, piece.size());
         const bool entreGuillemets =
             !r.empty() && (r.back() == kGuillemetOuvrant ||
                            (r.size() >= 2 && r.back() == ' ' && r[r.size() - 2] == kGuillemetOuvrant));
@@ -93,6 +98,74 @@ std::string Numeros(const sChoixMot* choix)
     return s;
 }
 
+// What applying one choice of a word writes, as the corrector's correction
+// of that choice does it: the host range [debut, fin) it replaces (bytes of
+// the text read) and the 8-bit text it puts there.
+struct Remplacement {
+    bool existe = false;
+    std::int32_t debut = 0;
+    std::int32_t fin = 0;
+    std::string texte;
+};
+
+bool EstBlancMoteur(char c)
+{
+    return c == ' ' || c == static_cast<char>(0x05) || c == static_cast<char>(0xCA);
+}
+
+// The correction of the word at `jeton` in analysis `analyse` (choice `k`),
+// worked out as the corrector writes it: the corrected text over the word's
+// tokens; the blanks after go with it only when the correction's differ from
+// the text's (unless the reading keeps the text's blanks, or the choice
+// hides a typography fix); a word glued to the one before takes the blanks
+// between them, and writes the ones its reading proposes. A word that the
+// correction leaves as it is writes nothing.
+Remplacement RemplacementDuChoix(const Affichage& a, const sChoixMot* choix, int k, std::int16_t jeton,
+                                 std::int16_t analyse)
+{
+    Remplacement r;
+    const CellulePhrase* phrase = a.maPhrase;
+    if (phrase == nullptr || phrase->mesJetons == nullptr || a.mesDebutsJetons == nullptr || a.monTexte == nullptr ||
+        jeton < 0 || jeton >= a.monNbJetons || phrase->monNbJetons < a.monNbJetons)
+        return r;
+    std::int16_t f = jeton;
+    std::int16_t l = jeton;
+    a.DonnePlageMot(jeton, f, l, analyse);
+    const Affiche* item = a.DonneAffiche(analyse, f);
+    const sCorrectionMot* c = item != nullptr ? item->DonneCorrection() : nullptr;
+    if (c == nullptr) return r;
+    const std::int32_t debutMot = a.mesDebutsJetons[f];
+    const std::int32_t L = a.mesDebutsJetons[l + 1] - debutMot;
+    std::int32_t L0 = L;
+    while (L0 > 0 && EstBlancMoteur(a.monTexte[debutMot + L0 - 1])) --L0;
+    std::int32_t N = 0;
+    std::int32_t N0 = 0;
+    std::unique_ptr<char[]> nouveau(a.DonneTexteCorrige(analyse, f, &N, &N0, nullptr, -1, nullptr));
+    if (nouveau == nullptr) return r;
+    const bool typoMasquee = choix != nullptr && choix->mesTypoMasquee != nullptr && k >= 0 && k < choix->monNbChoix &&
+                             choix->mesTypoMasquee[k] != 0;
+    bool avecBlancs = false;
+    if (!typoMasquee && (c->mesDrapeaux & sCorrectionMot::kGardeBlancs) == 0) {
+        const std::int32_t blancsTexte = L - L0;
+        avecBlancs = !(blancsTexte == N - N0 && std::memcmp(a.monTexte + debutMot + L0, nouveau.get() + N0,
+                                                            static_cast<std::size_t>(blancsTexte)) == 0);
+    }
+    const JetonPhrase* jetons = phrase->mesJetons;
+    r.debut = phrase->monDebut + jetons[f].debut;
+    r.fin = phrase->monDebut + phrase->DonneDecalageJeton(l, avecBlancs);
+    r.texte.assign(nouveau.get(), static_cast<std::size_t>(avecBlancs ? N : N0));
+    if (!typoMasquee && !item->EstFusionne() && (c->mesDrapeaux & sCorrectionMot::kColle) != 0 && f > 0) {
+        const std::int32_t ancien = std::clamp<std::int32_t>(jetons[f - 1].espacesApres, 0, debutMot);
+        const std::int32_t neuf = std::max<std::int32_t>(c->mesBlancsAvant, 0);
+        r.texte.insert(0, static_cast<std::size_t>(neuf), Affichage::BlancDeSorte(c->monEspacementAvant));
+        r.debut -= ancien;
+    }
+    // The same text over the same range: nothing is written.
+    const std::string ancienTexte(a.monTexte + debutMot, static_cast<std::size_t>(avecBlancs ? L : L0));
+    r.existe = r.fin >= r.debut && !(r.texte == ancienTexte && r.debut == phrase->monDebut + jetons[f].debut);
+    return r;
+}
+
 // One detection of the report, read from its underline record.
 struct Detection {
     std::int32_t phraseOctet = 0;  // the sentence's start in the engine's text
@@ -104,6 +177,8 @@ struct Detection {
     std::string classes;
     std::string messages;  // 8-bit, styled; no mark after an alert
     std::vector<std::string> corrections;
+    // What applying the first proposal writes (field 7).
+    Remplacement premiere;
     std::string explication;
     // The class of the detection's first message (the full label of its
     // prism, empty for prism 0) and the outline path of its category's guide
@@ -145,10 +220,24 @@ bool LisDetection(Souligne* souligne, TooltipTexte& bulle, Detection& d, bool av
     std::unique_ptr<sChoixAffiche[]> alternatives(tableau);
     d.classes.clear();
     d.corrections.clear();
+    int premiere = -1;
     for (int k = 0; k < nb; ++k) {
         if (choix != nullptr && k == choix->monChoixCourant) d.classes = TexteSansStyle(alternatives[k].mesClasses);
-        if (alternatives[k].maSorte == 3) d.corrections.push_back(EnUTF8(alternatives[k].monLibelle));
+        if (alternatives[k].maSorte == 3) {
+            if (premiere < 0) premiere = k;
+            d.corrections.push_back(EnUTF8(alternatives[k].monLibelle));
+        }
     }
+    // The first proposal is the first labelled choice; without a label, the
+    // current choice of a detection the corrector corrects (kind 5 and
+    // above), whose correction may remove the word (an empty text has no
+    // label).
+    d.premiere = Remplacement();
+    if (premiere < 0 && d.sorte >= 5 && choix != nullptr) premiere = choix->monChoixCourant;
+    if (premiere >= 0 && choix != nullptr)
+        d.premiere =
+            RemplacementDuChoix(*affichage, choix, premiere, jeton,
+                                affichage->DonneAnalyseDuChoix(choix, static_cast<std::int16_t>(premiere), jeton));
     d.classe.clear();
     d.guide.clear();
     const Liste* detections = choix != nullptr ? choix->DonneDetections(choix->monChoixCourant) : nullptr;
@@ -241,7 +330,17 @@ std::int64_t EcrisRapport(const std::vector<Souligne*>& soulignes, const TexteSo
         sortie << source.CaractereDeOctet(static_cast<std::size_t>(d.phraseOctet)) << '\t'
                << source.CaractereDeOctet(static_cast<std::size_t>(d.debutOctet)) << '-'
                << source.CaractereDeOctet(static_cast<std::size_t>(d.finOctet)) << '\t' << d.sorte << '/' << d.etat
-               << '\t' << d.numeros << '\t' << d.classes << '\t' << remplacement.str() << '\n';
+               << '\t' << d.numeros << '\t' << d.classes << '\t' << remplacement.str() << '\t';
+        if (d.premiere.existe) {
+            std::string texte = TexteMoteurEnUTF8(d.premiere.texte.data(), d.premiere.texte.size());
+            for (char& c : texte)
+                if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+            sortie << source.CaractereDeOctet(static_cast<std::size_t>(d.premiere.debut)) << '-'
+                   << source.CaractereDeOctet(static_cast<std::size_t>(d.premiere.fin)) << ':' << texte;
+        } else {
+            sortie << '-';
+        }
+        sortie << '\n';
         EcrisLignes(d.explication, "    ", sortie);
     }
     return nb;

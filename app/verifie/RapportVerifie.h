@@ -3,12 +3,24 @@
 // for each underline record of a checked text with a kind other than 0.
 //
 // The tab-separated report (EcrisRapport, for tools and tests): one line
-//   sentence-start TAB start-end TAB kind/state TAB numbers TAB classes TAB replacement
+//   sentence-start TAB start-end TAB kind/state TAB numbers TAB classes TAB replacement TAB applied
 // (offsets in characters of the input file, end exclusive, trailing blanks
 // left out; the message numbers of the word's current choice joined by
 // ","; its classes; the correcting labels of the word's alternatives joined
-// by " | ", else "-"), then the lines of the explanation of its detections,
-// each indented by four spaces.
+// by " | ", else "-"; what the first proposal writes when the corrector
+// applies it), then the lines of the explanation of its detections, each
+// indented by four spaces.
+//
+// The applied field is "start-end:text": the characters of the input file
+// the correction replaces (end exclusive) and the text it writes there,
+// which may be empty (a removal: "57-59:"). The range is the corrector's
+// own: the whole word the correction covers («à le» for «au», both words of
+// a word written twice), with the blanks after it when the correction
+// changes them, and the blanks before a word it glues to the previous one.
+// The proposal is the first label's choice; a detection without a label
+// that the corrector corrects (kind 5 and above) gives its current choice,
+// whose correction may remove the word. "-" when nothing is written (an
+// alert that proposes nothing).
 //
 // The report for a writer (EcrisRapportLisible): for each detection
 //   FILE:LINE:COLUMN: message

@@ -253,8 +253,11 @@ def detections_du_programme(programme, options, phrases, travail, nom):
     """The check program's detections on the sentences, one per paragraph
     of one file (the marks it pairs across sentences, quotes and brackets,
     see the whole text): per sentence, a list of (start, end, kind, message
-    numbers, message, proposals), offsets in characters of the sentence;
-    and the number of sentences that spent their analysis budget."""
+    numbers, message, proposals, applied), offsets in characters of the
+    sentence, `applied` what the first proposal writes as the corrector
+    applies it (see application_de_la_premiere), left out of a report that
+    does not give it; and the number of sentences that spent their analysis
+    budget."""
     texte, debuts = texte_des_phrases(phrases)
     fichier = os.path.join(travail, f"{nom}.txt")
     with open(fichier, "w", encoding="utf-8") as f:
@@ -272,10 +275,37 @@ def detections_du_programme(programme, options, phrases, travail, nom):
         if j < 0:
             continue
         propositions = [] if champs[5] == "-" else champs[5].split(" | ")
-        par_phrase[j].append(
-            (debut - debuts[j], fin - debuts[j], champs[2].split("/")[0], champs[3], champs[4], propositions)
-        )
+        d = (debut - debuts[j], fin - debuts[j], champs[2].split("/")[0], champs[3], champs[4], propositions)
+        if len(champs) > 6:
+            d += (application_de_la_premiere(champs[6], debuts[j]),)
+        par_phrase[j].append(d)
     return par_phrase, budget_atteint(erreurs)
+
+
+def application_de_la_premiere(champ, decalage=0):
+    """The report's last field, what the first proposal writes when the
+    corrector applies it: «start-end:text» (characters of the file, end
+    excluded; an empty text removes them) as (start, end, text) with the
+    offsets less `decalage`, None for «-» (nothing is written)."""
+    if champ == "-":
+        return None
+    etendue, _, texte = champ.partition(":")
+    debut, fin = (int(x) - decalage for x in etendue.split("-"))
+    return (debut, fin, texte)
+
+
+def premiere_proposition_juste(e, d, phrases):
+    """Whether the first proposal of detection `d` gives back the correct
+    sentence of error `e`: the detection's application when the report
+    gives it (what the corrector writes, over the characters it replaces:
+    a contraction over its article, a removal with its blank), else its
+    first label put in place of its span."""
+    if len(d) > 6:
+        if d[6] is None:
+            return False
+        debut, fin, texte = d[6]
+        return e["texte"][:debut] + texte + e["texte"][fin:] == phrases[e["phrase"]]
+    return bool(d[5]) and e["texte"][: d[0]] + d[5][0] + e["texte"][d[1] :] == phrases[e["phrase"]]
 
 
 def portee_de_l_analyse(corpus, options, phrases, travail, nom):
@@ -632,9 +662,9 @@ def sous_famille(e):
 def mesure_des_erreurs(erreurs, detections, phrases):
     """Per family and in all: errors, found (a detection other than
     typography whose span overlaps the error's), first proposal right (the
-    first proposal of the first such detection, put in place of its span,
-    gives back the correct sentence), detections elsewhere in the sentence,
-    typography advice."""
+    first proposal of the first such detection, applied as the corrector
+    applies it, gives back the correct sentence: premiere_proposition_juste),
+    detections elsewhere in the sentence, typography advice."""
     familles = collections.OrderedDict((f, None) for f in FAMILLES)
     for e in erreurs:
         familles.setdefault(e["famille"], None)
@@ -650,11 +680,7 @@ def mesure_des_erreurs(erreurs, detections, phrases):
                 recouvrent.append(d)
             else:
                 ailleurs += 1
-        juste = False
-        if recouvrent:
-            d = recouvrent[0]
-            if d[5]:
-                juste = e["texte"][: d[0]] + d[5][0] + e["texte"][d[1] :] == phrases[e["phrase"]]
+        juste = bool(recouvrent) and premiere_proposition_juste(e, recouvrent[0], phrases)
         for f in (e["famille"], "total") + sous_famille(e):
             c = compte.setdefault(f, collections.Counter())
             c["erreurs"] += 1
@@ -704,10 +730,12 @@ def ecris_erreurs_manquees(erreurs, detections, phrases, fichier):
         premiere = "-"
         if id(e) not in manquees:
             d = next(d for d in dets if not est_typographie(d) and d[0] < e["fin"] and e["debut"] < d[1])
+            if premiere_proposition_juste(e, d, phrases):
+                continue
             if d[5]:
                 premiere = d[5][0]
-                if e["texte"][: d[0]] + d[5][0] + e["texte"][d[1] :] == phrases[e["phrase"]]:
-                    continue
+            elif len(d) > 6 and d[6] is not None:
+                premiere = d[6][2] or "(suppression)"
         famille = (sous_famille(e) or (e["famille"],))[0]
         etat = "manquee" if id(e) in manquees else "proposition"
         lignes.append((famille, etat, e["fautif"], e["correction"], premiere, e["texte"]))
@@ -966,8 +994,9 @@ def affiche_rapport(sources, travail):
     cote_a_cote("Hunspell : phrases signalées (%)", [x["part_phrases_signalees"] for x in h], "{:.1f}")
     cote_a_cote("Grammalecte ou Hunspell : phrases signalées", [x["grammalecte_ou_hunspell"] for x in h])
     print()
-    print("Corpus d’erreurs (rappel : une détection recouvre l’erreur ; 1re prop. : la première proposition")
-    print("rend la phrase correcte ; ailleurs : détections hors de l’erreur, typographie à part)")
+    print("Corpus d’erreurs (rappel : une détection recouvre l’erreur ; 1re prop. : la première proposition,")
+    print("appliquée comme le correcteur l’écrit, rend la phrase correcte ; ailleurs : détections hors de")
+    print("l’erreur, typographie à part)")
     for n, f in zip(noms, tous):
         print(f" {n}")
         affiche_erreurs(

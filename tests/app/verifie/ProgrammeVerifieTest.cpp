@@ -1232,9 +1232,101 @@ TEST_F(ProgrammeVerifie, AnUnattachedPrepositionContractsWithTheArticle)
         const Execution e = Execute({"--base-regles", "--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
         const std::vector<DetectionTable> d = DetectionsDuRapport(e.sortie, phrase);
         const auto contraction = std::find_if(d.begin(), d.end(), [](const DetectionTable& x) {
-            return x.mot == "de" && x.message == "De le se contracte en du." && x.proposition == "du";
+            return x.mot == "de le" && x.message == "De le se contracte en du." && x.proposition == "du";
         });
         EXPECT_NE(contraction, d.end()) << phrase << "\n" << e.sortie;
+    }
+}
+
+// The last field of a report line says what the first proposal writes when
+// applied, as the corrector applies it: the characters it replaces and its
+// text. A contraction is written over its preposition and its article, with
+// the capital the preposition had; a word written twice merged with the
+// first gives one word over both; a spacing correction takes the blanks;
+// an alert that proposes nothing writes nothing ("-"). Each sentence is
+// checked on a line of its own (one at a line start).
+TEST_F(ProgrammeVerifie, TheLastFieldIsWhatTheFirstProposalWrites)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    const struct {
+        const char* phrase;
+        const char* champ;  // in characters of the sentence
+        const char* corrigee;
+    } cas[] = {
+        {"Le système est connecté à le réseau.", "24-28:au", "Le système est connecté au réseau."},
+        {"Le prix de le pain monte.", "8-13:du", "Le prix du pain monte."},
+        {"Il parle à les enfants.", "9-14:aux", "Il parle aux enfants."},
+        {"La liste de les fichiers est longue.", "9-15:des", "La liste des fichiers est longue."},
+        {"Il pense à le maisons.", "9-13:aux", "Il pense aux maisons."},
+        {"À le bout du chemin, il tourne.", "0-4:Au", "Au bout du chemin, il tourne."},
+        {"De le pain et du vin.", "0-5:Du", "Du pain et du vin."},
+        {"le le chat dort.", "0-5:le", "le chat dort."},
+        {"Il mange le pain pain.", "12-21:pain", "Il mange le pain."},
+        {"Il a son 19ème carnet.", "9-14:19e", "Il a son 19e carnet."},
+        {"Elle chante  bien.", "5-13:chante ", "Elle chante bien."},
+        {"Il faut apprendre à à utiliser ce programme.", "-", nullptr},
+        {"Il mange le pain pain, puis il dort.", "-", nullptr},
+    };
+    // Each sentence's first character in the file, and the file's text in
+    // characters.
+    std::string texte;
+    std::vector<std::size_t> debuts;
+    const auto caracteres = [](const std::string& s) {
+        std::vector<std::string> v;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+                v.emplace_back(1, s[i]);
+            else
+                v.back() += s[i];
+        }
+        return v;
+    };
+    for (const auto& c : cas) {
+        debuts.push_back(caracteres(texte).size());
+        texte += std::string(c.phrase) + "\n";
+    }
+    const std::string f = Ecris("premieres.txt", texte);
+    const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
+    // The last field of each sentence's first detection.
+    std::vector<std::string> champs(std::size(cas), "(aucune détection)");
+    std::vector<bool> vu(std::size(cas), false);
+    std::istringstream lignes(e.sortie);
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        if (ligne.rfind("    ", 0) == 0) continue;
+        std::vector<std::string> l;
+        std::istringstream flux(ligne);
+        for (std::string champ; std::getline(flux, champ, '\t');) l.push_back(champ);
+        ASSERT_EQ(l.size(), 7u) << ligne;
+        const auto phrase = static_cast<std::size_t>(std::stol(l[0]));
+        const auto k = static_cast<std::size_t>(std::find(debuts.begin(), debuts.end(), phrase) - debuts.begin());
+        ASSERT_LT(k, std::size(cas)) << ligne;
+        if (vu[k]) continue;
+        vu[k] = true;
+        champs[k] = l[6];
+        if (l[6] == "-") continue;
+        // The range made relative to the sentence.
+        const std::size_t tiret = l[6].find('-');
+        const std::size_t deuxPoints = l[6].find(':');
+        ASSERT_TRUE(tiret != std::string::npos && deuxPoints != std::string::npos && tiret < deuxPoints) << ligne;
+        champs[k] =
+            std::to_string(std::stol(l[6].substr(0, tiret)) - static_cast<long>(phrase)) + "-" +
+            std::to_string(std::stol(l[6].substr(tiret + 1, deuxPoints - tiret - 1)) - static_cast<long>(phrase)) +
+            l[6].substr(deuxPoints);
+    }
+    for (std::size_t k = 0; k < std::size(cas); ++k) {
+        EXPECT_EQ(champs[k], cas[k].champ) << cas[k].phrase << "\n" << e.sortie;
+        if (cas[k].corrigee == nullptr || champs[k] != cas[k].champ) continue;
+        // The field applied gives the corrected sentence.
+        const std::string& c = champs[k];
+        const auto a = static_cast<std::size_t>(std::stol(c.substr(0, c.find('-'))));
+        const auto b = static_cast<std::size_t>(std::stol(c.substr(c.find('-') + 1)));
+        const std::vector<std::string> p = caracteres(cas[k].phrase);
+        std::string applique;
+        for (std::size_t i = 0; i < a; ++i) applique += p[i];
+        applique += c.substr(c.find(':') + 1);
+        for (std::size_t i = b; i < p.size(); ++i) applique += p[i];
+        EXPECT_EQ(applique, cas[k].corrigee);
     }
 }
 

@@ -786,3 +786,48 @@ TEST_F(CorrectionsCorrecteur, ATextGrowsPastItsRoomAndNeverPastTheLongestSentenc
 }
 
 }  // namespace
+
+namespace {
+
+// The correction of a contraction writes the one word over the preposition
+// and its article (whose messages go with it), with the preposition's
+// capital at a sentence start; a
+// word written twice and merged with the first leaves one; an alert on a
+// repetition offers no correction.
+TEST_F(CorrectionsCorrecteur, AContractionIsWrittenOverItsArticle)
+{
+    const struct {
+        const char* texte;
+        std::int32_t position;
+        const char* corrige;  // null: no correction offered
+    } cas[] = {
+        {"Le système est connecté à le réseau.", 24, "Le système est connecté au réseau."},
+        {"Le prix de le pain monte.", 8, "Le prix du pain monte."},
+        {"Il parle à les enfants.", 9, "Il parle aux enfants."},
+        {"La liste de les fichiers est longue.", 9, "La liste des fichiers est longue."},
+        // The article has a message of its own: one correction still.
+        {"Il pense à le maisons.", 9, "Il pense aux maisons."},
+        {"À le bout du chemin, il tourne.", 0, "Au bout du chemin, il tourne."},
+        {"De le pain et du vin.", 0, "Du pain et du vin."},
+        {"le le chat dort.", 0, "le chat dort."},
+        {"Il mange le pain pain.", 12, "Il mange le pain."},
+        {"Il faut apprendre à à utiliser ce programme.", 20, nullptr},
+    };
+    for (const auto& c : cas) {
+        Montre(c.texte);
+        Sur(c.position);
+        if (c.corrige == nullptr) {
+            EXPECT_EQ(ctrl->mesCommandesActives & kCorriger, 0u) << c.texte;
+            continue;
+        }
+        ASSERT_NE(ctrl->mesCommandesActives & kCorriger, 0u) << c.texte;
+        ctrl->AppliqueAction(false, false, kCorriger);
+        EXPECT_EQ(TexteHote(), c.corrige);
+        EXPECT_EQ(TexteFenetre().find(c.corrige), 0u) << TexteFenetre();
+        // Undone, the text comes back whole.
+        ASSERT_TRUE(fenetre->Annule());
+        EXPECT_EQ(TexteHote(), c.texte);
+    }
+}
+
+}  // namespace

@@ -118,5 +118,60 @@ class ErreursManquees(unittest.TestCase):
             "accord-participe-etre\tproposition\tcopié\tcopiés\tcopiée\tLes fichiers sont copié.",
         ])
 
+class PremiereProposition(unittest.TestCase):
+    """The first proposal is judged by what the corrector writes when the
+    report gives it (its last field), else by the label over the span."""
+
+    def juste(self, erreur, d, phrase):
+        return corpus.premiere_proposition_juste(erreur, d, {0: phrase})
+
+    def test_the_last_field_is_read_in_characters_of_the_sentence(self):
+        self.assertEqual(corpus.application_de_la_premiere("124-128:au", 100), (24, 28, "au"))
+        self.assertEqual(corpus.application_de_la_premiere("57-59:"), (57, 59, ""))
+        self.assertEqual(corpus.application_de_la_premiere("5-7:a:b"), (5, 7, "a:b"))
+        self.assertIsNone(corpus.application_de_la_premiere("-"))
+
+    def test_a_contraction_is_written_over_its_article(self):
+        e = erreur_injectee("contraction", 24, 28, "à le", "au", "Le système est connecté à le réseau.")
+        phrase = "Le système est connecté au réseau."
+        # The label alone over the preposition leaves the article.
+        seule = detection(24, 25, "303", "À le se contracte en au.", propositions=["au"])
+        self.assertFalse(self.juste(e, seule, phrase))
+        self.assertTrue(self.juste(e, seule + ((24, 28, "au"),), phrase))
+        self.assertFalse(self.juste(e, seule + ((24, 25, "au"),), phrase))
+
+    def test_a_removal_takes_its_blank(self):
+        e = erreur_injectee("mot-double", 18, 21, "à", "", "Il faut apprendre à à utiliser ce programme.")
+        phrase = "Il faut apprendre à utiliser ce programme."
+        d = detection(20, 21, "505", "Enlevez ce mot.")
+        self.assertFalse(self.juste(e, d, phrase))
+        self.assertTrue(self.juste(e, d + ((20, 22, ""),), phrase))
+        # Without its blank, two are left.
+        self.assertFalse(self.juste(e, d + ((20, 21, ""),), phrase))
+        # Nothing written («-»): no first proposal, whatever the label.
+        self.assertFalse(self.juste(e, detection(20, 21, "505", "", propositions=[""]) + (None,), phrase))
+
+    def test_a_plain_replacement_is_judged_alike_either_way(self):
+        e = erreur_injectee("accord-participe-etre", 18, 23, "copié", "copiés", "Les fichiers sont copié.")
+        phrase = "Les fichiers sont copiés."
+        d = detection(18, 23, "53", "Le participe passé s’accorde.", propositions=["copiés"])
+        self.assertTrue(self.juste(e, d, phrase))
+        self.assertTrue(self.juste(e, d + ((18, 23, "copiés"),), phrase))
+        faux = detection(18, 23, "53", "Le participe passé s’accorde.", propositions=["copiée"])
+        self.assertFalse(self.juste(e, faux + ((18, 23, "copiée"),), phrase))
+
+    def test_the_measure_counts_the_applied_first_proposal(self):
+        erreurs = [
+            erreur_injectee("contraction", 24, 28, "à le", "au", "Le système est connecté à le réseau."),
+            erreur_injectee("contraction", 24, 28, "à le", "au", "Le système est connecté à le réseau."),
+        ]
+        erreurs[1]["phrase"] = 1
+        phrases = {0: "Le système est connecté au réseau.", 1: "Le système est connecté au réseau."}
+        d = detection(24, 25, "303", "À le se contracte en au.", propositions=["au"])
+        figures = corpus.mesure_des_erreurs(erreurs, [[d + ((24, 28, "au"),)], [d]], phrases)
+        self.assertEqual(figures["contraction"]["trouvees"], 2)
+        self.assertEqual(figures["contraction"]["premiere_proposition_juste"], 1)
+
+
 if __name__ == "__main__":
     unittest.main()

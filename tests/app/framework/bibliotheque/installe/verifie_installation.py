@@ -53,7 +53,7 @@ def rapport_verifie(programme, texte, donnees, maison):
     for ligne in r.stdout.splitlines():
         if not ligne or ligne.startswith(" "):
             continue
-        debut, etendue, _sorte, numeros, message, remplacements = ligne.split("\t")
+        debut, etendue, _sorte, numeros, message, remplacements = ligne.split("\t")[:6]
         premiere = remplacements.split(" | ")[0]
         phrases.setdefault(int(debut), []).append((etendue, numeros, message, premiere))
     return phrases
