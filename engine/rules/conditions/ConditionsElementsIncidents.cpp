@@ -34,6 +34,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/RelationsEtLiens.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/conditions/ComplementsIntroduits.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/predicates/EtapesBaseRegles.h"
@@ -364,12 +365,37 @@ bool RefuseElementIncident(SArbre* tete, SArbre* autre)
     return RefuseElementIncidentSelon(tete, autre, proposition);
 }
 
+namespace {
+
+// A clitic pronoun (108, 146, 148 to 150: «la», «le», «les», «en»)
+// written again right after itself is the article or preposition repeated,
+// no pronoun heading a clause after it as an incise: in «même si la la
+// version n’a pas été publiée» the first «la» is the repeated article that
+// the check reports. A clitic before another word keeps the conditions
+// («s’il était relié»).
+bool EcritCommeLeMot(Mot* m, void* argument)
+{
+    const char* forme = static_cast<const Mot*>(argument)->DonneForme();
+    return forme != nullptr && m->EstForme(forme);
+}
+
+bool EstPronomClitiqueRepete(SArbre* n)
+{
+    const uint16_t c = n->DonneCategorie();
+    if (c != 108 && c != 146 && c != 148 && c != 149 && c != 150) return false;
+    Mot* mot = n->DonneNoyau();
+    return mot != nullptr && ChercheLectureSuivanteAvec(mot, &EcritCommeLeMot, mot, false) != nullptr;
+}
+
+}  // namespace
+
 bool ConditionElementIncident(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyaux(tete, autre)) return false;
     const uint16_t c = autre->DonneCategorie();
     PropositionAvecSujet proposition(autre);
     if (c == 151 && !proposition()) return false;
+    if (c == 151 && EstPronomClitiqueRepete(tete)) return false;
     if (RefuseElementIncidentSelon(tete, autre, proposition)) return false;
     const Mot* ma = autre->DonneNoyau();
     bool p = false;

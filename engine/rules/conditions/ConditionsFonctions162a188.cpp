@@ -28,6 +28,7 @@
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/PredicatsSurAdmissions.h"
 #include "engine/rules/conditions/AidesSujetsEtAttributs.h"
@@ -613,8 +614,55 @@ bool Cond184MontantNombre(SArbre* tete, SArbre* dependant)
 
 // ---- Negation (187, 188). ----
 
-bool Cond187NegationVerbe(SArbre* tete, SArbre*)
+namespace {
+
+// A word that completes «ne» after it: a negation word of category 21
+// («pas», «plus», «jamais», «point»; «non» apart, which negates no verb),
+// the word the verb then takes as its negation's completion (function 24)
+// and the check reads beside «ne». «rien», «personne», «aucun» complete it
+// as the verb's subject or object, which that check does not read: left
+// out, such a «ne» stays off the verb as before.
+bool CompleteLaNegation(Mot* m, void* /*argument*/)
 {
+    return m->EstCategorie(21, false) && !m->EstLexie(lexie::non);
+}
+
+// A word that ends the clause of «ne» before its completion could come: a
+// sign of punctuation (180 to 197), a conjunction (154 to 174), a relative
+// pronoun (126, 128, 136, 143).
+bool FermeLaProposition(Mot* m, void* /*argument*/)
+{
+    const uint16_t c = m->DonneCategorie();
+    return (c >= 180 && c <= 197) || (c >= 154 && c <= 174) || c == 126 || c == 128 || c == 136 || c == 143;
+}
+
+}  // namespace
+
+// Whether a word after «ne», in its clause and within eight words, completes
+// the negation («Il ne la voit jamais.», «Il n’y a plus de place.»). Without
+// one the «ne» is an expletive («avant qu’il ne parte»), a restriction
+// whose «que» the lexicon reads as the conjunction («Il ne lit que des
+// romans.»), or a negation carried by the subject («Aucun fichier ne
+// s’ouvre.»): the verb takes it in none of them, the check reading a «ne»
+// on the verb without its completion as superfluous. A word copied out of
+// its sentence (no analyser's lists to read) shows nothing missing.
+bool NegationCompleteeApres(const Mot* ne)
+{
+    if (ne == nullptr) return false;
+    if (AnalexDe(ne) == nullptr) return true;
+    const Mot* m = ne;
+    for (int i = 0; m != nullptr && i < 8; ++i) {
+        if (ChercheLectureSuivante(m, &CompleteLaNegation, false) != nullptr) return true;
+        if (ChercheLectureSuivante(m, &FermeLaProposition, false) != nullptr) return false;
+        m = ChercheLectureSuivante(m, &RappelTout, false);
+    }
+    return false;
+}
+
+bool Cond187NegationVerbe(SArbre* tete, SArbre* dependant)
+{
+    if (dependant == nullptr || dependant->DonneNoyau() == nullptr || !NegationCompleteeApres(dependant->DonneNoyau()))
+        return false;
     if (!ADependant10OuParticipeCoordonne536(tete)) return false;
     if (EstLexie(tete->DonneFilsDeFonction(60), lexie::plus) && tete->DonneFilsDeFonction(24) == nullptr)
         PondereCandidat(50, true);
@@ -623,8 +671,24 @@ bool Cond187NegationVerbe(SArbre* tete, SArbre*)
     return !tete->UnFilsGaucheSatisfaitAvecCode(clitic, reinterpret_cast<ValeurArbre>(verbal));
 }
 
-bool Cond188NegationPronom(SArbre*, SArbre* dependant)
+namespace {
+
+// A present participle (mood 32) right after «ne»: «en ne … -ant» is the
+// gerund, whose «en» is the preposition and no pronoun before «ne» («tout
+// en ne regardant que la route»).
+bool EstParticipePresent(Mot* m, void* /*argument*/)
 {
+    return m->EstCategorie(151, false) && m->DonneModes() == 32;
+}
+
+}  // namespace
+
+bool Cond188NegationPronom(SArbre* tete, SArbre* dependant)
+{
+    if (tete == nullptr || dependant == nullptr || dependant->DonneNoyau() == nullptr) return false;
+    if (tete->DonneNoyau() != nullptr && (tete->DonneNoyau()->EstForme("en") || tete->DonneNoyau()->EstForme("En")) &&
+        ChercheLectureSuivante(dependant->DonneNoyau(), &EstParticipePresent, false) != nullptr)
+        return false;
     const Mot* m = dependant->DonneNoyau();
     if (m == nullptr || !m->EstMarque277()) PondereCandidat(80, true);
     return true;

@@ -91,7 +91,7 @@ TEST_F(NegationReel, NeWithItsNegationWord)
         SCOPED_TRACE("Je ne mange pas.");
         Analyse("Je ne mange pas.");
         SArbre* mange = Mot("mange", 151);
-        SArbre* ne = Mot("ne", 21);
+        SArbre* ne = Mot("ne", 20);
         SArbre* pas = Mot("pas", 21);
         SArbre* je = Mot("je", 113);
         ASSERT_TRUE(mange != nullptr && ne != nullptr && pas != nullptr && je != nullptr);
@@ -107,7 +107,7 @@ TEST_F(NegationReel, NeWithItsNegationWord)
         SCOPED_TRACE("Je ne mange.");
         Analyse("Je ne mange.");
         SArbre* mange = Mot("mange", 151);
-        SArbre* ne = Mot("ne", 21);
+        SArbre* ne = Mot("ne", 20);
         SArbre* je = Mot("je", 113);
         ASSERT_TRUE(mange != nullptr && ne != nullptr && je != nullptr);
         SArbre* n = Attache(Attache(mange, ne, 187), je, 270);
@@ -125,7 +125,7 @@ TEST_F(NegationReel, NeWithItsNegationWord)
         SCOPED_TRACE("Je ne mange plus.");
         Analyse("Je ne mange plus.");
         SArbre* mange = Mot("mange", 151);
-        SArbre* ne = Mot("ne", 21);
+        SArbre* ne = Mot("ne", 20);
         SArbre* plus = Mot("plus", 35);
         SArbre* je = Mot("je", 113);
         ASSERT_TRUE(mange != nullptr && ne != nullptr && plus != nullptr && je != nullptr);

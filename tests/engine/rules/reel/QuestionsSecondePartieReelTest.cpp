@@ -75,24 +75,25 @@ TEST_F(QuestionsSecondePartieReel, TheLoneVerbEtre)
     EXPECT_TRUE(EstLexie185AvecDrapeau4SansNom(est));
 }
 
-// RetireMarque80SiAdverbeNegatif (PrepareRetraitMarque80SiLexie874): «ne»
-// (category 21) before a head carrying mark 0x80 puts 0x80 among the marks
-// the new node loses; a head without the mark puts nothing there.
+// RetireMarque80SiAdverbeNegatif (PrepareRetraitMarque80SiLexie874): a
+// negation word of category 21 («pas»; «ne» is 20) with a head carrying
+// mark 0x80 puts 0x80 among the marks the new node loses; a head without
+// the mark puts nothing there.
 TEST_F(QuestionsSecondePartieReel, TheNegationTakesMark80OffItsVerb)
 {
     Analyse("Il ne dort pas."_mr);
-    SArbre* ne = Lue(1, 21);
+    SArbre* pas = Lue(3, 21);
     SArbre* dort = Lue(2, 151);
-    ASSERT_NE(ne, nullptr);
+    ASSERT_NE(pas, nullptr);
     ASSERT_NE(dort, nullptr);
     Analyseur analyseur;
     Analyseur::Courant courant(&analyseur);
     CandidatArbre* c = DonneCandidatCourant();
     c->Reinitialise();
-    PrepareRetraitMarque80SiLexie874(dort, ne);
+    PrepareRetraitMarque80SiLexie874(dort, pas);
     EXPECT_EQ(c->marquesARetirer, 0u);
     dort->MetsMarques(0x80);
-    PrepareRetraitMarque80SiLexie874(dort, ne);
+    PrepareRetraitMarque80SiLexie874(dort, pas);
     EXPECT_EQ(c->marquesARetirer, 0x80u);
 }
 

@@ -496,7 +496,7 @@ TEST_F(AnalexPhraseReel, ElidedWordsAtAnyPlaceWithEitherApostrophe)
         {"Je t’ai vu."_mr, 1, 108},
         {"S’il vient, je pars."_mr, 0, 171},
         {"Il s’en va."_mr, 1, 108},
-        {"N’ouvrez pas ce fichier."_mr, 0, 21},
+        {"N’ouvrez pas ce fichier."_mr, 0, 20},
         {"Qu’il vienne demain."_mr, 0, 170},
         {"Il faut qu’il parte."_mr, 2, 170},
         {"D’autres paquets existent."_mr, 0, 6},
