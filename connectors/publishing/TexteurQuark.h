@@ -3,8 +3,7 @@
 // corrector it presents the document as one flat text: one story a chain
 // of linked text boxes, spread by spread (within a spread in the reverse
 // order of the chains' first boxes), each story once, under the spread of
-// its first box; positions are characters, nothing stands between two
-// stories. For the tools, and for the corrector when the correction
+// its first box; positions are characters. For the tools, and for the corrector when the correction
 // started on a selection, it works on the story holding the selection.
 //
 // The host's special characters travel converted: a page, column or soft
@@ -23,11 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "connectors/core/AgentTexteur.h"
 #include "connectors/core/StAEDescriptor.h"
+#include "connectors/publishing/AgentMiseEnPage.h"
 #include "connectors/publishing/BoiteQuark.h"
 
-class TexteurQuark : public AgentTexteur {
+class TexteurQuark : public AgentMiseEnPage {
 public:
     static constexpr std::uint8_t kCodeTexteur = 17;
     // Ten minutes, in ticks.
@@ -46,7 +45,6 @@ public:
     void ReprendsPourOutils() override;
     void SynchronisePositions() override;
     void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
-    std::int32_t DonnePosFinBoite(std::int32_t position) override;
     bool PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu) override;
     bool CorrigeDansTexteur(std::int32_t debut, std::int32_t fin, std::int32_t reference, std::int32_t delta,
                             const UniChaine& texte, bool sansSelection) override;
@@ -108,5 +106,8 @@ public:
     bool jeDoisRelirePourOutils = true;
 
 protected:
-    bool EstEnFinDeBoite(std::int32_t debut, std::int32_t fin, std::int32_t reference);
+    std::size_t DonneNombrePieces() const override;
+    std::int32_t DonneLongueurPiece(std::size_t i) const override;
+    // A correction started on a selection.
+    bool TravailleSurObjetSeul() const override;
 };
