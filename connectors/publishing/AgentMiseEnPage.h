@@ -18,11 +18,21 @@
 
 #include "connectors/core/AgentTexteur.h"
 #include "connectors/core/StAEDescriptor.h"
+#include "platform/appleevents/CodesAE.h"
 
 class AgentMiseEnPage : public AgentTexteur {
 public:
     explicit AgentMiseEnPage(std::uint8_t sorte);
     ~AgentMiseEnPage() override;
+
+    // The classes and properties of the hosts' shared scripting vocabulary.
+    static constexpr plat::OSType kDocument = plat::CodeQuatreCar("docu");
+    static constexpr plat::OSType kStory = plat::CodeQuatreCar("cflo");
+    static constexpr plat::OSType kTexte = plat::CodeQuatreCar("ctxt");
+    static constexpr plat::OSType kCaractere = plat::CodeQuatreCar("cha ");
+    static constexpr plat::OSType kPointInsertion = plat::CodeQuatreCar("cins");
+    static constexpr plat::OSType kSelection = plat::CodeQuatreCar("sele");
+    static constexpr plat::OSType kNom = plat::CodeQuatreCar("pnam");
 
     // The end of the first piece whose end exceeds the position; the
     // document's end past the last piece, or when the agent works on its
