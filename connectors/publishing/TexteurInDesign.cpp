@@ -50,7 +50,7 @@ long Entier(const AEDesc& cible, const AEDesc& objet, OSType propriete)
 
 bool EstConteneurDeTexte(OSType classe)
 {
-    return classe == TexteurInDesign::kStory || classe == kCellule || classe == kFootnote;
+    return classe == AgentMiseEnPageAE::kStory || classe == kCellule || classe == kFootnote;
 }
 
 // A cell name («colonne:rangée») split into its two numbers.
@@ -66,7 +66,9 @@ void LisNomCellule(const AEDesc& cle, int& colonne, int& rangee)
 
 }  // namespace
 
-TexteurInDesign::TexteurInDesign() : AgentMiseEnPage(kCodeTexteur), monTas(std::make_unique<Tas>(kBlocTas, kBlocTas)) {}
+TexteurInDesign::TexteurInDesign()
+    : AgentMiseEnPageAE(kCodeTexteur, 0), monTas(std::make_unique<Tas>(kBlocTas, kBlocTas))
+{}
 
 TexteurInDesign::~TexteurInDesign()
 {
@@ -101,7 +103,7 @@ void TexteurInDesign::DonneNomDocumentActif(const plat::ProcessSerialNumber& psn
 
 void TexteurInDesign::Initialise(const plat::ProcessSerialNumber& psn, const char* nom)
 {
-    ConnaisHote(psn, nom, monAdresse);
+    ConnaisHote(psn, nom);
     maVersion = 0;
     try {
         AEDesc r;
@@ -558,11 +560,6 @@ std::int32_t TexteurInDesign::DonneLongueurPiece(std::size_t i) const
     return mesElements[i]->maLongueur;
 }
 
-bool TexteurInDesign::TravailleSurObjetSeul() const
-{
-    return jeCorrigeLaSelection;
-}
-
 bool TexteurInDesign::PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu)
 {
     UniChaine lu;
@@ -621,11 +618,6 @@ void TexteurInDesign::Suspends()
     jeDoisReconstruire = true;
 }
 
-void TexteurInDesign::RetourneAuTexteur()
-{
-    UtilAE::EnvoieEvenementSimple(monAdresse, AEDesc(), C("actv"), C("misc"));
-}
-
 void TexteurInDesign::SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t reference)
 {
     monDebutSelection = debut;
@@ -641,9 +633,4 @@ void TexteurInDesign::SelectionneIntervalle(std::int32_t debut, std::int32_t fin
     } else if (maSelection.Type() != plat::typeNull) {
         SelectionneTexte(maSelection, debut, fin);
     }
-}
-
-void TexteurInDesign::RemplaceMot(const UniChaine& mot)
-{
-    UtilAE::RemplaceSelection(mot, monAdresse);
 }

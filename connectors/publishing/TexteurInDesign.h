@@ -22,10 +22,10 @@
 
 #include "base/containers/Tas.h"
 #include "connectors/core/StAEDescriptor.h"
-#include "connectors/publishing/AgentMiseEnPage.h"
+#include "connectors/publishing/AgentMiseEnPageAE.h"
 #include "connectors/publishing/ElementInDesign.h"
 
-class TexteurInDesign : public AgentMiseEnPage {
+class TexteurInDesign : public AgentMiseEnPageAE {
 public:
     static constexpr std::uint8_t kCodeTexteur = 19;
     static constexpr std::uint64_t kBlocTas = 16384;
@@ -50,9 +50,7 @@ public:
     void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
     bool AccepteCorrectionDetection() const override { return true; }
     void Suspends() override;
-    void RetourneAuTexteur() override;
     void SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t reference) override;
-    void RemplaceMot(const UniChaine& mot) override;
 
     // The process and the document's name (at most 255 bytes); the host's
     // major version read (0 when it cannot be).
@@ -95,11 +93,6 @@ public:
     // and its flat start; null when none.
     ElementInDesign* TrouveElement(std::int32_t position, std::int32_t& debutElement) const;
 
-    StAEDescriptor monAdresse;
-    StAEDescriptor monDocument;
-    StAEDescriptor maSelection;
-    StAEDescriptor maSelectionInitiale;
-    bool jeCorrigeLaSelection = false;
     std::vector<ElementInDesign*> mesElements;
     bool mesElementsConstruits = false;
     std::unique_ptr<Tas> monTas;
@@ -110,8 +103,6 @@ public:
 protected:
     std::size_t DonneNombrePieces() const override;
     std::int32_t DonneLongueurPiece(std::size_t i) const override;
-    // The selection sub-mode.
-    bool TravailleSurObjetSeul() const override;
     // Sends an event without waiting, its error ignored; false when it
     // could not be sent.
     bool EnvoieSansAttendre(plat::OSType classe, plat::OSType id, const AEDesc* direct);

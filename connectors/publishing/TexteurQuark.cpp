@@ -37,7 +37,7 @@ UniChaine Unites(const std::u16string& u)
 
 }  // namespace
 
-TexteurQuark::TexteurQuark() : AgentMiseEnPage(kCodeTexteur) {}
+TexteurQuark::TexteurQuark() : AgentMiseEnPageAE(kCodeTexteur, kDelaiHote) {}
 
 TexteurQuark::~TexteurQuark() = default;
 
@@ -62,7 +62,7 @@ void TexteurQuark::DonneNomDocumentActif(const plat::ProcessSerialNumber& psn, s
 
 void TexteurQuark::Initialise(const plat::ProcessSerialNumber& psn, const char* nom)
 {
-    const std::string n = ConnaisHote(psn, nom, monAdresse);
+    const std::string n = ConnaisHote(psn, nom);
     UtilAE::CreeSpecNom(kDocument, n.c_str(), Application(), monDocument);
 }
 
@@ -491,11 +491,6 @@ std::int32_t TexteurQuark::DonneLongueurPiece(std::size_t i) const
     return mesArticles[i].maLongueur;
 }
 
-bool TexteurQuark::TravailleSurObjetSeul() const
-{
-    return jeCorrigeLaSelection;
-}
-
 bool TexteurQuark::PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu)
 {
     DelaiAEProlonge delai(kDelaiHote);
@@ -548,18 +543,6 @@ void TexteurQuark::SelectionneIntervalle(std::int32_t debut, std::int32_t fin, s
             UtilAE::SelectionneIntervalle(monAdresse, SpecArticle(*b), a - s, std::min(b->maLongueur, fin - s));
     }
     UtilAE::RendsVisibleSelection(monAdresse);
-}
-
-void TexteurQuark::RemplaceMot(const UniChaine& mot)
-{
-    DelaiAEProlonge delai(kDelaiHote);
-    UtilAE::RemplaceSelection(mot, monAdresse);
-}
-
-void TexteurQuark::RetourneAuTexteur()
-{
-    DelaiAEProlonge delai(kDelaiHote);
-    UtilAE::EnvoieEvenementSimple(monAdresse, AEDesc(), C("actv"), C("misc"));
 }
 
 bool TexteurQuark::DocEstMort()

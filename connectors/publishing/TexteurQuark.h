@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "connectors/core/StAEDescriptor.h"
-#include "connectors/publishing/AgentMiseEnPage.h"
+#include "connectors/publishing/AgentMiseEnPageAE.h"
 #include "connectors/publishing/BoiteQuark.h"
 
-class TexteurQuark : public AgentMiseEnPage {
+class TexteurQuark : public AgentMiseEnPageAE {
 public:
     static constexpr std::uint8_t kCodeTexteur = 17;
     // Ten minutes, in ticks.
@@ -53,9 +53,7 @@ public:
     void PrepareRequete(int sorte, int a, int b, int c) override;
     bool AccepteCorrectionDetection() const override { return true; }
     void Suspends() override;
-    void RetourneAuTexteur() override;
     void SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t reference) override;
-    void RemplaceMot(const UniChaine& mot) override;
 
     // The process and the document's name (at most 255 bytes).
     virtual void Initialise(const plat::ProcessSerialNumber& psn, const char* nom);
@@ -93,13 +91,8 @@ public:
     // The first element whose end reaches `a` (a from 1), with its start.
     const BoiteQuark* TrouveElement(std::int32_t a, std::int32_t& debutElement) const;
 
-    StAEDescriptor monAdresse;
-    StAEDescriptor monDocument;
-    StAEDescriptor maSelection;
-    StAEDescriptor maSelectionInitiale;
     StAEDescriptor mesTextes;
     bool jeTravaillePourCorrecteur = false;
-    bool jeCorrigeLaSelection = false;
     std::vector<BoiteQuark> mesArticles;
     std::vector<BoiteQuark> mesSuites;
     bool jeDoisRelirePourCorrecteur = true;
@@ -108,6 +101,4 @@ public:
 protected:
     std::size_t DonneNombrePieces() const override;
     std::int32_t DonneLongueurPiece(std::size_t i) const override;
-    // A correction started on a selection.
-    bool TravailleSurObjetSeul() const override;
 };
