@@ -29,6 +29,8 @@ public:
     AgentMiseEnPageAE(std::uint8_t sorte, std::int32_t delaiHote);
     ~AgentMiseEnPageAE() override;
 
+    // Their hosts take a correction written as it is detected.
+    bool AccepteCorrectionDetection() const override { return true; }
     // Brings the host to the front ("misc"/"actv").
     void RetourneAuTexteur() override;
     // Replaces the host's selection by the word.

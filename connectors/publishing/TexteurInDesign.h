@@ -48,7 +48,6 @@ public:
                             const UniChaine& texte, bool sansSelection) override;
     bool DocEstMort() override;
     void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
-    bool AccepteCorrectionDetection() const override { return true; }
     void Suspends() override;
     void SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t reference) override;
 

@@ -51,7 +51,6 @@ public:
     bool DocEstMort() override;
     void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
     void PrepareRequete(int sorte, int a, int b, int c) override;
-    bool AccepteCorrectionDetection() const override { return true; }
     void Suspends() override;
     void SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t reference) override;
 
