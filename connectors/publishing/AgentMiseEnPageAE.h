@@ -17,15 +17,6 @@
 
 class AgentMiseEnPageAE : public AgentMiseEnPage {
 public:
-    // The classes and properties of the hosts' shared scripting vocabulary.
-    static constexpr plat::OSType kDocument = plat::CodeQuatreCar("docu");
-    static constexpr plat::OSType kStory = plat::CodeQuatreCar("cflo");
-    static constexpr plat::OSType kTexte = plat::CodeQuatreCar("ctxt");
-    static constexpr plat::OSType kCaractere = plat::CodeQuatreCar("cha ");
-    static constexpr plat::OSType kPointInsertion = plat::CodeQuatreCar("cins");
-    static constexpr plat::OSType kSelection = plat::CodeQuatreCar("sele");
-    static constexpr plat::OSType kNom = plat::CodeQuatreCar("pnam");
-
     AgentMiseEnPageAE(std::uint8_t sorte, std::int32_t delaiHote);
     ~AgentMiseEnPageAE() override;
 

@@ -25,12 +25,19 @@ constexpr OSType C(const char* t)
     return CodeQuatreCar(t);
 }
 
+constexpr OSType kDocument = C("docu");
+constexpr OSType kStory = C("cflo");
+constexpr OSType kTexte = C("ctxt");
+constexpr OSType kCaractere = C("cha ");
+constexpr OSType kPointInsertion = C("cins");
 constexpr OSType kTableau = C("ctbl");
 constexpr OSType kCellule = C("ccel");
 constexpr OSType kFootnote = C("FNcl");
 constexpr OSType kPage = C("page");
 constexpr OSType kCadre = C("txtf");
+constexpr OSType kNom = C("pnam");
 constexpr OSType kVersion = C("vers");
+constexpr OSType kSelection = C("sele");
 constexpr OSType kDocumentActif = C("pacd");
 constexpr OSType kArticleDuCadre = C("strp");
 constexpr OSType kIndex = C("pidx");
@@ -50,7 +57,7 @@ long Entier(const AEDesc& cible, const AEDesc& objet, OSType propriete)
 
 bool EstConteneurDeTexte(OSType classe)
 {
-    return classe == AgentMiseEnPageAE::kStory || classe == kCellule || classe == kFootnote;
+    return classe == kStory || classe == kCellule || classe == kFootnote;
 }
 
 // A cell name («colonne:rangée») split into its two numbers.

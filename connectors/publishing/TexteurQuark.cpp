@@ -18,10 +18,17 @@ constexpr OSType C(const char* t)
     return CodeQuatreCar(t);
 }
 
+constexpr OSType kDocument = C("docu");
 constexpr OSType kPlanche = C("sprd");
 constexpr OSType kBoite = C("TXTB");
+constexpr OSType kStory = C("cflo");
+constexpr OSType kTexte = C("ctxt");
+constexpr OSType kCaractere = C("cha ");
+constexpr OSType kPointInsertion = C("cins");
+constexpr OSType kSelection = C("sele");
 constexpr OSType kBoitePrecedente = C("PVBX");
 constexpr OSType kBoiteCourante = C("CUBX");
+constexpr OSType kNom = C("pnam");
 
 // The host's codes of its three spaces, as they travel in its text.
 constexpr char16_t kEspaceSouple = 15;

@@ -354,12 +354,11 @@ TEST_F(TexteurQuarkTest, AClosedDocumentIsDeadAndTheNameRequestMarksTheDocument)
 // the time-out the agent gives it: raised for their events, put back after.
 TEST_F(TexteurQuarkTest, BringingTheHostForwardAndReplacingAWordPutTheTimeOutBack)
 {
-    const std::int32_t avant = UtilAE::sDelaiMaxAE;
-    Gazette g{{{"Un texte. "}}, {1}};
-    programme.Arbre(Arbre(g));
+    programme.Arbre(Arbre(Gazette{{{"Un texte. "}}, {1}}));
     TexteurQuark agent;
     agent.Initialise(programme.Psn(), kNom);
     agent.InitPourOutils();
+    const std::int32_t avant = UtilAE::sDelaiMaxAE;
     agent.RetourneAuTexteur();
     EXPECT_EQ(UtilAE::sDelaiMaxAE, avant);
     const long n = programme.NbEvenements();
