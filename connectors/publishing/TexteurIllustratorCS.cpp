@@ -6,7 +6,7 @@
 
 #include "connectors/core/UtilAE.h"
 
-TexteurIllustratorCS::TexteurIllustratorCS(const plat::ProcessSerialNumber& psn) : AgentTexteur(kCodeTexteur)
+TexteurIllustratorCS::TexteurIllustratorCS(const plat::ProcessSerialNumber& psn) : AgentMiseEnPage(kCodeTexteur)
 {
     monPSN = psn;
     monApplication.Initialise(psn);
@@ -195,20 +195,14 @@ void TexteurIllustratorCS::DonneBloc(std::int32_t debut, std::int32_t fin, UniCh
     DonneTexteSelectionnay(debut, fin, texte);
 }
 
-std::int32_t TexteurIllustratorCS::DonnePosFinBoite(std::int32_t position)
+std::size_t TexteurIllustratorCS::DonneNombrePieces() const
 {
-    std::int32_t c = 0;
-    for (const ElementIllustrator& e : mesArticles) {
-        if (c + e.maLongueur > position) return c + e.maLongueur;
-        c += e.maLongueur;
-    }
-    return maFinDocument;
+    return mesArticles.size();
 }
 
-bool TexteurIllustratorCS::EstEnFinDeBoite(std::int32_t debut, std::int32_t fin, std::int32_t reference)
+std::int32_t TexteurIllustratorCS::DonneLongueurPiece(std::size_t i) const
 {
-    if (fin > maFinDocument) return true;
-    return debut > 0 && debut == fin && debut == reference && DonnePosFinBoite(debut - 1) == debut;
+    return mesArticles[i].maLongueur;
 }
 
 void TexteurIllustratorCS::DonnePointCaractere(long article, long p, long& x, long& y)

@@ -1,9 +1,9 @@
 #pragma once
 // The agent of a document of the vector-drawing program. It presents the
-// front document as one flat text, its stories in index order with nothing
-// between them (positions are characters), reads that text from the host
-// whenever asked, and works on the host's selection through the host's own
-// select, scroll and redraw events. A selected run of text gives its range
+// front document as one flat text, its stories in index order (positions
+// are characters), reads that text from the host whenever asked, and works
+// on the host's selection through the host's own select, scroll and redraw
+// events. A selected run of text gives its range
 // in its story; selected text frames (or groups, read as their frames)
 // give the range from the start of their story to the end of the last
 // selected frame; anything else, or nothing, the whole document.
@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "connectors/core/AgentTexteur.h"
+#include "connectors/publishing/AgentMiseEnPage.h"
 #include "connectors/publishing/ApplicationIllustrator.h"
 #include "connectors/publishing/DocumentIllustrator.h"
 #include "connectors/publishing/ElementCadreIllustrator.h"
@@ -22,7 +22,7 @@
 #include "connectors/publishing/LecteurSelectionIllustrator.h"
 #include "connectors/publishing/ObjetIllustrator.h"
 
-class TexteurIllustratorCS : public AgentTexteur {
+class TexteurIllustratorCS : public AgentMiseEnPage {
 public:
     static constexpr std::uint8_t kCodeTexteur = 27;
     // What the last selection reading found.
@@ -40,7 +40,6 @@ public:
     void ReprendsPourOutils() override;
     void SynchronisePositions() override;
     void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
-    std::int32_t DonnePosFinBoite(std::int32_t position) override;
     bool PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu) override;
     bool CorrigeDansTexteur(std::int32_t debut, std::int32_t fin, std::int32_t reference, std::int32_t delta,
                             const UniChaine& texte, bool sansSelection) override;
@@ -76,8 +75,11 @@ public:
     ObjetIllustrator monObjetApplication;
     DocumentIllustrator monDocument;
 
+protected:
+    std::size_t DonneNombrePieces() const override;
+    std::int32_t DonneLongueurPiece(std::size_t i) const override;
+
 private:
-    bool EstEnFinDeBoite(std::int32_t debut, std::int32_t fin, std::int32_t reference);
     // Selects [debut, fin) (moved back one at a box end) in its story and
     // shows it; the moved range in debut and fin.
     void Selectionne(std::int32_t& debut, std::int32_t& fin, std::int32_t reference);

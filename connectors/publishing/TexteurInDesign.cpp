@@ -44,30 +44,9 @@ constexpr OSType kIndex = C("pidx");
 constexpr OSType kId = C("ID  ");
 constexpr OSType kColonnes = C("colc");
 constexpr OSType kContenu = C("pcnt");
-constexpr OSType kTous = C("all ");
 constexpr OSType kFormeIntervalle = C("rang");
 constexpr OSType kFormeIndex = C("indx");
 constexpr OSType kFormeId = C("ID  ");
-
-const AEDesc& Application()
-{
-    static const AEDesc nul;
-    return nul;
-}
-
-AEDesc Index(long i, OSType classe, const AEDesc& conteneur)
-{
-    AEDesc spec;
-    UtilAE::CreeSpecIndex(i, classe, conteneur, spec);
-    return spec;
-}
-
-AEDesc Tous(OSType classe, const AEDesc& conteneur)
-{
-    AEDesc spec;
-    UtilAE::CreeSpecAbsolu(kTous, classe, conteneur, spec);
-    return spec;
-}
 
 long Entier(const AEDesc& cible, const AEDesc& objet, OSType propriete)
 {
@@ -79,13 +58,6 @@ long Entier(const AEDesc& cible, const AEDesc& objet, OSType propriete)
 bool EstConteneurDeTexte(OSType classe)
 {
     return classe == kStory || classe == kCellule || classe == kFootnote;
-}
-
-// A 'long' key of a specifier.
-long CleEntiere(const AEDesc& cle)
-{
-    if (cle.Type() != plat::typeSInt32) throw UtilAE::kErrMauvaisType;
-    return UtilAE::LisEntierDesc(cle);
 }
 
 // A cell name («colonne:rangée») split into its two numbers.
@@ -101,7 +73,9 @@ void LisNomCellule(const AEDesc& cle, int& colonne, int& rangee)
 
 }  // namespace
 
-TexteurInDesign::TexteurInDesign() : AgentTexteur(kCodeTexteur), monTas(std::make_unique<Tas>(kBlocTas, kBlocTas)) {}
+TexteurInDesign::TexteurInDesign()
+    : AgentMiseEnPageAE(kCodeTexteur, 0), monTas(std::make_unique<Tas>(kBlocTas, kBlocTas))
+{}
 
 TexteurInDesign::~TexteurInDesign()
 {
@@ -136,9 +110,7 @@ void TexteurInDesign::DonneNomDocumentActif(const plat::ProcessSerialNumber& psn
 
 void TexteurInDesign::Initialise(const plat::ProcessSerialNumber& psn, const char* nom)
 {
-    monPSN = psn;
-    UtilAE::CreeAdresseClient(psn, monAdresse);
-    MetsNomDocument(nom != nullptr ? std::string(nom).substr(0, 255) : std::string());
+    ConnaisHote(psn, nom);
     maVersion = 0;
     try {
         AEDesc r;
@@ -585,12 +557,14 @@ void TexteurInDesign::DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine&
     DonneTexteSelectionnay(debut, fin, texte);
 }
 
-std::int32_t TexteurInDesign::DonnePosFinBoite(std::int32_t position)
+std::size_t TexteurInDesign::DonneNombrePieces() const
 {
-    if (jeCorrigeLaSelection) return maFinDocument;
-    std::int32_t s = 0;
-    const ElementInDesign* e = TrouveElement(position, s);
-    return e != nullptr ? s + e->maLongueur : maFinDocument;
+    return mesElements.size();
+}
+
+std::int32_t TexteurInDesign::DonneLongueurPiece(std::size_t i) const
+{
+    return mesElements[i]->maLongueur;
 }
 
 bool TexteurInDesign::PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu)
@@ -651,17 +625,6 @@ void TexteurInDesign::Suspends()
     jeDoisReconstruire = true;
 }
 
-void TexteurInDesign::RetourneAuTexteur()
-{
-    UtilAE::EnvoieEvenementSimple(monAdresse, AEDesc(), C("actv"), C("misc"));
-}
-
-bool TexteurInDesign::EstEnFinDeBoite(std::int32_t debut, std::int32_t fin, std::int32_t reference)
-{
-    if (fin > maFinDocument) return true;
-    return debut > 0 && debut == fin && debut == reference && DonnePosFinBoite(debut - 1) == debut;
-}
-
 void TexteurInDesign::SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t reference)
 {
     monDebutSelection = debut;
@@ -677,9 +640,4 @@ void TexteurInDesign::SelectionneIntervalle(std::int32_t debut, std::int32_t fin
     } else if (maSelection.Type() != plat::typeNull) {
         SelectionneTexte(maSelection, debut, fin);
     }
-}
-
-void TexteurInDesign::RemplaceMot(const UniChaine& mot)
-{
-    UtilAE::RemplaceSelection(mot, monAdresse);
 }

@@ -5,8 +5,7 @@
 // flat text: the stories in page order (a story listed once, on the first
 // page where one of its frames lies; stories on the pasteboard left out),
 // each followed by the cells of its tables (table by table, row by row)
-// and then by its footnotes; positions are UTF-16 offsets, nothing stands
-// between two pieces. When the user had selected text as the correction
+// and then by its footnotes; positions are UTF-16 offsets. When the user had selected text as the correction
 // started, it works on the selected object only (the selection sub-mode).
 //
 // Blocks for the corrector are served from the pieces' copies; a check
@@ -22,11 +21,11 @@
 #include <vector>
 
 #include "base/containers/Tas.h"
-#include "connectors/core/AgentTexteur.h"
 #include "connectors/core/StAEDescriptor.h"
+#include "connectors/publishing/AgentMiseEnPageAE.h"
 #include "connectors/publishing/ElementInDesign.h"
 
-class TexteurInDesign : public AgentTexteur {
+class TexteurInDesign : public AgentMiseEnPageAE {
 public:
     static constexpr std::uint8_t kCodeTexteur = 19;
     static constexpr std::uint64_t kBlocTas = 16384;
@@ -44,17 +43,13 @@ public:
     void ReprendsPourOutils() override;
     void SynchronisePositions() override;
     void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
-    std::int32_t DonnePosFinBoite(std::int32_t position) override;
     bool PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu) override;
     bool CorrigeDansTexteur(std::int32_t debut, std::int32_t fin, std::int32_t reference, std::int32_t delta,
                             const UniChaine& texte, bool sansSelection) override;
     bool DocEstMort() override;
     void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
-    bool AccepteCorrectionDetection() const override { return true; }
     void Suspends() override;
-    void RetourneAuTexteur() override;
     void SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t reference) override;
-    void RemplaceMot(const UniChaine& mot) override;
 
     // The process and the document's name (at most 255 bytes); the host's
     // major version read (0 when it cannot be).
@@ -97,11 +92,6 @@ public:
     // and its flat start; null when none.
     ElementInDesign* TrouveElement(std::int32_t position, std::int32_t& debutElement) const;
 
-    StAEDescriptor monAdresse;
-    StAEDescriptor monDocument;
-    StAEDescriptor maSelection;
-    StAEDescriptor maSelectionInitiale;
-    bool jeCorrigeLaSelection = false;
     std::vector<ElementInDesign*> mesElements;
     bool mesElementsConstruits = false;
     std::unique_ptr<Tas> monTas;
@@ -110,10 +100,8 @@ public:
     int maVersion = 0;
 
 protected:
-    // Whether a selection of [debut, fin) at the reference position lies
-    // at the end of a piece (past the document end, or an empty range just
-    // after the last character of the piece before it).
-    bool EstEnFinDeBoite(std::int32_t debut, std::int32_t fin, std::int32_t reference);
+    std::size_t DonneNombrePieces() const override;
+    std::int32_t DonneLongueurPiece(std::size_t i) const override;
     // Sends an event without waiting, its error ignored; false when it
     // could not be sent.
     bool EnvoieSansAttendre(plat::OSType classe, plat::OSType id, const AEDesc* direct);

@@ -37,32 +37,6 @@ constexpr char16_t kEspacePonctuation = 16;
 // arrives as U+00A0.
 constexpr char16_t kEspaceDemiCadratin = 0x00A0;
 
-const AEDesc& Application()
-{
-    static const AEDesc nul;
-    return nul;
-}
-
-AEDesc Index(long i, OSType classe, const AEDesc& conteneur)
-{
-    AEDesc spec;
-    UtilAE::CreeSpecIndex(i, classe, conteneur, spec);
-    return spec;
-}
-
-AEDesc Tous(OSType classe, const AEDesc& conteneur)
-{
-    AEDesc spec;
-    UtilAE::CreeSpecAbsolu(C("all "), classe, conteneur, spec);
-    return spec;
-}
-
-long CleEntiere(const AEDesc& cle)
-{
-    if (cle.Type() != plat::typeSInt32) throw UtilAE::kErrMauvaisType;
-    return UtilAE::LisEntierDesc(cle);
-}
-
 UniChaine Unites(const std::u16string& u)
 {
     return UniChaine(reinterpret_cast<const UniChar*>(u.data()), static_cast<int>(u.size()));
@@ -70,7 +44,7 @@ UniChaine Unites(const std::u16string& u)
 
 }  // namespace
 
-TexteurQuark::TexteurQuark() : AgentTexteur(kCodeTexteur) {}
+TexteurQuark::TexteurQuark() : AgentMiseEnPageAE(kCodeTexteur, kDelaiHote) {}
 
 TexteurQuark::~TexteurQuark() = default;
 
@@ -95,10 +69,7 @@ void TexteurQuark::DonneNomDocumentActif(const plat::ProcessSerialNumber& psn, s
 
 void TexteurQuark::Initialise(const plat::ProcessSerialNumber& psn, const char* nom)
 {
-    monPSN = psn;
-    UtilAE::CreeAdresseClient(psn, monAdresse);
-    const std::string n = nom != nullptr ? std::string(nom).substr(0, 255) : std::string();
-    MetsNomDocument(n);
+    const std::string n = ConnaisHote(psn, nom);
     UtilAE::CreeSpecNom(kDocument, n.c_str(), Application(), monDocument);
 }
 
@@ -517,15 +488,14 @@ void TexteurQuark::DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& te
     ConvertisTexteLu(texte);
 }
 
-std::int32_t TexteurQuark::DonnePosFinBoite(std::int32_t position)
+std::size_t TexteurQuark::DonneNombrePieces() const
 {
-    if (jeCorrigeLaSelection) return maFinDocument;
-    std::int32_t s = 0;
-    for (const BoiteQuark& b : mesArticles) {
-        if (s + b.maLongueur > position) return s + b.maLongueur;
-        s += b.maLongueur;
-    }
-    return maFinDocument;
+    return mesArticles.size();
+}
+
+std::int32_t TexteurQuark::DonneLongueurPiece(std::size_t i) const
+{
+    return mesArticles[i].maLongueur;
 }
 
 bool TexteurQuark::PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu)
@@ -564,12 +534,6 @@ bool TexteurQuark::CorrigeDansTexteur(std::int32_t debut, std::int32_t fin, std:
     return true;
 }
 
-bool TexteurQuark::EstEnFinDeBoite(std::int32_t debut, std::int32_t fin, std::int32_t reference)
-{
-    if (fin > maFinDocument) return true;
-    return debut > 0 && debut == fin && debut == reference && DonnePosFinBoite(debut - 1) == debut;
-}
-
 void TexteurQuark::SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t reference)
 {
     DelaiAEProlonge delai(kDelaiHote);
@@ -586,18 +550,6 @@ void TexteurQuark::SelectionneIntervalle(std::int32_t debut, std::int32_t fin, s
             UtilAE::SelectionneIntervalle(monAdresse, SpecArticle(*b), a - s, std::min(b->maLongueur, fin - s));
     }
     UtilAE::RendsVisibleSelection(monAdresse);
-}
-
-void TexteurQuark::RemplaceMot(const UniChaine& mot)
-{
-    DelaiAEProlonge delai(kDelaiHote);
-    UtilAE::RemplaceSelection(mot, monAdresse);
-}
-
-void TexteurQuark::RetourneAuTexteur()
-{
-    DelaiAEProlonge delai(kDelaiHote);
-    UtilAE::EnvoieEvenementSimple(monAdresse, AEDesc(), C("actv"), C("misc"));
 }
 
 bool TexteurQuark::DocEstMort()

@@ -3,8 +3,7 @@
 // corrector it presents the document as one flat text: one story a chain
 // of linked text boxes, spread by spread (within a spread in the reverse
 // order of the chains' first boxes), each story once, under the spread of
-// its first box; positions are characters, nothing stands between two
-// stories. For the tools, and for the corrector when the correction
+// its first box; positions are characters. For the tools, and for the corrector when the correction
 // started on a selection, it works on the story holding the selection.
 //
 // The host's special characters travel converted: a page, column or soft
@@ -23,11 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "connectors/core/AgentTexteur.h"
 #include "connectors/core/StAEDescriptor.h"
+#include "connectors/publishing/AgentMiseEnPageAE.h"
 #include "connectors/publishing/BoiteQuark.h"
 
-class TexteurQuark : public AgentTexteur {
+class TexteurQuark : public AgentMiseEnPageAE {
 public:
     static constexpr std::uint8_t kCodeTexteur = 17;
     // Ten minutes, in ticks.
@@ -46,18 +45,14 @@ public:
     void ReprendsPourOutils() override;
     void SynchronisePositions() override;
     void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
-    std::int32_t DonnePosFinBoite(std::int32_t position) override;
     bool PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu) override;
     bool CorrigeDansTexteur(std::int32_t debut, std::int32_t fin, std::int32_t reference, std::int32_t delta,
                             const UniChaine& texte, bool sansSelection) override;
     bool DocEstMort() override;
     void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
     void PrepareRequete(int sorte, int a, int b, int c) override;
-    bool AccepteCorrectionDetection() const override { return true; }
     void Suspends() override;
-    void RetourneAuTexteur() override;
     void SelectionneIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t reference) override;
-    void RemplaceMot(const UniChaine& mot) override;
 
     // The process and the document's name (at most 255 bytes).
     virtual void Initialise(const plat::ProcessSerialNumber& psn, const char* nom);
@@ -95,18 +90,14 @@ public:
     // The first element whose end reaches `a` (a from 1), with its start.
     const BoiteQuark* TrouveElement(std::int32_t a, std::int32_t& debutElement) const;
 
-    StAEDescriptor monAdresse;
-    StAEDescriptor monDocument;
-    StAEDescriptor maSelection;
-    StAEDescriptor maSelectionInitiale;
     StAEDescriptor mesTextes;
     bool jeTravaillePourCorrecteur = false;
-    bool jeCorrigeLaSelection = false;
     std::vector<BoiteQuark> mesArticles;
     std::vector<BoiteQuark> mesSuites;
     bool jeDoisRelirePourCorrecteur = true;
     bool jeDoisRelirePourOutils = true;
 
 protected:
-    bool EstEnFinDeBoite(std::int32_t debut, std::int32_t fin, std::int32_t reference);
+    std::size_t DonneNombrePieces() const override;
+    std::int32_t DonneLongueurPiece(std::size_t i) const override;
 };

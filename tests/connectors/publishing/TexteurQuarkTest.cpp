@@ -349,3 +349,21 @@ TEST_F(TexteurQuarkTest, AClosedDocumentIsDeadAndTheNameRequestMarksTheDocument)
 }
 
 }  // namespace
+
+// The bringing forward and the word replacement are the shared base's, under
+// the time-out the agent gives it: raised for their events, put back after.
+TEST_F(TexteurQuarkTest, BringingTheHostForwardAndReplacingAWordPutTheTimeOutBack)
+{
+    programme.Arbre(Arbre(Gazette{{{"Un texte. "}}, {1}}));
+    TexteurQuark agent;
+    agent.Initialise(programme.Psn(), kNom);
+    agent.InitPourOutils();
+    const std::int32_t avant = UtilAE::sDelaiMaxAE;
+    agent.RetourneAuTexteur();
+    EXPECT_EQ(UtilAE::sDelaiMaxAE, avant);
+    const long n = programme.NbEvenements();
+    agent.RemplaceMot(UniChaine("Le", UniChaine::kCodageUTF8));
+    EXPECT_EQ(UtilAE::sDelaiMaxAE, avant);
+    // The replacement reached the host.
+    EXPECT_EQ(programme.NbEvenements(), n + 1);
+}
