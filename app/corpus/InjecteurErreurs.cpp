@@ -302,14 +302,11 @@ bool InjecteurErreurs::EstMotDuLexique(const std::string& mot)
     Liste marques;
     cellule.DecoupeEnJetons(&marques);
     bool trouve = false;
-    // One word: its token, and the empty one the cutter may leave after it.
-    const int nbJetons = cellule.monNbJetons;
-    const bool unMot = nbJetons == 1 || (nbJetons == 2 && cellule.mesJetons[1].longueur == 0);
-    if (unMot && monAnalex->AnalysePhrase(&cellule) == 0) {
+    if (cellule.monNbJetons == 1 && monAnalex->AnalysePhrase(&cellule) == 0) {
         Liste* l = monAnalex->DonneMotsParDebut(0);
         for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr && !trouve; c = c->suivant) {
             Mot* m = static_cast<Mot*>(c->donnee);
-            trouve = m->DonneLexieLecture() != nullptr && m->DonneEcart() == 0 && m->DonneFin() == nbJetons &&
+            trouve = m->DonneLexieLecture() != nullptr && m->DonneEcart() == 0 && m->DonneNombreJetons() == 1 &&
                      m->DonneForme() != nullptr && Minuscules(m->DonneForme()) == minuscules;
         }
     }
@@ -337,10 +334,6 @@ bool InjecteurErreurs::Lis(Phrase& p, const std::string& phrase)
         return false;
     for (int i = 0; i < p.cellule->monNbJetons; ++i) {
         const JetonPhrase& j = p.cellule->mesJetons[i];
-        // The empty token after a contracted form is no word of its own: the
-        // word's readings cover it.
-        if (j.longueur == 0) continue;
-        const int finMot = i + 1 < p.cellule->monNbJetons && p.cellule->mesJetons[i + 1].longueur == 0 ? i + 2 : i + 1;
         Phrase::Jeton jeton;
         jeton.debut = p.source.CaractereDeOctet(static_cast<std::size_t>(j.debut));
         jeton.fin = p.source.CaractereDeOctet(static_cast<std::size_t>(j.debut + j.longueur));
@@ -351,9 +344,8 @@ bool InjecteurErreurs::Lis(Phrase& p, const std::string& phrase)
             Mot* m = static_cast<Mot*>(c->donnee);
             // The readings of the word as written: not those of another
             // word that a confusion check adds (« à » over « a »).
-            if ((m->DonneFin() == i + 1 || m->DonneFin() == finMot) && m->DonneEcart() == 0 &&
-                m->DonneLexieLecture() != nullptr && m->DonneForme() != nullptr &&
-                Minuscules(m->DonneForme()) == jeton.minuscules)
+            if (m->DonneNombreJetons() == 1 && m->DonneEcart() == 0 && m->DonneLexieLecture() != nullptr &&
+                m->DonneForme() != nullptr && Minuscules(m->DonneForme()) == jeton.minuscules)
                 jeton.lectures.push_back(m);
         }
         p.jetons.push_back(std::move(jeton));

@@ -224,7 +224,6 @@ Mot* ConstructeurLectures::Enregistre(Candidat& k, const Correspondance& c, cons
     // 8. The final step.
     etat->espaceSaute = c.espaceSaute;
     if (!analex->VerifieAbreviation(lecture, fin, c.finTexte)) return nullptr;
-    if (k.usager == nullptr && k.compte == 0 && !etat->modeMotif) AjouteContraction(k.categorie, c, fin);
     if (existante != nullptr) analex->MarqueJumelle(existante);
     ++etat->nbMotsPourPosition;
     etat->plusPetitNbErreurs = std::min(etat->plusPetitNbErreurs, k.compte);
@@ -235,33 +234,6 @@ Mot* ConstructeurLectures::Enregistre(Candidat& k, const Correspondance& c, cons
     if (existanteSortie != nullptr) *existanteSortie = existante;
     if (lexieSortie != nullptr) *lexieSortie = lexie;
     return lecture;
-}
-
-// «du» is also read as the two words it stands for, «de» and «le», so that
-// «du fichier» groups as «de la liste» does. Only the exact reading of the
-// whole word as the article calls for it, once; its own readings stay. «des»
-// (as often the plural of «un»), «au» and «aux» (whose preposition reading
-// already groups as «à» does) are not split: their split readings gave the
-// parse many more combinations for few more analyses, and checks that read
-// the article's written form a word they do not see.
-void ConstructeurLectures::AjouteContraction(uint16_t categorie, const Correspondance& c, const char* fin)
-{
-    if (c.debut == nullptr || fin == nullptr || fin - c.debut < 2 || fin - c.debut > 3) return;
-    if (fin < c.finTexte && EstLettreOuChiffre(*fin)) return;
-    char mot[4] = {};
-    for (std::ptrdiff_t i = 0; i < fin - c.debut; ++i) mot[i] = static_cast<char>(InfoCar(c.debut[i]).plie);
-    struct Forme {
-        const char* texte;
-        uint16_t categorie;
-        uint16_t genre;
-        uint16_t nombre;
-    };
-    static constexpr Forme kFormes[] = {{"du", 53, 1, 1}};
-    for (const Forme& f : kFormes)
-        if (categorie == f.categorie && std::strcmp(mot, f.texte) == 0) {
-            Analex()->AjouteContraction(c.debut, fin, c.finTexte, f.genre, f.nombre);
-            return;
-        }
 }
 
 // ---- invariable words

@@ -225,8 +225,6 @@ private:
     bool EstCoupe(const Correspondance& c, const char* fin) const;
     // Common steps 2 to 8: the reading when registered, else null.
     // traitRefus: a trait of the lexeme that drops the candidate.
-    // The split readings of a contracted article form (see the definition).
-    void AjouteContraction(uint16_t categorie, const Correspondance& c, const char* fin);
     Mot* Enregistre(Candidat& k, const Correspondance& c, const char* fin, uint8_t classeFlexion, bool morpho,
                     Mot** existante = nullptr, Lexie** lexie = nullptr, int traitRefus = 0);
     void Invariable(Candidat& k, const Correspondance& c);

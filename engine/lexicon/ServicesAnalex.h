@@ -112,14 +112,6 @@ public:
     {
         return lecture != nullptr;
     }
-    // A form that contracts a preposition with the definite article («du»,
-    // «au», «des», «aux»): its preposition and article readings over the
-    // token and the empty token the cutter leaves after it, the article of
-    // that gender and number (1 masculine, 2 feminine, 3 both; 1 singular,
-    // 2 plural). `finPhrase` ends the text.
-    virtual void AjouteContraction(const char* /*contraction*/, const char* /*fin*/, const char* /*finPhrase*/,
-                                   uint16_t /*genre*/, uint16_t /*nombre*/)
-    {}
     // The reading reported by the filter has a twin.
     virtual void MarqueJumelle(Mot* /*existante*/) {}
     // The analyser's check of a word's tail, run instead of a reading.

@@ -171,9 +171,6 @@ uint8_t Analyseur::ChercheRepetitions()
         // A reading set aside can neither be repeated nor repeat: left out
         // here, it is tested once instead of at every comparison.
         if (f->DonneNoyau() == nullptr || InterditRepetition(f->DonneNoyau())) continue;
-        // A contracted article repeats as the word written («du du»), not as
-        // the preposition and article it stands for (state bit 0).
-        if (f->DonneNoyau()->AEtatBit0()) continue;
         feuilles[static_cast<std::size_t>(debut)].push_back(f);
     }
     auto suivantes = [&feuilles](SArbre* f) -> const std::vector<SArbre*>& {

@@ -26,9 +26,7 @@ using namespace codes_categories;
 // chart's leaves, no distance, no proposal; an acronym's proper noun,
 // EstSigleInconnu, and that of a name opening the sentence alone,
 // EstNomInconnuEnTete; no present participle the form cannot be,
-// EstParticipePresentSansForme), `fin` -1 for any end. A contracted article
-// is one written word: the readings of the preposition and of the article
-// it stands for (state bit 0, set by the lookup) are left to the parse.
+// EstParticipePresentSansForme), `fin` -1 for any end.
 template <class F>
 void PourLecturesEcrites(Liste* const* debuts, int nbJetons, int debut, int fin, F&& f)
 {
@@ -38,7 +36,7 @@ void PourLecturesEcrites(Liste* const* debuts, int nbJetons, int debut, int fin,
         const Mot* m = n != nullptr && n->DonneNbFils() == 0 ? n->DonneNoyau() : nullptr;
         if (m == nullptr || (fin >= 0 && m->DonneFin() != fin) ||
             (m->DonneEcart() != 0 && !EstSigleInconnu(m) && !EstNomInconnuEnTete(m)) || EstPropositionDeLecture(m) ||
-            EstParticipePresentSansForme(m) || m->AEtatBit0())
+            EstParticipePresentSansForme(m))
             continue;
         f(m);
     }

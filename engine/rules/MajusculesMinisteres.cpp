@@ -34,17 +34,6 @@ bool DomaineAdmis(SArbre* ministere, SArbre* domaine)
     return AvecNoyau(domaine) && DonneServicesReglesPhrase().EstNomSemantique1511AvecEpithete(ministere, domaine);
 }
 
-// «le Ministère» names the one the text speaks of; the article that «au»
-// or «du» stands for (state bits 0 and 1 of the lookup) is written as a
-// preposition and lets the capital be reported as after «à».
-bool ArticleDefiniEcrit(SArbre* n)
-{
-    if (!DeterminantATrait1066HorsCategorieArbre255(n)) return false;
-    const SArbre* det = n->DonneFilsGaucheDeFonction(fonction::determinant);
-    const Mot* article = det != nullptr ? det->DonneNoyau() : nullptr;
-    return article != nullptr && !(article->AEtatBit0() && article->AEtatBit1());
-}
-
 }  // namespace
 
 void VerifieMinistere(const typLien* lien)
@@ -53,7 +42,7 @@ void VerifieMinistere(const typLien* lien)
     SArbre* n = lien->monNoeud;
     if (!(EstLexie(n, lexie::ministere) || EstLexie(n, lexie::ministre))) return;
     if (AMajusculeQuiCompte(n)) {
-        if (EstLexie(n, lexie::ministere) && ArticleDefiniEcrit(n) &&
+        if (EstLexie(n, lexie::ministere) && DeterminantATrait1066HorsCategorieArbre255(n) &&
             n->FonctionsFilsGauchesParmi(nullptr, nullptr, false, fonction::determinant, 227, 224, 223)) {
             MarqueCasseExaminee(n);
             return;

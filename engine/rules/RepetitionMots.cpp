@@ -63,32 +63,15 @@ bool PorteDetection(const Mot* mot, uint16_t numero)
     return false;
 }
 
-struct LectureCherchee {
-    const Mot* mot;
-    uint16_t categorie;
-};
-
-// A reading of the category over the word's span that the word as written
-// has: not one added for a confusion (levels 1 to 5), as the participle
-// «dû» that the homophone table adds over «du» read as «de le».
-bool EstLectureEcriteDeCategorie(Mot* c, void* argument)
-{
-    const auto* l = static_cast<const LectureCherchee*>(argument);
-    return c->DonneFin() == l->mot->DonneFin() && c->EstCategorie(l->categorie) && !c->ANiveau1A5();
-}
-
 // A determiner, a preposition or an object pronoun (word categories 53, 4,
-// 5, 6 and 148) in one of the word's readings, and no verb reading of the
-// word as written (categories 151, 205 and 206: «il entre entre les
-// murs»): the words French never writes twice in a row, but «en en» (the
-// preposition before the pronoun, «en en tronquant»).
+// 5, 6 and 148) in one of the word's readings, and no verb reading (categories 151, 205 and 206:
+// «il entre entre les murs»): the words French never writes twice in a
+// row, but «en en» (the preposition before the pronoun, «en en
+// tronquant»).
 bool PeutEtreDeterminantOuPreposition(const Mot* m)
 {
-    for (uint16_t c : {151, 205, 206}) {
-        LectureCherchee l{m, c};
-        if (m->DonneCategorie() == c || m->ChercheAutreLecture(&EstLectureEcriteDeCategorie, &l) != nullptr)
-            return false;
-    }
+    for (uint16_t c : {151, 205, 206})
+        if (m->DonneCategorie() == c || m->ExisteAutreLectureDeCategorie(c)) return false;
     if (m->EstForme("en") || m->EstForme("En")) return false;
     for (uint16_t c : {53, 4, 5, 6, 148})
         if (m->DonneCategorie() == c || m->ExisteAutreLectureDeCategorie(c)) return true;

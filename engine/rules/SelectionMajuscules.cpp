@@ -210,17 +210,6 @@ bool EstDateDeFeteSurLesMots(const Mot* mois)
     return nombre != nullptr && nombre->ChercheMotPrecedent(&EstLeDefini, nullptr) != nullptr;
 }
 
-// The article of a contracted form («du Nord», «des Alpes»), after which
-// a complement's capital names a place or a work: the form read whole (its
-// traits 276 singular, 282 plural), or the article that the lookup reads
-// «du» as, over the empty token after it (state bits 0 and 1).
-bool EstArticleContracte(SArbre* d)
-{
-    const Mot* m = d->DonneNoyau();
-    if (m->AEtatBit0() && m->AEtatBit1() && m->ATrait(1066)) return true;
-    return (ATrait(d, 276) && d->DonneNombre() == 1) || (ATrait(d, 282) && d->DonneNombre() == 2);
-}
-
 }  // namespace
 
 bool AMajusculeQuiCompte(SArbre* noeud)
@@ -332,7 +321,9 @@ bool MajusculeInhabituelle(SArbre* noeud, SArbre* parent, uint16_t f)
     if (noeud->AAutreLecture(&EstLectureCategorie68, nullptr)) return false;
     if (m->ATrait(306) || m->ATrait(303) || m->ATrait(304) || m->ATrait(1180)) return false;
     SArbre* d = FilsGauche(noeud, fonction::determinant);
-    if (AvecNoyau(d) && Contigus(d, noeud) && EstArticleContracte(d)) return false;
+    if (AvecNoyau(d) && Contigus(d, noeud) &&
+        ((ATrait(d, 276) && d->DonneNombre() == 1) || (ATrait(d, 282) && d->DonneNombre() == 2)))
+        return false;
     SArbre* a = FilsGauche(noeud, 138);
     if (AMajusculeQuiCompte(a) || (EstLexie(a, 1046) && Contigus(a, noeud))) return false;
     if (AMajusculeQuiCompte(d)) return false;

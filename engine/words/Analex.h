@@ -196,7 +196,7 @@ public:
     // written with a period extended over it and signalled, then the filter.
     bool VerifieAbreviation(Mot* mot, const char* apres, const char* finTexte);
     void AjouteContraction(const char* contraction, const char* fin, const char* finPhrase, uint16_t genre,
-                           uint16_t nombre) override;
+                           uint16_t nombre);
     void AjouteGentile(Mot* mot);
     void SignalePluralVerbe(Mot* mot);
     // The reading kept: the new one, or an equal one already there

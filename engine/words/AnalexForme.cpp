@@ -140,10 +140,8 @@ int32_t JetonA(const CellulePhrase* cellule, int32_t nbJetons, std::ptrdiff_t de
 {
     if (cellule == nullptr || cellule->mesJetons == nullptr) return defaut;
     const int32_t n = std::min<int32_t>(nbJetons, cellule->monNbJetons);
-    // The empty token left after a contracted form shares its offset with
-    // a sign written right after the word: the sign is the token meant.
     for (int32_t i = 0; i < n; ++i)
-        if (cellule->mesJetons[i].debutCopie == decalage && cellule->mesJetons[i].longueurCopie > 0) return i;
+        if (cellule->mesJetons[i].debutCopie == decalage) return i;
     return defaut;
 }
 
@@ -157,9 +155,6 @@ int32_t JetonFin(const CellulePhrase* cellule, int32_t nbJetons, int32_t premier
     const int32_t fin = cellule->mesJetons[premier].debutCopie + longueur;
     int32_t j = premier + 1;
     while (j < n && cellule->mesJetons[j].debutCopie < fin) ++j;
-    // A word read whole also covers the empty token the cutter leaves after
-    // it (a contracted form's second position).
-    if (j < n && cellule->mesJetons[j].longueurCopie == 0 && cellule->mesJetons[j].debutCopie == fin) ++j;
     return j;
 }
 
@@ -519,10 +514,7 @@ void Analex::AccepteLecturePhrase(Mot* r, int32_t ecartEntree, bool casseRespect
     // analysis of their own.
     const bool marque = r->ADrapeauLecture2() ||
                         (!(r->ATrait337A339Ou345() && r->ADrapeauAnalyse1()) && !r->ATrait(1103) && !r->ATrait(1104));
-    // The empty token after a contracted article is no word of its own.
-    int32_t mots = 0;
-    for (int32_t i = debut; i < fin && mots < 2; ++i) mots += LongueurJeton(i) > 0 ? 1 : 0;
-    if (marque && mots > 1 && (r->DonneEcart() == 0 || r->AIndicateur12()) && !EstDebutLocution(c)) {
+    if (marque && fin - debut > 1 && (r->DonneEcart() == 0 || r->AIndicateur12()) && !EstDebutLocution(c)) {
         for (int32_t i = debut + 1; i < fin; ++i) MetsDrapeauxJeton(i, 1u << 5, true);
         r->MetsDrapeauLecture2(true);
     }

@@ -13,7 +13,6 @@
 #include "base/text/UniChaine.h"
 #include "engine/words/Analex.h"
 #include "engine/words/AnalexComparaisons.h"
-#include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableHomophones.h"
 #include "engine/words/TableLexiesConnues.h"
@@ -637,11 +636,6 @@ void Analex::AjouteContraction(const char* contraction, const char* fin, const c
     if (contraction == nullptr || fin == nullptr || fin <= contraction || EstSansTexte()) return;
     const int32_t jeton = monInfo.maPosJeton;
     if (jeton + 1 >= DonneNbJetons() || LongueurJeton(jeton + 1) != 0) return;
-    // Only the word of the token under lookup, not a word further in a
-    // match of several.
-    if (maCellule == nullptr || maCellule->mesJetons == nullptr || monInfo.maChaineDebut == nullptr ||
-        contraction != monInfo.maChaineDebut + maCellule->mesJetons[jeton].debutCopie)
-        return;
     Tas* tas = monTasCourant != nullptr ? monTasCourant : monTasPhrase;
     const auto longueur = static_cast<std::size_t>(fin - contraction);
     const bool aus =

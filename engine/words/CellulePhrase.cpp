@@ -127,16 +127,6 @@ std::int32_t LongueurChaine(const char* texte)
     return static_cast<std::int32_t>(std::min<std::size_t>(std::strlen(texte), INT32_MAX));
 }
 
-// «du» in any case: the contraction of «de» with the definite article that
-// the lookup also reads as the two words it stands for. «des» is as often
-// the plural of «un», and «au», «aux» group as their preposition does: they
-// stay one token with their own readings.
-bool EstArticleContracte(const char* mot, std::int32_t longueur)
-{
-    if (longueur != 2) return false;
-    return InfoCar(mot[0]).plie == 'd' && InfoCar(mot[1]).plie == 'u';
-}
-
 }  // namespace
 
 CellulePhrase::CellulePhrase(const char* texte, std::int32_t debut, const CellulePhrase* precedente,
@@ -244,9 +234,8 @@ void CellulePhrase::DecoupeEnJetons(Liste* marques)
     const std::int32_t n = maLongueur;
     const char* const texte = monTexte;
     // Working room reused by the calls of the thread: no allocation per
-    // sentence once it has grown. A token holds at least one byte, but for
-    // the empty one after a contracted article (a word of two bytes), so
-    // the text's length bounds their number. The result is then copied into one
+    // sentence once it has grown. A token holds at least one byte, so the
+    // text's length bounds their number. The result is then copied into one
     // block: the token text followed by the tokens.
     thread_local std::vector<char> tCopie;
     if (tCopie.size() < static_cast<std::size_t>(n) + 1) tCopie.resize(static_cast<std::size_t>(n) + 1);
@@ -380,11 +369,7 @@ void CellulePhrase::SepareContraction(const char* copie, JetonPhrase* jetons, in
     std::int32_t queue = 0;
     if (!EstFormeSpeciale(copie + j.debutCopie, j.longueurCopie, monTexte + j.debut, maLongueur - j.debut, queue))
         return;
-    if (queue < 0 || queue >= j.longueurCopie || queue >= j.longueur) return;
-    // The empty token (a split length of 0) is left only where a second word
-    // is read into it: after a contracted article. Elsewhere the word stays
-    // one token, as its readings and the rules around it expect.
-    if (queue == 0 && !EstArticleContracte(copie + j.debutCopie, j.longueurCopie)) return;
+    if (queue <= 0 || queue >= j.longueurCopie || queue >= j.longueur) return;
     JetonPhrase& suite = jetons[nbJetons++];
     suite = JetonPhrase{};
     suite.debut = static_cast<std::int16_t>(j.debut + j.longueur - queue);

@@ -200,10 +200,8 @@ std::string TexteEcrit(const Mot* m);
 // (EstParticipePresentSansForme).
 bool EstLectureEcrite(const Mot* m)
 {
-    // A contracted article is one written word: the preposition and the
-    // article it also reads as (state bit 0) are not the text's words.
     const uint8_t niveau = m->DonneNiveau();
-    return !EstAjoutee(m) && !(niveau >= 1 && niveau <= 4) && !EstParticipePresentSansForme(m) && !m->AEtatBit0();
+    return !EstAjoutee(m) && !(niveau >= 1 && niveau <= 4) && !EstParticipePresentSansForme(m);
 }
 
 bool EstVerbeFiniEcrit(const Mot* m)

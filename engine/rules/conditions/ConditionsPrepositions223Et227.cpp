@@ -284,12 +284,6 @@ bool ConditionIntroducteur227(SArbre* tete, SArbre* autre)
     // 4
     if (EstLexie960DetermineTrait1066Sans(tete) || AComplement85Introduit227(tete)) return false;
     if (!VerifieDeterminantPreposition(tete, autre, true)) return false;
-    // The preposition «du» is read as (state bit 0) is written with the
-    // article of one group: it introduces that group, not a coordination
-    // whose later members it would govern without being written before
-    // them («du sucre, mais les boîtes» is no «de» + «le sucre, mais les
-    // boîtes»).
-    if (Noyau(autre)->AEtatBit0() && tete->EstCoordination()) return false;
     // 5
     if (t->EstLexie(464) && tete->SansFilsSignificatif(false)) Poids(50);
     if (t->EstCategorie(45, false) && c == 68) Poids(85);

@@ -107,18 +107,6 @@ TEST(CellulePhrase, DecoupeEnJetons)
          {"a", "-", "b"},
          "a - b"},
         {"", {}, ""},
-        // «du» is followed by an empty token at its end: room for the
-        // article it holds. Other words are not, the other contractions and
-        // those the elision test names included.
-        {"Il parle du film.", {"Il", "parle", "du", "", "film", "."}, "Il parle du film."},
-        {"DU pain, du sel", {"DU", "", "pain", ",", "du", "", "sel"}, "DU pain, du sel"},
-        {"au, aux", {"au", ",", "aux"}, "au, aux"},
-        {"DES amis", {"DES", "amis"}, "DES amis"},
-        {"dune dur", {"dune", "dur"}, "dune dur"},
-        {"Le chat dort dans la maison.",
-         {"Le", "chat", "dort", "dans", "la", "maison", "."},
-         "Le chat dort dans la maison."},
-        {"auto dur aussi", {"auto", "dur", "aussi"}, "auto dur aussi"},
     };
     for (const Cas& c : cas) {
         auto cellule = NouvelleCellule(c.texte);
@@ -810,25 +798,4 @@ TEST(CellulePhrase, MetsAJourFinSelonLesReglages)
     c->MetsAJourFin(3, 1, false, &change);
     EXPECT_FALSE(change);
     Prefs::MetsInstance(nullptr);
-}
-
-TEST(CellulePhrase, JetonVideAuBoutDuMotContracte)
-{
-    auto c = NouvelleCellule("Il parle du film.");
-    c->DecoupeEnJetons(nullptr);
-    ASSERT_EQ(c->monNbJetons, 6);
-    const JetonPhrase& du = c->mesJetons[2];
-    const JetonPhrase& vide = c->mesJetons[3];
-    EXPECT_EQ(du.debut, 9);
-    EXPECT_EQ(du.longueur, 2);
-    EXPECT_EQ(vide.debut, 11);
-    EXPECT_EQ(vide.longueur, 0);
-    EXPECT_EQ(vide.debutCopie, du.debutCopie + du.longueurCopie);
-    EXPECT_EQ(vide.longueurCopie, 0);
-    EXPECT_EQ(vide.DonneRole(), JetonPhrase::kRoleNeutre);
-    // The space after the word stays with the word's spacing.
-    EXPECT_EQ(du.espacesApres + vide.espacesApres, 1);
-    EXPECT_EQ(c->DonneJetonAPosition(9), 2);
-    EXPECT_EQ(c->DonneJetonAPosition(10), 2);
-    EXPECT_EQ(c->DonneJetonAPosition(12), 4);
 }

@@ -57,9 +57,8 @@ TEST_F(ConfusionsReel, WordTestsOfRealSentences)
         {"Ces livres sont \x88 moi.", 0, 53, &TesteMotConfusion35, "35", false},
         {"Ou est le chat ?", 0, 164, &TesteMotConfusion175, "175", true},
         {"Ou est le chat ?", 0, 164, &TesteMotConfusion177, "177", false},
-        // «Du» is followed by its empty token: «ou» is token 3.
-        {"Du th\x8E ou du caf\x8E ?", 3, 164, &TesteMotConfusion175, "175", false},
-        {"Du th\x8E ou du caf\x8E ?", 3, 164, &TesteMotConfusion177, "177", true},
+        {"Du th\x8E ou du caf\x8E ?", 2, 164, &TesteMotConfusion175, "175", false},
+        {"Du th\x8E ou du caf\x8E ?", 2, 164, &TesteMotConfusion177, "177", true},
     };
     for (const Cas& c : cas) {
         Analyse(c.phrase);

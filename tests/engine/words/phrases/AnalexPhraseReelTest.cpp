@@ -274,8 +274,7 @@ TEST_F(AnalexPhraseReel, KnownLexemesAndPlaceholdersInSentences)
         {"Quelque 200 personnes sont venues.", {{0, 307, 53}, {0, 308, 35}, {1, 27, 71}}},
         {"Si, je viendrai lundi.", {{0, 326, 35}, {0, 327}, {4, 218, 45}}},
         {"Il y a deux ans.", {{1, 367}, {1, 368}, {3, 153}, {4, 407}}},
-        // «du» is followed by its empty token: the name is token 7.
-        {"Ils ont parl\x8E du bouquin de Zorglub.", {{7, 16, 68}}},
+        {"Ils ont parl\x8E du bouquin de Zorglub.", {{6, 16, 68}}},
     };
     for (const auto& [texte, attendus] : phrases) {
         Analyse(texte);
@@ -335,12 +334,7 @@ TEST_F(AnalexPhraseReel, SentencesOfTheReferenceGetTheirCategories)
 {
     if (!std::ifstream(kTexteReference).good()) GTEST_FAIL() << "no French Debian Reference";
     for (const PhraseAttendue& p : Phrases()) {
-        const auto parJeton = Analyse(p.texte);
-        // The table counts words: the empty token after a contracted article
-        // is none.
-        std::vector<std::set<int>> categories;
-        for (int i = 0; i < cellule->monNbJetons; ++i)
-            if (cellule->mesJetons[i].longueur > 0) categories.push_back(parJeton[static_cast<std::size_t>(i)]);
+        const auto categories = Analyse(p.texte);
         for (const Attendu& a : p.attendus) {
             ASSERT_LT(static_cast<std::size_t>(a.jeton), categories.size()) << p.texte;
             EXPECT_EQ(categories[static_cast<std::size_t>(a.jeton)].count(a.categorie), 1u)
@@ -896,70 +890,6 @@ TEST_F(AnalexPhraseReelConnues, ConfusionReadingsOnlyWhereTheirTestsHold)
             }
         EXPECT_EQ(direct, c.direct) << c.texte << " " << c.numero;
         EXPECT_EQ(present, c.present) << c.texte << " " << c.numero;
-        analex->TerminePhrase();
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// With the fixed readings: «du» is also read as the two words it stands for:
-// the preposition over its token, the masculine singular article over the
-// empty token after it; the contraction's own reading stays. «des», «au»,
-// «aux» and a word that only begins like «du» are not split.
-TEST_F(AnalexPhraseReelConnues, ContractedArticlesReadAsPrepositionAndArticle)
-{
-    struct Cas {
-        const char* texte;
-        int jeton;  // the contraction's token
-        const char* preposition;
-        const char* article;
-        uint16_t genre;
-        uint16_t nombre;
-    };
-    const Cas cas[] = {
-        {"Le nom du fichier est long.", 2, "de", "le", 1, 1},
-        {"Du pain est servi.", 0, "de", "le", 1, 1},
-        {"Le prix du pain monte.", 2, "de", "le", 1, 1},
-    };
-    const auto retenue = [&](int jeton, int fin, int categorie) -> const Mot* {
-        if (Liste* l = analex->DonneMotsParDebut(jeton))
-            for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
-                const Mot* m = static_cast<const Mot*>(c->donnee);
-                if (m->EstRetenu() && m->DonneFin() == fin && m->DonneCategorie() == categorie) return m;
-            }
-        return nullptr;
-    };
-    for (const Cas& k : cas) {
-        Analyse(k.texte);
-        ASSERT_LT(k.jeton + 2, cellule->monNbJetons) << k.texte;
-        ASSERT_EQ(cellule->mesJetons[k.jeton + 1].longueur, 0) << k.texte;
-        const int p = std::string(k.preposition) == "de" ? 6 : 5;
-        const Mot* preposition = retenue(k.jeton, k.jeton + 1, p);
-        ASSERT_NE(preposition, nullptr) << k.texte;
-        EXPECT_STREQ(preposition->DonneForme(), k.preposition) << k.texte;
-        const Mot* article = retenue(k.jeton + 1, k.jeton + 2, 53);
-        ASSERT_NE(article, nullptr) << k.texte;
-        EXPECT_EQ(article->DonneGenre(), k.genre) << k.texte;
-        EXPECT_EQ(article->DonneNombre(), k.nombre) << k.texte;
-        // The whole word keeps its reading over both positions.
-        const Mot* entier = retenue(k.jeton, k.jeton + 2, p == 6 ? 53 : 5);
-        EXPECT_NE(entier, nullptr) << k.texte;
-        analex->TerminePhrase();
-    }
-    // Words that begin like «du», the other contractions, and words that
-    // contract nothing: one token each, no empty one, no split reading.
-    for (const char* texte : {"Il dort dans la maison.", "Une dune passe.", "Des amis de Paul.",
-                              "Il lit la liste des fichiers.", "Il va au march\x8E.", "Il parle aux enfants."}) {
-        Analyse(texte);
-        for (int j = 0; j < cellule->monNbJetons; ++j) {
-            EXPECT_NE(cellule->mesJetons[j].longueur, 0) << texte << " " << j;
-            Liste* l = analex->DonneMotsParDebut(j);
-            for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
-                EXPECT_FALSE(static_cast<const Mot*>(c->donnee)->AEtatBit0()) << texte << " " << j;
-            }
-        }
         analex->TerminePhrase();
     }
 }
