@@ -1,5 +1,7 @@
 #include "engine/diagnostics/NombresPremierParcours.h"
 
+#include <string>
+
 #include "engine/diagnostics/LiensDeCadre.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/diagnostics/SignaleValeurs.h"
@@ -43,6 +45,14 @@ bool ComplementCommande(SArbre* /*nom*/, SArbre* /*complement*/, bool /*strict*/
 bool EstCoordinationNoeud(SArbre* n)
 {
     return n->EstCoordination();
+}
+
+// «et» or «ou» as written.
+bool EstEtOuOu(Mot* m, void*)
+{
+    if (m == nullptr || m->DonneFormeMinusculeFigee() == nullptr) return false;
+    const std::string forme(m->DonneFormeMinusculeFigee());
+    return forme == "et" || forme == "ou";
 }
 
 // The node that a message designates.
@@ -211,6 +221,10 @@ void VerifiePrepositionComplementPluriel(SArbre* preposition, SArbre* complement
         if (d->DonneNombre() != 1 || EstLexie(d, 510)) return;
         if (ATrait(complement, 1421) && EstLexie(preposition, 921)) return;
         if (complement->UnFilsDroitSatisfait(&EstCoordinationNoeud)) return;
+        // A complement followed by «et» or «ou» is the first member of a
+        // coordination the analysis left apart («entre le mois et
+        // l’année»): the preposition has its plural.
+        if (complement->ChercheMotSuivant(&EstEtOuOu, nullptr) != nullptr) return;
         typContexte contexte;
         ComposeComplementDeterminantSingulier(contexte, Designe(preposition), Designe(complement));
         SignaleAvecValeurs(preposition, kComplementDeterminantSingulier, contexte);

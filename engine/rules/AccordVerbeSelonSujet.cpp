@@ -321,6 +321,12 @@ void AccordeVerbeSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, bool& m
                                         int16_t& penalite, bool discret)
 {
     if (a == nullptr || n == nullptr) return;
+    // A cardinal numeral alone as the subject of a singular verb is as often
+    // the word itself, named («Mille ne varie jamais.», «Vingt prend un s.»)
+    // as a count of things: the verb's number is not questioned.
+    if (a->DonneNbFils() == 0 && a->DonneNoyau() != nullptr && a->DonneNoyau()->DonneCategorie() == 69 &&
+        n->DonneNombre() == 1)
+        return;
     uint16_t na = a->DonneNombreOctet();
     const uint16_t b = n->DonneNombre();
     const uint16_t pa = a->DonnePersonnes();

@@ -1265,7 +1265,7 @@ TEST_F(ProgrammeVerifie, TheLastFieldIsWhatTheFirstProposalWrites)
         {"Il mange le pain pain.", "12-21:pain", "Il mange le pain."},
         {"Il a son 19ème carnet.", "9-14:19e", "Il a son 19e carnet."},
         {"Elle chante  bien.", "5-13:chante ", "Elle chante bien."},
-        {"Il faut apprendre à à utiliser ce programme.", "-", nullptr},
+        {"Il faut apprendre à à utiliser ce programme.", "18-21:à", "Il faut apprendre à utiliser ce programme."},
         {"Il mange le pain pain, puis il dort.", "-", nullptr},
     };
     // Each sentence's first character in the file, and the file's text in

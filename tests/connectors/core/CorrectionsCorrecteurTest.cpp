@@ -792,8 +792,8 @@ namespace {
 // The correction of a contraction writes the one word over the preposition
 // and its article (whose messages go with it), with the preposition's
 // capital at a sentence start; a
-// word written twice and merged with the first leaves one; an alert on a
-// repetition offers no correction.
+// word written twice and merged with the first leaves one (a preposition
+// too); an alert on a repetition offers no correction.
 TEST_F(CorrectionsCorrecteur, AContractionIsWrittenOverItsArticle)
 {
     const struct {
@@ -811,7 +811,10 @@ TEST_F(CorrectionsCorrecteur, AContractionIsWrittenOverItsArticle)
         {"De le pain et du vin.", 0, "Du pain et du vin."},
         {"le le chat dort.", 0, "le chat dort."},
         {"Il mange le pain pain.", 12, "Il mange le pain."},
-        {"Il faut apprendre à à utiliser ce programme.", 20, nullptr},
+        // A preposition written twice is merged with the first too.
+        {"Il faut apprendre à à utiliser ce programme.", 20, "Il faut apprendre à utiliser ce programme."},
+        // The alert on a repetition the analysis does not merge.
+        {"Il mange le pain pain, puis il part.", 17, nullptr},
     };
     for (const auto& c : cas) {
         Montre(c.texte);
