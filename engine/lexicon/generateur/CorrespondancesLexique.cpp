@@ -187,12 +187,19 @@ void CorrespondancesLexique::LisMotsGrammaticaux(const std::string& chemin)
         l.ligne = no;
         l.forme = MacRoman(c[0], chemin, no);
         l.etiquette = c[1];
+        // An entry of our own of several words writes its spaces as "_"
+        // (the file's fields are parted by blanks): «de_temps_en_temps».
+        auto espaces = [&](std::string& t) {
+            if (l.etiquette == "-") std::replace(t.begin(), t.end(), '_', ' ');
+        };
+        espaces(l.forme);
         if (l.etiquette != "-") {
             const CategorieEtiquette* e = DonneCategorie(l.etiquette);
             if (e == nullptr || e->sorte != CategorieEtiquette::donneCategorie)
                 throw ErreurSourceLexique(chemin, no, "tag without a category: " + c[1]);
         }
         l.lemme = MacRoman(c[2], chemin, no);
+        espaces(l.lemme);
         if (c[3] != "-") l.categorie = static_cast<int16_t>(Entier(c[3], chemin, no, 1, 208));
         if (l.categorie == 0 && l.etiquette == "-")
             throw ErreurSourceLexique(chemin, no, "an entry of our own needs a category");

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "tests/engine/lexicon/generateur/DonneesTestGenerateur.h"
 
 namespace {
@@ -125,6 +126,42 @@ TEST_F(CorrespondancesLexiqueTest, LecturesDesMotsGrammaticaux)
     EXPECT_FALSE(c.NommeMotGrammatical("chat"));
     EXPECT_EQ(CorrespondancesLexique::DonnePersonne({"po:mg", "po:propersuj", "po:2pe", "is:sg"}), 2);
     EXPECT_EQ(CorrespondancesLexique::DonnePersonne({"po:mg", "po:det"}), 0);
+}
+
+// An entry of our own of several words writes its spaces as "_": the form
+// and the lemma read with their spaces; a line with a dictionary tag keeps
+// its form as written.
+TEST(CorrespondancesLexiqueFichiersTest, UneEntreePropreDePlusieursMotsLitSesEspaces)
+{
+    CorrespondancesLexique c;
+    c.LisCategories(EcrisFichierTest("cat_loc_test.txt", "adv 35\n"));
+    c.LisGenresNombres(EcrisFichierTest("gn_loc_test.txt", "mas 1 -\n"));
+    c.LisMotsGrammaticaux(EcrisFichierTest("loc_test.txt",
+                                           "de_temps_en_temps - de_temps_en_temps 35 - - -\n"
+                                           "peu_importe adv peu_importe 35 - - -\n"));
+    const auto loc = c.DonneLecturesMotGrammatical("de temps en temps", "-");
+    ASSERT_EQ(loc.size(), 1u);
+    EXPECT_EQ(loc[0]->lemme, "de temps en temps");
+    EXPECT_EQ(loc[0]->categorie, 35);
+    EXPECT_TRUE(c.DonneLecturesMotGrammatical("de_temps_en_temps", "-").empty());
+    EXPECT_EQ(c.DonneLecturesMotGrammatical("peu_importe", "adv").size(), 1u);
+    EXPECT_TRUE(c.DonneLecturesMotGrammatical("peu importe", "adv").empty());
+}
+
+// The adverb locutions of our data are entries of their own, read whole.
+TEST_F(CorrespondancesLexiqueTest, LesLocutionsAdverbialesSontDesEntreesPropres)
+{
+    for (const char* forme : {"de temps en temps"_mr, "tout de suite"_mr, "peu à peu"_mr, "au fur et à mesure"_mr,
+                              "d'abord"_mr, "tout à l'heure"_mr, "pour le moment"_mr, "en même temps"_mr}) {
+        const auto l = c.DonneLecturesMotGrammatical(forme, "-");
+        ASSERT_EQ(l.size(), 1u) << forme;
+        EXPECT_EQ(l[0]->categorie, 35) << forme;
+    }
+    // Phrases that are as often free groups stay out («il en fait trop»,
+    // «de même taille», «à part entière»), and those that begin with «en»,
+    // which would hide a repeated pronoun «en».
+    for (const char* forme : {"en fait"_mr, "de même"_mr, "à part"_mr, "de plus"_mr, "en plus"_mr, "en général"_mr})
+        EXPECT_TRUE(c.DonneLecturesMotGrammatical(forme, "-").empty()) << forme;
 }
 
 // A malformed line of mots-grammaticaux.txt names its file and line.
