@@ -799,6 +799,28 @@ bool AvantLocutionDeA(Mot* mot)
     return OuvreLocutionDeA(formes[0], formes[1], formes[2], true);
 }
 
+// «a» between the verb of a clause that opens the sentence with its subject
+// pronoun and «le» or «les»: «Il va a le marché», «Il pense a les
+// vacances». A clause has one finite verb, so «a» after «il va» is no form
+// of «avoir»; with no verb between the pronoun and «a» («Il a le temps»), or
+// a word before the pronoun («Ce qu'il dit a le mérite…», «Celui qui gagne
+// a le droit…», where «a» is the main clause's verb), it stays unquestioned.
+bool ApresVerbeDeSujetAvantArticle(Mot* mot)
+{
+    if (TexteEcrit(mot) != "a") return false;
+    const std::vector<Mot*> apres = MotVoisin(mot, false);
+    if (apres.empty()) return false;
+    const std::string article = FormeMinuscule(apres.front());
+    if (article != "le" && article != "les") return false;
+    const std::vector<Mot*> verbe = MotVoisin(mot, true);
+    if (verbe.empty() || !std::any_of(verbe.begin(), verbe.end(), EstVerbeFiniEcrit)) return false;
+    const std::vector<Mot*> sujet = MotVoisin(verbe.front(), true);
+    if (sujet.empty() || !MotVoisin(sujet.front(), true).empty()) return false;
+    static const char* const kPronoms[] = {"il", "elle", "on", "ils", "elles", "nous", "vous"};
+    const std::string pronom = FormeMinuscule(sujet.front());
+    return std::any_of(std::begin(kPronoms), std::end(kPronoms), [&](const char* p) { return pronom == p; });
+}
+
 bool EstNomDeLieuOuDeTemps(const std::string& mot)
 {
     static const char* const kNoms[] = {"moment",
@@ -1025,6 +1047,7 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("TesteSuivantConfusion4", &EstArticleLeSingulier);
         EnregistreConditionHomophoneMotParDefaut("EstAvantGroupeApresVerbe", &EstAvantGroupeApresVerbe);
         EnregistreConditionHomophoneMotParDefaut("AvantLocutionDeA", &AvantLocutionDeA);
+        EnregistreConditionHomophoneMotParDefaut("ApresVerbeDeSujetAvantArticle", &ApresVerbeDeSujetAvantArticle);
         EnregistreConditionHomophoneMotParDefaut("EtAvantAttributNominal", &EtAvantAttributNominal);
         EnregistreConditionHomophoneMotParDefaut("EstEntreAttributs", &EstEntreAttributs);
         EnregistreConditionHomophoneMotParDefaut("EstAvantNomPluriel", &EstAvantNomPluriel);

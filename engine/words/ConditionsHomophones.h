@@ -146,6 +146,9 @@ bool OuvreLocutionDeA(const std::string& premier, const std::string& second, con
 // before («configurés a l’aide de leurs paramètres», «de gauche a droite»;
 // «il l’aide» is written with the pronoun before the verb).
 bool AvantLocutionDeA(Mot* mot);
+// «a» before «le» or «les» right after the verb of a subject pronoun that
+// opens the sentence («Il va a le marché»): no second finite verb there.
+bool ApresVerbeDeSujetAvantArticle(Mot* mot);
 
 // A reading the lexical stage guessed, as a proper noun, for a word the
 // lexicon does not know and that the text writes in capitals, two letters

@@ -369,11 +369,25 @@ bool Mot::ContracteAvec(Mot* article)
                                                            (article->DonneNombreCourant() & 2) != 0,
                                                            (article->DonneGenreCourant() & 2) != 0));
     if (tas == nullptr || texte == nullptr) return false;
-    char* copie = tas->CopieChaine(texte, std::strlen(texte));
-    maFormeEcrite = copie;
-    maFormeMinuscule = copie;
+    // The contraction is written over the preposition and its article, so
+    // it starts as the text's preposition does: «À le bout» becomes «Au
+    // bout», «à le bout» «au bout». Its folded form stays in lower case.
+    const size_t n = std::strlen(texte);
+    char* minuscule = tas->CopieChaine(texte, n);
+    if (minuscule == nullptr) return false;
+    char* ecrite = minuscule;
+    const ServicesAnalexMot* analex = DonneServicesAnalexMot(maLexie);
+    const bool majuscule = FormeCommenceParMajuscule() || (analex != nullptr && !analex->EstSansTexte() &&
+                                                           analex->JetonCommenceParMajuscule(DonneDebut()));
+    if (majuscule && minuscule[0] >= 'a' && minuscule[0] <= 'z') {
+        ecrite = tas->CopieChaine(texte, n);
+        if (ecrite == nullptr) return false;
+        ecrite[0] = static_cast<char>(ecrite[0] - 'a' + 'A');
+    }
+    maFormeEcrite = ecrite;
+    maFormeMinuscule = minuscule;
     monArticleContracte = article;
-    article->maFormeEcrite = copie;
+    article->maFormeEcrite = ecrite;
     return true;
 }
 

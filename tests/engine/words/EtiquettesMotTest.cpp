@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -108,6 +109,41 @@ TEST(EtiquettesMot, Contractions)
     EXPECT_STREQ(article->DonneForme(), "aux");
     EXPECT_STREQ(article->DonneFormeMinusculeFigee(), "les");  // its folded form is left
     EXPECT_FALSE(preposition->ContracteAvec(nullptr));
+}
+
+// The contraction takes the capital the text gives its preposition, at a
+// sentence start; inside a sentence it stays in lower case. Its folded form
+// is lower case either way.
+TEST(EtiquettesMot, ContractionKeepsTheTextsCapital)
+{
+    struct Cas {
+        const char* preposition;
+        uint16_t categorie;
+        bool pluriel;
+        const char* attendu;
+    };
+    const std::string aMajuscule = "À"_mr;
+    const std::string aMinuscule = "à"_mr;
+    const Cas cas[] = {
+        {aMajuscule.c_str(), 5, false, "Au"}, {"De", 3, false, "Du"},
+        {aMajuscule.c_str(), 5, true, "Aux"}, {"De", 3, true, "Des"},
+        {aMinuscule.c_str(), 5, false, "au"}, {"de", 3, false, "du"},
+        {aMinuscule.c_str(), 5, true, "aux"}, {"de", 3, true, "des"},
+    };
+    for (const Cas& c : cas) {
+        Tas tas(65536, 65536);
+        LexieEssaiMot prep(&tas, c.categorie);
+        LexieEssaiMot art(&tas, 53);
+        Mot* preposition = NouveauMot(tas, prep, c.preposition);
+        Mot* article = NouveauMot(tas, art, c.pluriel ? "les" : "le");
+        article->MetsNombreCourant(c.pluriel ? 2 : 1);
+        article->MetsGenreCourant(1);
+        ASSERT_TRUE(preposition->ContracteAvec(article)) << c.attendu;
+        EXPECT_STREQ(preposition->DonneForme(), c.attendu);
+        EXPECT_STREQ(article->DonneForme(), c.attendu);
+        const auto minuscule = static_cast<char>(std::tolower(static_cast<unsigned char>(c.attendu[0])));
+        EXPECT_TRUE(preposition->CommencePar(minuscule)) << c.attendu;
+    }
 }
 
 }  // namespace

@@ -763,6 +763,46 @@ TEST_F(ConfusionsHomophones, ABeforeAPhraseOfThePreposition)
     }
 }
 
+// «a» before «le» or «les» right after the verb of a subject pronoun that
+// opens the sentence takes «à» («Il va a le marché», «Il pense a les
+// vacances»); without the verb («Il a le temps»), with a word before the
+// pronoun («qu'il dit a le mérite») or before another word («il va a
+// Paris») it does not.
+TEST_F(ConfusionsHomophones, ABeforeAnArticleAfterTheVerbOfASubject)
+{
+    struct Cas {
+        std::vector<const char*> avant;
+        const char* apres;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {{"Il", "va"}, "le", true},    {{"Il", "pense"}, "les", true},      {{"nous", "allons"}, "le", true},
+        {{"Il"}, "le", false},         {{"qu'", "il", "dit"}, "le", false}, {{"Il", "va"}, "Paris", false},
+        {{"Le", "chat"}, "le", false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<LectureEcrite> mots;
+        int32_t debut = 0;
+        for (const char* f : c.avant) {
+            const bool verbe = std::string(f) == "va" || std::string(f) == "pense" || std::string(f) == "allons" ||
+                               std::string(f) == "dit";
+            const bool pronom = std::string(f) == "Il" || std::string(f) == "il" || std::string(f) == "nous";
+            mots.push_back({.debut = debut++,
+                            .categorie = static_cast<uint16_t>(verbe    ? 151
+                                                               : pronom ? 113
+                                                                        : 45),
+                            .forme = f,
+                            .modes = static_cast<uint16_t>(verbe ? 1 : 0)});
+        }
+        const std::size_t a = mots.size();
+        mots.push_back({.debut = debut++, .categorie = 151, .forme = "a", .lexie = 110, .modes = 1});
+        mots.push_back({.debut = debut++, .categorie = 53, .forme = c.apres});
+        mots.push_back({.debut = debut, .categorie = 45, .forme = "temps"});
+        const auto p = Phrase(mots);
+        EXPECT_EQ(ApresVerbeDeSujetAvantArticle(p[a]), c.attendu) << c.avant.back() << " a " << c.apres;
+    }
+}
+
 // «Ces un bon film.»: a singular determiner follows; «Ces livres»: a plural
 // noun follows.
 TEST_F(ConfusionsHomophones, PluralDeterminerBeforeASingularOne)
