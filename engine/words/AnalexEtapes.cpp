@@ -427,7 +427,7 @@ void Analex::EcarteCorrectionsDeMotsCorrects()
 // Elsewhere the word is the verb «être» or the «et» it is confused with: a
 // noun reading there would let an analysis join «le dossier est» as two
 // nouns and hide the confusion («Il range les fichiers dans le dossier est
-// dans la corbeille.»). Only the word written in lower case and alone on
+// dans la corbeille.»); after an elided word («l’», «d’») it is kept. Only the word written in lower case and alone on
 // its token is judged; the word before is the nearest token with text.
 void Analex::EcarteNomEstHorsPointCardinal()
 {
@@ -444,12 +444,20 @@ void Analex::EcarteNomEstHorsPointCardinal()
             std::string mot(t, static_cast<std::size_t>(l));
             for (char& c : mot)
                 if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            pointCardinal = mot == "nord" || mot == "sud" || mot.back() == '-' || mot == "d'" || mot == "d\xD5";
-            for (Cellule* c = ListeDebut(avant) != nullptr ? ListeDebut(avant)->Debut : nullptr;
-                 c != nullptr && !pointCardinal; c = c->suivant) {
-                const Mot* m = static_cast<const Mot*>(c->donnee);
-                pointCardinal = m != nullptr && m->EstRetenu() && m->DonneCategorie() == codes_categories::kDeterminant;
-            }
+            pointCardinal =
+                mot == "nord" || mot == "sud" || mot.back() == '-' || mot.back() == '\'' || mot.back() == '\xD5';
+            // A determiner or an adjective reading that ends right before
+            // «est» (an elided «l’» spans its letter and apostrophe): an
+            // adjective keeps the noun as well, the analysis weighs «noir
+            // est beau» on its own.
+            for (int32_t d = 0; d <= avant && !pointCardinal; ++d)
+                for (Cellule* c = ListeDebut(d) != nullptr ? ListeDebut(d)->Debut : nullptr;
+                     c != nullptr && !pointCardinal; c = c->suivant) {
+                    const Mot* m = static_cast<const Mot*>(c->donnee);
+                    pointCardinal = m != nullptr && m->EstRetenu() && m->DonneFin() == i &&
+                                    (m->DonneCategorie() == codes_categories::kDeterminant ||
+                                     m->DonneCategorie() == codes_categories::kAdjectif);
+                }
         }
         if (pointCardinal) continue;
         for (Cellule* c = ListeDebut(i) != nullptr ? ListeDebut(i)->Debut : nullptr; c != nullptr; c = c->suivant) {
