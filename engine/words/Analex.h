@@ -279,6 +279,10 @@ public:
     // Eliminates the corrections of several tokens whose every word has an
     // exact reading («le même» is never one misspelt word).
     void EcarteCorrectionsDeMotsCorrects();
+    // Eliminates the noun reading of a lower-case «est» that cannot be the
+    // cardinal point: it follows no determiner, «d’», «nord», «sud» nor
+    // hyphen («le dossier est dans…» is the verb).
+    void EcarteNomEstHorsPointCardinal();
     void VerifieLocutions();
     void MarqueRepetitions();
     void VerifieLocalement();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "base/bytes/ApostropheLexique.h"
@@ -15,6 +16,7 @@
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "engine/lexicon/CodesCategories.h"
 #include "engine/lexicon/Installations.h"
 #include "engine/words/Analex.h"
 #include "engine/words/AnalexComparaisons.h"
@@ -416,6 +418,55 @@ void Analex::EcarteCorrectionsDeMotsCorrects()
             }
             if (mots >= 2 && corrects) m->MetsEtatElimination(1);
         }
+}
+
+// The noun «est» names the cardinal point, and a writer puts a determiner
+// before it («l’est», «à l’est», «de l’est», «vers l’est», «un vent
+// d’est»), or writes it in a compound after «nord» or «sud» («nord-est»,
+// «sud est»), or with a capital for the region («l’Est», «le Grand Est»).
+// Elsewhere the word is the verb «être» or the «et» it is confused with: a
+// noun reading there would let an analysis join «le dossier est» as two
+// nouns and hide the confusion («Il range les fichiers dans le dossier est
+// dans la corbeille.»); after an elided word («l’», «d’») it is kept. Only the word written in lower case and alone on
+// its token is judged; the word before is the nearest token with text.
+void Analex::EcarteNomEstHorsPointCardinal()
+{
+    const int32_t n = monNbJetons;
+    if (mesMotsParDebut == nullptr) return;
+    for (int32_t i = monPremierJeton; i < maFinJetons && i < n; ++i) {
+        if (LongueurJeton(i) != 3 || std::memcmp(DonneTexteJeton(i), "est", 3) != 0) continue;
+        int32_t avant = i - 1;
+        while (avant >= 0 && LongueurJeton(avant) <= 0) --avant;
+        bool pointCardinal = false;
+        if (avant >= 0) {
+            const char* t = DonneTexteJeton(avant);
+            const int32_t l = LongueurJeton(avant);
+            std::string mot(t, static_cast<std::size_t>(l));
+            for (char& c : mot)
+                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            pointCardinal =
+                mot == "nord" || mot == "sud" || mot.back() == '-' || mot.back() == '\'' || mot.back() == '\xD5';
+            // A determiner or an adjective reading that ends right before
+            // «est» (an elided «l’» spans its letter and apostrophe): an
+            // adjective keeps the noun as well, the analysis weighs «noir
+            // est beau» on its own.
+            for (int32_t d = 0; d <= avant && !pointCardinal; ++d)
+                for (Cellule* c = ListeDebut(d) != nullptr ? ListeDebut(d)->Debut : nullptr;
+                     c != nullptr && !pointCardinal; c = c->suivant) {
+                    const Mot* m = static_cast<const Mot*>(c->donnee);
+                    pointCardinal = m != nullptr && m->EstRetenu() && m->DonneFin() == i &&
+                                    (m->DonneCategorie() == codes_categories::kDeterminant ||
+                                     m->DonneCategorie() == codes_categories::kAdjectif);
+                }
+        }
+        if (pointCardinal) continue;
+        for (Cellule* c = ListeDebut(i) != nullptr ? ListeDebut(i)->Debut : nullptr; c != nullptr; c = c->suivant) {
+            Mot* m = static_cast<Mot*>(c->donnee);
+            if (m != nullptr && m->EstRetenu() && m->DonneCategorie() == codes_categories::kNom &&
+                m->DonneEcart() == 0 && m->DonneFin() == i + 1)
+                m->MetsEtatElimination(1);
+        }
+    }
 }
 
 // --- Eliminations ---

@@ -118,6 +118,7 @@ void Analex::EtapesLecturesCompletes()
         return;
     }
     MarqueRepetitions();
+    EcarteNomEstHorsPointCardinal();
     AjouteConfusions();
     DonneServicesEtapesAnalex()->VerifieParticipes(*this);
 }
