@@ -11,6 +11,16 @@
 
 namespace {
 
+// The grammatical words of our own, which the dictionary lacks («l'on», the
+// adverb locutions): one lexeme each.
+inline int EntreesPropresGrammaticales(const CompilateurLexique& compilateur)
+{
+    int n = 0;
+    for (const LectureMotGrammatical& l : compilateur.DonneCorrespondances().DonneMotsGrammaticaux())
+        if (l.etiquette == "-") ++n;
+    return n;
+}
+
 std::string MR(const std::u32string& u)
 {
     static const ConvertisseurMacRoman c;
@@ -94,8 +104,8 @@ void CompilateurLexiqueTest::VerifieRapport()
         }
     EXPECT_EQ(substituts, 18);
     EXPECT_EQ(r.substitutsPropres, substituts);
-    EXPECT_EQ(r.lexemes, 7 + static_cast<int>(compilateur->DonneCorrespondances().DonneSignesPonctuation().size()) + 1 +
-                             substituts);
+    EXPECT_EQ(r.lexemes, 7 + static_cast<int>(compilateur->DonneCorrespondances().DonneSignesPonctuation().size()) +
+                             EntreesPropresGrammaticales(*compilateur) + substituts);
     EXPECT_EQ(r.verbes, 3);
     EXPECT_EQ(substitutsFlechis, 15);
     // acteur, chat, kilomètre, mètre and the placeholders; l'on (one form:

@@ -20,6 +20,16 @@
 
 namespace {
 
+// The grammatical words of our own, which the dictionary lacks («l'on», the
+// adverb locutions): one lexeme each.
+inline int EntreesPropresGrammaticales(const CompilateurLexique& compilateur)
+{
+    int n = 0;
+    for (const LectureMotGrammatical& l : compilateur.DonneCorrespondances().DonneMotsGrammaticaux())
+        if (l.etiquette == "-") ++n;
+    return n;
+}
+
 std::string MR(const std::u32string& u)
 {
     static const ConvertisseurMacRoman c;
@@ -92,8 +102,8 @@ TEST(EmetteurLexiqueTest, LePetitDictionnaireFaitLAllerRetour)
     // the punctuation signs, the grammatical word (l'on) and the placeholder
     // lexemes of our own data.
     EXPECT_EQ(c.compilateur.DonneRapport().lexemes,
-              7 + static_cast<int>(c.compilateur.DonneCorrespondances().DonneSignesPonctuation().size()) + 1 +
-                  c.compilateur.DonneRapport().substitutsPropres);
+              7 + static_cast<int>(c.compilateur.DonneCorrespondances().DonneSignesPonctuation().size()) +
+                  EntreesPropresGrammaticales(c.compilateur) + c.compilateur.DonneRapport().substitutsPropres);
     EXPECT_EQ(c.compilateur.DonneRapport().substitutsPropres, 18);
     EXPECT_EQ(c.compilateur.DonneRapport().source.refusMacRomanForme, 1);
     EXPECT_GE(v.formes, 28);  // the inverted first persons (aimè, mangè) are not forms

@@ -667,7 +667,8 @@ TEST_F(AnalexFormeReel, EveryFixedReadingSourceFindsItsReading)
 
 // The fixed readings past the known lexemes, those the homophone table
 // names by spelling and category: each that the lexicon gives is a reading
-// of its form in its category; the others (locutions the dictionary lacks,
+// of its form in its category, the adverb locutions of our own too («bien
+// sûr»); the others (locutions neither the dictionary nor our data has,
 // categories it never gives those words) have none, and their rows add
 // nothing.
 TEST_F(AnalexFormeReel, FixedReadingsOfTheHomophoneTable)
@@ -690,7 +691,7 @@ TEST_F(AnalexFormeReel, FixedReadingsOfTheHomophoneTable)
         const char* texte;
         uint16_t categorie;
         bool presente;
-    } cas[] = {{"trait", 45, true},           {"or", 165, true},   {"guerre", 45, true}, {"bien s\x9Er", 35, false},
+    } cas[] = {{"trait", 45, true},           {"or", 165, true},   {"guerre", 45, true}, {"bien s\x9Er", 35, true},
                {"de bonne heure", 35, false}, {"aussi", 36, false}};
     for (const auto& c : cas) {
         const int n = DonneNumeroMotEternel(c.texte, c.categorie);
