@@ -454,13 +454,9 @@ bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin, int debutG
     return mots >= 2 && nom;
 }
 
-// The words from `debut` open a phrase that only the preposition «à»
-// comes before, never a form of «avoir» (OuvreLocutionDeA: «l’aide de»,
-// «lequel», «à travers»…); `nom` adds «l’avance» and «l’origine», which
-// «avoir» takes after no subject only.
-bool LocutionDeAApres(Liste* const* debuts, int nbJetons, int debut, bool nom)
+// The three words written from `debut` (empty past the sentence's end).
+void TroisMotsApres(Liste* const* debuts, int nbJetons, int debut, std::string (&mots)[3])
 {
-    std::string mots[3];
     int d = debut;
     for (std::string& mot : mots) {
         const int f = d >= 0 && d < nbJetons ? FinMotApres(debuts, nbJetons, d) : -1;
@@ -468,6 +464,16 @@ bool LocutionDeAApres(Liste* const* debuts, int nbJetons, int debut, bool nom)
         mot = FormeEcrite(debuts, nbJetons, d, f);
         d = f;
     }
+}
+
+// The words from `debut` open a phrase that only the preposition «à»
+// comes before, never a form of «avoir» (OuvreLocutionDeA: «l’aide de»,
+// «lequel», «à travers»…); `nom` adds «l’avance» and «l’origine», which
+// «avoir» takes after no subject only.
+bool LocutionDeAApres(Liste* const* debuts, int nbJetons, int debut, bool nom)
+{
+    std::string mots[3];
+    TroisMotsApres(debuts, nbJetons, debut, mots);
     return OuvreLocutionDeA(mots[0], mots[1], mots[2], nom);
 }
 
@@ -984,13 +990,7 @@ int FinAdverbeAvantAttribut(Liste* const* debuts, int nbJetons, int debut, int f
 bool EnCoursApres(Liste* const* debuts, int nbJetons, int debut)
 {
     std::string mots[3];
-    int d = debut;
-    for (std::string& mot : mots) {
-        const int f = d >= 0 && d < nbJetons ? FinMotApres(debuts, nbJetons, d) : -1;
-        if (f <= d) break;
-        mot = FormeEcrite(debuts, nbJetons, d, f);
-        d = f;
-    }
+    TroisMotsApres(debuts, nbJetons, debut, mots);
     return mots[0] == "en" && mots[1] == "cours" && (mots[2] == "de" || mots[2] == "d'" || mots[2] == "d\xD5");
 }
 
