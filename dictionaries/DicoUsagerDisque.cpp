@@ -173,10 +173,17 @@ void DicoUsagerDisque::OuvreDicoUsager(const plat::URLFichier& dossier, const ch
     }
 }
 
+// Closing the personal dictionary also forgets its folder and name: a
+// closed store names no file, so it takes no word (a file not made yet
+// is not made after its dictionary was closed). The failures' own closing
+// (Ferme) keeps them, for the store is read again from them.
 void DicoUsagerDisque::FermeDicoUsager()
 {
     VerrouRedacteur verrou(monVerrou);
     Ferme();
+    monNom.clear();
+    monDossier = plat::URLFichier();
+    monEtatOuverture = kEtatAbsent;
 }
 
 void DicoUsagerDisque::RouvreDicoUsager()

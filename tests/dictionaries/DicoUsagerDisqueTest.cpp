@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -123,6 +124,23 @@ TEST(DicoUsagerDisque, FichierOuDossierAbsent)
     EXPECT_FALSE(dico.EstOuvert());
     EXPECT_FALSE(dico.EstValide());
     EXPECT_EQ(dico.DonneEtatOuverture(), DicoUsagerDisque::kEtatEchec);
+}
+
+// A file not made yet: the store takes words while its dictionary is open
+// (the first word makes the file), none once it is closed.
+TEST(DicoUsagerDisque, FichierAbsentFermeNePrendPlusDeMots)
+{
+    DossierTemporaire dossier;
+    DicoUsagerDisque dico;
+    dico.OuvreDicoUsager(URL(dossier.Chemin()), kNom);
+    ASSERT_EQ(dico.DonneEtatOuverture(), DicoUsagerDisque::kEtatAbsent);
+    EXPECT_EQ(dico.DonneNom(), kNom);
+    EXPECT_TRUE(dico.PeutModifierDicoUsager());
+    dico.FermeDicoUsager();
+    EXPECT_FALSE(dico.EstOuvert());
+    EXPECT_TRUE(dico.DonneNom().empty());
+    EXPECT_FALSE(dico.PeutModifierDicoUsager());
+    EXPECT_FALSE(std::filesystem::exists(dossier / kNom));
 }
 
 TEST(DicoUsagerDisque, VersionTropRecenteRefuseeEtNonRouverte)
