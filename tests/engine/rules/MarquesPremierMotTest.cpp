@@ -218,11 +218,12 @@ TEST_F(MarquesPremierMot, ASubjectTakenUpAfterItsVerbIsOfItsGenderAndNumber)
         {"«Pierre vient-elle»", 0, 2, 1, 113, false},
         {"«Pierre vient-ils»", 0, 1, 2, 113, false},
         {"a taking-up word that is no subject pronoun", 0, 1, 1, 45, false},
+        {"a subject after the sentence's first words", 3, 1, 1, 113, false},
     };
     for (const Cas& c : cas) {
         SArbre* sujet = Feuille(68, c.debutSujet, 1, 1, 0, 4);
-        SArbre* reprise = Feuille(c.categorieReprise, 2, c.genre, c.nombre, 0, 4);
-        SArbre* v = Verbe(500, 326, {}, 1, 1, 4, 1);
+        SArbre* reprise = Feuille(c.categorieReprise, c.debutSujet + 2, c.genre, c.nombre, 0, 4);
+        SArbre* v = Verbe(500, 326, {}, 1, 1, 4, c.debutSujet + 1);
         EXPECT_EQ(SujetEtComplementCompatibles(sujet, v, reprise), c.compatibles) << c.quoi;
     }
     EXPECT_FALSE(SujetEtComplementCompatibles(nullptr, Verbe(500, 326), Feuille(113, 2, 1, 1, 0, 4)));
