@@ -100,6 +100,12 @@ bool RappelFilsAttributFinal(SArbre* fils, uint16_t fonction)
 bool EstFilsGaucheUniqueDeFonction(SArbre* /*fils*/, uint16_t /*fonction*/)
 {
     // The two fixed node tests of the first and last nodes are not given.
+    // Held: the check that asks it refuses a transitive verb whose trait
+    // 2681 value has bit 0x10, and the lexicon writes that trait without a
+    // value, read back as 2930, which has the bit: any child admitted here
+    // would refuse every such finite verb with a left child and only an
+    // inverted subject and its end marks on its right («Que disent tes amis
+    // ?»). A design waits for the trait's value.
     return false;
 }
 
@@ -146,6 +152,11 @@ bool Lexie926AvecDeterminant(SArbre* /*n*/, bool* /*v*/, const typCadreNoeud* /*
     return false;
 }
 
+// Held, admitting: a link of function 90 (a complement of the verb's
+// complement) is built only by the conditions Cond90ComplementDuComplement,
+// which ask the admission of a taken-up complement (DonneComplementRepris),
+// not designed: no tree has such a link, so no design of this test can be
+// measured.
 bool ComplementDeFonction90Admis(SArbre* /*k*/, const typCadreNoeud* /*parent*/, SArbre* /*n*/)
 {
     return true;

@@ -24,7 +24,10 @@ bool VerifieMarque4(const typCadreNoeud* f);
 bool VerifieMarque12(const typCadreNoeud* f);
 // Bit 16: a verb carrying neither first-word mark 12 nor 14.
 bool VerifieMarque16(const typCadreNoeud* f);
-// Bit 19: always refuses.
+// Bit 19: refuses the tree. The mark is left on a finite verb by its
+// complement of function 61 after a relative pronoun, and taken away by
+// the faulty-relative rule (243) when that rule gives the verb its inverted
+// subject; a finished tree that still carries it lacks that subject.
 bool RefuseMarque19(const typCadreNoeud* f);
 // Bit 39: w or another reading over the same span has indicator 40.
 bool VerifieMarque39(const typCadreNoeud* f);

@@ -36,7 +36,11 @@ bool VerifieMarqueSecondaire23(const typCadreNoeud* f);
 // and a number bit keeps its weight; one shared bit only: lowered to 70 then
 // to 50; neither, and every other case: lowered to 50. Always true.
 bool VerifieMarqueSecondaire24(const typCadreNoeud* f);
-// Always refuses.
+// Refuses the tree. The mark is left on a noun by an epithet of the other
+// gender when another reading of the noun might agree, and taken away when
+// a later join settles the noun's gender with the epithet's
+// (RetireMarque0x2000000SiGenreAccorde); a finished tree that still
+// carries it joins an epithet to a noun it does not agree with.
 bool RefuseMarqueSecondaire25(const typCadreNoeud* f);
 bool VerifieMarqueSecondaire28(const typCadreNoeud* f);
 bool VerifieMarqueSecondaire29(const typCadreNoeud* f);

@@ -33,6 +33,10 @@ bool EstCategoriePronomObjet(uint16_t c)
     return c == 108 || c == 146 || c == 148 || c == 149 || c == 150;
 }
 
+// The personal pronouns that stand as subjects: «je», «tu», «il», «elle»,
+// «on», «nous», «vous», «ils», «elles».
+constexpr uint16_t kCategoriePronomSujet = 113;
+
 // The pronoun «que» (interrogative 114 or relative 126; «qu’» elided), not
 // the conjunction (170), whose clause has a subject of its own.
 bool EstPronomQue(const Mot* w)
@@ -158,14 +162,37 @@ bool AccordPersonneSujetVerbe(SArbre*, SArbre* verbe, SArbre*, bool)
     return verbe != nullptr;
 }
 
-bool VerifieAccordPronom108(SArbre*, SArbre* tete, SArbre*)
+bool VerifieAccordPronom108(SArbre* dependant, SArbre* tete, SArbre* pronom)
 {
-    return tete != nullptr;
+    if (tete == nullptr) return false;
+    // No subject (an imperative, an infinitive) or the verb's own node:
+    // nothing to agree with.
+    if (dependant == nullptr || pronom == nullptr || dependant == tete) return true;
+    // The impersonal «il» designates nobody: «il me souvient de ce jour».
+    if (NoyauEstLexie200Masculin(dependant)) return true;
+    // Only a personal subject pronoun says its person for sure; a noun, a
+    // relative or a coordination leaves it to the agreement checks.
+    const Mot* w = dependant->DonneNoyau();
+    if (w == nullptr || !w->EstCategorie(kCategoriePronomSujet)) return true;
+    const uint16_t sujet = dependant->DonnePersonnes() & 7;
+    const uint16_t reflechi = pronom->DonnePersonnes() & 7;
+    return sujet == 0 || reflechi == 0 || (sujet & reflechi) != 0;
 }
 
-bool SujetEtComplementCompatibles(SArbre*, SArbre*, SArbre*)
+bool SujetEtComplementCompatibles(SArbre* sujet, SArbre* verbe, SArbre* complement)
 {
-    return false;
+    if (sujet == nullptr || verbe == nullptr || complement == nullptr || sujet == complement) return false;
+    // The pronoun that takes the subject up: a third-person subject
+    // pronoun after the verb.
+    const Mot* w = complement->DonneNoyau();
+    if (w == nullptr || !w->EstCategorie(kCategoriePronomSujet) || (complement->DonnePersonnes() & 4) == 0)
+        return false;
+    // The subject opens the sentence: after «peut-être», «sans doute»,
+    // «aussi» the same order is no question.
+    if (!sujet->EstEnDebutDePhrase()) return false;
+    const uint16_t nombre = sujet->DonneNombre() & complement->DonneNombre();
+    const uint16_t genre = sujet->DonneGenre() & complement->DonneGenre();
+    return nombre != 0 && genre != 0;
 }
 
 bool GroupeNominalDetermine(const typCadreNoeud* f)

@@ -32,7 +32,11 @@ bool ExemptePonderationCooc(SArbre* n, const typCadreNoeud* f);
 // category that is not given, do not.)
 bool LienTransparent(SArbre* n, uint16_t fonction);
 // The lexical conditions of the frame's word are met (first and second
-// evaluator): no word records such conditions, so they are met (true).
+// evaluator): neither the lexicon nor any stage records such conditions for
+// a word, so there is nothing to test and they are met (true). Their only
+// caller, second-word mark 21 (a verb given its real subject with a
+// third-person pronoun 108, «il se passe des choses»), then admits the tree
+// through its complement of function 57.
 bool CadreSatisfaitConditionsLexicales(const typCadreNoeud* f);
 bool CadreSatisfaitConditionsLexicales2(const typCadreNoeud* f);
 // Head word of category 180 (a point) with trait 1233 and without word
@@ -68,11 +72,26 @@ bool EstSujetAdmis(SArbre* sujet, SArbre* verbe);
 // hide the agreement message; the test waits for the reading of a
 // pronominal verb, which no stage records.
 bool AccordPersonneSujetVerbe(SArbre* sujet, SArbre* verbe, SArbre* pronom, bool pondere);
-// Agreement of a dependant with its head's pronoun child of category 108:
-// not given, it agrees (true).
+// The subject (`dependant`) of a verb agrees with the verb's pronoun child of
+// category 108, the reflexive pronoun of a pronominal verb: a personal
+// subject pronoun (113) shares a person with it («je me souviens», «nous
+// nous souvenons», «il se souvient»; «je te souviens» does not). Any other
+// subject agrees: the impersonal «il» (lexeme 200, «il me souvient de ce
+// jour»), a noun, a relative or a coordination, whose person the agreement
+// checks weigh, a subject or a pronoun of no known person, and no subject
+// (an imperative, an infinitive). Mark 2 (a pronominal verb) refuses the
+// tree on a disagreement; the final verb walk, which asks mark 2's check of
+// every verb, then reads the pronoun as an object («je te vois»: «te» is
+// no reflexive pronoun) instead of marking it reflexive. False without the
+// verb.
 bool VerifieAccordPronom108(SArbre* dependant, SArbre* tete, SArbre* pronom);
-// The subject, the verb and a taken-up complement go together: not given,
-// no such pairing is recognised (false).
+// The subject before the verb and the pronoun after it that takes it up
+// (function 258) go together: a subject that opens the sentence, taken up
+// by a third-person subject pronoun (113) of its gender and number
+// («Pierre vient-il ?», «Les enfants viennent-ils ?»). Mark 12 then asks
+// the tree to end with the question mark. After an adverb («Peut-être
+// Pierre viendra-t-il.») the same order asks no question: false, as for a
+// pronoun of another gender or number, which the agreement checks report.
 bool SujetEtComplementCompatibles(SArbre* sujet, SArbre* verbe, SArbre* complement);
 // The nominal node of the frame needs no further determination: it carries
 // the determiner flag of its category word (0x400) or has a left child of a
@@ -91,7 +110,9 @@ bool GroupeNominalDetermine(const typCadreNoeud* f);
 // split tree.
 bool LienFonction129Admis(const typCadreNoeud* f, SArbre* n, SArbre* parent, bool strict);
 // The fixed test on a preceding reading of a verb at the sentence's edge:
-// not given, none passes (false).
+// none passes (false). Its only caller (PondereVerbeEnTete) asks it after
+// the reading code 8 or 9, which no reading records (DonneCodeLecture), so
+// no tree reaches it and no design of it can be measured yet.
 bool MotPrecedentAdmis(Mot* mot);
 // The word flag C: bit 1 of the second state flags byte.
 bool MotEstMarqueC(const Mot* mot);

@@ -165,4 +165,68 @@ TEST_F(MarquesPremierMot, Mark1AsksLexeme995ForASubjectOfLexeme200AndMark12ForAS
     EXPECT_FALSE(Racine(VerifieMarque12, Verbe(500, 326)));
 }
 
+TEST_F(MarquesPremierMot, TheReflexivePronounOfAPronominalVerbIsOfItsSubjectsPerson)
+{
+    // «Je me souviens», «Nous nous souvenons», «Il se souvient» agree;
+    // «Je te souviens» does not. A noun subject, the impersonal «il» («il
+    // me souvient de ce jour») and no subject at all (an imperative, an
+    // infinitive) leave it to the agreement checks.
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie;
+        int lexie;
+        uint16_t personnesSujet;
+        uint16_t personnesPronom;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"«je me»", 113, 0, 1, 1, true},        {"«nous nous»", 113, 0, 1, 1, true},
+        {"«tu te»", 113, 0, 2, 2, true},        {"«elle se»", 113, 0, 4, 4, true},
+        {"«je te»", 113, 0, 1, 2, false},       {"«tu me»", 113, 0, 2, 1, false},
+        {"«je se»", 113, 0, 1, 4, false},       {"the impersonal «il me»", 113, 200, 4, 1, true},
+        {"a noun and «me»", 45, 0, 4, 1, true}, {"a subject of no known person", 113, 0, 0, 1, true},
+    };
+    for (const Cas& c : cas) {
+        SArbre* sujet = Feuille(c.categorie, 0, 1, 1, c.lexie, c.personnesSujet);
+        SArbre* pronom = Feuille(108, 1, 0, 1, 0, c.personnesPronom);
+        SArbre* v = Avec(Avec(Verbe(500, 326, {}, 1, 1, 7, 2), pronom, 263, 1), sujet, 270, 1);
+        EXPECT_EQ(VerifieAccordPronom108(sujet, v, pronom), c.attendu) << c.quoi;
+        // Mark 2 refuses the verb whose reflexive pronoun disagrees.
+        EXPECT_EQ(Racine(VerifieMarque2, Marque(v, Bit(2))), c.attendu) << c.quoi;
+    }
+    SArbre* pronom = Feuille(108, 1, 0, 1, 0, 2);
+    SArbre* v = Verbe(500, 326, {}, 8, 1, 2, 0);
+    EXPECT_TRUE(VerifieAccordPronom108(nullptr, v, pronom));
+    EXPECT_FALSE(VerifieAccordPronom108(nullptr, nullptr, pronom));
+}
+
+TEST_F(MarquesPremierMot, ASubjectTakenUpAfterItsVerbIsOfItsGenderAndNumber)
+{
+    // «Pierre vient-il ?»: the subject opens the sentence and «il» takes it
+    // up, of its gender and number; mark 12 then asks the question mark
+    // (NoyauEstPoint180Trait1233 on the tree's last node).
+    struct Cas {
+        const char* quoi;
+        int debutSujet;
+        uint16_t genre;
+        uint16_t nombre;
+        uint16_t categorieReprise;
+        bool compatibles;
+    };
+    const Cas cas[] = {
+        {"«Pierre vient-il»", 0, 1, 1, 113, true},
+        {"«Pierre vient-elle»", 0, 2, 1, 113, false},
+        {"«Pierre vient-ils»", 0, 1, 2, 113, false},
+        {"a taking-up word that is no subject pronoun", 0, 1, 1, 45, false},
+        {"a subject after the sentence's first words", 3, 1, 1, 113, false},
+    };
+    for (const Cas& c : cas) {
+        SArbre* sujet = Feuille(68, c.debutSujet, 1, 1, 0, 4);
+        SArbre* reprise = Feuille(c.categorieReprise, c.debutSujet + 2, c.genre, c.nombre, 0, 4);
+        SArbre* v = Verbe(500, 326, {}, 1, 1, 4, c.debutSujet + 1);
+        EXPECT_EQ(SujetEtComplementCompatibles(sujet, v, reprise), c.compatibles) << c.quoi;
+    }
+    EXPECT_FALSE(SujetEtComplementCompatibles(nullptr, Verbe(500, 326), Feuille(113, 2, 1, 1, 0, 4)));
+}
+
 }  // namespace
