@@ -34,11 +34,19 @@ using namespace outils_noeud;
 
 namespace {
 
-// The head word lexeme 696 or an introducer of lexeme 335 between numbers:
-// its fixed tests of the complement are not given, so no pair passes it.
-bool Lexie696AvecNombre(SArbre* /*tete*/, SArbre* /*autre*/)
+// A number, then «sur» and a number («trois sur quatre»): the two numbers
+// make a ratio, not a number with its noun complement; refused here as the
+// modifiers' condition of function 123 refuses it. Head words of category
+// 69 or 71 on both sides; a noun before «sur» («deux personnes sur trois»)
+// is not refused by it.
+bool Lexie696AvecNombre(SArbre* tete, SArbre* autre)
 {
-    return false;
+    auto nombre = [](SArbre* n) {
+        const Mot* m = Noyau(n);
+        return m != nullptr && (m->DonneCategorie() == 69 || m->DonneCategorie() == 71);
+    };
+    SArbre* intro = autre->DonneIntroducteur();
+    return intro != nullptr && EstLexie(intro, lexie::surPreposition) && nombre(tete) && nombre(autre);
 }
 
 // The tests of a complement of category 391 or of class 636 after an

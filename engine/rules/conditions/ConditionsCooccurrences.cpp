@@ -150,29 +150,32 @@ bool ConditionCoocDependant36Ou37(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocDependant35RefuseDEmblee(SArbre* /*tete*/, SArbre* /*dependant*/)
 {
-    // The condition refuses every pair (below).
+    // The condition refuses every pair (below). Were it written, its first
+    // test would refuse only a pair without both head words: the finite-verb
+    // and the epithet-or-attribute tests weigh the candidate.
     return true;
 }
 
 bool ConditionCoocDependant35(SArbre*, SArbre*)
 {
-    // After the finite-verb test the dependant must pass the
+    // Its design: after the finite-verb test the dependant must pass the
     // epithet-or-attribute test (VerifieEpitheteOuAttribut: not as an
-    // adverb, complete). With that test the adverb after its verb attaches
-    // («Il mange bien.»): 36 complete analyses of the corpus's prose with
-    // the rule base instead of 29, and «souvent» no longer makes
-    // «utilisent» a participle in «les scripts de l’interpréteur de
-    // commandes utilisent souvent des paramètres». But «Ils a été prévus
-    // principalement pour les utilisateurs de système de bureau …» then
-    // loses its correction of «a»: the adverb joins «Ils a été prévus» to
-    // the words after it, «de système» or «de bureau» attaches to «prévus»
-    // as its real subject (function 272; both of them in the best
-    // analysis), the real-subject condition gives the verb mark 0x10, and
-    // the subject rule reads an impersonal construction of lexeme 200:
-    // «a» stays singular and «Ils» is made singular, yet nothing is
-    // reported. Without the adverb the sentence is read so already; in the
-    // analyses that win, «de système» and «de bureau» never complement
-    // «utilisateurs». The condition refuses until that reading is mended.
+    // adverb, complete), which refuses an adverb of trait 1044 and lets a
+    // plain adjective through; then the adverb after its verb attaches («Il
+    // mange bien.»). Measured on both sources: complete analyses 5.48 to
+    // 7.49 % and 7.05 to 8.30 %, and «Ils a été prévus principalement pour
+    // …» keeps its correction of «a» now; but the first source's grammar
+    // alarms rise 1.08 to 1.23 per 1,000 words and recall falls there
+    // (subject-verb 77.0 to 76.6, repeated word 81.8 to 81.2) and on the
+    // second (participle after «être» 65.8 to 65.1, repeated word 89.0 to
+    // 88.5). The adverb joins its verb and the analysis made complete hides
+    // the error around it: «On utilisent fréquemment …», a word written
+    // twice after «trouverez ci-après» or «installer manuellement»; and it
+    // raises alarms where the adverb closes a clause («… ne fonctionnent pas
+    // comme vous le voudriez maintenant.» reports «ne» and a present
+    // participle) or follows an imperative with its modifier («Ne les
+    // effacez pas trop rapidement).»). The condition refuses until the
+    // complete analyses keep those errors and silences.
     return false;
 }
 

@@ -18,7 +18,14 @@
 // preposition «de» («de de vue», a word written twice: French drops the
 // determiner after the preposition), so it is true for every other head.
 // VerifieAccordIntroducteur, the agreement of a quantity group with its
-// preposition, is not given: no quantity group passes it.
+// preposition (rule 1913: a group of category 511 read as a quantity, «pour
+// trois euros», «par deux cents grammes»), admits a head that the quantity
+// analysis takes (extended, as step 3 of the locution's condition asks it)
+// whose head word agrees with the preposition's: where both words carry a
+// gender they share one, where both carry a number they share one (an
+// invariable preposition carries neither and agrees with any group). A
+// group that is no quantity («pour les amis») keeps the plain record of
+// class 633 alone.
 
 #include "engine/rules/conditions/ConditionsPrepositions223Et227.h"
 
@@ -74,9 +81,17 @@ bool VerifieDeterminantPreposition(SArbre* tete, SArbre* autre, bool /*strict*/)
     SArbre* d = tete->DonneFilsGaucheDeFonction(fonction::determinant);
     return !(EstLexie(autre, lexie::de) && d != nullptr && Noyau(d) != nullptr && Noyau(d)->EstForme("de"));
 }
-bool VerifieAccordIntroducteur(SArbre* /*tete*/, SArbre* /*autre*/)
+bool VerifieAccordIntroducteur(SArbre* tete, SArbre* autre)
 {
-    return false;
+    const Mot* t = Noyau(tete);
+    const Mot* p = Noyau(autre);
+    if (t == nullptr || p == nullptr || !EstGroupeDeQuantite(tete, true)) return false;
+    const uint16_t gt = t->DonneGenre();
+    const uint16_t gp = p->DonneGenre();
+    const uint16_t nt = t->DonneNombre();
+    const uint16_t np = p->DonneNombre();
+    if (gt != 0 && gp != 0 && (gt & gp) == 0) return false;
+    return nt == 0 || np == 0 || (nt & np) != 0;
 }
 
 bool MotVirgule(const Mot* m)

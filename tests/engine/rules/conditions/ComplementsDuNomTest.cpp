@@ -52,6 +52,35 @@ TEST_F(ComplementsDuNom, Lexeme642UnderAHeadOfTrait2553)
     EXPECT_TRUE(ConditionComplementDuNom(tete, Introduit(263, 68)));
 }
 
+// «trois sur quatre»: a number with «sur» and a number is a ratio, no noun
+// complement; a noun before «sur» and a number keeps its complement, and a
+// number with another introducer too.
+TEST_F(ComplementsDuNom, ANumberOverANumberIsNoNounComplement)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t tete;
+        int introducteur;
+        uint16_t complement;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"trois sur quatre", 69, 335, 69, false},
+        {"3 sur 4", 71, 335, 71, false},
+        {"trois sur les quatre: a noun complement after the number", 69, 335, 45, true},
+        {"personnes sur trois", 45, 335, 69, true},
+        {"trois de quatre", 69, 263, 69, true},
+    };
+    for (const Cas& k : cas) {
+        // The same complement under a noun head, as the reference answer.
+        Frais();
+        const bool reference = ConditionComplementDuNom(F(45), Introduit(263, k.complement));
+        ASSERT_TRUE(reference) << k.quoi;
+        Frais();
+        EXPECT_EQ(ConditionComplementDuNom(F(k.tete), Introduit(k.introducteur, k.complement)), k.attendu) << k.quoi;
+    }
+}
+
 TEST_F(ComplementsDuNom, TheCategorisedComplementStartsAt50PercentAndSets512)
 {
     SArbre* tete = N({.categorie = 45, .traits = {T(1202)}});

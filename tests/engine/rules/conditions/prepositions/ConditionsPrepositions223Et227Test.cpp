@@ -137,17 +137,48 @@ TEST_F(ConditionsPrepositions, AQuantityGroupAfterALocutionBecomes516)
     EXPECT_NE(Categorie(), 516);
 }
 
-// The agreement of a quantity group with its preposition is not given: the
-// record of the quantity group refuses, where the plain one takes the
-// group.
-TEST_F(ConditionsPrepositions, TheQuantityRecordRefusesWithoutTheAgreementTest)
+// The quantity record (rule 1913) takes a group that the quantity analysis
+// takes and whose head word agrees with the preposition's («pour trois
+// euros»); a gender or a number the two words do not share refuses, and so
+// does a group that is no quantity, where the plain record takes it.
+TEST_F(ConditionsPrepositions, TheQuantityRecordAsksAQuantityThatAgreesWithItsPreposition)
 {
+    const LectureEcrite euros = {.categorie = 45, .forme = "euros", .genre = 1, .nombre = 2};
+    struct Cas {
+        const char* quoi;
+        LectureEcrite preposition;
+        LectureEcrite tete;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"an invariable preposition", Pour(), euros, true},
+        {"a preposition of the same gender and number",
+         {.categorie = 4, .forme = "passés", .genre = 1, .nombre = 2},
+         euros,
+         true},
+        {"a preposition of the other gender",
+         {.categorie = 4, .forme = "passées", .genre = 2, .nombre = 2},
+         euros,
+         false},
+        {"a preposition of the other number",
+         {.categorie = 4, .forme = "passé", .genre = 1, .nombre = 1},
+         euros,
+         false},
+    };
+    InstalleAnalyseGroupeDeQuantite(&ToutGroupe);
+    for (const Cas& k : cas) {
+        const Paire p = Introduit({}, k.preposition, k.tete, 511);
+        Frais();
+        EXPECT_EQ(ConditionIntroducteur223Quantite(p.tete, p.preposition), k.attendu) << k.quoi;
+    }
+    InstalleAnalyseGroupeDeQuantite(nullptr);
     const Paire p = Introduit({}, Pour(), {.categorie = 45, .forme = "amis", .genre = 1, .nombre = 2}, 511);
     Frais();
     EXPECT_FALSE(ConditionIntroducteur223Quantite(p.tete, p.preposition));
     Frais();
     EXPECT_TRUE(ConditionIntroducteur223(p.tete, p.preposition));
     EXPECT_FALSE(ConditionIntroducteur223(nullptr, p.preposition));
+    EXPECT_FALSE(ConditionIntroducteur223Quantite(nullptr, p.preposition));
     EXPECT_FALSE(ConditionIntroducteur227(p.tete, nullptr));
 }
 
