@@ -3,10 +3,16 @@
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/AdverbeAdmis.h"
 #include "engine/rules/admissions/AnalyseurFavorable.h"
+#include "engine/rules/admissions/AppelEnDebut.h"
 #include "engine/rules/admissions/ApresMotDuDebut.h"
+#include "engine/rules/admissions/ComplementCoordonneQualifiant.h"
 #include "engine/rules/admissions/ComplementDeExclu.h"
 #include "engine/rules/admissions/ComplementParticipe.h"
+#include "engine/rules/admissions/ComplementQualifie.h"
+#include "engine/rules/admissions/GenreContraireExclu.h"
 #include "engine/rules/admissions/GenreDiffereAdmis.h"
+#include "engine/rules/admissions/GroupeInterpelle.h"
+#include "engine/rules/admissions/GroupeIntroduitDeTemps.h"
 #include "engine/rules/admissions/HeureOuGroupeDetermine.h"
 #include "engine/rules/admissions/ImperatifAdmis.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
@@ -36,6 +42,12 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.motEstAdverbeAdmis = &AdverbeLuSansFaute;
         a.precedeDeMotEnDebut = &EstApresMotDuDebut;
         a.complementParticipeDeSingulier = &PrepositionApresParticipeDuNom;
+        a.admetApostropheSelonDeterminant = &GroupeInterpelleSelonDeterminant;
+        a.genreDeterminantContraire = &GenreDuComplementContraire;
+        a.donneComplementRepris = &TrouveComplementQualifie;
+        a.pondereComplementCirconstanciel = &AdmetComplementCoordonneAuQualifiant;
+        a.estGroupeIntroduitSeconde = &EstGroupeIntroduitDeTemps;
+        a.autreEnDebutAvantNomPropre = &AutreOuvreLaPhraseAvantNomPropre;
         return a;
     }();
     return &admissions;
