@@ -777,8 +777,7 @@ TEST_F(MembresDernieresConditions, EtreOpenedByTheElidedQueOfAnExclamation)
         {"Il veut que tu sois là. (the conjunction «que»)", etre(2, 4, 185), que, true, false},
         {"Qu'il a de la chance ! (not «être»)", etre(1, 4, 110), qu, true, false},
         {"Qu'être sûr… (an infinitive)", etre(16, 0, 185), qu, false, false},
-        {"Qu'est sûr… (no subject)", N({.categorie = 151, .lexie = 185, .personnes = 4, .modes = 1}), qu, true,
-         false},
+        {"Qu'est sûr… (no subject)", N({.categorie = 151, .lexie = 185, .personnes = 4, .modes = 1}), qu, true, false},
         {"no child 65", etre(1, 4, 185), nullptr, true, false},
     };
     for (const Cas& k : cas) {
