@@ -8,6 +8,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 bool EstCoordinationSorte1DeTaille2(SArbre* noeud)
@@ -92,8 +93,18 @@ bool VerbeLexie110AvecPronom150(SArbre* noeud, SArbre*, bool, bool, bool lexieQu
     return false;
 }
 
-bool VerbeLexie185AvecComplement65(SArbre*, SArbre*, bool)
+bool VerbeLexie185AvecComplement65(SArbre* tete, SArbre* fils65, bool option)
 {
-    // The values its tests compare are not specified.
-    return false;
+    // «être» conjugated in a personal mood (indicative, subjunctive or
+    // conditional), with its subject on its left and, as its child 65, the
+    // elided «qu'» (lexeme 301) that opens an exclamation or a wish: «Qu'il
+    // est sûr de lui !», «Qu'elle soit prête à temps». With the flag, the
+    // subject is of the third person, the one these clauses take. Any other
+    // verb, mood or introducer is refused: «Il est sûr que…» has no child 65.
+    const Mot* verbe = Noyau(tete);
+    if (verbe == nullptr || !tete->EstVerbe() || !verbe->EstLexie(lexie::etre)) return false;
+    if ((tete->DonneModes() & 7) == 0 || !EstLexie(fils65, 301)) return false;
+    SArbre* sujet = tete->DonneFilsGaucheDeFonction(fonction::sujet);
+    if (sujet == nullptr || sujet->DonneNoyau() == nullptr) return false;
+    return !option || (tete->DonnePersonnes() & 4) != 0;
 }

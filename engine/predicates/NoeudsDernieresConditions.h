@@ -154,6 +154,9 @@ bool ModifieurBloqueParFils(SArbre* tete, SArbre* autre, bool applique);
 // node's mood mask is exactly 16. Otherwise the subject must pass a test
 // that is not specified: false.
 bool VerbeLexie110AvecPronom150(SArbre* noeud, SArbre* autre, bool b1, bool b2, bool lexieQuelconque);
-// (head, child 65, flag): the values of its tests on the moods, numbers,
-// persons, tense, subject and child are not specified: false.
+// (head, child 65, flag): a verbal head of «être» (lexeme 185) in the
+// indicative, subjunctive or conditional (mood bits 1, 2, 4) with a left
+// subject (function 270), whose child 65 is the elided «qu'» (lexeme 301)
+// of an exclamation or a wish («Qu'il est sûr de lui !»); with the flag,
+// the head's persons include the third. Weighs nothing.
 bool VerbeLexie185AvecComplement65(SArbre* tete, SArbre* fils65, bool option);

@@ -185,7 +185,23 @@ bool EstFils129Acceptable(const typLien* /*lien*/, SArbre* /*fils129*/, SArbre* 
     return false;
 }
 
-bool EstConstructionAEncadrer(SArbre* /*noeud*/, SArbre* /*autre*/, bool /*option*/)
+bool EstConstructionAEncadrer(SArbre* noeud, SArbre* /*autre*/, bool /*option*/)
 {
-    return false;
+    // The short clauses a writer sets off by commas inside another one: an
+    // opinion verb (trait 2189) in the present indicative whose one child is
+    // its subject «je» («Il viendra, je crois, demain.»), and the imperative
+    // of «dire» or «mettre» alone that puts forward a guess («Il viendra,
+    // disons, vers midi.»). Any other node is refused, a verb with an object
+    // («Je crois ta sœur.») or an imperative that orders («Dis-le.»). The
+    // third construction, a lexeme the lexicon does not name ending the
+    // sentence with its complement, is not told: the flag that qualifies it
+    // is not read.
+    if (!AvecNoyau(noeud) || !noeud->EstVerbe()) return false;
+    SArbre* premier = nullptr;
+    bool marque = false;
+    if ((noeud->DonneModes() & 8) != 0 && (EstLexie(noeud, lexie::dire) || EstLexie(noeud, lexie::mettre)))
+        return noeud->DonneNbFils() == 0;
+    if (!ATrait(noeud, 2189) || (noeud->DonneModes() & 1) == 0 || noeud->DonneTemps() != 1) return false;
+    if (!noeud->FonctionsFilsParmi(&premier, &marque, false, fonction::sujet)) return false;
+    return EstLexie(FilsGauche(noeud, fonction::sujet), lexie::je);
 }

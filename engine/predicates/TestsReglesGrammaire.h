@@ -109,10 +109,12 @@ bool EstCoordinationInfinitifs(SArbre* noeud, int minimum);
 // a proper noun (68) or a noun of an address (trait 1177 with 1127 or 1247;
 // 1208, 1187 or 1201; 1183 or 1184 with 1181).
 bool EstEpitheteMajusculeDeNomPropre(SArbre* epithete, SArbre* nom, uint16_t fonction);
-// Tests whose steps rest on tests not given: they answer false, so that a
-// rule that asks stays silent. The acceptance of a left child of function
-// 129 (with the link and the verb); a construction
-// to set off (trait 2189 with a subject 202, an imperative of 613 or 820,
-// lexeme 358 at the end not followed by the listed words).
+// A test whose steps rest on tests not given: it answers false, so that a
+// rule that asks would stay silent. The acceptance of a left child of
+// function 129 (with the link and the verb).
 bool EstFils129Acceptable(const typLien* lien, SArbre* fils129, SArbre* verbe, bool option);
+// A construction to set off by commas: a verbal node of trait 2189 in the
+// present indicative whose children are its subject «je» (lexeme 202)
+// alone, or the imperative of «dire» or «mettre» (613, 820) without
+// children. The other node and the flag are not read.
 bool EstConstructionAEncadrer(SArbre* noeud, SArbre* autre, bool option);

@@ -6,11 +6,13 @@
 #include "engine/parse/IndexReglesParPaire.h"
 #include "engine/parse/TableReglesBinaires.h"
 #include "engine/predicates/ReglesArbrePredicats.h"
+#include "engine/predicates/TestsBaseRegles.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/admissions/AdmissionsDeLaBase.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/ParticipeAdmis.h"
+#include "engine/rules/admissions/TestsDeLaBase.h"
 #include "engine/rules/conditions/ComplementsAdverbiaux.h"
 #include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/AdmissionsPhrase.h"
@@ -49,6 +51,9 @@ void InstalleBaseRegles()
     // The admission and attachment tests of the rule conditions whose
     // steps are designed (the others keep their waiting answer).
     InstalleAdmissionsEnAttente(DonneAdmissionsDeLaBase());
+    // The inner tests of the rule base's conditions whose steps are
+    // designed (the others stay neutral).
+    InstalleTestsBaseRegles(DonneTestsDeLaBase());
     // The grammar's clause-attachment test is the anteposed gate.
     InstalleRattachementProposition();
     // The word tests of the rule conditions, found by name like the others.

@@ -90,8 +90,8 @@ TEST_F(ConditionsBaseRegles, NeutralUntilTheRuleBaseInstallsItsTests)
 int gAccords = 0;
 int gDiagnostics = 0;
 
-// The start-up does not install TestsBaseRegles (engine/predicates/coutures.table lists it as
-// waiting): these tests install their own.
+// The rule base installs its own TestsBaseRegles (engine/rules/admissions/TestsDeLaBase.h),
+// which this library does not link: these tests install theirs.
 class ConditionsBaseReglesCoutureDEssai : public ConditionsBaseRegles {};
 
 TEST_F(ConditionsBaseReglesCoutureDEssai, SubjectsOfCategory113TakeTheSharedAgreementTest)

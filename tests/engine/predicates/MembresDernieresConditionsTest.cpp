@@ -750,6 +750,44 @@ TEST_F(MembresDernieresConditions, TestsWithoutTheirDecidingStepAnswerFalse)
     EXPECT_EQ(candidat->facteurPoids, 128);
 }
 
+// «être» in a personal mood with its subject and the elided «qu'» of an
+// exclamation or a wish as its child 65.
+TEST_F(MembresDernieresConditions, EtreOpenedByTheElidedQueOfAnExclamation)
+{
+    CandidatArbre* candidat = DonneCandidatCourant();
+    // The verb (mood, persons, lexeme) with «il» as its subject.
+    const auto etre = [this](uint16_t modes, uint16_t personnes, int lexie) {
+        return Avec(N({.categorie = 151, .lexie = lexie, .debut = 2, .personnes = personnes, .modes = modes}),
+                    N({.categorie = 113, .lexie = 200, .debut = 1, .forme = "il"}), 270);
+    };
+    SArbre* qu = N({.categorie = 170, .lexie = 301, .forme = "qu'"});
+    SArbre* que = N({.categorie = 170, .lexie = 298, .forme = "que"});
+    struct Cas {
+        const char* phrase;
+        SArbre* tete;
+        SArbre* fils65;
+        bool option;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"Qu'il est sûr de lui !", etre(1, 4, 185), qu, true, true},
+        {"Qu'il soit prêt à temps.", etre(2, 4, 185), qu, true, true},
+        {"Que je sois prêt ! (first person, without the flag)", etre(2, 1, 185), qu, false, true},
+        {"Que je sois prêt ! (first person, with the flag)", etre(2, 1, 185), qu, true, false},
+        {"Il veut que tu sois là. (the conjunction «que»)", etre(2, 4, 185), que, true, false},
+        {"Qu'il a de la chance ! (not «être»)", etre(1, 4, 110), qu, true, false},
+        {"Qu'être sûr… (an infinitive)", etre(16, 0, 185), qu, false, false},
+        {"Qu'est sûr… (no subject)", N({.categorie = 151, .lexie = 185, .personnes = 4, .modes = 1}), qu, true, false},
+        {"no child 65", etre(1, 4, 185), nullptr, true, false},
+    };
+    for (const Cas& k : cas) {
+        candidat->Reinitialise();
+        EXPECT_EQ(VerbeLexie185AvecComplement65(k.tete, k.fils65, k.option), k.attendu) << k.phrase;
+        EXPECT_EQ(candidat->facteurPoids, 128) << k.phrase;
+    }
+    EXPECT_FALSE(VerbeLexie185AvecComplement65(nullptr, qu, true));
+}
+
 // The settings tests read the block the sentence follows (the analyser's
 // copy), field by field.
 class ReglagesDernieresConditions : public MembresDernieresConditions {
