@@ -53,13 +53,42 @@ bool NoeudLuAuPluriel(SArbre* n)
     return d != nullptr && d->DonneNoyau() != nullptr && d->DonneNoyau()->EstCategorie(55);
 }
 
+// The third form of a verb's infinitive complement, beside the simple and
+// the compound ones (InfinitifComplementDuVerbe): a verbal node whose form
+// reads in the infinitive and in some other mood too, so that the
+// infinitive alone is not its mask; a node introduced as a clause
+// (category 428) is the clause tests' own, as for the two others.
+bool InfinitifParmiAutresModes(SArbre* n)
+{
+    if (n == nullptr || n->DonneNoyau() == nullptr || !n->EstVerbe() || n->DonneCategorie() == 428) return false;
+    const auto modes = n->DonneModes();
+    return (modes & 16) != 0 && modes != 16;
+}
+
+// A compound form whose participle agrees with the subject: its auxiliary
+// child is «être» (node category 206 on lexeme 185), «être parti», «s'être
+// levée»; with «avoir» the participle agrees only with an object before it.
+bool ComposeAvecParticipeAccorde(SArbre* n)
+{
+    return n != nullptr && n->EstVerbe() && EstCategorieArbre206EtLexie185(n->DonneAuxiliaire());
+}
+
+// A group introduced by a word that has its own introducing child of
+// function 229, the compound introducers («à cause de», «près de»,
+// «jusqu'à»): the group's introducer and the introducer's child 229.
+bool IntroducteurAvecFils229(SArbre* n)
+{
+    if (n == nullptr) return false;
+    SArbre* introducteur = n->DonneIntroducteur();
+    return introducteur != nullptr && introducteur->DonneFilsDeFonction(229) != nullptr;
+}
+
 // The tests named whose steps are not given (engine/predicates/coutures.table
 // has them waiting): Teste answers them false, reading nothing.
 constexpr TestArbre kTestsSansEtapes[] = {
-    TestArbre::TesteInfinitifC,       TestArbre::TesteNoeudAvecPoidsGarde, TestArbre::TesteComposeAccorde,
-    TestArbre::TesteFonction21_35_41, TestArbre::TesteClasses635Ou637,     TestArbre::TesteNoeudCategories328_391_437,
-    TestArbre::TesteNoeudNominal,     TestArbre::TesteCategorieNominale,   TestArbre::IntroducteurEtFils229,
-    TestArbre::TesteNoeudCompose7772, TestArbre::TesteNoeud9428,
+    TestArbre::TesteNoeudAvecPoidsGarde, TestArbre::TesteNoeudCategories328_391_437, TestArbre::TesteNoeudNominal,
+    TestArbre::TesteCategorieNominale,   TestArbre::TesteNoeudCompose7772,           TestArbre::TesteNoeud9428,
+    TestArbre::TesteClasses635Ou637,
 };
 constexpr std::size_t kNbTestsArbre = static_cast<std::size_t>(TestArbre::TesteModesParticipe) + 1;
 constexpr std::array<bool, kNbTestsArbre> kRefusesToujours = [] {
@@ -107,6 +136,16 @@ bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* autre, int a
         // (category 428), with or without its auxiliary child.
         case TestArbre::TesteInfinitifA: return InfinitifComplementDuVerbe(n, true);
         case TestArbre::TesteInfinitifB: return InfinitifComplementDuVerbe(n, false);
+        case TestArbre::TesteInfinitifC: return InfinitifParmiAutresModes(n);
+        // The infinitive complements of codes 2525 and 2526 leave out a
+        // compound whose participle agrees with the subject.
+        case TestArbre::TesteComposeAccorde: return ComposeAvecParticipeAccorde(n);
+        // The dependant's category, given by the caller of code 2533, is
+        // one of the adverbs: of negation (21), plain (35) or 41.
+        case TestArbre::TesteFonction21_35_41: return argument == 21 || argument == 35 || argument == 41;
+        // The groups of class 637 or category 433 that code 2628 admits
+        // by their compound introducer.
+        case TestArbre::IntroducteurEtFils229: return IntroducteurAvecFils229(n);
         case TestArbre::SujetOuImperatifAccepte: return PronomObjetDistinctDuSujet(n, autre);
         case TestArbre::SujetOuImperatifAccepteAutre: return AccordSujetVerbeCompatiblePourNoeud(n, autre);
         case TestArbre::VerbeLexie741AvecFils52Lexie272Ou301:
@@ -145,9 +184,12 @@ bool ReglesArbrePredicats::RefuseToujours(TestArbre test) const
     return i < kRefusesToujours.size() && kRefusesToujours[i];
 }
 
-SArbre* ReglesArbrePredicats::DonneNoeudQuantifie(SArbre* /*o*/, SArbre* /*n*/)
+SArbre* ReglesArbrePredicats::DonneNoeudQuantifie(SArbre* /*o*/, SArbre* n)
 {
-    return nullptr;
+    // The group a quantity names (category 511: «beaucoup de livres», «un
+    // litre d'eau») quantifies its complement introduced by «de», its right
+    // child of function 85.
+    return n != nullptr ? n->DonneFilsDroitDeFonction(85) : nullptr;
 }
 
 bool ReglesArbrePredicats::TraitVerifiePourNoeud(SArbre* n, int trait)
@@ -178,9 +220,15 @@ bool ReglesArbrePredicats::TraitVerifiePourCellule(const typLien* cellule, int t
     return SatisfaitConditionMaillon(CodeCondition(trait), &maillons[profondeur - 1]);
 }
 
-SArbre* ReglesArbrePredicats::DonneComplementSemantique(SArbre* /*n*/)
+SArbre* ReglesArbrePredicats::DonneComplementSemantique(SArbre* n)
 {
-    return nullptr;
+    // The node whose meaning the conditions read in place of a node without
+    // cooccurrences of its own: a verb's direct object («faire du vélo»), a
+    // noun's or a pronoun's complement introduced by «de» («une sorte de
+    // chat», «l'un de ses amis»).
+    if (n == nullptr) return nullptr;
+    if (n->EstVerbe()) return n->DonneFilsDroitDeFonction(fonction::objetDirect);
+    return n->DonneFilsDroitDeFonction(85);
 }
 
 void ReglesArbrePredicats::PondereCandidat(int pourcentage)

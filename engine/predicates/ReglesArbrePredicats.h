@@ -5,7 +5,8 @@
 // name the conditions ask, an alias row where the member has another), the
 // participle's moods by the node's mood mask, TesteModesSelon by its person
 // mask (ALaPersonne), the
-// candidate weighting and the category classes answer; every other entry
+// candidate weighting and the category classes answer, the quantified node
+// and the semantic complement by the node's complement; every other entry
 // answers as no service does (no, none, nothing found) until the library
 // has its member (engine/predicates/coutures.table lists them). Installed
 // by InstallePredicats. The attachment filter is the rule base's: it

@@ -26,11 +26,13 @@
 
 namespace {
 
-constexpr int32_t kL189 = 9189, kL115 = 9115, kL154 = 9154, kL741 = 9741, kL272 = 9272, kL301 = 9301;
+constexpr int32_t kL189 = 9189, kL115 = 9115, kL154 = 9154, kL741 = 9741, kL272 = 9272, kL301 = 9301, kL185 = 9185;
 
 class ReglesArbre : public LecturesEssai {
 protected:
-    ReglesArbre() : LecturesEssai({{189, kL189}, {115, kL115}, {154, kL154}, {741, kL741}, {272, kL272}, {301, kL301}})
+    ReglesArbre()
+        : LecturesEssai(
+              {{189, kL189}, {115, kL115}, {154, kL154}, {741, kL741}, {272, kL272}, {301, kL301}, {185, kL185}})
     {}
     void TearDown() override
     {
@@ -82,15 +84,16 @@ TEST_F(ReglesArbre, TheTestsWithoutStepsAreRefusedWhateverTheyAreAsked)
                     EXPECT_FALSE(r->Teste(test, n, autre, argument)) << t << " " << argument;
     }
     // The tests named without steps (the seams' table lists them).
-    EXPECT_EQ(refusees, 11);
+    EXPECT_EQ(refusees, 7);
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteClasses635Ou637));
-    EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteFonction21_35_41));
+    EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteNoeudAvecPoidsGarde));
     // A test with steps of its own may answer otherwise.
-    for (TestArbre test :
-         {TestArbre::NoyauEstLexie189Ou1027, TestArbre::SujetOuImperatifAccepte,
-          TestArbre::SujetOuImperatifAccepteAutre, TestArbre::VerbeLexie741AvecFils52Lexie272Ou301,
-          TestArbre::AnalyseGroupeDeQuantite, TestArbre::TesteModesParticipe, TestArbre::AFilsDroit125,
-          TestArbre::TesteTraits1511_1645_10191, TestArbre::TesteInfinitifA, TestArbre::TesteInfinitifB})
+    for (TestArbre test : {TestArbre::NoyauEstLexie189Ou1027, TestArbre::SujetOuImperatifAccepte,
+                           TestArbre::SujetOuImperatifAccepteAutre, TestArbre::VerbeLexie741AvecFils52Lexie272Ou301,
+                           TestArbre::AnalyseGroupeDeQuantite, TestArbre::TesteModesParticipe, TestArbre::AFilsDroit125,
+                           TestArbre::TesteTraits1511_1645_10191, TestArbre::TesteInfinitifA,
+                           TestArbre::TesteInfinitifB, TestArbre::TesteInfinitifC, TestArbre::TesteComposeAccorde,
+                           TestArbre::IntroducteurEtFils229, TestArbre::TesteFonction21_35_41})
         EXPECT_FALSE(r->RefuseToujours(test)) << static_cast<int>(test);
     EXPECT_TRUE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, noeuds[0], nullptr, 0));
 }
@@ -352,6 +355,94 @@ TEST_F(ReglesArbre, ACooccurrenceConditionWeighsTheCandidateThroughTheInstalledR
     c->Reinitialise();
     EXPECT_TRUE(TesteCodeCoocNoeud(n, autre, nullptr, 2478, 0, &sousListe, &continuer, nullptr, nullptr));
     EXPECT_EQ(c->facteurPoids, 108);
+}
+
+// The third infinitive test takes the form read in the infinitive among
+// other moods, which the simple and the compound ones leave out; the
+// infinitive alone, a finite verb and a clause are not its.
+TEST_F(ReglesArbre, TheThirdInfinitiveTestTakesAnInfinitiveReadInOtherMoodsToo)
+{
+    ReglesArbrePredicats r;
+    auto verbe = [&](uint16_t modes) { return new (&tas) SArbre(Lis({.categorie = 151, .modes = modes}), &tas); };
+    SArbre* clause = verbe(16 | 1);
+    clause->MetsCategorie(428);
+    const struct {
+        SArbre* n;
+        bool attendu;
+    } cas[] = {{verbe(16 | 1), true}, {verbe(16 | 32), true}, {verbe(16), false},
+               {verbe(1), false},     {clause, false},        {nullptr, false}};
+    for (const auto& c : cas) EXPECT_EQ(r.Teste(TestArbre::TesteInfinitifC, c.n, nullptr, 0), c.attendu);
+}
+
+// «Après être parti, il a téléphoné.»: the compound with «être» agrees
+// its participle with the subject; «après avoir fini» with «avoir» does
+// not, nor a simple infinitive.
+TEST_F(ReglesArbre, ACompoundWithEtreAgreesItsParticiple)
+{
+    ReglesArbrePredicats r;
+    auto verbe = [&](uint16_t modes) { return new (&tas) SArbre(Lis({.categorie = 151, .modes = modes}), &tas); };
+    auto auxiliaire = [&](int32_t lexie) {
+        SArbre* a = Noeud(206, lexie);
+        a->MetsCategorie(206);
+        return a;
+    };
+    SArbre* parti = noeuds_essai::Avec(tas, verbe(16), auxiliaire(kL185), fonction::auxiliaire, 1);
+    SArbre* fini = noeuds_essai::Avec(tas, verbe(16), auxiliaire(kL189), fonction::auxiliaire, 1);
+    EXPECT_TRUE(r.Teste(TestArbre::TesteComposeAccorde, parti, nullptr, 0));
+    EXPECT_FALSE(r.Teste(TestArbre::TesteComposeAccorde, fini, nullptr, 0));
+    EXPECT_FALSE(r.Teste(TestArbre::TesteComposeAccorde, verbe(16), nullptr, 0));
+    EXPECT_FALSE(r.Teste(TestArbre::TesteComposeAccorde, nullptr, nullptr, 0));
+}
+
+// Code 2533 takes an adverb as its dependant: «il ne vient pas», «il
+// travaille vite»; a noun or a verb is none.
+TEST_F(ReglesArbre, TheAdverbTestTakesTheDependantsOfTheAdverbCategories)
+{
+    ReglesArbrePredicats r;
+    for (int categorie : {21, 35, 41})
+        EXPECT_TRUE(r.Teste(TestArbre::TesteFonction21_35_41, Noeud(151, 7), Noeud(35, 7), categorie)) << categorie;
+    for (int categorie : {45, 151, 405, 36, 0})
+        EXPECT_FALSE(r.Teste(TestArbre::TesteFonction21_35_41, Noeud(151, 7), Noeud(45, 7), categorie)) << categorie;
+}
+
+// «à cause de la pluie»: the group's introducer has its own introducing
+// child (function 229); «de la pluie», a simple introducer, has none, nor a
+// group without an introducer.
+TEST_F(ReglesArbre, ACompoundIntroducerHasItsOwnIntroducingChild)
+{
+    ReglesArbrePredicats r;
+    SArbre* cause = noeuds_essai::Avec(tas, Noeud(4, 7), Noeud(4, 7), 229, 2);
+    SArbre* compose = noeuds_essai::Avec(tas, Noeud(45, 7), cause, 223, 1);
+    SArbre* simple = noeuds_essai::Avec(tas, Noeud(45, 7), Noeud(4, 7), 223, 1);
+    EXPECT_TRUE(r.Teste(TestArbre::IntroducteurEtFils229, compose, nullptr, 0));
+    EXPECT_FALSE(r.Teste(TestArbre::IntroducteurEtFils229, simple, nullptr, 0));
+    EXPECT_FALSE(r.Teste(TestArbre::IntroducteurEtFils229, Noeud(45, 7), nullptr, 0));
+    EXPECT_FALSE(r.Teste(TestArbre::IntroducteurEtFils229, nullptr, nullptr, 0));
+}
+
+// «faire du vélo»: a verb's meaning is its direct object's; «une sorte de
+// chat»: a noun's is its complement with «de» (function 85). A verb without
+// an object, a noun without a complement, have none; the quantified node of
+// «beaucoup de livres» is its complement with «de» too.
+TEST_F(ReglesArbre, TheSemanticComplementIsTheObjectOrTheComplementWithDe)
+{
+    ReglesArbrePredicats r;
+    auto verbe = [&] { return new (&tas) SArbre(Lis({.categorie = 151, .modes = 16}), &tas); };
+    SArbre* velo = Noeud(45, 7);
+    SArbre* faire = noeuds_essai::Avec(tas, verbe(), velo, fonction::objetDirect, 2);
+    SArbre* chat = Noeud(45, 7);
+    SArbre* sorte = noeuds_essai::Avec(tas, Noeud(45, 7), chat, 85, 2);
+    EXPECT_EQ(r.DonneComplementSemantique(faire), velo);
+    EXPECT_EQ(r.DonneComplementSemantique(sorte), chat);
+    EXPECT_EQ(r.DonneComplementSemantique(verbe()), nullptr);
+    EXPECT_EQ(r.DonneComplementSemantique(Noeud(45, 7)), nullptr);
+    EXPECT_EQ(r.DonneComplementSemantique(nullptr), nullptr);
+    SArbre* livres = Noeud(45, 7);
+    SArbre* beaucoup = noeuds_essai::Avec(tas, Noeud(35, 7), livres, 85, 2);
+    beaucoup->MetsCategorie(511);
+    EXPECT_EQ(r.DonneNoeudQuantifie(nullptr, beaucoup), livres);
+    EXPECT_EQ(r.DonneNoeudQuantifie(nullptr, Noeud(35, 7)), nullptr);
+    EXPECT_EQ(r.DonneNoeudQuantifie(nullptr, nullptr), nullptr);
 }
 
 }  // namespace
