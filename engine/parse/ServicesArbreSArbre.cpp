@@ -166,16 +166,32 @@ bool ServicesArbreSArbre::EstNombreVariable(const SArbre* n) const
 {
     return N(n)->EstNombreVariable();
 }
-// The position tests and test 93 belong to the grammar predicates; until
-// they exist the node fails them.
-bool ServicesArbreSArbre::TestePosition(const SArbre* /*n*/, int /*argument*/) const
+// The two position tests place the node's edges against its head word,
+// in the positions of the extents (DonneDebut, DonneFin): TestePosition
+// admits a node that ends within `argument` positions after the end of its
+// head (0: the node closes on its head, nothing attached on its right),
+// TestePositionAutre one that starts within `argument` positions before
+// its head (0: nothing attached on its left). The conditions ask them with
+// 0: the right-children test of code 2478 needs no walk for a node that
+// closes on its head («Il pense.»), and an infinitive subject that closes on
+// its head, followed by a verb that opens on its own («Rendre visite
+// coûte peu.»), is the one whose verb may be read as the infinitive's noun
+// complement. A node with a complement or a clitic on that side
+// («Rendre visite à Paul», «ne coûte») is refused.
+bool ServicesArbreSArbre::TestePosition(const SArbre* n, int argument) const
 {
-    return false;
+    if (n == nullptr || n->DonneNoyau() == nullptr || argument < 0) return false;
+    const int finNoyau = N(n)->DonneFinNoyau();
+    return n->DonneFin() <= finNoyau + argument;
 }
-bool ServicesArbreSArbre::TestePositionAutre(const SArbre* /*n*/, int /*argument*/) const
+bool ServicesArbreSArbre::TestePositionAutre(const SArbre* n, int argument) const
 {
-    return false;
+    if (n == nullptr || n->DonneNoyau() == nullptr || argument < 0) return false;
+    const int debutNoyau = N(n)->DonneDebutNoyau();
+    return n->DonneDebut() + argument >= debutNoyau;
 }
+// Test 93 belongs to the grammar predicates; until it exists the node
+// fails it.
 bool ServicesArbreSArbre::TesteNoeud93(const SArbre* /*n*/, int /*argument*/) const
 {
     return false;

@@ -70,9 +70,15 @@ Mot* ServicesMotsMot::DonneAutreLecture(const Mot* mot, int categorie) const
     return mot->ChercheLectureDeCategorie(static_cast<uint16_t>(categorie));
 }
 
-int ServicesMotsMot::DonnePersonnesPossesseur(const Mot*) const
+// A possessive determiner (trait 1072) designates its possessors by the
+// value of its trait 442, which the lexicon gives each possessive lexeme:
+// 0x01 «mon», 0x02 «ton», 0x04 «son», 0x08 «notre», 0x10 «votre», 0x20
+// «leur» (with their feminine and plural forms). Any other word designates
+// none (0), and so does a possessive whose value is outside the six bits.
+int ServicesMotsMot::DonnePersonnesPossesseur(const Mot* mot) const
 {
-    return 0;
+    if (mot == nullptr || !mot->ATrait(1072)) return 0;
+    return mot->DonnePersonnesLexie() & 0x3F;
 }
 
 void InstalleServicesMotsMot()

@@ -457,4 +457,80 @@ TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheAnalysersChart)
     EXPECT_GT(vrais, 0);
 }
 
+// The two position tests of the cooccurrence conditions on the nodes the
+// analyser builds for «Rendre visite ne suffit pas.»: a node headed by
+// «Rendre» closes on its head unless it holds «visite» on its right; a
+// node headed by «suffit» opens on its head unless it holds «ne» (or the
+// subject) on its left.
+TEST_F(MembresNoeudsReel, ThePositionTestsOnTheNodesOfTheChart)
+{
+    InstalleServicesArbreSArbre();
+    const ServicesArbre* s = DonneServicesArbre();
+    ASSERT_NE(s, nullptr);
+    Analyseur::InitialiseTables();
+    Analyseur analyseur;
+    ControleurMuet controleur;
+    Analyseur::Courant courant(&analyseur);
+    Analyse("Rendre visite ne suffit pas.");
+    const int jetons = cellule->monNbJetons;
+    ASSERT_EQ(jetons, 6);
+    ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), jetons));
+    feuilles_reel::AjouteFeuillesRetenues(analyseur, *analex, jetons);
+    analyseur.Analyse();
+    int fermes = 0, ouverts = 0, admisAGauche = 0, refusesAGauche = 0;
+    for (int j = 0; j < jetons; ++j) {
+        Liste* l = analyseur.DonneDebuts(j);
+        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+            auto* x = static_cast<SArbre*>(c->donnee);
+            if (x->DonneNoyau() == nullptr || !x->EstVerbe()) continue;
+            const int tete = x->DonneDebutNoyau();
+            if (tete == 0) {
+                const bool seul = x->DonneFin() == 1;
+                EXPECT_EQ(s->TestePosition(x, 0), seul) << x->DonneFin();
+                ++(seul ? fermes : ouverts);
+            } else if (tete == 3) {
+                const bool seul = x->DonneDebut() == 3;
+                EXPECT_EQ(s->TestePositionAutre(x, 0), seul) << x->DonneDebut();
+                ++(seul ? admisAGauche : refusesAGauche);
+            }
+        }
+    }
+    EXPECT_GT(fermes, 0) << "no leaf «Rendre»";
+    EXPECT_GT(ouverts, 0) << "no node «Rendre visite»";
+    EXPECT_GT(admisAGauche, 0) << "no leaf «suffit»";
+    EXPECT_GT(refusesAGauche, 0) << "no node «ne suffit»";
+    analyseur.TerminePhrase();
+    InstalleServicesArbre(nullptr);
+}
+
+// The possessors a possessive determiner designates, read from the
+// lexicon: one or several, of the first, second or third person; none for
+// another word.
+TEST_F(MembresNoeudsReel, ThePossessivesDesignateTheirPossessors)
+{
+    InstalleServicesMotsMot();
+    const ServicesMots* s = DonneServicesMots();
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* phrase;
+        int jeton;
+        int attendu;
+    } cas[] = {
+        {"Mon chat dort.", 0, 0x01},       {"Ta soeur dort.", 0, 0x02},    {"Ses amis dorment.", 0, 0x04},
+        {"Notre chat dort.", 0, 0x08},     {"Vos amis dorment.", 0, 0x10}, {"Leurs amis dorment.", 0, 0x20},
+        {"Le chat dort.", 0, 0},           {"Mon chat dort.", 1, 0},
+    };
+    for (const auto& c : cas) {
+        Analyse(c.phrase);
+        int trouve = -1;
+        for (Mot* m : Lectures(c.jeton)) {
+            if (!m->EstRetenu()) continue;
+            const int p = s->DonnePersonnesPossesseur(m);
+            if (p != 0 || trouve < 0) trouve = p;
+        }
+        EXPECT_EQ(trouve, c.attendu) << c.phrase << " " << c.jeton;
+    }
+    EXPECT_EQ(s->DonnePersonnesPossesseur(nullptr), 0);
+}
+
 }  // namespace
