@@ -174,10 +174,11 @@ bool ServicesArbreSArbre::EstNombreVariable(const SArbre* n) const
 // its head (0: nothing attached on its left). The conditions ask them with
 // 0: the right-children test of code 2478 needs no walk for a node that
 // closes on its head («Il pense.»), and an infinitive subject that closes on
-// its head, followed by a verb that opens on its own («Rendre visite
-// coûte peu.»), is the one whose verb may be read as the infinitive's noun
-// complement. A node with a complement or a clitic on that side
-// («Rendre visite à Paul», «ne coûte») is refused.
+// its head right before a verb that opens on its own («Rendre» before
+// «visite» read as a verb, in «Rendre visite coûte peu.») is the one whose
+// verb may rather be the infinitive's noun complement. A node with a
+// complement or a clitic on that side («Rendre visite», «ne coûte») is
+// refused.
 bool ServicesArbreSArbre::TestePosition(const SArbre* n, int argument) const
 {
     if (n == nullptr || n->DonneNoyau() == nullptr || argument < 0) return false;

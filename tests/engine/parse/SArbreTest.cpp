@@ -1553,9 +1553,8 @@ TEST_F(ArbreEssai, ThePositionTestsPlaceTheEdgesAgainstTheHead)
         bool droite;
         bool gauche;
     } cas[] = {
-        {seul, 0, true, true},     {aDroite, 0, false, true}, {aDroite, 1, false, true},
-        {aDroite, 2, true, true},  {aGauche, 0, true, false}, {aGauche, 1, true, true},
-        {seul, -1, false, false},
+        {seul, 0, true, true},     {aDroite, 0, false, true}, {aDroite, 1, false, true}, {aDroite, 2, true, true},
+        {aGauche, 0, true, false}, {aGauche, 1, true, true},  {seul, -1, false, false},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(s->TestePosition(c.n, c.argument), c.droite) << c.n->DonneDebut() << " " << c.argument;

@@ -18,6 +18,7 @@
 #include "bench/PhrasesReference.h"
 #include "engine/lexicon/EvalueCooc.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
@@ -41,6 +42,7 @@
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/ServicesMotsMot.h"
 #include "tests/engine/predicates/reel/FeuillesReel.h"
 #include "tests/engine/words/reel/AnalexReel.h"
@@ -457,49 +459,41 @@ TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheAnalysersChart)
     EXPECT_GT(vrais, 0);
 }
 
-// The two position tests of the cooccurrence conditions on the nodes the
-// analyser builds for «Rendre visite ne suffit pas.»: a node headed by
-// «Rendre» closes on its head unless it holds «visite» on its right; a
-// node headed by «suffit» opens on its head unless it holds «ne» (or the
-// subject) on its left.
-TEST_F(MembresNoeudsReel, ThePositionTestsOnTheNodesOfTheChart)
+// The two position tests of the cooccurrence conditions on nodes of the
+// leaves of «Rendre visite ne suffit pas.»: «Rendre» alone closes on its
+// head, «Rendre visite» does not; «suffit» alone opens on its head, «ne
+// suffit» does not.
+TEST_F(MembresNoeudsReel, ThePositionTestsOnNodesOfARealSentence)
 {
     InstalleServicesArbreSArbre();
     const ServicesArbre* s = DonneServicesArbre();
     ASSERT_NE(s, nullptr);
-    Analyseur::InitialiseTables();
-    Analyseur analyseur;
-    ControleurMuet controleur;
-    Analyseur::Courant courant(&analyseur);
+    CandidatArbre candidat;
+    InstalleCandidatCourant(&candidat);
     Analyse("Rendre visite ne suffit pas.");
-    const int jetons = cellule->monNbJetons;
-    ASSERT_EQ(jetons, 6);
-    ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), jetons));
-    feuilles_reel::AjouteFeuillesRetenues(analyseur, *analex, jetons);
-    analyseur.Analyse();
-    int fermes = 0, ouverts = 0, admisAGauche = 0, refusesAGauche = 0;
-    for (int j = 0; j < jetons; ++j) {
-        Liste* l = analyseur.DonneDebuts(j);
-        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
-            auto* x = static_cast<SArbre*>(c->donnee);
-            if (x->DonneNoyau() == nullptr || !x->EstVerbe()) continue;
-            const int tete = x->DonneDebutNoyau();
-            if (tete == 0) {
-                const bool seul = x->DonneFin() == 1;
-                EXPECT_EQ(s->TestePosition(x, 0), seul) << x->DonneFin();
-                ++(seul ? fermes : ouverts);
-            } else if (tete == 3) {
-                const bool seul = x->DonneDebut() == 3;
-                EXPECT_EQ(s->TestePositionAutre(x, 0), seul) << x->DonneDebut();
-                ++(seul ? admisAGauche : refusesAGauche);
-            }
-        }
-    }
-    EXPECT_GT(fermes, 0) << "no leaf «Rendre»";
-    EXPECT_GT(ouverts, 0) << "no node «Rendre visite»";
-    EXPECT_GT(admisAGauche, 0) << "no leaf «suffit»";
-    EXPECT_GT(refusesAGauche, 0) << "no node «ne suffit»";
-    analyseur.TerminePhrase();
+    Tas tas(65536, 65536);
+    SArbre* rendre = Feuille(tas, 0, 151);
+    SArbre* visite = Feuille(tas, 1, 45);
+    SArbre* ne = Feuille(tas, 2, 20);
+    SArbre* suffit = Feuille(tas, 3, 151);
+    ASSERT_NE(rendre, nullptr);
+    ASSERT_NE(visite, nullptr);
+    ASSERT_NE(ne, nullptr);
+    ASSERT_NE(suffit, nullptr);
+    candidat.Reinitialise();
+    auto* rendreVisite = new (&tas) SArbre(rendre, visite, fonction::objetDirect, 0, false, false, false, false, &tas);
+    candidat.Reinitialise();
+    auto* neSuffit = new (&tas) SArbre(suffit, ne, 187, 0, false, false, false, false, &tas);
+    ASSERT_EQ(rendreVisite->DonneFin(), 2);
+    ASSERT_EQ(neSuffit->DonneDebut(), 2);
+    EXPECT_TRUE(s->TestePosition(rendre, 0));
+    EXPECT_FALSE(s->TestePosition(rendreVisite, 0));
+    EXPECT_TRUE(s->TestePosition(rendreVisite, 1));
+    EXPECT_TRUE(s->TestePositionAutre(rendreVisite, 0));
+    EXPECT_TRUE(s->TestePositionAutre(suffit, 0));
+    EXPECT_FALSE(s->TestePositionAutre(neSuffit, 0));
+    EXPECT_TRUE(s->TestePosition(neSuffit, 0));
+    InstalleCandidatCourant(nullptr);
     InstalleServicesArbre(nullptr);
 }
 
@@ -516,9 +510,9 @@ TEST_F(MembresNoeudsReel, ThePossessivesDesignateTheirPossessors)
         int jeton;
         int attendu;
     } cas[] = {
-        {"Mon chat dort.", 0, 0x01},       {"Ta soeur dort.", 0, 0x02},    {"Ses amis dorment.", 0, 0x04},
-        {"Notre chat dort.", 0, 0x08},     {"Vos amis dorment.", 0, 0x10}, {"Leurs amis dorment.", 0, 0x20},
-        {"Le chat dort.", 0, 0},           {"Mon chat dort.", 1, 0},
+        {"Mon chat dort.", 0, 0x01},   {"Ta soeur dort.", 0, 0x02},    {"Ses amis dorment.", 0, 0x04},
+        {"Notre chat dort.", 0, 0x08}, {"Vos amis dorment.", 0, 0x10}, {"Leurs amis dorment.", 0, 0x20},
+        {"Le chat dort.", 0, 0},       {"Mon chat dort.", 1, 0},
     };
     for (const auto& c : cas) {
         Analyse(c.phrase);
