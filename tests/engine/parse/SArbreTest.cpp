@@ -1532,10 +1532,11 @@ TEST_F(ArbreEssai, InterfaceDuLexique)
     InstalleServicesArbre(nullptr);
 }
 
-// The two position tests place a node's edges against its head word: the
-// right edge (TestePosition) and the left one (TestePositionAutre), each
-// admitting `argument` positions of children on that side.
-TEST_F(ArbreEssai, ThePositionTestsPlaceTheEdgesAgainstTheHead)
+// The two position tests place a node's children against its head word:
+// those on its right (TestePosition) and those on its left
+// (TestePositionAutre), each admitting children that reach `argument`
+// positions on that side; with 0, none.
+TEST_F(ArbreEssai, ThePositionTestsPlaceTheChildrenAgainstTheHead)
 {
     InstalleServicesArbreSArbre();
     ServicesArbre* s = DonneServicesArbre();
@@ -1562,6 +1563,13 @@ TEST_F(ArbreEssai, ThePositionTestsPlaceTheEdgesAgainstTheHead)
     }
     EXPECT_FALSE(s->TestePosition(nullptr, 0));
     EXPECT_FALSE(s->TestePositionAutre(nullptr, 0));
+    // A child added on the right without extending the node still counts.
+    SArbre* sansEtendue = Feuille(151, 2, 3);
+    ASSERT_TRUE(sansEtendue->AjouteFilsEnTete(Feuille(45, 2, 3), 82, &tas, 2, 0));
+    ASSERT_EQ(sansEtendue->DonneFin(), 3);
+    EXPECT_FALSE(s->TestePosition(sansEtendue, 0));
+    EXPECT_TRUE(s->TestePosition(sansEtendue, 1));
+    EXPECT_TRUE(s->TestePositionAutre(sansEtendue, 0));
     InstalleServicesArbre(nullptr);
 }
 
