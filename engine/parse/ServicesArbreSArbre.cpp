@@ -166,16 +166,49 @@ bool ServicesArbreSArbre::EstNombreVariable(const SArbre* n) const
 {
     return N(n)->EstNombreVariable();
 }
-// The position tests and test 93 belong to the grammar predicates; until
-// they exist the node fails them.
-bool ServicesArbreSArbre::TestePosition(const SArbre* /*n*/, int /*argument*/) const
+// The two position tests place the node's children against its head
+// word: TestePosition admits a node whose right children reach at most
+// `argument` positions past the end of its head, TestePositionAutre one
+// whose left children reach at most `argument` positions before its start
+// (each child counting at least one position, so that 0 admits a node with
+// no child on that side: it closes, or opens, on its head). The sides are
+// those of the children's entries, and the ignorable ones do not count. The
+// conditions ask them with 0: the right-children test of code 2478 needs no
+// walk for a node that closes on its head («Il pense.»), and an infinitive
+// subject that closes on its head right before a verb that opens on its own
+// («Rendre» before «visite» read as a verb, in «Rendre visite coûte peu.»)
+// is the one whose verb may rather be the infinitive's noun complement. A
+// node with a complement or a clitic on that side («Rendre visite», «ne
+// coûte») is refused.
+namespace {
+
+bool EnfantsDansLaMarge(const SArbre* n, int argument, bool droite)
 {
-    return false;
+    if (n == nullptr || n->DonneNoyau() == nullptr || argument < 0) return false;
+    SArbre* porteur = N(n)->DonneNoeudDesFils();
+    const typFils* f = porteur->DonneEntrees();
+    const int finNoyau = N(n)->DonneFinNoyau();
+    const int debutNoyau = N(n)->DonneDebutNoyau();
+    for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i) {
+        if (f[i].A(typFils::kIgnorable) || !f[i].A(droite ? typFils::kDroite : typFils::kGauche)) continue;
+        const int portee = droite ? f[i].monFils->DonneFin() - finNoyau : debutNoyau - f[i].monFils->DonneDebut();
+        if ((portee < 1 ? 1 : portee) > argument) return false;
+    }
+    return true;
 }
-bool ServicesArbreSArbre::TestePositionAutre(const SArbre* /*n*/, int /*argument*/) const
+
+}  // namespace
+
+bool ServicesArbreSArbre::TestePosition(const SArbre* n, int argument) const
 {
-    return false;
+    return EnfantsDansLaMarge(n, argument, true);
 }
+bool ServicesArbreSArbre::TestePositionAutre(const SArbre* n, int argument) const
+{
+    return EnfantsDansLaMarge(n, argument, false);
+}
+// Test 93 belongs to the grammar predicates; until it exists the node
+// fails it.
 bool ServicesArbreSArbre::TesteNoeud93(const SArbre* /*n*/, int /*argument*/) const
 {
     return false;

@@ -1,6 +1,7 @@
 #include "engine/words/ServicesMotsMot.h"
 
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 bool ServicesMotsMot::EstLexie(const Mot* mot, int connue) const
 {
@@ -70,8 +71,23 @@ Mot* ServicesMotsMot::DonneAutreLecture(const Mot* mot, int categorie) const
     return mot->ChercheLectureDeCategorie(static_cast<uint16_t>(categorie));
 }
 
-int ServicesMotsMot::DonnePersonnesPossesseur(const Mot*) const
+// A possessive determiner (trait 1072) designates its possessors by the
+// value of its trait 442 where the lexicon gives one; the compiled lexicon
+// gives none to the six possessive lexemes, so their known lexeme answers
+// then: 0x01 «mon», 0x02 «ton», 0x04 «son», 0x08 «notre», 0x10 «votre»,
+// 0x20 «leur» (with their feminine and plural forms, which read as the
+// same lexeme). Any other word designates none (0).
+int ServicesMotsMot::DonnePersonnesPossesseur(const Mot* mot) const
 {
+    if (mot == nullptr || !mot->ATrait(1072)) return 0;
+    if (const int valeur = mot->DonnePersonnesLexie() & 0x3F) return valeur;
+    static const struct {
+        uint16_t lexie;
+        int personnes;
+    } kPossessifs[] = {{lexie::mon, 0x01},   {lexie::ton, 0x02},   {lexie::son, 0x04},
+                       {lexie::notre, 0x08}, {lexie::votre, 0x10}, {lexie::leur, 0x20}};
+    for (const auto& p : kPossessifs)
+        if (mot->EstLexie(p.lexie)) return p.personnes;
     return 0;
 }
 

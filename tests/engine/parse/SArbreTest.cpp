@@ -1532,6 +1532,47 @@ TEST_F(ArbreEssai, InterfaceDuLexique)
     InstalleServicesArbre(nullptr);
 }
 
+// The two position tests place a node's children against its head word:
+// those on its right (TestePosition) and those on its left
+// (TestePositionAutre), each admitting children that reach `argument`
+// positions on that side; with 0, none.
+TEST_F(ArbreEssai, ThePositionTestsPlaceTheChildrenAgainstTheHead)
+{
+    InstalleServicesArbreSArbre();
+    ServicesArbre* s = DonneServicesArbre();
+    ASSERT_NE(s, nullptr);
+    SArbre* seul = Feuille(151, 2, 3);
+    // A verb with a complement on its right over [3, 5).
+    SArbre* aDroite = Attache(Feuille(151, 2, 3), Feuille(45, 3, 5), 52);
+    // A noun with a determiner on its left over [1, 2).
+    SArbre* aGauche = Attache(Feuille(45, 2, 3), Feuille(53, 1, 2), 110);
+    ASSERT_EQ(aDroite->DonneFin(), 5);
+    ASSERT_EQ(aGauche->DonneDebut(), 1);
+    const struct {
+        SArbre* n;
+        int argument;
+        bool droite;
+        bool gauche;
+    } cas[] = {
+        {seul, 0, true, true},     {aDroite, 0, false, true}, {aDroite, 1, false, true}, {aDroite, 2, true, true},
+        {aGauche, 0, true, false}, {aGauche, 1, true, true},  {seul, -1, false, false},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(s->TestePosition(c.n, c.argument), c.droite) << c.n->DonneDebut() << " " << c.argument;
+        EXPECT_EQ(s->TestePositionAutre(c.n, c.argument), c.gauche) << c.n->DonneDebut() << " " << c.argument;
+    }
+    EXPECT_FALSE(s->TestePosition(nullptr, 0));
+    EXPECT_FALSE(s->TestePositionAutre(nullptr, 0));
+    // A child added on the right without extending the node still counts.
+    SArbre* sansEtendue = Feuille(151, 2, 3);
+    ASSERT_TRUE(sansEtendue->AjouteFilsEnTete(Feuille(45, 2, 3), 82, &tas, 2, 0));
+    ASSERT_EQ(sansEtendue->DonneFin(), 3);
+    EXPECT_FALSE(s->TestePosition(sansEtendue, 0));
+    EXPECT_TRUE(s->TestePosition(sansEtendue, 1));
+    EXPECT_TRUE(s->TestePositionAutre(sansEtendue, 0));
+    InstalleServicesArbre(nullptr);
+}
+
 }  // namespace
 
 // A node asks its head word whether it constructs with the other node's

@@ -18,6 +18,7 @@
 #include "bench/PhrasesReference.h"
 #include "engine/lexicon/EvalueCooc.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
@@ -41,6 +42,7 @@
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/ServicesMotsMot.h"
 #include "tests/engine/predicates/reel/FeuillesReel.h"
 #include "tests/engine/words/reel/AnalexReel.h"
@@ -455,6 +457,74 @@ TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheAnalysersChart)
     EXPECT_GT(construits, 0) << "the rules built no node";
     EXPECT_GT(paires, noeuds) << "too few adjacent nodes in the chart";
     EXPECT_GT(vrais, 0);
+}
+
+// The two position tests of the cooccurrence conditions on nodes of the
+// leaves of «Rendre visite ne suffit pas.»: «Rendre» alone closes on its
+// head, «Rendre visite» does not; «suffit» alone opens on its head, «ne
+// suffit» does not.
+TEST_F(MembresNoeudsReel, ThePositionTestsOnNodesOfARealSentence)
+{
+    InstalleServicesArbreSArbre();
+    const ServicesArbre* s = DonneServicesArbre();
+    ASSERT_NE(s, nullptr);
+    CandidatArbre candidat;
+    InstalleCandidatCourant(&candidat);
+    Analyse("Rendre visite ne suffit pas.");
+    Tas tas(65536, 65536);
+    SArbre* rendre = Feuille(tas, 0, 151);
+    SArbre* visite = Feuille(tas, 1, 45);
+    SArbre* ne = Feuille(tas, 2, 20);
+    SArbre* suffit = Feuille(tas, 3, 151);
+    ASSERT_NE(rendre, nullptr);
+    ASSERT_NE(visite, nullptr);
+    ASSERT_NE(ne, nullptr);
+    ASSERT_NE(suffit, nullptr);
+    candidat.Reinitialise();
+    auto* rendreVisite = new (&tas) SArbre(rendre, visite, fonction::objetDirect, 0, false, false, false, false, &tas);
+    candidat.Reinitialise();
+    auto* neSuffit = new (&tas) SArbre(suffit, ne, 187, 0, false, false, false, false, &tas);
+    ASSERT_EQ(rendreVisite->DonneFin(), 2);
+    ASSERT_EQ(neSuffit->DonneDebut(), 2);
+    EXPECT_TRUE(s->TestePosition(rendre, 0));
+    EXPECT_FALSE(s->TestePosition(rendreVisite, 0));
+    EXPECT_TRUE(s->TestePosition(rendreVisite, 1));
+    EXPECT_TRUE(s->TestePositionAutre(rendreVisite, 0));
+    EXPECT_TRUE(s->TestePositionAutre(suffit, 0));
+    EXPECT_FALSE(s->TestePositionAutre(neSuffit, 0));
+    EXPECT_TRUE(s->TestePosition(neSuffit, 0));
+    InstalleCandidatCourant(nullptr);
+    InstalleServicesArbre(nullptr);
+}
+
+// The possessors a possessive determiner designates, read from the
+// lexicon: one or several, of the first, second or third person; none for
+// another word.
+TEST_F(MembresNoeudsReel, ThePossessivesDesignateTheirPossessors)
+{
+    InstalleServicesMotsMot();
+    const ServicesMots* s = DonneServicesMots();
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* phrase;
+        int jeton;
+        int attendu;
+    } cas[] = {
+        {"Mon chat dort.", 0, 0x01},   {"Ta soeur dort.", 0, 0x02},    {"Ses amis dorment.", 0, 0x04},
+        {"Notre chat dort.", 0, 0x08}, {"Vos amis dorment.", 0, 0x10}, {"Leurs amis dorment.", 0, 0x20},
+        {"Le chat dort.", 0, 0},       {"Mon chat dort.", 1, 0},
+    };
+    for (const auto& c : cas) {
+        Analyse(c.phrase);
+        int trouve = -1;
+        for (Mot* m : Lectures(c.jeton)) {
+            if (!m->EstRetenu()) continue;
+            const int p = s->DonnePersonnesPossesseur(m);
+            if (p != 0 || trouve < 0) trouve = p;
+        }
+        EXPECT_EQ(trouve, c.attendu) << c.phrase << " " << c.jeton;
+    }
+    EXPECT_EQ(s->DonnePersonnesPossesseur(nullptr), 0);
 }
 
 }  // namespace
