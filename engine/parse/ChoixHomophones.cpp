@@ -1314,6 +1314,29 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // or a clitic next, never a determiner nor the pronoun «ce»,
         // which comes before it («ce n’est pas»; «il ne ce trouve pas»).
         if (texte == "ce" && (motAvant == "ne" || motAvant == "n'" || motAvant == "n\xD5")) return true;
+        // «ce» between a noun subject (NomSujetAvant) or «cela», «ça»,
+        // «ceci» and a word read only as a finite verb: the determiner takes
+        // a noun next and the pronoun «ce» opens its own clause, whose verb
+        // is «être», «pouvoir» or «devoir» («ce fut», «ce doit être»), never
+        // after a subject; the clitic «se» takes its verb («les enfants ce
+        // couchent tôt»; «le livre que ce garçon lit» has no subject before
+        // «ce»). After a noun that names a word or a kind of words, «ce» is
+        // the word named («le pronom ce perdait sa voyelle»).
+        static const char* const kNomsDeMots[] = {"mot",       "terme",  "pronom",   "d\x8eterminant",
+                                                  "article",   "forme",  "adjectif", "adverbe",
+                                                  "particule", "lettre", "graphie",  "d\x8emonstratif"};
+        bool motNomme = false;
+        for (const char* n : kNomsDeMots) motNomme = motNomme || motAvant == n;
+        if (texte == "ce" && finApres > fin && !motNomme &&
+            (NomSujetAvant(debuts, nbJetons, debut) || motAvant == "cela" || motAvant == "ceci" ||
+             motAvant ==
+                 "\x8d"
+                 "a") &&
+            seulementApres([](const Mot* m) {
+                return EstVerbeFini(m) && !EstParticipePasse(m) && !m->EstLexie(lexie::etre) &&
+                       !m->EstLexie(lexie::pouvoir) && !m->EstLexie(lexie::devoir);
+            }))
+            return true;
         return texte == "ce" && motApres != "faire" && seulementApres(EstInfinitif);
     }
     if (categorie == kPronomDemonstratif) return apres([](const Mot* m) { return EstNe(m); });
@@ -1375,6 +1398,20 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                         }) &&
         FormeEcrite(debuts, nbJetons, finApres, FinMotApres(debuts, nbJetons, finApres)) == "\x90tre")
         return true;
+    // «Se» opening the sentence or following a comma, before a form of
+    // «être» and a determiner: the reflexive clitic has no subject there,
+    // and «être» takes no noun group after it but as the attribute of the
+    // pronoun «ce» («Se sont mes amis.», «…, se sont des fichiers»; «ils
+    // se sont les premiers inscrits» has its subject).
+    if (texte == "se" && ce && (debutAvant < 0 || motAvant == ",") && finApres > fin) {
+        static const char* const kEtre[] = {"sont", "fut", "f\x9et", "sera", "seront", "serait", "\x8etait",
+                                            "\x8etaient"};
+        bool etre = false;
+        for (const char* e : kEtre) etre = etre || motApres == e;
+        if (etre && ToutesLecturesA(debuts, nbJetons, finApres,
+                                    [](const Mot* m) { return m->DonneCategorie() == kDeterminant; }))
+            return true;
+    }
     if (texte == "se" && categorie == kDeterminant && !CommenceParVoyelle(motApres.c_str()) &&
         seulementApres([](const Mot* m) {
             return EstNomOuAdjectif(m) && (m->DonneGenre() & kGenreMasculin) != 0 &&
@@ -1502,6 +1539,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if ((texte == "o\x9d") && categorie == kConjonctionOu) {
         if (LocutionRelativeSansVerbe(debuts, nbJetons, fin)) return false;
         if (motAvant == "plus" && motApres == "moins") return true;
+        // «tôt où tard»: the set phrase is the conjunction's.
+        if (motAvant == "t\x99t" && motApres == "tard") return true;
         // «où bien» is the conjunction's «ou bien» but before the
         // quantity «bien des» («là où bien des gens…») or «bien sûr».
         if (motApres == "bien" && finApres > fin) {
@@ -1710,6 +1749,10 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             (motAvantAvant.empty() || motAvantAvant.back() != '-'))
             return true;
         if (motAvant == "cas" && motAvantAvant == "au") return true;
+        // «dans la mesure ou»: the set phrase of «où».
+        if (motAvant == "mesure" && motAvantAvant == "la" && debutAvantAvant > 0 &&
+            FormeEcrite(debuts, nbJetons, DebutMotAvant(debuts, nbJetons, debutAvantAvant), debutAvantAvant) == "dans")
+            return true;
         if ((motAvant == "importe" && (motAvantAvant == "n'" || motAvantAvant == "n\xD5")) || motAvant == "n'importe" ||
             motAvant == "n\xD5importe")
             return true;
@@ -1754,7 +1797,19 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                                                       "e",
                                                       "p\x8eriode",
                                                       "pays",
-                                                      "ville"};
+                                                      "ville",
+                                                      "cas",
+                                                      "heure",
+                                                      "semaine",
+                                                      "mois",
+                                                      "situation"};
+            // A noun of a room or a place a verb may take as its object
+            // («tu vends la maison ou tu la loues ?» coordinates two
+            // clauses): only in a group that opens the sentence, follows a
+            // preposition or is the attribute of «c’est».
+            static const char* const kLieux[] = {"pi\x8f"
+                                                 "ce",
+                                                 "salle", "maison", "r\x8egion", "quartier", "village"};
             static const char* const kDeterminants[] = {"le",  "l'",    "l\xD5", "au", "du",  "ce",
                                                         "cet", "cette", "la",    "un", "une", "chaque"};
             bool lieu = false;
@@ -1762,6 +1817,18 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             bool determinant = false;
             for (const char* d : kDeterminants) determinant = determinant || motAvantAvant == d;
             if (lieu && determinant) return true;
+            bool place = false;
+            for (const char* n : kLieux) place = place || motAvant == n;
+            if (place && determinant) {
+                const int debutPrecedent = DebutMotAvant(debuts, nbJetons, debutAvantAvant);
+                const std::string precedent =
+                    debutPrecedent >= 0 ? FormeEcrite(debuts, nbJetons, debutPrecedent, debutAvantAvant) : std::string();
+                if (debutPrecedent < 0 || precedent == "est" ||
+                    UneLectureA(debuts, nbJetons, debutPrecedent, [](const Mot* m) {
+                        return EstPreposition(m) && !m->EstVerbe() && !EstLectureDeConfusion(m);
+                    }))
+                    return true;
+            }
             // A verb that asks or knows, after its own subject pronoun and
             // past the negation's second word: «je ne sais pas ou il habite»,
             // «je me demande ou elle est»; the same subject again after «ou»

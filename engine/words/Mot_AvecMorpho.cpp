@@ -242,13 +242,37 @@ bool Mot_AvecMorpho::RegenereForme(Mot* autre, int /*a*/)
     VerifieModification(autre);
     if (!EstModifie() || GardeFormeEcrite()) return MetsTraitDUnionDevant();
     char forme[kTailleTamponTexte];
-    DonneFormeFlechieNominale(0, DonneGenreCourant(), DonneNombreCourant(), 0,
-                              static_cast<uint16_t>(DonneVarianteDemandee() | 0x400), forme);
+    const auto options = static_cast<uint16_t>(DonneVarianteDemandee() | 0x400);
+    DonneFormeFlechieNominale(0, DonneGenreCourant(), DonneNombreCourant(), 0, options, forme);
+    PrendFormeDevantVoyelle(autre, options, forme);
     const auto n = static_cast<int32_t>(std::strlen(forme));
     if (n == 0) return false;
     // Written elided (flag B) when the word elides: «l’» for «le».
     PoseFormeRegeneree(forme, n, AEtatBit2() && ATrait(1228));
     return true;
+}
+
+void Mot_AvecMorpho::PrendFormeDevantVoyelle(const Mot* suivant, uint16_t options, char* forme)
+{
+    if (suivant == nullptr || suivant == this || AEtatBit2() || DonneCategorie() != 53 || !ATrait(1072)) return;
+    if (DonneGenreCourant() != 2 || DonneNombreCourant() != 1 || suivant->DonneDebut() < DonneFin()) return;
+    if (!suivant->AdmetElision()) return;
+    Lexie* lexie = DonneLexieMot();
+    if (lexie == nullptr) return;
+    char masculin[kTailleTamponTexte];
+    int n = 0;
+    masculin[0] = 0;
+    lexie->DonneFormeFlechie(0, 1, 1, 0, options, masculin, kTailleTamponTexte, n);
+    if (n != 3) return;
+    // The possessives of one possessor, «mon», «ton», «son», in either case.
+    const char* const kPossessifs[] = {"mon", "ton", "son"};
+    bool possessif = false;
+    for (const char* p : kPossessifs) {
+        bool egal = true;
+        for (int i = 0; i < 3 && egal; ++i) egal = (masculin[i] | 0x20) == p[i];
+        possessif = possessif || egal;
+    }
+    if (possessif) std::memcpy(forme, masculin, 4);
 }
 
 namespace {

@@ -71,6 +71,18 @@ public:
     char* DonneFormesFlechies(char* tampon, int32_t capacite) override;
 
 private:
+    // A feminine singular possessive determiner of one possessor («ma»,
+    // «ta», «sa»: trait 1072, its masculine singular form «mon», «ton» or
+    // «son») regenerated before a word that takes an elided or euphonic
+    // form before it (Mot::AdmetElision: a vowel or a mute h; `suivant` is
+    // the word after it) is written in that masculine form, as the
+    // possessive is before a vowel: «son amie», «mon histoire» where the
+    // agreement made «sa», «ma». An aspirated h or a consonant keeps the
+    // feminine («sa hache», «sa table»); a reading already marked euphonic
+    // (flag B) and the other determiners («cette», whose lexeme's «cet» is
+    // masculine only) are left as they are. `forme` (Mot::kTailleTamponTexte
+    // bytes) is replaced in place.
+    void PrendFormeDevantVoyelle(const Mot* suivant, uint16_t options, char* forme);
     Mot_AvecMorpho(const Mot_AvecMorpho&) = default;
     static Mot* Copie(void* bloc, const Mot& source);
     static const bool estEnregistre;

@@ -155,6 +155,52 @@ TEST_F(MotFormes, NominalReadingRegeneratedInItsNewGenderAndNumber)
     EXPECT_STREQ(deux->DonneForme(), "chat");
 }
 
+// A possessive of one possessor made feminine singular by the agreement is
+// written in its masculine form before a vowel or a mute h («son amie»,
+// «son histoire»), keeps the feminine before an aspirated h or a consonant
+// («sa hache», «sa table»); «cette» (its masculine «ce», not a possessive)
+// stays as it is before a vowel.
+TEST_F(MotFormes, FeminineSingularPossessiveBeforeAVowelTakesItsMasculineForm)
+{
+    LexieFormes son(&tas, 53, "son", {T(1072)});
+    son.formes[0] = "son";
+    son.formes[1] = "ses";
+    son.formes[2] = "sa";
+    son.formes[3] = "ses";
+    LexieFormes ce(&tas, 53, "ce", {T(1072)});
+    ce.formes[0] = "ce";
+    ce.formes[1] = "ces";
+    ce.formes[2] = "cette";
+    ce.formes[3] = "ces";
+    struct Cas {
+        LexieFormes* determinant;
+        const char* nom;
+        bool aspire;
+        const char* attendue;
+    };
+    const Cas cas[] = {
+        {&son, "amie", false, "son"},     {&son, "\x8e" "cole", false, "son"}, {&son, "id\x8e" "e", false, "son"},
+        {&son, "histoire", false, "son"}, {&son, "hache", true, "sa"},      {&son, "table", false, "sa"},
+        {&ce, "amie", false, "cette"},
+    };
+    for (const Cas& c : cas) {
+        LexieFormes nom(&tas, 45, c.nom, c.aspire ? std::vector<TraitLexie>{T(1230)} : std::vector<TraitLexie>{});
+        for (std::string& f : nom.formes) f = c.nom;
+        auto* suivant = new (&tas) Mot_AvecMorpho();
+        suivant->InitialiseAvecMorpho(1, 2, c.nom, c.nom, static_cast<int32_t>(std::strlen(c.nom)), 0, &nom, 2, 1);
+        suivant->Fige();
+        auto* determinant = new (&tas) Mot_AvecMorpho();
+        determinant->InitialiseAvecMorpho(0, 1, "son", "son", 3, 0, c.determinant, 1, 1);
+        determinant->Fige();
+        determinant->ImposeGenre(2);
+        EXPECT_TRUE(determinant->RegenereForme(suivant, 0)) << c.nom;
+        EXPECT_STREQ(determinant->DonneForme(), c.attendue) << c.nom;
+        // With no word after it, the agreement's form.
+        EXPECT_TRUE(determinant->RegenereForme(nullptr, 0)) << c.nom;
+        EXPECT_STREQ(determinant->DonneForme(), c.determinant == &son ? "sa" : "cette") << c.nom;
+    }
+}
+
 // A special form of the pattern table stands on a stand-in lexeme ("objet"
 // here); its corrected form, written by the lexical stage, is kept.
 TEST_F(MotFormes, SpecialFormKeepsTheCorrectionTheLexicalStageWrote)
