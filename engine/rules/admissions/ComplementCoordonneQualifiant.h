@@ -15,6 +15,9 @@ class SArbre;
 // («sans erreur et simple»), below a coordination of two words of one
 // kind. A «de» group (a noun's complement: «rouge et de bonne qualité» is
 // left to the complements of nouns), a bare noun or adverb, a verb and a
-// group without an introducer are refused. The category of the qualifying
+// group without an introducer are refused, and so is a group whose
+// preposition was already read earlier in the sentence: «aux réglages de
+// police directs, mais aussi aux réglages du modèle» takes up the first
+// complement, the second «aux» group qualifies nothing. The category of the qualifying
 // side and the last flag are not read.
 bool AdmetComplementCoordonneAuQualifiant(SArbre* qualifiant, SArbre* complement, uint16_t categorie, bool option);
