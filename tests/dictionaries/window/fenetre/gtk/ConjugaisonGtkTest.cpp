@@ -198,12 +198,16 @@ TEST(ConjugaisonGtk, PrendreSurLePanneauDesTempsSimples)
     graphene_point_t o = GRAPHENE_POINT_INIT(0, 0), dansFenetre;
     ASSERT_TRUE(gtk_widget_compute_point(gtk_window_get_child(w), GTK_WIDGET(w), &o, &dansFenetre));
     const int xf = x0 - static_cast<int>(dansFenetre.x), yf = y0 - static_cast<int>(dansFenetre.y);
-    EXPECT_TRUE(essai_ecran::AttendsQue([&] {
-        return plat::ui::gtk::CaptureFenetrePNG(f, png) &&
-               CouleurDans(png, xc - xf, yc - yf, static_cast<int>(cadre.largeur), static_cast<int>(cadre.hauteur),
-                           surligne);
-    })) << "no highlight inside "
-        << xc - xf << "," << yc - yf;
+    // Each try captures the whole window: on a loaded machine a few tries
+    // can take the default five seconds.
+    EXPECT_TRUE(essai_ecran::AttendsQue(
+        [&] {
+            return plat::ui::gtk::CaptureFenetrePNG(f, png) &&
+                   CouleurDans(png, xc - xf, yc - yf, static_cast<int>(cadre.largeur), static_cast<int>(cadre.hauteur),
+                               surligne);
+        },
+        std::chrono::seconds(30)))
+        << "no highlight inside " << xc - xf << "," << yc - yf;
 
     // The endings in green: inside the model's rectangle of the last
     // characters of «prends» («s») and «prenons» («ons»), and nowhere over
