@@ -137,6 +137,56 @@ inline bool Capture(GtkWidget* w, const std::string& chemin)
     return AttendsQue([&] { return plat::ui::gtk::CaptureWidgetPNG(w, chemin); });
 }
 
+// Every widget of a window drawn again at the next frame, and that frame let
+// pass: a picture taken again after it is made of drawings of this moment,
+// not of render nodes the toolkit kept from an earlier frame.
+inline void RedessineTout(GtkWidget* w)
+{
+    const std::function<void(GtkWidget*)> invalide = [&](GtkWidget* x) {
+        gtk_widget_queue_draw(x);
+        for (GtkWidget* c = gtk_widget_get_first_child(x); c != nullptr; c = gtk_widget_get_next_sibling(c))
+            invalide(c);
+    };
+    invalide(w);
+    Laisse(std::chrono::milliseconds(50));
+}
+
+// The pixels the X server shows in a window's rectangle, what the person
+// sees, saved as a PNG: beside a snapshot that does not show what a test
+// expects, it tells the drawing from the picture. False where the window is
+// not an X11 one or cannot be read.
+inline bool CaptureServeurX(GtkWidget* w, const std::string& chemin)
+{
+    GdkSurface* s = w != nullptr ? gtk_native_get_surface(gtk_widget_get_native(w)) : nullptr;
+    if (s == nullptr || !GDK_IS_X11_SURFACE(s)) return false;
+    Display* d = gdk_x11_display_get_xdisplay(gdk_surface_get_display(s));
+    const ::Window xid = gdk_x11_surface_get_xid(s);
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(d, xid, &a) == 0 || a.width <= 0 || a.height <= 0) return false;
+    XImage* image =
+        XGetImage(d, xid, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    if (image->red_mask == 0 || image->green_mask == 0 || image->blue_mask == 0) {
+        XDestroyImage(image);
+        return false;
+    }
+    GdkPixbuf* p = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, a.width, a.height);
+    const int pas = gdk_pixbuf_get_rowstride(p);
+    guchar* octets = gdk_pixbuf_get_pixels(p);
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const unsigned long v = XGetPixel(image, x, y);
+            guchar* q = octets + static_cast<size_t>(y) * pas + static_cast<size_t>(x) * 3;
+            q[0] = static_cast<guchar>((v & image->red_mask) >> __builtin_ctzl(image->red_mask));
+            q[1] = static_cast<guchar>((v & image->green_mask) >> __builtin_ctzl(image->green_mask));
+            q[2] = static_cast<guchar>((v & image->blue_mask) >> __builtin_ctzl(image->blue_mask));
+        }
+    XDestroyImage(image);
+    const bool ok = gdk_pixbuf_save(p, chemin.c_str(), "png", nullptr, nullptr) != FALSE;
+    g_object_unref(p);
+    return ok;
+}
+
 // The dark pixels (the mean of the channels under 160: the black text and
 // the blue of the headword and links on white) of a picture inside a
 // rectangle of the window; -1 when the picture cannot be read.

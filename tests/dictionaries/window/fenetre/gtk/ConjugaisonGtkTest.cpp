@@ -199,15 +199,23 @@ TEST(ConjugaisonGtk, PrendreSurLePanneauDesTempsSimples)
     ASSERT_TRUE(gtk_widget_compute_point(gtk_window_get_child(w), GTK_WIDGET(w), &o, &dansFenetre));
     const int xf = x0 - static_cast<int>(dansFenetre.x), yf = y0 - static_cast<int>(dansFenetre.y);
     // Each try captures the whole window: on a loaded machine a few tries
-    // can take the default five seconds.
-    EXPECT_TRUE(essai_ecran::AttendsQue(
+    // can take the default five seconds. A try that does not show it draws
+    // the window again before the next: on some full runs of the tests the
+    // first picture of the panel came out as a few glyphs blown up over the
+    // content, try after try, while the same steps alone draw it right.
+    const bool surlignee = essai_ecran::AttendsQue(
         [&] {
-            return plat::ui::gtk::CaptureFenetrePNG(f, png) &&
-                   CouleurDans(png, xc - xf, yc - yf, static_cast<int>(cadre.largeur), static_cast<int>(cadre.hauteur),
-                               surligne);
+            if (plat::ui::gtk::CaptureFenetrePNG(f, png) &&
+                CouleurDans(png, xc - xf, yc - yf, static_cast<int>(cadre.largeur), static_cast<int>(cadre.hauteur),
+                            surligne))
+                return true;
+            essai_ecran::RedessineTout(GTK_WIDGET(w));
+            return false;
         },
-        std::chrono::seconds(30)))
-        << "no highlight inside " << xc - xf << "," << yc - yf;
+        std::chrono::seconds(30));
+    // Without it, what the X server shows is kept beside the snapshot.
+    if (!surlignee) essai_ecran::CaptureServeurX(GTK_WIDGET(w), dossier + "/conjugaison-prendre-ecran.png");
+    EXPECT_TRUE(surlignee) << "no highlight inside " << xc - xf << "," << yc - yf;
 
     // The endings in green: inside the model's rectangle of the last
     // characters of «prends» («s») and «prenons» («ons»), and nowhere over
