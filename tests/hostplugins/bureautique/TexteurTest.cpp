@@ -2,6 +2,9 @@
 // check, the texteur's own corrections, the selection and the line end.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <com/sun/star/awt/XWindow.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
 #include <com/sun/star/text/XTextViewCursorSupplier.hpp>
@@ -310,6 +313,26 @@ TEST_F(TexteurTest, LeDocumentCourantSAtteintParLeBureau)
     // shown) becomes the current one.
     Reference<text::XTextDocument> visible = essai::SuiteEssai::Instance().NouveauDocument(false);
     ASSERT_TRUE(visible.is());
+    // The suite makes the new window's frame the current one once the frame
+    // is activated, which on a loaded machine comes a moment after the load
+    // returned: until then the current frame is none, or the closing one of
+    // the test before.
+    const auto estCourant = [&] {
+        try {
+            return Reference<uno::XInterface>(TexteurEssai::Atteins(essai::SuiteEssai::Instance().Contexte()).modele,
+                                              UNO_QUERY) == Reference<uno::XInterface>(visible, UNO_QUERY);
+        } catch (const ExceptionInterface&) {
+            return false;
+        } catch (const uno::Exception&) {
+            return false;
+        }
+    };
+    bool courant = estCourant();
+    for (int essai = 0; essai < 200 && !courant; ++essai) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        courant = estCourant();
+    }
+    ASSERT_TRUE(courant) << "the new document never became the current one";
     auto doc = TexteurEssai::Atteins(essai::SuiteEssai::Instance().Contexte());
     EXPECT_TRUE(doc.bureau.is());
     EXPECT_TRUE(doc.cadre.is());
