@@ -48,6 +48,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.pondereComplementCirconstanciel = &AdmetComplementCoordonneAuQualifiant;
         a.estGroupeIntroduitSeconde = &EstGroupeIntroduitDeTemps;
         a.autreEnDebutAvantNomPropre = &AutreOuvreLaPhraseAvantNomPropre;
+        a.noyauAAutreLectureCompatible = &NoyauALectureConcurrente;
         return a;
     }();
     return &admissions;
