@@ -15,6 +15,7 @@
 #include "engine/rules/admissions/GroupeIntroduitDeTemps.h"
 #include "engine/rules/admissions/HeureOuGroupeDetermine.h"
 #include "engine/rules/admissions/ImperatifAdmis.h"
+#include "engine/rules/admissions/InfinitifApresParticipe.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
 #include "engine/rules/admissions/RepriseMiseEnEvidence.h"
 #include "engine/rules/admissions/SujetInverse.h"
@@ -49,6 +50,7 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.estGroupeIntroduitSeconde = &EstGroupeIntroduitDeTemps;
         a.autreEnDebutAvantNomPropre = &AutreOuvreLaPhraseAvantNomPropre;
         a.noyauAAutreLectureCompatible = &NoyauALectureConcurrente;
+        a.exclutComplementApresParticipe = &InfinitifLaisseAuParticipeProche;
         return a;
     }();
     return &admissions;
