@@ -15,6 +15,7 @@
 #include "engine/rules/admissions/GroupeIntroduitDeTemps.h"
 #include "engine/rules/admissions/HeureOuGroupeDetermine.h"
 #include "engine/rules/admissions/ImperatifAdmis.h"
+#include "engine/rules/admissions/InfinitifApresParticipe.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
 #include "engine/rules/admissions/RepriseMiseEnEvidence.h"
 #include "engine/rules/admissions/SujetInverse.h"
@@ -48,6 +49,8 @@ const AdmissionsEnAttente* DonneAdmissionsDeLaBase()
         a.pondereComplementCirconstanciel = &AdmetComplementCoordonneAuQualifiant;
         a.estGroupeIntroduitSeconde = &EstGroupeIntroduitDeTemps;
         a.autreEnDebutAvantNomPropre = &AutreOuvreLaPhraseAvantNomPropre;
+        a.noyauAAutreLectureCompatible = &NoyauALectureConcurrente;
+        a.exclutComplementApresParticipe = &InfinitifLaisseAuParticipeProche;
         return a;
     }();
     return &admissions;

@@ -1,5 +1,6 @@
 #include "engine/rules/admissions/LecturesConcurrentes.h"
 
+#include "engine/parse/SArbre.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Mot.h"
 
@@ -54,4 +55,10 @@ bool PrepositionSansLectureConcurrente(const Mot* mot)
     if (mot == nullptr) return false;
     const uint16_t c = mot->DonneCategorie();
     return (c == 5 || c == 6) && MotSansLectureConcurrente(mot);
+}
+
+bool NoyauALectureConcurrente(SArbre* noeud)
+{
+    const Mot* mot = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+    return mot != nullptr && !MotSansLectureConcurrente(mot);
 }

@@ -2,11 +2,13 @@
 // The word tests of the rule conditions that ask whether a word has another
 // reading that would compete with it, installed by the rule base in
 // AdmissionsEnAttente (motSansAutreLectureCompatible,
-// motEstNomSansAutreLectureCompatible, motEstPreposition6Ou5Admise).
+// motEstNomSansAutreLectureCompatible, motEstPreposition6Ou5Admise,
+// noyauAAutreLectureCompatible).
 
 #include <cstdint>
 
 class Mot;
+class SArbre;
 
 // The family of a word category for the competition of readings: the
 // adjectives and participles (51, 205, 207, 208) read alike as modifiers,
@@ -31,3 +33,10 @@ bool NomSansLectureConcurrente(const Mot* mot);
 // competition: both stand before a noun). «à» read also as «a», the verb,
 // is not admitted. Asked once the word is known to be such a preposition.
 bool PrepositionSansLectureConcurrente(const Mot* mot);
+
+// A node whose head word has a competing reading (the reverse of
+// MotSansLectureConcurrente on the head word; a node without one has
+// none). Asked of both sides of a coordination one of whose sides is of
+// node category 84: the coordination is taken for granted only when
+// neither head word could be read otherwise.
+bool NoyauALectureConcurrente(SArbre* noeud);

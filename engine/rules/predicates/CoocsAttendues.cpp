@@ -202,17 +202,39 @@ bool NoyauEstLexie741Fils52(SArbre* n, int /*a*/, int /*b*/)
 {
     return EstVerbeFiniDeLexie(n, 741) && n->DonneFilsGaucheDeFonction(52) != nullptr;
 }
-bool EstInfinitifDeCadreAdmis(const typCadreNoeud* /*f*/)
+bool EstInfinitifDeCadreAdmis(const typCadreNoeud* f)
 {
-    return false;
+    SArbre* n = f != nullptr ? f->monNoeud : nullptr;
+    SArbre* p = f != nullptr && f->monPrecedent != nullptr ? f->monPrecedent->monNoeud : nullptr;
+    if (n == nullptr || p == nullptr || p->DonneNoyau() == nullptr) return false;
+    // Only an infinitive introduced by «à» (a left child of function 224).
+    bool introduit = false;
+    SArbre* porteur = n->DonneNoeudDesFils();
+    const typFils* e = porteur->DonneEntrees();
+    for (int i = 0; i < porteur->DonneNbFils() && !introduit; ++i)
+        introduit = e[i].A(typFils::kGauche) && e[i].maFonction == 224 && EstDeLexie(e[i].monFils, lexie::aPreposition);
+    if (!introduit) return false;
+    const Mot* tete = p->DonneNoyau();
+    if (tete->EstCategorie(45, false) || tete->EstCategorie(51, false)) return true;
+    if (!p->EstVerbe()) return false;
+    SArbre* attribut = p->DonneFilsDeFonction(fonction::attributDuSujet);
+    if (attribut != nullptr && attribut->DonneNoyau() != nullptr && attribut->DonneNoyau()->EstCategorie(51, false) &&
+        SArbre::Precede(attribut, n))
+        return true;
+    SArbre* objet = p->DonneFilsDroitDeFonction(fonction::objetDirect);
+    return objet != nullptr && objet->DonneNoyau() != nullptr && objet->DonneNoyau()->EstCategorie(45, false) &&
+           SArbre::Precede(objet, n);
 }
 bool AnalyseurModeComplet()
 {
     return false;
 }
-bool NoyauEstLexie189Fils78Determine(SArbre* /*n*/)
+bool NoyauEstLexie189Fils78Determine(SArbre* n)
 {
-    return false;
+    if (!EstDeLexie(n, lexie::faire)) return false;
+    SArbre* indirect = n->DonneFilsDeFonction(78);
+    return indirect != nullptr &&
+           (indirect->ADeterminant() || indirect->DonneFilsGaucheDeFonction(fonction::determinant) != nullptr);
 }
 
 bool NoyauEstLexie613Ou820Accorde(SArbre* n)

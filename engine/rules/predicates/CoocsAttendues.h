@@ -93,10 +93,25 @@ bool NoyauEstLexie741Fils52(SArbre* n, int a, int b);
 // tree being built and on the finished one alike. «Il reste trois
 // fichiers.» keeps its subject; «Restent les questions.» is plural.
 bool SujetOmisSelonReglages(SArbre* n, bool strict);
-// The steps below are named and not given (the analyser's modes they read):
-// each answers false until they are.
+// An infinitive of frame f (its node, asked once it is known to be one)
+// whose missing complements its link supplies, so that none is reported
+// nor lowers the tree: an infinitive introduced by «à» that completes a
+// noun or an adjective («une machine à laver», «facile à lire»), or that
+// is linked to a verb after the verb's adjective attribute or noun object
+// («ce texte est facile à lire», «il a du travail à faire»): what is to be
+// washed, read or done is the noun or the subject. False without a frame,
+// without a parent or for an infinitive not introduced by «à» («il aime
+// lire» is the verb's own construction).
 bool EstInfinitifDeCadreAdmis(const typCadreNoeud* f);
+// The analyser's complete mode: named and not given (the analyser has one
+// mode, no flag of it is read), it answers false.
 bool AnalyseurModeComplet();
+// A node of «faire» (lexeme 189) whose indirect object (function 78) is
+// determined (a determiner child or the determiner flag: «faire … aux
+// enfants»): its «à» + infinitive group is not given its direct object by
+// the frame, and an indefinite pronoun (129) on its right is not attached
+// to it. False for any other verb or without that complement («faire peur
+// à quelqu'un» has no determiner).
 bool NoyauEstLexie189Fils78Determine(SArbre* n);
 // Lexeme 613 or 820 with person bit 1, number bit 2, mood bit 8 and every
 // child of function 239.

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/rules/admissions/AdmissionsDeLaBase.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/LecturesConcurrentes.h"
+
+#include "engine/parse/SArbre.h"
 #include "tests/engine/predicates/PhrasesEssai.h"
 
 namespace {
@@ -55,6 +58,28 @@ TEST_F(LecturesConcurrentes, APrepositionAlsoADeterminerIsAdmittedNotOneAlsoAVer
     EXPECT_TRUE(PrepositionSansLectureConcurrente(p[0]));
     EXPECT_FALSE(PrepositionSansLectureConcurrente(p[1]));
     EXPECT_FALSE(PrepositionSansLectureConcurrente(p[2]));
+}
+
+TEST_F(LecturesConcurrentes, ACoordinatedHeadWithACompetingReadingIsTold)
+{
+    // «des fichiers et la ferme»: «fichiers» is read one way only, «ferme»
+    // also as an adjective and a verb; the installed test answers the same.
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 45, .forme = "fichiers"},
+        {.debut = 2, .categorie = 45, .forme = "ferme"},
+        {.debut = 2, .categorie = 51, .forme = "ferme"},
+        {.debut = 2, .categorie = 151, .forme = "ferme"},
+    });
+    auto* fichiers = new (&tas) SArbre(p[0], &tas);
+    auto* ferme = new (&tas) SArbre(p[1], &tas);
+    EXPECT_FALSE(NoyauALectureConcurrente(fichiers));
+    EXPECT_TRUE(NoyauALectureConcurrente(ferme));
+    EXPECT_FALSE(NoyauALectureConcurrente(nullptr));
+    InstalleAdmissionsEnAttente(DonneAdmissionsDeLaBase());
+    EXPECT_FALSE(NoyauAAutreLectureCompatible(fichiers));
+    EXPECT_TRUE(NoyauAAutreLectureCompatible(ferme));
+    InstalleAdmissionsEnAttente(nullptr);
+    EXPECT_FALSE(NoyauAAutreLectureCompatible(ferme));
 }
 
 TEST(FamilleDeLecture, CategoriesOfOneFamilyReadAlike)

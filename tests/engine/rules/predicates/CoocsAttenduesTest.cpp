@@ -12,6 +12,8 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/typCadreNoeud.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "tests/engine/rules/CoocsEssai.h"
 
 namespace {
@@ -287,6 +289,80 @@ TEST_F(CoocsAttendues, TheTwoSettingsAnswerOffUntilSet)
 {
     EXPECT_EQ(ReglageObjetDirectCategorie424().load(), 0);
     EXPECT_EQ(ReglageObjetDirectLexie266().load(), 0);
+}
+
+TEST_F(CoocsAttendues, AnInfinitiveWithAIsAdmittedWhereItsFrameSuppliesItsObject)
+{
+    // The infinitive at token `debut`, «à» before it unless told.
+    auto infinitif = [this](int debut, bool avecA = true) {
+        SArbre* n = Verbe(600, 420, {}, 16, 1, 4, debut);
+        if (avecA)
+            Avec(n, A({.categorie = 5, .lexie = lexie::aPreposition, .debut = debut - 1, .forme = "à"_mr}), 224, 1);
+        return n;
+    };
+    // «une machine à laver»: the noun.
+    SArbre* machine = A({.categorie = 45, .debut = 1, .forme = "machine"});
+    SArbre* laver = infinitif(3);
+    const typCadreNoeud surMachine{nullptr, machine, 0, 0};
+    const typCadreNoeud cadreLaver{&surMachine, laver, 89, 0};
+    EXPECT_TRUE(EstInfinitifDeCadreAdmis(&cadreLaver));
+    // «Ce texte est facile à lire.»: the verb's adjective attribute before it.
+    SArbre* est = Avec(Verbe(lexie::etre, 321, {}, 1, 1, 4, 2), A({.categorie = 51, .debut = 3, .forme = "facile"}),
+                       fonction::attributDuSujet, 2);
+    SArbre* lire = infinitif(5);
+    const typCadreNoeud surEst{nullptr, est, 0, 0};
+    const typCadreNoeud cadreLire{&surEst, lire, 57, 0};
+    EXPECT_TRUE(EstInfinitifDeCadreAdmis(&cadreLire));
+    // «Il a du travail à faire.»: the noun object before it.
+    SArbre* a = Avec(Verbe(lexie::avoir, 321, {}, 1, 1, 4, 1), A({.categorie = 45, .debut = 3, .forme = "travail"}),
+                     fonction::objetDirect, 2);
+    const typCadreNoeud surA{nullptr, a, 0, 0};
+    const typCadreNoeud cadreFaire{&surA, infinitif(5), 57, 0};
+    EXPECT_TRUE(EstInfinitifDeCadreAdmis(&cadreFaire));
+}
+
+TEST_F(CoocsAttendues, AnInfinitiveOfItsVerbsOwnConstructionIsNotAdmitted)
+{
+    // «Il aime lire.»: no «à».
+    SArbre* aime = Verbe(601, 321, {}, 1, 1, 4, 1);
+    const typCadreNoeud surAime{nullptr, aime, 0, 0};
+    const typCadreNoeud cadreLire{&surAime, Verbe(600, 326, {}, 16, 1, 4, 2), fonction::objetDirect, 0};
+    EXPECT_FALSE(EstInfinitifDeCadreAdmis(&cadreLire));
+    // «Il commence à écrire une lettre.»: «à», a verb without object or
+    // attribute before the infinitive.
+    SArbre* commence = Verbe(602, 321, {}, 1, 1, 4, 1);
+    SArbre* ecrire = Verbe(600, 420, {}, 16, 1, 4, 3);
+    Avec(ecrire, A({.categorie = 5, .lexie = lexie::aPreposition, .debut = 2, .forme = "à"_mr}), 224, 1);
+    const typCadreNoeud surCommence{nullptr, commence, 0, 0};
+    const typCadreNoeud cadreEcrire{&surCommence, ecrire, 57, 0};
+    EXPECT_FALSE(EstInfinitifDeCadreAdmis(&cadreEcrire));
+    // An object after the infinitive is not the one it lacks («Il apprend à
+    // lire le texte»): the infinitive keeps its check.
+    Avec(commence, A({.categorie = 45, .debut = 5, .forme = "lettre"}), fonction::objetDirect, 2);
+    EXPECT_FALSE(EstInfinitifDeCadreAdmis(&cadreEcrire));
+    // At the root, or without a frame.
+    const typCadreNoeud racine{nullptr, ecrire, 0, 0};
+    EXPECT_FALSE(EstInfinitifDeCadreAdmis(&racine));
+    EXPECT_FALSE(EstInfinitifDeCadreAdmis(nullptr));
+}
+
+TEST_F(CoocsAttendues, FaireWithADeterminedIndirectObject)
+{
+    // «faire … aux enfants»: the indirect object with its determiner.
+    SArbre* enfants = Avec(A({.categorie = 45, .debut = 3, .forme = "enfants"}),
+                           A({.categorie = 53, .debut = 2, .forme = "aux"}), fonction::determinant, 1);
+    SArbre* faire = Avec(Verbe(lexie::faire, 420, {}, 16, 1, 4, 1), enfants, 78, 2);
+    EXPECT_TRUE(NoyauEstLexie189Fils78Determine(faire));
+    // «faire peur à quelqu'un» aside: an indirect object without
+    // determiner, another verb, no indirect object.
+    SArbre* nu =
+        Avec(Verbe(lexie::faire, 420, {}, 16, 1, 4, 1), A({.categorie = 68, .debut = 3, .forme = "Paul"}), 78, 2);
+    EXPECT_FALSE(NoyauEstLexie189Fils78Determine(nu));
+    SArbre* autreEnfants = Avec(A({.categorie = 45, .debut = 3, .forme = "enfants"}),
+                                A({.categorie = 53, .debut = 2, .forme = "aux"}), fonction::determinant, 1);
+    EXPECT_FALSE(NoyauEstLexie189Fils78Determine(Avec(Verbe(600, 420, {}, 16, 1, 4, 1), autreEnfants, 78, 2)));
+    EXPECT_FALSE(NoyauEstLexie189Fils78Determine(Verbe(lexie::faire, 420, {}, 16, 1, 4, 1)));
+    EXPECT_FALSE(NoyauEstLexie189Fils78Determine(nullptr));
 }
 
 }  // namespace
