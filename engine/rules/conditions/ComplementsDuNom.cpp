@@ -13,6 +13,7 @@
 #include "engine/rules/conditions/ComplementsDuNom.h"
 
 #include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/CorrespondancesIntroducteurs.h"
 #include "engine/predicates/MembresNoeuds.h"
@@ -49,16 +50,46 @@ bool Lexie696AvecNombre(SArbre* tete, SArbre* autre)
     return intro != nullptr && EstLexie(intro, lexie::surPreposition) && nombre(tete) && nombre(autre);
 }
 
-// The tests of a complement of category 391 or of class 636 after an
-// identifier are not given: no complement passes them.
-bool VerifieComplement391DIdentificateur(SArbre* /*tete*/, SArbre* /*autre*/)
+// The word just before the identifier is a noun (45, any of its readings):
+// the identifier names that noun («la cellule A1», «le port COM1»), and a
+// complement after it belongs to the noun, which its own rules weigh.
+bool IdentificateurNommeUnNom(SArbre* identificateur)
 {
-    return false;
+    auto nom = [](Mot* m, void*) -> bool { return m->DonneCategorie() == 45; };
+    return identificateur->ChercheMotPrecedent(nom, nullptr) != nullptr;
 }
 
-bool VerifieComplement636DIdentificateur(SArbre* /*tete*/, SArbre* /*autre*/)
+// A complement of category 391 («à» with a noun or a name) after an
+// identifier: the end of a range of identifiers («de A1 à C5», «F1 à F12»).
+// Admitted when the complement's word is itself an identifier (84) without
+// determiner, and the pair is not after a noun the identifier names; a
+// number (69, 71) as the range's end is admitted at 85 %, and a complement
+// bearing one of the first-word marks (0x18F00000) at 75 %. Any other «à»
+// group («A1 à la place de B2») is no complement of the identifier.
+bool VerifieComplement391DIdentificateur(SArbre* tete, SArbre* autre)
 {
-    return false;
+    if (!AvecNoyau(autre) || IdentificateurNommeUnNom(tete)) return false;
+    if (FilsGauche(autre, fonction::determinant) != nullptr) return false;
+    const uint16_t c = Noyau(autre)->DonneCategorie();
+    if (c != 84 && c != 69 && c != 71) return false;
+    PondereCandidat(85, c != 84);
+    PondereCandidat(75, !SansMarques18F00000(autre));
+    return true;
+}
+
+// A complement of class 636 (a group of «de») after an identifier that
+// stands alone («Copiez A1 de la feuille 2»): admitted as the identifier's
+// complement, as a plain noun's, unless the identifier names the noun just
+// before it («la cellule A1 de la feuille»: the complement is the noun's),
+// the complement is a verbal node or a number of «de» alone. Lowered to 85 %
+// when the complement bears one of the first-word marks (0x18F00000).
+bool VerifieComplement636DIdentificateur(SArbre* tete, SArbre* autre)
+{
+    if (!AvecNoyau(autre) || IdentificateurNommeUnNom(tete) || autre->EstVerbe()) return false;
+    const uint16_t c = Noyau(autre)->DonneCategorie();
+    if (c != 45 && c != 68 && c != 84) return false;
+    PondereCandidat(85, !SansMarques18F00000(autre));
+    return true;
 }
 
 }  // namespace

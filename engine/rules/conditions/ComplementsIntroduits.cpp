@@ -70,15 +70,13 @@ bool ChoisitParmi(SArbre* tete, std::initializer_list<uint16_t> traits, uint16_t
     return true;
 }
 
-// The node's word has trait 1127 after a first test of its own, which is
-// not given here: no node passes it.
-bool EstTrait1127EtNomIntroduitParTrait1127Ou1247(SArbre* /*noeud*/)
-{
-    return false;
-}
-
 // The pair (A, B) of the introducer rows: A for a circumstantial
-// complement, B otherwise, either for a noun introduced by trait 1127.
+// complement, B otherwise, either for a noun introduced by trait 1127
+// (EstTrait1127EtNomIntroduitParTrait1127Ou1247, the member of the node
+// tests: an undetermined plain noun, outside the node categories of
+// the other complements, whose introducer has trait 1127 or 1247 and whose
+// own word has trait 1127, as «en» and «par» take a bare noun of manner:
+// «en ligne», «par défaut»).
 bool ChoisitPaire(SArbre* tete, SArbre* autre, uint16_t a, uint16_t b, uint16_t* trait)
 {
     const bool avecA = ATrait(tete, a);

@@ -101,11 +101,20 @@ bool AccepteAdverbeSelonCategorie(SArbre* autre, SArbre* /*tete*/)
     return false;
 }
 
-// The weight of a verbal element of category 464 by its subject. Its
-// percentages by subject are not stated: the test keeps the element and
-// leaves its weight.
-bool PondereVerbe464SelonSujet(SArbre* /*autre*/)
+// The weight of a verbal element of category 464 (an infinitive clause)
+// set as the incident element of the head on its left, by its subject. An
+// infinitive set apart with a subject of its own is rare beside the other
+// readings of its words: a simple (not compound) verbal node with a subject
+// is lowered to 70 % when that subject is a personal pronoun (113), to 50 %
+// otherwise. Without a subject, or compound, or not verbal, the element
+// keeps its weight (the condition weighs it after). The element is always
+// kept: the test only weighs.
+bool PondereVerbe464SelonSujet(SArbre* autre)
 {
+    if (!autre->EstVerbe() || autre->EstFormeComposee()) return true;
+    SArbre* sujet = autre->DonneFilsDeFonction(fonction::sujet);
+    if (sujet == nullptr) return true;
+    PondereCandidat(CategorieMot(sujet) == 113 ? 70 : 50, true);
     return true;
 }
 

@@ -67,6 +67,7 @@
 #include "engine/rules/predicates/OperationsConditions.h"
 #include "engine/rules/predicates/PausesCategories.h"
 #include "engine/rules/predicates/PositionsEtVerbes.h"
+#include "engine/rules/predicates/TestsMotsVoisins.h"
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
@@ -120,20 +121,29 @@ bool EstCoordination(SArbre* noeud)
     return noeud->EstCoordination();
 }
 
-// The word before a pause that gives mark 0x2000000: a word that the
-// sentence-edge test of the tree validation admits (MotPrecedentAdmis) with
-// the word flag B. That test admits no word, so neither does this one.
-bool MotPrecedentAdmisMarqueB(const Mot* /*mot*/)
+// The word before a node that lets its pause take mark 0x2000000, as at the
+// sentence's start: a conjunction that opens a clause (170 «que», 154
+// «lorsque», «puisque»), written elided (word flag B): «qu’ensuite, tout
+// ira bien» starts its clause with «ensuite» as a sentence would. A
+// conjunction written in full is left to the boundary test after it.
+bool MotPrecedentAdmisMarqueB(const Mot* mot)
 {
-    return false;
+    return mot->EstMarqueB() && (mot->DonneCategorie() == 170 || mot->DonneCategorie() == 154);
 }
 
-// A word before a numeral determiner that admits it. Its first test (the
-// related readings) is not stated for this test and fails, which admits
-// every word.
-bool MotAdmetDeterminantNumeral(const Mot* /*mot*/)
+// A word before a numeral determiner that lets the numeral determine the
+// noun. Refused by a quantity word (MotEstLexieQuantitative) or by a
+// determiner of the traits 1066, 1072, 1068, 1067 or 1073 (the determiners
+// of MotAccepteQuantite): that word is the noun's determiner and the
+// numeral comes after it («les trois livres», «ces deux fichiers»). Any
+// other word admits it («il a trois enfants»); as every reading before the
+// numeral is asked, a word that may also be read otherwise («les», a
+// pronoun too) admits it.
+bool MotAdmetDeterminantNumeral(const Mot* mot)
 {
-    return true;
+    if (MotEstLexieQuantitative(mot)) return false;
+    if (mot->DonneCategorie() != 53) return true;
+    return !mot->ATrait(1066) && !mot->ATrait(1072) && !mot->ATrait(1068) && !mot->ATrait(1067) && !mot->ATrait(1073);
 }
 
 // Value above 999; a number without a value fails the comparison.

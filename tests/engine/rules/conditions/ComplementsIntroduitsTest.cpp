@@ -143,6 +143,41 @@ TEST_F(ComplementsIntroduits, TheIntroducerRowsOfTheCircumstantialComplements)
     EXPECT_EQ(trait, 7);
 }
 
+// «payable par chèque» against «payable par le client»: under «par» (263)
+// the pair (2562, 2563) takes A (2562) for a bare noun of trait 1127 after an
+// introducer of trait 1127 as for a circumstantial complement; a determined
+// noun, or one without trait 1127, needs B, which a head with A alone lacks.
+TEST_F(ComplementsIntroduits, ABareNounOfTrait1127TakesTheCircumstantialTraitOfItsPair)
+{
+    struct Cas {
+        const char* quoi;
+        bool trait1127;
+        bool determine;
+        bool admis;
+    };
+    const Cas cas[] = {
+        {"payable par chèque", true, false, true},
+        {"payable par le client", true, true, false},
+        {"payable par virement, a noun without trait 1127", false, false, false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        std::vector<TraitLexie> traits;
+        if (k.trait1127) traits.push_back(T(1127));
+        SArbre* nom = N({.categorie = 45, .traits = traits, .debut = k.determine ? 3 : 2, .categorieArbre = 447});
+        if (k.determine) {
+            nom = Reel(nom, N({.categorie = 53, .traits = {T(1066)}, .debut = 2}), 110);
+            nom->MetsCategorie(447);
+        }
+        SArbre* complement = Avec(nom, N({.categorie = 4, .lexie = 263, .traits = {T(1127)}, .debut = 1}), 227, 1);
+        uint16_t trait = 0;
+        EXPECT_EQ(ChoisitTraitDeConstruction(Adjectif({T(2562)}), complement, complement->DonneIntroducteur(), 447,
+                                             &trait, true),
+                  k.admis);
+        EXPECT_EQ(trait, k.admis ? 2562 : 0);
+    }
+}
+
 TEST_F(ComplementsIntroduits, MarkedComplementsAreWeighedBeforeTheTraitOrRefused)
 {
     // Mark 0x08000000: category 405 at 50 % (then its trait 2536, 128).

@@ -66,6 +66,26 @@ TEST_F(ConditionsElementsIncidents, AnElement464AfterANounNeedsBothCommaMarks)
     }
 }
 
+// A verbal element 464 set off by commas after a noun: without a subject
+// it keeps the condition's 95 %; with a personal pronoun as its subject it is
+// weighed to 70 % first, with another subject to 50 %.
+TEST_F(ConditionsElementsIncidents, AnElement464IsWeighedByItsSubject)
+{
+    Phrase(4);
+    auto avecSujet = [this](uint16_t categorieSujet) {
+        return Avec(Element(464, 2, kEntreVirgules), N({.categorie = categorieSujet, .debut = 1}), 270, 1);
+    };
+    Frais();
+    EXPECT_TRUE(ConditionElementIncident(Nom(), Element(464, 2, kEntreVirgules)));
+    EXPECT_EQ(Poids(), 121);
+    Frais();
+    EXPECT_TRUE(ConditionElementIncident(Nom(), avecSujet(113)));
+    EXPECT_EQ(Poids(), 84);
+    Frais();
+    EXPECT_TRUE(ConditionElementIncident(Nom(), avecSujet(45)));
+    EXPECT_EQ(Poids(), 60);
+}
+
 TEST_F(ConditionsElementsIncidents, AHead299TakesAnElement342AtTwiceThreeQuarters)
 {
     Phrase(5);
@@ -207,10 +227,12 @@ TEST_F(ConditionsMiseEnRelief, TheVerbalConditionTakesAnInfinitiveOnly)
 // complete-clause test was asked at each place that needs it.
 TEST_F(ConditionsElementsIncidents, EveryElementKeepsItsAnswerWhenItsClauseTestIsAskedOnce)
 {
-    // Under a noun, then under a verb (refused, some after a weight).
+    // Under a noun, then under a verb (refused, some after a weight). A
+    // verbal element 464 with a subject that is no personal pronoun (109
+    // here) is weighed to 50 % first.
     const char* attendus[] = {
         "0/128/0 0/128/0 1/79/0 1/79/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 1/96/0 "
-        "1/96/0 1/128/0 0/128/0 1/96/0 0/128/0 1/96/0 0/128/0 1/121/0 0/96/0 1/121/0 "
+        "1/96/0 1/128/0 0/128/0 1/96/0 0/128/0 1/96/0 0/128/0 1/121/0 0/48/0 1/60/0 "
         "0/128/0 1/121/0 0/128/0 1/121/0 0/128/0 1/108/0 1/81/0 1/108/0 0/128/0 1/108/0 "
         "0/128/0 1/108/0 1/89/0 1/89/0 1/66/0 1/89/0 1/89/0 1/89/0 1/89/0 1/89/0 ",
         "0/128/0 0/128/0 0/96/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 "
