@@ -627,7 +627,8 @@ bool PremierFilsDroitCommencePar(SArbre* noeud, PredicatNoeud predicat);
 bool RelationCoocOuverte(SArbre* noeud, uint16_t masque);
 // Another reading of the head word over the same span that passes the
 // lexical stage's test of a marked reading: that test is not given here,
-// so no reading passes it (false).
+// so no reading passes it (false); the compiled lexicon marks no lexeme
+// (Mot::EstLexieMarquee and Mot::EstVerbeLexieA answer false).
 bool AAutreLectureMarquee(SArbre* noeud);
 // The semantic code of the head word for a semantic trait: 0 when the word
 // lacks the trait; else the value that the reading keeps for it; failing

@@ -41,3 +41,13 @@ bool EstLexie1093AuPresent1reSingulier(SArbre* noeud)
     return mot != nullptr && mot->EstVerbeFini() && mot->EstLexie(1093) && (noeud->DonneModes() & 1) != 0 &&
            (noeud->DonneTemps() & 1) != 0 && (noeud->DonnePersonnes() & 1) != 0 && noeud->DonneNombre() == 1;
 }
+
+bool ComplementDetermineParUnNombre(SArbre* noeud, bool nombre)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr) return false;
+    if (noeud->EstCardinal()) return nombre;
+    if (!mot->EstCategorie(45, false)) return false;
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
+    return Noyau(determinant) != nullptr && determinant->EstCardinal();
+}

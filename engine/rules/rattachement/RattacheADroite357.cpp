@@ -60,11 +60,15 @@
 using namespace outils_noeud;
 using rattachement::Recevable;
 
-// A complement with a special determiner, whose tests are not given yet
-// (ComplementAvecDeterminantSpecial): false.
-static bool ComplementAvecDeterminantSpecialEnAttente(SArbre* /*noeud*/, bool /*nombre*/, bool /*option*/)
+// A complement with a special determiner after «il fait»: the measure of
+// the impersonal «faire», a number or a noun a number determines
+// (ComplementDetermineParUnNombre; here the number itself is one, «Il fait
+// trente degrés»); the third argument changes nothing (its callers give
+// false). Under it the direct-object reading is weighed down by half; a
+// noun with an article («Il a fait une étude») keeps its weight.
+static bool ComplementAvecDeterminantSpecialEnAttente(SArbre* noeud, bool nombre, bool /*option*/)
 {
-    return false;
+    return ComplementDetermineParUnNombre(noeud, nombre);
 }
 namespace {
 

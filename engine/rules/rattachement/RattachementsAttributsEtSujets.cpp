@@ -23,6 +23,7 @@
 #include "engine/rules/predicates/NoeudsTetesCategories.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/rattachement/EpreuvesAdjectifsEtSujets.h"
+#include "engine/rules/rattachement/EpreuvesEnAttente.h"
 #include "engine/rules/rattachement/OutilsRattachement.h"
 #include "engine/rules/rattachement/RattachementsNomsRelatifsVerbes.h"
 #include "engine/words/Mot.h"
@@ -44,8 +45,7 @@
 // SArbre::SansFilsGauche; NomSansDependantDroit EstNomFinissantAuNoyau.
 //
 // Not given, so neutral: the fixed participle form of a reading of trait
-// 1431 (no reading is one), ComplementAvecDeterminantSpecial (false), the
-// complement test of an attribute beside the verb's object (it refuses
+// 1431 (no reading is one), the complement test of an attribute beside the verb's object (it refuses
 // nothing) and the weight of the number or gender disagreements of an
 // attribute, its object and its verb (not applied).
 
@@ -93,11 +93,15 @@ bool MotInfinitif(const Mot* mot)
     return mot->EstVerbe() && mot->DonneModes() == 16;
 }
 
-// The noun or number determined otherwise than by an article: its
-// determiner tests are not given.
-bool ComplementAvecDeterminantSpecial(SArbre* /*noeud*/, bool /*nombre*/, bool /*option*/)
+// The noun or number determined otherwise than by an article, after «il
+// fait»: the measure of the impersonal «faire», a noun a number determines,
+// or with `nombre` the number itself (ComplementDetermineParUnNombre); the
+// third argument changes nothing (its callers give false). Under it the
+// direct-object reading is weighed down by half; a noun with an article,
+// a demonstrative or a possessive keeps its weight.
+bool ComplementAvecDeterminantSpecial(SArbre* noeud, bool nombre, bool /*option*/)
 {
-    return false;
+    return ComplementDetermineParUnNombre(noeud, nombre);
 }
 
 // The weight step of an attribute on the verb's right edge.

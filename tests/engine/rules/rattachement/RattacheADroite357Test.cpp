@@ -187,4 +187,24 @@ TEST_F(RattacheADroite357Test, TheSmallTestsOnTheirNodes)
     EXPECT_FALSE(BordDroitCategorie420Selon(nullptr, avec420));
 }
 
+TEST_F(RattacheADroite357Test, TheMeasureAfterIlFaitWeighsItsObjectReadingDown)
+{
+    Phrase(10);
+    // «Il fait trente degrés à l'ombre.» against «Il fait une étude.»: «il»
+    // at token 0, «fait» (lexeme 189) at token 1, the complement at 2.
+    const auto ilFait = [&] {
+        SArbre* fait = Verbe(189);
+        Avec(fait, N({.categorie = 113, .lexie = 200, .debut = 0, .genre = 1, .nombre = 1}), 270, 1);
+        return fait;
+    };
+    SArbre* trente = N({.categorie = 69, .debut = 2, .categorieArbre = 357, .forme = "trente"});
+    SArbre* etude = Groupe(357, 3);
+    Avec(etude, N({.categorie = 53, .traits = {T(1064)}, .debut = 2, .forme = "une"}), 110);
+    const Reponse mesure = Demande(&RattacheADroite357, ilFait(), trente, 1);
+    const Reponse objet = Demande(&RattacheADroite357, ilFait(), etude, 1);
+    ASSERT_TRUE(objet.accepte);
+    EXPECT_TRUE(mesure.accepte);
+    EXPECT_EQ(mesure.poids * 2, objet.poids);
+}
+
 }  // namespace
