@@ -3,6 +3,8 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
+#include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
@@ -24,6 +26,7 @@ bool ConstructionPronominaleAdmiseSelonObjet(SArbre* noeud, bool* parObjet)
     return ConstructionPronominaleAdmise(noeud);
 }
 
+using outils_noeud::ATrait;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Noyau;
@@ -35,12 +38,44 @@ bool NoyauEstCategorie150(SArbre* noeud)
     return EstCategorie(noeud, 150);
 }
 
+bool MotDeCategorie76(const Mot* mot)
+{
+    return mot->EstCategorie(76, false);
+}
+
+bool ASens(const Mot* mot, uint16_t semantique)
+{
+    return mot->ATraitSemantiqueQualifie(semantique, 0);
+}
+
 }  // namespace
 
-bool AccepteApostropheParDefaut(SArbre*, SArbre*, uint8_t)
+// The one a sentence speaks to, set off by a comma («Les enfants, à
+// table !»). Its tests combine as those of the nominal apposition beside a
+// title (NomOuTitreAdmisOuPondere25), the same list in the same order: a
+// group of category 511 or 68 right after a reading of the fixed words 117,
+// 118 or 116 is refused; an appositive head (EstApposable) is admitted at
+// full weight; otherwise the head word must name one that can be spoken
+// to, a person or an animal (sense 1645 or 1466), never a time (1862), be
+// no word of category 76 on any reading of its span, and come with a
+// determiner of trait 1066: admitted, at a quarter of the weight when the
+// byte is set, the same words more often making a subject or an object
+// than a call. «La table, à table !» is refused: a table is no one spoken
+// to.
+bool AccepteApostropheParDefaut(SArbre* tete, SArbre* dependant, uint8_t octet)
 {
-    // How its listed tests combine is not specified.
-    return false;
+    const Mot* mot = Noyau(dependant);
+    if (Noyau(tete) == nullptr || mot == nullptr) return false;
+    const uint16_t categorie = dependant->DonneCategorie();
+    if ((categorie == 511 || categorie == 68) && lectures_noeud::Avant<&MotEstLexie117_118_116SansMarque4>(dependant))
+        return false;
+    if (EstApposable(dependant, tete)) return true;
+    if (!ASens(mot, 1645) && !ASens(mot, 1466)) return false;
+    if (ASens(mot, 1862) || mot->EstCategorie(76, false) || lectures_noeud::AutreEtendue<&MotDeCategorie76>(dependant))
+        return false;
+    if (!ATrait(dependant->DonneFilsGaucheDeFonction(fonction::determinant), 1066)) return false;
+    PondereCandidat(25, octet != 0);
+    return true;
 }
 
 bool Ajoute100000000SansFils223Prep(SArbre* noeud, SArbre* tete)
@@ -77,9 +112,38 @@ bool MotNomAccordeAvecNoeud(Mot* mot, SArbre* noeud)
     return (mot->DonneGenre() & noeud->DonneGenre()) != 0 && (mot->DonneNombre() & noeud->DonneNombre()) != 0;
 }
 
-bool ModifieurBloqueParFils(SArbre*, SArbre*, bool)
+namespace {
+
+bool EstMotAdverbe(const Mot* mot)
 {
-    // The test on the head's child is not specified.
+    static constexpr uint16_t kAdverbes[] = {19, 20, 21, 31, 35, 36, 37, 42, 101};
+    if (mot == nullptr) return false;
+    for (uint16_t c : kAdverbes)
+        if (mot->EstCategorie(c, false)) return true;
+    return false;
+}
+
+}  // namespace
+
+// A modifier attaches at the edge of its head's span, next to the child the
+// head has on that side. When that child is itself an adverb, the modifier
+// belongs to it: «vraiment très grand» makes «vraiment» modify «très», not
+// «grand», and the head refuses it. A head whose edge child on that side is
+// no adverb («vraiment grand», «presque tous les jours») does not block.
+// The bool, the weight of a softer answer, is not asked: no weight.
+bool ModifieurBloqueParFils(SArbre* tete, SArbre* autre, bool)
+{
+    if (tete == nullptr || autre == nullptr || Noyau(tete) == nullptr) return false;
+    const bool aGauche = autre->DonneFin() <= tete->DonneDebut();
+    const bool aDroite = autre->DonneDebut() >= tete->DonneFin();
+    if (!aGauche && !aDroite) return false;
+    const typFils* fils = tete->DonneEntrees();
+    for (int i = 0; i < tete->DonneNbFils(); ++i) {
+        SArbre* f = fils[i].monFils;
+        if (f == nullptr || f == tete) continue;
+        const bool auBord = aGauche ? f->DonneDebut() == tete->DonneDebut() : f->DonneFin() == tete->DonneFin();
+        if (auBord && f->DonneNoyau() != tete->DonneNoyau()) return EstMotAdverbe(f->DonneNoyau());
+    }
     return false;
 }
 

@@ -120,10 +120,13 @@ bool ConstructionPronominaleAdmiseSelonObjet(SArbre* noeud, bool* parObjet);
 // so. A null node answers false and weighs nothing.
 
 // (head, dependant, byte): the default acceptance of an apostrophe
-// dependant. Its description lists its tests (category 511 or 68 not after
-// a fixed word, EstApposable, the senses 1645 or 1466 without 1862, not of
-// category 76, a determiner of trait 1066) without saying how they combine:
-// not specified, so it answers false and never applies its 25 % weight.
+// dependant, its tests combined as NomOuTitreAdmisOuPondere25's: false for
+// a dependant of category 511 or 68 after a reading passing
+// MotEstLexie117_118_116SansMarque4; true when EstApposable(dependant,
+// head); else true when the dependant's head word has sense 1645 or 1466,
+// not 1862, is not of category 76 nor has another reading of category 76
+// over its span, and the dependant has a determiner (left child of function
+// 110) with trait 1066, weighed by 25 % when the byte is not 0.
 bool AccepteApostropheParDefaut(SArbre* tete, SArbre* dependant, uint8_t octet);
 // (node, head): false when the node's left child of function 223 has a head
 // word of category 8; else adds the second-word mark 0x100000000
@@ -145,8 +148,12 @@ bool EstCategorie338Fils95Trait1363(SArbre* noeud, uint8_t* octet);
 // (word, node): MotEstNom45HorsTraits1223a1227EtLexie926, and the word's
 // gender and number masks each share a bit with the node's.
 bool MotNomAccordeAvecNoeud(Mot* mot, SArbre* noeud);
-// (head, other, bool): its test on the head's child is not specified: false,
-// without its 50 % weight.
+// (head, other, bool): true when the head's child at the edge of its span
+// on the other's side (the child starting where the head's span starts for
+// an other on the left, ending where it ends for one on the right) has a
+// head word that is an adverb (categories 19 to 21, 31, 35 to 37, 42, 101).
+// An other overlapping the head, or a head without such a child: false. The
+// bool is not read; no weight.
 bool ModifieurBloqueParFils(SArbre* tete, SArbre* autre, bool applique);
 // (node, other, bool, bool, bool): the head word is known lexeme 110 (or the
 // last bool is set) and a left child of the node has a head word of
