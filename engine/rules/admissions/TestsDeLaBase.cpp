@@ -16,8 +16,8 @@ bool MotEstNom(const Mot* mot)
 
 bool MotEstPronom(const Mot* mot)
 {
-    static constexpr uint16_t kPronoms[] = {108, 109, 113, 116, 119, 122, 123, 126, 128,
-                                            131, 133, 134, 138, 143, 145, 146, 148, 149, 150};
+    static constexpr uint16_t kPronoms[] = {108, 109, 113, 116, 119, 122, 123, 126, 128, 131,
+                                            133, 134, 138, 143, 145, 146, 148, 149, 150};
     if (mot == nullptr) return false;
     for (uint16_t c : kPronoms)
         if (mot->EstCategorie(c, false)) return true;

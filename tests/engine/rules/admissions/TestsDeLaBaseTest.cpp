@@ -62,10 +62,8 @@ TEST_F(TestsDeLaBase, WhatANumberCountsIsANounOrAPronoun)
         bool admis;
     };
     const Cas cas[] = {
-        {"Deux de ces livres sont à moi.", 45, true},
-        {"Trois d'entre eux sont venus.", 148, true},
-        {"Deux de Paris, trois de Lyon.", 68, true},
-        {"Il en faut deux de plus. (an adverb)", 35, false},
+        {"Deux de ces livres sont à moi.", 45, true},         {"Trois d'entre eux sont venus.", 148, true},
+        {"Deux de Paris, trois de Lyon.", 68, true},          {"Il en faut deux de plus. (an adverb)", 35, false},
         {"Deux à lire ce soir. (an infinitive)", 151, false},
     };
     for (const Cas& k : cas) EXPECT_EQ(ComplementNominalDuNombre(N({.categorie = k.categorie})), k.admis) << k.phrase;
