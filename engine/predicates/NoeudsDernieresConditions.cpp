@@ -4,7 +4,6 @@
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
-#include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
@@ -26,7 +25,6 @@ bool ConstructionPronominaleAdmiseSelonObjet(SArbre* noeud, bool* parObjet)
     return ConstructionPronominaleAdmise(noeud);
 }
 
-using outils_noeud::ATrait;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Noyau;
@@ -38,44 +36,15 @@ bool NoyauEstCategorie150(SArbre* noeud)
     return EstCategorie(noeud, 150);
 }
 
-bool MotDeCategorie76(const Mot* mot)
-{
-    return mot->EstCategorie(76, false);
-}
-
-bool ASens(const Mot* mot, uint16_t semantique)
-{
-    return mot->ATraitSemantiqueQualifie(semantique, 0);
-}
-
 }  // namespace
 
-// The one a sentence speaks to, set off by a comma («Les enfants, à
-// table !»). Its tests combine as those of the nominal apposition beside a
-// title (NomOuTitreAdmisOuPondere25), the same list in the same order: a
-// group of category 511 or 68 right after a reading of the fixed words 117,
-// 118 or 116 is refused; an appositive head (EstApposable) is admitted at
-// full weight; otherwise the head word must name one that can be spoken
-// to, a person or an animal (sense 1645 or 1466), never a time (1862), be
-// no word of category 76 on any reading of its span, and come with a
-// determiner of trait 1066: admitted, at a quarter of the weight when the
-// byte is set, the same words more often making a subject or an object
-// than a call. «La table, à table !» is refused: a table is no one spoken
-// to.
-bool AccepteApostropheParDefaut(SArbre* tete, SArbre* dependant, uint8_t octet)
+bool AccepteApostropheParDefaut(SArbre*, SArbre*, uint8_t)
 {
-    const Mot* mot = Noyau(dependant);
-    if (Noyau(tete) == nullptr || mot == nullptr) return false;
-    const uint16_t categorie = dependant->DonneCategorie();
-    if ((categorie == 511 || categorie == 68) && lectures_noeud::Avant<&MotEstLexie117_118_116SansMarque4>(dependant))
-        return false;
-    if (EstApposable(dependant, tete)) return true;
-    if (!ASens(mot, 1645) && !ASens(mot, 1466)) return false;
-    if (ASens(mot, 1862) || mot->EstCategorie(76, false) || lectures_noeud::AutreEtendue<&MotDeCategorie76>(dependant))
-        return false;
-    if (!ATrait(dependant->DonneFilsGaucheDeFonction(fonction::determinant), 1066)) return false;
-    PondereCandidat(25, octet != 0);
-    return true;
+    // How its listed tests combine is not specified. Combined as
+    // NomOuTitreAdmisOuPondere25's, they would admit dependants that the
+    // apostrophe's rule refuses by their category before it asks them
+    // (ConditionApostropheRefuseDEmblee): see its seam row.
+    return false;
 }
 
 bool Ajoute100000000SansFils223Prep(SArbre* noeud, SArbre* tete)

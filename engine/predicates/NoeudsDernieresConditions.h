@@ -120,13 +120,10 @@ bool ConstructionPronominaleAdmiseSelonObjet(SArbre* noeud, bool* parObjet);
 // so. A null node answers false and weighs nothing.
 
 // (head, dependant, byte): the default acceptance of an apostrophe
-// dependant, its tests combined as NomOuTitreAdmisOuPondere25's: false for
-// a dependant of category 511 or 68 after a reading passing
-// MotEstLexie117_118_116SansMarque4; true when EstApposable(dependant,
-// head); else true when the dependant's head word has sense 1645 or 1466,
-// not 1862, is not of category 76 nor has another reading of category 76
-// over its span, and the dependant has a determiner (left child of function
-// 110) with trait 1066, weighed by 25 % when the byte is not 0.
+// dependant. Its description lists its tests (category 511 or 68 not after
+// a fixed word, EstApposable, the senses 1645 or 1466 without 1862, not of
+// category 76, a determiner of trait 1066) without saying how they combine:
+// not specified, so it answers false and never applies its 25 % weight.
 bool AccepteApostropheParDefaut(SArbre* tete, SArbre* dependant, uint8_t octet);
 // (node, head): false when the node's left child of function 223 has a head
 // word of category 8; else adds the second-word mark 0x100000000

@@ -843,48 +843,6 @@ TEST_F(ReglagesDernieresConditions, TenseAndPersonBySkill)
     EXPECT_FALSE(EstTemps8Personne4Singulier(deuxieme));
 }
 
-// The one a sentence speaks to, by the words it is made of: «Les enfants,
-// à table !» calls the children; «La table, à table !» calls no one.
-TEST_F(MembresDernieresConditions, DefaultApostropheAdmitsWhoCanBeSpokenTo)
-{
-    const SememeLexie personne{0, 1645, 0, 255, 0, 0};
-    const SememeLexie animal{0, 1466, 0, 255, 0, 0};
-    const SememeLexie temps{0, 1862, 0, 255, 0, 0};
-    const auto groupe = [&](std::vector<SememeLexie> sens, bool determine, uint16_t categorie = 45) {
-        SArbre* n = N({.categorie = categorie, .sens = std::move(sens), .debut = 1, .forme = "enfants"});
-        if (determine) Avec(n, N({.categorie = 53, .traits = {{0, 1066, 0}}, .forme = "les"}), 110);
-        return n;
-    };
-    SArbre* tete = N({.categorie = 1, .debut = 3, .forme = "table"});
-    struct Cas {
-        const char* phrase;
-        SArbre* dependant;
-        uint8_t octet;
-        bool admis;
-        uint8_t poids;
-    };
-    const Cas cas[] = {
-        {"Les enfants, à table !", groupe({personne}, true), 1, true, 32},
-        {"Les enfants, à table ! (no weight asked)", groupe({personne}, true), 0, true, 128},
-        {"Les chats, à table ! (animals)", groupe({animal}, true), 1, true, 32},
-        {"La table, à table ! (no one spoken to)", groupe({}, true), 1, false, 128},
-        {"Enfants, à table ! (no determiner of trait 1066)", groupe({personne}, false), 1, false, 128},
-        {"Les soirs, à table ! (a time)", groupe({personne, temps}, true), 1, false, 128},
-        {"a noun of category 76", groupe({personne}, true, 76), 1, false, 128},
-    };
-    for (const Cas& k : cas) {
-        DonneCandidatCourant()->Reinitialise();
-        EXPECT_EQ(AccepteApostropheParDefaut(tete, k.dependant, k.octet), k.admis) << k.phrase;
-        EXPECT_EQ(DonneCandidatCourant()->facteurPoids, k.poids) << k.phrase;
-    }
-    // An appositive head is admitted at full weight (trait 1202).
-    DonneCandidatCourant()->Reinitialise();
-    EXPECT_TRUE(AccepteApostropheParDefaut(tete, N({.traits = {{0, 1202, 0}}}), 1));
-    EXPECT_EQ(DonneCandidatCourant()->facteurPoids, 128);
-    EXPECT_FALSE(AccepteApostropheParDefaut(nullptr, groupe({personne}, true), 1));
-    EXPECT_FALSE(AccepteApostropheParDefaut(tete, nullptr, 1));
-}
-
 // «Il est vraiment très grand.»: «vraiment» modifies «très», the child at
 // the head's left edge, not «grand»; «Il est vraiment grand.» leaves it to
 // «grand».
