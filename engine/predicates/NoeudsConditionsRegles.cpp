@@ -3,6 +3,7 @@
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
+#include "engine/predicates/ConditionsNominales.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
@@ -265,10 +266,18 @@ bool SujetLexie890_964_368Admis(SArbre* sujet, SArbre* verbe)
 
 namespace {
 
-// The node's own admission under an infinitive, not known yet: none.
-bool NoeudAdmisSelonSonMot(SArbre* /*noeud*/)
+// The agent of an infinitive (function 81, «…, par ses amis, être
+// accueilli») is someone who acts, as a subject is: the node is admitted by
+// its own word, at full weight, by the test that admits a subject by its
+// meaning at the same step (SujetAdmisSelonSemantique): a head word of a
+// person (sense 1645 or 10191, trait 1187 or 1279), a name written with a
+// significant capital, or a place name
+// (NoyauSemantique1645Ou10191OuTrait1187Ou1279OuLieu). The animals and
+// the words of trait 1201 come after, at three quarters. «Par la table»
+// names no one: its word does not admit it.
+bool NoeudAdmisSelonSonMot(SArbre* noeud)
 {
-    return false;
+    return NoyauSemantique1645Ou10191OuTrait1187Ou1279OuLieu(noeud);
 }
 
 }  // namespace

@@ -180,8 +180,9 @@ bool EstPropositionAdmiseEntreVirgules(SArbre* noeud);
 // clauses (not known yet: none does).
 bool EstPropositionAdmiseEnFinDePhrase(SArbre* noeud);
 // The node under an infinitive: a verb of mark 2 wants a masculine singular
-// lexeme 200 and gives whether its verbal node is singular; otherwise (the
-// node's own admission being unknown yet) a head word with a sense of 1466
-// or trait 1201 gives true, weighed by 75 % with `pondere`; without them
-// false with `strict`, else weighed by 60 %, true.
+// lexeme 200 and gives whether its verbal node is singular; otherwise a
+// node passing NoyauSemantique1645Ou10191OuTrait1187Ou1279OuLieu (the
+// node's own admission) gives true at full weight; one with a
+// sense of 1466 or trait 1201 gives true, weighed by 75 % with `pondere`;
+// without them false with `strict`, else weighed by 60 %, true.
 bool NoeudAdmisParInfinitif(SArbre* noeud, SArbre* verbe, bool strict, bool pondere);

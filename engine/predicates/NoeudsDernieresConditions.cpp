@@ -3,6 +3,7 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
@@ -39,7 +40,10 @@ bool NoyauEstCategorie150(SArbre* noeud)
 
 bool AccepteApostropheParDefaut(SArbre*, SArbre*, uint8_t)
 {
-    // How its listed tests combine is not specified.
+    // How its listed tests combine is not specified. Combined as
+    // NomOuTitreAdmisOuPondere25's, they would admit dependants that the
+    // apostrophe's rule refuses by their category before it asks them
+    // (ConditionApostropheRefuseDEmblee): see its seam row.
     return false;
 }
 
@@ -77,9 +81,38 @@ bool MotNomAccordeAvecNoeud(Mot* mot, SArbre* noeud)
     return (mot->DonneGenre() & noeud->DonneGenre()) != 0 && (mot->DonneNombre() & noeud->DonneNombre()) != 0;
 }
 
-bool ModifieurBloqueParFils(SArbre*, SArbre*, bool)
+namespace {
+
+bool EstMotAdverbe(const Mot* mot)
 {
-    // The test on the head's child is not specified.
+    static constexpr uint16_t kAdverbes[] = {19, 20, 21, 31, 35, 36, 37, 42, 101};
+    if (mot == nullptr) return false;
+    for (uint16_t c : kAdverbes)
+        if (mot->EstCategorie(c, false)) return true;
+    return false;
+}
+
+}  // namespace
+
+// A modifier attaches at the edge of its head's span, next to the child the
+// head has on that side. When that child is itself an adverb, the modifier
+// belongs to it: «vraiment très grand» makes «vraiment» modify «très», not
+// «grand», and the head refuses it. A head whose edge child on that side is
+// no adverb («vraiment grand», «presque tous les jours») does not block.
+// The bool, the weight of a softer answer, is not asked: no weight.
+bool ModifieurBloqueParFils(SArbre* tete, SArbre* autre, bool)
+{
+    if (tete == nullptr || autre == nullptr || Noyau(tete) == nullptr) return false;
+    const bool aGauche = autre->DonneFin() <= tete->DonneDebut();
+    const bool aDroite = autre->DonneDebut() >= tete->DonneFin();
+    if (!aGauche && !aDroite) return false;
+    const typFils* fils = tete->DonneEntrees();
+    for (int i = 0; i < tete->DonneNbFils(); ++i) {
+        SArbre* f = fils[i].monFils;
+        if (f == nullptr || f == tete) continue;
+        const bool auBord = aGauche ? f->DonneDebut() == tete->DonneDebut() : f->DonneFin() == tete->DonneFin();
+        if (auBord && f->DonneNoyau() != tete->DonneNoyau()) return EstMotAdverbe(f->DonneNoyau());
+    }
     return false;
 }
 

@@ -145,8 +145,12 @@ bool EstCategorie338Fils95Trait1363(SArbre* noeud, uint8_t* octet);
 // (word, node): MotEstNom45HorsTraits1223a1227EtLexie926, and the word's
 // gender and number masks each share a bit with the node's.
 bool MotNomAccordeAvecNoeud(Mot* mot, SArbre* noeud);
-// (head, other, bool): its test on the head's child is not specified: false,
-// without its 50 % weight.
+// (head, other, bool): true when the head's child at the edge of its span
+// on the other's side (the child starting where the head's span starts for
+// an other on the left, ending where it ends for one on the right) has a
+// head word that is an adverb (categories 19 to 21, 31, 35 to 37, 42, 101).
+// An other overlapping the head, or a head without such a child: false. The
+// bool is not read; no weight.
 bool ModifieurBloqueParFils(SArbre* tete, SArbre* autre, bool applique);
 // (node, other, bool, bool, bool): the head word is known lexeme 110 (or the
 // last bool is set) and a left child of the node has a head word of

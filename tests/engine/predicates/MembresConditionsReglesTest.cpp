@@ -1090,4 +1090,17 @@ TEST_F(MembresConditionsRegles, NodeUnderAnInfinitive)
     EXPECT_EQ(Poids(), 76);
 }
 
+// «…, par ses amis, être accueilli»: an agent who is a person is admitted
+// by its own word at full weight; «par la table» names no one.
+TEST_F(MembresConditionsRegles, AnAgentUnderAnInfinitiveAdmittedByItsWord)
+{
+    SArbre* verbe = N({.categorie = 151, .modes = 16});
+    candidat->Reinitialise();
+    EXPECT_TRUE(NoeudAdmisParInfinitif(N({.sens = {{0, 1645, 0, 255, 0, 0}}, .forme = "amis"}), verbe, true, true));
+    EXPECT_EQ(Poids(), 128);
+    candidat->Reinitialise();
+    EXPECT_FALSE(NoeudAdmisParInfinitif(N({.forme = "table"}), verbe, true, true));
+    EXPECT_EQ(Poids(), 128);
+}
+
 }  // namespace

@@ -843,4 +843,25 @@ TEST_F(ReglagesDernieresConditions, TenseAndPersonBySkill)
     EXPECT_FALSE(EstTemps8Personne4Singulier(deuxieme));
 }
 
+// «Il est vraiment très grand.»: «vraiment» modifies «très», the child at
+// the head's left edge, not «grand»; «Il est vraiment grand.» leaves it to
+// «grand».
+TEST_F(MembresDernieresConditions, ModifierBlockedByAnAdverbAtTheHeadsEdge)
+{
+    SArbre* vraiment = N({.categorie = 35, .debut = 2, .forme = "vraiment"});
+    SArbre* grand = N({.categorie = 51, .debut = 4, .forme = "grand"});
+    SArbre* tresGrand = Reel(grand, N({.categorie = 35, .debut = 3, .forme = "très"}), 23);
+    EXPECT_TRUE(ModifieurBloqueParFils(tresGrand, vraiment, false));
+    EXPECT_FALSE(ModifieurBloqueParFils(N({.categorie = 51, .debut = 3, .forme = "grand"}), vraiment, false));
+    // «vraiment le grand»: the edge child is a determiner.
+    SArbre* leGrand = Reel(grand, N({.categorie = 53, .debut = 3, .forme = "le"}), 110);
+    EXPECT_FALSE(ModifieurBloqueParFils(leGrand, vraiment, false));
+    // On the right: «grand très vraiment» reads the same way.
+    SArbre* apres = N({.categorie = 35, .debut = 6, .forme = "vraiment"});
+    SArbre* grandTres = Reel(grand, N({.categorie = 35, .debut = 5, .forme = "très"}), 23);
+    EXPECT_TRUE(ModifieurBloqueParFils(grandTres, apres, false));
+    EXPECT_FALSE(ModifieurBloqueParFils(nullptr, vraiment, false));
+    EXPECT_FALSE(ModifieurBloqueParFils(tresGrand, nullptr, false));
+}
+
 }  // namespace
