@@ -1412,8 +1412,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // a pronoun or a noun («un», «une», «la»), which «être» takes no
         // more after a reflexive clitic that opens the sentence; a
         // participle or an adjective («se sont mis») leaves it alone.
-        if (etre && UneLectureA(debuts, nbJetons, finApres,
-                                [](const Mot* m) { return m->DonneCategorie() == kDeterminant; }) &&
+        if (etre &&
+            UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) { return m->DonneCategorie() == kDeterminant; }) &&
             ToutesLecturesA(debuts, nbJetons, finApres, [](const Mot* m) {
                 const uint16_t c = m->DonneCategorie();
                 return c == kDeterminant || c == kNom || (c >= kPronomPremier && c <= kPronomDernier) ||
