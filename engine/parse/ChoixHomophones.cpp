@@ -1408,8 +1408,17 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                                             "\x8etaient"};
         bool etre = false;
         for (const char* e : kEtre) etre = etre || motApres == e;
-        if (etre && ToutesLecturesA(debuts, nbJetons, finApres,
-                                    [](const Mot* m) { return m->DonneCategorie() == kDeterminant; }))
+        // The word after reads as a determiner; its other readings may be
+        // a pronoun or a noun («un», «une», «la»), which «être» takes no
+        // more after a reflexive clitic that opens the sentence; a
+        // participle or an adjective («se sont mis») leaves it alone.
+        if (etre &&
+            UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) { return m->DonneCategorie() == kDeterminant; }) &&
+            ToutesLecturesA(debuts, nbJetons, finApres, [](const Mot* m) {
+                const uint16_t c = m->DonneCategorie();
+                return c == kDeterminant || c == kNom || (c >= kPronomPremier && c <= kPronomDernier) ||
+                       (c >= kNumeralMin && c <= kNumeralMax) || EstLectureDeConfusion(m);
+            }))
             return true;
     }
     if (texte == "se" && categorie == kDeterminant && !CommenceParVoyelle(motApres.c_str()) &&

@@ -1012,6 +1012,39 @@ bool OuAvantVerbeDeuxiemePluriel(Mot* mot)
     return mot->ChercheAutreLecture([](Mot* l, void*) { return l->DonneCategorie() == 164; }, nullptr) == nullptr;
 }
 
+// Whether «où» stands between two bare nouns and closes the sentence with
+// the second («il viendra lundi où mardi.», «à Lyon où Paris ?»): the
+// relative and the interrogative open a clause, a subject and its verb or
+// a verb, and a noun with no determiner that ends the sentence is neither;
+// the conjunction joins the two nouns. The rows of «où» leave a noun of a
+// place or of time before it to the relative, which follows such nouns
+// («le jour où Marie vint»); here the end of the sentence rules it out.
+// A comma after the second noun may open an apposition to a subject («le
+// jour où Marie, sa sœur, arriva»): it is no end. The names of days and
+// months are also adverbs of time («lundi»): a reading as an adverb
+// beside the noun's is admitted after «où».
+bool OuEntreNomsNusEnFin(Mot* mot)
+{
+    if (FormeMinuscule(mot) != "o\x9d") return false;
+    const auto nom = [](const Mot* l) {
+        const uint16_t c = l->DonneCategorie();
+        return c == kNom || c == 68;
+    };
+    const std::vector<Mot*> avant = MotVoisin(mot, true);
+    if (avant.empty() || !std::any_of(avant.begin(), avant.end(), nom) ||
+        std::any_of(avant.begin(), avant.end(), [](const Mot* l) { return EstVerbeFiniEcrit(l); }))
+        return false;
+    const std::vector<Mot*> apres = MotVoisin(mot, false);
+    if (apres.empty() || !std::any_of(apres.begin(), apres.end(), nom) ||
+        !std::all_of(apres.begin(), apres.end(), [&nom](const Mot* l) { return nom(l) || l->DonneCategorie() == 35; }))
+        return false;
+    const std::vector<Mot*> fin = MotVoisin(apres.front(), false);
+    const std::string marque = fin.empty() ? std::string() : FormeMinuscule(fin.front());
+    if (!fin.empty() && marque != "." && marque != "!" && marque != "?") return false;
+    // The rows of «où» may have laid the conjunction already.
+    return mot->ChercheAutreLecture([](Mot* l, void*) { return l->DonneCategorie() == 164; }, nullptr) == nullptr;
+}
+
 bool EstAvantPrepositionRepetee(Mot* mot)
 {
     if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr) return false;
@@ -1059,5 +1092,6 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("EtAvantEnCours", &EtAvantEnCours);
         EnregistreConditionHomophoneMotParDefaut("EstAvantPrepositionRepetee", &EstAvantPrepositionRepetee);
         EnregistreConditionHomophoneMotParDefaut("OuAvantVerbeDeuxiemePluriel", &OuAvantVerbeDeuxiemePluriel);
+        EnregistreConditionHomophoneMotParDefaut("OuEntreNomsNusEnFin", &OuEntreNomsNusEnFin);
     });
 }
