@@ -128,8 +128,7 @@ bool TesteMotConfusion219(const Mot* mot)
 
 bool MotEstInfinitifSelonContexte(const Mot* mot)
 {
-    if (mot == nullptr || !mot->EstLexie(lexie::voir) || (mot->DonneModes() & 16) == 0 ||
-        !EstEcritComme(mot, "voir"))
+    if (mot == nullptr || !mot->EstLexie(lexie::voir) || (mot->DonneModes() & 16) == 0 || !EstEcritComme(mot, "voir"))
         return false;
     const Mot* virgule = ChercheLecturePrecedente(mot, &Rappel<&MotEstVirgule>, false);
     if (virgule == nullptr) return false;
