@@ -207,8 +207,10 @@ bool ServicesArbreSArbre::TestePositionAutre(const SArbre* n, int argument) cons
 {
     return EnfantsDansLaMarge(n, argument, false);
 }
-// Test 93 belongs to the grammar predicates; until it exists the node
-// fails it.
+// Test 93 of the node tests, with the argument naming which: its callers
+// ask it with 8 of an infinitive's verb «faire» and with 152 of the
+// adjective «seul», numbers of a table of node tests that no data of ours
+// gives; the node fails it, so both callers take their lower answer.
 bool ServicesArbreSArbre::TesteNoeud93(const SArbre* /*n*/, int /*argument*/) const
 {
     return false;
@@ -308,6 +310,10 @@ SArbre* ServicesArbreSArbre::DonneNoeudDAccord(SArbre* /*n*/, SArbre* /*tete*/, 
 {
     return nullptr;
 }
+// The possessor stands outside the noun group (the clause's subject or
+// object), reached through the analyser's cell chain, which these services
+// do not give: none is found, and the possessive's condition admits as it
+// does without one.
 SArbre* ServicesArbreSArbre::DonnePossesseur(SArbre* /*determinant*/, SArbre* /*n*/, typLien* /*cellule*/,
                                              bool /*option*/)
 {

@@ -43,6 +43,9 @@ bool ServicesMotsMot::ALexieVerbeMarquee(const Mot* mot) const
     return mot != nullptr && mot->EstVerbeLexieA();
 }
 
+// A test of the word through its analyser by a code: the one caller, the
+// noun dependant of a verb, asks code 131, a number of the analyser's word
+// tests that no table of ours gives; no word passes it.
 bool ServicesMotsMot::TesteDansAnalex(const Mot*, int) const
 {
     return false;

@@ -1,5 +1,6 @@
 #include "engine/predicates/mots/VerbesAvantConfusion.h"
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Mot.h"
@@ -40,6 +41,21 @@ bool EstParticipe205(const Mot* m)
 bool EstPronom113(const Mot* m)
 {
     return m->EstCategorie(113, false);
+}
+
+bool EstAdjectifOuParticipe(const Mot* m)
+{
+    return m->EstCategorie(51, false) || m->EstCategorie(205, false) || m->EstCategorie(208, false);
+}
+
+bool EstAdverbe35(const Mot* m)
+{
+    return m->EstCategorie(35, false);
+}
+
+bool EstAdverbeMeme(const Mot* m)
+{
+    return m->EstCategorie(35, false) && EstEcritComme(m, "même"_mr);
 }
 
 }  // namespace
@@ -110,7 +126,16 @@ bool TesteMotConfusion219(const Mot* mot)
     return verbe != nullptr && verbe->VerbeAConstruction(4, 2537);
 }
 
-bool MotEstInfinitifSelonContexte(const Mot* /*mot*/)
+bool MotEstInfinitifSelonContexte(const Mot* mot)
 {
-    return false;
+    if (mot == nullptr || !mot->EstLexie(lexie::voir) || (mot->DonneModes() & 16) == 0 || !EstEcritComme(mot, "voir"))
+        return false;
+    const Mot* virgule = ChercheLecturePrecedente(mot, &Rappel<&MotEstVirgule>, false);
+    if (virgule == nullptr) return false;
+    if (ChercheLectureSuivante(mot, &Rappel<&EstAdverbeMeme>, false) != nullptr) return true;
+    if (ChercheLecturePrecedente(virgule, &Rappel<&EstAdjectifOuParticipe>, false) != nullptr &&
+        ChercheLectureSuivante(mot, &Rappel<&EstAdjectifOuParticipe>, false) != nullptr)
+        return true;
+    return ChercheLecturePrecedente(virgule, &Rappel<&EstAdverbe35>, false) != nullptr &&
+           ChercheLectureSuivante(mot, &Rappel<&EstAdverbe35>, false) != nullptr;
 }

@@ -43,6 +43,14 @@ const Mot* VerbeApresConfusion219(const Mot* mot);
 // (4, 2537) (Mot::VerbeAConstruction).
 bool TesteMotConfusion219(const Mot* mot);
 
-// An infinitive that a test of the readings around it accepts. That test
-// is not known, so no reading passes: false.
+// The infinitive «voir» (the word test of its homophone row, which offers
+// the conjunction «voire») written where its context reads a gradation
+// rather than a verb: right after a comma, before the adverb «même»
+// («, voir même»), or between two words of one kind, the word before the
+// comma and the word after «voir» both adjectives or past participles
+// («difficile, voir impossible») or both adverbs («souvent, voir
+// toujours»). A verb takes no adjective or adverb alone as its complement
+// there; before a determiner or a noun («des livres, voir des films») the
+// infinitive is a verb of the list, so it is refused, as it is anywhere
+// else («Je vais voir un film.»).
 bool MotEstInfinitifSelonContexte(const Mot* mot);

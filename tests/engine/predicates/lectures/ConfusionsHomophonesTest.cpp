@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
@@ -1228,6 +1229,62 @@ TEST_F(ConfusionsHomophones, EveryTestIsRegisteredUnderItsName)
     EXPECT_TRUE(t.Lis(octets.data(), octets.size(), &erreur)) << erreur;
     EXPECT_TRUE(t.DonneLignes().empty());
     EXPECT_EQ(t.DonneRefus().size(), 1u);
+}
+
+// «voir» offers the conjunction «voire» where, right after a comma, it
+// stands before «même» or between two adjectives (participles) or two
+// adverbs; a verb of a list before a determiner, a verb after its
+// auxiliary, a conjugated form or a word with no comma before it keep the
+// verb alone.
+TEST_F(ConfusionsHomophones, VoirBetweenTwoWordsOfOneKindAfterAComma)
+{
+    struct Cas {
+        const char* quoi;
+        std::vector<LectureEcrite> lectures;  // the word tested is «voir» or «vois»
+        bool attendu;
+    };
+    const LectureEcrite virgule{.categorie = 184, .forme = ","};
+    const LectureEcrite voir{.categorie = 151, .forme = "voir", .lexie = 361, .modes = 16};
+    const LectureEcrite difficile{.categorie = 51, .forme = "difficile", .nombre = 1};
+    const LectureEcrite impossible{.categorie = 51, .forme = "impossible", .nombre = 1};
+    const LectureEcrite fatigue{.categorie = 205, .forme = "fatigué", .modes = 64};
+    const LectureEcrite epuise{.categorie = 205, .forme = "épuisé", .modes = 64};
+    const LectureEcrite souvent{.categorie = 35, .forme = "souvent"};
+    const LectureEcrite toujours{.categorie = 35, .forme = "toujours"};
+    const LectureEcrite meme{.categorie = 35, .forme = "même"_mr};
+    const LectureEcrite livres{.categorie = 45, .forme = "livres", .nombre = 2};
+    const LectureEcrite des{.categorie = 53, .forme = "des", .nombre = 2};
+    const LectureEcrite films{.categorie = 45, .forme = "films", .nombre = 2};
+    const std::vector<Cas> cas = {
+        {"difficile , voir impossible", {difficile, virgule, voir, impossible}, true},
+        {"fatigué , voir épuisé", {fatigue, virgule, voir, epuise}, true},
+        {"souvent , voir toujours", {souvent, virgule, voir, toujours}, true},
+        {"livres , voir même", {livres, virgule, voir, meme}, true},
+        {"livres , voir des films", {livres, virgule, voir, des, films}, false},
+        {"difficile , voir toujours", {difficile, virgule, voir, toujours}, false},
+        {"difficile voir impossible", {difficile, voir, impossible}, false},
+        {"je vais voir un film",
+         {{.categorie = 113, .forme = "je"},
+          {.categorie = 151, .forme = "vais", .modes = 1},
+          voir,
+          {.categorie = 53, .forme = "un", .nombre = 1},
+          {.categorie = 45, .forme = "film", .nombre = 1}},
+         false},
+        {"difficile , vois impossible",
+         {difficile, virgule, {.categorie = 151, .forme = "vois", .lexie = 361, .modes = 1}, impossible},
+         false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<LectureEcrite> lectures;
+        std::size_t teste = 0;
+        for (LectureEcrite l : c.lectures) {
+            l.debut = static_cast<int32_t>(lectures.size());
+            if (l.lexie == 361) teste = lectures.size();
+            lectures.push_back(l);
+        }
+        const auto p = Phrase(lectures);
+        EXPECT_EQ(MotEstInfinitifSelonContexte(p[teste]), c.attendu) << c.quoi;
+    }
 }
 
 }  // namespace
