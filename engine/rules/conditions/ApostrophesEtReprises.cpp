@@ -371,7 +371,8 @@ bool VerifieRepriseDuSujet(SArbre* repris, SArbre* pronom, SArbre* gouverneur)
         // A mask left empty (a word without gender or number) tells no
         // disagreement.
         const auto disjoints = [](uint16_t a, uint16_t b) { return a != 0 && b != 0 && (a & b) == 0; };
-        if (disjoints(pronom->DonneNombre(), repris->DonneNombre()) || disjoints(pronom->DonneGenre(), repris->DonneGenre()))
+        if (disjoints(pronom->DonneNombre(), repris->DonneNombre()) ||
+            disjoints(pronom->DonneGenre(), repris->DonneGenre()))
             PondereCandidat(40, true);
     }
     // 3. Lexeme 200.

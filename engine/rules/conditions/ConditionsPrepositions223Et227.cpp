@@ -15,15 +15,16 @@
 //
 // VerifieDeterminantPreposition is true when its determiner test fails: the
 // test finds a determiner that French never writes after the preposition.
-// After «à» and «de» the definite articles «le» and «les» are contracted
-// («au», «aux», «du», «des»): a head determined by them after those
-// prepositions («à le fichier») is refused, the contracted reading taking
-// the words. After «de» the articles «des», «du» and «de» drop («la liste
-// de fichiers», never «de des fichiers»; «de de vue», a word written
-// twice): refused too. The elided «l'» and «la» pass («à la fin», «de
-// l'écran»), as does every other preposition's head, and a determiner that
-// disagrees with its noun in gender or number («à le page»): the agreement
-// message needs that tree.
+// After «de» the determiner «de» is a word written twice («de de vue»):
+// refused on any head. After «à» and «de» the definite articles «le» and
+// «les» are contracted («au», «aux», «du», «des»): a plain head determined
+// by them right after those prepositions («à le fichier») is refused, the
+// contracted reading taking the words. The elided «l'» and «la» pass («à la
+// fin», «de l'écran»), as does every other preposition's head, a
+// determiner that disagrees with its noun in gender or number («à le
+// page»: the agreement message needs that tree), and «de des», «de du»,
+// whose tree carries the message that drops the article («besoin de des
+// outils»).
 // VerifieAccordIntroducteur, the agreement of a quantity group with its
 // preposition (rule 1913: a group of category 511 read as a quantity, «pour
 // trois euros», «par deux cents grammes»), admits a head that the quantity
@@ -101,8 +102,7 @@ bool VerifieDeterminantPreposition(SArbre* tete, SArbre* autre, bool /*strict*/)
     // message of that pair («à le page») needs its tree.
     const auto disjoints = [](uint16_t a, uint16_t b) { return a != 0 && b != 0 && (a & b) == 0; };
     if (disjoints(d->DonneGenre(), tete->DonneGenre()) || disjoints(d->DonneNombre(), tete->DonneNombre())) return true;
-    if ((de || p->EstForme("à")) && (m->EstForme("le") || m->EstForme("les"))) return false;
-    return !(de && (m->EstForme("des") || m->EstForme("du")));
+    return !((de || p->EstForme("à")) && (m->EstForme("le") || m->EstForme("les")));
 }
 bool VerifieAccordIntroducteur(SArbre* tete, SArbre* autre)
 {
