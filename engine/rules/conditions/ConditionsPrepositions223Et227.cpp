@@ -13,18 +13,10 @@
 // number of the head's verb is DonneNombreVerbal, which is the node's own
 // number for a head without an auxiliary.
 //
-// VerifieDeterminantPreposition is true when its determiner test fails: the
-// test finds a determiner that French never writes after the preposition.
-// After «de» the determiner «de» is a word written twice («de de vue»):
-// refused on any head. After «à» and «de» the definite articles «le» and
-// «les» are contracted («au», «aux», «du», «des»): a plain head determined
-// by them right after those prepositions («à le fichier») is refused, the
-// contracted reading taking the words. The elided «l'» and «la» pass («à la
-// fin», «de l'écran»), as does every other preposition's head, a
-// determiner that disagrees with its noun in gender or number («à le
-// page»: the agreement message needs that tree), and «de des», «de du»,
-// whose tree carries the message that drops the article («besoin de des
-// outils»).
+// VerifieDeterminantPreposition is true when its determiner test fails, and
+// that test is not given: it holds only for the determiner «de» after the
+// preposition «de» («de de vue», a word written twice: French drops the
+// determiner after the preposition), so it is true for every other head.
 // VerifieAccordIntroducteur, the agreement of a quantity group with its
 // preposition (rule 1913: a group of category 511 read as a quantity, «pour
 // trois euros», «par deux cents grammes»), admits a head that the quantity
@@ -87,22 +79,7 @@ void Poids(int pourcentage)
 bool VerifieDeterminantPreposition(SArbre* tete, SArbre* autre, bool /*strict*/)
 {
     SArbre* d = tete->DonneFilsGaucheDeFonction(fonction::determinant);
-    const Mot* m = d != nullptr ? Noyau(d) : nullptr;
-    const Mot* p = Noyau(autre);
-    if (m == nullptr || p == nullptr) return true;
-    const bool de = EstLexie(autre, lexie::de);
-    // «de de», the word written twice, on any head (a coordination's too:
-    // «de de sauvegarde et de restauration»).
-    if (de && m->EstForme("de")) return false;
-    // The contracted and dropped articles only right after the preposition,
-    // on a plain head: a coordination's determiner is its conjuncts' («de
-    // l'écran ou les fichiers»).
-    if (tete->EstCoordination() || !autre->EstImmediatementAvant(d)) return true;
-    // A determiner that disagrees with its noun passes: the agreement
-    // message of that pair («à le page») needs its tree.
-    const auto disjoints = [](uint16_t a, uint16_t b) { return a != 0 && b != 0 && (a & b) == 0; };
-    if (disjoints(d->DonneGenre(), tete->DonneGenre()) || disjoints(d->DonneNombre(), tete->DonneNombre())) return true;
-    return !((de || p->EstForme("à")) && (m->EstForme("le") || m->EstForme("les")));
+    return !(EstLexie(autre, lexie::de) && d != nullptr && Noyau(d) != nullptr && Noyau(d)->EstForme("de"));
 }
 bool VerifieAccordIntroducteur(SArbre* tete, SArbre* autre)
 {

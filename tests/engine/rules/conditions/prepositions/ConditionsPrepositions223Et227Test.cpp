@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "engine/predicates/NoeudsPremiereSerie.h"
@@ -232,52 +231,6 @@ TEST_F(ConditionsPrepositions, ThePrepositionDeRefusesTheDeterminerDe)
         SArbre* tete = Attache(Noeud(m[2]), Noeud(m[1]), fonction::determinant);
         EXPECT_EQ(ConditionIntroducteur227(tete, Noeud(m[0])), k.attendu) << k.determinant;
     }
-}
-
-// Function 227: the articles French contracts after «à» and «de».
-// «Revenez à la fin du fichier.» keeps «à la fin»; «Revenez à le début.»
-// is refused (the contracted «au» takes those words). The elided article
-// passes («de l'écran»), and so does an article that disagrees with its
-// noun («à le page»: the agreement message needs the tree), one that does
-// not follow the preposition, and «de des», «de du», whose tree carries
-// the message that drops the article.
-TEST_F(ConditionsPrepositions, TheArticlesContractedAfterAOrDeAreRefused)
-{
-    struct Cas {
-        const char* preposition;
-        const char* determinant;
-        const char* nom;
-        uint16_t genreNom;
-        uint16_t nombre;
-        bool attendu;
-    };
-    const std::vector<Cas> cas = {
-        {"à", "la", "fin", 2, 1, true},         {"à", "le", "début", 1, 1, false},
-        {"de", "le", "début", 1, 1, false},     {"à", "les", "débuts", 3, 2, false},
-        {"de", "des", "fichiers", 1, 2, true},  {"de", "du", "texte", 1, 1, true},
-        {"de", "l’", "écran", 1, 1, true},      {"à", "le", "page", 2, 1, true},
-        {"pour", "le", "début", 1, 1, true},    {"à", "des", "fins", 2, 2, true},
-    };
-    for (const Cas& k : cas) {
-        const bool de = std::string(k.preposition) == "de";
-        const uint16_t genreDet = std::string(k.determinant) == "la" ? 2 : (std::string(k.determinant) == "le" ? 1 : 3);
-        const std::vector<MotPhrase*> m = Phrase(
-            {{.debut = 0, .categorie = 6, .forme = k.preposition, .lexie = static_cast<uint16_t>(de ? lexie::de : 0)},
-             {.debut = 1, .categorie = 53, .forme = k.determinant, .genre = genreDet, .nombre = k.nombre},
-             {.debut = 2, .categorie = 45, .forme = k.nom, .genre = k.genreNom, .nombre = k.nombre}});
-        SArbre* tete = Attache(Noeud(m[2]), Noeud(m[1]), fonction::determinant);
-        Frais();
-        EXPECT_EQ(ConditionIntroducteur227(tete, Noeud(m[0])), k.attendu)
-            << k.preposition << " " << k.determinant << " " << k.nom;
-    }
-    // Not right after the preposition: «de tout le fichier» passes.
-    const std::vector<MotPhrase*> m =
-        Phrase({{.debut = 0, .categorie = 6, .forme = "de", .lexie = lexie::de},
-                {.debut = 1, .categorie = 36, .forme = "tout"},
-                {.debut = 2, .categorie = 53, .forme = "le", .genre = 1, .nombre = 1},
-                {.debut = 3, .categorie = 45, .forme = "fichier", .genre = 1, .nombre = 1}});
-    SArbre* tete = Attache(Noeud(m[3]), Noeud(m[2]), fonction::determinant);
-    EXPECT_TRUE(ConditionIntroducteur227(tete, Noeud(m[0])));
 }
 
 }  // namespace
