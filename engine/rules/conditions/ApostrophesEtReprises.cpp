@@ -58,19 +58,32 @@ int Region()
 }
 
 // The test that dismisses a verbal apposition (the element set in relief
-// before the head, with its fixed head test and the apposable exceptions)
-// is not given here: no pair is dismissed by it.
+// before the head, with its head test and the apposable exceptions) is not
+// written: it would rest on the position test of the element set in relief,
+// which its own conditions keep; no pair is dismissed by it (see the seam
+// list).
 bool ExclutAppositionVerbale(SArbre* /*tete*/, SArbre* /*autre*/)
 {
     return false;
 }
 
-// The pairing of a subject, its verb and the complement that takes it up
-// is the validation's test (engine/rules/PredicatsValidation.h), which does
-// not give it either: no such pairing is recognised.
-bool SujetVerbeEtRepriseCompatibles(SArbre* /*sujet*/, SArbre* /*verbe*/, SArbre* /*complement*/)
+// The pairing of a subject, its verb and the pronoun that takes it up after
+// the verb: the inverted question on a noun subject («Paul viendra-t-il ?»,
+// «Les fichiers sont-ils copiés ?»). It holds when the subject's head word
+// is a noun or a proper noun (45, 68) of the third person before the verb,
+// and the pronoun, a third-person subject pronoun (lexeme 200: «il»,
+// «elle», «ils», «elles»), comes after the verb. The caller then marks the
+// verb as asked and lowers the pair when the pronoun's number or gender
+// disagrees with the subject's («Paul viendra-t-elle ?»). A pronoun subject
+// («il viendra-t-il») or a pronoun before the verb is no such pairing.
+bool SujetVerbeEtRepriseCompatibles(SArbre* sujet, SArbre* verbe, SArbre* complement)
 {
-    return false;
+    const Mot* s = Noyau(sujet);
+    const Mot* p = Noyau(complement);
+    if (s == nullptr || p == nullptr || verbe == nullptr) return false;
+    if (!(s->EstCategorie(45, false) || s->EstCategorie(68, false)) || (sujet->DonnePersonnes() & 4) == 0) return false;
+    if (!p->EstLexie(lexie::il)) return false;
+    return SArbre::Precede(sujet, verbe) && SArbre::Precede(verbe, complement);
 }
 
 bool UnSens(SArbre* n, uint16_t trait)
@@ -355,7 +368,11 @@ bool VerifieRepriseDuSujet(SArbre* repris, SArbre* pronom, SArbre* gouverneur)
     // 2.
     if (SujetVerbeEtRepriseCompatibles(repris, gouverneur, pronom)) {
         AjouteMarqueSiCompatible(0x1000, gouverneur);
-        if ((pronom->DonneNombre() & repris->DonneNombre()) == 0 || (pronom->DonneGenre() & repris->DonneGenre()) == 0)
+        // A mask left empty (a word without gender or number) tells no
+        // disagreement.
+        const auto disjoints = [](uint16_t a, uint16_t b) { return a != 0 && b != 0 && (a & b) == 0; };
+        if (disjoints(pronom->DonneNombre(), repris->DonneNombre()) ||
+            disjoints(pronom->DonneGenre(), repris->DonneGenre()))
             PondereCandidat(40, true);
     }
     // 3. Lexeme 200.

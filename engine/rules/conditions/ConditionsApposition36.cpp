@@ -17,9 +17,7 @@
 // same span is SArbre::AAutreLectureAvecMemeEtendue with the head word as
 // reference.
 //
-// RefuseAppositionNominale, RefuseAppositionSelonTetes and
-// AccepteAppositionTypee have no tests given: the first two refuse no
-// pair, the third admits every typed pair.
+// RefuseAppositionSelonTetes has no test written: it refuses no pair.
 
 #include "engine/rules/conditions/ConditionsApposition36.h"
 
@@ -35,6 +33,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/conditions/ComplementsPartages.h"
+#include "engine/rules/conditions/ConditionsAppositions.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/predicates/AdmissionsTetes.h"
 #include "engine/rules/predicates/FilsParFonction.h"
@@ -62,21 +61,42 @@ void Poids(int pourcentage)
     PondereCandidat(pourcentage, true);
 }
 
-// The tests of the apposed names and of the heads that refuse an apposition
-// are not given: no pair is refused by them.
-bool RefuseAppositionNominale(SArbre* /*tete*/, SArbre* /*autre*/, bool /*strict*/)
+bool MotVirgule(const Mot* m)
 {
-    return false;
+    return m->EstCategorie(184, false);
 }
+
+// The capitalised name set in apposition without a determiner («la commande
+// Renommer», «le paquet Debian») is refused when its group is a stressed
+// pronoun by its traits (1177 with 1127 or 1247, or 1206 or 1207 with 1127
+// or 1247, EstPronomAccentuable): such a word, capitalised inside the
+// sentence («le chef Lui-même»), names nobody and is no apposed name; the
+// noun group apposition refuses it the same way (EstGroupeNominalApposable).
+// Every other capitalised name passes.
+bool RefuseAppositionNominale(SArbre* /*tete*/, SArbre* autre, bool /*strict*/)
+{
+    return EstPronomAccentuable(autre);
+}
+// The head side of the same pairs: no test of the two heads is written (see
+// the seam list): no pair is refused by it.
 bool RefuseAppositionSelonTetes(SArbre* /*tete*/, SArbre* /*autre*/, bool /*strict*/)
 {
     return false;
 }
-// The further test of a typed apposition is not given: every typed pair
-// passes it.
-bool AccepteAppositionTypee(SArbre* /*tete*/, SArbre* /*autre*/, bool /*typee*/)
+// The typed pair («le docteur Martin», «la société Dupont») is a tight
+// apposition of one title and one name. It is refused when its head is a
+// coordination («le directeur et le docteur Martin»: the name goes with the
+// last title only, not with the two), and when a comma opens the name that
+// neither a comma closes nor the sentence's end («Pour le docteur, Martin
+// viendra.»: the name begins the next clause). A name set apart by two
+// commas, or ending the sentence after one («le docteur, Martin»), passes,
+// as does every pair without a pause between its heads.
+bool AccepteAppositionTypee(SArbre* tete, SArbre* autre, bool typee)
 {
-    return true;
+    if (!typee) return true;
+    if (tete->EstCoordination()) return false;
+    if (!MotAvant<&MotVirgule>(autre) || !SArbre::Precede(tete, autre)) return true;
+    return autre->EstEnFinDePhrase() || MotApres<&MotVirgule>(autre);
 }
 
 bool MotLexie246(const Mot* m)

@@ -170,4 +170,28 @@ TEST_F(ApostrophesEtReprises, ANounTheTest303RefusesAtItsStep6IsRefusedWithoutIt
     EXPECT_EQ(Poids(), 108);
 }
 
+// The inverted question on a noun subject: «Paul viendra-t-il ?» pairs the
+// subject, its verb and the pronoun after it, at its full weight;
+// «Paul viendra-t-elle ?» is paired too, and lowered to 40 % for the
+// pronoun's other gender. «Celui-ci viendra-t-elle ?», a pronoun subject,
+// is no such pairing: nothing is lowered (its answer is the pronoun's
+// later steps').
+TEST_F(ApostrophesEtReprises, ANounSubjectTakenUpAfterItsVerbIsLoweredWhenThePronounDisagrees)
+{
+    SArbre* verbe = N({.categorie = 151, .debut = 1, .personnes = 4, .modes = 1});
+    SArbre* paul = N({.categorie = 68, .genre = 1, .nombre = 1, .personnes = 4, .categorieArbre = 511});
+    SArbre* il = N({.categorie = 113, .lexie = 200, .debut = 2, .genre = 1, .nombre = 1});
+    SArbre* elle = N({.categorie = 113, .lexie = 200, .debut = 2, .genre = 2, .nombre = 1});
+    Frais();
+    EXPECT_TRUE(VerifieRepriseDuSujet(paul, il, verbe));
+    EXPECT_EQ(Poids(), 128);
+    Frais();
+    EXPECT_TRUE(VerifieRepriseDuSujet(paul, elle, verbe));
+    EXPECT_EQ(Poids(), 51);
+    SArbre* celui = N({.categorie = 120, .genre = 1, .nombre = 1, .personnes = 4, .categorieArbre = 122});
+    Frais();
+    VerifieRepriseDuSujet(celui, elle, verbe);
+    EXPECT_EQ(Poids(), 128);
+}
+
 }  // namespace

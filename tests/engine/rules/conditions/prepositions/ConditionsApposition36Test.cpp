@@ -159,4 +159,44 @@ TEST_F(ConditionsApposition36, TheFirstRefusals)
     EXPECT_FALSE(ConditionApposition36(p.tete, nullptr));
 }
 
+// A capitalised name without a determiner after a title (both of trait
+// 372): «le docteur Martin» is an apposed name; a stressed pronoun by its
+// traits (1177 with 1127, «le docteur Lui-même») is refused.
+TEST_F(ConditionsApposition36, ACapitalisedStressedPronounIsNoApposedName)
+{
+    const LectureEcrite docteur = {.categorie = 45, .forme = "docteur", .traits = {T(372)}, .genre = 1, .nombre = 1};
+    Paire p = Apposition(docteur, {.categorie = 45, .forme = "Martin", .traits = {T(372)}, .genre = 1, .nombre = 1});
+    Frais();
+    EXPECT_TRUE(ConditionApposition36(p.tete, p.autre));
+    p = Apposition(docteur,
+                   {.categorie = 45, .forme = "Lui", .traits = {T(372), T(1177), T(1127)}, .genre = 1, .nombre = 1});
+    Frais();
+    EXPECT_FALSE(ConditionApposition36(p.tete, p.autre));
+}
+
+// A typed pair (both of trait 372): «Le docteur Martin viendra.» is taken;
+// «Pour le docteur, Martin viendra.» is refused, the comma opening a name
+// that nothing closes; «J'ai vu le docteur, Martin, hier.» is taken, the
+// name set apart by two commas.
+TEST_F(ConditionsApposition36, ATypedPairOpenedByACommaNeedsItsClosingComma)
+{
+    const LectureEcrite docteur = {.categorie = 45, .forme = "docteur", .traits = {T(372)}, .genre = 1, .nombre = 1};
+    const LectureEcrite martin = {.categorie = 45, .forme = "martin", .traits = {T(372)}, .genre = 1, .nombre = 1};
+    const LectureEcrite virgule = {.categorie = 184, .forme = ","};
+    const LectureEcrite verbe = {.categorie = 151, .forme = "viendra", .personnes = 4, .modes = 1};
+    const auto phrase = [&](std::vector<LectureEcrite> l) {
+        for (std::size_t i = 0; i < l.size(); ++i) l[i].debut = static_cast<int32_t>(i);
+        return Phrase(l);
+    };
+    std::vector<MotPhrase*> m = phrase({docteur, martin, verbe});
+    Frais();
+    EXPECT_TRUE(ConditionApposition36(Noeud(m[0]), Noeud(m[1])));
+    m = phrase({docteur, virgule, martin, verbe});
+    Frais();
+    EXPECT_FALSE(ConditionApposition36(Noeud(m[0]), Noeud(m[2])));
+    m = phrase({docteur, virgule, martin, virgule, verbe});
+    Frais();
+    EXPECT_TRUE(ConditionApposition36(Noeud(m[0]), Noeud(m[2])));
+}
+
 }  // namespace
