@@ -1045,6 +1045,71 @@ bool OuEntreNomsNusEnFin(Mot* mot)
     return mot->ChercheAutreLecture([](Mot* l, void*) { return l->DonneCategorie() == 164; }, nullptr) == nullptr;
 }
 
+// Whether «est» joins the last two items of a list after the clause's verb,
+// each item a noun group opened by the same determiner as written, a comma
+// between the first two: «choisissez le point, le tiret est le trait
+// d’union». The word before «est» is read only as a noun (an adjective
+// there may be the attribute of a subject: «le lieu est sec»); back from
+// it, at most three words with no finite verb to that determiner, right
+// after a comma; before the comma, a word read as a noun (and as no finite
+// verb unless the determiner stands right before it: «le point»), back to
+// the same determiner within four words; the clause before that first
+// determiner holds its finite verb (PropositionAvecVerbeAvant; the walk
+// from the comma would stop on the other readings of «point»). After «est»
+// the same determiner again, then a word read as a noun (a finite reading
+// beside it counts not after a determiner: «le trait»). One determiner for
+// the three groups is what a list repeats; «il copie le fichier, le
+// résultat est une liste» (two clauses, two determiners) is left alone, as
+// is a comma right before «est» («le premier, le plus simple, est le
+// meilleur»: the subject's apposition). Not after a subject pronoun nor a
+// demonstrative.
+bool EstEntreItemsDeListe(Mot* mot)
+{
+    if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr) return false;
+    const auto nom = [](const std::vector<Mot*>& l) {
+        return !l.empty() && std::any_of(l.begin(), l.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
+               std::none_of(l.begin(), l.end(), [](const Mot* m) { return EstVerbeFiniEcrit(m); });
+    };
+    const std::vector<Mot*> dernier = MotVoisin(mot, true);
+    if (!nom(dernier) ||
+        !std::all_of(dernier.begin(), dernier.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; }))
+        return false;
+    const std::string determinant = MotsSuivants(mot, 1)[0];
+    if (!EstDeterminantEcrit(determinant)) return false;
+    const std::vector<Mot*> suivant = MotVoisin(mot, false);
+    if (suivant.empty()) return false;
+    const std::vector<Mot*> tete = MotVoisin(suivant.front(), false);
+    if (!std::any_of(tete.begin(), tete.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; }))
+        return false;
+    // The determiner that opens the group ending with `fin`, within `pas`
+    // words back, none of them a finite verb nor a clause's bound.
+    const auto ouvre = [&determinant](const Mot* fin, int pas) -> const Mot* {
+        const Mot* courant = fin;
+        for (int i = 0; i < pas; ++i) {
+            const std::vector<Mot*> avant = MotVoisin(courant, true);
+            if (avant.empty()) return nullptr;
+            const std::string forme = FormeMinuscule(avant.front());
+            if (forme == determinant) return avant.front();
+            if (BornePropositionAvant(forme) || OuvreSubordonnee(forme) ||
+                std::any_of(avant.begin(), avant.end(), [](const Mot* m) { return EstVerbeFiniEcrit(m); }))
+                return nullptr;
+            courant = avant.front();
+        }
+        return nullptr;
+    };
+    const Mot* second = ouvre(dernier.front(), 4);
+    if (second == nullptr) return false;
+    const std::vector<Mot*> virgule = MotVoisin(second, true);
+    if (virgule.empty() || TexteEcrit(virgule.front()) != ",") return false;
+    const std::vector<Mot*> premier = MotVoisin(virgule.front(), true);
+    if (premier.empty() ||
+        !std::any_of(premier.begin(), premier.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; }))
+        return false;
+    const Mot* ouvrant = ouvre(premier.front(), 5);
+    if (ouvrant == nullptr || (!nom(premier) && MotVoisin(premier.front(), true).front() != ouvrant)) return false;
+    return PropositionAvecVerbeAvant(ouvrant, true);
+}
+
 bool EstAvantPrepositionRepetee(Mot* mot)
 {
     if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr) return false;
@@ -1093,5 +1158,6 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("EstAvantPrepositionRepetee", &EstAvantPrepositionRepetee);
         EnregistreConditionHomophoneMotParDefaut("OuAvantVerbeDeuxiemePluriel", &OuAvantVerbeDeuxiemePluriel);
         EnregistreConditionHomophoneMotParDefaut("OuEntreNomsNusEnFin", &OuEntreNomsNusEnFin);
+        EnregistreConditionHomophoneMotParDefaut("EstEntreItemsDeListe", &EstEntreItemsDeListe);
     });
 }

@@ -93,6 +93,12 @@ bool EtAvantEnCours(Mot* mot);
 // one). Not after a subject pronoun or a demonstrative. The homophone
 // choice weighs the clause around it.
 bool EstAvantPrepositionRepetee(Mot* mot);
+// «est» standing for «et» between the last two items of a list that the
+// verb of its clause takes, the three noun groups opened by one determiner
+// as written, a comma between the first two («choisissez le point, le
+// tiret est le trait d’union»); not after a comma nor a subject pronoun.
+// The homophone choice weighs it.
+bool EstEntreItemsDeListe(Mot* mot);
 // «où» before a word read only as a finite verb of the second person
 // plural that no inverted subject follows («appuyez sur Entrée où cliquez
 // sur OK»), where the rows of «où» laid no conjunction: the relative and

@@ -53,7 +53,7 @@ TEST(TableHomophonesTest, DataRowsHoldTheFirstRowOfThePrepositionA)
     const std::vector<LigneHomophone> lignes = TableHomophones::LignesDonnees(&refus);
     ASSERT_GE(lignes.size(), 4u);
     // Every row of the data file, or its refusal.
-    EXPECT_EQ(lignes.size() + refus.size(), 306u);
+    EXPECT_EQ(lignes.size() + refus.size(), 307u);
     const LigneHomophone& l = lignes[0];
     EXPECT_EQ(l.rang, 1);
     EXPECT_EQ(l.lexieConnue, 1);
@@ -203,11 +203,12 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
     EXPECT_EQ(estVerbe->lexieConnue, 185);
     EXPECT_EQ(estVerbe->conditionMot, "EstAvantGroupeEtSonVerbe");
     EXPECT_EQ(DepaqueteNumeros(estVerbe->premierEnsemble), std::vector<int>({183}));
-    // Rows 301 to 305 and 307: «et» read as «est» before «en cours de»,
-    // «est» read as «et» before a group and a plural verb, between two
+    // Rows 301 to 305, 307 and 308: «et» read as «est» before «en cours
+    // de», «est» read as «et» before a group and a plural verb, between two
     // plural groups and before a preposition repeated, «où» read as «ou»
     // before a verb of the second person plural and between two bare nouns
-    // that close the sentence.
+    // that close the sentence, «est» read as «et» between the last items of
+    // a list.
     const struct {
         int rang;
         int cle;
@@ -218,7 +219,8 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
                      {303, 185, "EstEntreGroupesPluriels", 183},
                      {304, 256, "OuAvantVerbeDeuxiemePluriel", 255},
                      {305, 185, "EstAvantPrepositionRepetee", 183},
-                     {307, 256, "OuEntreNomsNusEnFin", 255}};
+                     {307, 256, "OuEntreNomsNusEnFin", 255},
+                     {308, 185, "EstEntreItemsDeListe", 183}};
     for (const auto& n : nouvelles) {
         const LigneHomophone* ligne = rang(n.rang);
         ASSERT_NE(ligne, nullptr) << n.rang;

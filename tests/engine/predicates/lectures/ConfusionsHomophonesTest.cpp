@@ -1287,4 +1287,50 @@ TEST_F(ConfusionsHomophones, VoirBetweenTwoWordsOfOneKindAfterAComma)
     }
 }
 
+// «est» read as «et» between the last two items of a list after the
+// clause's verb, the three groups opened by one determiner; not after a
+// comma (an apposition to the subject), nor before a group of another
+// determiner or an attribute, nor with no verb before the list.
+TEST_F(ConfusionsHomophones, EstBetweenTheLastItemsOfAList)
+{
+    struct Cas {
+        const char* quoi;
+        std::vector<LectureEcrite> lectures;  // the word tested is «est»
+        bool attendu;
+    };
+    const LectureEcrite virgule{.categorie = 184, .forme = ","};
+    const LectureEcrite est{.categorie = 151, .forme = "est", .lexie = 185, .modes = 1};
+    const LectureEcrite choisissez{.categorie = 151, .forme = "choisissez", .modes = 1};
+    const LectureEcrite le{.categorie = 53, .forme = "le", .nombre = 1};
+    const LectureEcrite une{.categorie = 53, .forme = "une", .nombre = 1};
+    const LectureEcrite point{.categorie = 45, .forme = "point", .nombre = 1};
+    const LectureEcrite tiret{.categorie = 45, .forme = "tiret", .nombre = 1};
+    const LectureEcrite trait{.categorie = 45, .forme = "trait", .nombre = 1};
+    const LectureEcrite liste{.categorie = 45, .forme = "liste", .nombre = 1};
+    const LectureEcrite vide{.categorie = 51, .forme = "vide", .nombre = 1};
+    const std::vector<Cas> cas = {
+        {"choisissez le point , le tiret est le trait", {choisissez, le, point, virgule, le, tiret, est, le, trait}, true},
+        {"choisissez le point , le tiret est une liste",
+         {choisissez, le, point, virgule, le, tiret, est, une, liste},
+         false},
+        {"choisissez le point , le tiret est vide", {choisissez, le, point, virgule, le, tiret, est, vide}, false},
+        {"le point , le tiret est le trait", {le, point, virgule, le, tiret, est, le, trait}, false},
+        {"choisissez le point , le tiret , est le trait",
+         {choisissez, le, point, virgule, le, tiret, virgule, est, le, trait},
+         false},
+        {"choisissez le point le tiret est le trait", {choisissez, le, point, le, tiret, est, le, trait}, false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<LectureEcrite> lectures;
+        std::size_t teste = 0;
+        for (LectureEcrite l : c.lectures) {
+            l.debut = static_cast<int32_t>(lectures.size());
+            if (l.lexie == 185) teste = lectures.size();
+            lectures.push_back(l);
+        }
+        const auto p = Phrase(lectures);
+        EXPECT_EQ(EstEntreItemsDeListe(p[teste]), c.attendu) << c.quoi;
+    }
+}
+
 }  // namespace
