@@ -1067,7 +1067,8 @@ bool EstEntreItemsDeListe(Mot* mot)
 {
     if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr) return false;
     const auto nom = [](const std::vector<Mot*>& l) {
-        return !l.empty() && std::any_of(l.begin(), l.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
+        return !l.empty() &&
+               std::any_of(l.begin(), l.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
                std::none_of(l.begin(), l.end(), [](const Mot* m) { return EstVerbeFiniEcrit(m); });
     };
     const std::vector<Mot*> dernier = MotVoisin(mot, true);
@@ -1079,8 +1080,7 @@ bool EstEntreItemsDeListe(Mot* mot)
     const std::vector<Mot*> suivant = MotVoisin(mot, false);
     if (suivant.empty()) return false;
     const std::vector<Mot*> tete = MotVoisin(suivant.front(), false);
-    if (!std::any_of(tete.begin(), tete.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; }))
-        return false;
+    if (!std::any_of(tete.begin(), tete.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; })) return false;
     // The determiner that opens the group ending with `fin`, within `pas`
     // words back, none of them a finite verb nor a clause's bound.
     const auto ouvre = [&determinant](const Mot* fin, int pas) -> const Mot* {

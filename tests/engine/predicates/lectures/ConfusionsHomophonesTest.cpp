@@ -1309,7 +1309,9 @@ TEST_F(ConfusionsHomophones, EstBetweenTheLastItemsOfAList)
     const LectureEcrite liste{.categorie = 45, .forme = "liste", .nombre = 1};
     const LectureEcrite vide{.categorie = 51, .forme = "vide", .nombre = 1};
     const std::vector<Cas> cas = {
-        {"choisissez le point , le tiret est le trait", {choisissez, le, point, virgule, le, tiret, est, le, trait}, true},
+        {"choisissez le point , le tiret est le trait",
+         {choisissez, le, point, virgule, le, tiret, est, le, trait},
+         true},
         {"choisissez le point , le tiret est une liste",
          {choisissez, le, point, virgule, le, tiret, est, une, liste},
          false},
