@@ -308,7 +308,8 @@ bool InfinitifApres(Liste* const* debuts, int nbJetons, int debut)
 // written that may be one there: a finite verb never follows the
 // preposition «de» nor an article that is no pronoun («un», «une», «du»,
 // «des», «au», «aux»), a possessive or demonstrative determiner that is
-// only one («sa», «ses», «cette», «chaque»…; not «son», which may stand for
+// only one («sa», «ses», «cette», «chaque»…, and «ce», «cet», whose verb
+// would be «être», never a noun: «ce type»; not «son», which may stand for
 // «sont», nor «ces», for «c’est», nor «leur», also a clitic), nor a
 // preposition that is only one and takes a
 // noun group («sous», «sans», «avec», «dans», «par», «pour», «sur»,
@@ -330,7 +331,7 @@ bool VerbeFiniPossible(Liste* const* debuts, int nbJetons, int debut)
                                             "aux",  "sous", "sans",   "avec", "dans", "par", "pour",
                                             "sur",  "vers", "chez", "sa",   "ma",  "ta",
                                             "ses",  "mes",  "tes",  "nos",  "vos", "notre",
-                                            "votre", "cette", "chaque"};
+                                            "votre", "cette", "chaque", "ce", "cet"};
     for (const char* a : kAvantNom)
         if (avant == a) return false;
     return true;
@@ -431,7 +432,9 @@ bool PrepositionDuGroupe(const std::string& mot)
 // point closes it: GroupeSujetEnTete, or a determiner, then at most five
 // words each read as a noun, an adjective, a participle, a determiner or
 // «de» («Le premier compte d’utilisateur», «Ce type d’enregistrement»),
-// the last one a noun; or a proper noun alone («Debian»).
+// the last one a noun, a word of it perhaps cited between guillemets that
+// the group both opens and closes («La « distribution » et utilisée…»);
+// or a proper noun alone («Debian»).
 bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin, int debutGroupe = 0)
 {
     if (debutGroupe == 0 && GroupeSujetEnTete(debuts, nbJetons, fin)) return true;
@@ -444,11 +447,18 @@ bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin, int debutG
         return true;
     int debut = debutGroupe;
     int mots = 0;
+    int guillemets = 0;
     bool nom = false;
     while (debut < fin) {
         const int finMot = FinMotApres(debuts, nbJetons, debut);
-        if (finMot <= debut || finMot > fin || ++mots > 8) return false;
+        if (finMot <= debut || finMot > fin) return false;
         const std::string mot = FormeEcrite(debuts, nbJetons, debut, finMot);
+        if (mot == "\xC7" || mot == "\xC8") {
+            if (mots == 0 || (mot == "\xC7" ? ++guillemets > 1 : --guillemets < 0)) return false;
+            debut = finMot;
+            continue;
+        }
+        if (++mots > 8) return false;
         bool determinant = false;
         bool groupe = false;
         nom = false;
@@ -461,7 +471,7 @@ bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin, int debutG
         if (mots == 1 ? !determinant : !(groupe || PrepositionDuGroupe(mot))) return false;
         debut = finMot;
     }
-    return mots >= 2 && nom;
+    return mots >= 2 && nom && guillemets == 0;
 }
 
 // The three words written from `debut` (empty past the sentence's end).
