@@ -307,8 +307,15 @@ bool InfinitifApres(Liste* const* debuts, int nbJetons, int debut)
 // Whether the word from `debut` has a finite verb among its readings as
 // written that may be one there: a finite verb never follows the
 // preposition «de» nor an article that is no pronoun («un», «une», «du»,
-// «des», «au», «aux»), so a word that also reads as a noun is that noun
-// after them («le mot de passe», «une marche»).
+// «des», «au», «aux»), a possessive or demonstrative determiner that is
+// only one («sa», «ses», «cette», «chaque»…, and «ce», «cet», whose verb
+// would be «être», never a noun: «ce type»; not «son», which may stand for
+// «sont», nor «ces», for «c’est», nor «leur», also a clitic), nor a
+// preposition that is only one and takes a
+// noun group («sous», «sans», «avec», «dans», «par», «pour», «sur»,
+// «vers», «chez»; not «en», also a clitic before its verb: «il en
+// forme»), so a word that also reads as a noun is that noun after them
+// («le mot de passe», «une marche», «sous forme chiffrée»).
 bool VerbeFiniPossible(Liste* const* debuts, int nbJetons, int debut)
 {
     bool fini = false;
@@ -320,7 +327,11 @@ bool VerbeFiniPossible(Liste* const* debuts, int nbJetons, int debut)
     if (!fini || !nom) return fini;
     const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
     const std::string avant = debutAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvant, debut) : std::string();
-    static const char* const kAvantNom[] = {"de", "d'", "d\xD5", "un", "une", "du", "des", "au", "aux"};
+    static const char* const kAvantNom[] = {"de",   "d'",   "d\xD5", "un",  "une",  "du",  "des", "au",
+                                            "aux",  "sous", "sans",   "avec", "dans", "par", "pour",
+                                            "sur",  "vers", "chez", "sa",   "ma",  "ta",
+                                            "ses",  "mes",  "tes",  "nos",  "vos", "notre",
+                                            "votre", "cette", "chaque", "ce", "cet"};
     for (const char* a : kAvantNom)
         if (avant == a) return false;
     return true;
@@ -421,7 +432,9 @@ bool PrepositionDuGroupe(const std::string& mot)
 // point closes it: GroupeSujetEnTete, or a determiner, then at most five
 // words each read as a noun, an adjective, a participle, a determiner or
 // «de» («Le premier compte d’utilisateur», «Ce type d’enregistrement»),
-// the last one a noun; or a proper noun alone («Debian»).
+// the last one a noun, a word of it perhaps cited between guillemets that
+// the group both opens and closes («La « distribution » et utilisée…»);
+// or a proper noun alone («Debian»).
 bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin, int debutGroupe = 0)
 {
     if (debutGroupe == 0 && GroupeSujetEnTete(debuts, nbJetons, fin)) return true;
@@ -434,11 +447,18 @@ bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin, int debutG
         return true;
     int debut = debutGroupe;
     int mots = 0;
+    int guillemets = 0;
     bool nom = false;
     while (debut < fin) {
         const int finMot = FinMotApres(debuts, nbJetons, debut);
-        if (finMot <= debut || finMot > fin || ++mots > 8) return false;
+        if (finMot <= debut || finMot > fin) return false;
         const std::string mot = FormeEcrite(debuts, nbJetons, debut, finMot);
+        if (mot == "\xC7" || mot == "\xC8") {
+            if (mots == 0 || (mot == "\xC7" ? ++guillemets > 1 : --guillemets < 0)) return false;
+            debut = finMot;
+            continue;
+        }
+        if (++mots > 8) return false;
         bool determinant = false;
         bool groupe = false;
         nom = false;
@@ -451,7 +471,7 @@ bool GroupeNominalEnTete(Liste* const* debuts, int nbJetons, int fin, int debutG
         if (mots == 1 ? !determinant : !(groupe || PrepositionDuGroupe(mot))) return false;
         debut = finMot;
     }
-    return mots >= 2 && nom;
+    return mots >= 2 && nom && guillemets == 0;
 }
 
 // The three words written from `debut` (empty past the sentence's end).
@@ -965,12 +985,17 @@ bool EntreDeuxCitations(Liste* const* debuts, int nbJetons, const std::string& m
 // verb nor a determiner («et normalement créé»), or one of the adverbs of
 // degree and frequency that qualify an attribute, whatever other readings
 // the lexicon gives them («et souvent modifié», «et assez lent», «et très
-// utile»); `debut` when none stands there.
+// utile»), or of time and consequence that stand between «être» and its
+// participle and that «et» does not take before a bare participle in a
+// list («et alors redémarré», «et ensuite affiché», «et maintenant
+// activé», «et bien configuré»; not «enfin», «aussi», «encore», which
+// close a list; «donc», a conjunction, gets no reading of «être» there); `debut` when none stands there.
 int FinAdverbeAvantAttribut(Liste* const* debuts, int nbJetons, int debut, int finMot, const std::string& mot)
 {
     if (finMot <= debut) return debut;
     static const char* const kAdverbes[] = {"souvent",  "assez",      "tr\x8fs", "trop",
-                                            "toujours", "d\x8ej\x88", "parfois", "rarement"};
+                                            "toujours", "d\x8ej\x88", "parfois", "rarement",
+                                            "alors",    "ensuite",    "maintenant", "bien"};
     for (const char* a : kAdverbes)
         if (mot == a) return finMot;
     if (mot.size() > 4 && mot.compare(mot.size() - 4, 4, "ment") == 0 &&
@@ -980,6 +1005,57 @@ int FinAdverbeAvantAttribut(Liste* const* debuts, int nbJetons, int debut, int f
         }))
         return finMot;
     return debut;
+}
+
+// The incise between commas that ends right before `debut`: the start of
+// its opening comma when one to six words stand between the commas, none
+// a clause's bound, a word that opens a subordinate nor a possible finite
+// verb (VerbeFiniPossible), and the first one sets a circumstance: a
+// preposition that is no adjective nor participle, «même», «une fois», a
+// linking adverb or an adverb in «-ment» («Le paquet, même après sa mise
+// à jour, et configuré…», «Cette option, par défaut, et désactivée.»,
+// «Le disque, une fois formaté, et prêt.»). An incise that opens with a
+// participle or an adjective is an apposition that «et» may extend («Le
+// fichier, modifié hier, et enregistré sous un autre nom…»): -1 then, and
+// when no such incise stands there.
+int DebutInciseAvant(Liste* const* debuts, int nbJetons, int debut)
+{
+    const int debutFermante = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutFermante < 0 || FormeEcrite(debuts, nbJetons, debutFermante, debut) != ",") return -1;
+    int d = debutFermante;
+    for (int mots = 0; mots <= 6; ++mots) {
+        const int avant = DebutMotAvant(debuts, nbJetons, d);
+        if (avant < 0) return -1;
+        const std::string mot = FormeEcrite(debuts, nbJetons, avant, d);
+        if (mot == ",") {
+            if (mots == 0) return -1;
+            const int finPremier = FinMotApres(debuts, nbJetons, d);
+            if (finPremier <= d) return -1;
+            const std::string premier = FormeEcrite(debuts, nbJetons, d, finPremier);
+            static const char* const kOuvrants[] = {"m\x90me",   "toutefois", "cependant", "pourtant",
+                                                    "n\x8e"
+                                                    "anmoins",
+                                                    "alors",     "ensuite",   "donc"};
+            for (const char* o : kOuvrants)
+                if (premier == o) return avant;
+            if (premier == "une") {
+                const int finFois = FinMotApres(debuts, nbJetons, finPremier);
+                return finFois > finPremier && FormeEcrite(debuts, nbJetons, finPremier, finFois) == "fois" ? avant
+                                                                                                            : -1;
+            }
+            const bool preposition =
+                UneLectureA(debuts, nbJetons, d, EstPreposition) && !UneLectureA(debuts, nbJetons, d, [](const Mot* m) {
+                    return m->DonneCategorie() == kAdjectif || EstParticipePasse(m);
+                });
+            const bool adverbe = FinAdverbeAvantAttribut(debuts, nbJetons, d, finPremier, premier) == finPremier &&
+                                 premier.size() > 4 && premier.compare(premier.size() - 4, 4, "ment") == 0;
+            return preposition || adverbe ? avant : -1;
+        }
+        if (BornePropositionAvant(mot) || OuvreSubordonnee(mot) || VerbeFiniPossible(debuts, nbJetons, avant))
+            return -1;
+        d = avant;
+    }
+    return -1;
 }
 
 // «en cours» and a complement («en cours de réalisation», «en cours
@@ -1261,6 +1337,17 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             const int debutGroupe = DebutPropositionDuGroupe(debuts, nbJetons, debut);
             if (debutGroupe >= 0 && GroupeNominalEnTete(debuts, nbJetons, debut, debutGroupe) &&
                 AttributApresEt(debuts, nbJetons, debutAvant, fin, debutGroupe))
+                return true;
+        }
+        // The same after an incise between commas that follows the subject
+        // group opening the sentence (DebutInciseAvant), no finite verb
+        // after «et» to the sentence's end: «Le paquet, même après sa mise
+        // à jour, et configuré avec des droits adaptés.»
+        if (etre && texte == "et" && !CoordinationApres(motApres)) {
+            const int debutIncise = DebutInciseAvant(debuts, nbJetons, debut);
+            if (debutIncise > 0 && GroupeNominalEnTete(debuts, nbJetons, debutIncise) &&
+                SansVerbeFiniApres(debuts, nbJetons, fin) &&
+                AttributApresEt(debuts, nbJetons, DebutMotAvant(debuts, nbJetons, debutIncise), fin, 0))
                 return true;
         }
         // A sentence of one clause whose only place for a verb is the
