@@ -198,7 +198,19 @@ bool ChoisitTraitDeConstruction(SArbre* tete, SArbre* autre, SArbre* introducteu
     }
     if (c == 401 || c == 402) return ChoisitParmi(tete, {2539, 2538, 2469}, trait);
     if (c == 420) {
-        if (!NoyauATrait2529Ou2474(tete)) return false;
+        // An adjective the lexicon gives no «à» + infinitive construction
+        // still takes an infinitive introduced by «à» right after it when
+        // the rule is applied («facile à lire», «prêt à servir»): such an
+        // infinitive completes the adjective; at a lower weight than a
+        // construction the lexicon gives. As a test (not applied) the trait
+        // alone answers.
+        if (!NoyauATrait2529Ou2474(tete)) {
+            if (!appliquer || !EstCategorie(tete, 51) || !EstLexie(introducteur, lexie::aPreposition) ||
+                (autre->DonneModes() & 16) == 0 || tete->DonneFinNoyau() != introducteur->DonneDebut())
+                return false;
+            PondereCandidat(75, true);
+            return true;
+        }
         *trait = ATrait(tete, 2529) ? 2529 : 2474;
         PondereCandidat(85, appliquer && autre->ADrapeauCoocs(2) && (ATrait(autre, 2510) || ATrait(autre, 2509)));
         return true;

@@ -272,3 +272,22 @@ TEST_F(ReglesCategorisees, AnAdverbThatBelongsToItsNeighboursIsNotTheVerbs)
     for (const auto& k : cas)
         EXPECT_EQ(TestSurNoeud(k.phrase, k.noeud, k.test), k.attendu) << k.phrase << " : " << k.noeud;
 }
+
+// «À» and an infinitive that completes a noun (87, row 1715: a noun of
+// category 45 and the group 420) or an adjective (84, row 1141): «une
+// machine à laver», «du travail à faire», «facile à lire». After a verb
+// alone the infinitive is the verb's complement, no noun's: «Il commence à
+// écrire.»
+TEST_F(ReglesCategorisees, AnInfinitiveWithACompletesANounOrAnAdjective)
+{
+    Verifie({
+        {"Il a acheté une machine à laver.", "machine/45[laver/420[", true},
+        {"Il a acheté une machine à laver.", ":224]:87]", true},
+        {"Il a du travail à faire.", "travail/45[faire/420[", true},
+        {"Ce texte est facile à lire.", "facile/51[lire/420[", true},
+        {"Ce texte est facile à lire.", ":224]:84]", true},
+        {"Il commence à écrire.", ":224]:87]", false},
+        {"Il commence à écrire.", ":224]:84]", false},
+        {"Il commence à écrire.", ":224]:77", true},
+    });
+}

@@ -81,6 +81,40 @@ TEST_F(ComplementsIntroduits, TheConstructionTraitsOfTheInfinitiveGiveCategory35
     EXPECT_FALSE(ConditionComplementIntroduit(Adjectif({T(2529)}), Introduit(424)));
 }
 
+// «À» and an infinitive (420) right after an adjective complete it: with
+// the lexicon's construction trait 2529 at that trait's weight; without it,
+// when the rule is applied, at 75 % («facile à lire»); a pure test, a word
+// between them or a head that is no adjective refuses.
+TEST_F(ComplementsIntroduits, AnInfinitiveWithAAfterAnAdjectiveCompletesIt)
+{
+    // «à» (lexeme 1) at token `a`, the infinitive right after it.
+    auto infinitif = [&](int a, int lexieIntroducteur = 1, uint16_t modes = 16) {
+        SArbre* c = N({.categorie = 151, .debut = a + 1, .modes = modes, .categorieArbre = 420});
+        return Avec(c, N({.categorie = 5, .lexie = lexieIntroducteur, .debut = a}), 224, 1);
+    };
+    Frais();
+    EXPECT_TRUE(ConditionComplementIntroduit(Adjectif({T(2529)}), infinitif(1)));
+    EXPECT_EQ(Poids(), 128);
+    EXPECT_EQ(Candidat()->categorie, 51);
+    Frais();
+    EXPECT_TRUE(ConditionComplementIntroduit(Adjectif({}), infinitif(1)));
+    EXPECT_EQ(Poids(), 96);
+    EXPECT_EQ(Candidat()->categorie, 51);
+    Frais();
+    EXPECT_FALSE(VerifieComplementIntroduit(Adjectif({}), infinitif(1), false));
+    EXPECT_TRUE(VerifieComplementIntroduit(Adjectif({T(2529)}), infinitif(1), false));
+    // Refused: a word between the adjective and «à», another introducer, a
+    // dependant that is no infinitive, a head that is no adjective.
+    Frais();
+    EXPECT_FALSE(ConditionComplementIntroduit(Adjectif({}), infinitif(2)));
+    Frais();
+    EXPECT_FALSE(ConditionComplementIntroduit(Adjectif({}), infinitif(1, 166)));
+    Frais();
+    EXPECT_FALSE(ConditionComplementIntroduit(Adjectif({}), infinitif(1, 1, 1)));
+    Frais();
+    EXPECT_FALSE(ConditionComplementIntroduit(N({.categorie = 45, .debut = 0, .categorieArbre = 45}), infinitif(1)));
+}
+
 TEST_F(ComplementsIntroduits, TheClauseComplementsByTheirIntroducer)
 {
     struct Cas {
