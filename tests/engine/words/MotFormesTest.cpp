@@ -178,11 +178,15 @@ TEST_F(MotFormes, FeminineSingularPossessiveBeforeAVowelTakesItsMasculineForm)
         bool aspire;
         const char* attendue;
     };
+    // The table keeps one row per determiner: the formatter would split the
+    // Mac Roman names written as two literals.
+    // clang-format off
     const Cas cas[] = {
         {&son, "amie", false, "son"},     {&son, "\x8e" "cole", false, "son"}, {&son, "id\x8e" "e", false, "son"},
         {&son, "histoire", false, "son"}, {&son, "hache", true, "sa"},      {&son, "table", false, "sa"},
         {&ce, "amie", false, "cette"},
     };
+    // clang-format on
     for (const Cas& c : cas) {
         LexieFormes nom(&tas, 45, c.nom, c.aspire ? std::vector<TraitLexie>{T(1230)} : std::vector<TraitLexie>{});
         for (std::string& f : nom.formes) f = c.nom;
