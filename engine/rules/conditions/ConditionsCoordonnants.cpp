@@ -43,6 +43,27 @@ void AjouteMarques(uint64_t marques)
     if (DonneAnalyseurCourant() != nullptr) DonneCandidatCourant()->marquesAAjouter |= marques;
 }
 
+// An element that a preposition opens right after a comma, joined to a
+// conjunction that opens with its own comma: «Le paquet, selon la
+// documentation, et ses dépendances sont installés.». The two commas set
+// the prepositional group apart as an incise, and the conjunct after the
+// second one belongs outside it (here with the subject before the incise):
+// the element alone is no first conjunct under that preposition. An element
+// that is itself a list («selon Paul, Marie, et Jean») and an element the
+// preposition does not open right after a comma («Il parle de la
+// documentation, et de ses dépendances.») are left to the other tests.
+bool FermeIncisePrepositionnelle(SArbre* tete, SArbre* conjonction)
+{
+    if (tete->EstCoordination() || !conjonction->CommenceParVirgule()) return false;
+    const Mot* premier = tete->DonnePremierNoeud() != nullptr ? tete->DonnePremierNoeud()->DonneNoyau() : nullptr;
+    if (premier == nullptr) return false;
+    const Mot* preposition = premier->ChercheMotPrecedent(
+        [](Mot* m, void*) { return m->DonneCategorie() >= 4 && m->DonneCategorie() <= 6; }, nullptr);
+    return preposition != nullptr &&
+           preposition->ChercheMotPrecedent([](Mot* m, void*) { return m->DonneCategorie() == 184; }, nullptr) !=
+               nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -115,7 +136,8 @@ bool Cond3ConjonctionApresElement(SArbre* tete, SArbre* conjonction)
     // Nouns take the rules of their own.
     if (tete->EstCoordinationDeSorte1() || tete->DonneCategorie() == 45 || EstCategorie(conjonction, 165)) return false;
     if (!tete->EstCoordination() && !PeutEtreCoordonne(tete, false) && tete->DonneCategorie() != 299) return false;
-    if (!Cond3ConjonctionApresPremierCoordonne(tete, conjonction)) return false;
+    if (!Cond3ConjonctionApresPremierCoordonne(tete, conjonction) || FermeIncisePrepositionnelle(tete, conjonction))
+        return false;
     // A conjunction dangling before the final punctuation leaves the
     // element's category.
     if (conjonction->EstEnFinDePhrase() && conjonction->MotNoyauDonneEtat208() == 0 &&
@@ -126,7 +148,8 @@ bool Cond3ConjonctionApresElement(SArbre* tete, SArbre* conjonction)
 
 bool Cond3ConjonctionApresNom(SArbre* tete, SArbre* conjonction)
 {
-    if (tete->EstCoordinationDeSorte1() || !EstNomSimple(tete)) return false;
+    if (tete->EstCoordinationDeSorte1() || !EstNomSimple(tete) || FermeIncisePrepositionnelle(tete, conjonction))
+        return false;
     // A noun that closes a quotation opened before it is the quotation's
     // last word: the conjunction after the quote joins the whole quotation,
     // not that noun («« … de commandes » et Section 1.6»).

@@ -303,6 +303,45 @@ TEST_F(ConditionsCoordonnants, AConjunctionBeforeTheFinalSignLeavesTheElementsCa
     EXPECT_EQ(c->categorie, 563);
 }
 
+// «Le paquet, selon la documentation, et ses dépendances …»: the group
+// that a preposition opens right after a comma is set apart up to the
+// comma of the conjunction, which joins what stands outside it; the same
+// element with no comma before its preposition («Il parle de la
+// documentation, et de …») or with a conjunction without its comma takes
+// the conjunction.
+TEST_F(ConditionsCoordonnants, AConjunctionAfterTheCommaClosingAPrepositionalIncise)
+{
+    const std::vector<LectureEcrite> incise = {{.debut = 0, .categorie = 45},  {.debut = 1, .categorie = 184},
+                                               {.debut = 2, .categorie = 4},   {.debut = 3, .categorie = 511},
+                                               {.debut = 4, .categorie = 184}, {.debut = 5, .categorie = 157}};
+    for (const uint16_t preposition : {4, 5, 6}) {
+        std::vector<LectureEcrite> l = incise;
+        l[2].categorie = preposition;
+        auto p = Feuilles(l);
+        SArbre* et = Lie(p[5], p[4], 295);
+        Candidat(563);
+        EXPECT_FALSE(Cond3ConjonctionApresElement(p[3], et)) << preposition;
+        p[3]->MetsCategorie(45);
+        Candidat(563);
+        EXPECT_FALSE(Cond3ConjonctionApresNom(p[3], et)) << preposition;
+    }
+    // No comma before the preposition: a verb there.
+    std::vector<LectureEcrite> sansVirgule = incise;
+    sansVirgule[1].categorie = 151;
+    auto q = Feuilles(sansVirgule);
+    SArbre* et = Lie(q[5], q[4], 295);
+    Candidat(563);
+    EXPECT_TRUE(Cond3ConjonctionApresElement(q[3], et));
+    // The conjunction without its comma.
+    auto r = Feuilles({{.debut = 0, .categorie = 45},
+                       {.debut = 1, .categorie = 184},
+                       {.debut = 2, .categorie = 4},
+                       {.debut = 3, .categorie = 511},
+                       {.debut = 4, .categorie = 157}});
+    Candidat(563);
+    EXPECT_TRUE(Cond3ConjonctionApresElement(r[3], r[4]));
+}
+
 TEST_F(ConditionsCoordonnants, AConjunctionAfterANounOfCategories157To168)
 {
     struct Cas {
