@@ -59,9 +59,8 @@ bool FermeIncisePrepositionnelle(SArbre* tete, SArbre* conjonction)
     if (premier == nullptr) return false;
     const Mot* preposition = premier->ChercheMotPrecedent(
         [](Mot* m, void*) { return m->DonneCategorie() >= 4 && m->DonneCategorie() <= 6; }, nullptr);
-    return preposition != nullptr &&
-           preposition->ChercheMotPrecedent([](Mot* m, void*) { return m->DonneCategorie() == 184; }, nullptr) !=
-               nullptr;
+    return preposition != nullptr && preposition->ChercheMotPrecedent(
+                                         [](Mot* m, void*) { return m->DonneCategorie() == 184; }, nullptr) != nullptr;
 }
 
 }  // namespace
