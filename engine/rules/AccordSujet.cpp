@@ -310,6 +310,29 @@ bool SujetEnDeColleAuGroupeEnRelief(SArbre* v, SArbre* n, SArbre* s)
                              de->EstForme("des"));
 }
 
+// A subject that a determiner opens right after «tout», «toute», «tous» or
+// «toutes» read as a pronoun of the same number («Apprendre à utiliser
+// toutes ses possibilités n’est pas facile.»), right after a verb: the
+// word is the predeterminer of that noun group, which the parse has set
+// apart from it as the subject while the whole group is the verb's object.
+// The rule says nothing on such a subject rather than ask the verb to
+// agree with it; a subject that «tout» itself opens, or that follows a
+// «tout» after no verb, is left to the other steps.
+bool SujetApresToutDetache(SArbre* s)
+{
+    SArbre* premier = s->DonnePremierNoeud();
+    const Mot* determinant = premier != nullptr ? premier->DonneNoyau() : nullptr;
+    if (determinant == nullptr || determinant->DonneCategorie() != 53) return false;
+    const Mot* tout = determinant->ChercheMotPrecedent(
+        [](Mot* m, void*) {
+            return m->DonneCategorie() == 129 &&
+                   (m->EstForme("tout") || m->EstForme("toute") || m->EstForme("tous") || m->EstForme("toutes"));
+        },
+        nullptr);
+    if (tout == nullptr || (tout->DonneNombre() & s->DonneNombre()) == 0) return false;
+    return tout->ChercheMotPrecedent([](Mot* m, void*) { return m->DonneCategorie() == 151; }, nullptr) != nullptr;
+}
+
 // A question's interrogative «que» opening the sentence, read as the
 // subject of the verb right after it («Que dit tes amis ?»): «que» is the
 // verb's object, never its subject, and the subject is the noun group
@@ -354,7 +377,9 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
     if (tete->ATrait(1280)) return;
     SArbre* n = v->DonneNoeudVerbal();
     if (n == nullptr || Noyau(n) == nullptr) return;
-    if (SujetDUnConjointAnterieurParVirgules(v, n, s) || SujetEnDeColleAuGroupeEnRelief(v, n, s)) return;
+    if (SujetDUnConjointAnterieurParVirgules(v, n, s) || SujetEnDeColleAuGroupeEnRelief(v, n, s) ||
+        SujetApresToutDetache(s))
+        return;
     const bool f = passe != 0;
     int16_t p = 0;
     // 2, 3. A verb that may be another word after a number.
