@@ -747,8 +747,34 @@ bool AccepteNegationAntepose(SArbre* tete, SArbre* autre)
     return EstTrait1368OuLexie874Ou326(autre, tete) && VerifieAdverbeAntepose(tete, autre);
 }
 
+namespace {
+
+// The adverb opens its clause: the sentence's first word, or the word right
+// after a sign (a comma, a colon, a bracket, a quote, a dash: categories 176
+// to 188).
+bool OuvreSaProposition(SArbre* adverbe)
+{
+    if (adverbe->EstEnDebutDePhrase()) return true;
+    SArbre* premier = adverbe->DonnePremierNoeud();
+    const Mot* mot = premier != nullptr ? premier->DonneNoyau() : nullptr;
+    return mot != nullptr && mot->ChercheMotPrecedent(
+                                 [](Mot* m, void*) { return m->DonneCategorie() >= 176 && m->DonneCategorie() <= 188; },
+                                 nullptr) != nullptr;
+}
+
+}  // namespace
+
+// An adverb before its verb. One that opens its clause stands there with
+// the comma that sets it apart («Cependant, il pleut.», «Ensuite, lancez la
+// commande.»): without it, the first word of a clause read as an adverb is
+// mostly that of another construction («Si vous appuyez…», the conjunction;
+// «Plus la mise à jour est importante, plus…», the correlative), and an
+// opening adverb without its comma would get the advice to add one, which
+// the sentence does not need. Inside the clause («Vous pouvez aussi
+// utiliser…») the adverb is taken without a comma.
 bool AccepteAdverbeAntepose(SArbre* tete, SArbre* autre)
 {
+    if (autre == nullptr || (!autre->FinitParVirgule() && OuvreSaProposition(autre))) return false;
     return !EstTrait1368OuLexie874Ou326(autre, tete) && VerifieAdverbeAntepose(tete, autre);
 }
 

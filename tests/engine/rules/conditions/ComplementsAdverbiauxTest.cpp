@@ -253,11 +253,18 @@ TEST_F(ComplementsAdverbiaux, TheAnteposedAdverbTakesTheHeadsCategory)
 {
     Phrase(4);
     CooccurrencesPaire(0);
-    SArbre* verbe = Reel(N({.categorie = 151, .debut = 2, .modes = 1, .categorieArbre = 34}), F(113, 1), 270);
+    SArbre* verbe = Reel(N({.categorie = 151, .debut = 3, .modes = 1, .categorieArbre = 34}), F(113, 2), 270);
+    // «Cependant, il …»: the adverb opening the sentence with its comma.
+    SArbre* avecVirgule = Reel(G(35, 0, 35), F(184, 1), 294);
     CandidatArbre* c = Frais();
     c->categorie = 8;  // the rule record's own result
-    EXPECT_TRUE(AccepteAdverbeAntepose(verbe, G(35, 0, 35)));
+    EXPECT_TRUE(AccepteAdverbeAntepose(verbe, avecVirgule));
     EXPECT_EQ(c->categorie, 34);
+    // Without its comma the sentence's first word is refused («Si vous…»,
+    // «Plus la mise à jour est importante, plus…»).
+    c = Frais();
+    EXPECT_FALSE(AccepteAdverbeAntepose(verbe, G(35, 0, 35)));
+    EXPECT_FALSE(AccepteAdverbeAntepose(verbe, nullptr));
     // Under a present participle only lexeme 920 takes an adverb, and then
     // only one in «-ment» (the fixture's lexemes have no written form).
     SArbre* adverbe = N({.categorie = 35, .traits = {T(1037)}, .debut = 0});
