@@ -321,9 +321,12 @@ TEST_F(ConditionsCoordonnants, AConjunctionAfterTheCommaClosingAPrepositionalInc
         SArbre* et = Lie(p[5], p[4], 295);
         Candidat(563);
         EXPECT_FALSE(Cond3ConjonctionApresElement(p[3], et)) << preposition;
-        p[3]->MetsCategorie(45);
+        // A plain noun there («selon Paul, et …»).
+        l[3].categorie = 45;
+        auto n = Feuilles(l);
+        SArbre* etApresNom = Lie(n[5], n[4], 295);
         Candidat(563);
-        EXPECT_FALSE(Cond3ConjonctionApresNom(p[3], et)) << preposition;
+        EXPECT_FALSE(Cond3ConjonctionApresNom(n[3], etApresNom)) << preposition;
     }
     // No comma before the preposition: a verb there.
     std::vector<LectureEcrite> sansVirgule = incise;
@@ -332,6 +335,11 @@ TEST_F(ConditionsCoordonnants, AConjunctionAfterTheCommaClosingAPrepositionalInc
     SArbre* et = Lie(q[5], q[4], 295);
     Candidat(563);
     EXPECT_TRUE(Cond3ConjonctionApresElement(q[3], et));
+    sansVirgule[3].categorie = 45;
+    auto qn = Feuilles(sansVirgule);
+    SArbre* etApresNom = Lie(qn[5], qn[4], 295);
+    Candidat(563);
+    EXPECT_TRUE(Cond3ConjonctionApresNom(qn[3], etApresNom));
     // The conjunction without its comma.
     auto r = Feuilles({{.debut = 0, .categorie = 45},
                        {.debut = 1, .categorie = 184},
