@@ -15,6 +15,7 @@
 #include "engine/rules/TestsLexiesEtLiens.h"
 #include "engine/rules/donnees/AccordAdjectifs.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using outils_accord_adjectif::EstOrdinalNoeud;
@@ -36,6 +37,26 @@ bool EstPreposition6(Mot* mot, void* /*argument*/)
 bool EstVirgule(Mot* mot, void* /*argument*/)
 {
     return mot != nullptr && mot->DonneCategorie() == 184;
+}
+
+bool EstLectureVerbe(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->EstVerbe();
+}
+
+// The possessive «leur» whose number the noun after it refuses: «leur» and
+// «leurs» sound alike, and the written «s» of the determiner is the one
+// writers confuse, so the determiner takes the noun's number («leurs
+// utilisation» → «leur», «leur attributs» → «leurs»). A noun that also
+// reads as a verb leaves the singular «leur» alone («leur» is then as often
+// the pronoun before that verb, «leur montres»): the noun's number is
+// settled as for any determiner. «leurs» is never the pronoun.
+bool DeterminantLeurSuitLeNom(SArbre* g, SArbre* d, uint16_t nombreNom)
+{
+    if (!EstLexie(d, lexie::leur) || !d->EstNombreVariable()) return false;
+    if (nombreNom == 1) return true;
+    return g->DonneNoyau() != nullptr && !g->DonneNoyau()->EstVerbe() &&
+           !g->AAutreLectureMemeEtendue(&EstLectureVerbe, nullptr);
 }
 
 // The node's number settled, the flag set when it moved.
@@ -95,6 +116,10 @@ void AccordeNomPluriel(SArbre* g, SArbre* d, bool& determinantRegle, bool& nomRe
         }
         return;
     }
+    if (!g->EstCoordination() && DeterminantLeurSuitLeNom(g, d, 2)) {
+        Accorde(d, 2, false, determinantRegle);
+        return;
+    }
     SArbre* ordinal = FilsGauche(g, 138);
     const bool ordinalSingulier = ordinal != nullptr && ordinal->EstOrdinal() && (ordinal->DonneNombreOctet() & 1) != 0;
     if (EstDeterminantSingulierPartageable(d, g) || ordinalSingulier) {
@@ -127,6 +152,10 @@ void AccordeNomSingulier(SArbre* g, SArbre* d, bool& determinantRegle, bool& nom
         typContexte c;
         ComposeDeterminantPlurielNomSingulier(c, d->DonneNoeudDesFils(), g->DonneNoeudDesFils());
         Signale(d, kDeterminantPlurielNomSingulier, c);
+        return;
+    }
+    if (!g->EstCoordination() && DeterminantLeurSuitLeNom(g, d, 1)) {
+        Accorde(d, 1, false, determinantRegle);
         return;
     }
     if (g->EstNombreVariable()) {
