@@ -39,9 +39,14 @@ bool EstVirgule(Mot* mot, void* /*argument*/)
     return mot != nullptr && mot->DonneCategorie() == 184;
 }
 
+// A verb reading of the word as the text writes it: no spelling proposal
+// (a distance), no reading laid for a confusion (analysis flag 1, level 1
+// to 4: «attribués» near «attributs»).
 bool EstLectureVerbe(Mot* mot, void* /*argument*/)
 {
-    return mot != nullptr && mot->EstVerbe();
+    if (mot == nullptr || !mot->EstVerbe() || mot->DonneEcart() != 0 || mot->ADrapeauAnalyse1()) return false;
+    const uint8_t niveau = mot->DonneNiveau();
+    return niveau < 1 || niveau > 4;
 }
 
 // The possessive «leur» whose number the noun after it refuses: «leur» and
@@ -106,6 +111,13 @@ void AccordeNombresEgaux(SArbre* g, SArbre* d, uint16_t b, bool& determinantRegl
 // A plural noun after a singular determiner.
 void AccordeNomPluriel(SArbre* g, SArbre* d, bool& determinantRegle, bool& nomRegle)
 {
+    // «leur» before a plural noun of its own is the determiner whose «s»
+    // is missing, before the test of coordinated nouns (which would take
+    // the noun for a second one and make it singular).
+    if (!g->EstCoordination() && DeterminantLeurSuitLeNom(g, d, 2)) {
+        Accorde(d, 2, false, determinantRegle);
+        return;
+    }
     const bool indefini = NoyauEstLexie510OuAdjectifIndefini(d);
     if (CoordinationDemandeDeterminantPluriel(g, d, indefini)) {
         SignaleDesaccordNombre(g, d, 1);
@@ -114,10 +126,6 @@ void AccordeNomPluriel(SArbre* g, SArbre* d, bool& determinantRegle, bool& nomRe
             ComposeDeterminantNomsCoordonnes(c, d->DonneNoeudDesFils(), d->DonneNoeudDesFils());
             Signale(d, kDeterminantNomsCoordonnes, c);
         }
-        return;
-    }
-    if (!g->EstCoordination() && DeterminantLeurSuitLeNom(g, d, 2)) {
-        Accorde(d, 2, false, determinantRegle);
         return;
     }
     SArbre* ordinal = FilsGauche(g, 138);
