@@ -2230,13 +2230,29 @@ bool AppuiPresPourPret(Liste* const* debuts, int nbJetons, int debutAvant, const
 // or an adjective (no verb, adverb nor preposition: «un câble solide
 // près au cas où»), before no «de» nor «à» (the adverb
 // of place takes «de» and a noun group, or stands alone after a verb or an
-// adverb: «il habite tout près», «regarder de près», «à peu près»).
+// adverb: «il habite tout près», «regarder de près», «à peu près»). A
+// word before that also reads as a finite verb is the noun right after a
+// determiner or «de» («une roue de secours près»: «secours» is also a
+// form of «secourir»), never the verb the adverb would follow there.
 bool AppuiPretPourPres(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motApres)
 {
     if (debutAvant < 0 || EstDeEcrit(motApres) || motApres == "\x88") return false;
-    return UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return EstNomOuAdjectif(m); }) &&
+    if (!UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return EstNomOuAdjectif(m); })) return false;
+    if (ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+            return (EstNomOuAdjectif(m) && !m->EstVerbe()) || EstLectureDeConfusion(m);
+        }))
+        return true;
+    const int debutAvantAvant = DebutMotAvant(debuts, nbJetons, debutAvant);
+    if (debutAvantAvant < 0) return false;
+    const std::string motAvantAvant = FormeEcrite(debuts, nbJetons, debutAvantAvant, debutAvant);
+    const bool groupe = motAvantAvant == "de" || motAvantAvant == "d'" || motAvantAvant == "d\xD5" ||
+                        ToutesLecturesA(debuts, nbJetons, debutAvantAvant, [](const Mot* m) {
+                            return m->DonneCategorie() == kDeterminant || EstLectureDeConfusion(m);
+                        });
+    return groupe &&
+           UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
            ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
-               return (EstNomOuAdjectif(m) && !m->EstVerbe()) || EstLectureDeConfusion(m);
+               return EstNomOuAdjectif(m) || EstVerbeFini(m) || EstLectureDeConfusion(m);
            });
 }
 

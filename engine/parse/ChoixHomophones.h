@@ -376,8 +376,9 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 // - «près» for «prêt» in «à peu près», and before «de» and no infinitive
 //   after a finite «être» or «tout», «très», «si», «plus»; «prêt» for
 //   «près» after a word read only as a noun or an adjective, none of its
-//   readings a verb, before no «de», «du», «des» nor «à» («un câble
-//   solide près au cas où»);
+//   readings a verb, or a noun that may also read as a finite verb right
+//   after a determiner or «de», before no «de», «du», «des» nor «à» («un
+//   câble solide près au cas où», «une roue de secours près»);
 // - «voir» for «voire» right after a preposition or an object clitic
 //   («à voire»), and between a word read only as a finite verb or a
 //   participle and a word read only as an infinitive («en espérant voire
