@@ -41,7 +41,7 @@ bool EstVirgule(Mot* mot, void* /*argument*/)
 
 // A verb reading of the word as the text writes it: no spelling proposal
 // (a distance), no reading laid for a confusion (analysis flag 1, level 1
-// to 4: «attribués» near «attributs»).
+// to 4), which would make any plural noun a verb too.
 bool EstLectureVerbe(Mot* mot, void* /*argument*/)
 {
     if (mot == nullptr || !mot->EstVerbe() || mot->DonneEcart() != 0 || mot->ADrapeauAnalyse1()) return false;
