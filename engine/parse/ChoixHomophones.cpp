@@ -1191,6 +1191,10 @@ bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin
            (debutGroupe == 0 && NomSeulApresDeterminant(debuts, nbJetons, debutAvant, finAdverbe));
 }
 
+// The possessive «sa» for «ça», «près» and «prêt», «voir» for «voire»
+// (their block follows AppuiLocalHomophone).
+bool AppuiSaPresPret(Liste* const* debuts, int nbJetons, const Mot* lecture);
+
 }  // namespace
 
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
@@ -1206,6 +1210,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     const std::string motApres = finApres > fin ? FormeEcrite(debuts, nbJetons, fin, finApres) : std::string();
     const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
     const std::string motAvant = debutAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvant, debut) : std::string();
+    if (AppuiSaPresPret(debuts, nbJetons, lecture)) return true;
     if (EstVerbeFini(lecture)) {
         const bool avoir = lecture->EstLexie(lexie::avoir);
         const bool etre = lecture->EstLexie(lexie::etre);
@@ -2138,6 +2143,172 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if (texte == "ont" && categorie == kPronomSujet && (apres(EstNe) || seulementApres(EstVerbeFini))) return true;
     return false;
 }
+
+// --- The possessive «sa» for «ça», «près» and «prêt», «voir» for «voire» --
+// The words beside a reading the homophone rows laid over «ça», «près»,
+// «prêt» or «voire» that vouch for it (AppuiLocalHomophone asks them first; false:
+// the other helpers of AppuiLocalHomophone judge the reading).
+namespace {
+
+bool EstPrepositionEcrite(const std::string& mot)
+{
+    static const char* const kPrepositions[] = {"de", "dans", "sur", "par", "sans", "selon", "chez", "vers", "en"};
+    for (const char* p : kPrepositions)
+        if (mot == p) return true;
+    return false;
+}
+
+bool EstDeEcrit(const std::string& mot)
+{
+    return mot == "de" || mot == "d'" || mot == "d\xD5" || mot == "du" || mot == "des";
+}
+
+// «sa» for «ça» before a feminine singular noun or an adjective that
+// opens one, starting with a consonant: the pronoun takes a verb, an
+// adverb or a mark next, the possessive its noun («il a perdu ça clé»,
+// «ce projet a ça propre façon»). The word after reads only as a
+// noun or an adjective; after a preposition that takes no clause next
+// («de», «dans», «sur»…), a noun that also reads as a verb is the
+// possessive's too («il parle de ça forme»: «de ça» takes
+// no verb after it; «après ça marche mieux» is a clause whose comma is
+// missing, left alone). A word before that reads only as a noun or a
+// determiner names «ça» as a word («le pronom ça»): left alone.
+bool AppuiSaPourCa(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motAvant, int fin,
+                   const std::string& motApres)
+{
+    if (motApres.empty() || CommenceParVoyelle(motApres.c_str())) return false;
+    if (debutAvant >= 0 && ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+            return m->DonneCategorie() == kNom || m->DonneCategorie() == kDeterminant || EstLectureDeConfusion(m);
+        }))
+        return false;
+    const auto femininSingulier = [](const Mot* m) {
+        return EstNomOuAdjectif(m) && (m->DonneGenre() & kGenreFeminin) != 0 &&
+               (m->DonneNombre() & kNombreSingulier) != 0;
+    };
+    if (!UneLectureA(debuts, nbJetons, fin, femininSingulier)) return false;
+    if (ToutesLecturesA(debuts, nbJetons, fin,
+                        [](const Mot* m) { return EstNomOuAdjectif(m) || EstLectureDeConfusion(m); }))
+        return true;
+    // So after a word read only as a past participle or a finite «avoir»:
+    // «ça», their object, leaves the verb after it with no subject («elle a
+    // rangé ça table»).
+    const bool objet =
+        debutAvant >= 0 && ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+            return EstParticipePasse(m) || (EstVerbeFini(m) && m->EstLexie(lexie::avoir)) || EstLectureDeConfusion(m);
+        });
+    return (objet || EstPrepositionEcrite(motAvant)) &&
+           UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
+           ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
+               return EstNomOuAdjectif(m) || EstVerbeFini(m) || EstLectureDeConfusion(m);
+           });
+}
+
+// «près» for «prêt» in the set phrase «à peu près» («à peu prêt la même
+// chose»), and before «de» after a finite «être» or an adverb of degree
+// («la maison est prêt de la gare», «tout prêt de»): the adjective takes
+// «à» and an infinitive, the adverb of place «de» and a noun group; an
+// infinitive after «de» («prêt de partir») is left alone.
+bool AppuiPresPourPret(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motAvant, int finApres,
+                       const std::string& motApres)
+{
+    if (motAvant == "peu" && debutAvant > 0) {
+        const int debutAvantAvant = DebutMotAvant(debuts, nbJetons, debutAvant);
+        if (debutAvantAvant >= 0 && FormeEcrite(debuts, nbJetons, debutAvantAvant, debutAvant) == "\x88") return true;
+    }
+    if (!EstDeEcrit(motApres) || debutAvant < 0 || finApres < 0) return false;
+    const bool etre =
+        ToutesLecturesA(
+            debuts, nbJetons, debutAvant,
+            [](const Mot* m) { return (EstVerbeFini(m) && m->EstLexie(lexie::etre)) || EstLectureDeConfusion(m); }) &&
+        UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return EstVerbeFini(m); });
+    const bool degre = motAvant == "tout" || motAvant == "tr\x8fs" || motAvant == "si" || motAvant == "plus";
+    if (!etre && !degre) return false;
+    return !UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) { return EstInfinitif(m); });
+}
+
+// «prêt» for «près» closing a noun group: after a word read only as a noun
+// or an adjective (no verb, adverb nor preposition: «un câble solide
+// près au cas où»), before no «de» nor «à» (the adverb
+// of place takes «de» and a noun group, or stands alone after a verb or an
+// adverb: «il habite tout près», «regarder de près», «à peu près»). A
+// word before that also reads as a finite verb is the noun right after a
+// determiner or «de» («une roue de secours près»: «secours» is also a
+// form of «secourir»), never the verb the adverb would follow there.
+bool AppuiPretPourPres(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motApres)
+{
+    if (debutAvant < 0 || EstDeEcrit(motApres) || motApres == "\x88") return false;
+    if (!UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return EstNomOuAdjectif(m); })) return false;
+    if (ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+            return (EstNomOuAdjectif(m) && !m->EstVerbe()) || EstLectureDeConfusion(m);
+        }))
+        return true;
+    const int debutAvantAvant = DebutMotAvant(debuts, nbJetons, debutAvant);
+    if (debutAvantAvant < 0) return false;
+    const std::string motAvantAvant = FormeEcrite(debuts, nbJetons, debutAvantAvant, debutAvant);
+    const bool groupe = motAvantAvant == "de" || motAvantAvant == "d'" || motAvantAvant == "d\xD5" ||
+                        ToutesLecturesA(debuts, nbJetons, debutAvantAvant, [](const Mot* m) {
+                            return m->DonneCategorie() == kDeterminant || EstLectureDeConfusion(m);
+                        });
+    return groupe &&
+           UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
+           ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+               return EstNomOuAdjectif(m) || EstVerbeFini(m) || EstLectureDeConfusion(m);
+           });
+}
+
+// «voir» for «voire» where the conjunction has nothing like it to join:
+// right after a preposition or an object clitic («à voire», «pour le
+// voire»), which take an infinitive and never the conjunction; or between
+// a word read only as a finite verb or a participle and a word read only
+// as an infinitive («en espérant voire arriver»): «voire» («and even»)
+// joins two words of one kind («ralentir voire bloquer», «des heures voire
+// des jours»), the verb «voir» takes the infinitive.
+bool AppuiVoirPourVoire(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motAvant, int fin)
+{
+    if (debutAvant < 0) return false;
+    static const char* const kAvant[] = {"\x88", "de",    "d'", "d\xD5", "pour", "sans", "par",   "le", "la",    "les",
+                                         "l'",   "l\xD5", "me", "te",    "se",   "m'",   "m\xD5", "t'", "t\xD5", "lui"};
+    for (const char* a : kAvant)
+        if (motAvant == a) return true;
+    const int finApres = FinMotApres(debuts, nbJetons, fin);
+    return finApres > fin &&
+           ToutesLecturesA(debuts, nbJetons, debutAvant,
+                           [](const Mot* m) {
+                               return ((EstVerbeFini(m) || EstParticipePasse(m) || m->DonneCategorie() == kVerbe) &&
+                                       !EstInfinitif(m)) ||
+                                      EstLectureDeConfusion(m);
+                           }) &&
+           UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->EstVerbe(); }) &&
+           ToutesLecturesA(debuts, nbJetons, fin,
+                           [](const Mot* m) { return EstInfinitif(m) || EstLectureDeConfusion(m); });
+}
+
+bool AppuiSaPresPret(Liste* const* debuts, int nbJetons, const Mot* lecture)
+{
+    const int debut = lecture->DonneDebut();
+    const int fin = lecture->DonneFin();
+    const std::string texte = FormeEcrite(debuts, nbJetons, debut, fin);
+    const int finApres = FinMotApres(debuts, nbJetons, fin);
+    const std::string motApres = finApres > fin ? FormeEcrite(debuts, nbJetons, fin, finApres) : std::string();
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
+    const std::string motAvant = debutAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvant, debut) : std::string();
+    const uint16_t categorie = lecture->DonneCategorie();
+    if ((texte == "\x8d"
+                  "a" ||
+         texte == "\x82"
+                  "a") &&
+        categorie == kDeterminant)
+        return AppuiSaPourCa(debuts, nbJetons, debutAvant, motAvant, fin, motApres);
+    if (texte == "pr\x90t" && lecture->EstLexie(lexie::pres))
+        return AppuiPresPourPret(debuts, nbJetons, debutAvant, motAvant, finApres, motApres);
+    if (texte == "pr\x8fs" && lecture->EstLexie(lexie::pret))
+        return AppuiPretPourPres(debuts, nbJetons, debutAvant, motApres);
+    if (texte == "voire" && lecture->EstLexie(lexie::voir) && EstInfinitif(lecture))
+        return AppuiVoirPourVoire(debuts, nbJetons, debutAvant, motAvant, fin);
+    return false;
+}
+
+}  // namespace
 
 void AccordeLectureLocale(Mot* lecture)
 {

@@ -365,7 +365,24 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 // - «et» for «est» before the preposition that opened one of the five
 //   words before it (PrepositionRepetee, «de» and «d’» as one), in a
 //   clause that holds its finite verb before them as above («des outils
-//   permettant de lire est d’écrire»).
+//   permettant de lire est d’écrire»);
+// - «sa» for «ça» before a word read only as a noun or an adjective, one
+//   of its readings feminine singular, starting with a consonant («ce projet
+//   a ça propre façon»), or before a feminine singular noun that may
+//   also read as a finite verb after a preposition that takes no clause
+//   («de», «dans», «sur»…) or a word read only as a past participle or a
+//   finite «avoir» («de ça taille», «il a perdu ça clé»); not after a word
+//   read only as a noun or a determiner («le pronom ça»);
+// - «près» for «prêt» in «à peu près», and before «de» and no infinitive
+//   after a finite «être» or «tout», «très», «si», «plus»; «prêt» for
+//   «près» after a word read only as a noun or an adjective, none of its
+//   readings a verb, or a noun that may also read as a finite verb right
+//   after a determiner or «de», before no «de», «du», «des» nor «à» («un
+//   câble solide près au cas où», «une roue de secours près»);
+// - «voir» for «voire» right after a preposition or an object clitic
+//   («à voire»), and between a word read only as a finite verb or a
+//   participle and a word read only as an infinitive («en espérant voire
+//   arriver»; not «ralentir voire bloquer»).
 // An acronym the lexicon does not know («UPG», «LVM2») is read among the
 // words beside as the text writes it, a proper noun (EstSigleInconnu), but
 // for the inverted subject that «là» may open; so is a name the lexicon

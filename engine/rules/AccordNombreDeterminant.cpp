@@ -15,6 +15,7 @@
 #include "engine/rules/TestsLexiesEtLiens.h"
 #include "engine/rules/donnees/AccordAdjectifs.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using outils_accord_adjectif::EstOrdinalNoeud;
@@ -36,6 +37,31 @@ bool EstPreposition6(Mot* mot, void* /*argument*/)
 bool EstVirgule(Mot* mot, void* /*argument*/)
 {
     return mot != nullptr && mot->DonneCategorie() == 184;
+}
+
+// A verb reading of the word as the text writes it: no spelling proposal
+// (a distance), no reading laid for a confusion (analysis flag 1, level 1
+// to 4), which would make any plural noun a verb too.
+bool EstLectureVerbe(Mot* mot, void* /*argument*/)
+{
+    if (mot == nullptr || !mot->EstVerbe() || mot->DonneEcart() != 0 || mot->ADrapeauAnalyse1()) return false;
+    const uint8_t niveau = mot->DonneNiveau();
+    return niveau < 1 || niveau > 4;
+}
+
+// The possessive «leur» whose number the noun after it refuses: «leur» and
+// «leurs» sound alike, and the written «s» of the determiner is the one
+// writers confuse, so the determiner takes the noun's number («leurs
+// utilisation» → «leur», «leur attributs» → «leurs»). A noun that also
+// reads as a verb leaves the singular «leur» alone («leur» is then as often
+// the pronoun before that verb, «leur montres»): the noun's number is
+// settled as for any determiner. «leurs» is never the pronoun.
+bool DeterminantLeurSuitLeNom(SArbre* g, SArbre* d, uint16_t nombreNom)
+{
+    if (!EstLexie(d, lexie::leur) || !d->EstNombreVariable()) return false;
+    if (nombreNom == 1) return true;
+    return g->DonneNoyau() != nullptr && !g->DonneNoyau()->EstVerbe() &&
+           !g->AAutreLectureMemeEtendue(&EstLectureVerbe, nullptr);
 }
 
 // The node's number settled, the flag set when it moved.
@@ -85,6 +111,13 @@ void AccordeNombresEgaux(SArbre* g, SArbre* d, uint16_t b, bool& determinantRegl
 // A plural noun after a singular determiner.
 void AccordeNomPluriel(SArbre* g, SArbre* d, bool& determinantRegle, bool& nomRegle)
 {
+    // «leur» before a plural noun of its own is the determiner whose «s»
+    // is missing, before the test of coordinated nouns (which would take
+    // the noun for a second one and make it singular).
+    if (!g->EstCoordination() && DeterminantLeurSuitLeNom(g, d, 2)) {
+        Accorde(d, 2, false, determinantRegle);
+        return;
+    }
     const bool indefini = NoyauEstLexie510OuAdjectifIndefini(d);
     if (CoordinationDemandeDeterminantPluriel(g, d, indefini)) {
         SignaleDesaccordNombre(g, d, 1);
@@ -127,6 +160,10 @@ void AccordeNomSingulier(SArbre* g, SArbre* d, bool& determinantRegle, bool& nom
         typContexte c;
         ComposeDeterminantPlurielNomSingulier(c, d->DonneNoeudDesFils(), g->DonneNoeudDesFils());
         Signale(d, kDeterminantPlurielNomSingulier, c);
+        return;
+    }
+    if (!g->EstCoordination() && DeterminantLeurSuitLeNom(g, d, 1)) {
+        Accorde(d, 1, false, determinantRegle);
         return;
     }
     if (g->EstNombreVariable()) {

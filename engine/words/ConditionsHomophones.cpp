@@ -1045,6 +1045,18 @@ bool OuEntreNomsNusEnFin(Mot* mot)
     return mot->ChercheAutreLecture([](Mot* l, void*) { return l->DonneCategorie() == 164; }, nullptr) == nullptr;
 }
 
+// Whether «prêt» closes the set phrase «à peu près» («à peu prêt la même
+// chose»): the word before is «peu», «à» before it. The adjective never
+// follows «à peu».
+bool PretApresAPeu(Mot* mot)
+{
+    if (FormeMinuscule(mot) != "pr\x90t") return false;
+    const std::vector<Mot*> peu = MotVoisin(mot, true);
+    if (peu.empty() || FormeMinuscule(peu.front()) != "peu") return false;
+    const std::vector<Mot*> a = MotVoisin(peu.front(), true);
+    return !a.empty() && FormeMinuscule(a.front()) == "\x88";
+}
+
 // Whether «est» joins the last two items of a list after the clause's verb,
 // each item a noun group opened by the same determiner as written, a comma
 // between the first two: «choisissez le point, le tiret est le trait
@@ -1159,5 +1171,6 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("OuAvantVerbeDeuxiemePluriel", &OuAvantVerbeDeuxiemePluriel);
         EnregistreConditionHomophoneMotParDefaut("OuEntreNomsNusEnFin", &OuEntreNomsNusEnFin);
         EnregistreConditionHomophoneMotParDefaut("EstEntreItemsDeListe", &EstEntreItemsDeListe);
+        EnregistreConditionHomophoneMotParDefaut("PretApresAPeu", &PretApresAPeu);
     });
 }

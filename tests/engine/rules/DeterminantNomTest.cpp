@@ -98,6 +98,39 @@ TEST_F(DeterminantNom, TheNumberOfThePairIsSettledAndTold)
     EXPECT_TRUE(Numeros(le).empty());
 }
 
+// The possessive «leur» (lexeme 774) takes the number of its noun, both of
+// variable number: «leurs utilisation» makes the determiner singular and
+// tells it (70 on it), «leur attributs» makes it plural; another plural
+// determiner of variable number before the same noun leaves the determiner
+// and makes the noun plural («ces utilisation»).
+TEST_F(DeterminantNom, ThePossessiveLeurTakesItsNounsNumber)
+{
+    const struct {
+        int lexie;
+        uint16_t nombreDeterminant;
+        uint16_t nombreNom;
+        bool determinantDit;
+        uint16_t nombreFinal;
+    } cas[] = {
+        {774, 2, 1, true, 1},
+        {774, 1, 2, true, 2},
+        {0, 2, 1, false, 2},
+    };
+    for (const auto& c : cas) {
+        SArbre* d = Det(3, c.nombreDeterminant, {T(1066)}, c.lexie);
+        Accord(d)->nombreVariable = true;
+        SArbre* n = Nom(2, c.nombreNom);
+        Avec(n, d, 110);
+        Verifie(n, d);
+        EXPECT_EQ(Numeros(d), c.determinantDit ? V{70} : V{}) << c.lexie << " " << c.nombreDeterminant;
+        EXPECT_EQ((c.determinantDit ? d : n)->DonneNombre(), c.nombreFinal) << c.lexie << " " << c.nombreDeterminant;
+        if (c.determinantDit) {
+            EXPECT_TRUE(Numeros(n).empty()) << c.nombreDeterminant;
+            EXPECT_EQ(Texte(d), "\x07\x06 et \x07\x06 doivent être du même nombre."_mr);
+        }
+    }
+}
+
 // The gender: a fixed masculine determiner before a feminine noun gets 16
 // with the blank before the comma; a fixed feminine one before a fixed
 // masculine noun the other wording; a variable determiner is made feminine

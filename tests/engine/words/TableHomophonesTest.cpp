@@ -53,7 +53,7 @@ TEST(TableHomophonesTest, DataRowsHoldTheFirstRowOfThePrepositionA)
     const std::vector<LigneHomophone> lignes = TableHomophones::LignesDonnees(&refus);
     ASSERT_GE(lignes.size(), 4u);
     // Every row of the data file, or its refusal.
-    EXPECT_EQ(lignes.size() + refus.size(), 307u);
+    EXPECT_EQ(lignes.size() + refus.size(), 308u);
     const LigneHomophone& l = lignes[0];
     EXPECT_EQ(l.rang, 1);
     EXPECT_EQ(l.lexieConnue, 1);
@@ -208,7 +208,7 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
     // plural groups and before a preposition repeated, «où» read as «ou»
     // before a verb of the second person plural and between two bare nouns
     // that close the sentence, «est» read as «et» between the last items of
-    // a list.
+    // a list; row 315, «prêt» read as «près» in «à peu près».
     const struct {
         int rang;
         int cle;
@@ -220,7 +220,8 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
                      {304, 256, "OuAvantVerbeDeuxiemePluriel", 255},
                      {305, 185, "EstAvantPrepositionRepetee", 183},
                      {307, 256, "OuEntreNomsNusEnFin", 255},
-                     {308, 185, "EstEntreItemsDeListe", 183}};
+                     {308, 185, "EstEntreItemsDeListe", 183},
+                     {315, 289, "PretApresAPeu", 287}};
     for (const auto& n : nouvelles) {
         const LigneHomophone* ligne = rang(n.rang);
         ASSERT_NE(ligne, nullptr) << n.rang;

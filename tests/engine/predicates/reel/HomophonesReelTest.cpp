@@ -62,6 +62,8 @@ TEST_F(HomophonesReel, ReadingsAddedOverTheConfusedWord)
     const std::string caSa = "Ne pas confondre \vGça\vg (pronom démonstratif) et \vGsa\vg (déterminant possessif)."_mr;
     const std::string sonSont =
         "Ne pas confondre \vGson\vg (déterminant possessif) et \vGsont\vg (du verbe «être»)."_mr;
+    const std::string pretPres =
+        "Ne pas confondre l’adjectif \vGprêt\vg («préparé») et l’adverbe \vGprès\vg («à proximité»)."_mr;
     const std::string sontSon =
         "Ne pas confondre \vGsont\vg (du verbe «être») et \vGson\vg (déterminant possessif)."_mr;
     const struct {
@@ -92,6 +94,12 @@ TEST_F(HomophonesReel, ReadingsAddedOverTheConfusedWord)
         {"Il a perdu sont chien.", 3, 1, 53, 155, sontSon},
         // Rows 173 and 174 fail.
         {"On mange une pomme.", 0, 0, 0, 0, ""},
+        // «prêt» after «à peu»: row 315 lays the adverb «près».
+        {"C\xD5"
+         "est \x88 peu pr\x90t la m\x90me chose.",
+         5, 1, 35, 104, pretPres},
+        // «prêt» before «à» and an infinitive: none.
+        {"Il est pr\x90t \x88 partir.", 2, 0, 0, 0, ""},
     };
     for (const auto& c : cas) {
         Analyse(c.phrase.c_str());
@@ -111,6 +119,20 @@ TEST_F(HomophonesReel, ReadingsAddedOverTheConfusedWord)
             EXPECT_EQ(Message(k.detection), c.message) << c.phrase;
         }
     }
+}
+
+// The possessive that row 30 lays over «ça» is «sa», feminine singular,
+// so that its detection proposes «sa» («il a perdu ça clé»).
+TEST_F(HomophonesReel, PossessiveOverCaIsFeminineSingular)
+{
+    Analyse(
+        "Il a perdu \x8d"
+        "a cl\x8e.");
+    const std::vector<Confusion> v = Confusions(3);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].lecture->DonneCategorie(), 53);
+    EXPECT_EQ(v[0].lecture->DonneGenre(), 2);
+    EXPECT_EQ(v[0].lecture->DonneNombre(), 1);
 }
 
 // The readings the table adds over «Sa» leave the other words' readings
