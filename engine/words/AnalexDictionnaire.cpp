@@ -25,6 +25,7 @@
 #include "engine/words/Mot.h"
 #include "engine/words/Mot_Verbe.h"
 #include "engine/words/ServicesEtapesAnalex.h"
+#include "engine/words/TableMotifsFormes.h"
 #include "engine/words/TableTerminaisonsVerbales.h"
 #include "settings/_Reglages.h"
 
@@ -247,6 +248,10 @@ uint16_t Analex::TraiteJetonSuivant()
         // 5.1 Special forms.
         bool nombres = true;
         for (int index = 0; index < 96 && (DonneDrapeauxJeton(t) & kBitMot) != 0;) {
+            // The patterns that cannot start on the word's first byte would
+            // each give nothing.
+            index = ProchainMotifPossible(index, *plie);
+            if (index >= kNbMotifsFormes) break;
             const int avant = index;
             EssaieMotif(index, plie, finPhrase, ecritDebut, nombres);
             if (index <= avant) break;

@@ -40,6 +40,7 @@
 #include "engine/words/SourcesMotsEternels.h"
 #include "engine/words/TableFormesNumerotees.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "engine/words/TableMotifsFormes.h"
 #include "engine/words/TableMotsEternels.h"
 #include "engine/words/TableTerminaisonsVerbales.h"
 #include "settings/_Reglages.h"
@@ -719,6 +720,12 @@ void Analex::EssaieFormesSpeciales(const char* texte, const char* fin, const cha
 {
     bool nombresPermis = true;
     for (int index = 0; index < 96;) {
+        // The patterns that cannot start on the form's first byte would each
+        // give nothing.
+        if (texte != nullptr && fin != nullptr && fin > texte) {
+            index = ProchainMotifPossible(index, *texte);
+            if (index >= kNbMotifsFormes) break;
+        }
         const int avant = index;
         Mot* mot = EssaieMotif(index, texte, fin, texteEcrit, nombresPermis);
         if (mot != nullptr) FiltreLecture(mot);

@@ -13,6 +13,7 @@
 #include "base/text/UniChaine.h"
 #include "engine/words/Analex.h"
 #include "engine/words/AnalexComparaisons.h"
+#include "engine/words/LecturesRetenues.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableHomophones.h"
 #include "engine/words/TableLexiesConnues.h"
@@ -41,17 +42,6 @@ std::string Forme(const Mot* mot)
     return f != nullptr ? std::string(f) : std::string();
 }
 
-// Every retained reading of a list, in order (a copy: the walk may add).
-std::vector<Mot*> Retenus(Liste* liste)
-{
-    std::vector<Mot*> mots;
-    if (liste == nullptr) return mots;
-    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
-        Mot* m = static_cast<Mot*>(c->donnee);
-        if (m != nullptr && m->EstRetenu()) mots.push_back(m);
-    }
-    return mots;
-}
 
 // One way of confusing a word's ending: the form to try instead and what
 // the readings found for it get.
@@ -348,7 +338,7 @@ void Analex::AjouteConfusionsFormes(Mot* mot, uint16_t trait)
     Tas* tas = monTasPhrase != nullptr ? monTasPhrase : monTasCourant;
     Liste* trouvees = AnalyseForme(c.forme.c_str(), static_cast<int>(c.forme.size()), false, false, true, false, false,
                                    false, monInfo.client, tas, nullptr, 0);
-    for (Mot* r : Retenus(trouvees)) {
+    for (Mot* r : LecturesRetenues(trouvees)) {
         const uint16_t k = r->DonneCategorie();
         if (k != c.categorie && (c.categorie2 == 0 || k != c.categorie2)) continue;
         r->MetsDebut(mot->DonneDebut());
@@ -373,7 +363,7 @@ void Analex::AjouteConfusionsFormes(Mot* mot, uint16_t trait)
 void Analex::AjouteConfusions()
 {
     for (int32_t t = 0; t < DonneNbJetons(); ++t)
-        for (Mot* m : Retenus(DonneMotsParDebut(t))) {
+        for (Mot* m : LecturesRetenues(DonneMotsParDebut(t))) {
             if (m->DonneEcart() != 0) continue;
             if (m->ATrait(1425))
                 AjouteHomophones(m);
@@ -411,7 +401,7 @@ void Analex::EliminerVariante(uint16_t trait, Mot* mot)
     const char* canoniqueMot = mot->DonneFormeCanonique(0, tamponMot);
     const std::size_t longueurMot = canoniqueMot != nullptr ? std::strlen(canoniqueMot) : 0;
     Mot* jumeau = nullptr;
-    for (Mot* autre : Retenus(DonneMotsParDebut(mot->DonneDebut()))) {
+    for (Mot* autre : LecturesRetenues(DonneMotsParDebut(mot->DonneDebut()))) {
         if (autre == mot || (mot->DonneEcart() == 0 && autre->DonneEcart() == 0)) continue;
         char t[Mot::kTailleTamponTexte] = {};
         const char* canonique = autre->DonneFormeCanonique(0, t);
@@ -494,13 +484,13 @@ void Analex::VerifieVariantes()
         DonneFinJetons() > 0 && DonneFinJetons() <= DonneNbJetons() ? DonneFinJetons() : DonneNbJetons();
     // 1. Spelling variants.
     for (int32_t t = premier; t < fin; ++t)
-        for (Mot* m : Retenus(DonneMotsParDebut(t))) {
+        for (Mot* m : LecturesRetenues(DonneMotsParDebut(t))) {
             EliminerVariante(58, m);
             EliminerVariante(45, m);
         }
     // 2. Readings of indicator 2 where every token has an exact reading.
     for (int32_t t = premier; t < fin; ++t)
-        for (Mot* m : Retenus(DonneMotsParDebut(t))) {
+        for (Mot* m : LecturesRetenues(DonneMotsParDebut(t))) {
             if (!m->AIndicateurs(2) || !m->EstRetenu()) continue;
             bool couvert = true;
             for (int32_t i = m->DonneDebut(); i < m->DonneFin() && couvert; ++i) {
@@ -520,7 +510,7 @@ void Analex::VerifieVariantes()
                                  finMot < DonneNbJetons() &&
                                  EstUnDe(DonneTexteJeton(finMot), LongueurJeton(finMot), "]}).!?,");
             if (t != 0 && !encadre && PhraseEnMajusculesAutour(*this, t, finMot)) continue;
-            std::vector<Mot*> lectures = Retenus(DonneMotsParDebut(t));
+            const LecturesRetenues lectures(DonneMotsParDebut(t));
             Mot* lecture = nullptr;
             for (Mot* m : lectures)
                 if (m->DonneFin() == finMot) {
@@ -542,12 +532,12 @@ void Analex::VerifieVariantes()
     // 4. An exact reading sets aside the doubtful corrections inside it, a
     // reading of indicator 17 the corrections without it.
     for (int32_t t = premier; t < fin; ++t) {
-        for (Mot* m : Retenus(DonneMotsParDebut(t)))
+        for (Mot* m : LecturesRetenues(DonneMotsParDebut(t)))
             if (EstExact(m)) {
                 EcarteInclus(m, &EstCorrectionDouteusePredicat, 6, false);
                 break;
             }
-        for (Mot* m : Retenus(DonneMotsParDebut(t)))
+        for (Mot* m : LecturesRetenues(DonneMotsParDebut(t)))
             if (m->AIndicateur17()) {
                 EcarteInclus(m, &ACorrectionSansIndicateur17Predicat, 6, false);
                 break;
@@ -598,7 +588,7 @@ Mot* Analex::AjouteLectureDerivee(Mot* source, Mot* nouveau, uint16_t categorie,
     nouveau->MetsFin(source->DonneFin());
     nouveau->MetsCodesForme(source->DonneCodeFormeA(), source->DonneCodeFormeB());
     nouveau->Fige();
-    for (Mot* m : Retenus(DonneMotsParDebut(nouveau->DonneDebut())))
+    for (Mot* m : LecturesRetenues(DonneMotsParDebut(nouveau->DonneDebut())))
         if (m != nouveau && m->DonneFin() == nouveau->DonneFin() && m->DonneCategorie() == nouveau->DonneCategorie() &&
             m->DonneNoLexie() == nouveau->DonneNoLexie() && m->DonneForme() != nullptr &&
             nouveau->DonneForme() != nullptr && std::strcmp(m->DonneForme(), nouveau->DonneForme()) == 0)

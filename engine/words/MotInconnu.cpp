@@ -12,6 +12,7 @@
 #include "engine/lexicon/Lexie.h"
 #include "engine/words/Analex.h"
 #include "engine/words/AnalexComparaisons.h"
+#include "engine/words/LecturesRetenues.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/PredicatsLexicaux.h"
@@ -249,18 +250,6 @@ Mot* Analex::JoinsNomPropre(const std::vector<Mot*>& mots, int score, bool signa
 
 namespace {
 
-// Every retained reading of a list, in order (a copy: the steps add and
-// eliminate while they walk).
-std::vector<Mot*> Retenus(Liste* liste)
-{
-    std::vector<Mot*> mots;
-    if (liste == nullptr) return mots;
-    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
-        Mot* m = static_cast<Mot*>(c->donnee);
-        if (m != nullptr && m->EstRetenu()) mots.push_back(m);
-    }
-    return mots;
-}
 
 bool EstNomPropreExactPredicat(Mot* m, void*)
 {
@@ -378,9 +367,9 @@ void Analex::TraiteMotsInconnus()
     // 5. Guessed readings duplicated by another of the same span and
     // category.
     for (int32_t t = premier; t < fin; ++t)
-        for (Mot* m : Retenus(DonneMotsParDebut(t))) {
+        for (Mot* m : LecturesRetenues(DonneMotsParDebut(t))) {
             if (!m->ADrapeauMorpho0() || !m->EstRetenu()) continue;
-            for (Mot* autre : Retenus(DonneMotsParDebut(t)))
+            for (Mot* autre : LecturesRetenues(DonneMotsParDebut(t)))
                 if (autre != m && autre->EstRetenu() && MemeSpanMemeCategorie(m, autre)) {
                     EcarteLecture(m, 1);
                     break;
@@ -389,7 +378,7 @@ void Analex::TraiteMotsInconnus()
 
     // 6. The indicator of the detections of proper nouns.
     for (int32_t t = premier; t < fin; ++t)
-        for (Mot* m : Retenus(DonneMotsParDebut(t))) {
+        for (Mot* m : LecturesRetenues(DonneMotsParDebut(t))) {
             if (m->DonneCategorie() != kNomPropre || m->DonneListe(0) == nullptr) continue;
             const bool seule =
                 m->DonneEcart() <= 1 && ChercheAutreLectureRelative(m, &ToutesLectures, nullptr, false) == nullptr;
@@ -406,7 +395,7 @@ void Analex::AjouteNomsPropresCommuns()
     const int32_t fin =
         DonneFinJetons() > 0 && DonneFinJetons() <= DonneNbJetons() ? DonneFinJetons() : DonneNbJetons();
     for (int32_t t = premier; t < fin; ++t)
-        for (Mot* m : Retenus(DonneMotsParDebut(t))) {
+        for (Mot* m : LecturesRetenues(DonneMotsParDebut(t))) {
             const uint16_t k = m->DonneCategorie();
             if (m->ADrapeauMorpho0() || (k != 45 && k != 51 && k != 208 && k != kVerbe)) continue;
             uint8_t poids = 0;

@@ -149,7 +149,10 @@ bool Mot::AFormeLexie(const char* forme) const
 
 bool Mot::EstForme(const char* forme) const
 {
-    return maFormeMinuscule != nullptr && forme != nullptr && std::strcmp(maFormeMinuscule, forme) == 0;
+    // Asked of nearly every reading a rule meets, with a form that most of
+    // them do not start with: the first bytes are compared before the call.
+    return maFormeMinuscule != nullptr && forme != nullptr && maFormeMinuscule[0] == forme[0] &&
+           std::strcmp(maFormeMinuscule, forme) == 0;
 }
 
 bool Mot::EstSigleMajuscules() const

@@ -706,6 +706,21 @@ constexpr typPremiersOctetsMotifs CalculeTablePremiers()
 
 constexpr typPremiersOctetsMotifs PremiersOctetsMotifs = CalculeTablePremiers();
 
+namespace {
+
+constexpr typMotifsParPremierOctet CalculeTableParOctet()
+{
+    typMotifsParPremierOctet t{};
+    for (int i = 0; i < kNbMotifsFormes; ++i)
+        for (int u = 0; u < 256; ++u)
+            if ((PremiersOctetsMotifs.bits[i][u >> 6] >> (u & 63)) & 1) t.bits[u][i >> 6] |= uint64_t{1} << (i & 63);
+    return t;
+}
+
+}  // namespace
+
+constexpr typMotifsParPremierOctet MotifsParPremierOctet = CalculeTableParOctet();
+
 void typResultatMotif::Vide()
 {
     longueur = 0;

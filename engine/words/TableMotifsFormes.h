@@ -125,6 +125,29 @@ inline bool MotifPeutCommencer(int index, char c)
     return index >= 0 && index < kNbMotifsFormes && ((PremiersOctetsMotifs.bits[index][u >> 6] >> (u & 63)) & 1) != 0;
 }
 
+// The same table read by byte: the programs that can start on each byte of
+// a folded text, 96 bits a byte.
+struct typMotifsParPremierOctet {
+    uint64_t bits[256][2];
+};
+extern const typMotifsParPremierOctet MotifsParPremierOctet;
+
+// The first pattern from `index` on that can match a folded text starting
+// with `c` (MotifPeutCommencer), kNbMotifsFormes when none: the analyser
+// goes past the others at once rather than asking each in turn.
+inline int ProchainMotifPossible(int index, char c)
+{
+    static_assert(kNbMotifsFormes <= 128, "two words a byte");
+    if (index < 0) index = 0;
+    const auto u = static_cast<unsigned char>(c);
+    for (int mot = index >> 6; mot < 2; ++mot) {
+        uint64_t bits = MotifsParPremierOctet.bits[u][mot];
+        if (mot == index >> 6) bits &= ~uint64_t{0} << (index & 63);
+        if (bits != 0) return mot * 64 + __builtin_ctzll(bits);
+    }
+    return kNbMotifsFormes;
+}
+
 // The run of a program once its first byte may match (LisMotif below).
 bool LisMotifDepuisDebut(int index, const char* texte, const char* fin, const char* texteEcrit,
                          const typContexteMotif& contexte, typResultatMotif& resultat);

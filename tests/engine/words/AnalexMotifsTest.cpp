@@ -3,6 +3,7 @@
 // the values, normalised forms and flags it reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <optional>
@@ -397,6 +398,24 @@ TEST(TableMotifsFormes, TheFirstByteTableNeverTurnsAwayAMatch)
     EXPECT_FALSE(MotifPeutCommencer(-1, '1'));
     EXPECT_FALSE(MotifPeutCommencer(96, '1'));
     EXPECT_FALSE(MotifPeutCommencer(0, 'm'));
+}
+
+// The next pattern that can start on a byte is the first one from the index
+// on that MotifPeutCommencer admits, for every byte and every index (past
+// the last, none).
+TEST(TableMotifsFormes, NextPatternThatCanStartOnAByte)
+{
+    for (int u = 0; u < 256; ++u) {
+        const char c = static_cast<char>(u);
+        for (int index = -1; index <= kNbMotifsFormes + 40; ++index) {
+            int attendu = std::max(index, 0);
+            while (attendu < kNbMotifsFormes && !MotifPeutCommencer(attendu, c)) ++attendu;
+            ASSERT_EQ(ProchainMotifPossible(index, c), std::min(attendu, kNbMotifsFormes)) << u << " " << index;
+        }
+    }
+    // Some bytes start a pattern, others none: a digit starts the numbers'.
+    EXPECT_LT(ProchainMotifPossible(0, '1'), kNbMotifsFormes);
+    EXPECT_EQ(ProchainMotifPossible(0, 'm'), ProchainMotifPossible(ProchainMotifPossible(0, 'm'), 'm'));
 }
 
 TEST(TableMotifsFormes, SpacesOfAText)

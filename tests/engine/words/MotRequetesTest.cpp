@@ -422,6 +422,12 @@ TEST_F(MotQuestions, EndingsAndContentsOfTheLemma)
     EXPECT_FALSE(Lecture("joli", 51, {}, "jolie")->FinitParTOuD());
     EXPECT_TRUE(Lecture("chat", 45, {}, "chats")->EstForme("chats"));
     EXPECT_FALSE(Lecture("chat", 45, {}, "chats")->EstForme("chat"));
+    // The same first letter, another word; another first letter, the same end.
+    EXPECT_FALSE(Lecture("chat", 45, {}, "chats")->EstForme("chaud"));
+    EXPECT_FALSE(Lecture("chat", 45, {}, "chats")->EstForme("rats"));
+    EXPECT_FALSE(Lecture("chat", 45, {}, "chats")->EstForme(""));
+    EXPECT_FALSE(Lecture("chat", 45, {}, "chats")->EstForme(nullptr));
+    EXPECT_TRUE(Lecture("de", 2, {}, "de")->EstForme("de"));
 }
 
 TEST_F(MotQuestions, ThousandsAndInitialisms)
