@@ -1101,7 +1101,8 @@ bool AttributNominalApresEt(const std::string& motApres)
 // - «un» or «une» and a noun that more words of its group follow, in a
 //   clause that opens the sentence («Le système Debian et un système
 //   libre.»; «Le fichier et un dossier.» may list two things, and «un
-//   autre» names one).
+//   autre» names one); a noun that is also a finite verb, when no object
+//   opens after it («Cet outil et un programme libre.»).
 bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin, int debutGroupe)
 {
     const auto motDe = [&](int d, int* f) {
@@ -1136,10 +1137,18 @@ bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin
         const std::string nom = motDe(finApres, &finNom);
         int finSuite = 0;
         const std::string suite = motDe(finNom, &finSuite);
+        // A noun that is also a finite verb («un programme», «une
+        // commande») is the noun when no object opens after it: the word
+        // after reads as no determiner, pronoun nor proper noun («Cet outil
+        // et un programme libre.»).
+        const bool verbe = UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) { return EstVerbeFini(m); });
+        const bool objet = UneLectureA(debuts, nbJetons, finNom, [](const Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            return c == kDeterminant || (c >= 108 && c <= 150) || c == kNomPropre;
+        });
         return debutGroupe == 0 && !nom.empty() && nom != "autre" && nom != "seul" && nom != "seule" &&
                UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
-               !UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) { return EstVerbeFini(m); }) &&
-               !suite.empty() && !BornePropositionAvant(suite) &&
+               (!verbe || !objet) && !suite.empty() && !BornePropositionAvant(suite) &&
                SansVerbeFiniDansProposition(debuts, nbJetons, finApres);
     }
     // «en cours de…» as the attribute, the word before no adjective nor
