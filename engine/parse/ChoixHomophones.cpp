@@ -989,13 +989,16 @@ bool EntreDeuxCitations(Liste* const* debuts, int nbJetons, const std::string& m
 // participle and that «et» does not take before a bare participle in a
 // list («et alors redémarré», «et ensuite affiché», «et maintenant
 // activé», «et bien configuré»; not «enfin», «aussi», «encore», which
-// close a list; «donc», a conjunction, gets no reading of «être» there); `debut` when none stands there.
+// close a list), and the conjunction «donc», which «être» takes before its
+// attribute as often as «et» before a second participle («le serveur et
+// donc arrêté»: the clause around weighs it); `debut` when none stands
+// there.
 int FinAdverbeAvantAttribut(Liste* const* debuts, int nbJetons, int debut, int finMot, const std::string& mot)
 {
     if (finMot <= debut) return debut;
-    static const char* const kAdverbes[] = {"souvent",  "assez",      "tr\x8fs", "trop",
-                                            "toujours", "d\x8ej\x88", "parfois", "rarement",
-                                            "alors",    "ensuite",    "maintenant", "bien"};
+    static const char* const kAdverbes[] = {"souvent",    "assez",   "tr\x8fs",  "trop",  "toujours",
+                                            "d\x8ej\x88", "parfois", "rarement", "alors", "ensuite",
+                                            "maintenant", "bien",    "donc"};
     for (const char* a : kAdverbes)
         if (mot == a) return finMot;
     if (mot.size() > 4 && mot.compare(mot.size() - 4, 4, "ment") == 0 &&
@@ -1098,7 +1101,8 @@ bool AttributNominalApresEt(const std::string& motApres)
 // - «un» or «une» and a noun that more words of its group follow, in a
 //   clause that opens the sentence («Le système Debian et un système
 //   libre.»; «Le fichier et un dossier.» may list two things, and «un
-//   autre» names one).
+//   autre» names one); a noun that is also a finite verb, when no object
+//   opens after it («Cet outil et un programme libre.»).
 bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin, int debutGroupe)
 {
     const auto motDe = [&](int d, int* f) {
@@ -1133,10 +1137,18 @@ bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin
         const std::string nom = motDe(finApres, &finNom);
         int finSuite = 0;
         const std::string suite = motDe(finNom, &finSuite);
+        // A noun that is also a finite verb («un programme», «une
+        // commande») is the noun when no object opens after it: the word
+        // after reads as no determiner, pronoun nor proper noun («Cet outil
+        // et un programme libre.»).
+        const bool verbe = UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) { return EstVerbeFini(m); });
+        const bool objet = UneLectureA(debuts, nbJetons, finNom, [](const Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            return c == kDeterminant || (c >= 108 && c <= 150) || c == kNomPropre;
+        });
         return debutGroupe == 0 && !nom.empty() && nom != "autre" && nom != "seul" && nom != "seule" &&
                UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
-               !UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) { return EstVerbeFini(m); }) &&
-               !suite.empty() && !BornePropositionAvant(suite) &&
+               (!verbe || !objet) && !suite.empty() && !BornePropositionAvant(suite) &&
                SansVerbeFiniDansProposition(debuts, nbJetons, finApres);
     }
     // «en cours de…» as the attribute, the word before no adjective nor
@@ -1196,6 +1208,95 @@ bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin
 bool AppuiSaPresPret(Liste* const* debuts, int nbJetons, const Mot* lecture);
 
 }  // namespace
+
+// ---- «et» and «est»: the items of a list ----
+
+// The start of the determiner written `determinant` that opens the group
+// whose word at `debut` is the last one, within `pas` words back, none of
+// them a possible finite verb (a reading as written, no confusion's), a
+// clause's bound nor a word that opens a subordinate; -1 when none.
+int DebutDeterminantDuGroupe(Liste* const* debuts, int nbJetons, int debut, const std::string& determinant, int pas)
+{
+    int d = debut;
+    for (int i = 0; i < pas; ++i) {
+        const int avant = DebutMotAvant(debuts, nbJetons, d);
+        if (avant < 0) return -1;
+        const std::string forme = FormeEcrite(debuts, nbJetons, avant, d);
+        if (forme == determinant) return avant;
+        if (BornePropositionAvant(forme) || OuvreSubordonnee(forme) ||
+            UneLectureA(debuts, nbJetons, avant,
+                        [](const Mot* m) { return EstVerbeFini(m) && !EstLectureDeConfusion(m); }))
+            return -1;
+        d = avant;
+    }
+    return -1;
+}
+
+// Whether «est» over [debut, fin) stands between the last two items of a
+// list that the verb of its clause takes, on the chart's readings as the
+// text writes them: the three noun groups opened by one determiner as
+// written, a comma between the first two («choisissez le point, le tiret
+// est le trait d’union», «il lit la date, la page est la ligne»). The
+// word before «est» reads only as a noun (an adjective there may be the
+// attribute of a subject: «le lieu est sec»), the same determiner follows
+// «est» and a word read as a noun after it; back from the word before
+// «est», that determiner within four words, none a possible finite verb,
+// right after a comma; before the comma a word read as a noun, and as no
+// finite verb unless the determiner stands right before it («le point»),
+// back to the same determiner within five words; the clause before that
+// first determiner holds its finite verb, right before it or further back
+// (VerbeDeProposition, past a relative «qui»), and opens the sentence or
+// follows a comma. The lexical test of
+// the same name walks the lexical stage's links, which lose the text's
+// reading that a row set aside («sont» read as «son»): this walk reads the
+// chart. One determiner for the three groups is what a list repeats; «il
+// copie le fichier, le résultat est une liste» (two determiners) is left
+// alone, and so is a comma right before «est» («le premier, le plus
+// simple, est le meilleur»: the subject's apposition).
+bool EntreItemsDeListe(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    const auto nom = [](const Mot* m) { return m->DonneCategorie() == kNom; };
+    const auto ecrit = [](const Mot* m) { return !EstLectureDeConfusion(m); };
+    const int debutDernier = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutDernier < 0 || !ToutesLecturesA(debuts, nbJetons, debutDernier,
+                                             [&](const Mot* m) { return nom(m) || EstLectureDeConfusion(m); }))
+        return false;
+    const int finDeterminant = FinMotApres(debuts, nbJetons, fin);
+    if (finDeterminant <= fin) return false;
+    const std::string determinant = FormeEcrite(debuts, nbJetons, fin, finDeterminant);
+    if (!EstDeterminantEcrit(determinant) || !UneLectureA(debuts, nbJetons, finDeterminant, nom)) return false;
+    const int second = DebutDeterminantDuGroupe(debuts, nbJetons, debutDernier, determinant, 4);
+    if (second < 0) return false;
+    const int virgule = DebutMotAvant(debuts, nbJetons, second);
+    if (virgule < 0 || FormeEcrite(debuts, nbJetons, virgule, second) != ",") return false;
+    const int premier = DebutMotAvant(debuts, nbJetons, virgule);
+    if (premier < 0 || !UneLectureA(debuts, nbJetons, premier, nom)) return false;
+    const int ouvrant = DebutDeterminantDuGroupe(debuts, nbJetons, premier, determinant, 5);
+    if (ouvrant < 0) return false;
+    const bool fini = UneLectureA(debuts, nbJetons, premier, [&](const Mot* m) { return ecrit(m) && EstVerbeFini(m); });
+    if (fini && DebutMotAvant(debuts, nbJetons, premier) != ouvrant) return false;
+    // The clause's verb right before the first determiner («les choix
+    // sont le point, …»), read only as a finite verb: the clause opens the
+    // sentence or follows a comma, no word that opens a subordinate
+    // between (VerbeDeProposition refuses an auxiliary's reading right
+    // before the word it starts from).
+    const int verbe = DebutMotAvant(debuts, nbJetons, ouvrant);
+    if (verbe >= 0 && ToutesLecturesA(debuts, nbJetons, verbe,
+                                      [](const Mot* m) { return EstVerbeFini(m) || EstLectureDeConfusion(m); })) {
+        for (int d = verbe, pas = 0; pas < 24; ++pas) {
+            const int avant = DebutMotAvant(debuts, nbJetons, d);
+            if (avant < 0) return true;
+            const std::string mot = FormeEcrite(debuts, nbJetons, avant, d);
+            if (BornePropositionAvant(mot)) return mot == ",";
+            if (OuvreSubordonnee(mot)) return false;
+            d = avant;
+        }
+        return false;
+    }
+    std::string ouverture;
+    return VerbeDeProposition(debuts, nbJetons, ouvrant, &ouverture, false, true) &&
+           (ouverture.empty() || ouverture == ",");
+}
 
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
 {
@@ -2060,6 +2161,13 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             }))
             return true;
         if (EntreDeuxGroupesPluriels(debuts, nbJetons, debutAvant, fin, motApres)) return true;
+        // Between the last two items of a list that the clause's verb
+        // takes, the three noun groups opened by one determiner as
+        // written, a comma between the first two (EntreItemsDeListe:
+        // «choisissez le point, le tiret est le trait d’union»): «être»
+        // would make the third group the attribute of the second, a
+        // subject the comma leaves after a clause that has its verb.
+        if (EntreItemsDeListe(debuts, nbJetons, debut, fin)) return true;
         // After a clause that already holds its finite verb «est» has no
         // subject left: the conjunction joins a second group or clause
         // («il existe des traductions de messages est des documents», «vous
@@ -2134,6 +2242,14 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                        return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m);
                    });
         }
+        // «donc» and a word read only as a finite verb, no participle nor
+        // infinitive: «être» takes «donc» before its attribute («le fichier
+        // est donc copié»), the conjunction «et donc» a second verb
+        // («ouvrez le fichier est donc modifiez la ligne»).
+        if (motApres == "donc" && finApres > fin)
+            return ToutesLecturesA(debuts, nbJetons, finApres, [](const Mot* m) {
+                return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m);
+            });
         return seulementApres(
             [](const Mot* m) { return (EstVerbeFini(m) || EstInfinitif(m)) && !EstParticipePasse(m); });
     }

@@ -600,12 +600,36 @@ bool EstAvantGroupeApresVerbe(Mot* mot)
            ItemDeListeAvant(mot);
 }
 
+// Whether the word `avant` (its readings), read as a noun and as a finite
+// verb, is the noun: the word before it is a determiner that no clitic
+// pronoun shares its form with («cette», «mon», «un», «chaque»), or an
+// article opening the sentence, where a clitic would have no subject
+// before it («Cette commande et la plus simple.», «La commande…»).
+bool NomApresDeterminantSur(const std::vector<Mot*>& avant)
+{
+    if (avant.empty() ||
+        !std::any_of(avant.begin(), avant.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; }))
+        return false;
+    const std::vector<Mot*> determinant = MotVoisin(avant.front(), true);
+    if (determinant.empty()) return false;
+    static const char* const kDeterminants[] = {"un",    "une",  "du",    "des",    "au",  "aux", "sa",  "ma",  "ta",
+                                                "son",   "mon",  "ton",   "ses",    "mes", "tes", "nos", "vos", "notre",
+                                                "votre", "leur", "cette", "chaque", "ce",  "cet", "ces"};
+    const std::string forme = FormeMinuscule(determinant.front());
+    for (const char* d : kDeterminants)
+        if (forme == d) return true;
+    const bool article = forme == "le" || forme == "la" || forme == "l'" || forme == "l\xD5" || forme == "les";
+    return article && MotVoisin(determinant.front(), true).empty() &&
+           std::any_of(determinant.begin(), determinant.end(),
+                       [](const Mot* m) { return m->DonneCategorie() == kDeterminant; });
+}
+
 // Whether the words before `mot` are a noun group that opens the sentence:
 // a determiner first, then at most eight words each read as a noun, an
 // adjective, a participle, a proper noun or a determiner, or a preposition
-// inside the group («le compte d’utilisateur»), none as a finite verb; or a
-// proper noun alone, which needs no determiner («Debian et un système
-// libre.»).
+// inside the group («le compte d’utilisateur»), none as a finite verb but a
+// noun right after a determiner (NomApresDeterminantSur); or a proper noun
+// alone, which needs no determiner («Debian et un système libre.»).
 bool GroupeNominalAvant(const Mot* mot)
 {
     const std::vector<Mot*> premier = MotVoisin(mot, true);
@@ -628,9 +652,10 @@ bool GroupeNominalAvant(const Mot* mot)
         if (avant.empty()) return false;
         bool groupe = false;
         bool determinant = false;
+        const bool nomSur = NomApresDeterminantSur(avant);
         for (const Mot* m : avant) {
             const uint16_t c = m->DonneCategorie();
-            if (EstVerbeFiniEcrit(m)) return false;
+            if (EstVerbeFiniEcrit(m) && !nomSur) return false;
             determinant = determinant || c == 53;
             groupe = groupe || c == 53 || c == kNom || c == 46 || c == kAdjectif || c == 52 || c == 68 ||
                      c == kParticipePasse || (c == 151 && (m->DonneModes() & 64) != 0);

@@ -190,6 +190,16 @@ TEST_F(ConfusionsHomophones, EtBeforeAnAttribute)
         });
         EXPECT_EQ(TesteMotEtAvantAttribut(p[0]), c.attendu) << c.forme;
     }
+    // «le serveur et donc arrêté»: the conjunction «donc» between, as an
+    // adverb; «et donc le»: not before an attribute.
+    for (const Cas& c : {Cas{205, "arr\x90t\x8E", true}, Cas{53, "le", false}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 157, .forme = "et", .lexie = 183},
+            {.debut = 1, .categorie = 155, .forme = "donc"},
+            {.debut = 2, .categorie = c.categorie, .forme = c.forme},
+        });
+        EXPECT_EQ(TesteMotEtAvantAttribut(p[0]), c.attendu) << "donc " << c.forme;
+    }
 }
 
 // «… de mémoire est fonctionne vite.»: «est» before a verb may stand for
@@ -210,6 +220,16 @@ TEST_F(ConfusionsHomophones, EstBeforeAVerb)
             {.debut = 1, .categorie = c.categorie, .forme = c.suivant},
         });
         EXPECT_EQ(TesteMotEstAvantVerbe(p[0]), c.attendu) << c.suivant;
+    }
+    // «ouvrez le fichier est donc modifiez la ligne»: «donc» between;
+    // «est donc noir»: no verb after it.
+    for (const Cas& c : {Cas{"est", 151, "modifiez", true}, Cas{"est", 51, "noir", false}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 151, .forme = c.forme, .lexie = 185},
+            {.debut = 1, .categorie = 155, .forme = "donc"},
+            {.debut = 2, .categorie = c.categorie, .forme = c.suivant},
+        });
+        EXPECT_EQ(TesteMotEstAvantVerbe(p[0]), c.attendu) << "donc " << c.suivant;
     }
 }
 
@@ -661,6 +681,42 @@ TEST_F(ConfusionsHomophones, EtBeforeANounGroupAttribute)
         }
         const auto p = Phrase(lectures);
         EXPECT_EQ(EtAvantAttributNominal(p[c.et]), c.attendu) << c.quoi;
+    }
+}
+
+// The subject group before «et» may hold a word read both as a noun and as
+// a finite verb when a determiner that no clitic shares its form with
+// stands before it, or an article that opens the sentence («Cette
+// commande et la plus simple.», «La commande et la plus simple.»); after
+// a subject pronoun and a clitic it is the verb («il la commande et la
+// plus simple…»).
+TEST_F(ConfusionsHomophones, EtAfterANounThatIsAlsoAVerb)
+{
+    struct Cas {
+        const char* quoi;
+        std::vector<const char*> avant;
+        std::vector<uint16_t> categories;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"cette commande et la plus", {"cette"}, {53}, true},
+        {"La commande et la plus", {"La"}, {53}, true},
+        {"il la commande et la plus", {"il", "la"}, {113, 53}, false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<LectureEcrite> lectures;
+        int32_t d = 0;
+        for (std::size_t i = 0; i < c.avant.size(); ++i)
+            lectures.push_back({.debut = d++, .categorie = c.categories[i], .forme = c.avant[i]});
+        const int32_t commande = d++;
+        lectures.push_back({.debut = commande, .categorie = 45, .forme = "commande"});
+        lectures.push_back({.debut = commande, .categorie = 151, .forme = "commande", .modes = 1});
+        const int32_t et = d++;
+        lectures.push_back({.debut = et, .categorie = 157, .forme = "et", .lexie = 183});
+        lectures.push_back({.debut = d++, .categorie = 53, .forme = "la"});
+        lectures.push_back({.debut = d++, .categorie = 35, .forme = "plus"});
+        const auto p = Phrase(lectures);
+        EXPECT_EQ(EtAvantAttributNominal(p[static_cast<std::size_t>(et) + 1]), c.attendu) << c.quoi;
     }
 }
 
