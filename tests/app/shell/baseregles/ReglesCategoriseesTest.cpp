@@ -221,6 +221,21 @@ TEST_F(ReglesCategorisees, AnAdverbialComplementJoinsItsVerb)
     });
 }
 
+// A gerund after its verb (row 193: the group 280, «en» and a present
+// participle) is the verb's adverbial complement (57), after a subject and
+// its verb as after an auxiliary and its participle. Only the gerund after
+// the verb: one that opens the sentence before a comma (row 287, kept out:
+// docs/seams.md) is not joined to the verb after it.
+TEST_F(ReglesCategorisees, AGerundAfterItsVerbIsItsAdverbialComplement)
+{
+    Verifie({
+        {"Il part en courant.", "part/321[Il/113:270 courant/280[en/4:223]:57 ./180:219]", true},
+        {"Il est parti en courant.", "courant/280[en/4:223]:57", true},
+        {"Il répond en souriant.", "souriant/280[en/4:223]:57", true},
+        {"En courant, il part.", "courant/280[En/4:223]:57", false},
+    });
+}
+
 // A group set apart by a comma before a verb read in the imperative is the
 // person addressed, not the verb's subject: no statement takes «Paul» as the
 // subject of the third person «vient» the agreement check would propose
