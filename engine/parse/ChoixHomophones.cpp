@@ -1206,6 +1206,202 @@ bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin
 // The possessive «sa» for «ça», «près» and «prêt», «voir» for «voire»
 // (their block follows AppuiLocalHomophone).
 bool AppuiSaPresPret(Liste* const* debuts, int nbJetons, const Mot* lecture);
+// --- «ou» / «où» and «ce» / «se»: the clause the confused word opens ---
+
+// Whether the word from `fin` is a subject pronoun and the relative «où»
+// it would open gives the noun group that opens the sentence (it ends at
+// `debut`) its clause: a word read as a finite verb follows the pronoun
+// (the relative's verb), then, before any punctuation, coordination or
+// word that opens a clause, a word read only as a finite verb (the main
+// one; a confusion's reading beside it aside): «Le restaurant ou nous avons dîné était bon.». The
+// conjunction would join a noun group with no verb to a clause, and leave
+// the last verb with no subject; «Le train ou nous partirons demain.»
+// (subjects coordinated, or a title) has one verb and is left alone.
+bool RelativeDuGroupeSujet(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    // The group: a determiner opening the sentence (its reading or its
+    // written form: «Le» at the start may be read as the clitic only),
+    // then at most six words each read as a noun, an adjective, a
+    // participle, a proper noun or «de», the last one read as a noun.
+    if (debut <= 0) return false;
+    int mots = 0;
+    bool nom = false;
+    for (int d = 0; d < debut; ++mots) {
+        const int f = FinMotApres(debuts, nbJetons, d);
+        if (f <= d || f > debut || mots > 6) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        bool determinant = false;
+        bool groupe = false;
+        nom = false;
+        PourLecturesEcrites(debuts, nbJetons, d, f, [&](const Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            determinant = determinant || c == kDeterminant;
+            nom = nom || EstNomOuAdjectif(m) || c == kNomPropre;
+            groupe = groupe || EstNomOuAdjectif(m) || EstParticipePasse(m) || c == kNomPropre;
+        });
+        const bool de = mot == "de" || mot == "d'" || mot == "d\xD5";
+        if (mots == 0 ? !(determinant || EstDeterminantEcrit(mot)) : !(groupe || de)) return false;
+        d = f;
+    }
+    if (mots < 2 || !nom) return false;
+    if (!UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return m->DonneCategorie() == kPronomSujet; }))
+        return false;
+    if (!EstPronomSujetEcrit(FormeEcrite(debuts, nbJetons, fin, FinMotApres(debuts, nbJetons, fin)))) return false;
+    bool verbe = false;
+    for (int i = FinMotApres(debuts, nbJetons, fin); i > 0 && i < nbJetons;) {
+        const int f = FinMotApres(debuts, nbJetons, i);
+        if (f <= i) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, i, f);
+        if (BornePropositionAvant(mot) || OuvreSubordonnee(mot)) return false;
+        const auto fini = [](const Mot* m) { return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m); };
+        if (verbe && UneLectureA(debuts, nbJetons, i, fini) &&
+            ToutesLecturesA(debuts, nbJetons, i, [&](const Mot* m) { return fini(m) || EstLectureDeConfusion(m); }))
+            return true;
+        verbe = verbe || VerbeFiniPossible(debuts, nbJetons, i);
+        i = f;
+    }
+    return false;
+}
+
+// Whether «ou» opens the sentence (it starts at 0 and ends at `fin`) before
+// a word read as a finite verb, the question mark closing the sentence:
+// «Ou est le chat ?», «Ou sont les fichiers ?». The conjunction that opens
+// a sentence takes «bien», a subject or a group next («Ou bien tu restes
+// ?», «Ou le train ?»), never a verb whose subject comes after it. The
+// verb's other readings may be nouns («est»).
+bool QuestionOuverteParOu(Liste* const* debuts, int nbJetons, int fin)
+{
+    if (fin >= nbJetons || FormeEcrite(debuts, nbJetons, nbJetons - 1, nbJetons) != "?") return false;
+    return UneLectureA(debuts, nbJetons, fin,
+                       [](const Mot* m) { return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m); }) &&
+           ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
+               return (EstVerbeFini(m) && !EstParticipePasse(m)) || m->DonneCategorie() == kNom ||
+                      EstLectureDeConfusion(m);
+           });
+}
+
+// Whether no word after `fin` to the sentence's end reads as a verb that
+// «où» could open a clause with: a finite verb that may be one there
+// (VerbeFiniPossible), or an infinitive that follows no preposition (the
+// interrogative takes it bare: «où aller»). An infinitive after «pour»,
+// «de», «afin d’»… is the complement of a noun or of the main verb
+// («utilisez un disque où une clé pour copier les fichiers.»).
+bool SansVerbePourOuApres(Liste* const* debuts, int nbJetons, int fin)
+{
+    for (int i = fin; i < nbJetons; ++i) {
+        if (VerbeFiniPossible(debuts, nbJetons, i)) return false;
+        bool infinitif = false;
+        PourLecturesEcrites(debuts, nbJetons, i, -1, [&](const Mot* m) { infinitif = infinitif || EstInfinitif(m); });
+        if (!infinitif) continue;
+        const int debutAvant = DebutMotAvant(debuts, nbJetons, i);
+        if (debutAvant < fin || !UneLectureA(debuts, nbJetons, debutAvant, EstPreposition)) return false;
+    }
+    return true;
+}
+
+// Whether the group that «où» (ending at `fin`) is followed by is singular
+// and the first word after it read as a finite verb is only a plural one,
+// with no punctuation nor coordination between: «Le fichier où le dossier
+// sont supprimés.». The relative's subject would not agree with its verb;
+// the conjunction joins two subjects that the plural verb takes. The group
+// opens with a singular determiner; «où les fichiers sont», «où le
+// système et l’usager écrivent» (stopped at «et») stay.
+bool SujetsCoordonnesApresOu(Liste* const* debuts, int nbJetons, int fin)
+{
+    const int finDet = FinMotApres(debuts, nbJetons, fin);
+    if (finDet <= fin) return false;
+    static const char* const kSinguliers[] = {"le",  "la",  "l'",   "l\xD5", "un",  "une", "ce",    "cet",
+                                              "cette", "son", "sa", "mon",    "ma",  "ton", "ta",    "notre",
+                                              "votre", "leur"};
+    const std::string determinant = FormeEcrite(debuts, nbJetons, fin, finDet);
+    bool singulier = false;
+    for (const char* d : kSinguliers) singulier = singulier || determinant == d;
+    if (!singulier) return false;
+    for (int i = finDet, pas = 0; i < nbJetons && pas < 6; ++pas) {
+        const int f = FinMotApres(debuts, nbJetons, i);
+        if (f <= i) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, i, f);
+        if (BornePropositionAvant(mot) || OuvreSubordonnee(mot)) return false;
+        if (i > finDet && VerbeFiniPossible(debuts, nbJetons, i)) {
+            bool pluriel = false;
+            bool autre = false;
+            PourLecturesEcrites(debuts, nbJetons, i, -1, [&](const Mot* m) {
+                if (EstLectureDeConfusion(m)) return;
+                if (EstVerbeFini(m) && !EstParticipePasse(m) && (m->DonneNombre() & kNombreSingulier) == 0 &&
+                    (m->DonneNombre() & kNombrePluriel) != 0)
+                    pluriel = true;
+                else
+                    autre = true;
+            });
+            return pluriel && !autre;
+        }
+        i = f;
+    }
+    return false;
+}
+
+// Whether «se» (ending at `fin`) stands before a singular form of «être»
+// and a word read only as an adjective, no participle: «bien que se soit
+// facile», «se sera utile». The reflexive clitic with «être» takes a
+// participle («il se soit trompé»), the pronoun «ce» an attribute.
+bool CeDevantEtreEtAttribut(Liste* const* debuts, int nbJetons, int fin)
+{
+    const int finEtre = FinMotApres(debuts, nbJetons, fin);
+    if (finEtre <= fin || finEtre >= nbJetons) return false;
+    static const char* const kEtre[] = {"soit", "sera", "serait", "\x8etait", "fut", "f\x9et"};
+    const std::string etre = FormeEcrite(debuts, nbJetons, fin, finEtre);
+    bool forme = false;
+    for (const char* e : kEtre) forme = forme || etre == e;
+    if (!forme) return false;
+    return UneLectureA(debuts, nbJetons, finEtre, [](const Mot* m) { return m->DonneCategorie() == kAdjectif; }) &&
+           ToutesLecturesA(debuts, nbJetons, finEtre, [](const Mot* m) {
+               return (EstNomOuAdjectif(m) && !EstParticipePasse(m)) || EstLectureDeConfusion(m);
+           });
+}
+
+// Whether «ce» from `debut` to `fin` stands between a subject and its verb
+// as the reflexive clitic does: the word before is «il», «ils», «elle»,
+// «elles» or «on» (whatever their other readings: «elle» is also the
+// stressed pronoun), a noun subject (NomSujetAvant), «cela», «ça» or
+// «ceci»; the word after reads as a finite verb of the third person, no
+// participle nor «être», «pouvoir» or «devoir» (the pronoun «ce» takes
+// these: «cela, ce doit être»), and its other readings are nouns or
+// adjectives the determiner «ce» cannot take, not masculine singular
+// («le film ce termine bien»), or it is the only word of the clause that
+// reads as a finite verb, so that the subject before has no other («cela
+// ce passe bien»: «passe» is also a noun). «Le livre que ce garçon lit»
+// has no subject before «ce».
+bool CeEntreSujetEtVerbe(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutAvant < 0 || fin >= nbJetons) return false;
+    const std::string avant = FormeEcrite(debuts, nbJetons, debutAvant, debut);
+    const bool pronom = avant == "il" || avant == "ils" || avant == "elle" || avant == "elles" || avant == "on";
+    if (pronom) {
+        // Not the object of a preposition before it («pour elle ce …»).
+        const int debutAvantAvant = DebutMotAvant(debuts, nbJetons, debutAvant);
+        if (debutAvantAvant >= 0 && UneLectureA(debuts, nbJetons, debutAvantAvant, EstPreposition)) return false;
+    }
+    const bool demonstratif = avant == "cela" || avant == "ceci" ||
+                              avant ==
+                                  "\x8d"
+                                  "a";
+    if (!pronom && !demonstratif && !NomSujetAvant(debuts, nbJetons, debut)) return false;
+    constexpr uint16_t kTroisiemePersonne = 0x04;
+    const auto verbe = [](const Mot* m) {
+        return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) &&
+               (m->DonnePersonnes() & kTroisiemePersonne) != 0 && !m->EstLexie(lexie::etre) &&
+               !m->EstLexie(lexie::pouvoir) && !m->EstLexie(lexie::devoir);
+    };
+    if (!UneLectureA(debuts, nbJetons, fin, verbe)) return false;
+    const int finVerbe = FinMotApres(debuts, nbJetons, fin);
+    if (finVerbe > fin && SansVerbeFiniDansProposition(debuts, nbJetons, finVerbe)) return true;
+    return ToutesLecturesA(debuts, nbJetons, fin, [&](const Mot* m) {
+               return verbe(m) || EstLectureDeConfusion(m) ||
+                      (EstNomOuAdjectif(m) && ((m->DonneGenre() & kGenreMasculin) == 0 ||
+                                               (m->DonneNombre() & kNombreSingulier) == 0));
+           });
+}
 
 }  // namespace
 
@@ -1530,6 +1726,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                        !m->EstLexie(lexie::pouvoir) && !m->EstLexie(lexie::devoir);
             }))
             return true;
+        if (texte == "ce" && !motNomme && CeEntreSujetEtVerbe(debuts, nbJetons, debut, fin)) return true;
         return texte == "ce" && motApres != "faire" && seulementApres(EstInfinitif);
     }
     if (categorie == kPronomDemonstratif) return apres([](const Mot* m) { return EstNe(m); });
@@ -1570,6 +1767,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                              return EstNomOuAdjectif(m) || m->DonneCategorie() == kDeterminant;
                          });
     if (texte == "se" && ce && !seNomme && apres(EstNe)) return true;
+    // «se» before «être» and an attribute (CeDevantEtreEtAttribut).
+    if (texte == "se" && ce && !seNomme && CeDevantEtreEtAttribut(debuts, nbJetons, fin)) return true;
     // «se» before a word that is only a preposition: the clitic takes its
     // verb, another clitic or «ne» next, never a preposition; the pronoun
     // «ce» opens a relative through one («vérifier se pour quoi elles sont
@@ -1741,6 +1940,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if ((texte == "o\x9d") && categorie == kConjonctionOu) {
         if (LocutionRelativeSansVerbe(debuts, nbJetons, fin)) return false;
         if (motAvant == "plus" && motApres == "moins") return true;
+        // Two subjects the plural verb takes (SujetsCoordonnesApresOu).
+        if (debutAvant >= 0 && SujetsCoordonnesApresOu(debuts, nbJetons, fin)) return true;
         // «tôt où tard»: the set phrase is the conjunction's.
         if (motAvant == "t\x99t" && motApres == "tard") return true;
         // «où bien» is the conjunction's «ou bien» but before the
@@ -1876,7 +2077,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // The relative and the interrogative open a clause that holds its
         // verb, finite or an infinitive («où aller»): where no word after
         // «où» reads as either up to the final point that closes the
-        // sentence, «où» joins two groups («l’utilisation commerciale où
+        // sentence (an infinitive after a preposition is a complement's:
+        // SansVerbePourOuApres), «où» joins two groups («l’utilisation commerciale où
         // la modification de contenu.», «filaire où sans fil.»). A question
         // may leave its verb out («où ça ?»): the point must be a full
         // stop. Not opening the sentence, nor in the set phrases that leave
@@ -1896,7 +2098,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         };
         if (debutAvant >= 0 && motAvant != "d'" && motAvant != "d\xD5" && motAvant != "importe" &&
             motAvant != "l\x88" && motAvant != "partout" && UneLectureA(debuts, nbJetons, debutAvant, finDeGroupe) &&
-            apres(debutDeGroupe) && SansVerbeFiniApres(debuts, nbJetons, fin, true)) {
+            apres(debutDeGroupe) && SansVerbePourOuApres(debuts, nbJetons, fin)) {
             const int debutDernier = DebutMotAvant(debuts, nbJetons, nbJetons);
             // A question closes on a noun group the determiner opens
             // («Tu prends le train où le bus ?»): the interrogative that
@@ -1942,7 +2144,15 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // passer», «par ou commencer»), «là ou» only before a subject pronoun,
     // which opens the relative («là ou il était»), and not after «ici»,
     // «ou» or a comma, which coordinate «là».
+    // «Ou» opening a question before its verb (QuestionOuverteParOu).
+    if (texte == "ou" && (categorie == kPronomRelatifOu || categorie == kAdverbeInterrogatifOu) && debutAvant < 0 &&
+        QuestionOuverteParOu(debuts, nbJetons, fin))
+        return true;
     if (texte == "ou" && (categorie == kPronomRelatifOu || categorie == kAdverbeInterrogatifOu) && debutAvant >= 0) {
+        // The relative of the noun group that opens the sentence, its
+        // subject pronoun and verb after it, the main verb later
+        // (RelativeDuGroupeSujet).
+        if (categorie == kPronomRelatifOu && RelativeDuGroupeSujet(debuts, nbJetons, debut, fin)) return true;
         const int debutAvantAvant = DebutMotAvant(debuts, nbJetons, debutAvant);
         const std::string motAvantAvant =
             debutAvantAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvantAvant, debutAvant) : std::string();
