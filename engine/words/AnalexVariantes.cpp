@@ -42,7 +42,6 @@ std::string Forme(const Mot* mot)
     return f != nullptr ? std::string(f) : std::string();
 }
 
-
 // One way of confusing a word's ending: the form to try instead and what
 // the readings found for it get.
 struct Confusion {

@@ -250,7 +250,6 @@ Mot* Analex::JoinsNomPropre(const std::vector<Mot*>& mots, int score, bool signa
 
 namespace {
 
-
 bool EstNomPropreExactPredicat(Mot* m, void*)
 {
     return EstNomPropreExact(m);
