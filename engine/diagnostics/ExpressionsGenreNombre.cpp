@@ -213,6 +213,11 @@ void VerifieImproprieteTousLesDevantNom(SArbre* n, SArbre* d, const typLien* lie
 
 namespace {
 
+bool EstAdjectifLu(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->EstCategorie(51, false);
+}
+
 // The degree that «le plus» (neutral) means for the qualifier N: by its
 // adverb of degree Q when there is one, else by the qualifier itself.
 const char* FragmentDeDegre(SArbre* n, SArbre* q)
@@ -255,6 +260,14 @@ void VerifiePlurielParmiEtLePlus(const typLien* lien)
     // «le Canada»: the masculine singular of the proper noun the common
     // homograph's reading hides, not a neutral «le plus».
     if (NomPropreHomographeAdmet(n, 1, 1)) return;
+    // «Le résultat et une liste»: a coordination carries its group's gender
+    // and number, not a qualifier's; «le» there is its first conjunct's
+    // determiner, no neutral «le plus».
+    if (CommeCoordination(n) != nullptr) return;
+    // The neutral «le» qualifies a degree: a head word that no reading
+    // makes an adjective («le copie» of «un programme le copie») is no
+    // qualifier, whatever its gender.
+    if (!EstCategorie(n, 51) && !n->AAutreLectureMemeEtendue(&EstAdjectifLu, nullptr)) return;
     SArbre* q = FilsGauche(n, 18);
     const char* g = FragmentDeDegre(n, q);
     if (q != nullptr)

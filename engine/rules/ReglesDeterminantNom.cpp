@@ -205,14 +205,47 @@ bool GenreDejaEcritDansLaPhrase(SArbre* m, SArbre* d)
     return d->ChercheMotAvant(&EstNomApresDeterminantDeGenre, &cherche) != nullptr;
 }
 
+bool EstVerbeFiniLu(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->EstVerbeFini();
+}
+
+bool EstDeterminantLu(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && MotEstDeterminant(mot);
+}
+
+bool EstNomApresDeterminant(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->EstCategorie(45, false) && mot->ChercheMotPrecedent(&EstDeterminantLu, nullptr);
+}
+
+// «un programme le copie»: «le», «la» or «les» right after a noun that a
+// determiner introduces, before a word that may be a finite verb, reads as
+// well as the object pronoun between a subject and its verb; a gender that
+// disagrees there tells no determiner's error. What it admits needs all
+// three readings in the text: after a verb («il lit la fichier») or before
+// a word that is no verb («un programme la fichier»), the pair is checked.
+bool ArticleLisibleCommePronomObjet(SArbre* n, SArbre* d)
+{
+    Mot* article = d->DonneNoyau();
+    if (article == nullptr || !Contigus(d, n) ||
+        !(article->EstForme("le") || article->EstForme("la") || article->EstForme("les")))
+        return false;
+    return n->AAutreLectureMemeEtendue(&EstVerbeFiniLu, nullptr) &&
+           article->ChercheMotPrecedent(&EstNomApresDeterminant, nullptr) != nullptr;
+}
+
 // The same for the gender, or the word may be read as an adverb or an
-// adjective («la plus rapide», «sa propre manière»).
+// adjective («la plus rapide», «sa propre manière»), or the determiner as
+// an object pronoun before a verb (ArticleLisibleCommePronomObjet).
 bool GenreDouteux(SArbre* n, SArbre* d)
 {
     uint16_t genre = d->DonneGenre();
     SArbre* m = NomLu(n);
     return AccordDouteux(n, d) || (genre != 0 && m->AAutreLectureMemeEtendue(&EstNomDeMemeGenre, &genre)) ||
-           m->AAutreLectureMemeEtendue(&EstAdverbeOuAdjectifDuMot, m->DonneNoyau()) || GenreDejaEcritDansLaPhrase(m, d);
+           m->AAutreLectureMemeEtendue(&EstAdverbeOuAdjectifDuMot, m->DonneNoyau()) ||
+           GenreDejaEcritDansLaPhrase(m, d) || ArticleLisibleCommePronomObjet(m, d);
 }
 
 bool PermetElisionMot(Mot* mot, void* /*argument*/)

@@ -346,6 +346,36 @@ TEST_F(ExpressionsGenreNombre, LePlusInItsNeutralForm)
     }
 }
 
+// The neutral «le» qualifies a degree: before a feminine head word that no
+// reading makes an adjective («un programme le copie»), nothing; the same
+// «le» before a feminine adjective («c’est le meilleure»), G3.
+TEST_F(ExpressionsGenreNombre, LePlusOnlyBeforeAQualifier)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie;
+        bool g3;
+    } cas[] = {
+        {"le copie: a noun", 45, false},
+        {"le meilleure: an adjective", 51, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SArbre* n = A({.categorie = c.categorie, .debut = 2, .forme = "copie"}, 2, 1);
+        SArbre* d = N({.categorie = 53, .traits = {{.monCode = 1066}}, .genre = 1, .nombre = 1, .forme = "le"});
+        Avec(n, d, 110, 1);
+        const typLien lien{nullptr, n, 74, 0};
+        VerifiePlurielParmiEtLePlus(&lien);
+        const auto v = Detections(d);
+        if (!c.g3) {
+            EXPECT_TRUE(v.empty());
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].numero, 487);
+    }
+}
+
 // «la plus belle de tout» without the rules' services: «tout» made plural
 // (G1) on its own; the gender is the rules' to settle, so no G2. A «tout»
 // already plural, one with another left child than «de», or a qualifier of
