@@ -138,12 +138,14 @@ bool EstVerbeImpersonnelAIl(SArbre* tete)
 // The head test of the real subject's condition: its mark 0x2, lexeme 557
 // with an auxiliary 185, the modes 32 with an adjectival attribute 45, or
 // a verb construed with a real subject after the impersonal «il», the
-// dependant after it (a noun group before the verb is no real subject).
+// dependant a noun group with its determiner (category 511) after it: a
+// noun group before the verb is no real subject, and a pronoun after it
+// («il faut ce taire», «ce» for «se») is none either.
 bool TeteAdmetSujetReel(SArbre* tete, bool attributAdjectival, SArbre* autre)
 {
     return AMarque(tete, 0x2) || EstLexie557AvecAuxiliaire185(tete) ||
            (tete->DonneModes() == 32 && attributAdjectival) ||
-           (tete->DonneDebut() < autre->DonneDebut() && EstVerbeImpersonnelAIl(tete));
+           (autre->DonneCategorie() == 511 && tete->DonneDebut() < autre->DonneDebut() && EstVerbeImpersonnelAIl(tete));
 }
 
 }  // namespace
