@@ -132,6 +132,9 @@ bool EstVerbeImpersonnelAIl(SArbre* tete)
     if (tete->DonneAuxiliaire() != nullptr || !EstVerbeTroisiemeSingulierSujetLexie200(tete)) return false;
     SArbre* sujet = tete->DonneFilsDeFonction(fonction::sujet);
     if (sujet == nullptr || sujet->PeutEtreCoordination()) return false;
+    // The first group after the verb only: «il y a un système de fichiers»
+    // has its object already, and «de fichiers» is no second subject.
+    if (!tete->SansFilsDroit(false)) return false;
     return EstVerbeAdmetSujetReelInstalle() && VerbeAdmetSujetReel(tete);
 }
 
