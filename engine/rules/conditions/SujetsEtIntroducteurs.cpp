@@ -34,6 +34,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
@@ -117,11 +118,37 @@ namespace {
 std::atomic<bool> gSujetReelRefuseAvantPoids{true};
 thread_local uint64_t tNbSujetsReelsRefusesAvantPoids = 0;
 
-// The head test of the real subject's condition: its mark 0x2, lexeme 557
-// with an auxiliary 185, or the modes 32 with an adjectival attribute 45.
-bool TeteAdmetSujetReel(SArbre* tete, bool attributAdjectival)
+// A simple finite verb (no auxiliary) in the third person singular whose
+// subject is the masculine singular «il», of the verbs construed with a
+// real subject after them (VerbeAdmetSujetReel: the impersonal expressions
+// and the reviewed list of verbs such as «exister», «manquer», «rester»).
+// The noun group after it is then its real subject: «il existe une carte»,
+// «il manque un fichier». A personal «il» takes no noun group there («il
+// existe depuis 1990», «il reste chez lui»), and another verb keeps its
+// «il» a person. A compound form is left to the marks as before.
+bool EstVerbeImpersonnelAIl(SArbre* tete)
 {
-    return AMarque(tete, 0x2) || EstLexie557AvecAuxiliaire185(tete) || (tete->DonneModes() == 32 && attributAdjectival);
+    if (!AvecNoyau(tete) || !tete->EstVerbe() || (tete->DonneModes() & 7) == 0) return false;
+    if (tete->DonneAuxiliaire() != nullptr || !EstVerbeTroisiemeSingulierSujetLexie200(tete)) return false;
+    SArbre* sujet = tete->DonneFilsDeFonction(fonction::sujet);
+    if (sujet == nullptr || sujet->PeutEtreCoordination()) return false;
+    // The first group after the verb only: «il y a un système de fichiers»
+    // has its object already, and «de fichiers» is no second subject.
+    if (!tete->SansFilsDroit(false)) return false;
+    return EstVerbeAdmetSujetReelInstalle() && VerbeAdmetSujetReel(tete);
+}
+
+// The head test of the real subject's condition: its mark 0x2, lexeme 557
+// with an auxiliary 185, the modes 32 with an adjectival attribute 45, or
+// a verb construed with a real subject after the impersonal «il», the
+// dependant a noun group with its determiner (category 511) after it: a
+// noun group before the verb is no real subject, and a pronoun after it
+// («il faut ce taire», «ce» for «se») is none either.
+bool TeteAdmetSujetReel(SArbre* tete, bool attributAdjectival, SArbre* autre)
+{
+    return AMarque(tete, 0x2) || EstLexie557AvecAuxiliaire185(tete) ||
+           (tete->DonneModes() == 32 && attributAdjectival) ||
+           (autre->DonneCategorie() == 511 && tete->DonneDebut() < autre->DonneDebut() && EstVerbeImpersonnelAIl(tete));
 }
 
 }  // namespace
@@ -153,7 +180,7 @@ bool ConditionSujetReel(SArbre* tete, SArbre* autre)
     if (gSujetReelRefuseAvantPoids.load(std::memory_order_relaxed) && !tete->PeutEtreCoordination() &&
         !autre->PeutEtreCoordination() &&
         (tete->DonneDebut() >= autre->DonneDebut() || autre->EstVerbe() || QuantiteRefuseeALEntree(autre)) &&
-        !TeteAdmetSujetReel(tete, AComplementAdjectival45(tete))) {
+        !TeteAdmetSujetReel(tete, AComplementAdjectival45(tete), autre)) {
         ++tNbSujetsReelsRefusesAvantPoids;
         return false;
     }
@@ -169,7 +196,7 @@ bool ConditionSujetReel(SArbre* tete, SArbre* autre)
     }
     PondereCandidat(75, tete->DonneModes() == 16);
     const bool attributAdjectival = AComplementAdjectival45(tete);
-    if (!TeteAdmetSujetReel(tete, attributAdjectival)) return false;
+    if (!TeteAdmetSujetReel(tete, attributAdjectival, autre)) return false;
     if (!VerbeAUnSujetAdmissible(tete, autre)) return false;
     if (!SujetReelConvient(tete, c, attributAdjectival, DeClasse(autre, 634))) return false;
     return AjouteMarqueSiCompatible(16, tete);

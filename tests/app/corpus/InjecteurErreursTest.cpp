@@ -499,8 +499,8 @@ TEST_F(ProgrammeCorpus, CompleteAnalysesWithTheRuleBase)
         {"Il aime lire des romans.", false},
         {"Il faut utiliser ses possibilit\xC3\xA9s.", false},
         {"Vous pouvez apprendre \xC3\xA0 utiliser ce programme.", false},
-        // The real subject after an impersonal «il» is not joined yet.
-        {"Il existe une solution.", true},
+        // The real subject after an impersonal «il».
+        {"Il existe une solution.", false},
     };
     std::string texte;
     for (const Cas& c : cas) texte += std::string(c.phrase) + "\n\n";
