@@ -6,11 +6,13 @@
 //   dictionary and 20,000 absent forms vs Hunspell's spell() (goal: at least
 //   5 times faster);
 // - Dico::AnalyseForme (both passes) on 1,000 misspellings at one edit from a
-//   form vs Hunspell's suggest() (goal: at least 50 times faster);
+//   form vs Hunspell's suggest() (goal: at least 50 times faster), and the
+//   same told the corrections a sentence's analyser refuses;
 // - Dico::ChercheMotif("*tion") (goal: at most 50 ms).
 
 #include <benchmark/benchmark.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -220,6 +222,33 @@ void BM_AnalyseForme(benchmark::State& etat)
     etat.counters["trouves"] = static_cast<double>(trouves) / static_cast<double>(etat.iterations());
 }
 BENCHMARK(BM_AnalyseForme)->Unit(benchmark::kMillisecond);
+
+// The same walks told, as a sentence's words are, that readings of six
+// corrections or more are refused (EtatRechercheMots::correctionsRefusees):
+// they leave the branches that cost that much.
+void BM_AnalyseFormeSansRefusees(benchmark::State& etat)
+{
+    Banc& b = LeBanc();
+    if (!b.erreur.empty()) {
+        etat.SkipWithError(b.erreur.c_str());
+        return;
+    }
+    EtatRechercheMots& recherche = b.analex.DonneEtatRecherche();
+    long trouves = 0;
+    for (auto _ : etat) {
+        for (const std::string& f : b.fautesMacRoman) {
+            recherche.correctionsRefusees = 6;
+            b.dico->AnalyseForme(f.data(), f.data() + f.size(), -1);
+            trouves += recherche.nbMotsPourPosition > 0;
+            b.analex.monTasMots.Vide();
+        }
+    }
+    recherche.correctionsRefusees = INT_MAX;
+    benchmark::DoNotOptimize(trouves);
+    etat.counters["mots"] = static_cast<double>(b.fautesMacRoman.size());
+    etat.counters["trouves"] = static_cast<double>(trouves) / static_cast<double>(etat.iterations());
+}
+BENCHMARK(BM_AnalyseFormeSansRefusees)->Unit(benchmark::kMillisecond);
 
 void BM_ChercheMotif(benchmark::State& etat)
 {

@@ -775,18 +775,32 @@ bool Dico::NoeudsPartagesExacts() const
     return true;
 }
 
-inline bool Dico::SansSuiteGuidee(const char* tape) const
+inline int Dico::SeuilGuide() const
 {
     const EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
     // The threshold falls to the fewest errors found so far.
-    return GenerateurVariantes::SansSuite(monCandidat, tape, maFin, std::min(etat.seuilCout, etat.plusPetitNbErreurs),
+    const int seuil = std::min(etat.seuilCout, etat.plusPetitNbErreurs);
+    // A branch's cost only grows, and a reading found at its end counts at
+    // least that cost among its corrections (PrepareTerminalGuide): from
+    // the count the analyser refuses every reading at, such a branch gives
+    // only readings refused with nothing else changed, so the lexicon's walk
+    // drops it (the personal words' readings are made before they are
+    // refused: their walk keeps its threshold).
+    if (etat.correctionsRefusees == INT_MAX || monMotUsager != nullptr) return seuil;
+    return std::min(seuil, etat.correctionsRefusees - kEcartSansSuite);
+}
+
+inline bool Dico::SansSuiteGuidee(const char* tape) const
+{
+    const EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
+    return GenerateurVariantes::SansSuite(monCandidat, tape, maFin, SeuilGuide(),
                                           static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255)));
 }
 
 inline bool Dico::CoutSansSuiteGuidee(int cout) const
 {
     const EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
-    return GenerateurVariantes::CoutSansSuite(cout, std::min(etat.seuilCout, etat.plusPetitNbErreurs),
+    return GenerateurVariantes::CoutSansSuite(cout, SeuilGuide(),
                                               static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255)));
 }
 
@@ -953,7 +967,7 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     if (SansSuiteGuidee(tape)) return;
     EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
     const auto limite = static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255));
-    const int seuil = std::min(etat.seuilCout, etat.plusPetitNbErreurs);
+    const int seuil = SeuilGuide();
     GenerateurVariantes g(monCandidat, monDebut, tape, maFin, limite, maPasse, TravailPosition(tape));
     ContexteVariantes contexte;
     contexte.seuil = seuil;

@@ -278,6 +278,9 @@ private:
     void LisApresRelance(int p, bool contenu, ApresRelance& apres, const EntreeTrie* source);
     bool PieceSuivie(const ApresRelance& apres, unsigned char lettre, int longueur) const;
     static bool SansFinLue(const ApresRelance& apres);
+    // The threshold of a guided walk's costs (a branch is dropped from the
+    // threshold + 5 on).
+    int SeuilGuide() const;
     // Whether the candidate as it is, at the typed position, is past the
     // threshold of a guided walk, so that its generator would give nothing.
     bool SansSuiteGuidee(const char* tape) const;

@@ -70,6 +70,9 @@ struct TravailPositionVariantes {
     }
 };
 
+// A candidate whose cost is the threshold plus this gets no step.
+inline constexpr int kEcartSansSuite = 5;
+
 class GenerateurVariantes {
 public:
     // States of the generator.
@@ -110,7 +113,7 @@ public:
     // no step, whatever its text.
     static bool CoutSansSuite(int cout, int seuil, unsigned char limite)
     {
-        return cout >= seuil + 5 || cout >= limite + 6;
+        return cout >= seuil + kEcartSansSuite || cout >= limite + 6;
     }
 
     // Restricted mode of the ending lookup: no s-sound family, no h

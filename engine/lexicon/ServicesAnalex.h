@@ -43,6 +43,11 @@ struct EtatRechercheMots {
     // Counters of the position.
     int nbMotsPourPosition = 0;
     int plusPetitNbErreurs = INT_MAX;
+    // The count of corrections from which the analyser refuses every
+    // reading a guided walk of the lexicon could make, making and refusing
+    // it changing nothing else (INT_MAX: no such count): the walk then
+    // follows no branch that costs that much (see Dico::SeuilGuide).
+    int correctionsRefusees = INT_MAX;
     int compteurRecuperation = 0;
     bool espaceSaute = false;  // the reading being built skipped a space
     // The steps the guided spelling walks may still take (-1: only each

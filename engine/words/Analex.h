@@ -583,6 +583,14 @@ public:
     void MetsRefusAvantLecture(bool oui) { monRefusAvantLecture = oui; }
     bool SansSujetInverse() const override;
     long DonneNbRefusAvantLecture() const { return monNbRefusAvantLecture; }
+    // The count of corrections from which a sentence word's guided walk may
+    // leave its branches (EtatRechercheMots::correctionsRefusees): the
+    // filter's, when such readings are left unmade and no verb reading
+    // before an inverted subject is made to mark it; else none (INT_MAX).
+    int CorrectionsToujoursRefusees() const
+    {
+        return monRefusAvantLecture && SansSujetInverse() ? 6 + maToleranceForme : INT_MAX;
+    }
     void AttacheAPremiereListe(Mot* mot, Mot* lecture) override;
     bool AttacheALaLectureGouvernante(Mot* mot, Mot* lecture) override;
     // --- ServicesAnalexLexie ---

@@ -423,9 +423,12 @@ Mot* Analex::AnalyseMotJeton(int32_t jeton, bool secondEssai)
                 {
                     pas = etat.pasMarcheRestants;
                     etat.pasMarcheRestants = -1;
+                    etat.correctionsRefusees = INT_MAX;
                 }
             } pasPhrase{etat, monPasMarchePhrase};
             etat.pasMarcheRestants = monPasMarchePhrase;
+            // The walk leaves the branches of readings the filter refuses.
+            etat.correctionsRefusees = CorrectionsToujoursRefusees();
             estFormeCourte = court;
             mesJetonsRestants = jeton + 1 < monNbJetons && LongueurJeton(jeton + 1) <= 0 ? 2 : 1;
             etat.debutTexte = monInfo.maChaineDebut;
