@@ -37,6 +37,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/conditions/ComplementsIntroduits.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/EtapesBaseRegles.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/NoeudsTetesCategories.h"
@@ -398,9 +399,16 @@ bool EstPronomClitiqueRepete(SArbre* n)
 
 }  // namespace
 
+bool ConditionElementIncidentRefuseDEmblee(SArbre* tete, SArbre* autre)
+{
+    if (!AvecNoyaux(tete, autre)) return true;
+    return autre->DonneCategorie() == 151 && !autre->EstCoordination() && autre->EstVerbe() &&
+           autre->DonneFilsDeFonction(fonction::sujet) == nullptr;
+}
+
 bool ConditionElementIncident(SArbre* tete, SArbre* autre)
 {
-    if (!AvecNoyaux(tete, autre)) return false;
+    if (ConditionElementIncidentRefuseDEmblee(tete, autre)) return false;
     const uint16_t c = autre->DonneCategorie();
     PropositionAvecSujet proposition(autre);
     if (c == 151 && !proposition()) return false;

@@ -155,6 +155,7 @@ RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition)
         {"Cond36NomLexie1087Nom", &Cond36NomLexie1087NomRefuseDEmblee},
         {"Cond38NomAvecVirguleAdverbe", &Cond38NomAvecVirguleAdverbeRefuseDEmblee},
         {"Cond38GroupeNomAdverbe1011", &Cond38GroupeNomAdverbe1011RefuseDEmblee},
+        {"ConditionElementIncident", &ConditionElementIncidentRefuseDEmblee},
     };
     if (condition == nullptr) return nullptr;
     for (const Entree& e : kEntrees)

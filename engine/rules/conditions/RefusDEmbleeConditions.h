@@ -67,6 +67,13 @@ bool Cond37NomComplementMarque36RefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond36NomLexie1087NomRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond38NomAvecVirguleAdverbeRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond38GroupeNomAdverbe1011RefuseDEmblee(SArbre* tete, SArbre* dependant);
+// A node without its head word, or a verb of category 151 that is no
+// coordination and has no subject of its own, which the incident element's
+// clause test refuses before anything else is read (EstPropositionAvecSujet's
+// first test): the verbs of the chart's pairs are most of the elements that
+// condition is asked of, every verb after a head. Only the nodes' fields and
+// their children's functions are read.
+bool ConditionElementIncidentRefuseDEmblee(SArbre* tete, SArbre* autre);
 
 // The first test of the condition of that name (null: none).
 RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition);
