@@ -2695,16 +2695,22 @@ bool AppuiQuandPourQuant(const std::string& motAvant, const std::string& motApre
 // «pouvoir», where no infinitive follows: at the end of the clause («il
 // mange peut.»), before a word read only as an adjective or a past
 // participle («il est peut connu»), or before an adverbial of time that
-// ends the clause («il mange peut le soir», «il sort peut souvent»). The
+// ends the clause («il mange peut le soir», «il sort peut souvent»); a
+// verb that is also a noun counts right after a subject pronoun. The
 // verb «pouvoir» after a finite verb has that verb's clause as its subject
 // and takes an infinitive («ce qu’il dit peut changer»), the adverb
 // qualifies the verb before it.
 bool AppuiPeuPourPeut(Liste* const* debuts, int nbJetons, int debutAvant, int fin)
 {
     if (debutAvant < 0) return false;
+    // A verb that may also read as a noun or an adjective («sort», «lit»)
+    // right after a subject pronoun is read as the verb.
+    const int debutSujet = DebutMotAvant(debuts, nbJetons, debutAvant);
+    const bool sujet = debutSujet >= 0 && EstPronomSujetEcrit(FormeEcrite(debuts, nbJetons, debutSujet, debutAvant));
     if (!UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return EstVerbeFini(m); }) ||
-        !ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
-            return (EstVerbeFini(m) && !EstInfinitif(m) && !m->EstLexie(lexie::pouvoir)) || EstLectureDeConfusion(m);
+        UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->EstLexie(lexie::pouvoir); }) ||
+        !ToutesLecturesA(debuts, nbJetons, debutAvant, [sujet](const Mot* m) {
+            return (EstVerbeFini(m) && !EstInfinitif(m)) || (sujet && EstNomOuAdjectif(m)) || EstLectureDeConfusion(m);
         }))
         return false;
     const auto finDeProposition = [&](int debut) {
