@@ -2673,22 +2673,72 @@ bool AppuiVoirePourVoir(Liste* const* debuts, int nbJetons, int debutAvant, cons
                     [](const Mot* m) { return m->EstVerbe() && !EstParticipePasse(m) && !EstLectureDeConfusion(m); }))
         return false;
     if (!AdjectifOuNombre(debuts, nbJetons, gauche, finGauche, false)) return false;
+    // An adjective that qualifies an infinitive other than «être» before
+    // it, an adverb's work («parler fort, voir clair, chanter juste»),
+    // opens a list of such phrases: «voir clair» is one of them.
+    const int avantGauche = DebutMotAvant(debuts, nbJetons, gauche);
+    if (avantGauche >= 0 && UneLectureA(debuts, nbJetons, avantGauche, [](const Mot* m) {
+            return EstInfinitif(m) && !m->EstLexie(lexie::etre) && !EstLectureDeConfusion(m);
+        }))
+        return false;
     return !UneLectureA(debuts, nbJetons, gauche, [](const Mot* m) {
         return EstVerbeFini(m) && !EstParticipePasse(m) && !EstLectureDeConfusion(m);
     });
 }
 
-// «quand» for «quant» before anything but «à», «au» or «aux»: the
+// «quand» for «quant» before a subject pronoun or a determiner: the
 // preposition «quant» is only ever the first word of «quant à»; the
 // conjunction opens a clause («Quant il pleut, …»). A written «a» after it
-// is the preposition missing its accent («quant a moi»), left alone.
+// is the preposition missing its accent («quant a moi»), left alone as
+// anything but those openings is.
 bool AppuiQuandPourQuant(const std::string& motAvant, const std::string& motApres)
 {
-    if (motApres.empty() || motApres == "\x88" || motApres == "au" || motApres == "aux" || motApres == "a" ||
-        motApres == "-")
-        return false;
     // «le quant-à-soi» and a word named as a word keep their spelling.
-    return motAvant != "le" && motAvant != "\xC7" && motAvant != "\"";
+    if (motAvant == "le" || motAvant == "\xC7" || motAvant == "\"") return false;
+    // The clause the conjunction opens starts with its subject: a subject
+    // pronoun or a determiner. A word named as a word («quand et quant,
+    // …», «quant/quand», «c’est quant.», «quant ne s’emploie que…») is
+    // followed by anything else.
+    static const char* const kOuvrants[] = {"c'",
+                                            "c\xD5",
+                                            "ce",
+                                            "cela",
+                                            "\x8d"
+                                            "a",
+                                            "le",
+                                            "la",
+                                            "les",
+                                            "l'",
+                                            "l\xD5",
+                                            "un",
+                                            "une",
+                                            "des",
+                                            "cet",
+                                            "cette",
+                                            "ces",
+                                            "mon",
+                                            "ma",
+                                            "mes",
+                                            "ton",
+                                            "ta",
+                                            "tes",
+                                            "son",
+                                            "sa",
+                                            "ses",
+                                            "notre",
+                                            "nos",
+                                            "votre",
+                                            "vos",
+                                            "leur",
+                                            "leurs",
+                                            "tout",
+                                            "tous",
+                                            "toute",
+                                            "toutes"};
+    if (EstPronomSujetEcrit(motApres)) return true;
+    for (const char* o : kOuvrants)
+        if (motApres == o) return true;
+    return false;
 }
 
 // «peu» for «peut» after a word read only as a finite verb, other than
