@@ -2518,10 +2518,17 @@ bool AppuiSaPourCa(Liste* const* debuts, int nbJetons, int debutAvant, const std
     // So after a word read only as a past participle or a finite «avoir»:
     // «ça», their object, leaves the verb after it with no subject («elle a
     // rangé ça table»).
-    const bool objet =
-        debutAvant >= 0 && ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
-            return EstParticipePasse(m) || (EstVerbeFini(m) && m->EstLexie(lexie::avoir)) || EstLectureDeConfusion(m);
-        });
+    // The participle may also read as an adjective or a noun («oublié»):
+    // one of its readings is then a participle.
+    const bool objet = debutAvant >= 0 &&
+                       UneLectureA(debuts, nbJetons, debutAvant,
+                                   [](const Mot* m) {
+                                       return EstParticipePasse(m) || (EstVerbeFini(m) && m->EstLexie(lexie::avoir));
+                                   }) &&
+                       ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+                           return EstParticipePasse(m) || EstNomOuAdjectif(m) ||
+                                  (EstVerbeFini(m) && m->EstLexie(lexie::avoir)) || EstLectureDeConfusion(m);
+                       });
     return (objet || EstPrepositionEcrite(motAvant)) &&
            UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
            ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
@@ -2609,6 +2616,183 @@ bool AppuiVoirPourVoire(Liste* const* debuts, int nbJetons, int debutAvant, cons
                            [](const Mot* m) { return EstInfinitif(m) || EstLectureDeConfusion(m); });
 }
 
+// «voir» for «voire» right after a verb that takes a bare infinitive
+// («il faut voire», «on peut voire»): «pouvoir», «devoir», «vouloir»,
+// «falloir» or «aller», read only as a finite verb. The conjunction joins
+// two words of one kind and never follows a finite verb alone («il peut,
+// voire doit, partir» has its comma).
+bool AppuiVoirApresModal(Liste* const* debuts, int nbJetons, int debutAvant)
+{
+    if (debutAvant < 0) return false;
+    const auto modal = [](const Mot* m) {
+        return EstVerbeFini(m) &&
+               (m->EstLexie(lexie::pouvoir) || m->EstLexie(lexie::devoir) || m->EstLexie(lexie::vouloir) ||
+                m->EstLexie(lexie::falloir) || m->EstLexie(lexie::aller));
+    };
+    return UneLectureA(debuts, nbJetons, debutAvant, modal) &&
+           ToutesLecturesA(debuts, nbJetons, debutAvant,
+                           [&](const Mot* m) { return modal(m) || EstLectureDeConfusion(m); });
+}
+
+// Whether the word from `debut` reads as an adjective, a past participle or
+// a number written in figures or letters, and as nothing but those when
+// `seul` holds (a confusion's reading aside).
+bool AdjectifOuNombre(Liste* const* debuts, int nbJetons, int debut, int fin, bool seul)
+{
+    const auto test = [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipePasse(m); };
+    const std::string mot = FormeEcrite(debuts, nbJetons, debut, fin);
+    if (EstNombreEcrit(mot) || (!mot.empty() && mot[0] >= '0' && mot[0] <= '9')) return true;
+    if (!UneLectureA(debuts, nbJetons, debut, test)) return false;
+    return !seul ||
+           ToutesLecturesA(debuts, nbJetons, debut, [&](const Mot* m) { return test(m) || EstLectureDeConfusion(m); });
+}
+
+// «voire» for «voir» between two adjectives or two numbers, a comma
+// perhaps before it («utile, voir indispensable», «deux, voir trois»): the
+// conjunction («and even») joins two words of one kind; the verb takes an
+// object, and an adjective after it alone only in set phrases («voir
+// rouge», after a noun or a pronoun: «il a vu rouge»). The word before
+// (before the comma) reads as an adjective or a number and as no finite
+// verb, the word after as an adjective, a participle or a number and as
+// no other verb form (it may also be a noun: «indispensable»).
+bool AppuiVoirePourVoir(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motAvant, int fin)
+{
+    if (debutAvant < 0) return false;
+    int finGauche = debutAvant + 1;
+    int gauche = debutAvant;
+    if (motAvant == ",") {
+        finGauche = debutAvant;
+        gauche = DebutMotAvant(debuts, nbJetons, debutAvant);
+        if (gauche < 0) return false;
+    } else {
+        finGauche = FinMotApres(debuts, nbJetons, debutAvant);
+    }
+    const int finApres = FinMotApres(debuts, nbJetons, fin);
+    if (finApres <= fin || !AdjectifOuNombre(debuts, nbJetons, fin, finApres, false) ||
+        UneLectureA(debuts, nbJetons, fin,
+                    [](const Mot* m) { return m->EstVerbe() && !EstParticipePasse(m) && !EstLectureDeConfusion(m); }))
+        return false;
+    if (!AdjectifOuNombre(debuts, nbJetons, gauche, finGauche, false)) return false;
+    // An adjective that qualifies an infinitive other than «être» before
+    // it, an adverb's work («parler fort, voir clair, chanter juste»),
+    // opens a list of such phrases: «voir clair» is one of them.
+    const int avantGauche = DebutMotAvant(debuts, nbJetons, gauche);
+    if (avantGauche >= 0 && UneLectureA(debuts, nbJetons, avantGauche, [](const Mot* m) {
+            return EstInfinitif(m) && !m->EstLexie(lexie::etre) && !EstLectureDeConfusion(m);
+        }))
+        return false;
+    return !UneLectureA(debuts, nbJetons, gauche, [](const Mot* m) {
+        return EstVerbeFini(m) && !EstParticipePasse(m) && !EstLectureDeConfusion(m);
+    });
+}
+
+// «quand» for «quant» before a subject pronoun or a determiner: the
+// preposition «quant» is only ever the first word of «quant à»; the
+// conjunction opens a clause («Quant il pleut, …»). A written «a» after it
+// is the preposition missing its accent («quant a moi»), left alone as
+// anything but those openings is.
+bool AppuiQuandPourQuant(const std::string& motAvant, const std::string& motApres)
+{
+    // «le quant-à-soi» and a word named as a word keep their spelling.
+    if (motAvant == "le" || motAvant == "\xC7" || motAvant == "\"") return false;
+    // The clause the conjunction opens starts with its subject: a subject
+    // pronoun or a determiner. A word named as a word («quand et quant,
+    // …», «quant/quand», «c’est quant.», «quant ne s’emploie que…») is
+    // followed by anything else.
+    static const char* const kOuvrants[] = {"c'",
+                                            "c\xD5",
+                                            "ce",
+                                            "cela",
+                                            "\x8d"
+                                            "a",
+                                            "le",
+                                            "la",
+                                            "les",
+                                            "l'",
+                                            "l\xD5",
+                                            "un",
+                                            "une",
+                                            "des",
+                                            "cet",
+                                            "cette",
+                                            "ces",
+                                            "mon",
+                                            "ma",
+                                            "mes",
+                                            "ton",
+                                            "ta",
+                                            "tes",
+                                            "son",
+                                            "sa",
+                                            "ses",
+                                            "notre",
+                                            "nos",
+                                            "votre",
+                                            "vos",
+                                            "leur",
+                                            "leurs",
+                                            "tout",
+                                            "tous",
+                                            "toute",
+                                            "toutes"};
+    if (EstPronomSujetEcrit(motApres)) return true;
+    for (const char* o : kOuvrants)
+        if (motApres == o) return true;
+    return false;
+}
+
+// «peu» for «peut» after a word read only as a finite verb, other than
+// «pouvoir», where no infinitive follows: at the end of the clause («il
+// mange peut.»), before a word read only as an adjective or a past
+// participle («il est peut connu»), or before an adverbial of time that
+// ends the clause («il mange peut le soir», «il sort peut souvent»); a
+// verb that is also a noun counts right after a subject pronoun. The
+// verb «pouvoir» after a finite verb has that verb's clause as its subject
+// and takes an infinitive («ce qu’il dit peut changer»), the adverb
+// qualifies the verb before it.
+bool AppuiPeuPourPeut(Liste* const* debuts, int nbJetons, int debutAvant, int fin)
+{
+    if (debutAvant < 0) return false;
+    // A verb that may also read as a noun or an adjective («sort», «lit»)
+    // right after a subject pronoun is read as the verb.
+    const int debutSujet = DebutMotAvant(debuts, nbJetons, debutAvant);
+    const bool sujet = debutSujet >= 0 && EstPronomSujetEcrit(FormeEcrite(debuts, nbJetons, debutSujet, debutAvant));
+    if (!UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return EstVerbeFini(m); }) ||
+        UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->EstLexie(lexie::pouvoir); }) ||
+        !ToutesLecturesA(debuts, nbJetons, debutAvant, [sujet](const Mot* m) {
+            return (EstVerbeFini(m) && !EstInfinitif(m)) || (sujet && EstNomOuAdjectif(m)) || EstLectureDeConfusion(m);
+        }))
+        return false;
+    const auto finDeProposition = [&](int debut) {
+        if (debut >= nbJetons) return true;
+        const int f = FinMotApres(debuts, nbJetons, debut);
+        if (f <= debut) return true;
+        const std::string mot = FormeEcrite(debuts, nbJetons, debut, f);
+        return mot == "." || mot == "," || mot == ";" || mot == ":" || mot == "!" || mot == "?" || mot == ")";
+    };
+    if (finDeProposition(fin)) return true;
+    const int finApres = FinMotApres(debuts, nbJetons, fin);
+    const std::string motApres = FormeEcrite(debuts, nbJetons, fin, finApres);
+    if (ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
+            return ((m->DonneCategorie() == kAdjectif || EstParticipePasse(m)) && !EstInfinitif(m) &&
+                    !(EstVerbeFini(m) && !EstParticipePasse(m))) ||
+                   EstLectureDeConfusion(m);
+        }))
+        return true;
+    static const char* const kTemps[] = {"souvent", "longtemps", "hier", "demain", "parfois", "ensuite"};
+    for (const char* t : kTemps)
+        if (motApres == t) return finDeProposition(finApres);
+    if (motApres != "le" && motApres != "la" && motApres != "les") return false;
+    const int finNom = FinMotApres(debuts, nbJetons, finApres);
+    if (finNom <= finApres) return false;
+    static const char* const kMoments[] = {"soir",  "matin",    "nuit",    "midi", "jour",  "dimanche", "samedi",
+                                           "lundi", "week-end", "semaine", "mois", "soirs", "matins",   "nuits"};
+    const std::string nom = FormeEcrite(debuts, nbJetons, finApres, finNom);
+    for (const char* t : kMoments)
+        if (nom == t) return finDeProposition(finNom);
+    return false;
+}
+
 bool AppuiSaPresPret(Liste* const* debuts, int nbJetons, const Mot* lecture)
 {
     const int debut = lecture->DonneDebut();
@@ -2630,7 +2814,12 @@ bool AppuiSaPresPret(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if (texte == "pr\x8fs" && lecture->EstLexie(lexie::pret))
         return AppuiPretPourPres(debuts, nbJetons, debutAvant, motApres);
     if (texte == "voire" && lecture->EstLexie(lexie::voir) && EstInfinitif(lecture))
-        return AppuiVoirPourVoire(debuts, nbJetons, debutAvant, motAvant, fin);
+        return AppuiVoirPourVoire(debuts, nbJetons, debutAvant, motAvant, fin) ||
+               AppuiVoirApresModal(debuts, nbJetons, debutAvant);
+    if (texte == "voir" && lecture->EstLexie(lexie::voire))
+        return AppuiVoirePourVoir(debuts, nbJetons, debutAvant, motAvant, fin);
+    if (texte == "quant" && lecture->EstLexie(lexie::quand)) return AppuiQuandPourQuant(motAvant, motApres);
+    if (texte == "peut" && lecture->EstLexie(lexie::peu)) return AppuiPeuPourPeut(debuts, nbJetons, debutAvant, fin);
     return false;
 }
 

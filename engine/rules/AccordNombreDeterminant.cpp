@@ -1,6 +1,8 @@
 #include "engine/rules/AccordNombreDeterminant.h"
 
 #include "engine/diagnostics/SignaleValeurs.h"
+#include "engine/lexicon/CodesCategories.h"
+#include "engine/lexicon/FormesVerbales.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
@@ -49,19 +51,54 @@ bool EstLectureVerbe(Mot* mot, void* /*argument*/)
     return niveau < 1 || niveau > 4;
 }
 
+// A verb reading of the word as the text writes it that is an infinitive
+// or a past participle. (A present participle reading is laid over any
+// verb form, and the imperative's mark over a whole set of forms: «livres»
+// carries it; neither tells anything here, and the imperative takes
+// «leur» after it, hyphenated.)
+bool EstLectureVerbeNonFinie(Mot* mot, void* argument)
+{
+    return EstLectureVerbe(mot, argument) && (mot->DonneModes() & (kModeInfinitif | kModeParticipePasse)) != 0;
+}
+
+// A finite verb (no participle, no infinitive) or a preposition as the
+// text writes it.
+bool EstVerbeFiniOuPreposition(Mot* mot, void* argument)
+{
+    if (mot == nullptr) return false;
+    const uint16_t c = mot->DonneCategorie();
+    if ((c >= 4 && c <= 9) || c == 43) return true;
+    return EstLectureVerbe(mot, argument) && (mot->DonneModes() & codes_categories::kModesFinis) != 0 &&
+           (mot->DonneModes() & (kModeInfinitif | kModeParticipePasse)) == 0;
+}
+
+// Any other reading as the text writes it (a present participle's aside).
+bool NEstPasVerbeFiniNiPreposition(Mot* mot, void* argument)
+{
+    return mot != nullptr && !EstVerbeFiniOuPreposition(mot, argument) && !mot->ADrapeauAnalyse1() &&
+           (mot->DonneNiveau() < 1 || mot->DonneNiveau() > 4) && mot->DonneModes() != kModeParticipePresent;
+}
+
 // The possessive «leur» whose number the noun after it refuses: «leur» and
 // «leurs» sound alike, and the written «s» of the determiner is the one
 // writers confuse, so the determiner takes the noun's number («leurs
 // utilisation» → «leur», «leur attributs» → «leurs»). A noun that also
 // reads as a verb leaves the singular «leur» alone («leur» is then as often
 // the pronoun before that verb, «leur montres»): the noun's number is
-// settled as for any determiner. «leurs» is never the pronoun.
+// settled as for any determiner; but for a noun whose verb readings are
+// only finite right after a word read only as a finite
+// verb or a preposition («ils rangent leur livres», «dans leur livres»):
+// the pronoun before a finite verb follows its subject, never another
+// verb nor a preposition. «leurs» is never the pronoun.
 bool DeterminantLeurSuitLeNom(SArbre* g, SArbre* d, uint16_t nombreNom)
 {
     if (!EstLexie(d, lexie::leur) || !d->EstNombreVariable()) return false;
     if (nombreNom == 1) return true;
-    return g->DonneNoyau() != nullptr && !g->DonneNoyau()->EstVerbe() &&
-           !g->AAutreLectureMemeEtendue(&EstLectureVerbe, nullptr);
+    if (g->DonneNoyau() == nullptr || g->DonneNoyau()->EstVerbe()) return false;
+    if (!g->AAutreLectureMemeEtendue(&EstLectureVerbe, nullptr)) return true;
+    return !g->AAutreLectureMemeEtendue(&EstLectureVerbeNonFinie, nullptr) &&
+           d->ChercheMotPrecedent(&EstVerbeFiniOuPreposition, nullptr) != nullptr &&
+           d->ChercheMotPrecedent(&NEstPasVerbeFiniNiPreposition, nullptr) == nullptr;
 }
 
 // The node's number settled, the flag set when it moved.

@@ -53,6 +53,11 @@ bool EstAdverbe35(const Mot* m)
     return m->EstCategorie(35, false);
 }
 
+bool EstNumeralCardinal(const Mot* m)
+{
+    return m->EstCategorie(69, false);
+}
+
 bool EstAdverbeMeme(const Mot* m)
 {
     return m->EstCategorie(35, false) && EstEcritComme(m, "même"_mr);
@@ -135,6 +140,9 @@ bool MotEstInfinitifSelonContexte(const Mot* mot)
     if (ChercheLectureSuivante(mot, &Rappel<&EstAdverbeMeme>, false) != nullptr) return true;
     if (ChercheLecturePrecedente(virgule, &Rappel<&EstAdjectifOuParticipe>, false) != nullptr &&
         ChercheLectureSuivante(mot, &Rappel<&EstAdjectifOuParticipe>, false) != nullptr)
+        return true;
+    if (ChercheLecturePrecedente(virgule, &Rappel<&EstNumeralCardinal>, false) != nullptr &&
+        ChercheLectureSuivante(mot, &Rappel<&EstNumeralCardinal>, false) != nullptr)
         return true;
     return ChercheLecturePrecedente(virgule, &Rappel<&EstAdverbe35>, false) != nullptr &&
            ChercheLectureSuivante(mot, &Rappel<&EstAdverbe35>, false) != nullptr;

@@ -48,9 +48,10 @@ bool TesteMotConfusion219(const Mot* mot);
 // rather than a verb: right after a comma, before the adverb «même»
 // («, voir même»), or between two words of one kind, the word before the
 // comma and the word after «voir» both adjectives or past participles
-// («difficile, voir impossible») or both adverbs («souvent, voir
-// toujours»). A verb takes no adjective or adverb alone as its complement
-// there; before a determiner or a noun («des livres, voir des films») the
+// («difficile, voir impossible»), both adverbs («souvent, voir
+// toujours») or both cardinal numerals («deux, voir trois jours»). A verb
+// takes no adjective, adverb or numeral alone as its complement there;
+// before a determiner or a noun («des livres, voir des films») the
 // infinitive is a verb of the list, so it is refused, as it is anywhere
 // else («Je vais voir un film.»).
 bool MotEstInfinitifSelonContexte(const Mot* mot);
