@@ -58,11 +58,11 @@ bool MotLibreEllipse(const Mot* mot)
 // The noun of a verbal locution («ont tendance à», «ai besoin de», «prend
 // fin», «met fin à»): filed when the verb is one of the support verbs
 // «avoir», «faire», «prendre», «tenir», «mettre» and the dependant a bare
-// common noun in the singular (a word alone, no determiner nor child, no
-// determiner, verb nor participle reading) right after it; any other verb
-// or noun keeps to the rules of the object and the attribute, and the pair
-// files nothing here. The rule's condition (the finite verb, no child in
-// between) was asked before.
+// common noun in the singular (a word alone on its own token, no determiner
+// nor child, no determiner, verb nor participle reading) right after it;
+// any other verb or noun keeps to the rules of the object and the
+// attribute, and the pair files nothing here. The rule's condition (the
+// finite verb, no child in between) was asked before.
 void ConstruitFonction13(SArbre* noyau, SArbre* dependant, const RegleBinaire* regle, Tas* tas, int coteEllipse)
 {
     if (noyau == nullptr || dependant == nullptr || regle == nullptr || tas == nullptr) return;
@@ -73,6 +73,9 @@ void ConstruitFonction13(SArbre* noyau, SArbre* dependant, const RegleBinaire* r
         !verbe->EstLexie(lexie::tenir) && !verbe->EstLexie(lexie::mettre))
         return;
     if (dependant->DonneCategorie() != 45 || dependant->DonneNbFils() != 0 || dependant->DonneNombre() != 1) return;
+    // A word over more tokens than the verb's («laide» read over «l’aide»:
+    // «Il a l’aide de ses amis.») is no bare noun.
+    if (nom->DonneFin() - nom->DonneDebut() > verbe->DonneFin() - verbe->DonneDebut()) return;
     // A word also read as a determiner is no such noun («ont leur leur
     // propre démon»: the doubled determiner).
     if (nom->ExisteAutreLectureDeCategorie(53)) return;
