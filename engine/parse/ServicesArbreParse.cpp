@@ -55,9 +55,44 @@ bool MotLibreEllipse(const Mot* mot)
     return Tests().motLibreEllipse != nullptr && Tests().motLibreEllipse(mot);
 }
 
-void ConstruitFonction13(SArbre* /*noyau*/, SArbre* /*dependant*/, const RegleBinaire* /*regle*/, Tas* /*tas*/,
-                         int /*coteEllipse*/)
-{}
+// The noun of a verbal locution («ont tendance à», «ai besoin de», «prend
+// fin», «met fin à»): filed when the verb is one of the support verbs
+// «avoir», «faire», «prendre», «tenir», «mettre» and the dependant a bare
+// common noun in the singular (a word alone on its own token, no determiner
+// nor child, no determiner, verb nor participle reading) right after it;
+// any other verb or noun keeps to the rules of the object and the
+// attribute, and the pair files nothing here. The rule's condition (the
+// finite verb, no child in between) was asked before.
+void ConstruitFonction13(SArbre* noyau, SArbre* dependant, const RegleBinaire* regle, Tas* tas, int coteEllipse)
+{
+    if (noyau == nullptr || dependant == nullptr || regle == nullptr || tas == nullptr) return;
+    const Mot* verbe = noyau->DonneNoyau();
+    const Mot* nom = dependant->DonneNoyau();
+    if (verbe == nullptr || nom == nullptr) return;
+    if (!verbe->EstLexie(lexie::avoir) && !verbe->EstLexie(lexie::faire) && !verbe->EstLexie(lexie::prendre) &&
+        !verbe->EstLexie(lexie::tenir) && !verbe->EstLexie(lexie::mettre))
+        return;
+    if (dependant->DonneCategorie() != 45 || dependant->DonneNbFils() != 0 || dependant->DonneNombre() != 1) return;
+    // A word over more tokens than the verb's («laide» read over «l’aide»:
+    // «Il a l’aide de ses amis.») is no bare noun.
+    if (nom->DonneFin() - nom->DonneDebut() > verbe->DonneFin() - verbe->DonneDebut()) return;
+    // A word also read as a determiner is no such noun («ont leur leur
+    // propre démon»: the doubled determiner).
+    if (nom->ExisteAutreLectureDeCategorie(53)) return;
+    // A word also read as a verb or a participle is left to that reading
+    // («Faire aller quelqu'un»: the infinitive after «faire»; «Nous avons
+    // marché une journée.», «J'ai envoyé une carte.»: the participle after
+    // its auxiliary; «tient compte du genre et du nombre que vous avez
+    // choisis»: read as a locution, the relative went to the last noun
+    // alone and its participle was reported).
+    for (uint16_t verbal : {uint16_t{151}, uint16_t{205}, uint16_t{208}})
+        if (nom->ExisteAutreLectureDeCategorie(verbal)) return;
+    if (!noyau->EstImmediatementAvant(dependant)) return;
+    Analyseur* a = DonneAnalyseurCourant();
+    if (a == nullptr) return;
+    SArbre* n = noyau->CombineSelonRegle(dependant, regle, tas, nullptr, static_cast<uint8_t>(coteEllipse), 1);
+    if (n != nullptr) a->InsereNoeud(n, nullptr, true, 0, dependant, nullptr);
+}
 
 bool PondereParallelisme(const SArbre* aligne, const SArbre* modele, int fonction)
 {

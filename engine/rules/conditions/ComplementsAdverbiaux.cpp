@@ -1210,9 +1210,32 @@ bool AccepteParticipePresentPostpose(SArbre* tete, SArbre* autre)
     return true;
 }
 
+namespace {
+
+// A noun group after a verb as its measure («Le film dure une heure.», «Il a
+// dormi une heure.»): the verb's own data must leave no direct object to
+// take (its cooccurrences read, none of them still expecting relation 1: a
+// verb without cooccurrences says nothing and is refused, so «Il renomme le
+// dialogue.» keeps its object through the verb's constructions), no noun
+// group already taken on its right (the group would rather be that noun's
+// complement or a second object), and the group's noun one of a quantity or
+// of time (EstNomQuantifiable, the time nouns of trait 1664) under its
+// determiner: «Il existe une carte.» keeps «carte» as the real subject.
+bool GroupeNominalDeMesureAdmis(SArbre* tete, SArbre* autre)
+{
+    if (tete->DonneCoocs() == nullptr || ARelationCoocCandidate(tete, uint16_t{1} << 1)) return false;
+    if (tete->DonneFilsDroitDeFonction(fonction::objetDirect) != nullptr) return false;
+    if (autre->DonneFilsGaucheDeFonction(fonction::determinant) == nullptr) return false;
+    return EstNomQuantifiable(autre) || outils_noeud::ATraitSemantique(autre, 1703) ||
+           outils_noeud::ATraitSemantique(autre, 1862);
+}
+
+}  // namespace
+
 bool AccepteComplementDeMesurePostpose(SArbre* tete, SArbre* autre)
 {
     if (tete == nullptr || autre == nullptr) return false;
+    if (autre->DonneCategorie() == 511 && !GroupeNominalDeMesureAdmis(tete, autre)) return false;
     if (NoyauEstLexie696DetermineSeulement(autre) || !VerifieComplementAdverbialPostpose(tete, autre, true) ||
         Refuse407SelonContexte(tete, autre))
         return false;

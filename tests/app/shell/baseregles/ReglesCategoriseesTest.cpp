@@ -306,3 +306,44 @@ TEST_F(ReglesCategorisees, AnInfinitiveWithACompletesANounOrAnAdjective)
         {"Il commence à écrire.", ":224]:77", true},
     });
 }
+
+// A noun group after its verb as the verb's measure (64, row 220): only
+// where the verb's cooccurrences expect no direct object and the group's
+// noun is one of a quantity or of a unit or span of time («dure une
+// heure», «a marché une journée»). A verb that takes an object keeps the
+// group as its object («renomme le dialogue», «travaille une heure» read
+// by «travailler»'s object), and an ordinary noun after an impersonal verb
+// stays its real subject («Il existe une carte.»).
+// (Node texts keep to unaccented forms: they are in the engine's encoding.)
+TEST_F(ReglesCategorisees, ANounGroupIsAMeasureOnlyOfTimeOrQuantityAfterAVerbWithoutObject)
+{
+    Verifie({
+        {"Le concert dure une heure.", "dure/321[concert/511[Le/53:110]:270 heure/511[une/53:110]:64 ./180:219]", true},
+        {"Nous avons marché une journée.", "[une/53:110]:64", true},
+        {"Il a dormi une nuit.", "nuit/511[une/53:110]:64", true},
+        {"Il renomme le dialogue.", "dialogue/511[le/53:110]:74", true},
+        {"Il renomme le dialogue.", ":64", false},
+        {"Il existe une carte.", "carte/511[une/53:110]:272", true},
+        {"Il existe une carte.", ":64", false},
+    });
+}
+
+// The noun of a verbal locution (13): a bare singular noun right after
+// «avoir», «faire», «prendre», «tenir» or «mettre» («ont tendance à», «a
+// besoin de», «prend fin»), which the agreement of «qui» then reads («C’est
+// toi qui a raison.»: the locution's verb agrees with «toi»). A word also
+// read as a verb or a participle keeps that reading («Faire aller»: the
+// infinitive; «avons marché»: the participle), and so does one also read as
+// a determiner («ont leur»).
+TEST_F(ReglesCategorisees, ABareNounAfterASupportVerbIsTheNounOfItsLocution)
+{
+    Verifie({
+        {"Ils ont tendance à partir.", "ont/321[Ils/113:270 tendance/45:13 partir/420[", true},
+        {"Elle a besoin de repos.", "besoin/45:13", true},
+        {"La réunion prend fin.", "fin/45:13 ./180:219]", true},
+        {"C’est toi qui a raison.", "raison/45:13", true},
+        {"Nous avons marché une journée.", ":13", false},
+        {"Il faut faire aller le curseur au début.", "aller/45:13", false},
+        {"Ils ont leur propre démon.", "leur/45:13", false},
+    });
+}
