@@ -12,6 +12,7 @@
 #include "engine/parse/NoeudsRegles.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
+#include "engine/parse/typFils.h"
 #include "engine/parse/typLien.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
@@ -19,6 +20,7 @@
 #include "engine/predicates/PredicatsPartagesRegles.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/ControleurAccord.h"
+#include "engine/predicates/accord/NomPropreHomographe.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/AccordAdjectifNom.h"
@@ -30,6 +32,7 @@
 #include "engine/rules/PleonasmeParPaires.h"
 #include "engine/rules/PleonasmesAdverbe.h"
 #include "engine/rules/RedondancesEtExpressions.h"
+#include "engine/rules/SujetEnDeApresRelief.h"
 #include "engine/rules/TestsLexiesEtLiens.h"
 #include "engine/rules/donnees/EpithetesAttributs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
@@ -195,6 +198,56 @@ bool VerifieAttributNominal(Attribut& t)
         }
     }
     return true;
+}
+
+// A subject pronoun whose word tells neither the number nor the gender of
+// what it stands for: «vous» (one person addressed politely, or several),
+// «nous» (a single speaker or several) and «on» (anyone, or a group):
+// «Vous êtes gentil.», «Nous sommes contentes.», «On est prêts.» are all
+// correct, so the attribute is not agreed with such a subject.
+bool EstSujetDeNombreIncertain(SArbre* s)
+{
+    return EstCategorie(s, 113) && (EstLexie(s, lexie::vousSujet) || EstLexie(s, lexie::nousSujet) ||
+                                    EstLexie(s, lexie::on) || EstLexie(s, lexie::lOn));
+}
+
+// A coordination whose coordinating word holds a clause of its own (a
+// conjugated verb hangs under «et»: «La note est échangée entre les élèves
+// et les professeur qui collaborent dans un but éducatif.», where the
+// parse joins «échangée» and «éducatif» across the relative clause): the
+// words it joins are not a list of attributes of the one subject, and
+// none of them is agreed with it.
+bool EstCoordinationAvecProposition(SArbre* d)
+{
+    if (d == nullptr || !d->EstCoordination()) return false;
+    const typFils* f = d->DonneEntrees();
+    for (int i = 0; i < d->DonneNbFils(); ++i) {
+        SArbre* c = f[i].monFils;
+        if (f[i].maFonction != fonction::coordonnant || c == nullptr || c == d) continue;
+        const typFils* g = c->DonneEntrees();
+        for (int j = 0; j < c->DonneNbFils(); ++j) {
+            SArbre* v = g[j].monFils;
+            if (v != nullptr && v != c && v->EstVerbe() && (v->DonneModes() & 7) != 0) return true;
+        }
+    }
+    return false;
+}
+
+// A subject the attribute is not agreed with, the parse's subject being
+// in doubt: one opening with «de» glued to a noun group set out before it,
+// where which of the two is the subject is not known («La liste de paquets
+// est longue.»); a noun group that «tout» opens after a verb, the object
+// of that verb («Apprendre à configurer toutes ses options n’est pas
+// facile.»); a coordination before a singular verb, which the writer
+// reads as one («Le jour ou la nuit tombe vite.»); a capitalised common
+// noun whose proper-noun homograph admits the attribute's gender («Le
+// Canada est grand.»: the country, not the apple).
+bool SujetDouteux(SArbre* v, SArbre* s, uint16_t genreAttribut)
+{
+    SArbre* n = v->DonneNoeudVerbal();
+    if (GroupeEnReliefColleAuSujetEnDe(v, n, s) || SujetApresToutDetache(s)) return true;
+    if (s->EstCoordination() && n != nullptr && n->DonneNombre() == 1) return true;
+    return genreAttribut != 3 && NomPropreHomographeAdmet(s, genreAttribut, 3);
 }
 
 bool EstPronomPersonnel(SArbre* x)
@@ -386,11 +439,9 @@ void VerifieAttributDuSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
         }
         if (!DeClasse(x, 632)) return;
     }
+    if (EstCoordinationAvecProposition(dependant)) return;
     // 3-5.
-    if ((lien->mesDrapeaux & 2) != 0) {
-        TransmetLienAttribut(t.v, x, 2, parent);
-        return;
-    }
+    if ((lien->mesDrapeaux & 2) != 0 && TransmetLienAttribut(t.v, x, 2, parent)) return;
     if (DeCategorie(x, {276, 41})) return;
     if (x->DonneCategorie() == 366) {
         VerifieAttributElliptique(lien, t.v, x, passe);
@@ -444,6 +495,8 @@ void VerifieAttributDuSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
         message = VerifieAttributDePronom(t);
     } else if (EstLexie(s, lexie::cePronomSujet) || s->DonneCategorie() == 119) {
         VerifieAttributDeCe(t);
+        return;
+    } else if (EstSujetDeNombreIncertain(s) || SujetDouteux(t.v, s, t.gx)) {
         return;
     } else if (!EstNom45Semantique1641OuTrait372(x, false) &&
                (!EstNoeudNominalOuCategorie60_65_66(x) || EstNoeud286Lexie839AvecFils91(x))) {
