@@ -5,6 +5,8 @@
 // imperative, the subject «ce» with the number of «être», a relative or
 // interrogative pronoun subject, and the message of a disagreement.
 
+#include <cstring>
+
 #include "engine/diagnostics/LiensDeCadre.h"
 #include "engine/diagnostics/OutilsConstructions.h"
 #include "engine/diagnostics/SignaleValeurs.h"
@@ -248,6 +250,55 @@ bool SujetDouteux(SArbre* v, SArbre* s, uint16_t genreAttribut)
     if (GroupeEnReliefColleAuSujetEnDe(v, n, s) || SujetApresToutDetache(s)) return true;
     if (s->EstCoordination() && n != nullptr && n->DonneNombre() == 1) return true;
     return genreAttribut != 3 && NomPropreHomographeAdmet(s, genreAttribut, 3);
+}
+
+uint16_t CategorieMot(SArbre* n)
+{
+    const Mot* m = n != nullptr ? n->DonneNoyau() : nullptr;
+    return m != nullptr ? m->DonneCategorie() : 0;
+}
+
+bool EstAdverbe(Mot* m, void*)
+{
+    return m->DonneCategorie() == 35;
+}
+
+// The verbs after which an adjective is used as an adverb, invariable,
+// unless they are pronominal («Ces roses sentent bon.», «Elles coûtent
+// cher.», «Ils chantent faux.»; but «Elles se sentent fatiguées.»).
+bool EstVerbeAAdjectifAdverbial(SArbre* v)
+{
+    const Mot* m = v->DonneNoyau();
+    char tampon[Mot::kTailleTamponTexte];
+    const char* infinitif = m != nullptr ? m->DonneInfinitif(tampon) : nullptr;
+    if (infinitif == nullptr) return false;
+    bool trouve = false;
+    for (const char* verbe : {"sentir", "coûter", "valoir", "peser", "chanter", "parler", "voir"})
+        trouve = trouve || std::strcmp(infinitif, verbe) == 0;
+    if (!trouve) return false;
+    SArbre* n = v->DonneNoeudVerbal();
+    for (SArbre* w : {v, n}) {
+        if (w == nullptr) continue;
+        const typFils* f = w->DonneEntrees();
+        for (int i = 0; i < w->DonneNbFils() && f[i].A(typFils::kGauche); ++i)
+            if (f[i].monFils != nullptr && f[i].monFils != w && CategorieMot(f[i].monFils) == 108) return false;
+    }
+    return true;
+}
+
+// An adjectival attribute the rule does not agree: one before its verb,
+// where the parse has more often taken an epithet of a noun before the
+// verb than read an inversion («… d’une tournure impersonnelle est lui
+// aussi …»); after another verb than «être», a word the lexicon also
+// reads as an adverb, used so and invariable («Elles semblent fort
+// occupées» read short); and any adjective after a verb that uses it as
+// an adverb (EstVerbeAAdjectifAdverbial).
+bool EstAttributAdjectivalHorsAccord(SArbre* v, SArbre* x)
+{
+    if (!DeCategorie(x, {51, 208})) return false;
+    if (x->DonneFin() <= v->DonneDebutNoyau()) return true;
+    if (EstVerbeAAdjectifAdverbial(v)) return true;
+    return !EstLexie(v, lexie::etre) && x->AAutreLectureMemeEtendue(&EstAdverbe, nullptr);
 }
 
 bool EstPronomPersonnel(SArbre* x)
@@ -496,7 +547,7 @@ void VerifieAttributDuSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
     } else if (EstLexie(s, lexie::cePronomSujet) || s->DonneCategorie() == 119) {
         VerifieAttributDeCe(t);
         return;
-    } else if (EstSujetDeNombreIncertain(s) || SujetDouteux(t.v, s, t.gx)) {
+    } else if (EstSujetDeNombreIncertain(s) || SujetDouteux(t.v, s, t.gx) || EstAttributAdjectivalHorsAccord(t.v, x)) {
         return;
     } else if (!EstNom45Semantique1641OuTrait372(x, false) &&
                (!EstNoeudNominalOuCategorie60_65_66(x) || EstNoeud286Lexie839AvecFils91(x))) {
