@@ -140,6 +140,21 @@ void AccordeAdjectifIndefini(SArbre* n, SArbre* d)
     SignaleAvecValeurs(d, v, c);
 }
 
+// A plural noun after a singular determiner, the noun the subject of a
+// verb of the third person plural only («Le fichiers sont copiés.»): the
+// noun and its verb agree, and the determiner is the word to correct.
+bool DeterminantSuitLeSujetPluriel(SArbre* n, SArbre* d, const typCadreNoeud* lien)
+{
+    if (lien == nullptr || n->EstCoordination() || n->DonneNombre() != 2 || d->DonneNombre() != 1) return false;
+    const typCadreNoeud* haut = lien->monPrecedent;
+    if (haut == nullptr || haut->monNoeud != n || haut->maFonction != fonction::sujet || haut->monPrecedent == nullptr)
+        return false;
+    SArbre* v = haut->monPrecedent->monNoeud;
+    SArbre* verbe = v != nullptr ? v->DonneNoeudVerbal() : nullptr;
+    return outils_noeud::AvecNoyau(verbe) && (verbe->DonneModes() & 7) != 0 && verbe->DonneNombre() == 2 &&
+           verbe->DonnePersonnes() == 4;
+}
+
 }  // namespace
 
 bool AccordeNombreDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, uint8_t passe, AccordDeterminantNom& etat)
@@ -169,7 +184,12 @@ bool AccordeNombreDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, uin
                nd == 3 || nn == 3 || nd == nn || !NomPropreHomographeAdmet(n, 3, nd)) {
         // A number that only the common homograph of a proper noun refuses
         // is no alarm (NomPropreHomographe).
-        nombre_determinant::AccordeAvecLeNom(n, d, etat.determinantNombreAccorde, etat.nomNombreAccorde);
+        if (DeterminantSuitLeSujetPluriel(n, d, lien)) {
+            AccordeEnNombre(d, 2, false);
+            etat.determinantNombreAccorde = d->DonneNombre() == 2;
+        } else {
+            nombre_determinant::AccordeAvecLeNom(n, d, etat.determinantNombreAccorde, etat.nomNombreAccorde);
+        }
     }
     return false;
 }

@@ -39,6 +39,7 @@
 #include "engine/rules/DesaccordSujetVerbe.h"
 #include "engine/rules/PonderationLienSujet.h"
 #include "engine/rules/ReglementSujetVerbe.h"
+#include "engine/rules/SujetEnDeApresRelief.h"
 #include "engine/rules/donnees/AccordSujet.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
@@ -285,52 +286,29 @@ bool SujetDUnConjointAnterieurParVirgules(SArbre* v, SArbre* n, SArbre* s)
     return (n->DonnePersonnes() & s->DonnePersonnes()) == 0;
 }
 
-// A subject opening with a bare «de» (or «d’»), or with «du» or «des» (the
-// same «de» with its article), at the very token where a noun group the
-// verb sets out before it ends: the parse has read the noun's complement as
-// a partitive or indefinite subject («La gestion de paquets est simple.»:
-// «la gestion» set out, «de paquets» the subject; «Le contenu de la liste
-// des fichiers est copié.»: «des fichiers» completes «liste»). The noun group is the
-// subject there and the complement's number is not the verb's, so the rule
-// says nothing rather than ask «sont» while the verb agrees in number with
-// that noun group. A verb that agrees with neither is still reported on the
-// subject read («Les fichiers de journaux est conservés.» → «sont»), and
-// with a comma or any word between the two («Ce soir, de nombreux amis
-// viendront.») the subject is checked.
-bool SujetEnDeColleAuGroupeEnRelief(SArbre* v, SArbre* n, SArbre* s)
+// A subject opening with «de», «du» or «des» at the very token where a
+// noun group the verb sets out before it ends (GroupeEnReliefColleAuSujetEnDe):
+// the parse may have read the noun's complement as a partitive or
+// indefinite subject («La gestion de paquets est simple.»: «la gestion»
+// set out, «de paquets» the subject; «Le contenu de la liste des fichiers
+// est copié.»: «des fichiers» completes «liste»). When the verb agrees in
+// number with the noun group set out, the rule says nothing rather than
+// ask «sont». When it does not, and the verb's attribute agrees with the
+// group set out and not with the subject read («La liste de paquets sont
+// longue.»), the group set out is the subject the writer made agree, and
+// the verb is checked against it (`relief` receives it). Otherwise the
+// subject read is checked («Les fichiers de journaux est conservés.» →
+// «sont»; «Chaque jour de nouveaux paquets arrivent.», after a time
+// expression, is silent), and with a comma or any word between the two
+// («Ce soir, de nombreux amis viendront.») nothing of this applies.
+bool SujetEnDeColleAuGroupeEnRelief(SArbre* v, SArbre* n, SArbre* s, SArbre*& relief)
 {
-    SArbre* relief = v->DonneFilsGaucheDeFonction(129);
-    if (relief == nullptr) relief = n->DonneFilsGaucheDeFonction(129);
-    if (!outils_noeud::FinitOuCommence(relief, s) || (relief->DonneNombre() & n->DonneNombre()) == 0) return false;
-    // The determiner «de» of a plural noun reads under the indefinite
-    // article's lexeme, the preposition under its own, «du» and «des» as
-    // determiners: the written form decides.
-    const Mot* de = Noyau(s->DonnePremierNoeud());
-    return de != nullptr && (de->EstForme("de") || de->EstForme("d’") || de->EstForme("d'") || de->EstForme("du") ||
-                             de->EstForme("des"));
-}
-
-// A subject that a determiner opens right after «tout», «toute», «tous» or
-// «toutes» read as a pronoun of the same number («Apprendre à utiliser
-// toutes ses possibilités n’est pas facile.»), right after a verb: the
-// word is the predeterminer of that noun group, which the parse has set
-// apart from it as the subject while the whole group is the verb's object.
-// The rule says nothing on such a subject rather than ask the verb to
-// agree with it; a subject that «tout» itself opens, or that follows a
-// «tout» after no verb, is left to the other steps.
-bool SujetApresToutDetache(SArbre* s)
-{
-    SArbre* premier = s->DonnePremierNoeud();
-    const Mot* determinant = premier != nullptr ? premier->DonneNoyau() : nullptr;
-    if (determinant == nullptr || determinant->DonneCategorie() != 53) return false;
-    const Mot* tout = determinant->ChercheMotPrecedent(
-        [](Mot* m, void*) {
-            return m->DonneCategorie() == 129 &&
-                   (m->EstForme("tout") || m->EstForme("toute") || m->EstForme("tous") || m->EstForme("toutes"));
-        },
-        nullptr);
-    if (tout == nullptr || (tout->DonneNombre() & s->DonneNombre()) == 0) return false;
-    return tout->ChercheMotPrecedent([](Mot* m, void*) { return m->DonneCategorie() == 151; }, nullptr) != nullptr;
+    relief = nullptr;
+    SArbre* r = GroupeEnReliefColleAuSujetEnDe(v, n, s);
+    if (r == nullptr) return false;
+    if ((r->DonneNombre() & n->DonneNombre()) != 0) return true;
+    if (AttributDesigneLeGroupeEnRelief(v, r, s)) relief = r;
+    return false;
 }
 
 // A question's interrogative «que» opening the sentence, read as the
@@ -377,7 +355,8 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
     if (tete->ATrait(1280)) return;
     SArbre* n = v->DonneNoeudVerbal();
     if (n == nullptr || Noyau(n) == nullptr) return;
-    if (SujetDUnConjointAnterieurParVirgules(v, n, s) || SujetEnDeColleAuGroupeEnRelief(v, n, s) ||
+    SArbre* relief = nullptr;
+    if (SujetDUnConjointAnterieurParVirgules(v, n, s) || SujetEnDeColleAuGroupeEnRelief(v, n, s, relief) ||
         SujetApresToutDetache(s))
         return;
     const bool f = passe != 0;
@@ -461,7 +440,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
         return;
     }
     // 10. The agreement source.
-    SArbre* a = s;
+    SArbre* a = relief != nullptr ? relief : s;
     if (SArbre* inverse = SujetInverseApresQueInterrogatif(v, n, s)) a = inverse;
     if (s->DonneCategorie() == 128 || (f && CategorieMot(s) == 142)) {
         const CheminParcours chemin(lien);

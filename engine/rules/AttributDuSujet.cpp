@@ -5,6 +5,8 @@
 // imperative, the subject «ce» with the number of «être», a relative or
 // interrogative pronoun subject, and the message of a disagreement.
 
+#include <cstring>
+
 #include "engine/diagnostics/LiensDeCadre.h"
 #include "engine/diagnostics/OutilsConstructions.h"
 #include "engine/diagnostics/SignaleValeurs.h"
@@ -12,6 +14,7 @@
 #include "engine/parse/NoeudsRegles.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
+#include "engine/parse/typFils.h"
 #include "engine/parse/typLien.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
@@ -19,6 +22,7 @@
 #include "engine/predicates/PredicatsPartagesRegles.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/ControleurAccord.h"
+#include "engine/predicates/accord/NomPropreHomographe.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/AccordAdjectifNom.h"
@@ -30,6 +34,7 @@
 #include "engine/rules/PleonasmeParPaires.h"
 #include "engine/rules/PleonasmesAdverbe.h"
 #include "engine/rules/RedondancesEtExpressions.h"
+#include "engine/rules/SujetEnDeApresRelief.h"
 #include "engine/rules/TestsLexiesEtLiens.h"
 #include "engine/rules/donnees/EpithetesAttributs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
@@ -195,6 +200,105 @@ bool VerifieAttributNominal(Attribut& t)
         }
     }
     return true;
+}
+
+// A subject pronoun whose word tells neither the number nor the gender of
+// what it stands for: «vous» (one person addressed politely, or several),
+// «nous» (a single speaker or several) and «on» (anyone, or a group):
+// «Vous êtes gentil.», «Nous sommes contentes.», «On est prêts.» are all
+// correct, so the attribute is not agreed with such a subject.
+bool EstSujetDeNombreIncertain(SArbre* s)
+{
+    return EstCategorie(s, 113) && (EstLexie(s, lexie::vousSujet) || EstLexie(s, lexie::nousSujet) ||
+                                    EstLexie(s, lexie::on) || EstLexie(s, lexie::lOn));
+}
+
+// A coordination whose coordinating word holds a clause of its own (a
+// conjugated verb hangs under «et»: «La note est échangée entre les élèves
+// et les professeur qui collaborent dans un but éducatif.», where the
+// parse joins «échangée» and «éducatif» across the relative clause): the
+// words it joins are not a list of attributes of the one subject, and
+// none of them is agreed with it.
+bool EstCoordinationAvecProposition(SArbre* d)
+{
+    if (d == nullptr || !d->EstCoordination()) return false;
+    const typFils* f = d->DonneEntrees();
+    for (int i = 0; i < d->DonneNbFils(); ++i) {
+        SArbre* c = f[i].monFils;
+        if (f[i].maFonction != fonction::coordonnant || c == nullptr || c == d) continue;
+        const typFils* g = c->DonneEntrees();
+        for (int j = 0; j < c->DonneNbFils(); ++j) {
+            SArbre* v = g[j].monFils;
+            if (v != nullptr && v != c && v->EstVerbe() && (v->DonneModes() & 7) != 0) return true;
+        }
+    }
+    return false;
+}
+
+// A subject the attribute is not agreed with, the parse's subject being
+// in doubt: one opening with «de» glued to a noun group set out before it,
+// where which of the two is the subject is not known («La liste de paquets
+// est longue.»); a noun group that «tout» opens after a verb, the object
+// of that verb («Apprendre à configurer toutes ses options n’est pas
+// facile.»); a coordination before a singular verb, which the writer
+// reads as one («Le jour ou la nuit tombe vite.»); a capitalised common
+// noun whose proper-noun homograph admits the attribute's gender («Le
+// Canada est grand.»: the country, not the apple).
+bool SujetDouteux(SArbre* v, SArbre* s, uint16_t genreAttribut)
+{
+    SArbre* n = v->DonneNoeudVerbal();
+    if (GroupeEnReliefColleAuSujetEnDe(v, n, s) || SujetApresToutDetache(s)) return true;
+    if (s->EstCoordination() && n != nullptr && n->DonneNombre() == 1) return true;
+    return genreAttribut != 3 && NomPropreHomographeAdmet(s, genreAttribut, 3);
+}
+
+uint16_t CategorieMot(SArbre* n)
+{
+    const Mot* m = n != nullptr ? n->DonneNoyau() : nullptr;
+    return m != nullptr ? m->DonneCategorie() : 0;
+}
+
+bool EstAdverbe(Mot* m, void*)
+{
+    return m->DonneCategorie() == 35;
+}
+
+// The verbs after which an adjective is used as an adverb, invariable,
+// unless they are pronominal («Ces roses sentent bon.», «Elles coûtent
+// cher.», «Ils chantent faux.»; but «Elles se sentent fatiguées.»).
+bool EstVerbeAAdjectifAdverbial(SArbre* v)
+{
+    const Mot* m = v->DonneNoyau();
+    char tampon[Mot::kTailleTamponTexte];
+    const char* infinitif = m != nullptr ? m->DonneInfinitif(tampon) : nullptr;
+    if (infinitif == nullptr) return false;
+    bool trouve = false;
+    for (const char* verbe : {"sentir", "coûter", "valoir", "peser", "chanter", "parler", "voir"})
+        trouve = trouve || std::strcmp(infinitif, verbe) == 0;
+    if (!trouve) return false;
+    SArbre* n = v->DonneNoeudVerbal();
+    for (SArbre* w : {v, n}) {
+        if (w == nullptr) continue;
+        const typFils* f = w->DonneEntrees();
+        for (int i = 0; i < w->DonneNbFils() && f[i].A(typFils::kGauche); ++i)
+            if (f[i].monFils != nullptr && f[i].monFils != w && CategorieMot(f[i].monFils) == 108) return false;
+    }
+    return true;
+}
+
+// An adjectival attribute the rule does not agree: one before its verb,
+// where the parse has more often taken an epithet of a noun before the
+// verb than read an inversion («… d’une tournure impersonnelle est lui
+// aussi …»); after another verb than «être», a word the lexicon also
+// reads as an adverb, used so and invariable («Elles semblent fort
+// occupées» read short); and any adjective after a verb that uses it as
+// an adverb (EstVerbeAAdjectifAdverbial).
+bool EstAttributAdjectivalHorsAccord(SArbre* v, SArbre* x)
+{
+    if (!DeCategorie(x, {51, 208})) return false;
+    if (x->DonneFin() <= v->DonneDebutNoyau()) return true;
+    if (EstVerbeAAdjectifAdverbial(v)) return true;
+    return !EstLexie(v, lexie::etre) && x->AAutreLectureMemeEtendue(&EstAdverbe, nullptr);
 }
 
 bool EstPronomPersonnel(SArbre* x)
@@ -386,11 +490,9 @@ void VerifieAttributDuSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
         }
         if (!DeClasse(x, 632)) return;
     }
+    if (EstCoordinationAvecProposition(dependant)) return;
     // 3-5.
-    if ((lien->mesDrapeaux & 2) != 0) {
-        TransmetLienAttribut(t.v, x, 2, parent);
-        return;
-    }
+    if ((lien->mesDrapeaux & 2) != 0 && TransmetLienAttribut(t.v, x, 2, parent)) return;
     if (DeCategorie(x, {276, 41})) return;
     if (x->DonneCategorie() == 366) {
         VerifieAttributElliptique(lien, t.v, x, passe);
@@ -444,6 +546,8 @@ void VerifieAttributDuSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
         message = VerifieAttributDePronom(t);
     } else if (EstLexie(s, lexie::cePronomSujet) || s->DonneCategorie() == 119) {
         VerifieAttributDeCe(t);
+        return;
+    } else if (EstSujetDeNombreIncertain(s) || SujetDouteux(t.v, s, t.gx) || EstAttributAdjectivalHorsAccord(t.v, x)) {
         return;
     } else if (!EstNom45Semantique1641OuTrait372(x, false) &&
                (!EstNoeudNominalOuCategorie60_65_66(x) || EstNoeud286Lexie839AvecFils91(x))) {

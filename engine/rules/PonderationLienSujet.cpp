@@ -14,6 +14,7 @@
 #include "engine/predicates/TestsReglesGrammaire.h"
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/predicates/accord/NomsQuantifies.h"
+#include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/DesaccordSujetVerbe.h"
@@ -144,6 +145,27 @@ bool EstGroupeComplementDeNom(SArbre* s, SArbre* determinant)
     return s->ChercheMotPrecedent([](Mot* m, void*) { return m->DonneCategorie() == 45; }, nullptr) != nullptr;
 }
 
+bool EstFormeTout(Mot* m, void*)
+{
+    return m->EstForme("Tout") || m->EstForme("Toute") || m->EstForme("Tous") || m->EstForme("Toutes") ||
+           m->EstForme("tout") || m->EstForme("toute") || m->EstForme("tous") || m->EstForme("toutes");
+}
+
+// The group opens the sentence, or only «tout», «toute», «tous» or
+// «toutes» comes before it at the start, as the predeterminer of its
+// noun group («Tous les fichiers est copiés.»: «les fichiers» is the
+// subject that opens the sentence, and no noun before it that it may
+// complete).
+bool OuvreLaPhrase(SArbre* s)
+{
+    if (s->EstEnDebutDePhrase()) return true;
+    SArbre* premier = s->DonnePremierNoeud();
+    const Mot* determinant = premier != nullptr ? premier->DonneNoyau() : nullptr;
+    if (determinant == nullptr || !MotEstDeterminant(determinant)) return false;
+    const Mot* tout = s->ChercheMotPrecedent(&EstFormeTout, nullptr);
+    return tout != nullptr && (tout->DonneDebut() == 0 || MotSuitDebutOuMarque(tout));
+}
+
 bool FinitOu(SArbre* a, SArbre* b)
 {
     return a != nullptr && b != nullptr && a->DonneFin() == b->DonneDebutNoyau();
@@ -262,7 +284,7 @@ void PondereLienSujet(const typCadreNoeud* lien, SArbre* a, SArbre* v, SArbre* n
         // On a partial analysis, a group introduced by «de» or «du» in the
         // middle of the sentence is rather the complement of the noun
         // before it than a subject («le système de fichiers était»).
-        if (!passe && !s->EstEnDebutDePhrase() && EstGroupeComplementDeNom(s, r)) ignore = true;
+        if (!passe && !OuvreLaPhrase(s) && EstGroupeComplementDeNom(s, r)) ignore = true;
     }
     // 9. A plural verb of the first or second person after a pronoun of
     // that person.
@@ -348,7 +370,7 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
         if (passe || s != a || s->EstCoordination() || s->DonneFin() != n->DonneDebutNoyau() ||
             s->DonneFilsGaucheDeFonction(fonction::determinant) == nullptr)
             return false;
-        if (s->EstEnDebutDePhrase()) return true;
+        if (OuvreLaPhrase(s)) return true;
         return (s->ChercheMotPrecedent(&MotOuvreSubordonnee, nullptr) != nullptr || SuitUnComplementInitial(s)) &&
                DeterminantSansDetection(s);
     };
@@ -399,9 +421,13 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
     // 7. A singular verb ending in «s» after a plural determiner (only
     // plural, without trait 1066): the verb is rather a noun of a group the
     // subject does not reach. The determiner's gender is not compared with
-    // the subject's: the test of that agreement is not given.
-    if (SArbre::Precede(s, v) && !FinitOu(s, v) && s->DonneCategorie() != 113 && tete != nullptr && t == 1) {
-        const char* forme = tete->DonneForme();
+    // the subject's: the test of that agreement is not given. The word is
+    // the conjugated one (N's head): in a compound form V's head is the
+    // participle, whose plural «s» tells nothing of a noun («Tous les
+    // fichiers est copiés.»).
+    const Mot* conjugue = Noyau(n);
+    if (SArbre::Precede(s, v) && !FinitOu(s, v) && s->DonneCategorie() != 113 && conjugue != nullptr && t == 1) {
+        const char* forme = conjugue->DonneForme();
         std::size_t longueur = forme != nullptr ? std::char_traits<char>::length(forme) : 0;
         const bool finitParS = longueur > 0 && (forme[longueur - 1] == 's' || forme[longueur - 1] == 'S');
         if (finitParS && v->ChercheMotPrecedent([](Mot* m, void*) { return MotEstDeterminantPlurielSansTrait1066(m); },

@@ -2126,7 +2126,9 @@ TEST_F(ProgrammeVerifie, TheDeterminerOfTheFirstConjunctWithTheRuleBase)
 // ans», «vingt et une années»), not after a noun («un fichier et une
 // répertoire», «comme une tuyau»), and so does a noun the sentence writes
 // earlier with a determiner of the same gender («la socket … et la socket»):
-// the text keeps to its own gender, whatever the dictionary gives.
+// the text keeps to its own gender, whatever the dictionary gives. A
+// plural subject after a singular determiner, before a plural verb, keeps
+// its number: the determiner is corrected («la partitions peuvent»).
 TEST_F(ProgrammeVerifie, TheDeterminerOfALaterConjunctWithTheRuleBase)
 {
     ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
@@ -2134,8 +2136,8 @@ TEST_F(ProgrammeVerifie, TheDeterminerOfALaterConjunctWithTheRuleBase)
     VerifieAvecBaseRegles({
         {"Si une de ces adresses est assignée à une machine, ce machine ne doit pas accéder à Internet.", "ce",
          "Cette et machine doivent être du même genre.", "cette"},
-        {"Avec LVM2, la partitions peuvent être créées sur des volumes logiques.", "partitions",
-         "Partition et la doivent être du même genre et du même nombre.", "partition"},
+        {"Avec LVM2, la partitions peuvent être créées sur des volumes logiques.", "la",
+         "Les et partitions doivent être du même nombre.", "les"},
         {"Pour les jeux de caractères ASCII et ISO-8859, les codage des caractères signifie la même chose.", "codage",
          "Codages et les doivent être du même genre et du même nombre.", "codages"},
         {"Si une de ces adresses est assignée à une machine, cette machine ne doit pas accéder à Internet.", "", "",

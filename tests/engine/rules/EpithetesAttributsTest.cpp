@@ -20,6 +20,7 @@
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/predicates/DetectionsEssai.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
@@ -455,6 +456,37 @@ TEST_F(AttributDuSujet, TheAdjectivalAttributeAgreesWithTheSubject)
         Verifie(Etre(), maison, x);
         EXPECT_EQ(Numeros(x), k.numeros);
         EXPECT_EQ(x->DonneGenre(), 2);
+    }
+}
+
+// An attribute the verb's construction attached (the link's entry flag
+// 0x2, typFils::kParCooccurrence) is handed over only to a receiver; with
+// none, as in a check, the rule examines it itself: «La maison est grand.»
+// is reported. A subject «vous», «nous» or «on» tells no number: nothing.
+TEST_F(AttributDuSujet, AnAttributeOfTheVerbsConstructionIsCheckedWithoutAReceiver)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorieSujet;
+        int lexieSujet;
+        V numeros;
+    } cas[] = {
+        {"a noun subject", 45, 0, {66}},
+        {"«vous»", 113, lexie::vousSujet, {}},
+        {"«nous»", 113, lexie::nousSujet, {}},
+        {"«on»", 113, lexie::on, {}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        SArbre* s = A({.categorie = k.categorieSujet, .lexie = k.lexieSujet, .debut = 1, .genre = 2, .nombre = 1});
+        SArbre* x = A({.categorie = 51, .debut = 3, .genre = 1, .nombre = 1, .categorieArbre = 334}, 0, 0, true);
+        SArbre* v = Etre();
+        Avec(v, s, 270, 1);
+        Avec(v, x, 45, 2);
+        Cadres c;
+        Sous(c, v, x, 45, 0x2);
+        VerifieAttributDuSujet(&c.lien, v, x, 1);
+        EXPECT_EQ(Numeros(x), k.numeros);
     }
 }
 
