@@ -1572,6 +1572,18 @@ bool OuAvantVerbeEtSujetInverse(Liste* const* debuts, int nbJetons, int debutAva
                           return EstPreposition(m) && !m->EstVerbe();
                       }));
     if (!nom && VerbeFiniPossible(debuts, nbJetons, debutAvant)) return false;
+    // A determiner right before the noun, of its number: a word cited
+    // after another («le démonstratif ces montre ou désigne…») opens no
+    // noun group.
+    uint16_t nombreDeterminant = 0;
+    if (debutArticle >= 0)
+        PourLecturesEcrites(debuts, nbJetons, debutArticle, debutAvant, [&](const Mot* m) {
+            if (m->DonneCategorie() == kDeterminant) nombreDeterminant |= m->DonneNombre();
+        });
+    if (nombreDeterminant == 0 || !UneLectureA(debuts, nbJetons, debutAvant, [&](const Mot* m) {
+            return m->DonneCategorie() == kNom && (m->DonneNombre() & nombreDeterminant) != 0;
+        }))
+        return false;
     for (int d = debutAvant, pas = 0; pas < 16; ++pas) {
         const int avant = DebutMotAvant(debuts, nbJetons, d);
         if (avant < 0) break;
