@@ -311,6 +311,7 @@ void Analyseur::VideIndexesTableau()
     mesJetonsExacts.clear();
     sontJetonsExactsAJour = false;
     mesAnalysesHomophones.clear();
+    monAppuiFortHomophone = -1;
     mesPartenairesLus.clear();
     mesEssaisEllipseVides.clear();
     monMemoFaitsMots.Vide();

@@ -377,6 +377,11 @@ public:
     // a node as heavy over the same words, the choice is one guess among
     // several (AppuisDetections.h).
     bool AppuisHomophonesTiennent(SArbre* arbre);
+    // Whether a homophone's reading that competes with the text's, laid in
+    // the chart or kept by the lexical stage for the later steps, has words
+    // beside it that leave the text's reading no place (AppuiFortHomophone):
+    // judged once a sentence, at its first complete analysis.
+    bool HomophoneAppuiFort();
     // The best cover of [debut, fin); `morceaux`, when given, receives its
     // pieces. With `imposee`, a reading a homophone row laid over the text's
     // word, the best cover that reads the word so: the same walk over the
@@ -698,6 +703,8 @@ private:
     Liste* mesAnalysesRejetees = nullptr;
     // The complete analyses that only a homophone's reading kept out.
     std::vector<SArbre*> mesAnalysesHomophones;
+    // HomophoneAppuiFort's answer: -1 not judged yet, else 0 or 1.
+    int8_t monAppuiFortHomophone = -1;
     Liste* mesNoeudsRefuses = nullptr;
     // The nodes put in the start lists, by start token and children (the
     // equal-node search reads it instead of walking a start list).

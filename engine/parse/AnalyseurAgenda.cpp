@@ -20,6 +20,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/words/Analex.h"
 #include "engine/words/ArretAnalyse.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableHomophones.h"
@@ -581,8 +582,12 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n, bool admetsHomophones)
             std::find(mesAnalysesHomophones.begin(), mesAnalysesHomophones.end(), n) == mesAnalysesHomophones.end())
             mesAnalysesHomophones.push_back(n);
     }
-    if ((!evincee || admetsHomophones) && (s.estAnalyseComplete == nullptr || s.estAnalyseComplete(n)) &&
-        ValidePhraseAnalyse(n, true) && PassesPeuventAccepter(n, s)) {
+    // Where the words beside a homophone's reading leave the text's no
+    // place, no analysis that keeps the text's word is accepted either
+    // (HomophoneAppuiFort).
+    if ((!evincee || admetsHomophones) && (admetsHomophones || !HomophoneAppuiFort()) &&
+        (s.estAnalyseComplete == nullptr || s.estAnalyseComplete(n)) && ValidePhraseAnalyse(n, true) &&
+        PassesPeuventAccepter(n, s)) {
         AppliqueReglesAnalyse(n, true, detections);
         accepte = n->AppliqueFacteurSousArbre() && n->DonnePoids() > 18;
     }
@@ -658,9 +663,13 @@ bool Analyseur::ChoisitAnalyseHomophone(const std::vector<SArbre*>& morceauxText
         bool enConcurrence = !prises.empty();
         for (const Mot* m : prises)
             enConcurrence = enConcurrence && EstLectureEnConcurrence(mesDebuts[m->DonneDebut()], m);
+        // Readings whose words beside leave the text's no place need no
+        // margin of pieces over the text's cover (AppuiFortHomophone).
+        bool fort = enConcurrence && monAppuiFortHomophone == 1;
+        for (const Mot* m : prises) fort = fort && AppuiFortHomophone(mesDebuts, monNbJetons, m);
         if (!enConcurrence)
             CompteChoixHomophone(ChoixHomophone::kRefusMemeSorte);
-        else if (morceauxTexte.size() < static_cast<std::size_t>(1 + kEcartMorceauxHomophone))
+        else if (!fort && morceauxTexte.size() < static_cast<std::size_t>(1 + kEcartMorceauxHomophone))
             CompteChoixHomophone(ChoixHomophone::kRefusMorceaux);
         else if (n->DonnePoids() < kPoidsCompleteHomophone)
             CompteChoixHomophone(ChoixHomophone::kRefusPoids);
@@ -719,7 +728,8 @@ SArbre* Analyseur::ChoisitCouvertureHomophone(SArbre* texte, const std::vector<S
         // to a neighbour leaves it a piece alone, where the text's cover
         // may leave the text's word: it joins the sentence no better, and
         // is not built unless the words beside vouch for the reading.
-        const bool locale = AppuiLocalHomophone(mesDebuts, monNbJetons, m);
+        const bool locale = AppuiLocalHomophone(mesDebuts, monNbJetons, m) ||
+                            (monAppuiFortHomophone == 1 && AppuiFortHomophone(mesDebuts, monNbJetons, m));
         if (!locale && !EstLectureJointe(mesDebuts, m)) {
             CompteChoixHomophone(ChoixHomophone::kRefusMorceaux);
             continue;
@@ -772,6 +782,32 @@ SArbre* Analyseur::ChoisitCouvertureHomophone(SArbre* texte, const std::vector<S
         choisie = a.couverture;
     }
     return choisie != nullptr ? choisie : texte;
+}
+
+bool Analyseur::HomophoneAppuiFort()
+{
+    if (monAppuiFortHomophone >= 0) return monAppuiFortHomophone != 0;
+    bool fort = false;
+    const auto juge = [&](const Mot* m) {
+        if (fort || m == nullptr || m->DonneDebut() < 0 || m->DonneDebut() >= monNbJetons || !EstLectureHomophone(m))
+            return;
+        fort = EstLectureEnConcurrence(mesDebuts[m->DonneDebut()], m) && AppuiFortHomophone(mesDebuts, monNbJetons, m);
+    };
+    // The readings laid in the chart, then those the lexical stage keeps
+    // for the steps after the first thresholds (level 3: a parse that finds
+    // its complete analysis early never lays them).
+    for (int i = 0; i < monNbJetons && !fort; ++i)
+        for (Cellule* c = mesDebuts[i] != nullptr ? mesDebuts[i]->Debut : nullptr; c != nullptr && !fort;
+             c = c->suivant)
+            juge(Noeud(c)->DonneNbFils() == 0 ? Noeud(c)->DonneNoyau() : nullptr);
+    const Liste* reserve = monAnalex != nullptr ? monAnalex->DonneEntreesAnalyseur(1) : nullptr;
+    for (const Cellule* c = reserve != nullptr ? reserve->Debut : nullptr; c != nullptr && !fort; c = c->suivant) {
+        const auto* m = static_cast<const Mot*>(c->donnee);
+        if (m != nullptr && m->EstRetenu()) juge(m);
+    }
+    monAppuiFortHomophone = fort ? 1 : 0;
+    if (fort) CompteChoixHomophone(ChoixHomophone::kCompleteEcarteeAppuiFort);
+    return fort;
 }
 
 bool Analyseur::AppuisHomophonesTiennent(SArbre* arbre)

@@ -395,10 +395,38 @@ bool SansVerbeFiniDansProposition(Liste* const* debuts, int nbJetons, int fin)
     return true;
 }
 
+// Whether the words before the comma at `virgule` are a phrase that opens
+// the sentence before its clause and holds no verb: one to six words, the
+// first read as a preposition or an adverb, none read as a finite verb
+// that may be one there (VerbeFiniPossible) nor bounding or opening a
+// clause («Par défaut, …», «Dans ce cas, …», «Dans la boîte de dialogue,
+// …»). A clause before the comma («il ouvre le fichier, le dossier et
+// fermé…» lists its objects) is no such phrase.
+bool PhraseIntroductiveAvant(Liste* const* debuts, int nbJetons, int virgule)
+{
+    int mots = 0;
+    for (int d = 0; d < virgule; ++mots) {
+        const int f = FinMotApres(debuts, nbJetons, d);
+        if (f <= d || f > virgule || mots >= 6) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        if (BornePropositionAvant(mot) || OuvreSubordonnee(mot) || VerbeFiniPossible(debuts, nbJetons, d))
+            return false;
+        if (mots == 0 && !UneLectureA(debuts, nbJetons, d, [](const Mot* m) {
+                const uint16_t c = m->DonneCategorie();
+                return EstPreposition(m) || (c >= 35 && c <= 37);
+            }))
+            return false;
+        d = f;
+    }
+    return mots > 0;
+}
+
 // The start of the clause whose subject group would end at `fin`: the
 // sentence's start, or the word right after «si», «que», «lorsque»,
-// «quand», «comme» or «puisque» (elided or not) that opens it, at most
-// eight words back and with no punctuation between; -1 when neither.
+// «quand», «comme» or «puisque» (elided or not) that opens it, or after
+// the comma that closes a phrase opening the sentence with no verb
+// (PhraseIntroductiveAvant), at most eight words back and with no other
+// punctuation between; -1 when none.
 int DebutPropositionDuGroupe(Liste* const* debuts, int nbJetons, int fin)
 {
     int d = fin;
@@ -411,6 +439,7 @@ int DebutPropositionDuGroupe(Liste* const* debuts, int nbJetons, int fin)
                                                 "comme",  "puisque", "puisqu'", "puisqu\xD5"};
         for (const char* o : kOuvrants)
             if (mot == o) return d == fin ? -1 : d;
+        if (mot == "," && d != fin && PhraseIntroductiveAvant(debuts, nbJetons, avant)) return d;
         if (BornePropositionAvant(mot) || OuvreSubordonnee(mot)) return -1;
         d = avant;
     }
@@ -1213,7 +1242,9 @@ bool AppuiSaPresPret(Liste* const* debuts, int nbJetons, const Mot* lecture);
 // `debut`) its clause: a word read as a finite verb follows the pronoun
 // (the relative's verb), then, before any punctuation, coordination or
 // word that opens a clause, a word read only as a finite verb (the main
-// one; a confusion's reading beside it aside): «Le restaurant ou nous avons dîné était bon.». The
+// one; a confusion's reading beside it aside), or an auxiliary's form before
+// a past participle: «Le restaurant ou nous avons dîné était bon.», «Le
+// jardin ou nous jouions enfants a disparu.». The
 // conjunction would join a noun group with no verb to a clause, and leave
 // the last verb with no subject; «Le train ou nous partirons demain.»
 // (subjects coordinated, or a title) has one verb and is left alone.
@@ -1256,6 +1287,19 @@ bool RelativeDuGroupeSujet(Liste* const* debuts, int nbJetons, int debut, int fi
         const auto fini = [](const Mot* m) { return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m); };
         if (verbe && UneLectureA(debuts, nbJetons, i, fini) &&
             ToutesLecturesA(debuts, nbJetons, i, [&](const Mot* m) { return fini(m) || EstLectureDeConfusion(m); }))
+            return true;
+        // An auxiliary written «a», «ont», «est», «sont», «avait»… before a
+        // past participle is that verb whatever its other readings («… a
+        // disparu»: «a» is also the letter's noun).
+        static const char* const kAuxiliaires[] = {"a",          "ont",  "est",    "sont", "avait",  "avaient",
+                                                   "\x8etait", "\x8etaient", "sera", "seront", "aura", "auront"};
+        bool auxiliaire = false;
+        for (const char* a : kAuxiliaires) auxiliaire = auxiliaire || mot == a;
+        if (verbe && auxiliaire && f < nbJetons && UneLectureA(debuts, nbJetons, i, fini) &&
+            UneLectureA(debuts, nbJetons, f, EstParticipePasse) &&
+            ToutesLecturesA(debuts, nbJetons, f, [](const Mot* m) {
+                return EstParticipePasse(m) || EstNomOuAdjectif(m) || EstLectureDeConfusion(m);
+            }))
             return true;
         verbe = verbe || VerbeFiniPossible(debuts, nbJetons, i);
         i = f;
@@ -1433,7 +1477,8 @@ int DebutDeterminantDuGroupe(Liste* const* debuts, int nbJetons, int debut, cons
 // text writes them: the three noun groups opened by one determiner as
 // written, a comma between the first two («choisissez le point, le tiret
 // est le trait d’union», «il lit la date, la page est la ligne»). The
-// word before «est» reads only as a noun (an adjective there may be the
+// word before «est» reads only as a noun, or also as a finite verb right
+// after that determiner («la taille est la couleur») (an adjective there may be the
 // attribute of a subject: «le lieu est sec»), the same determiner follows
 // «est» and a word read as a noun after it; back from the word before
 // «est», that determiner within four words, none a possible finite verb,
@@ -1454,12 +1499,20 @@ bool EntreItemsDeListe(Liste* const* debuts, int nbJetons, int debut, int fin)
     const auto nom = [](const Mot* m) { return m->DonneCategorie() == kNom; };
     const auto ecrit = [](const Mot* m) { return !EstLectureDeConfusion(m); };
     const int debutDernier = DebutMotAvant(debuts, nbJetons, debut);
-    if (debutDernier < 0 || !ToutesLecturesA(debuts, nbJetons, debutDernier,
-                                             [&](const Mot* m) { return nom(m) || EstLectureDeConfusion(m); }))
-        return false;
+    if (debutDernier < 0) return false;
     const int finDeterminant = FinMotApres(debuts, nbJetons, fin);
     if (finDeterminant <= fin) return false;
     const std::string determinant = FormeEcrite(debuts, nbJetons, fin, finDeterminant);
+    // A noun that is also a finite verb right after the determiner that
+    // repeats («la police, la taille est la couleur») is the noun.
+    const int debutSonDeterminant = DebutMotAvant(debuts, nbJetons, debutDernier);
+    const bool apresDeterminant = debutSonDeterminant >= 0 && !determinant.empty() &&
+                                  FormeEcrite(debuts, nbJetons, debutSonDeterminant, debutDernier) == determinant;
+    if (!UneLectureA(debuts, nbJetons, debutDernier, nom) ||
+        !ToutesLecturesA(debuts, nbJetons, debutDernier, [&](const Mot* m) {
+            return nom(m) || EstLectureDeConfusion(m) || (apresDeterminant && EstVerbeFini(m));
+        }))
+        return false;
     if (!EstDeterminantEcrit(determinant) || !UneLectureA(debuts, nbJetons, finDeterminant, nom)) return false;
     const int second = DebutDeterminantDuGroupe(debuts, nbJetons, debutDernier, determinant, 4);
     if (second < 0) return false;
@@ -1494,6 +1547,242 @@ bool EntreItemsDeListe(Liste* const* debuts, int nbJetons, int debut, int fin)
            (ouverture.empty() || ouverture == ",");
 }
 
+// Whether «ou» (ending at `fin`) stands after a noun (its word at
+// `debutAvant`, no finite verb there: VerbeFiniPossible, or right after
+// an article that opens the sentence or follows a preposition) in a clause that holds no finite
+// verb before it (back to the sentence's start or a punctuation mark that
+// bounds a clause), before a word read only as a finite verb of the third
+// person, a reflexive clitic perhaps between, and a determiner: «le menu
+// ou se trouve la commande», «la page ou apparaît le tableau». The
+// relative's subject follows its verb there; the conjunction before a
+// finite verb joins it to a verb before, which the clause lacks («il
+// imprime la page ou affiche le tableau» is left alone).
+bool OuAvantVerbeEtSujetInverse(Liste* const* debuts, int nbJetons, int debutAvant, int fin)
+{
+    if (!UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kNom; }))
+        return false;
+    // «le», «la», «les» opening the sentence or after a preposition are
+    // the article (a clitic takes its subject before it): the word after is
+    // the noun («Dans la fenêtre ou…»).
+    const int debutArticle = DebutMotAvant(debuts, nbJetons, debutAvant);
+    const std::string article = debutArticle >= 0 ? FormeEcrite(debuts, nbJetons, debutArticle, debutAvant) : "";
+    const int debutAvantArticle = debutArticle >= 0 ? DebutMotAvant(debuts, nbJetons, debutArticle) : -1;
+    const bool nom = (article == "le" || article == "la" || article == "les") &&
+                     (debutAvantArticle < 0 || UneLectureA(debuts, nbJetons, debutAvantArticle, [](const Mot* m) {
+                          return EstPreposition(m) && !m->EstVerbe();
+                      }));
+    if (!nom && VerbeFiniPossible(debuts, nbJetons, debutAvant)) return false;
+    // A determiner right before the noun, of its number: a word cited
+    // after another («le démonstratif ces montre ou désigne…») opens no
+    // noun group.
+    uint16_t nombreDeterminant = 0;
+    if (debutArticle >= 0)
+        PourLecturesEcrites(debuts, nbJetons, debutArticle, debutAvant, [&](const Mot* m) {
+            if (m->DonneCategorie() == kDeterminant) nombreDeterminant |= m->DonneNombre();
+        });
+    if (nombreDeterminant == 0 || !UneLectureA(debuts, nbJetons, debutAvant, [&](const Mot* m) {
+            return m->DonneCategorie() == kNom && (m->DonneNombre() & nombreDeterminant) != 0;
+        }))
+        return false;
+    for (int d = debutAvant, pas = 0; pas < 16; ++pas) {
+        const int avant = DebutMotAvant(debuts, nbJetons, d);
+        if (avant < 0) break;
+        const std::string mot = FormeEcrite(debuts, nbJetons, avant, d);
+        if (BornePropositionAvant(mot)) break;
+        if (OuvreSubordonnee(mot) || VerbeFiniPossible(debuts, nbJetons, avant)) return false;
+        d = avant;
+    }
+    int debutVerbe = fin;
+    const int finApres = FinMotApres(debuts, nbJetons, fin);
+    const std::string motApres = finApres > fin ? FormeEcrite(debuts, nbJetons, fin, finApres) : std::string();
+    if (motApres == "se" || motApres == "s'" || motApres == "s\xD5") debutVerbe = finApres;
+    const int finVerbe = debutVerbe < nbJetons ? FinMotApres(debuts, nbJetons, debutVerbe) : -1;
+    if (finVerbe <= debutVerbe) return false;
+    const auto verbe = [](const Mot* m) {
+        return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) && (m->DonnePersonnes() & 4) != 0;
+    };
+    // After the clitic the word is its verb whatever its other readings
+    // («ou s’affiche la liste»: «affiche» is also a noun).
+    return UneLectureA(debuts, nbJetons, debutVerbe, verbe) &&
+           (debutVerbe != fin || ToutesLecturesA(debuts, nbJetons, debutVerbe,
+                                                 [&](const Mot* m) { return verbe(m) || EstLectureDeConfusion(m); })) &&
+           UneLectureA(debuts, nbJetons, finVerbe, [](const Mot* m) { return m->DonneCategorie() == kDeterminant; });
+}
+
+// Whether the word from `debut` is a noun that may also read as a finite
+// verb, right after «le», «la», «les» or «l’» that follows a verb, a
+// preposition or a noun (no subject pronoun nor «ne» before the article,
+// which would make it a clitic before its verb): «modifier la taille»,
+// «affiche la forme».
+bool NomApresArticleDeComplement(Liste* const* debuts, int nbJetons, int debut)
+{
+    if (!UneLectureA(debuts, nbJetons, debut, [](const Mot* m) { return m->DonneCategorie() == kNom; }) ||
+        !ToutesLecturesA(debuts, nbJetons, debut, [](const Mot* m) {
+            return m->DonneCategorie() == kNom || EstVerbeFini(m) || EstLectureDeConfusion(m);
+        }))
+        return false;
+    const int debutArticle = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutArticle <= 0) return false;
+    const std::string article = FormeEcrite(debuts, nbJetons, debutArticle, debut);
+    if (article != "le" && article != "la" && article != "les" && article != "l'" && article != "l\xD5") return false;
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debutArticle);
+    const std::string avant = debutAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvant, debutArticle) : "";
+    if (EstPronomSujetEcrit(avant) || avant == "ne" || avant == "n'" || avant == "n\xD5") return false;
+    return UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+        return m->EstVerbe() || EstPreposition(m) || m->DonneCategorie() == kNom;
+    });
+}
+
+// Whether the word before «est» (from `debutAvant`) is an adjective after
+// a noun that the article after «est» takes again right after it (the
+// article ending at `finArticleApres`): «la marge gauche est la marge droite». Two
+// groups of one noun are the items a conjunction joins.
+bool NomRepeteApresEst(Liste* const* debuts, int nbJetons, int debutAvant, int finArticleApres)
+{
+    if (finArticleApres <= 0 || finArticleApres >= nbJetons ||
+        !UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kAdjectif; }))
+        return false;
+    const int debutNom = DebutMotAvant(debuts, nbJetons, debutAvant);
+    if (debutNom < 0) return false;
+    const std::string nom = FormeEcrite(debuts, nbJetons, debutNom, debutAvant);
+    const int finNomApres = FinMotApres(debuts, nbJetons, finArticleApres);
+    return !nom.empty() && finNomApres > finArticleApres &&
+           FormeEcrite(debuts, nbJetons, finArticleApres, finNomApres) == nom &&
+           UneLectureA(debuts, nbJetons, debutNom, [](const Mot* m) { return m->DonneCategorie() == kNom; });
+}
+
+// ---- The words beside that leave the text's reading no place ----
+
+namespace {
+
+// The set phrases of the relative or interrogative «où» that the word
+// before «ou» ends (`motAvant` from `debutAvant`, the word before it
+// `motAvantAvant`): «d’ou», «jusqu’ou», «au cas ou», «n’importe ou»,
+// «dans la mesure ou». A letter after a hyphen is an option cited («-d ou
+// -t»), not an elided preposition.
+bool LocutionDeOu(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motAvant,
+                  const std::string& motAvantAvant)
+{
+    if ((motAvant == "d'" || motAvant == "d\xD5" || motAvant == "jusqu'" || motAvant == "jusqu\xD5") &&
+        (motAvantAvant.empty() || motAvantAvant.back() != '-'))
+        return true;
+    if (motAvant == "cas" && motAvantAvant == "au") return true;
+    if ((motAvant == "importe" && (motAvantAvant == "n'" || motAvantAvant == "n\xD5")) || motAvant == "n'importe" ||
+        motAvant == "n\xD5importe")
+        return true;
+    if (motAvant != "mesure" || motAvantAvant != "la") return false;
+    const int debutLa = DebutMotAvant(debuts, nbJetons, debutAvant);
+    const int debutDans = debutLa > 0 ? DebutMotAvant(debuts, nbJetons, debutLa) : -1;
+    return debutDans >= 0 && FormeEcrite(debuts, nbJetons, debutDans, debutLa) == "dans";
+}
+
+// Whether the subject pronoun written `pronom` stands before `fin` in the
+// same clause (back to the sentence's start, a punctuation mark that bounds
+// a clause or a word that opens a subordinate): «tu veux le jour ou tu veux
+// la nuit» coordinates two clauses of that subject.
+bool MemeSujetAvant(Liste* const* debuts, int nbJetons, int fin, const std::string& pronom)
+{
+    for (int d = fin, pas = 0; pas < 24; ++pas) {
+        const int avant = DebutMotAvant(debuts, nbJetons, d);
+        if (avant < 0) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, avant, d);
+        if (mot == pronom) return true;
+        if (BornePropositionAvant(mot) || OuvreSubordonnee(mot)) return false;
+        d = avant;
+    }
+    return false;
+}
+
+// Whether the word from `debut`, past the negation's «ne» and the clitics
+// (at most three words), reads as a finite verb, no participle nor
+// infinitive, that may be one there (VerbeFiniPossible), and as nothing
+// but a verb or a confusion's reading.
+bool VerbeFiniApresClitiques(Liste* const* debuts, int nbJetons, int debut)
+{
+    static const char* const kClitiques[] = {"ne", "n'", "n\xD5", "me", "m'",  "m\xD5", "te",   "t'",   "t\xD5",
+                                             "se", "s'", "s\xD5", "le", "la",  "les",   "l'",   "l\xD5", "lui",
+                                             "leur", "y", "en",   "nous", "vous"};
+    int d = debut;
+    for (int pas = 0; pas < 3 && d < nbJetons; ++pas) {
+        const int f = FinMotApres(debuts, nbJetons, d);
+        if (f <= d) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        bool clitique = false;
+        for (const char* c : kClitiques) clitique = clitique || mot == c;
+        if (!clitique) break;
+        d = f;
+    }
+    const auto fini = [](const Mot* m) { return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m); };
+    return d < nbJetons && UneLectureA(debuts, nbJetons, d, fini) && VerbeFiniPossible(debuts, nbJetons, d);
+}
+
+// Whether «un» or «une» at `fin` opens a noun group that more words of
+// its group follow («et une liste de fichiers»), as AttributApresEt asks
+// in a clause that opens the sentence, a noun that is also a finite verb
+// read as the noun whatever follows: the caller made sure that no word of
+// the sentence may be a finite verb (VerbeFiniPossible leaves out a word
+// right after «un» or «une»).
+bool GroupeUnApresEt(Liste* const* debuts, int nbJetons, int fin)
+{
+    const int finUn = FinMotApres(debuts, nbJetons, fin);
+    if (finUn <= fin) return false;
+    const std::string un = FormeEcrite(debuts, nbJetons, fin, finUn);
+    if (un != "un" && un != "une") return false;
+    const int finNom = FinMotApres(debuts, nbJetons, finUn);
+    if (finNom <= finUn) return false;
+    const std::string nom = FormeEcrite(debuts, nbJetons, finUn, finNom);
+    const int finSuite = FinMotApres(debuts, nbJetons, finNom);
+    const std::string suite = finSuite > finNom ? FormeEcrite(debuts, nbJetons, finNom, finSuite) : std::string();
+    return nom != "autre" && nom != "seul" && nom != "seule" &&
+           UneLectureA(debuts, nbJetons, finUn, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
+           !suite.empty() && !BornePropositionAvant(suite);
+}
+
+}  // namespace
+
+bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
+{
+    if (debuts == nullptr || lecture == nullptr || lecture->DonneDebut() < 0 || lecture->DonneFin() > nbJetons)
+        return false;
+    const int debut = lecture->DonneDebut();
+    const int fin = lecture->DonneFin();
+    const std::string texte = FormeEcrite(debuts, nbJetons, debut, fin);
+    const uint16_t categorie = lecture->DonneCategorie();
+    const int finApres = FinMotApres(debuts, nbJetons, fin);
+    const std::string motApres = finApres > fin ? FormeEcrite(debuts, nbJetons, fin, finApres) : std::string();
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
+    const std::string motAvant = debutAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvant, debut) : std::string();
+    const int debutAvantAvant = debutAvant >= 0 ? DebutMotAvant(debuts, nbJetons, debutAvant) : -1;
+    const std::string motAvantAvant =
+        debutAvantAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvantAvant, debutAvant) : std::string();
+    if (texte == "ou" && (categorie == kPronomRelatifOu || categorie == kAdverbeInterrogatifOu) && debutAvant >= 0) {
+        if (LocutionDeOu(debuts, nbJetons, debutAvant, motAvant, motAvantAvant)) return true;
+        return categorie == kPronomRelatifOu && debutAvantAvant >= 0 && EstNomDeLieuOuDeTemps(motAvant) &&
+               EstDeterminantEcrit(motAvantAvant) && EstPronomSujetEcrit(motApres) &&
+               UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return m->DonneCategorie() == kPronomSujet; }) &&
+               !MemeSujetAvant(debuts, nbJetons, debutAvantAvant, motApres) &&
+               VerbeFiniApresClitiques(debuts, nbJetons, finApres);
+    }
+    if (texte == "o\x9d" && categorie == kConjonctionOu)
+        return (motAvant == "plus" && motApres == "moins") || (motAvant == "t\x99t" && motApres == "tard") ||
+               (motAvant == "oui" && motApres == "non") || (motAvant == "non" && motApres == "oui");
+    if (texte == "et" && EstVerbeFini(lecture) && lecture->EstLexie(lexie::etre) &&
+        (motAvant == "n'" || motAvant == "n\xD5"))
+        return true;
+    if (texte == "et" && EstVerbeFini(lecture) && lecture->EstLexie(lexie::etre) && debutAvant >= 0 &&
+        !CoordinationApres(motApres) && GroupeNominalEnTete(debuts, nbJetons, debut) &&
+        (AttributApresEt(debuts, nbJetons, debutAvant, fin, 0) || GroupeUnApresEt(debuts, nbJetons, fin))) {
+        for (int i = 0; i < debut; ++i)
+            if (VerbeFiniPossible(debuts, nbJetons, i)) return false;
+        return SansVerbeFiniApres(debuts, nbJetons, fin);
+    }
+    if (texte == "ce" && categorie == kPronomClitique && (motAvant == "ne" || motAvant == "n'" || motAvant == "n\xD5"))
+        return ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
+            return (EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m)) || EstLectureDeConfusion(m);
+        }) && UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return EstVerbeFini(m); });
+    return false;
+}
+
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
 {
     if (debuts == nullptr || lecture == nullptr || lecture->DonneDebut() < 0 || lecture->DonneFin() > nbJetons)
@@ -1518,6 +1807,10 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // never a determiner nor an adverb («ils ne son pas prêts», «cela
         // ne peu pas attendre»).
         if ((texte == "son" || texte == "peu") && motAvant == "ne" && debutAvant > 0) return true;
+        // «n’et»: the elided negation stands before a verb or a clitic that
+        // opens with a vowel, never before the conjunction («cette fonction
+        // n’et disponible que…»).
+        if (texte == "et" && etre && (motAvant == "n'" || motAvant == "n\xD5")) return true;
         // «son» before what the determiner cannot take: a plural
         // determiner («ce son les choix»), or, past at most one adverb, a
         // word read only as a plural adjective or participle («les
@@ -2161,6 +2454,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             (motAvantAvant.empty() || motAvantAvant.back() != '-'))
             return true;
         if (motAvant == "cas" && motAvantAvant == "au") return true;
+        if (categorie == kPronomRelatifOu && OuAvantVerbeEtSujetInverse(debuts, nbJetons, debutAvant, fin)) return true;
         // «dans la mesure ou»: the set phrase of «où».
         if (motAvant == "mesure" && motAvantAvant == "la" && debutAvantAvant > 0 &&
             FormeEcrite(debuts, nbJetons, DebutMotAvant(debuts, nbJetons, debutAvantAvant), debutAvantAvant) == "dans")
@@ -2406,16 +2700,22 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         groupe = groupe || motApres == "aux" || ((motApres == "d'" || motApres == "d\xD5") && suivant == "autres") ||
                  (motApres == "de" && (suivant == "nombreux" || suivant == "nombreuses"));
         // A singular article opens the attribute «être» takes as often as a
-        // second group: after a noun that is no adjective nor participle,
+        // second group: after a noun that is no adjective nor participle
+        // (a noun also read as a verb after an article that is no clitic:
+        // NomApresArticleDeComplement; an adjective after a noun that the
+        // article after «est» repeats: NomRepeteApresEst),
         // at the end of the object of the clause's verb, the verb has
         // its subject («vous devez lire le manuel est la page d’aide»; not
         // «le résultat obtenu est le bon», whose clause holds no verb).
         static const char* const kArticlesSinguliers[] = {"le", "la", "l'", "l\xD5", "un", "une"};
         bool article = false;
         for (const char* a : kArticlesSinguliers) article = article || motApres == a;
-        article = article && ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
-                      return m->DonneCategorie() == kNom || EstLectureDeConfusion(m);
-                  });
+        article = article && (ToutesLecturesA(debuts, nbJetons, debutAvant,
+                                              [](const Mot* m) {
+                                                  return m->DonneCategorie() == kNom || EstLectureDeConfusion(m);
+                                              }) ||
+                              NomApresArticleDeComplement(debuts, nbJetons, debutAvant) ||
+                              NomRepeteApresEst(debuts, nbJetons, debutAvant, finApres));
         // The clause's «être» counts as its verb too («… est une opération
         // facultative est je ne vous l’encourage pas»).
         std::string ouverture;
@@ -2425,7 +2725,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // Between two attributes of a clause that already holds its verb:
         // «être» has no subject left there, the conjunction joins the second
         // attribute to the first («Le chat est noir est blanc.»,
-        // «l’installation est rapide est simple»). Each word beside reads as
+        // «l’installation est rapide est simple», «les cellules sont copiées
+        // est collées»). Each word beside reads as
         // an adjective or a participle (perhaps also a noun: «noir»), none
         // as a verb in a finite mood; a relative before («ce qui est noir
         // est beau») leaves the clause unjudged.
@@ -2434,11 +2735,29 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             return m->DonneCategorie() == kAdjectif || EstParticipePasse(m) || m->DonneCategorie() == kNom ||
                    EstLectureDeConfusion(m);
         };
-        const auto adjectif = [](const Mot* m) { return m->DonneCategorie() == kAdjectif; };
+        const auto adjectif = [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipePasse(m); };
         if (ToutesLecturesA(debuts, nbJetons, debutAvant, attribut) && seulementApres(attribut) &&
             UneLectureA(debuts, nbJetons, debutAvant, adjectif) && apres(adjectif) &&
             VerbeDeProposition(debuts, nbJetons, debut, &ouverture, true) && (ouverture.empty() || ouverture == ","))
             return true;
+        // A word read as a finite verb of the third person (no participle,
+        // no infinitive; perhaps also an adjective or a noun) and a
+        // determiner after a clause that already holds its verb: «être»
+        // takes an adjective there but no object after it, the conjunction
+        // joins a second verb and its object («cette commande enregistre le
+        // document est ferme la fenêtre»; not «il est fermé la nuit»).
+        if (finApres > fin && VerbeDeProposition(debuts, nbJetons, debut, nullptr, true) &&
+            apres([](const Mot* m) {
+                return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) && (m->DonnePersonnes() & 4) != 0;
+            }) &&
+            !apres([](const Mot* m) { return EstParticipePasse(m) || EstInfinitif(m); })) {
+            const int finDeterminant = FinMotApres(debuts, nbJetons, finApres);
+            const std::string determinant =
+                finDeterminant > finApres ? FormeEcrite(debuts, nbJetons, finApres, finDeterminant) : std::string();
+            if (determinant == "le" || determinant == "la" || determinant == "les" || determinant == "l'" ||
+                determinant == "l\xD5" || determinant == "un" || determinant == "une" || determinant == "des")
+                return true;
+        }
         // An infinitive that opens the sentence before «est» may be its
         // subject, and an infinitive its attribute («partir est mourir un
         // peu»).
@@ -2846,6 +3165,7 @@ const char* NomChoixHomophone(ChoixHomophone choix)
         case ChoixHomophone::kRefusMemeSorte: return "refus-meme-sorte";
         case ChoixHomophone::kRefusPoids: return "refus-poids";
         case ChoixHomophone::kGagneAppuiLocal: return "gagne-appui-local";
+        case ChoixHomophone::kCompleteEcarteeAppuiFort: return "complete-ecartee-appui-fort";
     }
     return "?";
 }

@@ -56,8 +56,9 @@ enum class ChoixHomophone : uint8_t {
     kRefusMemeSorte = 7,
     kRefusPoids = 8,
     kGagneAppuiLocal = 9,
+    kCompleteEcarteeAppuiFort = 10,
 };
-inline constexpr int kNbChoixHomophone = 10;
+inline constexpr int kNbChoixHomophone = 11;
 
 // The weight a complete analysis that takes the other reading must have
 // before the sentence checks: the threshold of the parse's first steps (an
@@ -383,6 +384,24 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   («à voire»), and between a word read only as a finite verb or a
 //   participle and a word read only as an infinitive («en espérant voire
 //   arriver»; not «ralentir voire bloquer»).
+// - «est» for «et» right after the elided negation «n’» («n’et
+//   disponible»), and for the subject group of a clause that follows the
+//   comma closing a phrase that opens the sentence with no verb («Par
+//   défaut, le fichier et enregistré…», PhraseIntroductiveAvant);
+// - «et» for «est» before a word read as a finite verb of the third person
+//   (no participle) and a determiner, after a clause that holds its verb
+//   («… enregistre le document est ferme la fenêtre»); between two
+//   participles as between two adjectives; before a singular article
+//   after a noun also read as a verb right after an article that is no
+//   clitic («modifier la taille est la position»), or after an adjective
+//   whose noun the article takes again («la marge gauche est la marge
+//   droite»);
+// - «où» for «ou» after a noun in a clause with no verb before it, before
+//   a verb of the third person (a reflexive clitic perhaps between) and a
+//   determiner, its inverted subject («Dans la page ou apparaît le
+//   tableau, …»: OuAvantVerbeEtSujetInverse); and for the relative of the
+//   sentence's subject group before an auxiliary and its participle («Le
+//   jardin ou nous jouions enfants a disparu.»).
 // An acronym the lexicon does not know («UPG», «LVM2») is read among the
 // words beside as the text writes it, a proper noun (EstSigleInconnu), but
 // for the inverted subject that «là» may open; so is a name the lexicon
@@ -393,6 +412,40 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 // MetsFormeGouvernee), and must still pass the evidence test of partial
 // analyses on the rest (a guessed reading among those words refuses it).
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture);
+
+// Where the words beside the confused word leave the text's reading no
+// place at all, so that a complete analysis that keeps it rests on a
+// misreading of the chart («C’est l’endroit ou tu as rangé la clé.»
+// parsed with «ou» joining «l’endroit» to a clause), the other reading
+// wins over that analysis too: the parse then accepts no complete
+// analysis that keeps the text's word (kCompleteEcarteeAppuiFort, counted
+// once a sentence), the homophone's readings are laid in the chart, and
+// the choice goes on as for a sentence with no complete analysis, a
+// complete analysis that takes the reading weighed whatever the text's
+// cover's pieces, a cover judged with the words beside as vouching. Only
+// patterns that a correct sentence never shows, a subset of
+// AppuiLocalHomophone's:
+// - «ou» for «où» in the set phrases of the relative or interrogative
+//   («d’ou», «jusqu’ou», «au cas ou», «n’importe ou», «dans la mesure
+//   ou»), not after a hyphen («-d ou -t» cites options);
+// - «ou» for «où» after a noun of place or time right after its
+//   determiner (EstNomDeLieuOuDeTemps), before a subject pronoun and,
+//   past the clitics and «ne», a word read only as a finite verb, the
+//   pronoun not the subject of a finite verb before the noun («l’endroit
+//   ou tu as rangé la clé»; not «tu veux le jour ou tu veux la nuit ?»,
+//   which coordinates two clauses of one subject);
+// - «où» for «ou» in «plus où moins», «tôt où tard», «oui où non» and
+//   «non où oui»;
+// - «est» for «et» after the noun group that opens the sentence before
+//   the attribute «être» takes (AttributApresEt), no word of the sentence
+//   but «et» read as a finite verb that may be one there
+//   (VerbeFiniPossible: «Le résultat et une liste de fichiers.»; not «Le
+//   résultat et une liste de fichiers sont affichés.»);
+// - «est» for «et» right after the elided negation «n’» («cette fonction
+//   n’et disponible que…»), which takes a verb or a clitic next;
+// - «se» for «ce» right after the negation's «ne» before a word read
+//   only as a finite verb («il ne ce trouve pas»).
+bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture);
 
 // The reading the words beside vouch for takes the gender and number they
 // give it: the determiner laid over «là» («le», as the homophone table

@@ -577,20 +577,72 @@ bool ItemDeListeAvant(const Mot* mot)
     return false;
 }
 
+namespace {
+
+// Whether the word `avant` (its readings), read as a noun and perhaps as a
+// finite verb, is the noun of a complement: the word before it is «le»,
+// «la», «les» or «l’» after a verb, a preposition or a noun, no subject
+// pronoun nor «ne», which would make it a clitic before its verb
+// («modifier la taille», «affiche la forme»).
+bool NomApresArticleSansClitique(const std::vector<Mot*>& avant)
+{
+    if (avant.empty() ||
+        !std::any_of(avant.begin(), avant.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; }) ||
+        !std::all_of(avant.begin(), avant.end(),
+                     [](const Mot* m) { return m->DonneCategorie() == kNom || EstVerbeFiniEcrit(m); }))
+        return false;
+    const std::vector<Mot*> article = MotVoisin(avant.front(), true);
+    if (article.empty()) return false;
+    const std::string forme = FormeMinuscule(article.front());
+    if (forme != "le" && forme != "la" && forme != "les" && forme != "l'" && forme != "l\xD5") return false;
+    const std::vector<Mot*> precedent = MotVoisin(article.front(), true);
+    if (precedent.empty()) return false;
+    static const char* const kClitiques[] = {"je",   "tu",  "il",    "elle", "on", "nous",
+                                             "vous", "ils", "elles", "ne",   "n'", "n\xD5"};
+    const std::string p = FormeMinuscule(precedent.front());
+    for (const char* c : kClitiques)
+        if (p == c) return false;
+    return std::any_of(precedent.begin(), precedent.end(), [](const Mot* m) {
+        const uint16_t c = m->DonneCategorie();
+        return c == 151 || c == 206 || c == kAuxiliaire || (c >= 4 && c <= 9) || c == kNom;
+    });
+}
+
+// Whether the word `avant` (its readings) reads as an adjective after a
+// noun that the article after `mot` takes again right after it: «la marge
+// gauche est la marge droite».
+bool NomRepeteApres(const Mot* mot, const std::vector<Mot*>& avant)
+{
+    if (avant.empty() ||
+        !std::any_of(avant.begin(), avant.end(), [](const Mot* m) { return m->DonneCategorie() == kAdjectif; }))
+        return false;
+    const std::vector<Mot*> nom = MotVoisin(avant.front(), true);
+    if (nom.empty() || !std::any_of(nom.begin(), nom.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; }))
+        return false;
+    const std::vector<std::string> apres = MotsSuivants(mot, 2);
+    return !apres[1].empty() && apres[1] == FormeMinuscule(nom.front());
+}
+
+}  // namespace
+
 bool EstAvantGroupeApresVerbe(Mot* mot)
 {
     if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr) return false;
     bool groupe = Suivant(mot, EstDeterminantPlurielOuPronomSujet) != nullptr;
     // A singular article after a word read only as a noun, the end of the
     // object of the clause's verb («vous devez lire le manuel est la page
-    // d’aide»).
+    // d’aide»), or after a noun also read as a verb right after an article
+    // that is no clitic («modifier la taille est la position»), or after
+    // an adjective whose noun the article takes again («la marge gauche
+    // est la marge droite»).
     if (!groupe) {
         const std::string apres = MotsSuivants(mot, 1)[0];
         const std::vector<Mot*> avant = MotVoisin(mot, true);
         groupe =
             (apres == "le" || apres == "la" || apres == "l'" || apres == "l\xD5" || apres == "un" || apres == "une") &&
             !avant.empty() &&
-            std::all_of(avant.begin(), avant.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; });
+            (std::all_of(avant.begin(), avant.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; }) ||
+             NomApresArticleSansClitique(avant) || NomRepeteApres(mot, avant));
     }
     if (!groupe) return false;
     if (PropositionAvecVerbeAvant(mot, true)) return true;
@@ -1070,6 +1122,41 @@ bool OuEntreNomsNusEnFin(Mot* mot)
     return mot->ChercheAutreLecture([](Mot* l, void*) { return l->DonneCategorie() == 164; }, nullptr) == nullptr;
 }
 
+// Whether «où» stands between a word read as a noun, an adjective, a
+// participle or a proper noun, none of its readings a finite verb, and a
+// determiner or a preposition, no word after it to the sentence's end read
+// as a finite verb or an infinitive («une cellule où une plage de
+// cellules.», «sur Entrée où sur Tab.»): the relative and the
+// interrogative open a clause that holds its verb, the conjunction joins
+// two groups. The reading laid is weighed by the homophone choice, which
+// asks for the full stop and the group's words.
+bool OuEntreGroupesSansVerbe(Mot* mot)
+{
+    if (FormeMinuscule(mot) != "o\x9d") return false;
+    const std::vector<Mot*> avant = MotVoisin(mot, true);
+    if (avant.empty() || std::any_of(avant.begin(), avant.end(), [](const Mot* l) { return EstVerbeFiniEcrit(l); }) ||
+        !std::any_of(avant.begin(), avant.end(), [](const Mot* l) {
+            const uint16_t c = l->DonneCategorie();
+            return c == kNom || c == kAdjectif || c == kNomPropre || c == kParticipePasse;
+        }))
+        return false;
+    std::vector<Mot*> apres = MotVoisin(mot, false);
+    if (apres.empty() || !std::any_of(apres.begin(), apres.end(), [](const Mot* l) {
+            const uint16_t c = l->DonneCategorie();
+            return c == kDeterminant || (c >= 4 && c <= 9);
+        }))
+        return false;
+    for (int pas = 0; pas < 48 && !apres.empty(); ++pas) {
+        if (std::any_of(apres.begin(), apres.end(),
+                        [](const Mot* l) { return EstVerbeFiniEcrit(l) || EstInfinitifEcrit(l); }))
+            return false;
+        apres = MotVoisin(apres.front(), false);
+    }
+    if (!apres.empty()) return false;
+    // The rows of «où» may have laid the conjunction already.
+    return mot->ChercheAutreLecture([](Mot* l, void*) { return l->DonneCategorie() == 164; }, nullptr) == nullptr;
+}
+
 // Whether «prêt» closes the set phrase «à peu près» («à peu prêt la même
 // chose»): the word before is «peu», «à» before it. The adjective never
 // follows «à peu».
@@ -1195,6 +1282,7 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("EstAvantPrepositionRepetee", &EstAvantPrepositionRepetee);
         EnregistreConditionHomophoneMotParDefaut("OuAvantVerbeDeuxiemePluriel", &OuAvantVerbeDeuxiemePluriel);
         EnregistreConditionHomophoneMotParDefaut("OuEntreNomsNusEnFin", &OuEntreNomsNusEnFin);
+        EnregistreConditionHomophoneMotParDefaut("OuEntreGroupesSansVerbe", &OuEntreGroupesSansVerbe);
         EnregistreConditionHomophoneMotParDefaut("EstEntreItemsDeListe", &EstEntreItemsDeListe);
         EnregistreConditionHomophoneMotParDefaut("PretApresAPeu", &PretApresAPeu);
     });

@@ -105,6 +105,11 @@ bool EstEntreItemsDeListe(Mot* mot);
 // the interrogative take a subject before such a verb («où vous
 // cliquez», «où cliquez-vous»). The homophone choice weighs it.
 bool OuAvantVerbeDeuxiemePluriel(Mot* mot);
+// «où» between a word read as a noun (an adjective, a participle, a proper
+// noun; no finite verb) and a determiner or a preposition, no word read as
+// a finite verb or an infinitive after it to the sentence's end («une
+// cellule où une plage de cellules.»). The homophone choice weighs it.
+bool OuEntreGroupesSansVerbe(Mot* mot);
 // The words that follow the conjunction «mais» and never the possessive
 // «mes» (the word as written in lower case, Mac Roman): a determiner, a
 // subject or demonstrative pronoun, and the adverbs that qualify what the
