@@ -42,6 +42,15 @@ bool LectureDAutreCategorie(Mot* m, void* p)
     return m->DonneCategorie() != *static_cast<const uint16_t*>(p) && !m->EstFormeVerbale();
 }
 
+// A reading of another category than the noun's that is neither an
+// adjective nor a verb form: after its determiner a word that also reads as
+// an adjective («le chien», «les normaux») is the noun, one that also reads
+// as an adverb («la plus stricte») may not be.
+bool LectureNiAdjectifNiVerbe(Mot* m, void* p)
+{
+    return LectureDAutreCategorie(m, p) && m->DonneCategorie() != 51;
+}
+
 // A reading that is neither a noun nor an adjective, or a verb form.
 bool LectureNiNomNiAdjectif(Mot* m, void* /*p*/)
 {
@@ -63,13 +72,136 @@ bool NomOuAdjectif(Mot* m, void* /*p*/)
     return m->DonneCategorie() == 45 || m->DonneCategorie() == 51;
 }
 
+// A reading the lexical stage lays for a known word that writers confuse
+// with another («part» for «par»): no distance, but a confusion reading or
+// a variant of the confusable forms. The guesses for an unknown word have a
+// distance.
+bool EstLectureDeConfusion(const Mot* m)
+{
+    const uint8_t niveau = m->DonneNiveau();
+    return m->DonneEcart() == 0 && (m->ADrapeauAnalyse1() || (niveau >= 1 && niveau <= 4));
+}
+
+// A noun or adjective reading of the word, other than a confusion reading
+// («le système distants par SSH»: «par» also reads as «part»).
+bool NomOuAdjectifPossible(Mot* m, void* p)
+{
+    return NomOuAdjectif(m, p) && !EstLectureDeConfusion(m);
+}
+
+bool DeCategorieLecture(Mot* m, void* p)
+{
+    return m->DonneCategorie() == *static_cast<const uint16_t*>(p);
+}
+
+// The colour adjectives (semantic trait 1547).
+constexpr uint16_t kSemantiqueCouleur = 1547;
+
+// A finite verb as the text writes it: no distance, no confusion reading.
+bool VerbeFiniEcrit(Mot* m, void* /*p*/)
+{
+    return m->EstVerbeFini() && m->DonneEcart() == 0 && !EstLectureDeConfusion(m);
+}
+
+// Another reading of the epithet than an adjective or a participle, or a
+// noun of the head noun's number (an apposed noun: «une proposition sujet»).
+bool AutreQuAdjectifOuNomDAutreNombre(Mot* m, void* p)
+{
+    const uint16_t c = m->DonneCategorie();
+    if (c == 51 || c == 205 || c == 208) return false;
+    return c != 45 || (m->DonneNombre() & *static_cast<const uint16_t*>(p)) != 0;
+}
+
+// The word after the adjective goes on the group: it reads as a noun or an
+// adjective («des robes rouge vif», «les fichiers texte brut»), other than
+// by confusion, unless it also reads as a finite verb, which ends the group
+// («Une table ronds est là.»: «est» also reads as a noun). That
+// exception holds only for an epithet that reads as nothing but an
+// adjective or a noun of another number than the noun n's, no colour (a
+// colour may take a shade), after a noun that reads as no adjective
+// («son féminin châtaine est rare», «les gens sur place»).
+bool GroupeSePoursuit(SArbre* n, SArbre* e)
+{
+    const Mot* a = e->DonneNoyau();
+    if (a->ChercheMotSuivant(&NomOuAdjectifPossible, nullptr) == nullptr) return false;
+    if (a->ChercheMotSuivant(&VerbeFiniEcrit, nullptr) == nullptr || a->ATraitSemantique(kSemantiqueCouleur))
+        return true;
+    uint16_t nombre = n->DonneNombre();
+    uint16_t adjectif = 51;
+    return e->AAutreLectureMemeEtendue(&AutreQuAdjectifOuNomDAutreNombre, &nombre) ||
+           n->AAutreLectureMemeEtendue(&DeCategorieLecture, &adjectif);
+}
+
+bool LectureQuelconque(Mot* /*m*/, void* /*p*/)
+{
+    return true;
+}
+
+// A word between the noun's head word and the end of its group reads as a
+// finite verb.
+bool VerbeFiniApresLeNom(SArbre* tete)
+{
+    const Mot* w = tete->DonneNoyau();
+    for (int i = 0; i < 32 && w != nullptr && w->DonneFin() < tete->DonneFin(); ++i) {
+        if (w->ChercheMotSuivant(&VerbeFiniEcrit, nullptr) != nullptr) return true;
+        w = w->ChercheMotSuivant(&LectureQuelconque, nullptr);
+    }
+    return false;
+}
+
+// The preposition «de» (category 6), which opens a noun's complement.
+bool PrepositionDe(Mot* m, void* /*p*/)
+{
+    return m->DonneCategorie() == 6;
+}
+
+bool Ponctuation(Mot* m, void* /*p*/)
+{
+    return m->DonneCategorie() >= 176 && m->DonneCategorie() <= 197;
+}
+
+// «et» or «ou» between two groups (a comma more often ends a clause).
+bool EtOu(Mot* m, void* /*p*/)
+{
+    return m->DonneCategorie() == 157 || m->DonneCategorie() == 164;
+}
+
+// A noun reading whose gender and number meet the adjective's masks.
+bool NomQuiSAccorde(Mot* m, void* p)
+{
+    const auto* x = static_cast<const uint16_t*>(p);
+    return m->DonneCategorie() == 45 && SeRencontrent(x[0], m->DonneGenre()) && SeRencontrent(x[1], m->DonneNombre());
+}
+
+// The noun and its determiner d follow «de», and a noun before it, within
+// three words and no sign, agrees with the adjective a: the group may be
+// that noun's complement, which the adjective may follow («le texte de la
+// ligne entier»). After another preposition the group is no noun's
+// complement so often («les couleurs à l’utilisation interactives» gets
+// «interactive»).
+bool ComplementDUnNomQuiSAccorde(const Mot* d, const Mot* a)
+{
+    Mot* w = d->ChercheMotPrecedent(&PrepositionDe, nullptr);
+    if (w == nullptr) return false;
+    uint16_t masques[2] = {a->DonneGenre(), a->DonneNombre()};
+    for (int i = 0; i < 3 && w != nullptr; ++i) {
+        if (w->ChercheMotPrecedent(&NomQuiSAccorde, masques) != nullptr) return true;
+        if (w->ChercheMotPrecedent(&Ponctuation, nullptr) != nullptr) return false;
+        w = w->ChercheMotPrecedent(&LectureQuelconque, nullptr);
+    }
+    return false;
+}
+
 // The plain case of an adjective after its noun, d being the noun's
 // determiner: the noun heads its own group and the adjective comes right
 // after it, so no other noun stands between them to take it.
 bool CasSimple(SArbre* tete, SArbre* dependant, const Mot* d)
 {
-    if (d == nullptr || dependant->DonneDebut() != tete->DonneFin() || dependant->EstCoordination() ||
-        tete->DonneNoyau() == nullptr || dependant->DonneNoyau() == nullptr)
+    // Right after the noun's group, in which no finite verb stands after
+    // the noun («Le chien noir et la chatte blanche dorment.»: «blanche» is
+    // no epithet of «chien»; «une machine à laver neuves» gets «neuve»).
+    if (d == nullptr || tete->DonneNoyau() == nullptr || dependant->DonneNoyau() == nullptr ||
+        dependant->DonneDebut() != tete->DonneFin() || dependant->EstCoordination() || VerbeFiniApresLeNom(tete))
         return false;
     // After «de», «du» or «des» the group may be the complement of a noun
     // before it («un système de fichiers temporaire»), which the adjective
@@ -83,15 +215,31 @@ bool CasSimple(SArbre* tete, SArbre* dependant, const Mot* d)
         (d->EstForme("de") || d->EstForme("du") || d->EstForme("des") || d->EstForme("d’") || d->EstForme("d'")))
         return false;
     // Only a plain case: an adjective without a hyphen («multi-utilisateurs»
-    // keeps its own number), that ends the group, after a word read as
-    // nothing but a noun («la plus stricte»).
+    // keeps its own number), that ends the group (GroupeSePoursuit), after a
+    // word read as a noun, or an adjective, but nothing else («la plus
+    // stricte»).
     const Mot* a = dependant->DonneNoyau();
     const Mot* n = tete->DonneNoyau();
     const char* forme = a->DonneForme();
     if (forme == nullptr || std::strchr(forme, '-') != nullptr) return false;
-    if (a->ChercheMotSuivant(&NomOuAdjectif, nullptr) != nullptr) return false;
+    // A word written with a capital inside the sentence is a name or a
+    // label the noun introduces («Cochez la case Noir.»).
+    if (a->FormeCommenceParMajuscule() && a->DonneDebut() > 0) return false;
+    if (ComplementDUnNomQuiSAccorde(d, a)) return false;
+    // A plural after the last of coordinated noun groups may qualify them
+    // all («la ligne et la colonne entières»).
+    if ((a->DonneNombre() & 2) != 0 && d->ChercheMotPrecedent(&EtOu, nullptr) != nullptr) return false;
+    if (GroupeSePoursuit(tete, dependant)) return false;
     uint16_t categorieNom = n->DonneCategorie();
-    if (tete->AAutreLectureMemeEtendue(&LectureDAutreCategorie, &categorieNom)) return false;
+    if (tete->AAutreLectureMemeEtendue(&LectureNiAdjectifNiVerbe, &categorieNom)) return false;
+    // A noun that also reads as an adjective: not a colour, which takes a
+    // shade after it («un bleu marine»), nor before a word that also reads
+    // as a finite verb, which may be the verb of the clause («le français
+    // dispose d’un équivalent»).
+    uint16_t adjectif = 51;
+    if (tete->AAutreLectureMemeEtendue(&DeCategorieLecture, &adjectif) &&
+        (n->ATraitSemantique(kSemantiqueCouleur) || dependant->AAutreLectureMemeEtendue(&VerbeFiniEcrit, nullptr)))
+        return false;
     // After such a «des» the adjective must read as a noun or an adjective
     // only: not a present participle nor an adverb («des rapports venant de …», «des
     // informations même si …»).

@@ -144,6 +144,44 @@ TEST_F(EpithetesComplementsReel, Record1524TakesAnEpithetThatDisagreesOrWillDisa
     }
 }
 
+// The plain case of a disagreeing epithet right after its noun, read on the
+// lexicon's readings: a noun that also reads as an adjective («chien») or
+// a word after the epithet that reads as a noun only by confusion («par»
+// for «part») leave it plain; a shade after a compound colour («vert pomme»), a name written
+// with a capital («la case Noir»), a group after «de» whose noun before
+// agrees with the epithet («le texte de la ligne entier») or a plural
+// after coordinated groups («la ligne et la colonne entiers») do not.
+TEST_F(EpithetesComplementsReel, Record1524TakesThePlainCaseOfADisagreeingEpithetOnly)
+{
+    struct Cas {
+        const char* phrase;
+        int nom;
+        int epithete;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"le chien noire", 1, 2, true},
+        {"le système distants par SSH"_mr, 1, 2, true},
+        {"des robes vert pomme", 1, 2, false},
+        {"la ligne entier", 1, 2, true},
+        {"le texte de la ligne entier", 4, 5, false},
+        {"la case noir", 1, 2, true},
+        {"la case Noir", 1, 2, false},
+        {"la colonne entiers", 1, 2, true},
+        {"la ligne et la colonne entiers", 4, 5, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        Analyse(c.phrase);
+        SArbre* nom = Feuille(c.nom, 45);
+        SArbre* epithete = Feuille(c.epithete, 51);
+        ASSERT_NE(nom, nullptr);
+        ASSERT_NE(epithete, nullptr);
+        Frais();
+        EXPECT_EQ(AccepteEpitheteEnDesaccord(nom, epithete), c.attendu);
+    }
+}
+
 // An epithet right after another noun that it agrees with better than with
 // the farther noun is left to the nearer one: «actif» after «tableau» is
 // the table's, not the cell's, and so is «actifs» (the table's gender);
