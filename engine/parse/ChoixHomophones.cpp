@@ -1738,20 +1738,40 @@ bool GroupeUnApresEt(Liste* const* debuts, int nbJetons, int fin)
            !suite.empty() && !BornePropositionAvant(suite);
 }
 
+// The reading's span and written form, and the words right after and right
+// before it (empty at the sentence's edges), which the supports read.
+struct MotsAutour {
+    int debut = 0;
+    int fin = 0;
+    std::string texte;
+    int finApres = 0;
+    std::string motApres;
+    int debutAvant = -1;
+    std::string motAvant;
+};
+
+bool LisMotsAutour(Liste* const* debuts, int nbJetons, const Mot* lecture, MotsAutour& autour)
+{
+    if (debuts == nullptr || lecture == nullptr || lecture->DonneDebut() < 0 || lecture->DonneFin() > nbJetons)
+        return false;
+    autour.debut = lecture->DonneDebut();
+    autour.fin = lecture->DonneFin();
+    autour.texte = FormeEcrite(debuts, nbJetons, autour.debut, autour.fin);
+    autour.finApres = FinMotApres(debuts, nbJetons, autour.fin);
+    if (autour.finApres > autour.fin) autour.motApres = FormeEcrite(debuts, nbJetons, autour.fin, autour.finApres);
+    autour.debutAvant = DebutMotAvant(debuts, nbJetons, autour.debut);
+    if (autour.debutAvant >= 0) autour.motAvant = FormeEcrite(debuts, nbJetons, autour.debutAvant, autour.debut);
+    return true;
+}
+
 }  // namespace
 
 bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
 {
-    if (debuts == nullptr || lecture == nullptr || lecture->DonneDebut() < 0 || lecture->DonneFin() > nbJetons)
-        return false;
-    const int debut = lecture->DonneDebut();
-    const int fin = lecture->DonneFin();
-    const std::string texte = FormeEcrite(debuts, nbJetons, debut, fin);
+    MotsAutour autour;
+    if (!LisMotsAutour(debuts, nbJetons, lecture, autour)) return false;
+    const auto& [debut, fin, texte, finApres, motApres, debutAvant, motAvant] = autour;
     const uint16_t categorie = lecture->DonneCategorie();
-    const int finApres = FinMotApres(debuts, nbJetons, fin);
-    const std::string motApres = finApres > fin ? FormeEcrite(debuts, nbJetons, fin, finApres) : std::string();
-    const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
-    const std::string motAvant = debutAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvant, debut) : std::string();
     const int debutAvantAvant = debutAvant >= 0 ? DebutMotAvant(debuts, nbJetons, debutAvant) : -1;
     const std::string motAvantAvant =
         debutAvantAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvantAvant, debutAvant) : std::string();
@@ -1785,17 +1805,11 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
 
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
 {
-    if (debuts == nullptr || lecture == nullptr || lecture->DonneDebut() < 0 || lecture->DonneFin() > nbJetons)
-        return false;
-    const int debut = lecture->DonneDebut();
-    const int fin = lecture->DonneFin();
-    const std::string texte = FormeEcrite(debuts, nbJetons, debut, fin);
+    MotsAutour autour;
+    if (!LisMotsAutour(debuts, nbJetons, lecture, autour)) return false;
+    const auto& [debut, fin, texte, finApres, motApres, debutAvant, motAvant] = autour;
     const auto apres = [&](auto&& test) { return UneLectureA(debuts, nbJetons, fin, test); };
     const auto seulementApres = [&](auto&& test) { return ToutesLecturesA(debuts, nbJetons, fin, test); };
-    const int finApres = FinMotApres(debuts, nbJetons, fin);
-    const std::string motApres = finApres > fin ? FormeEcrite(debuts, nbJetons, fin, finApres) : std::string();
-    const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
-    const std::string motAvant = debutAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvant, debut) : std::string();
     if (AppuiSaPresPret(debuts, nbJetons, lecture)) return true;
     if (EstVerbeFini(lecture)) {
         const bool avoir = lecture->EstLexie(lexie::avoir);
