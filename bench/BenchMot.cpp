@@ -72,6 +72,30 @@ void BM_ATraitListe(benchmark::State& state)
 }
 BENCHMARK(BM_ATraitListe);
 
+// A code in none of the record's traits, the list given with its print (as
+// the lexicon's records are): the print answers before the lexeme's call.
+class LexieImprimee : public LexieEssaiMot {
+public:
+    LexieImprimee(Tas* tas, std::vector<TraitLexie> traits) : LexieEssaiMot(tas, 45, std::move(traits))
+    {
+        MetsTraits(mesT.data(), static_cast<int32_t>(mesT.size()));
+    }
+};
+
+void BM_ATraitAbsentImprime(benchmark::State& state)
+{
+    Tas tas(1 << 20, 1 << 20);
+    LexieImprimee lexie(&tas, Traits());
+    Mot* mot = NouveauMot(tas, lexie);
+    const uint64_t avant = compteur_allocations::Nombre();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mot);
+        benchmark::DoNotOptimize(mot->ATrait(1281));
+    }
+    Compte(state, avant, 0);
+}
+BENCHMARK(BM_ATraitAbsentImprime);
+
 void BM_EstLexie(benchmark::State& state)
 {
     std::vector<uint32_t> numeros(kNbLexiesConnues, 0);

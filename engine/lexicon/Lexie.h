@@ -110,6 +110,18 @@ public:
             empreinte |= BitEmpreinteTrait(t->monCode);
         return empreinte;
     }
+    // Whether the print of the trait list alone answers that ATrait finds
+    // a code nowhere (what Lexie::ATrait answers then, without its call):
+    // a code kept neither in a value array (255 to 274, 2389 to 2413) nor,
+    // by its clear bit, in a list given through MetsTraits. Codes that
+    // ATrait never finds answer false either way. A class that overrides
+    // ATrait gives its list another way, so its print stays invalid and
+    // this answers false.
+    bool SansTraitSelonEmpreinte(uint16_t code) const
+    {
+        return monEmpreinteValide && (monEmpreinteTraits & BitEmpreinteTrait(code)) == 0 &&
+               !(code >= 255 && code <= 274) && !(code >= 2389 && code <= 2413);
+    }
 
     // --- Trait and sense queries ---
     // Whether any code from premier to dernier inclusive is present. When

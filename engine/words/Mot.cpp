@@ -383,7 +383,9 @@ bool Mot::AEtatBit4Octet() const
 
 bool Mot::ATrait(uint16_t code) const
 {
-    return maLexie != nullptr && maLexie->ATrait(code);
+    // Most codes asked are in none of the lexeme's traits: its print answers
+    // without the virtual call.
+    return maLexie != nullptr && !maLexie->SansTraitSelonEmpreinte(code) && maLexie->ATrait(code);
 }
 
 bool Mot::AUnTraitEntre(uint16_t premier, uint16_t dernier) const

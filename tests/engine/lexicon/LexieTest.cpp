@@ -435,6 +435,37 @@ TEST(Lexie, EveryCodeIsAnsweredWhereItsRangeSays)
     }
 }
 
+// The print's short answer (SansTraitSelonEmpreinte, which Mot::ATrait asks
+// before the call) never says absent for a code ATrait finds, the values
+// 255 to 274 and 2389 to 2413 included, and says absent for most codes of
+// a short list; a record whose list came without a print gives none.
+TEST(Lexie, PrintShortAnswerNeverHidesATrait)
+{
+    AnalexEssai analex;
+    auto* l = new (&analex.monTasMots) LexieEssai();
+    const std::vector<uint16_t> codes = {58, 254, 260, 275, 1453, 2388, 2400, 2414, 2702, 2940};
+    l->mesCodes = &codes;
+    ASSERT_TRUE(l->Initialise(&analex, 1, 2, nullptr, 0, 45, '-'));
+    for (int code : {255, 262, 274}) l->MetsValeur255(code, 3);
+    for (int code : {2389, 2401, 2413}) l->MetsValeur2389(code, 4);
+    int absents = 0;
+    int tous = 0;
+    for (Lexie* lexie : {static_cast<Lexie*>(l), l->Clone(nullptr, nullptr, false), l->Clone(nullptr, nullptr, true)}) {
+        for (int code = 0; code <= 3100; ++code) {
+            const bool court = lexie->SansTraitSelonEmpreinte(static_cast<uint16_t>(code));
+            if (court) {
+                ASSERT_FALSE(lexie->ATrait(code)) << code;
+            }
+            absents += court ? 1 : 0;
+            ++tous;
+        }
+    }
+    EXPECT_GT(absents, tous / 2);
+    auto* sansEmpreinte = new (&analex.monTasMots) Lexie();
+    for (int code = 0; code <= 3100; ++code)
+        EXPECT_FALSE(sansEmpreinte->SansTraitSelonEmpreinte(static_cast<uint16_t>(code))) << code;
+}
+
 TEST(Lexie, ShallowAndDeepClones)
 {
     AnalexEssai analex;
