@@ -134,7 +134,8 @@ public:
     // the trait list alone (none kept in a value array, none always absent).
     static bool CodesEnListe(int premier, int dernier);
     // A semantic trait (1454 to 2008), or one qualified by a class (10000 +
-    // (class - 581) x 555 + (trait - 1454), up to 14440); its value.
+    // (class - 581) x 555 + (trait - 1454), up to 14440); its value. None
+    // without sememes (a reading asks DonneSememes before the call).
     virtual bool ATraitSemantique(int code, int32_t* valeur = nullptr) const;
     // The first accepted sememe of that class and trait; its value.
     virtual bool ChercheSememe(int classe, int trait, const SememeLexie* tableau, int32_t* valeur = nullptr) const;

@@ -2597,7 +2597,10 @@ bool Mot::ATraitSemantique(uint16_t code) const
             default: break;
         }
     }
-    return maLexie != nullptr && maLexie->ATraitSemantique(code) && SemantiqueCompatibleGenre(code);
+    // A lexeme without sememes has no semantic trait (most readings asked):
+    // answered without its virtual call.
+    return maLexie != nullptr && maLexie->DonneSememes() != nullptr && maLexie->ATraitSemantique(code) &&
+           SemantiqueCompatibleGenre(code);
 }
 
 bool Mot::SemantiqueCompatibleGenre(uint16_t code) const

@@ -77,6 +77,37 @@ TEST_F(MotRequetes, SemanticTraits)
     EXPECT_FALSE(NouveauMot(tas, exclu)->ASemantique1641Ou321Sans1668());
 }
 
+// A reading answers its trait and semantic queries as its lexeme does when
+// it answers them without the lexeme's call: a lexeme whose list came with
+// its print (every code, the values 255 to 274 included), and one without
+// sememes.
+TEST_F(MotRequetes, ShortAnswersAgreeWithTheLexeme)
+{
+    class LexieImprimee : public LexieEssaiMot {
+    public:
+        explicit LexieImprimee(Tas* tas) : LexieEssaiMot(tas, 45, {T(12), T(58), T(300), T(1280), T(2940)})
+        {
+            MetsTraits(mesT.data(), static_cast<int32_t>(mesT.size()));
+            mesSememes = nullptr;
+            monNbSememes = 0;
+        }
+    };
+    LexieImprimee lexie(&tas);
+    lexie.MetsValeurEntierA(260, 4);
+    Mot* mot = NouveauMot(tas, lexie);
+    int presents = 0;
+    for (int code = 0; code <= 3000; ++code) {
+        const bool attendu = lexie.ATrait(code);
+        EXPECT_EQ(mot->ATrait(static_cast<uint16_t>(code)), attendu) << code;
+        presents += attendu ? 1 : 0;
+    }
+    EXPECT_EQ(presents, 6);
+    for (int code : {1464, 1500, 1645, 10000 + 555 * 2 + 10}) {
+        EXPECT_FALSE(lexie.ATraitSemantique(code)) << code;
+        EXPECT_FALSE(mot->ATraitSemantique(static_cast<uint16_t>(code))) << code;
+    }
+}
+
 TEST_F(MotRequetes, KnownLexemes)
 {
     std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
