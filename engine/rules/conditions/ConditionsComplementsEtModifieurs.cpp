@@ -164,6 +164,29 @@ bool NomCommunEnMajusculeSansDeterminant(SArbre* autre, const Mot* motAutre)
     return autre->DonneCategorie() == 405 && motAutre->FormeCommenceParMajuscule();
 }
 
+// The «de» group after a bare noun (45): «de» and a noun without its
+// determiner (405, «la liste de paquets»), or a noun group opened by the
+// contracted article «du» or «des» (511, «la description du paquet», «la
+// liste des fichiers»: the lexicon reads them as determiners only). Such a
+// group is the complement of the nearest noun before it and of no other:
+// a noun that already has a «de» complement takes no second one, so that
+// «la liste des fichiers de configuration» is built once («de
+// configuration» under «fichiers») and not once per noun to its left. A
+// noun group opened by any other determiner («la liste une fois»), or by
+// the bare determiner «de» (the preposition's group 405 reads it), is no
+// such complement.
+bool ComplementEnDeRefuse(SArbre* tete, SArbre* autre)
+{
+    if (tete->DonneCategorie() != 45) return false;
+    const uint16_t c = autre->DonneCategorie();
+    if (c != 405 && c != 511) return false;
+    if (tete->DonneFilsDroitDeFonction(85) != nullptr) return true;
+    if (c == 405) return false;
+    SArbre* premier = autre->DonnePremierNoeud();
+    const Mot* article = premier != nullptr ? premier->DonneNoyau() : nullptr;
+    return article == nullptr || !(article->EstForme("du") || article->EstForme("des"));
+}
+
 }  // namespace
 
 bool VerifieComplementDuNom(SArbre* tete, SArbre* autre)
@@ -171,7 +194,7 @@ bool VerifieComplementDuNom(SArbre* tete, SArbre* autre)
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
     const Mot* motTete = tete->DonneNoyau();
     const Mot* motAutre = autre->DonneNoyau();
-    if (NomCommunEnMajusculeSansDeterminant(autre, motAutre)) return false;
+    if (NomCommunEnMajusculeSansDeterminant(autre, motAutre) || ComplementEnDeRefuse(tete, autre)) return false;
     // 1, 2, 3
     const bool introduit = autre->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227);
     if (tete->DonneFilsGaucheDeFonction(290) != nullptr || EstLexie(tete, 658)) return false;

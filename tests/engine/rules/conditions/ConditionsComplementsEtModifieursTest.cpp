@@ -71,6 +71,44 @@ TEST_F(ConditionsComplementsEtModifieurs, TheDegreeOfTrait2529WeighsAComplement8
     EXPECT_FALSE(VerifieComplement87(tete, Groupe()));
 }
 
+// The «de» group after a bare noun (45): «de» and a bare noun (405) or a
+// noun group opened by «du» or «des» (511) is the complement of the nearest
+// noun only: a noun that already has a complement 85 takes no second one
+// («la liste des fichiers de configuration»: «de configuration» goes under
+// «fichiers», not under «liste des fichiers»), and a noun group opened by
+// any other determiner («les», «une») is no complement of the noun before.
+TEST_F(ConditionsComplementsEtModifieurs, ADeGroupCompletesTheNearestNounOnly)
+{
+    const auto groupe = [&](const char* determinant) {
+        SArbre* nom = N({.categorie = 45, .debut = 3, .categorieArbre = 511, .forme = "fichiers"});
+        return Reel(nom, N({.categorie = 53, .debut = 2, .forme = determinant}), 110);
+    };
+    struct Cas {
+        const char* quoi;
+        const char* determinant;  // null: «de» and a bare noun (405)
+        bool dejaComplete;
+        bool admis;
+    };
+    const std::vector<Cas> cas = {
+        {"«de paquets»", nullptr, false, true},
+        {"«des fichiers»", "des", false, true},
+        {"«du fichier»", "du", false, true},
+        {"«les fichiers»", "les", false, false},
+        {"«une fois»", "une", false, false},
+        {"«de paquets» after a complement", nullptr, true, false},
+        {"«des fichiers» after a complement", "des", true, false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        SArbre* tete = N({.categorie = 45, .debut = 1, .forme = "liste"});
+        if (k.dejaComplete) Avec(tete, N({.categorie = 45, .debut = 1, .categorieArbre = 405}), 85, 2);
+        SArbre* autre = k.determinant != nullptr ? groupe(k.determinant) : Groupe();
+        if (k.determinant == nullptr) autre->MetsCategorie(405);
+        Frais();
+        EXPECT_EQ(VerifieComplementDuNom(tete, autre), k.admis);
+    }
+}
+
 TEST_F(ConditionsComplementsEtModifieurs, TheCategorisedComplementWritesItsCategoryFirst)
 {
     // A head of trait 1202: weight 50 % and category 512, kept when the
