@@ -2804,9 +2804,12 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
 }
 
 // --- The possessive «sa» for «ça», «près» and «prêt», «voir» for «voire» --
-// The words beside a reading the homophone rows laid over «ça», «près»,
-// «prêt» or «voire» that vouch for it (AppuiLocalHomophone asks them first; false:
-// the other helpers of AppuiLocalHomophone judge the reading).
+// (and «ça» for «sa», «la» for «là» and back, «mes» for «mais», «leur» for
+// «leurs»)
+// The words beside a reading the homophone rows laid over «ça», «sa»,
+// «près», «prêt», «voire», «là», «la», «mais» or «leurs» that vouch for it
+// (AppuiLocalHomophone asks them first; false: the other helpers of
+// AppuiLocalHomophone judge the reading).
 namespace {
 
 bool EstPrepositionEcrite(const std::string& mot)
@@ -2931,7 +2934,15 @@ bool AppuiPretPourPres(Liste* const* debuts, int nbJetons, int debutAvant, const
 // des jours»), the verb «voir» takes the infinitive.
 bool AppuiVoirPourVoire(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motAvant, int fin)
 {
-    if (debutAvant < 0) return false;
+    // Opening the sentence before «aussi» or a determiner («Voire aussi la
+    // page suivante», «Voire le manuel»): the conjunction joins what comes
+    // before it and opens no sentence there; the infinitive of a reference
+    // does.
+    if (debutAvant < 0) {
+        const int finApres = FinMotApres(debuts, nbJetons, fin);
+        const std::string motApres = finApres > fin ? FormeEcrite(debuts, nbJetons, fin, finApres) : std::string();
+        return motApres == "aussi" || (EstDeterminantEcrit(motApres) && motApres != "leur");
+    }
     static const char* const kAvant[] = {"\x88", "de",    "d'", "d\xD5", "pour", "sans", "par",   "le", "la",    "les",
                                          "l'",   "l\xD5", "me", "te",    "se",   "m'",   "m\xD5", "t'", "t\xD5", "lui"};
     for (const char* a : kAvant)
@@ -3126,6 +3137,111 @@ bool AppuiPeuPourPeut(Liste* const* debuts, int nbJetons, int debutAvant, int fi
     return false;
 }
 
+// «ça» for «sa» before a word read only as a finite verb of the third
+// person singular (no participle, infinitive, noun nor adjective), perhaps
+// past one object clitic, «y» or «en»: the possessive takes a noun or an
+// adjective next, the pronoun a verb («sa va bien», «sa me plaît»). A noun
+// that is also a verb («marche», «donne») is the possessive's («sa marche
+// est lente»): left alone.
+bool AppuiCaPourSa(Liste* const* debuts, int nbJetons, int fin, const std::string& motApres)
+{
+    int d = fin;
+    static const char* const kClitiques[] = {"me", "m'",   "m\xD5", "te",   "t'",   "t\xD5", "se", "s'",
+                                             "s\xD5", "lui", "nous",  "vous", "y",    "en",    "le", "les"};
+    for (const char* c : kClitiques)
+        if (motApres == c) d = FinMotApres(debuts, nbJetons, fin);
+    if (d <= 0 || d >= nbJetons) return false;
+    const auto verbe = [](const Mot* m) {
+        return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) && (m->DonnePersonnes() & 4) != 0 &&
+               (m->DonneNombre() & kNombreSingulier) != 0;
+    };
+    return UneLectureA(debuts, nbJetons, d, verbe) &&
+           ToutesLecturesA(debuts, nbJetons, d, [&](const Mot* m) { return verbe(m) || EstLectureDeConfusion(m); });
+}
+
+// «la» for «là» between a finite verb that follows its subject (a subject
+// pronoun, «c’», «cela», «ça», «ceci») and a feminine singular noun that a
+// determiner, a preposition or the clause's end follows («cela limite là
+// vue des paquets», «c’est là manière la plus rapide»): the adverb after the
+// verb stands alone or before an adverbial, the article opens the verb's
+// object or attribute. «là» before «toute», «même», «seule» («il reste là
+// toute la journée») and before a noun with no complement («c’est là chose
+// faite») or before «à» («il y a là matière à réflexion») is left alone,
+// as is a noun that opens with a vowel («c’est là une erreur» has its own
+// determiner).
+bool AppuiLaPourLaApresVerbe(Liste* const* debuts, int nbJetons, int debutAvant, int fin,
+                             const std::string& motApres)
+{
+    if (debutAvant <= 0 || motApres.empty() || CommenceParVoyelle(motApres.c_str()) || motApres == "toute" ||
+        motApres == "m\x90me" || motApres == "seule")
+        return false;
+    const int debutSujet = DebutMotAvant(debuts, nbJetons, debutAvant);
+    const std::string sujet = debutSujet >= 0 ? FormeEcrite(debuts, nbJetons, debutSujet, debutAvant) : std::string();
+    if (!EstPronomSujetEcrit(sujet) && sujet != "c'" && sujet != "c\xD5" && sujet != "cela" && sujet != "ceci" &&
+        sujet != "\x8d"
+                 "a")
+        return false;
+    if (!UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return EstVerbeFini(m); })) return false;
+    const auto nomFeminin = [](const Mot* m) {
+        return m->DonneCategorie() == kNom && (m->DonneGenre() & kGenreFeminin) != 0 &&
+               (m->DonneNombre() & kNombreSingulier) != 0;
+    };
+    if (!UneLectureA(debuts, nbJetons, fin, nomFeminin) || !ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
+            return EstNomOuAdjectif(m) || EstVerbeFini(m) || EstParticipePasse(m) || EstLectureDeConfusion(m);
+        }))
+        return false;
+    const int finNom = FinMotApres(debuts, nbJetons, fin);
+    if (finNom <= fin) return false;
+    const int finSuite = FinMotApres(debuts, nbJetons, finNom);
+    const std::string suite = finSuite > finNom ? FormeEcrite(debuts, nbJetons, finNom, finSuite) : std::string();
+    return suite == "." || suite == "," || EstDeterminantEcrit(suite) ||
+           (suite != "\x88" && UneLectureA(debuts, nbJetons, finNom, [](const Mot* m) { return EstPreposition(m); }));
+}
+
+// «là» for «la» right after «être» before a preposition, an adverb of time
+// or place or the mark that closes the clause (EstApresLaAdverbe: «il est la
+// depuis ce matin», «qui est la ?»): the article after «être» opens the
+// noun of the attribute, the pronoun stands before the verb.
+bool AppuiLaPourLaApresEtre(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motApres)
+{
+    return debutAvant >= 0 && EstApresLaAdverbe(motApres) &&
+           UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->EstLexie(lexie::etre); });
+}
+
+// «mes» for «Mais» opening the sentence before a word read only as a plural
+// noun or adjective and a finite verb of the third person plural («Mais
+// amis arrivent ce soir»): the conjunction opens a clause whose subject a
+// determiner opens, the possessive is that determiner.
+bool AppuiMesPourMais(Liste* const* debuts, int nbJetons, int debutAvant, int fin)
+{
+    if (debutAvant >= 0) return false;
+    const auto pluriel = [](const Mot* m) {
+        return EstNomOuAdjectif(m) && (m->DonneNombre() & kNombreSingulier) == 0 &&
+               (m->DonneNombre() & kNombrePluriel) != 0;
+    };
+    if (!UneLectureA(debuts, nbJetons, fin, [&](const Mot* m) { return pluriel(m) && m->DonneCategorie() == kNom; }) ||
+        !ToutesLecturesA(debuts, nbJetons, fin, [&](const Mot* m) { return pluriel(m) || EstLectureDeConfusion(m); }))
+        return false;
+    const int finNom = FinMotApres(debuts, nbJetons, fin);
+    return finNom > fin && UneLectureA(debuts, nbJetons, finNom, [](const Mot* m) {
+               return EstVerbeFini(m) && (m->DonneNombre() & kNombrePluriel) != 0 && (m->DonnePersonnes() & 4) != 0;
+           });
+}
+
+// The pronoun «leur» for «leurs» between a subject pronoun or the
+// negation's «ne» and a word read only as a finite verb («je leurs parle»,
+// «ils ne leurs répondent pas»): the possessive takes a noun next, the
+// pronoun, invariable, its verb. The reading is the pronoun «leur» that
+// LeursEntreSujetEtVerbe lays (the table's «lui» for «leurs» proposes
+// another word).
+bool AppuiLeurPourLeurs(Liste* const* debuts, int nbJetons, const std::string& motAvant, int fin)
+{
+    if (!EstPronomSujetEcrit(motAvant) && motAvant != "ne") return false;
+    const auto verbe = [](const Mot* m) { return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m); };
+    return UneLectureA(debuts, nbJetons, fin, verbe) &&
+           ToutesLecturesA(debuts, nbJetons, fin, [&](const Mot* m) { return verbe(m) || EstLectureDeConfusion(m); });
+}
+
 bool AppuiSaPresPret(Liste* const* debuts, int nbJetons, const Mot* lecture)
 {
     const int debut = lecture->DonneDebut();
@@ -3152,6 +3268,19 @@ bool AppuiSaPresPret(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if (texte == "voir" && lecture->EstLexie(lexie::voire))
         return AppuiVoirePourVoir(debuts, nbJetons, debutAvant, motAvant, fin);
     if (texte == "quant" && lecture->EstLexie(lexie::quand)) return AppuiQuandPourQuant(motAvant, motApres);
+    if (texte == "sa" && categorie == kPronomDemonstratif && AppuiCaPourSa(debuts, nbJetons, fin, motApres))
+        return true;
+    if (texte == "l\x88" && categorie == kDeterminant && lecture->EstLexie(lexie::leArticle) &&
+        AppuiLaPourLaApresVerbe(debuts, nbJetons, debutAvant, fin, motApres))
+        return true;
+    if (texte == "la" && lecture->EstLexie(lexie::la) && AppuiLaPourLaApresEtre(debuts, nbJetons, debutAvant, motApres))
+        return true;
+    if (texte == "leurs" && categorie == 149 && !lecture->EstLexie(lexie::lui) &&
+        AppuiLeurPourLeurs(debuts, nbJetons, motAvant, fin))
+        return true;
+    if (texte == "mais" && categorie == kDeterminant && lecture->EstLexie(lexie::mon) &&
+        AppuiMesPourMais(debuts, nbJetons, debutAvant, fin))
+        return true;
     if (texte == "peut" && lecture->EstLexie(lexie::peu)) return AppuiPeuPourPeut(debuts, nbJetons, debutAvant, fin);
     return false;
 }

@@ -1169,6 +1169,108 @@ bool PretApresAPeu(Mot* mot)
     return !a.empty() && FormeMinuscule(a.front()) == "\x88";
 }
 
+bool EstApresLaAdverbe(const std::string& mot)
+{
+    static const char* const kApres[] = {".",
+                                         ",",
+                                         ";",
+                                         ":",
+                                         "!",
+                                         "?",
+                                         ")",
+                                         "depuis",
+                                         "pour",
+                                         "avec",
+                                         "dans",
+                                         "sur",
+                                         "sous",
+                                         "devant",
+                                         "derri\x8fre",
+                                         "chez",
+                                         "pr\x8fs",
+                                         "pendant",
+                                         "parmi",
+                                         "aujourd'hui",
+                                         "aujourd\xD5hui",
+                                         "maintenant",
+                                         "hier",
+                                         "demain",
+                                         "encore",
+                                         "toujours",
+                                         "d\x8ej\x88",
+                                         "aussi",
+                                         "souvent",
+                                         "quand",
+                                         "o\x9d"};
+    return std::any_of(std::begin(kApres), std::end(kApres), [&](const char* a) { return mot == a; });
+}
+
+// Whether «la» stands between a form of «être» and a preposition, an adverb
+// of time or place or a mark that closes the clause («il est la depuis ce
+// matin», «elle était la hier», «qui est la ?»): after «être» the article
+// opens the noun of an attribute and the pronoun stands before the verb;
+// the adverb «là» alone stands there. «être» and the word after are read as
+// written (its finite forms, the infinitive and «été»; a short list of
+// prepositions and adverbs), the word after never «plus», «même» nor an
+// adjective, which the article's noun group may open («c’est la plus
+// simple», «c’est la même»).
+bool LaApresEtreAvantComplement(Mot* mot)
+{
+    if (FormeMinuscule(mot) != "la") return false;
+    const std::vector<Mot*> avant = MotVoisin(mot, true);
+    if (avant.empty()) return false;
+    static const char* const kEtre[] = {"est",        "sont",       "suis",  "es",       "sommes",  "\x90tes",
+                                        "\x8etait",   "\x8etaient", "\x8etais", "\x8etions", "\x8etiez", "sera",
+                                        "seront",     "serai",      "seras", "serons",   "serez",   "serait",
+                                        "seraient",   "fut",        "furent", "soit",    "soient",  "\x90tre",
+                                        "\x8et\x8e"};
+    const std::string verbe = FormeMinuscule(avant.front());
+    if (std::none_of(std::begin(kEtre), std::end(kEtre), [&](const char* e) { return verbe == e; })) return false;
+    const std::vector<Mot*> apres = MotVoisin(mot, false);
+    return !apres.empty() && EstApresLaAdverbe(FormeMinuscule(apres.front()));
+}
+
+// Whether «Mais» opens the sentence before a word read only as a plural noun
+// or adjective and a word read as a finite verb of the third person plural
+// («Mais amis arrivent ce soir»): the conjunction opens a clause whose
+// plural subject a determiner opens («Mais les amis arrivent»); the
+// possessive «mes» is that determiner.
+bool MaisEnTeteAvantNomPluriel(Mot* mot)
+{
+    if (FormeMinuscule(mot) != "mais" || !MotVoisin(mot, true).empty()) return false;
+    const std::vector<Mot*> nom = MotVoisin(mot, false);
+    const auto pluriel = [](const Mot* l) {
+        const uint16_t c = l->DonneCategorie();
+        return (c == kNom || c == kAdjectif) && (l->DonneNombre() & 2) != 0 && (l->DonneNombre() & 1) == 0;
+    };
+    if (nom.empty() || !std::all_of(nom.begin(), nom.end(), pluriel) ||
+        std::none_of(nom.begin(), nom.end(), [](const Mot* l) { return l->DonneCategorie() == kNom; }))
+        return false;
+    const std::vector<Mot*> verbe = MotVoisin(nom.front(), false);
+    return std::any_of(verbe.begin(), verbe.end(), [](const Mot* l) {
+        return EstVerbeFiniEcrit(l) && (l->DonneNombre() & 2) != 0 && (l->DonnePersonnes() & 4) != 0;
+    });
+}
+
+// Whether «leurs» stands between a subject pronoun or the negation's «ne»
+// and a word read only as a finite verb («je leurs parle», «ils ne leurs
+// répondent pas»): the possessive takes a noun, the pronoun «leur», which
+// never takes the plural mark, a verb.
+bool LeursEntreSujetEtVerbe(Mot* mot)
+{
+    if (FormeMinuscule(mot) != "leurs") return false;
+    const std::vector<Mot*> avant = MotVoisin(mot, true);
+    if (avant.empty()) return false;
+    static const char* const kSujets[] = {"je", "j'",   "j\xD5", "tu",  "il",    "elle",
+                                          "on", "nous", "vous",  "ils", "elles", "ne"};
+    const std::string sujet = FormeMinuscule(avant.front());
+    if (std::none_of(std::begin(kSujets), std::end(kSujets), [&](const char* p) { return sujet == p; })) return false;
+    const std::vector<Mot*> verbe = MotVoisin(mot, false);
+    return !verbe.empty() && std::all_of(verbe.begin(), verbe.end(), [](const Mot* l) {
+        return EstVerbeFiniEcrit(l) && l->DonneCategorie() != kParticipePasse && !EstInfinitifEcrit(l);
+    });
+}
+
 // Whether «est» joins the last two items of a list after the clause's verb,
 // each item a noun group opened by the same determiner as written, a comma
 // between the first two: «choisissez le point, le tiret est le trait
@@ -1285,5 +1387,8 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("OuEntreGroupesSansVerbe", &OuEntreGroupesSansVerbe);
         EnregistreConditionHomophoneMotParDefaut("EstEntreItemsDeListe", &EstEntreItemsDeListe);
         EnregistreConditionHomophoneMotParDefaut("PretApresAPeu", &PretApresAPeu);
+        EnregistreConditionHomophoneMotParDefaut("LaApresEtreAvantComplement", &LaApresEtreAvantComplement);
+        EnregistreConditionHomophoneMotParDefaut("MaisEnTeteAvantNomPluriel", &MaisEnTeteAvantNomPluriel);
+        EnregistreConditionHomophoneMotParDefaut("LeursEntreSujetEtVerbe", &LeursEntreSujetEtVerbe);
     });
 }

@@ -122,6 +122,20 @@ bool MotApresMais(const std::string& motApres);
 // «mes» standing for «mais» before such a word («précise mes le texte
 // reste difficile», «mes les anciens systèmes»).
 bool MesAvantMotDeMais(Mot* mot);
+// «la» standing for «là» between a form of «être» and a preposition, an
+// adverb of time or place or the clause's closing mark («il est la depuis
+// ce matin»).
+bool LaApresEtreAvantComplement(Mot* mot);
+// The words after which «là» may stand right after «être» where the article
+// «la» cannot (written in lower case, Mac Roman): the marks that close a
+// clause and a few prepositions and adverbs of time or place.
+bool EstApresLaAdverbe(const std::string& mot);
+// «Mais» standing for «Mes» at the sentence's start before a bare plural
+// noun and its plural verb («Mais amis arrivent ce soir»).
+bool MaisEnTeteAvantNomPluriel(Mot* mot);
+// «leurs» standing for the pronoun «leur» between a subject pronoun or
+// «ne» and a word read only as a finite verb («je leurs parle»).
+bool LeursEntreSujetEtVerbe(Mot* mot);
 
 // A noun of place or time that the relative «où» often follows («moment»,
 // «jour», «endroit», «répertoire», «cas»…), written in lower case (Mac

@@ -53,7 +53,7 @@ TEST(TableHomophonesTest, DataRowsHoldTheFirstRowOfThePrepositionA)
     const std::vector<LigneHomophone> lignes = TableHomophones::LignesDonnees(&refus);
     ASSERT_GE(lignes.size(), 4u);
     // Every row of the data file, or its refusal.
-    EXPECT_EQ(lignes.size() + refus.size(), 309u);
+    EXPECT_EQ(lignes.size() + refus.size(), 312u);
     const LigneHomophone& l = lignes[0];
     EXPECT_EQ(l.rang, 1);
     EXPECT_EQ(l.lexieConnue, 1);
@@ -208,7 +208,9 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
     // plural groups and before a preposition repeated, «où» read as «ou»
     // before a verb of the second person plural and between two bare nouns
     // that close the sentence, «est» read as «et» between the last items of
-    // a list; row 315, «prêt» read as «près» in «à peu près».
+    // a list; row 315, «prêt» read as «près» in «à peu près»; row 341, «la»
+    // read as «là» after «être», with the rows of «le»; row 342, «Mais» read
+    // as «Mes» opening the sentence before a bare plural noun.
     const struct {
         int rang;
         int cle;
@@ -221,7 +223,17 @@ TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
                      {305, 185, "EstAvantPrepositionRepetee", 183},
                      {307, 256, "OuEntreNomsNusEnFin", 255},
                      {308, 185, "EstEntreItemsDeListe", 183},
-                     {315, 289, "PretApresAPeu", 287}};
+                     {315, 289, "PretApresAPeu", 287},
+                     {341, 3, "LaApresEtreAvantComplement", 206},
+                     {342, 221, "MaisEnTeteAvantNomPluriel", 238}};
+    // Row 343, with the rows of «leur»: «leurs» read as the pronoun «leur»
+    // between a subject pronoun and a verb, a fixed reading of the table.
+    const LigneHomophone* leurs = rang(343);
+    ASSERT_NE(leurs, nullptr);
+    EXPECT_EQ(leurs->lexieConnue, 774);
+    EXPECT_EQ(leurs->conditionMot, "LeursEntreSujetEtVerbe");
+    ASSERT_EQ(DepaqueteNumeros(leurs->premierEnsemble).size(), 1u);
+    EXPECT_GE(DepaqueteNumeros(leurs->premierEnsemble)[0], 370);
     for (const auto& n : nouvelles) {
         const LigneHomophone* ligne = rang(n.rang);
         ASSERT_NE(ligne, nullptr) << n.rang;

@@ -597,6 +597,85 @@ TEST_F(ConfusionsHomophones, MesBeforeWhatTheConjunctionOpens)
     }
 }
 
+// «la» read as «là» right after a form of «être» before a preposition, an
+// adverb of time or the clause's closing mark; not before «plus» or a noun
+// (the article of the attribute), not after another verb, and «le» never.
+TEST_F(ConfusionsHomophones, LaAfterEtreBeforeWhatTheAdverbTakes)
+{
+    struct Cas {
+        const char* avant;
+        const char* forme;
+        const char* apres;
+        uint16_t categorie;
+        bool attendu;
+    };
+    for (const Cas& c : {Cas{"est", "la", "depuis", 4, true}, Cas{"\x8etait", "la", "hier", 35, true},
+                         Cas{"sont", "la", "pour", 4, true}, Cas{"est", "la", ".", 180, true},
+                         Cas{"est", "la", "plus", 35, false}, Cas{"est", "la", "suivante", 51, false},
+                         Cas{"voit", "la", "depuis", 4, false}, Cas{"est", "le", "depuis", 4, false}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 151, .forme = c.avant, .nombre = 1, .personnes = 4, .modes = 1},
+            {.debut = 1, .categorie = 53, .forme = c.forme, .genre = 2, .nombre = 1},
+            {.debut = 2, .categorie = c.categorie, .forme = c.apres},
+        });
+        EXPECT_EQ(LaApresEtreAvantComplement(p[1]), c.attendu) << c.avant << " " << c.forme << " " << c.apres;
+    }
+    EXPECT_TRUE(EstApresLaAdverbe("aujourd'hui"));
+    EXPECT_FALSE(EstApresLaAdverbe("m\x90me"));
+}
+
+// «Mais» read as «Mes» opening the sentence before a word read only as a
+// plural noun and a plural verb of the third person; not after a word, not
+// before a singular noun, a determiner or a noun with no verb after it.
+TEST_F(ConfusionsHomophones, MaisOpeningBeforeABarePluralNounAndItsVerb)
+{
+    struct Cas {
+        bool enTete;
+        const char* nom;
+        uint16_t categorie;
+        uint16_t nombre;
+        uint16_t categorieApres;
+        bool attendu;
+    };
+    for (const Cas& c : {Cas{true, "amis", 45, 2, 151, true}, Cas{false, "amis", 45, 2, 151, false},
+                         Cas{true, "ami", 45, 1, 151, false}, Cas{true, "les", 53, 2, 151, false},
+                         Cas{true, "amis", 45, 2, 4, false}}) {
+        const int32_t d = c.enTete ? 0 : 1;
+        std::vector<LectureEcrite> lectures;
+        if (!c.enTete) lectures.push_back({.debut = 0, .categorie = 35, .forme = "enfin"});
+        lectures.push_back({.debut = d, .categorie = 167, .forme = "mais"});
+        lectures.push_back({.debut = d + 1, .categorie = c.categorie, .forme = c.nom, .genre = 1, .nombre = c.nombre});
+        lectures.push_back(
+            {.debut = d + 2, .categorie = c.categorieApres, .forme = "arrivent", .nombre = 2, .personnes = 4, .modes = 1});
+        const auto p = Phrase(lectures);
+        EXPECT_EQ(MaisEnTeteAvantNomPluriel(p[c.enTete ? 0 : 1]), c.attendu) << c.enTete << " " << c.nom;
+    }
+}
+
+// «leurs» read as the pronoun «leur» between a subject pronoun or «ne» and
+// a word read only as a finite verb; not before a noun, not after a verb,
+// and «leur» never.
+TEST_F(ConfusionsHomophones, LeursBetweenASubjectAndAVerb)
+{
+    struct Cas {
+        const char* avant;
+        uint16_t categorieAvant;
+        const char* forme;
+        uint16_t categorieApres;
+        bool attendu;
+    };
+    for (const Cas& c : {Cas{"je", 113, "leurs", 151, true}, Cas{"ne", 35, "leurs", 151, true},
+                         Cas{"je", 113, "leurs", 45, false}, Cas{"donnent", 151, "leurs", 151, false},
+                         Cas{"je", 113, "leur", 151, false}}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = c.categorieAvant, .forme = c.avant},
+            {.debut = 1, .categorie = 53, .forme = c.forme, .nombre = 2},
+            {.debut = 2, .categorie = c.categorieApres, .forme = "parle", .nombre = 1, .personnes = 1, .modes = 1},
+        });
+        EXPECT_EQ(LeursEntreSujetEtVerbe(p[1]), c.attendu) << c.avant << " " << c.forme << " " << c.categorieApres;
+    }
+}
+
 // «et» read as «est» before a noun group taken as attribute: a superlative
 // or «un» after a subject group that opens the sentence, a determiner after
 // «qui»; not before a plain second noun, not after a finite verb, not
