@@ -338,9 +338,11 @@ template <bool kRepetee, bool kExplique>
         // 6. Coordinations.
         if (!TesteCoordination(h, d, r)) return refuse(Sorte::Coordination);
     }
-    // 7. Last veto and the rule's condition.
+    // 7. Last veto and the rule's condition. The pair test's bit of the
+    // pronoun veto holds unless the completion of step 5 ran, which may
+    // walk a coordination head's conjuncts (what it shows: its marks).
     if (f != 9) {
-        if (Refuse(s.rattachementInterditPronomIndefini, h, d, gauche, f))
+        if (((permis & 8u) == 0 || completeEllipse) && Refuse(s.rattachementInterditPronomIndefini, h, d, gauche, f))
             return refuse(Sorte::Veto, "rattachementInterditPronomIndefini");
         const bool aCondition = r->condition != nullptr;
         if (condition != nullptr) *condition = aCondition;

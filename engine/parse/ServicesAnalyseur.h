@@ -30,7 +30,9 @@ struct ServicesAnalyseur {
     // Of a pair whose dependant is no coordination, asked before them (head,
     // dependant, t): the bits of the three vetoes above that let the pair
     // through under every function (1 the first, 2 the second, 4 the third),
-    // which the check then leaves out; it only reads, as the coordination
+    // and of the pronoun veto below (8, which reads the nodes' categories
+    // and the head's marks), which the check then leaves out (the last one
+    // unless a completion of step 5 ran); it only reads, as the coordination
     // and mark tests between the vetoes do (of a coordination head, whose
     // word and marks follow the conjunct it shows, the second and third bits
     // read the category alone). With kVetosPaireGardable too when the

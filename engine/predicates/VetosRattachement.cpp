@@ -380,6 +380,7 @@ uint8_t VetosPermettantPaire(SArbre* tete, SArbre* dependant, bool teteAGauche)
 {
     using namespace faits_vetos;
     uint8_t permis = RattachementPermisSousToutesFonctions(tete, dependant, teteAGauche) ? kPermisInterdit : 0;
+    if (RattachementPermisPronomIndefini(tete, dependant, teteAGauche)) permis |= kPermisPronomIndefini;
     // Both vetoes answer false without the head's word or the dependant's,
     // and read the head's for nothing else: only the dependant's is asked
     // (a coordination head's follows the conjunct it shows).

@@ -462,7 +462,7 @@ TEST_F(FaitsMotsVetos, TheVetoesLetThroughByAPairRefuseUnderNoFunction)
     const uint64_t etats[] = {0, 0x2, 0x200, 0x100, 0x400000, 0x10000, 0x8000000, Bit(32), Bit(33)};
     MemoFaitsMots memo;
     int paires = 0;
-    int permis[3] = {0, 0, 0};
+    int permis[4] = {0, 0, 0, 0};
     int differences = 0;
     for (int gardes = 0; gardes < 2; ++gardes) {
         const MemoFaitsMotsCourant courant(&memo);
@@ -496,6 +496,7 @@ TEST_F(FaitsMotsVetos, TheVetoesLetThroughByAPairRefuseUnderNoFunction)
                     permis[0] += (p & kPermisInterdit) != 0;
                     permis[1] += (p & kPermisPourDependant) != 0;
                     permis[2] += (p & kPermisApresPreposition) != 0;
+                    permis[3] += (p & kPermisPronomIndefini) != 0;
                     for (uint16_t f = 0; f < 300; ++f) {
                         bool refus = false;
                         if ((p & kPermisInterdit) != 0) {
@@ -510,6 +511,9 @@ TEST_F(FaitsMotsVetos, TheVetoesLetThroughByAPairRefuseUnderNoFunction)
                             refus = refus || ancien::ApresPreposition(d, h, f, !gauche) ||
                                     RattachementInterditApresPrepositionPasAPas(d, h, f, !gauche) ||
                                     RattachementInterditApresPrepositionInverse(h, d, f, !gauche);
+                        if ((p & kPermisPronomIndefini) != 0)
+                            refus = refus || ancien::PronomIndefini(h, d, gauche, f) ||
+                                    RattachementInterditPronomIndefini(h, d, gauche, f);
                         if (refus && ++differences <= 5)
                             ADD_FAILURE() << "pair " << i << " marks " << k << " gauche " << gauche << " f " << f
                                           << " kept " << gardes << ": bits " << int(p) << " but a veto refuses";
@@ -529,7 +533,7 @@ TEST_F(FaitsMotsVetos, TheVetoesLetThroughByAPairRefuseUnderNoFunction)
     // others. (Without the known-lexeme table every word may be lexeme 469
     // or 467, which the dependant's veto must see: it is always asked here;
     // the real sentences' pairs let it through, VetosReelTest.cpp.)
-    for (int v : {0, 2}) {
+    for (int v : {0, 2, 3}) {
         EXPECT_GT(permis[v], 100) << v;
         EXPECT_LT(permis[v], paires) << v;
     }
