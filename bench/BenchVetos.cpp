@@ -19,8 +19,10 @@
 #include "base/containers/Tas.h"
 #include "bench/CellulesReference.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/MemoFaitsMots.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
+#include "engine/predicates/FaitsMotsVetos.h"
 #include "engine/predicates/RefusRattachement.h"
 #include "engine/predicates/VetosRattachement.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
@@ -111,6 +113,33 @@ void BM_QuatreVetosSurLesMarques(benchmark::State& etat)
     etat.counters["refus"] = static_cast<double>(refus) / static_cast<double>(etat.iterations());
 }
 BENCHMARK(BM_QuatreVetosSurLesMarques)->Arg(0)->Arg(1)->Arg(2);
+
+// The vetoes' pair test on the same pairs, the facts of their words held by
+// the analysis's memo (the rule check asks it once a side of the head for
+// a pair's rules, and keeps the answer for the others when the test says it
+// may): ns per pair, and the share of answers the check may keep.
+void BM_TestDePaireDesVetos(benchmark::State& etat)
+{
+    static Paires paires;
+    MemoFaitsMots memo;
+    const MemoFaitsMotsCourant courant(&memo);
+    for (const Paire& p : paires.paires) {
+        (void)faits_vetos::FaitsDuMot(p.tete->DonneNoyau());
+        (void)faits_vetos::FaitsDuMot(p.dependant->DonneNoyau());
+    }
+    std::size_t gardables = 0;
+    for (auto _ : etat)
+        for (const Paire& p : paires.paires) {
+            const uint8_t permis = VetosPermettantPaire(p.tete, p.dependant, p.teteAGauche);
+            benchmark::DoNotOptimize(permis);
+            gardables += (permis & kPermisGardable) != 0 ? 1 : 0;
+        }
+    const auto vues = static_cast<double>(etat.iterations() * paires.paires.size());
+    etat.counters["ns_par_paire"] =
+        benchmark::Counter(vues * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    etat.counters["gardables"] = vues > 0 ? static_cast<double>(gardables) / vues : 0;
+}
+BENCHMARK(BM_TestDePaireDesVetos);
 
 // The sentences parsed by one analyser, each once with the vetoes and once
 // without, the two times summed apart.

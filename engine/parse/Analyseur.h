@@ -322,8 +322,12 @@ public:
     // the clock budget.
     bool EstBudgetTravailEpuise() const;
     // With `repetee`, the rules of a pair tried already with the same
-    // coordination lists (EstPaireListeDejaEssayee).
-    uint8_t AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset, bool repetee = false);
+    // coordination lists (EstPaireListeDejaEssayee); with `vetos`, the
+    // answers of the vetoes' pair test kept for the pair (VetosDeLaPaire,
+    // below).
+    struct VetosDeLaPaire;
+    uint8_t AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset, bool repetee = false,
+                                VetosDeLaPaire* vetos = nullptr);
     // 1: build the node the ordinary way; 0: refused or built specially.
     uint8_t VerifieRegle(const RegleBinaire* regle, SArbre* tete, SArbre* dependant, bool* condition);
     // The same check with the installed services and function flags taken
@@ -332,15 +336,43 @@ public:
     // ExpliquePaire (`kExplique`, which gets each refusal's step in `refus`).
     // With `kRepetee`, the check of a repeated pair (EstPaireListeDejaEssayee):
     // only a completion of step 5 runs, and it answers 0.
+    // The answers of the vetoes' pair test (ServicesAnalyseur::
+    // vetosPermettantPaire) for the pair EssaiePaire tries, one a side of
+    // the head: most of a pair's rules ask it of the same head and
+    // dependant. Of the head the test reads the head word, the marks and the
+    // category (a coordination's head word and marks follow the conjunct a
+    // walk left it on: they are part of the key). An answer is kept when
+    // the test says it may be (kVetosPaireGardable: it read only facts the
+    // memo holds), and read back while the memo has lost no fact (`pertes`).
+    struct VetoPaire {
+        // Null: no answer kept (the other fields are then not read).
+        const SArbre* tete = nullptr;
+        const SArbre* dependant;
+        const Mot* noyauTete;
+        uint64_t marquesTete;
+        uint64_t marquesEtatTete;
+        uint32_t pertes;
+        uint16_t categorieTete;
+        uint8_t permis;
+    };
+    struct VetosDeLaPaire {
+        VetoPaire cotes[2];
+    };
+    // With `vetos`, the pair test of the vetoes is asked through the answers
+    // kept for the pair.
     template <bool kRepetee = false, bool kExplique = false>
     inline uint8_t VerifieRegleAvec(const RegleBinaire* regle, SArbre* tete, SArbre* dependant, bool* condition,
                                     const ServicesAnalyseur& services, const TableDrapeauxFonctions* drapeaux,
-                                    RefusRegle* refus = nullptr);
+                                    RefusRegle* refus = nullptr, VetosDeLaPaire* vetos = nullptr);
     // Steps 1-3 of a rule's trial: a fresh candidate and the new node's category.
     inline void PrepareCandidat(const RegleBinaire* regle, SArbre* tete, SArbre* dependant);
     // The loop of AppliqueListeRegles, for a repeated pair with `kRepetee`.
     template <bool kRepetee>
-    uint8_t AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint32_t offset);
+    uint8_t AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint32_t offset, VetosDeLaPaire* vetos);
+    // The vetoes' pair test asked of the services and its answer kept in
+    // `v` when it may be (out of the loop of the rules: the answer kept is
+    // read back inline).
+    uint8_t DemandeVetosPaire(SArbre* tete, SArbre* dependant, bool teteAGauche, VetoPaire* v);
     // Files a new node (null: only releases the temporary list, answers 0).
     uint8_t InsereNoeud(SArbre* noeud, Liste* temporaire, bool doublons, uint8_t validation, SArbre* dependant,
                         SArbre** existant);

@@ -74,6 +74,18 @@ bool AFilsPropreDeFonction(SArbre* n, uint16_t fonction)
     return false;
 }
 
+// Whether the kept answer of the vetoes' pair test is the one of these
+// nodes with the memo's count of lost facts: of a plain head, the node; of
+// a coordination, also what it shows of its conjunct.
+[[gnu::always_inline]] inline bool EstVetoDe(const Analyseur::VetoPaire& v, const SArbre* h, const SArbre* d,
+                                             uint32_t pertes)
+{
+    return v.tete == h && v.dependant == d && v.pertes == pertes &&
+           (!h->PeutEtreCoordination() ||
+            (v.noyauTete == h->DonneNoyau() && v.marquesTete == h->DonneMarques() &&
+             v.marquesEtatTete == h->DonneMarquesEtat() && v.categorieTete == h->DonneCategorie()));
+}
+
 constexpr uint64_t Bit(int n)
 {
     return uint64_t{1} << n;
@@ -189,8 +201,10 @@ uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
     const bool repetee = !EstEnModeEllipse() && droite->DonnePartenairesPermis() != nullptr &&
                          gauche->PeutEtreCoordination() && EstPaireListeDejaEssayee(gauche, droite, &essayees, &cle);
     uint8_t resultat = 0;
-    PourSeriesDeLaPaire(*index, gauche->DonneCategorie(), droite->DonneCategorie(),
-                        [&](uint32_t offset) { resultat = AppliqueListeRegles(gauche, droite, offset, repetee); });
+    VetosDeLaPaire vetos;
+    PourSeriesDeLaPaire(*index, gauche->DonneCategorie(), droite->DonneCategorie(), [&](uint32_t offset) {
+        resultat = AppliqueListeRegles(gauche, droite, offset, repetee, &vetos);
+    });
     if (essayees != nullptr) essayees->insert(cle);
     return resultat;
 }
@@ -259,7 +273,7 @@ template <bool kRepetee, bool kExplique>
 [[gnu::always_inline]] inline uint8_t Analyseur::VerifieRegleAvec(const RegleBinaire* r, SArbre* h, SArbre* d,
                                                                   bool* condition, const ServicesAnalyseur& s,
                                                                   const TableDrapeauxFonctions* drapeaux,
-                                                                  RefusRegle* refus)
+                                                                  RefusRegle* refus, VetosDeLaPaire* vetos)
 {
     using Sorte = RefusRegle::Sorte;
     // A refusal: 0, and in the query its step.
@@ -286,9 +300,18 @@ template <bool kRepetee, bool kExplique>
     // out: the steps between them only read. A coordination head's word and
     // marks follow the conjunct it shows (walks over its conjuncts move it):
     // of the head the other two read the category alone, and whether it has
-    // a head word (to answer false without one).
-    const uint8_t permis =
-        s.vetosPermettantPaire != nullptr && !d->PeutEtreCoordination() ? s.vetosPermettantPaire(h, d, gauche) : 0;
+    // a head word (to answer false without one). In the loop of a pair's
+    // rules, the answer is kept for its other rules (VetosDeLaPaire).
+    uint8_t permis = 0;
+    if (s.vetosPermettantPaire != nullptr && !d->PeutEtreCoordination()) {
+        if (vetos == nullptr) {
+            permis = s.vetosPermettantPaire(h, d, gauche);
+        } else {
+            VetoPaire& v = vetos->cotes[gauche ? 1 : 0];
+            permis =
+                EstVetoDe(v, h, d, monMemoFaitsMots.DonnePertes()) ? v.permis : DemandeVetosPaire(h, d, gauche, &v);
+        }
+    }
     if ((permis & 1u) == 0 && Refuse(s.rattachementInterdit, h, d, f, gauche))
         return refuse(Sorte::Veto, "rattachementInterdit");
     // 6, asked first. Unless the completion of step 5 has work to do before
@@ -315,9 +338,11 @@ template <bool kRepetee, bool kExplique>
         // 6. Coordinations.
         if (!TesteCoordination(h, d, r)) return refuse(Sorte::Coordination);
     }
-    // 7. Last veto and the rule's condition.
+    // 7. Last veto and the rule's condition. The pair test's bit of the
+    // pronoun veto holds unless the completion of step 5 ran, which may
+    // walk a coordination head's conjuncts (what it shows: its marks).
     if (f != 9) {
-        if (Refuse(s.rattachementInterditPronomIndefini, h, d, gauche, f))
+        if (((permis & 8u) == 0 || completeEllipse) && Refuse(s.rattachementInterditPronomIndefini, h, d, gauche, f))
             return refuse(Sorte::Veto, "rattachementInterditPronomIndefini");
         const bool aCondition = r->condition != nullptr;
         if (condition != nullptr) *condition = aCondition;
@@ -355,10 +380,28 @@ template <bool kRepetee, bool kExplique>
     }
 }
 
-uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset, bool repetee)
+[[gnu::noinline]] uint8_t Analyseur::DemandeVetosPaire(SArbre* h, SArbre* d, bool gauche, VetoPaire* v)
 {
-    return repetee ? AppliqueListeReglesSelon<true>(gauche, droite, offset)
-                   : AppliqueListeReglesSelon<false>(gauche, droite, offset);
+    const uint8_t permis = DonneServicesAnalyseur().vetosPermettantPaire(h, d, gauche);
+    if ((permis & kVetosPaireGardable) != 0)
+        *v = VetoPaire{h,
+                       d,
+                       h->DonneNoyau(),
+                       h->DonneMarques(),
+                       h->DonneMarquesEtat(),
+                       monMemoFaitsMots.DonnePertes(),
+                       h->DonneCategorie(),
+                       permis};
+    else
+        v->tete = nullptr;
+    return permis;
+}
+
+uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset, bool repetee,
+                                       VetosDeLaPaire* vetos)
+{
+    return repetee ? AppliqueListeReglesSelon<true>(gauche, droite, offset, vetos)
+                   : AppliqueListeReglesSelon<false>(gauche, droite, offset, vetos);
 }
 
 // 1-3. A fresh candidate (the completion of an ellipsis keeps its weight and
@@ -378,7 +421,7 @@ uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t 
 }
 
 template <bool kRepetee>
-uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint32_t offset)
+uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint32_t offset, VetosDeLaPaire* vetos)
 {
     const IndexReglesParPaire* index = DonneListesReglesParPaire();
     if (index == nullptr) return 0;
@@ -460,7 +503,7 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
         sansCandidat = nullptr;
         PrepareCandidat(r, h, d);
         bool condition = false;
-        if (VerifieRegleAvec<kRepetee>(r, h, d, &condition, services, drapeaux) == 1) {
+        if (VerifieRegleAvec<kRepetee>(r, h, d, &condition, services, drapeaux, nullptr, vetos) == 1) {
             PondereSelonDependant(r->fonction, h, d);
             SArbre* n = h->CombineSelonRegle(d, r, monTas.get(), nullptr, monModeEllipse, condition ? 1 : 0);
             if (n != nullptr && InsereNoeud(n, nullptr, true, 0, d, nullptr) != 0) resultat = 1;

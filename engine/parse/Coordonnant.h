@@ -338,7 +338,6 @@ public:
     int NonAnalyseDernierCoordonne();
 
     // ---- Agreement, kinds and head-word queries ----
-    bool EstCoordination() override { return true; }
     bool EstCoordinationDeSorte1() override { return maSorteCoordination == 1; }
     bool EstCoordinationDeSorte2() override { return maSorteCoordination == 2; }
     bool EstCoordinationDeSorte4() override { return maSorteCoordination == 4; }

@@ -34,13 +34,22 @@ public:
 
     void Garde(const Mot* mot, uint16_t categorie, uint32_t faits)
     {
-        mesEntrees[Place(mot)] = Entree{mot, Etiquette(categorie), faits};
+        Entree& e = mesEntrees[Place(mot)];
+        const uint64_t etiquette = Etiquette(categorie);
+        if ((e.etiquette >> 16) == maGeneration && (e.mot != mot || e.etiquette != etiquette)) ++mesPertes;
+        e = Entree{mot, etiquette, faits};
     }
+
+    // The count of the facts the memo ceased to hold (another word's put in
+    // their place, or every entry forgotten): while it stays the same, every
+    // fact held is held still.
+    uint32_t DonnePertes() const { return mesPertes; }
 
     // Forgets every entry (a new generation; the table is wiped only when
     // the count wraps).
     void Vide()
     {
+        ++mesPertes;
         if (++maGeneration == 0) {
             mesEntrees.fill(Entree{});
             maGeneration = 1;
@@ -66,6 +75,7 @@ private:
 
     std::array<Entree, kTaille> mesEntrees{};
     uint32_t maGeneration = 1;
+    uint32_t mesPertes = 0;
 };
 
 namespace detail_memo_faits_mots {

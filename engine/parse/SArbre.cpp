@@ -705,10 +705,6 @@ bool SArbre::EstCoordinationDeSorte1024()
 {
     return false;
 }
-bool SArbre::EstCoordination()
-{
-    return false;
-}
 bool SArbre::EstCoordinationPartagee()
 {
     return false;

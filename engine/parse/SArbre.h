@@ -340,7 +340,10 @@ public:
     virtual bool EstCoordinationDeSorte128();
     virtual bool EstCoordinationDeSorte256();
     virtual bool EstCoordinationDeSorte1();
-    virtual bool EstCoordination();
+    // A coordination is a Coordonnant, whose constructors set the flag:
+    // asked of nearly every node a rule or a condition meets, the answer is
+    // the field's, without the virtual call.
+    bool EstCoordination() { return estCoordonnant; }
     virtual bool ADrapeauMorpho0();
     virtual bool SansFilsSignificatif(bool virgules);
     virtual bool SansFilsDroit(bool virgules);

@@ -12,6 +12,9 @@ class SArbre;
 class Tas;
 struct RegleBinaire;
 
+// The bit of vetosPermettantPaire's answer that lets the check keep it.
+inline constexpr uint8_t kVetosPaireGardable = 0x80;
+
 struct ServicesAnalyseur {
     // The vetoes of the rule check, asked in this order for a rule of
     // function f and head-on-the-left flag t; true refuses the rule:
@@ -27,10 +30,16 @@ struct ServicesAnalyseur {
     // Of a pair whose dependant is no coordination, asked before them (head,
     // dependant, t): the bits of the three vetoes above that let the pair
     // through under every function (1 the first, 2 the second, 4 the third),
-    // which the check then leaves out; it only reads, as the coordination
+    // and of the pronoun veto below (8, which reads the nodes' categories
+    // and the head's marks), which the check then leaves out (the last one
+    // unless a completion of step 5 ran); it only reads, as the coordination
     // and mark tests between the vetoes do (of a coordination head, whose
     // word and marks follow the conjunct it shows, the second and third bits
-    // read the category alone).
+    // read the category alone). With kVetosPaireGardable too when the
+    // answer read no fact of a word the analysis's memo does not hold: the
+    // same nodes get it again while the memo loses none of the facts it
+    // holds (MemoFaitsMots::DonnePertes), and the check keeps it for the
+    // pair's other rules.
     uint8_t (*vetosPermettantPaire)(SArbre* tete, SArbre* dependant, bool teteAGauche) = nullptr;
     // and, for f other than 9, before the rule's condition (head, dependant,
     // t, f).

@@ -157,6 +157,13 @@ bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
     return InterditComplet(h, d, f, teteAGauche);
 }
 
+bool RattachementPermisPronomIndefini(SArbre* h, SArbre* d, bool teteAGauche)
+{
+    if (h == nullptr || d == nullptr) return true;
+    return !(teteAGauche && h->DonneCategorie() == 151 && (h->DonneMarques() & 0x20000000) != 0) &&
+           d->DonneCategorie() != 129;
+}
+
 bool RattachementInterditPronomIndefini(SArbre* h, SArbre* d, bool teteAGauche, uint16_t f)
 {
     if (h == nullptr || d == nullptr) return false;

@@ -52,6 +52,13 @@ bool RattachementPermisSousToutesFonctions(SArbre* tete, SArbre* dependant, bool
 // under a function other than 219: true; otherwise
 // EstPronomIndefiniATrait1431_1433_1445 of the dependant.
 bool RattachementInterditPronomIndefini(SArbre* tete, SArbre* dependant, bool teteAGauche, uint16_t fonction);
+// Whether RattachementInterditPronomIndefini lets the pair through under
+// every function: no head or no dependant, or neither its head test (head
+// on the left of category 151 with bit 0x20000000) nor a dependant of
+// category 129, the pronoun test's only one. It reads the nodes' categories
+// and the head's marks (a coordination head's follow the conjunct it
+// shows), and writes nothing.
+bool RattachementPermisPronomIndefini(SArbre* tete, SArbre* dependant, bool teteAGauche);
 
 // Whether the node agrees in person, number and gender with the personal
 // pronoun (c its persons, d its number, e the node's): false for a verbal

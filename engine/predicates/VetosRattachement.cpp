@@ -359,19 +359,38 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// The answer's kPermisGardable as far as the head's facts go, once the
+// first bit is asked: that bit reads the head word's facts last, and is set
+// only when they are held (or without a head word or a dependant); not set,
+// the facts may have been read: the answer read them held when the head has
+// no word or its word's facts are held.
+uint8_t GardableSelonTete(SArbre* tete, uint8_t permis)
+{
+    if ((permis & kPermisInterdit) != 0) return kPermisGardable;
+    const Mot* mt = Noyau(tete);
+    uint32_t faits = 0;
+    return mt == nullptr || faits_vetos::FaitsGardes(mt, &faits) ? kPermisGardable : 0;
+}
+
+}  // namespace
+
 uint8_t VetosPermettantPaire(SArbre* tete, SArbre* dependant, bool teteAGauche)
 {
     using namespace faits_vetos;
     uint8_t permis = RattachementPermisSousToutesFonctions(tete, dependant, teteAGauche) ? kPermisInterdit : 0;
+    if (RattachementPermisPronomIndefini(tete, dependant, teteAGauche)) permis |= kPermisPronomIndefini;
     // Both vetoes answer false without the head's word or the dependant's,
     // and read the head's for nothing else: only the dependant's is asked
     // (a coordination head's follows the conjunct it shows).
     const Mot* md = Noyau(dependant);
-    if (md == nullptr) return permis | kPermisPourDependant | kPermisApresPreposition;
+    if (md == nullptr) return permis | kPermisPourDependant | kPermisApresPreposition | GardableSelonTete(tete, permis);
     // The dependant's word's facts, for both vetoes (none kept yet: the
     // vetoes are asked, and keep them).
     uint32_t faits = 0;
     if (!FaitsGardes(md, &faits)) return permis;
+    permis |= GardableSelonTete(tete, permis);
     if (ApresPrepositionPermis(dependant, md, tete, !teteAGauche, faits)) permis |= kPermisApresPreposition;
     if (!PourDependantPermisParNoeud(dependant, md, teteAGauche, faits)) return permis;
     if (!teteAGauche) return permis | kPermisPourDependant;

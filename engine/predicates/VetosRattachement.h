@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "engine/parse/ServicesAnalyseur.h"
+
 class SArbre;
 
 // (dependant d, head h, f, head on the left); the first step that applies
@@ -77,6 +79,14 @@ bool RattachementInterditApresPrepositionInverse(SArbre* tete, SArbre* dependant
 inline constexpr uint8_t kPermisInterdit = 1;
 inline constexpr uint8_t kPermisPourDependant = 2;
 inline constexpr uint8_t kPermisApresPreposition = 4;
+// RattachementInterditPronomIndefini (tete, dependant, teteAGauche, f), as
+// RattachementPermisPronomIndefini tells.
+inline constexpr uint8_t kPermisPronomIndefini = 8;
+// Also set in the answer when it read no fact the memo does not hold: the
+// same nodes get the same answer while the memo loses none of the facts it
+// holds (MemoFaitsMots::DonnePertes), which the rule check may keep for the
+// pair's other rules.
+inline constexpr uint8_t kPermisGardable = kVetosPaireGardable;
 uint8_t VetosPermettantPaire(SArbre* tete, SArbre* dependant, bool teteAGauche);
 
 // The two vetoes above with every step in order, without their short tests

@@ -462,7 +462,7 @@ TEST_F(FaitsMotsVetos, TheVetoesLetThroughByAPairRefuseUnderNoFunction)
     const uint64_t etats[] = {0, 0x2, 0x200, 0x100, 0x400000, 0x10000, 0x8000000, Bit(32), Bit(33)};
     MemoFaitsMots memo;
     int paires = 0;
-    int permis[3] = {0, 0, 0};
+    int permis[4] = {0, 0, 0, 0};
     int differences = 0;
     for (int gardes = 0; gardes < 2; ++gardes) {
         const MemoFaitsMotsCourant courant(&memo);
@@ -496,6 +496,7 @@ TEST_F(FaitsMotsVetos, TheVetoesLetThroughByAPairRefuseUnderNoFunction)
                     permis[0] += (p & kPermisInterdit) != 0;
                     permis[1] += (p & kPermisPourDependant) != 0;
                     permis[2] += (p & kPermisApresPreposition) != 0;
+                    permis[3] += (p & kPermisPronomIndefini) != 0;
                     for (uint16_t f = 0; f < 300; ++f) {
                         bool refus = false;
                         if ((p & kPermisInterdit) != 0) {
@@ -510,6 +511,9 @@ TEST_F(FaitsMotsVetos, TheVetoesLetThroughByAPairRefuseUnderNoFunction)
                             refus = refus || ancien::ApresPreposition(d, h, f, !gauche) ||
                                     RattachementInterditApresPrepositionPasAPas(d, h, f, !gauche) ||
                                     RattachementInterditApresPrepositionInverse(h, d, f, !gauche);
+                        if ((p & kPermisPronomIndefini) != 0)
+                            refus = refus || ancien::PronomIndefini(h, d, gauche, f) ||
+                                    RattachementInterditPronomIndefini(h, d, gauche, f);
                         if (refus && ++differences <= 5)
                             ADD_FAILURE() << "pair " << i << " marks " << k << " gauche " << gauche << " f " << f
                                           << " kept " << gardes << ": bits " << int(p) << " but a veto refuses";
@@ -529,7 +533,7 @@ TEST_F(FaitsMotsVetos, TheVetoesLetThroughByAPairRefuseUnderNoFunction)
     // others. (Without the known-lexeme table every word may be lexeme 469
     // or 467, which the dependant's veto must see: it is always asked here;
     // the real sentences' pairs let it through, VetosReelTest.cpp.)
-    for (int v : {0, 2}) {
+    for (int v : {0, 2, 3}) {
         EXPECT_GT(permis[v], 100) << v;
         EXPECT_LT(permis[v], paires) << v;
     }
@@ -771,6 +775,96 @@ TEST_F(FaitsMotsVetos, TheStep10MarksOfAHeadOnTheLeftAnswerAsEveryStepDid)
     EXPECT_GT(refus[0], 1000);
     EXPECT_GT(refus[1], 1000);
     EXPECT_LT(refus[0] + refus[1], compares);
+}
+
+// The memo counts the facts it ceases to hold: another word's put in a
+// word's place, or every entry forgotten; keeping a word's facts again, or
+// facts in a free place, loses none.
+TEST_F(FaitsMotsVetos, TheMemoCountsTheFactsItCeasesToHold)
+{
+    MemoFaitsMots memo;
+    // Two words a table's length of places apart share their place (the
+    // memo only compares their addresses).
+    alignas(64) static char zone[2 * 32 * MemoFaitsMots::kTaille];
+    const Mot* a = reinterpret_cast<const Mot*>(&zone[0]);
+    const Mot* b = reinterpret_cast<const Mot*>(&zone[32 * MemoFaitsMots::kTaille]);
+    const Mot* c = reinterpret_cast<const Mot*>(&zone[64]);
+    uint32_t faits = 0;
+    const uint32_t depart = memo.DonnePertes();
+    memo.Garde(a, 45, 1);
+    memo.Garde(c, 51, 2);
+    memo.Garde(a, 45, 1);
+    EXPECT_EQ(memo.DonnePertes(), depart);
+    // The same word under another category is another entry.
+    memo.Garde(a, 51, 3);
+    EXPECT_EQ(memo.DonnePertes(), depart + 1);
+    memo.Garde(b, 51, 4);
+    EXPECT_EQ(memo.DonnePertes(), depart + 2);
+    EXPECT_FALSE(memo.Cherche(a, 51, &faits));
+    ASSERT_TRUE(memo.Cherche(c, 51, &faits));
+    EXPECT_EQ(faits, 2u);
+    memo.Vide();
+    EXPECT_EQ(memo.DonnePertes(), depart + 3);
+    // The entries of a forgotten generation are lost already.
+    memo.Garde(a, 45, 1);
+    EXPECT_EQ(memo.DonnePertes(), depart + 3);
+}
+
+// The pair test says its answer may be kept exactly when it read only facts
+// the memo holds: with no facts held, or only one of the two words', never
+// (the fixture's nodes all have their words); with both words' facts held
+// (each word's facts are kept in turn, and may push the other's out),
+// always; and the answer kept is the one the test gives again while the
+// memo loses no fact, whatever other words' facts it then holds.
+TEST_F(FaitsMotsVetos, ThePairTestsAnswerIsKeptOnlyWhenItReadHeldFacts)
+{
+    const std::vector<SArbre*> noeuds = Noeuds();
+    MemoFaitsMots memo;
+    const MemoFaitsMotsCourant courant(&memo);
+    const auto tient = [&memo](SArbre* n) {
+        uint32_t faits = 0;
+        return memo.Cherche(n->DonneNoyau(), n->DonneNoyau()->DonneCategorie(), &faits);
+    };
+    int gardables = 0;
+    int premiers = 0;
+    int redemandes = 0;
+    int paires = 0;
+    for (std::size_t i = 0; i < noeuds.size(); ++i) {
+        SArbre* h = noeuds[i];
+        SArbre* d = noeuds[(i * 7 + 5) % noeuds.size()];
+        for (bool gauche : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "i " << i << " gauche " << gauche);
+            memo.Vide();
+            EXPECT_EQ(VetosPermettantPaire(h, d, gauche) & kPermisGardable, 0);
+            (void)faits_vetos::FaitsDuMot(h->DonneNoyau());
+            EXPECT_EQ(VetosPermettantPaire(h, d, gauche) & kPermisGardable, 0);
+            memo.Vide();
+            (void)faits_vetos::FaitsDuMot(d->DonneNoyau());
+            EXPECT_EQ(VetosPermettantPaire(h, d, gauche) & kPermisGardable, 0);
+            (void)faits_vetos::FaitsDuMot(h->DonneNoyau());
+            const uint8_t p = VetosPermettantPaire(h, d, gauche);
+            EXPECT_EQ((p & kPermisGardable) != 0, tient(h) && tient(d));
+            ++paires;
+            if ((p & kPermisGardable) == 0) continue;
+            ++gardables;
+            premiers += (p & kPermisInterdit) != 0;
+            // Other words' facts kept after it: while none is lost, the same
+            // answer.
+            const uint32_t pertes = memo.DonnePertes();
+            for (std::size_t k = 1; k <= 4; ++k)
+                (void)faits_vetos::FaitsDuMot(noeuds[(i + k * 11) % noeuds.size()]->DonneNoyau());
+            if (memo.DonnePertes() == pertes) {
+                EXPECT_EQ(VetosPermettantPaire(h, d, gauche), p);
+                ++redemandes;
+            }
+        }
+    }
+    EXPECT_GT(paires, 10);
+    EXPECT_GT(gardables, paires / 2);
+    EXPECT_GT(redemandes, gardables / 2);
+    // Both kinds of first bit are among the answers kept.
+    EXPECT_GT(premiers, 0);
+    EXPECT_LT(premiers, gardables);
 }
 
 }  // namespace
