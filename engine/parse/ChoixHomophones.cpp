@@ -2161,6 +2161,22 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             return EstNomOuAdjectif(m) && (m->DonneGenre() & kGenreFeminin) != 0 &&
                    (m->DonneNombre() & kNombreSingulier) != 0;
         };
+        // The adverb after «y» and «avoir» («il y a là matière à
+        // réflexion», «il y avait là foule»), or after a finite verb
+        // before a bare noun that «à» completes («on trouve là matière à
+        // débat»): the noun is the locution's, with no determiner.
+        if (debutAvant > 0) {
+            const int debutY = DebutMotAvant(debuts, nbJetons, debutAvant);
+            if (debutY >= 0 && FormeEcrite(debuts, nbJetons, debutY, debutAvant) == "y" &&
+                (motAvant == "a" || motAvant == "avait" || motAvant == "aura" || motAvant == "aurait" ||
+                 motAvant == "eut" || motAvant == "ait"))
+                return false;
+        }
+        if (debutAvant >= 0 && UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return EstVerbeFini(m); })) {
+            const int finNom = FinMotApres(debuts, nbJetons, fin);
+            const int finSuite = finNom > fin ? FinMotApres(debuts, nbJetons, finNom) : finNom;
+            if (finSuite > finNom && FormeEcrite(debuts, nbJetons, finNom, finSuite) == "\x88") return false;
+        }
         if (seulementApres(feminin)) return true;
         // «la plupart» is the determiner's set phrase; the adverb never
         // stands before «plupart».
