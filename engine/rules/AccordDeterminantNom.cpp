@@ -2,6 +2,7 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/SignaleValeurs.h"
+#include "engine/lexicon/CodesCategories.h"
 #include "engine/parse/NoeudsRegles.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
@@ -155,6 +156,180 @@ bool DeterminantSuitLeSujetPluriel(SArbre* n, SArbre* d, const typCadreNoeud* li
            verbe->DonnePersonnes() == 4;
 }
 
+// An adjective or a participle epithet of N (functions 137 and 138), as
+// the text writes it: never a noun set after N as its complement («des
+// fichiers texte»), nor a coordination.
+bool EstEpitheteAccordable(const typFils& f)
+{
+    SArbre* e = f.monFils;
+    if ((f.maFonction != 137 && f.maFonction != 138) || !outils_noeud::AvecNoyau(e) || e->EstCoordination())
+        return false;
+    const uint16_t c = e->DonneNoyau()->DonneCategorie();
+    return c == codes_categories::kAdjectif || c == codes_categories::kParticipePasse ||
+           c == codes_categories::kParticipeAccorde;
+}
+
+// The readings of the word right after a noun, as the text writes them
+// (no spelling distance, no reading laid for a confusion or an agreement
+// variant: analysis flag 1, level 1 to 4): whether one is an adjective
+// or a participle, and the numbers and genders they carry.
+struct LecturesSuivantes {
+    bool adjectif = false;
+    bool autreNombre = false;  // a reading of no single number
+    bool autreGenre = false;   // a reading of no single gender
+    uint16_t nombres = 0;
+    uint16_t genres = 0;
+};
+
+bool RecueilleLecture(Mot* mot, void* argument)
+{
+    auto* l = static_cast<LecturesSuivantes*>(argument);
+    if (mot == nullptr || mot->DonneEcart() != 0 || mot->ADrapeauAnalyse1()) return false;
+    if (const uint8_t niveau = mot->DonneNiveau(); niveau >= 1 && niveau <= 4) return false;
+    const uint16_t c = mot->DonneCategorie();
+    if (c == codes_categories::kAdjectif || c == codes_categories::kParticipePasse ||
+        c == codes_categories::kParticipeAccorde)
+        l->adjectif = true;
+    const uint16_t nombre = mot->DonneNombreFige();
+    const uint16_t genre = mot->DonneGenreFige();
+    if (nombre == 1 || nombre == 2)
+        l->nombres |= nombre;
+    else
+        l->autreNombre = true;
+    if (genre == 1 || genre == 2)
+        l->genres |= genre;
+    else
+        l->autreGenre = true;
+    return false;
+}
+
+// Where the analysis attached no epithet to N (a partial analysis leaves
+// them beside it), the word right after N's head word stands for one when
+// it reads as an adjective or a participle and every reading of it as
+// written carries one number (one gender): «des plateforme informatique»
+// (adjective and noun, both singular) tells the singular. 0 otherwise.
+uint16_t NombreDuMotSuivant(SArbre* n)
+{
+    LecturesSuivantes l;
+    n->DonneNoyau()->ChercheMotSuivant(&RecueilleLecture, &l);
+    if (!l.adjectif || l.autreNombre) return 0;
+    return l.nombres == 1 || l.nombres == 2 ? l.nombres : 0;
+}
+
+uint16_t GenreDuMotSuivant(SArbre* n)
+{
+    LecturesSuivantes l;
+    n->DonneNoyau()->ChercheMotSuivant(&RecueilleLecture, &l);
+    if (!l.adjectif || l.autreGenre) return 0;
+    return l.genres == 1 || l.genres == 2 ? l.genres : 0;
+}
+
+// Whether N has a child right of its head word (an epithet, a complement):
+// the word after the head word is then read by the analysis, not guessed.
+// The pieces of a partial analysis that hang under N (function 1) tell no
+// relation to it and do not count.
+bool AFilsDroit(SArbre* n)
+{
+    const typFils* fils = n->DonneEntrees();
+    for (int i = 0; i < n->DonneNbFils(); ++i) {
+        if (!fils[i].A(typFils::kGauche) && fils[i].maFonction != 1) return true;
+    }
+    return false;
+}
+
+// The number that the words agreeing with the noun group N carry, as the
+// text writes them: its adjective and participle epithets (or the word
+// after it when N has no child on its right, NombreDuMotSuivant), and the
+// finite verb of the third person it is the subject of (LIEN the
+// determiner's frame, its previous one N's). 1 or 2 when every such word
+// that tells a number tells the same one, 0 when none does or they differ.
+uint16_t NombreDesMotsAccordes(SArbre* n, const typCadreNoeud* lien)
+{
+    uint16_t nombre = 0;
+    bool heurt = false;
+    const auto compte = [&](uint16_t v) {
+        if (v == 0) return;
+        if (nombre != 0 && nombre != v) heurt = true;
+        nombre = v;
+    };
+    const typFils* fils = n->DonneEntrees();
+    for (int i = 0; i < n->DonneNbFils(); ++i) {
+        if (!EstEpitheteAccordable(fils[i])) continue;
+        const uint16_t ne = fils[i].monFils->DonneNombreFige();
+        compte(ne == 1 || ne == 2 ? ne : 0);
+    }
+    const typCadreNoeud* haut = lien != nullptr ? lien->monPrecedent : nullptr;
+    if (haut != nullptr && haut->monNoeud == n && haut->maFonction == fonction::sujet &&
+        haut->monPrecedent != nullptr) {
+        SArbre* v = haut->monPrecedent->monNoeud;
+        SArbre* verbe = v != nullptr ? v->DonneNoeudVerbal() : nullptr;
+        if (outils_noeud::AvecNoyau(verbe) && (verbe->DonneModes() & 7) != 0 && verbe->DonnePersonnes() == 4) {
+            const uint16_t nv = verbe->DonneNombre();
+            compte(nv == 1 || nv == 2 ? nv : 0);
+        }
+    }
+    if (!AFilsDroit(n)) compte(NombreDuMotSuivant(n));
+    return heurt ? 0 : nombre;
+}
+
+// The gender (1 or 2) that N's adjective and participle epithets carry as
+// the text writes them, when every one that tells a gender tells the same
+// (or the word after it when N has no child on its right,
+// GenreDuMotSuivant); 0 otherwise.
+uint16_t GenreDesEpithetes(SArbre* n)
+{
+    uint16_t genre = 0;
+    const typFils* fils = n->DonneEntrees();
+    for (int i = 0; i < n->DonneNbFils(); ++i) {
+        if (!EstEpitheteAccordable(fils[i])) continue;
+        const uint16_t g = fils[i].monFils->DonneGenreFige();
+        if (g != 1 && g != 2) continue;
+        if (genre != 0 && genre != g) return 0;
+        genre = g;
+    }
+    if (genre == 0 && !AFilsDroit(n)) return GenreDuMotSuivant(n);
+    return genre;
+}
+
+// A determiner and a noun of different numbers, each of one number
+// (1 or 2), neither a coordination: which of the two to change is told
+// by the words that agree with the group (NombreDesMotsAccordes). Where
+// they side with the noun, the determiner takes the noun's number («la
+// nouvelles installations utilisent» → «les», «des plateforme
+// informatique» → «une»); where they side with the determiner, the noun
+// takes the determiner's («les fichier sont copiés» → «fichiers», «un
+// livres intéressant» → «livre»). The side to change must vary in
+// number, and a determiner made singular before a noun that elides it is
+// left to the general order (its singular form would be the elided one).
+// True when the choice was made; false leaves the pair to the general
+// order (nombre_determinant::AccordeAvecLeNom), where nothing else tells.
+bool AccordeNombreSelonLesMotsAccordes(SArbre* n, SArbre* d, const typCadreNoeud* lien, AccordDeterminantNom& etat)
+{
+    const uint16_t nn = n->DonneNombre();
+    const uint16_t nd = d->DonneNombre();
+    if (nn == nd || (nn != 1 && nn != 2) || (nd != 1 && nd != 2)) return false;
+    if (n->EstCoordination() || d->EstCoordination() || EstLexie(d, lexie::leur)) return false;
+    const uint16_t t = NombreDesMotsAccordes(n, lien);
+    if (t == nn && d->EstNombreVariable()) {
+        if (nn == 1 && n->DonneNoyau()->PermetElision()) return false;
+        AccordeEnNombre(d, Octet(nn), false);
+        etat.determinantNombreAccorde = d->DonneNombre() == nn;
+        // A plural determiner of both genders made singular takes the
+        // noun's gender («des plateforme» → «une»), which the gender block
+        // leaves unsettled where the noun has another reading.
+        if (const uint16_t g = n->DonneGenre();
+            etat.determinantNombreAccorde && d->DonneGenre() == 3 && (g == 1 || g == 2))
+            AccordeEnGenre(d, Octet(g), false);
+        return etat.determinantNombreAccorde;
+    }
+    if (t == nd && n->EstNombreVariable()) {
+        AccordeEnNombre(n, Octet(nd), false);
+        etat.nomNombreAccorde = n->DonneNombre() == nd;
+        return etat.nomNombreAccorde;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool AccordeNombreDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, uint8_t passe, AccordDeterminantNom& etat)
@@ -184,6 +359,9 @@ bool AccordeNombreDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, uin
                nd == 3 || nn == 3 || nd == nn || !NomPropreHomographeAdmet(n, 3, nd)) {
         // A number that only the common homograph of a proper noun refuses
         // is no alarm (NomPropreHomographe).
+        // The words that agree with the group tell which side to change
+        // first; where they tell nothing, the general order.
+        if (AccordeNombreSelonLesMotsAccordes(n, d, lien, etat)) return false;
         if (DeterminantSuitLeSujetPluriel(n, d, lien)) {
             AccordeEnNombre(d, 2, false);
             etat.determinantNombreAccorde = d->DonneNombre() == 2;
@@ -194,6 +372,13 @@ bool AccordeNombreDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, uin
     return false;
 }
 
+// The gender of the pair. A determiner whose gender the noun refuses
+// takes the noun's gender: the noun keeps the gender of its lexeme («le
+// maison» → «la», «la chat», «la chat noir» → «le»). Only a noun that has
+// a form of the other gender («chat», «chatte») and whose adjective and
+// participle epithets carry the determiner's gender (GenreDesEpithetes)
+// takes the determiner's instead («la chat noire» → «chatte», «le
+// chienne noir» → «chien»).
 bool AccordeGenreDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, AccordDeterminantNom& etat)
 {
     if (!AvecNoyaux(n, d)) return false;
@@ -230,7 +415,10 @@ bool AccordeGenreDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, Acco
         return false;
     }
     if (h == 2) {
-        if (g != 1) {
+        if (g == 1 && n->EstGenreVariable() && !EstCoordinationGenreMixte(n) && GenreDesEpithetes(n) == 1) {
+            AccordeEnGenre(n, 1, false);
+            etat.nomGenreAccorde = n->DonneGenre() == 1;
+        } else if (g != 1) {
             PondereGenreDeterminant(n, d, lien);
             AccordeEnGenre(d, 2, true);
         } else if (!d->EstGenreVariable()) {
@@ -254,7 +442,7 @@ bool AccordeGenreDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, Acco
             }
         } else if (g != 2) {
             AccordeEnGenre(d, 1, true);
-        } else if (n->EstGenreVariable()) {
+        } else if (n->EstGenreVariable() && GenreDesEpithetes(n) == 2) {
             AccordeEnGenre(n, 2, false);
             etat.nomGenreAccorde = true;
         } else if (!d->EstGenreVariable()) {

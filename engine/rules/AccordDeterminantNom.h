@@ -14,7 +14,7 @@ struct AccordDeterminantNom {
     bool determinantNombreAccorde = false;  // D's number was settled
     bool nomNombreAccorde = false;          // N's number was settled
     bool genreAccorde = false;              // D's gender was settled after a disagreement
-    bool nomGenreAccorde = false;           // N's gender was settled feminine
+    bool nomGenreAccorde = false;           // N's gender was settled to its determiner's
     // The category of the determiner's message, read by the noun's.
     int32_t categorie = 381;
 };

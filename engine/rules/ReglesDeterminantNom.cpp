@@ -91,6 +91,38 @@ bool EstAdverbeOuAdjectifDuMot(Mot* mot, void* nom)
     return !(std::strlen(forme) > longueur && std::strncmp(forme, ecrite, longueur) == 0);
 }
 
+// A common noun as the text writes it (no spelling distance, no reading
+// laid for a confusion or a variant) of the gender given.
+bool EstNomEcritDeGenre(Mot* mot, void* genre)
+{
+    if (mot == nullptr || !mot->EstCategorie(45, false) || mot->DonneEcart() != 0 || mot->ADrapeauAnalyse1())
+        return false;
+    if (const uint8_t niveau = mot->DonneNiveau(); niveau >= 1 && niveau <= 4) return false;
+    return mot->DonneGenreFige() == *static_cast<const uint16_t*>(genre);
+}
+
+// The same, unless the reading is an adjective as the text writes it (the
+// noun's own form, no spelling guess, no remark of its own) of the written
+// noun's own gender, a single one, before a common noun of that gender:
+// the word is then the noun or that noun's epithet, both ask a determiner
+// of that gender, and the one that disagrees is wrong either way («le
+// bonne section»). A guess («socket» read as «coquet») still makes the
+// pair doubtful, and so does the adjective that ends its group («c’est le
+// meilleure»: the neutral «le» of a degree) or that a word separates from
+// the determiner (GenreDouteux: «le plus chère»).
+bool EstAdverbeOuAdjectifDAutreGenre(Mot* mot, void* nom)
+{
+    if (!EstAdverbeOuAdjectifDuMot(mot, nom)) return false;
+    Mot* ecrit = static_cast<Mot*>(nom);
+    uint16_t genre = ecrit->DonneGenreFige();
+    const char* forme = mot->DonneForme();
+    const char* formeNom = ecrit->DonneForme();
+    const bool telQuEcrit = mot->DonneEcart() == 0 && mot->CompteDetections(false) == 0 && forme != nullptr &&
+                            formeNom != nullptr && std::strcmp(forme, formeNom) == 0;
+    return !(telQuEcrit && mot->EstCategorie(51, false) && (genre == 1 || genre == 2) &&
+             mot->DonneGenreFige() == genre && ecrit->ChercheMotSuivant(&EstNomEcritDeGenre, &genre) != nullptr);
+}
+
 bool EstAutreQueNom(Mot* mot, void* /*argument*/)
 {
     return mot != nullptr && !mot->EstCategorie(45, false);
@@ -244,7 +276,8 @@ bool GenreDouteux(SArbre* n, SArbre* d)
     uint16_t genre = d->DonneGenre();
     SArbre* m = NomLu(n);
     return AccordDouteux(n, d) || (genre != 0 && m->AAutreLectureMemeEtendue(&EstNomDeMemeGenre, &genre)) ||
-           m->AAutreLectureMemeEtendue(&EstAdverbeOuAdjectifDuMot, m->DonneNoyau()) ||
+           m->AAutreLectureMemeEtendue(Contigus(d, m) ? &EstAdverbeOuAdjectifDAutreGenre : &EstAdverbeOuAdjectifDuMot,
+                                       m->DonneNoyau()) ||
            GenreDejaEcritDansLaPhrase(m, d) || ArticleLisibleCommePronomObjet(m, d);
 }
 

@@ -2012,10 +2012,10 @@ TEST_F(ProgrammeVerifie, EpithetsThatDisagreeWithTheirNounWithTheRuleBase)
          "rouge"},
         {"Elle porte une robe blanc.", "blanc", "Blanche et robe doivent être du même genre et du même nombre.",
          "blanche"},
-        {"Il faudrait s’abstenir de créer un liens physiques ici.", "liens",
-         "Lien et un doivent être du même genre et du même nombre.", "lien"},
-        {"Ils partagent des syntaxe commune avec Perl.", "syntaxe",
-         "Syntaxes et des doivent être du même genre et du même nombre.", "syntaxes"},
+        {"Il faudrait s’abstenir de créer un liens physiques ici.", "un",
+         "Des et liens doivent être du même nombre.", "des"},
+        {"Ils partagent des syntaxe commune avec Perl.", "des", "Une et syntaxe doivent être du même nombre.",
+         "une"},
         {"Le système Linux est une plateforme informatique très performante pour un ordinateur.", "", "", ""},
         {"Son utilisation est fortement recommandée, sauf cas spécifiques.", "", "", ""},
         {"Une mise à niveau complète est prévue.", "", "", ""},
@@ -2058,19 +2058,20 @@ TEST_F(ProgrammeVerifie, DeterminersThatDisagreeWithTheirNounWithTheRuleBase)
 // A cardinal is the subject of a verb of the third person only: before a
 // form that is a plural noun and the second person of a verb («paramètres»,
 // «modules», «commandes»), «un» and «une» are the noun's determiner, and the
-// agreement rules correct the pair; a cardinal standing alone for its noun
+// agreement rules correct the pair (the determiner where an adjective after
+// the noun agrees with the noun); a cardinal standing alone for its noun
 // keeps its verb.
 TEST_F(ProgrammeVerifie, ACardinalBeforeASecondPersonIsADeterminerWithTheRuleBase)
 {
     ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
         << "lexique compilé absent";
     VerifieAvecBaseRegles({
-        {"Un paramètres spéciaux sont utilisés dans les scripts.", "paramètres",
-         "Paramètre et Un doivent être du même genre et du même nombre.", "paramètre"},
+        {"Un paramètres spéciaux sont utilisés dans les scripts.", "Un",
+         "Des et paramètres doivent être du même nombre.", "Des"},
         {"Il existe un modules bien établis pour cela.", "modules",
          "Module et un doivent être du même genre et du même nombre.", "module"},
-        {"Une commandes semblables sont disponibles.", "commandes",
-         "Commande et Une doivent être du même genre et du même nombre.", "commande"},
+        {"Une commandes semblables sont disponibles.", "Une", "Des et commandes doivent être du même nombre.",
+         "Des"},
         {"Un paramètre spécial est utilisé dans les scripts.", "", "", ""},
         {"Il en existe un bien établi pour cela.", "", "", ""},
         {"Un suffit.", "", "", ""},
@@ -2087,8 +2088,8 @@ TEST_F(ProgrammeVerifie, AnArticleBeforeANounReadAsASecondPersonWithTheRuleBase)
     ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
         << "lexique compilé absent";
     VerifieAvecBaseRegles({
-        {"La commandes colorisées sont pratiques pour examiner la sortie.", "commandes",
-         "Commande et La doivent être du même genre et du même nombre.", "commande"},
+        {"La commandes colorisées sont pratiques pour examiner la sortie.", "La",
+         "Les et commandes doivent être du même nombre.", "Les"},
         {"Ce menu est plus facile à apprendre que la commandes UNIX standard.", "commandes",
          "Commande et la doivent être du même genre et du même nombre.", "commande"},
         {"La commande colorisée est pratique pour examiner la sortie.", "", "", ""},
