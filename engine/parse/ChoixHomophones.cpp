@@ -1835,6 +1835,33 @@ bool AttributSeulApresEt(Liste* const* debuts, int nbJetons, int fin)
            SansVerbeFiniApres(debuts, nbJetons, finAttribut);
 }
 
+// Whether «où» (ending at `fin`) stands between two nouns each right after
+// a definite article («le», «la», «l’», «les»), the first at
+// `debutAvant`, no word after the second to the sentence's end read as a
+// finite verb that may be one there (SansVerbeFiniApres): «tu prends le
+// train où le bus ?», «indiquez le nom où l’adresse du serveur». The
+// relative opens a clause that holds its verb, after its subject («la
+// maison où le train passe») or before it («la ville où habite ma sœur»);
+// the conjunction joins two groups of one kind. The second noun may also
+// read as a verb after the article read as a clitic («bus», «adresse»):
+// the verb would have no subject there.
+bool OuEntreGroupesDefinis(Liste* const* debuts, int nbJetons, int debutAvant, int fin)
+{
+    const auto defini = [](const std::string& a) {
+        return a == "le" || a == "la" || a == "l'" || a == "l\xD5" || a == "les";
+    };
+    const auto nom = [](const Mot* m) { return m->DonneCategorie() == kNom && !EstLectureDeConfusion(m); };
+    const int debutArticle = DebutMotAvant(debuts, nbJetons, debutAvant);
+    if (debutArticle < 0 || !defini(FormeEcrite(debuts, nbJetons, debutArticle, debutAvant)) ||
+        !UneLectureA(debuts, nbJetons, debutAvant, nom))
+        return false;
+    const int finArticle = FinMotApres(debuts, nbJetons, fin);
+    if (finArticle <= fin || !defini(FormeEcrite(debuts, nbJetons, fin, finArticle))) return false;
+    const int finNom = FinMotApres(debuts, nbJetons, finArticle);
+    return finNom > finArticle && UneLectureA(debuts, nbJetons, finArticle, nom) &&
+           SansVerbeFiniApres(debuts, nbJetons, finNom);
+}
+
 // Whether the word from `fin` (after «Se» opening the sentence) reads as
 // a masculine singular noun that opens with a consonant, and the word
 // after it as a finite verb of the third person singular and as no
@@ -2404,6 +2431,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if ((texte == "o\x9d") && categorie == kConjonctionOu) {
         if (LocutionRelativeSansVerbe(debuts, nbJetons, fin)) return false;
         if (motAvant == "plus" && motApres == "moins") return true;
+        // Two groups of one kind and no verb after (OuEntreGroupesDefinis).
+        if (debutAvant >= 0 && OuEntreGroupesDefinis(debuts, nbJetons, debutAvant, fin)) return true;
         // Two subjects the plural verb takes (SujetsCoordonnesApresOu).
         if (debutAvant >= 0 && SujetsCoordonnesApresOu(debuts, nbJetons, fin)) return true;
         // «tôt où tard»: the set phrase is the conjunction's.
