@@ -1835,6 +1835,50 @@ bool AttributSeulApresEt(Liste* const* debuts, int nbJetons, int fin)
            SansVerbeFiniApres(debuts, nbJetons, finAttribut);
 }
 
+// Whether the sentence opens with a determiner, a word read as a noun and
+// as no finite verb, then a word read as a finite verb of the third person
+// singular in the indicative, its other readings nouns, and the words from
+// there to the word before `debut` (one at least: the verb's object)
+// neither bound nor open a clause nor read only as finite verbs: the third
+// word is the clause's verb, a noun right after the subject's noun taking
+// a determiner or a preposition («Le script copie les fichiers est les
+// réglages du compte.»; «La copie des fichiers est lente.» has its noun
+// right after the determiner). The lexical stage's test of the same name
+// walks its links; this one reads the chart.
+bool VerbeApresSujetEnTete(Liste* const* debuts, int nbJetons, int debut)
+{
+    std::vector<int> mots;
+    for (int d = DebutMotAvant(debuts, nbJetons, debut); d >= 0; d = DebutMotAvant(debuts, nbJetons, d)) {
+        if (mots.size() == 12) return false;
+        mots.push_back(d);
+    }
+    if (mots.size() < 4 || mots.back() != 0) return false;
+    std::reverse(mots.begin(), mots.end());
+    if (!UneLectureA(debuts, nbJetons, mots[0], [](const Mot* m) { return m->DonneCategorie() == kDeterminant; }) ||
+        !UneLectureA(debuts, nbJetons, mots[1], [](const Mot* m) { return m->DonneCategorie() == kNom; }) ||
+        UneLectureA(debuts, nbJetons, mots[1], [](const Mot* m) { return EstVerbeFini(m) && !EstLectureDeConfusion(m); }))
+        return false;
+    if (!UneLectureA(debuts, nbJetons, mots[2],
+                     [](const Mot* m) {
+                         return EstVerbeFini(m) && !EstLectureDeConfusion(m) && (m->DonnePersonnes() & kPersonne3) != 0 &&
+                                (m->DonneNombre() & kNombreSingulier) != 0 && (m->DonneModes() & kModeIndicatif) != 0;
+                     }) ||
+        !ToutesLecturesA(debuts, nbJetons, mots[2], [](const Mot* m) {
+            return (EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m)) || m->DonneCategorie() == kNom ||
+                   EstLectureDeConfusion(m);
+        }))
+        return false;
+    for (std::size_t i = 3; i < mots.size(); ++i) {
+        const int fin = i + 1 < mots.size() ? mots[i + 1] : debut;
+        const std::string forme = FormeEcrite(debuts, nbJetons, mots[i], fin);
+        if (BornePropositionAvant(forme) || OuvreSubordonnee(forme) ||
+            ToutesLecturesA(debuts, nbJetons, mots[i],
+                            [](const Mot* m) { return EstVerbeFini(m) || EstLectureDeConfusion(m); }))
+            return false;
+    }
+    return true;
+}
+
 // Whether «où» (ending at `fin`) stands between two nouns each right after
 // a definite article («le», «la», «l’», «les»), the first at
 // `debutAvant`, no word after the second to the sentence's end read as a
@@ -2928,6 +2972,9 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         if ((groupe || article) && VerbeDeProposition(debuts, nbJetons, debut, &ouverture, !article, true) &&
             (ouverture.empty() || ouverture == ","))
             return true;
+        // The clause's verb may also read as a noun right after the subject
+        // group that opens the sentence (VerbeApresSujetEnTete).
+        if (groupe && VerbeApresSujetEnTete(debuts, nbJetons, debut)) return true;
         // Between two attributes of a clause that already holds its verb:
         // «être» has no subject left there, the conjunction joins the second
         // attribute to the first («Le chat est noir est blanc.»,

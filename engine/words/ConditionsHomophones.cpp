@@ -648,6 +648,44 @@ bool PartitifRepete(const Mot* mot)
     return false;
 }
 
+// Whether the sentence opens with a determiner, a word read as a noun and
+// as no finite verb, then a word read as a finite verb of the third person
+// singular, perhaps also a noun, and no word from there to the word before
+// `mot` bounds or opens a clause nor reads only as a finite verb: the
+// third word is the clause's verb («Le script copie les fichiers est les
+// réglages…»; a noun right after the subject's noun would take a
+// determiner or a preposition), so a verb at `mot` has no subject left.
+// At least one word stands between that verb and `mot` (its object).
+bool VerbeApresSujetEnTete(const Mot* mot)
+{
+    std::vector<std::vector<Mot*>> mots;
+    for (std::vector<Mot*> avant = MotVoisin(mot, true); !avant.empty(); avant = MotVoisin(avant.front(), true)) {
+        if (mots.size() == 12) return false;
+        mots.push_back(avant);
+    }
+    if (mots.size() < 4) return false;
+    std::reverse(mots.begin(), mots.end());
+    const auto une = [](const std::vector<Mot*>& l, auto&& test) { return std::any_of(l.begin(), l.end(), test); };
+    if (!une(mots[0], [](const Mot* m) { return m->DonneCategorie() == kDeterminant; }) ||
+        !une(mots[1], [](const Mot* m) { return m->DonneCategorie() == kNom; }) || une(mots[1], EstVerbeFiniEcrit))
+        return false;
+    if (!une(mots[2],
+             [](const Mot* m) {
+                 return EstVerbeFiniEcrit(m) && (m->DonnePersonnes() & kPersonne3) != 0 && (m->DonneNombre() & kNombreSingulier) != 0 &&
+                        (m->DonneModes() & kModeIndicatif) != 0;
+             }) ||
+        !std::all_of(mots[2].begin(), mots[2].end(),
+                     [](const Mot* m) { return EstVerbeFiniEcrit(m) || m->DonneCategorie() == kNom; }))
+        return false;
+    for (std::size_t i = 3; i < mots.size(); ++i) {
+        const std::string forme = FormeMinuscule(mots[i].front());
+        if (BornePropositionAvant(forme) || OuvreSubordonnee(forme) ||
+            std::all_of(mots[i].begin(), mots[i].end(), EstVerbeFiniEcrit))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool EstAvantGroupeApresVerbe(Mot* mot)
@@ -670,7 +708,7 @@ bool EstAvantGroupeApresVerbe(Mot* mot)
              NomApresArticleSansClitique(avant) || NomRepeteApres(mot, avant));
     }
     if (!groupe) return false;
-    if (PropositionAvecVerbeAvant(mot, true)) return true;
+    if (PropositionAvecVerbeAvant(mot, true) || VerbeApresSujetEnTete(mot)) return true;
     // A list's last item after the clause's verb, before a plural group.
     return Suivant(mot, [](const Mot* m) { return m->DonneCategorie() == kDeterminant && m->DonneNombre() == 2; }) !=
                nullptr &&
