@@ -1665,6 +1665,7 @@ namespace {
 // The checks of the constructions around «et», «ou», «ce» and «son» (their
 // block follows AppuiFortHomophone).
 bool AttributSeulApresEt(Liste* const* debuts, int nbJetons, int fin);
+bool CeSeulementClitique(Liste* const* debuts, int nbJetons, int debut, int fin);
 
 // The set phrases of the relative or interrogative «où» that the word
 // before «ou» ends (`motAvant` from `debutAvant`, the word before it
@@ -1807,6 +1808,7 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             if (VerbeFiniPossible(debuts, nbJetons, i)) return false;
         return SansVerbeFiniApres(debuts, nbJetons, fin) || AttributSeulApresEt(debuts, nbJetons, fin);
     }
+    if (texte == "ce" && categorie == kPronomClitique && CeSeulementClitique(debuts, nbJetons, debut, fin)) return true;
     if (texte == "ce" && categorie == kPronomClitique && (motAvant == "ne" || motAvant == "n'" || motAvant == "n\xD5"))
         return ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
             return (EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m)) || EstLectureDeConfusion(m);
@@ -1833,6 +1835,26 @@ bool AttributSeulApresEt(Liste* const* debuts, int nbJetons, int fin)
            UneLectureA(debuts, nbJetons, fin,
                        [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipePasse(m); }) &&
            SansVerbeFiniApres(debuts, nbJetons, finAttribut);
+}
+
+// Whether «ce» from `debut` to `fin` stands between a subject and its verb
+// (CeEntreSujetEtVerbe) before a word that neither the determiner nor the
+// pronoun «ce» can take: its readings are finite verbs that are not
+// «être», «pouvoir» nor «devoir», and nouns or adjectives that are not
+// masculine singular («Marie ce lave les mains.»: «lave» is also a
+// feminine noun). An analysis that keeps «ce» there joins a determiner
+// to a noun it does not agree with.
+bool CeSeulementClitique(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    return fin < nbJetons && CeEntreSujetEtVerbe(debuts, nbJetons, debut, fin) &&
+           UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return EstVerbeFini(m) && !EstLectureDeConfusion(m); }) &&
+           ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
+               if (EstLectureDeConfusion(m)) return true;
+               if (EstNomOuAdjectif(m))
+                   return (m->DonneGenre() & kGenreMasculin) == 0 || (m->DonneNombre() & kNombreSingulier) == 0;
+               return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) && !m->EstLexie(lexie::etre) &&
+                      !m->EstLexie(lexie::pouvoir) && !m->EstLexie(lexie::devoir);
+           });
 }
 
 // Whether the sentence opens with a determiner, a word read as a noun and
