@@ -1837,6 +1837,28 @@ bool AttributSeulApresEt(Liste* const* debuts, int nbJetons, int fin)
            SansVerbeFiniApres(debuts, nbJetons, finAttribut);
 }
 
+// Whether «sont» stands right after a word read only as an infinitive (at
+// `debutAvant`), before a word (from `fin`, written `motApres`) read only
+// as a singular noun, masculine or opening with a vowel, or as a
+// participle that is not plural: «afin de sécuriser sont contenu»,
+// «explorer sont répertoire». An infinitive takes its object next, which
+// the determiner opens; infinitives that are the subject of «être» take an
+// attribute that agrees with them in the plural («lire et écrire sont
+// utiles»), never a bare singular noun nor a singular participle.
+bool SontApresInfinitif(Liste* const* debuts, int nbJetons, int debutAvant, int fin, const std::string& motApres)
+{
+    return fin < nbJetons && UneLectureA(debuts, nbJetons, debutAvant, EstInfinitif) &&
+           ToutesLecturesA(debuts, nbJetons, debutAvant,
+                           [](const Mot* m) { return EstInfinitif(m) || EstLectureDeConfusion(m); }) &&
+           UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
+           ToutesLecturesA(debuts, nbJetons, fin, [&](const Mot* m) {
+               return EstLectureDeConfusion(m) ||
+                      (EstParticipePasse(m) && (m->DonneNombre() & kNombrePluriel) == 0) ||
+                      (m->DonneCategorie() == kNom && (m->DonneNombre() & kNombreSingulier) != 0 &&
+                       ((m->DonneGenre() & kGenreMasculin) != 0 || CommenceParVoyelle(motApres.c_str())));
+           });
+}
+
 // Whether «ce» from `debut` to `fin` stands between a subject and its verb
 // (CeEntreSujetEtVerbe) before a word that neither the determiner nor the
 // pronoun «ce» can take: its readings are finite verbs that are not
@@ -2390,6 +2412,11 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             return EstNomOuAdjectif(m) && (m->DonneNombre() & kNombreSingulier) != 0 &&
                    ((m->DonneGenre() & kGenreMasculin) != 0 || CommenceParVoyelle(motApres.c_str()));
         }))
+        return true;
+    // «sont» right after a word read only as an infinitive, before a
+    // singular noun (SontApresInfinitif).
+    if (texte == "sont" && categorie == kDeterminant && debutAvant >= 0 &&
+        SontApresInfinitif(debuts, nbJetons, debutAvant, fin, motApres))
         return true;
     if (texte == "sont" && categorie == kDeterminant && debutAvant >= 0 &&
         UneLectureA(debuts, nbJetons, debutAvant, EstPreposition) &&

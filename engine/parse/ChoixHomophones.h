@@ -420,7 +420,10 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   «Se livre est passionnant.»);
 // - «ou» for «où» between two nouns each after a definite article, no
 //   verb after the second (OuEntreGroupesDefinis: «le nom où l’adresse du
-//   serveur»).
+//   serveur»);
+// - «son» for «sont» right after a word read only as an infinitive before
+//   a singular noun or a participle that is not plural
+//   (SontApresInfinitif: «sécuriser sont contenu»).
 // An acronym the lexicon does not know («UPG», «LVM2») is read among the
 // words beside as the text writes it, a proper noun (EstSigleInconnu), but
 // for the inverted subject that «là» may open; so is a name the lexicon
