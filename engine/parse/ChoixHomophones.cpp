@@ -1414,7 +1414,8 @@ bool CeDevantEtreEtAttribut(Liste* const* debuts, int nbJetons, int fin)
 // («le film ce termine bien»), or it is the only word of the clause that
 // reads as a finite verb, so that the subject before has no other («cela
 // ce passe bien»: «passe» is also a noun). «Le livre que ce garçon lit»
-// has no subject before «ce».
+// has no subject before «ce». A proper noun that opens the sentence is a
+// subject too («Pierre ce promène au parc.»).
 bool CeEntreSujetEtVerbe(Liste* const* debuts, int nbJetons, int debut, int fin)
 {
     const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
@@ -1430,7 +1431,13 @@ bool CeEntreSujetEtVerbe(Liste* const* debuts, int nbJetons, int debut, int fin)
                               avant ==
                                   "\x8d"
                                   "a";
-    if (!pronom && !demonstratif && !NomSujetAvant(debuts, nbJetons, debut)) return false;
+    // A proper noun that opens the sentence is its subject, whatever other
+    // readings its capital gives it («Pierre» is also a verb's form).
+    const bool nomPropre =
+        DebutMotAvant(debuts, nbJetons, debutAvant) < 0 && UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+            return m->DonneCategorie() == kNomPropre && !EstLectureDeConfusion(m);
+        });
+    if (!pronom && !demonstratif && !nomPropre && !NomSujetAvant(debuts, nbJetons, debut)) return false;
     constexpr uint16_t kTroisiemePersonne = 0x04;
     const auto verbe = [](const Mot* m) {
         return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) &&
@@ -1655,6 +1662,11 @@ bool NomRepeteApresEst(Liste* const* debuts, int nbJetons, int debutAvant, int f
 
 namespace {
 
+// The checks of the constructions around «et», «ou», «ce» and «son» (their
+// block follows AppuiFortHomophone).
+bool AttributSeulApresEt(Liste* const* debuts, int nbJetons, int fin);
+bool CeSeulementClitique(Liste* const* debuts, int nbJetons, int debut, int fin);
+
 // The set phrases of the relative or interrogative «où» that the word
 // before «ou» ends (`motAvant` from `debutAvant`, the word before it
 // `motAvantAvant`): «d’ou», «jusqu’ou», «au cas ou», «n’importe ou»,
@@ -1794,14 +1806,271 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         (AttributApresEt(debuts, nbJetons, debutAvant, fin, 0) || GroupeUnApresEt(debuts, nbJetons, fin))) {
         for (int i = 0; i < debut; ++i)
             if (VerbeFiniPossible(debuts, nbJetons, i)) return false;
-        return SansVerbeFiniApres(debuts, nbJetons, fin);
+        return SansVerbeFiniApres(debuts, nbJetons, fin) || AttributSeulApresEt(debuts, nbJetons, fin);
     }
+    if (texte == "ce" && categorie == kPronomClitique && CeSeulementClitique(debuts, nbJetons, debut, fin)) return true;
     if (texte == "ce" && categorie == kPronomClitique && (motAvant == "ne" || motAvant == "n'" || motAvant == "n\xD5"))
         return ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
             return (EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m)) || EstLectureDeConfusion(m);
         }) && UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return EstVerbeFini(m); });
     return false;
 }
+
+// ---- «et» / «est», «ou» / «où», «ce» / «se», «son» / «sont»: the constructions
+// around the confused word ----
+
+namespace {
+
+// Whether the word from `fin` is an adjective or a participle that may
+// also read as a finite verb («vide», «ferme», «libre»), with no word read
+// as a finite verb that may be one after it (SansVerbeFiniApres): after a
+// subject group that opens the sentence and «et», that verb would have no
+// subject nor object, so the word is the attribute «être» takes («Le
+// fichier et vide.»; «le chat et vide sa gamelle» has an object after it,
+// which AttributApresEt refuses).
+bool AttributSeulApresEt(Liste* const* debuts, int nbJetons, int fin)
+{
+    const int finAttribut = FinMotApres(debuts, nbJetons, fin);
+    return finAttribut > fin &&
+           UneLectureA(debuts, nbJetons, fin,
+                       [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipePasse(m); }) &&
+           SansVerbeFiniApres(debuts, nbJetons, finAttribut);
+}
+
+// Whether «sont» stands right after a word read only as an infinitive (at
+// `debutAvant`), before a word (from `fin`, written `motApres`) read only
+// as a singular noun, masculine or opening with a vowel, or as a
+// participle that is not plural: «afin de sécuriser sont contenu»,
+// «explorer sont répertoire». An infinitive takes its object next, which
+// the determiner opens; infinitives that are the subject of «être» take an
+// attribute that agrees with them in the plural («lire et écrire sont
+// utiles»), never a bare singular noun nor a singular participle.
+bool SontApresInfinitif(Liste* const* debuts, int nbJetons, int debutAvant, int fin, const std::string& motApres)
+{
+    return fin < nbJetons && UneLectureA(debuts, nbJetons, debutAvant, EstInfinitif) &&
+           ToutesLecturesA(debuts, nbJetons, debutAvant,
+                           [](const Mot* m) { return EstInfinitif(m) || EstLectureDeConfusion(m); }) &&
+           UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
+           ToutesLecturesA(debuts, nbJetons, fin, [&](const Mot* m) {
+               return EstLectureDeConfusion(m) ||
+                      (EstParticipePasse(m) && (m->DonneNombre() & kNombrePluriel) == 0) ||
+                      (m->DonneCategorie() == kNom && (m->DonneNombre() & kNombreSingulier) != 0 &&
+                       ((m->DonneGenre() & kGenreMasculin) != 0 || CommenceParVoyelle(motApres.c_str())));
+           });
+}
+
+// Whether «ce» from `debut` to `fin` stands between a subject and its verb
+// (CeEntreSujetEtVerbe) before a word that neither the determiner nor the
+// pronoun «ce» can take: its readings are finite verbs that are not
+// «être», «pouvoir» nor «devoir», and nouns or adjectives that are not
+// masculine singular («Marie ce lave les mains.»: «lave» is also a
+// feminine noun). An analysis that keeps «ce» there joins a determiner
+// to a noun it does not agree with.
+bool CeSeulementClitique(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    return fin < nbJetons && CeEntreSujetEtVerbe(debuts, nbJetons, debut, fin) &&
+           UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return EstVerbeFini(m) && !EstLectureDeConfusion(m); }) &&
+           ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
+               if (EstLectureDeConfusion(m)) return true;
+               if (EstNomOuAdjectif(m))
+                   return (m->DonneGenre() & kGenreMasculin) == 0 || (m->DonneNombre() & kNombreSingulier) == 0;
+               return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) && !m->EstLexie(lexie::etre) &&
+                      !m->EstLexie(lexie::pouvoir) && !m->EstLexie(lexie::devoir);
+           });
+}
+
+// Whether the sentence opens with a determiner, a word read as a noun and
+// as no finite verb, then a word read as a finite verb of the third person
+// singular in the indicative, its other readings nouns, and the words from
+// there to the word before `debut` (one at least: the verb's object)
+// neither bound nor open a clause nor read only as finite verbs: the third
+// word is the clause's verb, a noun right after the subject's noun taking
+// a determiner or a preposition («Le script copie les fichiers est les
+// réglages du compte.»; «La copie des fichiers est lente.» has its noun
+// right after the determiner). The lexical stage's test of the same name
+// walks its links; this one reads the chart.
+bool VerbeApresSujetEnTete(Liste* const* debuts, int nbJetons, int debut)
+{
+    std::vector<int> mots;
+    for (int d = DebutMotAvant(debuts, nbJetons, debut); d >= 0; d = DebutMotAvant(debuts, nbJetons, d)) {
+        if (mots.size() == 12) return false;
+        mots.push_back(d);
+    }
+    if (mots.size() < 4 || mots.back() != 0) return false;
+    std::reverse(mots.begin(), mots.end());
+    if (!UneLectureA(debuts, nbJetons, mots[0], [](const Mot* m) { return m->DonneCategorie() == kDeterminant; }) ||
+        !UneLectureA(debuts, nbJetons, mots[1], [](const Mot* m) { return m->DonneCategorie() == kNom; }) ||
+        UneLectureA(debuts, nbJetons, mots[1], [](const Mot* m) { return EstVerbeFini(m) && !EstLectureDeConfusion(m); }))
+        return false;
+    if (!UneLectureA(debuts, nbJetons, mots[2],
+                     [](const Mot* m) {
+                         return EstVerbeFini(m) && !EstLectureDeConfusion(m) && (m->DonnePersonnes() & kPersonne3) != 0 &&
+                                (m->DonneNombre() & kNombreSingulier) != 0 && (m->DonneModes() & kModeIndicatif) != 0;
+                     }) ||
+        !ToutesLecturesA(debuts, nbJetons, mots[2], [](const Mot* m) {
+            return (EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m)) || m->DonneCategorie() == kNom ||
+                   EstLectureDeConfusion(m);
+        }))
+        return false;
+    for (std::size_t i = 3; i < mots.size(); ++i) {
+        const int fin = i + 1 < mots.size() ? mots[i + 1] : debut;
+        const std::string forme = FormeEcrite(debuts, nbJetons, mots[i], fin);
+        if (BornePropositionAvant(forme) || OuvreSubordonnee(forme) ||
+            ToutesLecturesA(debuts, nbJetons, mots[i],
+                            [](const Mot* m) { return EstVerbeFini(m) || EstLectureDeConfusion(m); }))
+            return false;
+    }
+    return true;
+}
+
+// Whether «où» (ending at `fin`) stands between two nouns each right after
+// a definite article («le», «la», «l’», «les»), the first at
+// `debutAvant`, no word after the second to the sentence's end read as a
+// finite verb that may be one there (SansVerbeFiniApres): «tu prends le
+// train où le bus ?», «indiquez le nom où l’adresse du serveur». The
+// relative opens a clause that holds its verb, after its subject («la
+// maison où le train passe») or before it («la ville où habite ma sœur»);
+// the conjunction joins two groups of one kind. The second noun may also
+// read as a verb after the article read as a clitic («bus», «adresse»):
+// the verb would have no subject there.
+bool OuEntreGroupesDefinis(Liste* const* debuts, int nbJetons, int debutAvant, int fin)
+{
+    const auto defini = [](const std::string& a) {
+        return a == "le" || a == "la" || a == "l'" || a == "l\xD5" || a == "les";
+    };
+    const auto nom = [](const Mot* m) { return m->DonneCategorie() == kNom && !EstLectureDeConfusion(m); };
+    const int debutArticle = DebutMotAvant(debuts, nbJetons, debutAvant);
+    if (debutArticle < 0 || !defini(FormeEcrite(debuts, nbJetons, debutArticle, debutAvant)) ||
+        !UneLectureA(debuts, nbJetons, debutAvant, nom))
+        return false;
+    const int finArticle = FinMotApres(debuts, nbJetons, fin);
+    if (finArticle <= fin || !defini(FormeEcrite(debuts, nbJetons, fin, finArticle))) return false;
+    const int finNom = FinMotApres(debuts, nbJetons, finArticle);
+    return finNom > finArticle && UneLectureA(debuts, nbJetons, finArticle, nom) &&
+           SansVerbeFiniApres(debuts, nbJetons, finNom);
+}
+
+// Whether the word from `fin` (after «Se» opening the sentence) reads as
+// a masculine singular noun that opens with a consonant, and the word
+// after it as a finite verb of the third person singular and as no
+// participle, infinitive, noun nor adjective: «Se livre est passionnant.»,
+// «Se chemin mène au village.». Read as the reflexive clitic, «se» would
+// make the first word its verb, which leaves the second no subject; the
+// determiner «ce» makes the first word the subject's noun. «Se livre à ses
+// passions» (a preposition after the verb) is left alone.
+bool CeEnTeteDevantNomEtVerbe(Liste* const* debuts, int nbJetons, int fin)
+{
+    const int finNom = FinMotApres(debuts, nbJetons, fin);
+    if (finNom <= fin || finNom >= nbJetons) return false;
+    const std::string nom = FormeEcrite(debuts, nbJetons, fin, finNom);
+    if (nom.empty() || CommenceParVoyelle(nom.c_str())) return false;
+    if (!UneLectureA(debuts, nbJetons, fin, [](const Mot* m) {
+            return m->DonneCategorie() == kNom && (m->DonneGenre() & kGenreMasculin) != 0 &&
+                   (m->DonneNombre() & kNombreSingulier) != 0 && !EstLectureDeConfusion(m);
+        }))
+        return false;
+    constexpr uint16_t kTroisiemePersonne = 0x04;
+    return UneLectureA(debuts, nbJetons, finNom,
+                       [](const Mot* m) {
+                           return EstVerbeFini(m) && !EstLectureDeConfusion(m) &&
+                                  (m->DonnePersonnes() & kTroisiemePersonne) != 0 &&
+                                  (m->DonneNombre() & kNombreSingulier) != 0;
+                       }) &&
+           ToutesLecturesA(debuts, nbJetons, finNom, [](const Mot* m) {
+               return (EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m)) || EstLectureDeConfusion(m);
+           });
+}
+
+// Whether the words from `fin` open a clause of their own: a subject
+// pronoun of the third person, «nous» or «vous», then a word read as a
+// finite verb whose person and number it takes, and as no adjective,
+// participle nor infinitive. After «est» the pronoun would be an inverted
+// subject written without its hyphen, which takes the attribute or the
+// participle «être» calls for («où est il allé», «ce qu’il dit est il
+// vrai ?»); a verb of its own makes it the subject of a second clause,
+// which the conjunction joins («il chante est il danse»).
+bool PropositionApresEst(Liste* const* debuts, int nbJetons, int fin)
+{
+    const int finPronom = FinMotApres(debuts, nbJetons, fin);
+    if (finPronom <= fin || finPronom >= nbJetons) return false;
+    const std::string pronom = FormeEcrite(debuts, nbJetons, fin, finPronom);
+    uint8_t personne = 0x04;
+    uint8_t nombre = kNombreSingulier;
+    if (pronom == "ils" || pronom == "elles") nombre = kNombrePluriel;
+    else if (pronom == "nous") {
+        personne = 0x01;
+        nombre = kNombrePluriel;
+    } else if (pronom == "vous") {
+        personne = 0x02;
+        nombre = kNombrePluriel;
+    } else if (pronom != "il" && pronom != "elle" && pronom != "on")
+        return false;
+    return UneLectureA(debuts, nbJetons, finPronom,
+                       [&](const Mot* m) {
+                           return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) &&
+                                  (m->DonnePersonnes() & personne) != 0 && (m->DonneNombre() & nombre) != 0;
+                       }) &&
+           !UneLectureA(debuts, nbJetons, finPronom, [](const Mot* m) {
+               return m->DonneCategorie() == kAdjectif || EstParticipePasse(m) || EstInfinitif(m);
+           });
+}
+
+// Whether the group whose last word is at `debutAvant` opens with «du»,
+// «de la» or «des» within three words, and `motApres` (after «est»)
+// repeats that article: the verb of the clause takes two partitive
+// objects that the conjunction joins («il mange du pain est du
+// fromage»). «être» takes a group opened by «du» as its attribute after a
+// subject («le problème est du côté du serveur»), never after an object
+// opened by the same article; the caller asks the clause before for its
+// verb (VerbeDeProposition).
+bool GroupesPartitifsAutourDeEst(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motApres)
+{
+    if (motApres != "du" && motApres != "des" && motApres != "de") return false;
+    if (!UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kNom; }))
+        return false;
+    if (motApres != "de") return DebutDeterminantDuGroupe(debuts, nbJetons, debutAvant, motApres, 3) >= 0;
+    const int la = DebutDeterminantDuGroupe(debuts, nbJetons, debutAvant, "la", 3);
+    return la > 0 && FormeEcrite(debuts, nbJetons, DebutMotAvant(debuts, nbJetons, la), la) == "de";
+}
+
+// Whether «son» (from `debut`) stands between a plural subject and, from
+// `attribut`, a plural adjective or participle that its other readings
+// make a plural noun too («les enfants son partis», «les voisins son
+// contents»): the word before «son» reads as a plural noun, a subject
+// group (NomSujetAvant: no verb nor preposition before it), and as no
+// singular noun; the word after reads as a plural adjective or participle
+// and otherwise only as a plural noun or a singular finite verb, which
+// the plural subject cannot take («partis» is also a simple past of the
+// first person). The singular determiner would take
+// a plural noun there, which agrees with neither; «être» takes the
+// attribute that agrees with the subject. «Il donne aux enfants son
+// livre» (a complement, a singular noun) is left alone.
+bool SujetPlurielEtAttributAutourDeSon(Liste* const* debuts, int nbJetons, int debut, int attribut)
+{
+    const int debutSujet = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutSujet < 0 || !NomSujetAvant(debuts, nbJetons, debut)) return false;
+    const auto pluriel = [](const Mot* m) {
+        return (m->DonneNombre() & kNombreSingulier) == 0 && (m->DonneNombre() & kNombrePluriel) != 0;
+    };
+    const auto nomPluriel = [&](const Mot* m) { return m->DonneCategorie() == kNom && pluriel(m); };
+    if (!UneLectureA(debuts, nbJetons, debutSujet, nomPluriel) ||
+        UneLectureA(debuts, nbJetons, debutSujet, [](const Mot* m) {
+            return (m->DonneCategorie() == kNom || m->DonneCategorie() == kNomPropre) &&
+                   (m->DonneNombre() & kNombreSingulier) != 0 && !EstLectureDeConfusion(m);
+        }))
+        return false;
+    const auto accorde = [&](const Mot* m) {
+        return (m->DonneCategorie() == kAdjectif || EstParticipePasse(m)) && pluriel(m);
+    };
+    return UneLectureA(debuts, nbJetons, attribut, accorde) &&
+           ToutesLecturesA(debuts, nbJetons, attribut,
+                           [&](const Mot* m) {
+                               return accorde(m) || nomPluriel(m) || EstLectureDeConfusion(m) ||
+                                      (EstVerbeFini(m) && (m->DonneNombre() & kNombrePluriel) == 0);
+                           });
+}
+
+}  // namespace
 
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
 {
@@ -1866,6 +2135,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                            (m->DonneNombre() & kNombreSingulier) == 0;
                 }))
                 return true;
+            if (d < nbJetons && SujetPlurielEtAttributAutourDeSon(debuts, nbJetons, debut, d)) return true;
         }
         bool y = false;
         if (SujetPronomAvant(debuts, nbJetons, DebutAvantClitiques(debuts, nbJetons, debut, &y)))
@@ -2060,7 +2330,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // mentionné»), the determiner a noun («se document»), masculine
     // singular and starting with a consonant, as «ce» wants.
     if (texte == "se" && (categorie == 121 || categorie == 122 || categorie == kDeterminant) &&
-        (motApres == "qui" || motApres == "que" || motApres == "qu'" || motApres == "qu\xD5"))
+        (motApres == "qui" || motApres == "que" || motApres == "qu'" || motApres == "qu\xD5" || motApres == "dont"))
         return true;
     // «se» before the negation's «ne»: the reflexive clitic comes after
     // «ne» («il ne se passe rien»), never before it; the pronoun «ce»
@@ -2120,6 +2390,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             }))
             return true;
     }
+    if (texte == "se" && categorie == kDeterminant && debutAvant < 0 && CeEnTeteDevantNomEtVerbe(debuts, nbJetons, fin))
+        return true;
     if (texte == "se" && categorie == kDeterminant && !CommenceParVoyelle(motApres.c_str()) &&
         seulementApres([](const Mot* m) {
             return EstNomOuAdjectif(m) && (m->DonneGenre() & kGenreMasculin) != 0 &&
@@ -2140,6 +2412,11 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             return EstNomOuAdjectif(m) && (m->DonneNombre() & kNombreSingulier) != 0 &&
                    ((m->DonneGenre() & kGenreMasculin) != 0 || CommenceParVoyelle(motApres.c_str()));
         }))
+        return true;
+    // «sont» right after a word read only as an infinitive, before a
+    // singular noun (SontApresInfinitif).
+    if (texte == "sont" && categorie == kDeterminant && debutAvant >= 0 &&
+        SontApresInfinitif(debuts, nbJetons, debutAvant, fin, motApres))
         return true;
     if (texte == "sont" && categorie == kDeterminant && debutAvant >= 0 &&
         UneLectureA(debuts, nbJetons, debutAvant, EstPreposition) &&
@@ -2263,6 +2540,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if ((texte == "o\x9d") && categorie == kConjonctionOu) {
         if (LocutionRelativeSansVerbe(debuts, nbJetons, fin)) return false;
         if (motAvant == "plus" && motApres == "moins") return true;
+        // Two groups of one kind and no verb after (OuEntreGroupesDefinis).
+        if (debutAvant >= 0 && OuEntreGroupesDefinis(debuts, nbJetons, debutAvant, fin)) return true;
         // Two subjects the plural verb takes (SujetsCoordonnesApresOu).
         if (debutAvant >= 0 && SujetsCoordonnesApresOu(debuts, nbJetons, fin)) return true;
         // «tôt où tard»: the set phrase is the conjunction's.
@@ -2729,6 +3008,12 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             finSuivant > finApres ? FormeEcrite(debuts, nbJetons, finApres, finSuivant) : std::string();
         groupe = groupe || motApres == "aux" || ((motApres == "d'" || motApres == "d\xD5") && suivant == "autres") ||
                  (motApres == "de" && (suivant == "nombreux" || suivant == "nombreuses"));
+        // A subject pronoun and its finite verb open a second clause
+        // (PropositionApresEst: «il chante est il danse»); a second
+        // partitive group opened as the last one before «est» is
+        // (GroupesPartitifsAutourDeEst: «il mange du pain est du fromage»).
+        groupe = groupe || PropositionApresEst(debuts, nbJetons, fin) ||
+                 GroupesPartitifsAutourDeEst(debuts, nbJetons, debutAvant, motApres);
         // A singular article opens the attribute «être» takes as often as a
         // second group: after a noun that is no adjective nor participle
         // (a noun also read as a verb after an article that is no clitic:
@@ -2752,6 +3037,9 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         if ((groupe || article) && VerbeDeProposition(debuts, nbJetons, debut, &ouverture, !article, true) &&
             (ouverture.empty() || ouverture == ","))
             return true;
+        // The clause's verb may also read as a noun right after the subject
+        // group that opens the sentence (VerbeApresSujetEnTete).
+        if (groupe && VerbeApresSujetEnTete(debuts, nbJetons, debut)) return true;
         // Between two attributes of a clause that already holds its verb:
         // «être» has no subject left there, the conjunction joins the second
         // attribute to the first («Le chat est noir est blanc.»,

@@ -401,7 +401,29 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   determiner, its inverted subject («Dans la page ou apparaît le
 //   tableau, …»: OuAvantVerbeEtSujetInverse); and for the relative of the
 //   sentence's subject group before an auxiliary and its participle («Le
-//   jardin ou nous jouions enfants a disparu.»).
+//   jardin ou nous jouions enfants a disparu.»);
+// - «sont» for «son» between a plural noun subject and a plural adjective
+//   or participle whose other readings are plural nouns or singular
+//   finite verbs («Les enfants son partis.»:
+//   SujetPlurielEtAttributAutourDeSon);
+// - «et» for «est» before a subject pronoun and its own finite verb
+//   (PropositionApresEst: «il chante est il danse»), before «du» after a
+//   group that «du» opens too (GroupesPartitifsAutourDeEst), each after a
+//   clause that holds its verb, also where that verb reads as a noun too
+//   right after the subject group that opens the sentence
+//   (VerbeApresSujetEnTete: «Le script copie les fichiers est les
+//   réglages…»);
+// - «se» for «ce» after a proper noun that opens the sentence
+//   (CeEntreSujetEtVerbe: «Pierre ce promène au parc.»); «ce» for «se»
+//   before «dont», and opening the sentence before a masculine singular
+//   noun and a word read only as a finite verb (CeEnTeteDevantNomEtVerbe:
+//   «Se livre est passionnant.»);
+// - «ou» for «où» between two nouns each after a definite article, no
+//   verb after the second (OuEntreGroupesDefinis: «le nom où l’adresse du
+//   serveur»);
+// - «son» for «sont» right after a word read only as an infinitive before
+//   a singular noun or a participle that is not plural
+//   (SontApresInfinitif: «sécuriser sont contenu»).
 // An acronym the lexicon does not know («UPG», «LVM2») is read among the
 // words beside as the text writes it, a proper noun (EstSigleInconnu), but
 // for the inverted subject that «là» may open; so is a name the lexicon
@@ -440,11 +462,15 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
 //   the attribute «être» takes (AttributApresEt), no word of the sentence
 //   but «et» read as a finite verb that may be one there
 //   (VerbeFiniPossible: «Le résultat et une liste de fichiers.»; not «Le
-//   résultat et une liste de fichiers sont affichés.»);
+//   résultat et une liste de fichiers sont affichés.»), the attribute an
+//   adjective or a participle that may also read as a finite verb when no
+//   word after it may be one («Le fichier et vide.»: AttributSeulApresEt);
 // - «est» for «et» right after the elided negation «n’» («cette fonction
 //   n’et disponible que…»), which takes a verb or a clitic next;
 // - «se» for «ce» right after the negation's «ne» before a word read
-//   only as a finite verb («il ne ce trouve pas»).
+//   only as a finite verb («il ne ce trouve pas»), and between a subject
+//   and its verb before a word that neither the determiner nor the
+//   pronoun «ce» takes (CeSeulementClitique: «Marie ce lave les mains.»).
 bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture);
 
 // The reading the words beside vouch for takes the gender and number they

@@ -623,12 +623,75 @@ bool NomRepeteApres(const Mot* mot, const std::vector<Mot*>& avant)
     return !apres[1].empty() && apres[1] == FormeMinuscule(nom.front());
 }
 
+// Whether «du» follows `mot` and opens, within three words back, the
+// group whose noun is the word before it, no word between read as a
+// finite verb nor bounding or opening a clause: the clause's verb takes
+// two partitive objects («il mange du pain est du fromage»); «être» takes
+// a group opened by «du» after a subject («le problème est du côté du
+// serveur»), whose group «du» does not open.
+bool PartitifRepete(const Mot* mot)
+{
+    if (MotsSuivants(mot, 1)[0] != "du") return false;
+    std::vector<Mot*> avant = MotVoisin(mot, true);
+    if (avant.empty() ||
+        !std::any_of(avant.begin(), avant.end(), [](const Mot* m) { return m->DonneCategorie() == kNom; }))
+        return false;
+    for (int pas = 0; pas < 3; ++pas) {
+        avant = MotVoisin(avant.front(), true);
+        if (avant.empty()) return false;
+        const std::string forme = FormeMinuscule(avant.front());
+        if (forme == "du") return true;
+        if (BornePropositionAvant(forme) || OuvreSubordonnee(forme) ||
+            std::any_of(avant.begin(), avant.end(), EstVerbeFiniEcrit))
+            return false;
+    }
+    return false;
+}
+
+// Whether the sentence opens with a determiner, a word read as a noun and
+// as no finite verb, then a word read as a finite verb of the third person
+// singular, perhaps also a noun, and no word from there to the word before
+// `mot` bounds or opens a clause nor reads only as a finite verb: the
+// third word is the clause's verb («Le script copie les fichiers est les
+// réglages…»; a noun right after the subject's noun would take a
+// determiner or a preposition), so a verb at `mot` has no subject left.
+// At least one word stands between that verb and `mot` (its object).
+bool VerbeApresSujetEnTete(const Mot* mot)
+{
+    std::vector<std::vector<Mot*>> mots;
+    for (std::vector<Mot*> avant = MotVoisin(mot, true); !avant.empty(); avant = MotVoisin(avant.front(), true)) {
+        if (mots.size() == 12) return false;
+        mots.push_back(avant);
+    }
+    if (mots.size() < 4) return false;
+    std::reverse(mots.begin(), mots.end());
+    const auto une = [](const std::vector<Mot*>& l, auto&& test) { return std::any_of(l.begin(), l.end(), test); };
+    if (!une(mots[0], [](const Mot* m) { return m->DonneCategorie() == kDeterminant; }) ||
+        !une(mots[1], [](const Mot* m) { return m->DonneCategorie() == kNom; }) || une(mots[1], EstVerbeFiniEcrit))
+        return false;
+    if (!une(mots[2],
+             [](const Mot* m) {
+                 return EstVerbeFiniEcrit(m) && (m->DonnePersonnes() & kPersonne3) != 0 && (m->DonneNombre() & kNombreSingulier) != 0 &&
+                        (m->DonneModes() & kModeIndicatif) != 0;
+             }) ||
+        !std::all_of(mots[2].begin(), mots[2].end(),
+                     [](const Mot* m) { return EstVerbeFiniEcrit(m) || m->DonneCategorie() == kNom; }))
+        return false;
+    for (std::size_t i = 3; i < mots.size(); ++i) {
+        const std::string forme = FormeMinuscule(mots[i].front());
+        if (BornePropositionAvant(forme) || OuvreSubordonnee(forme) ||
+            std::all_of(mots[i].begin(), mots[i].end(), EstVerbeFiniEcrit))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool EstAvantGroupeApresVerbe(Mot* mot)
 {
     if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr) return false;
-    bool groupe = Suivant(mot, EstDeterminantPlurielOuPronomSujet) != nullptr;
+    bool groupe = Suivant(mot, EstDeterminantPlurielOuPronomSujet) != nullptr || PartitifRepete(mot);
     // A singular article after a word read only as a noun, the end of the
     // object of the clause's verb («vous devez lire le manuel est la page
     // d’aide»), or after a noun also read as a verb right after an article
@@ -645,7 +708,7 @@ bool EstAvantGroupeApresVerbe(Mot* mot)
              NomApresArticleSansClitique(avant) || NomRepeteApres(mot, avant));
     }
     if (!groupe) return false;
-    if (PropositionAvecVerbeAvant(mot, true)) return true;
+    if (PropositionAvecVerbeAvant(mot, true) || VerbeApresSujetEnTete(mot)) return true;
     // A list's last item after the clause's verb, before a plural group.
     return Suivant(mot, [](const Mot* m) { return m->DonneCategorie() == kDeterminant && m->DonneNombre() == 2; }) !=
                nullptr &&
@@ -1122,6 +1185,21 @@ bool OuEntreNomsNusEnFin(Mot* mot)
     return mot->ChercheAutreLecture([](Mot* l, void*) { return l->DonneCategorie() == 164; }, nullptr) == nullptr;
 }
 
+// Whether the word `avant` (its readings) is a noun right after a
+// definite article («le», «la», «l’», «les») and `article`, the word
+// after the confused word, is one too: the two groups are of one kind.
+bool ArticleRepete(const std::vector<Mot*>& avant, const std::string& article)
+{
+    const auto defini = [](const std::string& a) {
+        return a == "le" || a == "la" || a == "l'" || a == "l\xD5" || a == "les";
+    };
+    if (avant.empty() || !defini(article) ||
+        !std::any_of(avant.begin(), avant.end(), [](const Mot* l) { return l->DonneCategorie() == kNom; }))
+        return false;
+    const std::vector<Mot*> determinant = MotVoisin(avant.front(), true);
+    return !determinant.empty() && defini(FormeMinuscule(determinant.front()));
+}
+
 // Whether «où» stands between a word read as a noun, an adjective, a
 // participle or a proper noun, none of its readings a finite verb, and a
 // determiner or a preposition, no word after it to the sentence's end read
@@ -1146,9 +1224,17 @@ bool OuEntreGroupesSansVerbe(Mot* mot)
             return c == kDeterminant || (c >= 4 && c <= 9);
         }))
         return false;
+    // The noun right after a definite article that repeats the article of
+    // the group before «où» («le train où le bus», «le nom où l’adresse»)
+    // is that group's like, whatever verb its form also reads as after a
+    // clitic (ArticleRepete).
+    const bool repete = ArticleRepete(avant, FormeMinuscule(apres.front()));
     for (int pas = 0; pas < 48 && !apres.empty(); ++pas) {
-        if (std::any_of(apres.begin(), apres.end(),
-                        [](const Mot* l) { return EstVerbeFiniEcrit(l) || EstInfinitifEcrit(l); }))
+        const bool nomRepete = repete && pas == 1 && std::any_of(apres.begin(), apres.end(), [](const Mot* l) {
+                                   return l->DonneCategorie() == kNom;
+                               });
+        if (!nomRepete && std::any_of(apres.begin(), apres.end(),
+                                      [](const Mot* l) { return EstVerbeFiniEcrit(l) || EstInfinitifEcrit(l); }))
             return false;
         apres = MotVoisin(apres.front(), false);
     }

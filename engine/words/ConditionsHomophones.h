@@ -36,7 +36,11 @@ bool EstArticleLeSingulier(Mot* mot);
 // «ce sont des fichiers qui contiennent des réglages est des
 // préférences»): «vous devriez lire le manuel est les exemples» (the verb «être»
 // would have no subject left), not «mes amis est mes voisins» (the subject
-// group is there, «est» is the verb, its agreement another matter).
+// group is there, «est» is the verb, its agreement another matter). Also
+// before «du» after a group that «du» opens («il mange du pain est du
+// fromage»), and after a clause whose verb also reads as a noun right
+// after the subject group that opens the sentence («Le script copie les
+// fichiers est les réglages…»).
 bool EstAvantGroupeApresVerbe(Mot* mot);
 // «et» standing for «est» before a noun group «être» takes as attribute:
 // «le», «la» or «les» and a superlative («et la meilleure», «et le plus
@@ -108,7 +112,9 @@ bool OuAvantVerbeDeuxiemePluriel(Mot* mot);
 // «où» between a word read as a noun (an adjective, a participle, a proper
 // noun; no finite verb) and a determiner or a preposition, no word read as
 // a finite verb or an infinitive after it to the sentence's end («une
-// cellule où une plage de cellules.»). The homophone choice weighs it.
+// cellule où une plage de cellules.»); the noun right after a definite
+// article that repeats the one before «où» may also read as a verb («le
+// train où le bus ?»). The homophone choice weighs it.
 bool OuEntreGroupesSansVerbe(Mot* mot);
 // The words that follow the conjunction «mais» and never the possessive
 // «mes» (the word as written in lower case, Mac Roman): a determiner, a

@@ -1470,4 +1470,108 @@ TEST_F(ConfusionsHomophones, EstBetweenTheLastItemsOfAList)
     }
 }
 
+// «est» before «du» after a group that «du» opens, after a clause that
+// holds its verb: the verb takes two partitive objects; after a subject
+// group that «du» does not open, «être» takes the group as attribute.
+// And «est» before a plural group after a verb that is also a noun right
+// after the subject group that opens the sentence; a noun right after its
+// determiner is no such verb.
+TEST_F(ConfusionsHomophones, EstBeforeASecondPartitiveOrAfterAVerbThatIsAlsoANoun)
+{
+    struct Cas {
+        const char* quoi;
+        std::vector<std::vector<LectureEcrite>> mots;
+        bool attendu;
+    };
+    const LectureEcrite il{.categorie = 113, .forme = "il"};
+    const LectureEcrite mange{.categorie = 151, .forme = "mange", .personnes = 4, .modes = 1};
+    const LectureEcrite du{.categorie = 53, .forme = "du", .genre = 1, .nombre = 1};
+    const LectureEcrite le{.categorie = 53, .forme = "le", .genre = 1, .nombre = 1};
+    const LectureEcrite la{.categorie = 53, .forme = "la", .genre = 2, .nombre = 1};
+    const LectureEcrite les{.categorie = 53, .forme = "les", .nombre = 2};
+    const LectureEcrite des{.categorie = 53, .forme = "des", .nombre = 2};
+    const LectureEcrite est{.categorie = 151, .forme = "est", .lexie = 185, .modes = 1};
+    const LectureEcrite copieVerbe{.categorie = 151, .forme = "copie", .nombre = 1, .personnes = 4, .modes = 1};
+    const LectureEcrite copieNom{.categorie = 45, .forme = "copie", .genre = 2, .nombre = 1};
+    const LectureEcrite fichiers{.categorie = 45, .forme = "fichiers", .nombre = 2};
+    const LectureEcrite reglages{.categorie = 45, .forme = "r\x8eglages", .nombre = 2};
+    const std::vector<Cas> cas = {
+        {"il mange du pain est du fromage",
+         {{il}, {mange}, {du}, {{.categorie = 45, .forme = "pain", .nombre = 1}}, {est}, {du},
+          {{.categorie = 45, .forme = "fromage", .nombre = 1}}},
+         true},
+        {"le probl\x8fme est du c\x99t\x8e",
+         {{le}, {{.categorie = 45, .forme = "probl\x8fme", .nombre = 1}}, {est}, {du},
+          {{.categorie = 45, .forme = "c\x99t\x8e", .nombre = 1}}},
+         false},
+        {"le script copie les fichiers est les r\x8eglages",
+         {{le}, {{.categorie = 45, .forme = "script", .nombre = 1}}, {copieVerbe, copieNom}, {les}, {fichiers}, {est},
+          {les}, {reglages}},
+         true},
+        {"la copie des fichiers est les r\x8eglages",
+         {{la}, {copieVerbe, copieNom}, {des}, {fichiers}, {est}, {les}, {reglages}},
+         false},
+        {"le script copie , est les r\x8eglages",
+         {{le}, {{.categorie = 45, .forme = "script", .nombre = 1}}, {copieVerbe, copieNom},
+          {{.categorie = 181, .forme = ","}}, {est}, {les}, {reglages}},
+         false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<LectureEcrite> lectures;
+        std::size_t teste = 0;
+        for (std::size_t i = 0; i < c.mots.size(); ++i)
+            for (LectureEcrite l : c.mots[i]) {
+                l.debut = static_cast<int32_t>(i);
+                if (l.lexie == 185) teste = lectures.size();
+                lectures.push_back(l);
+            }
+        const auto p = Phrase(lectures);
+        EXPECT_EQ(EstAvantGroupeApresVerbe(p[teste]), c.attendu) << c.quoi;
+    }
+}
+
+// «où» between two nouns each after a definite article, no verb after: the
+// second noun may also read as a verb after the article read as a clitic
+// («le bus»); a verb after it, or a first group of another article, leaves
+// the relative.
+TEST_F(ConfusionsHomophones, OuBetweenTwoGroupsOfDefiniteArticles)
+{
+    struct Cas {
+        const char* quoi;
+        std::vector<std::vector<LectureEcrite>> mots;
+        bool attendu;
+    };
+    const LectureEcrite le{.categorie = 53, .forme = "le", .genre = 1, .nombre = 1};
+    const LectureEcrite leClitique{.categorie = 108, .forme = "le", .genre = 1, .nombre = 1};
+    const LectureEcrite un{.categorie = 53, .forme = "un", .genre = 1, .nombre = 1};
+    const LectureEcrite train{.categorie = 45, .forme = "train", .genre = 1, .nombre = 1};
+    const LectureEcrite ou{.categorie = 143, .forme = "o\x9d"};
+    const LectureEcrite busNom{.categorie = 45, .forme = "bus", .genre = 1};
+    const LectureEcrite busVerbe{.categorie = 151, .forme = "bus", .nombre = 1, .personnes = 3, .modes = 1};
+    const LectureEcrite point{.categorie = 185, .forme = "."};
+    const std::vector<Cas> cas = {
+        {"le train o\x9d le bus .", {{le}, {train}, {ou}, {le, leClitique}, {busNom, busVerbe}, {point}}, true},
+        {"un train o\x9d le bus .", {{un}, {train}, {ou}, {le, leClitique}, {busNom, busVerbe}, {point}}, false},
+        {"le train o\x9d le bus passe .",
+         {{le},
+          {train},
+          {ou},
+          {le, leClitique},
+          {busNom, busVerbe},
+          {{.categorie = 151, .forme = "passe", .nombre = 1, .personnes = 4, .modes = 1}},
+          {point}},
+         false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<LectureEcrite> lectures;
+        for (std::size_t i = 0; i < c.mots.size(); ++i)
+            for (LectureEcrite l : c.mots[i]) {
+                l.debut = static_cast<int32_t>(i);
+                lectures.push_back(l);
+            }
+        const auto p = Phrase(lectures);
+        EXPECT_EQ(OuEntreGroupesSansVerbe(p[2]), c.attendu) << c.quoi;
+    }
+}
+
 }  // namespace
