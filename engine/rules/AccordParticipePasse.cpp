@@ -236,6 +236,11 @@ bool VerifieSelonSujet(const typCadreNoeud* lien, SArbre* p, SArbre* x, SArbre* 
     // 9. Under «être».
     l = SujetSelonAuxiliaire(l, x);
     if (AvecNoyau(l) && SujetIncertain(p, l)) return false;
+    // An infinitive subject, or infinitives coordinated, has no gender of
+    // its own to give the participle («Lire et écrire sont permis»): the
+    // gender of a noun reading of the same form («la lire») is not the
+    // clause's.
+    if (AvecNoyau(l) && l->EstVerbe() && l->DonneModes() == 16) return false;
     if (!AvecNoyau(l)) {
         AccordeAvecSujetSousEntendu(x, p, true);
     } else if (passe != 0) {

@@ -535,6 +535,10 @@ void VerifieAttributDuSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
     }
     // 11.
     if (EstInfinitif(s) && s != t.v && !Contient(s, x)) {
+        // Coordinated infinitives take a plural verb, and their attribute
+        // is written in the plural as often as in the singular («Lire et
+        // écrire sont utiles»): neither is corrected.
+        if (s->EstCoordination()) return;
         t.gs = t.ns = 1;
         t.sujetInfinitif = true;
     } else {
