@@ -2909,7 +2909,9 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // would take the group as its attribute, which has no verb; the
         // conjunction joins it as a second subject or opens a second clause
         // («le texte est l’image sont alignés», «…, est les noyaux
-        // modernes ont développé cette idée»).
+        // modernes ont développé cette idée»). The word right after the
+        // determiner is not that verb: a determiner opens no clause with
+        // its verb, so that word is itself mistyped («est un peut long»).
         if (EstDeterminantEcrit(motApres)) {
             for (int d = finApres, pas = 0; d > fin && d < nbJetons && pas < 6; ++pas) {
                 const int f = FinMotApres(debuts, nbJetons, d);
@@ -2921,7 +2923,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                     const char* t = m->DonneFormeTexte(nullptr, 0);
                     majuscule = majuscule || (t != nullptr && t[0] >= 'A' && t[0] <= 'Z');
                 });
-                if (!majuscule && ToutesLecturesA(debuts, nbJetons, d, [](const Mot* m) {
+                if (!majuscule && d != finApres && ToutesLecturesA(debuts, nbJetons, d, [](const Mot* m) {
                         return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m);
                     }))
                     return true;
