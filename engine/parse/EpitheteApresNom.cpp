@@ -130,10 +130,11 @@ bool GroupeSePoursuit(SArbre* n, SArbre* e)
 {
     const Mot* a = e->DonneNoyau();
     if (a->ChercheMotSuivant(&NomOuAdjectifPossible, nullptr) == nullptr) return false;
-    // An auxiliary («est», also read as the noun of the east) is the
-    // clause's verb, no shade of a colour («La voiture rouges est là.»).
-    if (a->ChercheMotSuivant(&AuxiliaireEcrit, nullptr) != nullptr) return false;
-    if (a->ChercheMotSuivant(&VerbeFiniEcrit, nullptr) == nullptr || a->ATraitSemantique(kSemantiqueCouleur))
+    // A colour may take a shade, but an auxiliary after it («est», also
+    // read as the noun of the east) is the clause's verb («La voiture
+    // rouges est là.»).
+    if (a->ChercheMotSuivant(&VerbeFiniEcrit, nullptr) == nullptr ||
+        (a->ATraitSemantique(kSemantiqueCouleur) && a->ChercheMotSuivant(&AuxiliaireEcrit, nullptr) == nullptr))
         return true;
     uint16_t nombre = n->DonneNombre();
     uint16_t adjectif = 51;
@@ -169,10 +170,23 @@ bool Ponctuation(Mot* m, void* /*p*/)
     return m->DonneCategorie() >= 176 && m->DonneCategorie() <= 197;
 }
 
+
 // «et» or «ou» between two groups (a comma more often ends a clause).
 bool EtOu(Mot* m, void* /*p*/)
 {
     return m->DonneCategorie() == 157 || m->DonneCategorie() == 164;
+}
+
+// A comma, «et» or «ou».
+bool VirguleOuEtOu(Mot* m, void* p)
+{
+    return m->EstForme(",") || EtOu(m, p);
+}
+
+// A singular adjective or participle.
+bool AdjectifSingulier(Mot* m, void* /*p*/)
+{
+    return (m->DonneCategorie() == 51 || m->DonneCategorie() == 208) && (m->DonneNombre() & 2) == 0;
 }
 
 // A noun reading whose gender and number meet the adjective's masks.
@@ -261,8 +275,20 @@ bool CasSimple(SArbre* tete, SArbre* dependant, const Mot* d)
     if (n->EstForme("fois")) return false;
     if (a->DonneCategorie() == 208 && ParticipeEnTeteDeGroupe(dependant)) return false;
     // A plural after the last of coordinated noun groups may qualify them
-    // all («la ligne et la colonne entières»).
-    if ((a->DonneNombre() & 2) != 0 && d->ChercheMotPrecedent(&EtOu, nullptr) != nullptr) return false;
+    // all («la ligne et la colonne entières»), a preposition repeated
+    // after the conjunction («à un lieu et à une heure fixés»).
+    const Mot* avant = d->ChercheMotPrecedent(&Preposition, nullptr);
+    if ((a->DonneNombre() & 2) != 0 && (d->ChercheMotPrecedent(&EtOu, nullptr) != nullptr ||
+                                        (avant != nullptr && avant->ChercheMotPrecedent(&EtOu, nullptr) != nullptr)))
+        return false;
+    // A singular epithet after a plural noun, a comma or a conjunction
+    // and another singular adjective after it, is the first of epithets
+    // that share the noun («les registres soutenu, courant et familier»;
+    // «les données binaire ou textuelles» gets «binaires»).
+    if ((n->DonneNombre() & 2) != 0 && (a->DonneNombre() & 2) == 0) {
+        const Mot* lien = a->ChercheMotSuivant(&VirguleOuEtOu, nullptr);
+        if (lien != nullptr && lien->ChercheMotSuivant(&AdjectifSingulier, nullptr) != nullptr) return false;
+    }
     if (GroupeSePoursuit(tete, dependant)) return false;
     uint16_t categorieNom = n->DonneCategorie();
     if (tete->AAutreLectureMemeEtendue(&LectureNiAdjectifNiVerbe, &categorieNom)) return false;

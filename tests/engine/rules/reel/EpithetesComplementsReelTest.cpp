@@ -186,7 +186,8 @@ TEST_F(EpithetesComplementsReel, Record1524TakesThePlainCaseOfADisagreeingEpithe
 // that disagrees with it, as record 1524 does an adjective; after «fois»,
 // a participle that also reads as a noun («avancée») or one followed by
 // its own complement («accompagné de son frère») may qualify another word
-// and is not taken, nor is one that agrees.
+// and is not taken, nor is one that agrees, nor the first of singular
+// epithets that share a plural noun («soutenu, courant»).
 TEST_F(EpithetesComplementsReel, Record1531TakesTheParticipleThatDisagreesWithItsNounInThePlainCaseOnly)
 {
     struct Cas {
@@ -202,6 +203,8 @@ TEST_F(EpithetesComplementsReel, Record1531TakesTheParticipleThatDisagreesWithIt
         {"une fois installé"_mr, 1, 2, false},
         {"la salle accompagné de son frère"_mr, 1, 2, false},
         {"les options avancée"_mr, 1, 2, false},
+        {"les registres soutenu, courant"_mr, 1, 2, false},
+        {"les registres soutenu, courants"_mr, 1, 2, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.phrase);
