@@ -170,7 +170,6 @@ bool Ponctuation(Mot* m, void* /*p*/)
     return m->DonneCategorie() >= 176 && m->DonneCategorie() <= 197;
 }
 
-
 // «et» or «ou» between two groups (a comma more often ends a clause).
 bool EtOu(Mot* m, void* /*p*/)
 {
