@@ -103,6 +103,12 @@ bool VerbeFiniEcrit(Mot* m, void* /*p*/)
     return m->EstVerbeFini() && m->DonneEcart() == 0 && !EstLectureDeConfusion(m);
 }
 
+// An auxiliary as the text writes it: no distance, no confusion reading.
+bool AuxiliaireEcrit(Mot* m, void* /*p*/)
+{
+    return m->DonneCategorie() == 206 && m->DonneEcart() == 0 && !EstLectureDeConfusion(m);
+}
+
 // Another reading of the epithet than an adjective or a participle, or a
 // noun of the head noun's number (an apposed noun: «une proposition sujet»).
 bool AutreQuAdjectifOuNomDAutreNombre(Mot* m, void* p)
@@ -124,7 +130,11 @@ bool GroupeSePoursuit(SArbre* n, SArbre* e)
 {
     const Mot* a = e->DonneNoyau();
     if (a->ChercheMotSuivant(&NomOuAdjectifPossible, nullptr) == nullptr) return false;
-    if (a->ChercheMotSuivant(&VerbeFiniEcrit, nullptr) == nullptr || a->ATraitSemantique(kSemantiqueCouleur))
+    // A colour may take a shade, but an auxiliary after it («est», also
+    // read as the noun of the east) is the clause's verb («La voiture
+    // rouges est là.»).
+    if (a->ChercheMotSuivant(&VerbeFiniEcrit, nullptr) == nullptr ||
+        (a->ATraitSemantique(kSemantiqueCouleur) && a->ChercheMotSuivant(&AuxiliaireEcrit, nullptr) == nullptr))
         return true;
     uint16_t nombre = n->DonneNombre();
     uint16_t adjectif = 51;
@@ -166,11 +176,43 @@ bool EtOu(Mot* m, void* /*p*/)
     return m->DonneCategorie() == 157 || m->DonneCategorie() == 164;
 }
 
+// A comma, «et» or «ou».
+bool VirguleOuEtOu(Mot* m, void* p)
+{
+    return m->EstForme(",") || EtOu(m, p);
+}
+
+// A singular adjective or participle.
+bool AdjectifSingulier(Mot* m, void* /*p*/)
+{
+    return (m->DonneCategorie() == 51 || m->DonneCategorie() == 208) && (m->DonneNombre() & 2) == 0;
+}
+
 // A noun reading whose gender and number meet the adjective's masks.
 bool NomQuiSAccorde(Mot* m, void* p)
 {
     const auto* x = static_cast<const uint16_t*>(p);
     return m->DonneCategorie() == 45 && SeRencontrent(x[0], m->DonneGenre()) && SeRencontrent(x[1], m->DonneNombre());
+}
+
+// A preposition: «de» (6), «à» (5) or another (4).
+bool Preposition(Mot* m, void* /*p*/)
+{
+    return m->DonneCategorie() >= 4 && m->DonneCategorie() <= 6;
+}
+
+// A participle that may head a group of its own rather than qualify the
+// noun right before it: one that also reads as a noun («une entrée»,
+// «les données»), or one followed by its own complement (a preposition
+// right after it), which may qualify a noun farther back («les
+// informations sur la carte fournies par le constructeur») or the clause's
+// subject («Il quitte la salle accompagné de son frère.»).
+bool ParticipeEnTeteDeGroupe(SArbre* participe)
+{
+    uint16_t nom = 45;
+    const Mot* p = participe->DonneNoyau();
+    return participe->AAutreLectureMemeEtendue(&DeCategorieLecture, &nom) ||
+           p->ChercheMotSuivant(&Preposition, nullptr) != nullptr;
 }
 
 // The noun and its determiner d follow «de», and a noun before it, within
@@ -226,9 +268,26 @@ bool CasSimple(SArbre* tete, SArbre* dependant, const Mot* d)
     // label the noun introduces («Cochez la case Noir.»).
     if (a->FormeCommenceParMajuscule() && a->DonneDebut() > 0) return false;
     if (ComplementDUnNomQuiSAccorde(d, a)) return false;
+    // After «fois» the adjective or participle qualifies the clause's
+    // subject («Une fois installé, le paquet…», «Une fois configurée, la
+    // machine…»).
+    if (n->EstForme("fois")) return false;
+    if (a->DonneCategorie() == 208 && ParticipeEnTeteDeGroupe(dependant)) return false;
     // A plural after the last of coordinated noun groups may qualify them
-    // all («la ligne et la colonne entières»).
-    if ((a->DonneNombre() & 2) != 0 && d->ChercheMotPrecedent(&EtOu, nullptr) != nullptr) return false;
+    // all («la ligne et la colonne entières»), a preposition repeated
+    // after the conjunction («à un lieu et à une heure fixés»).
+    const Mot* avant = d->ChercheMotPrecedent(&Preposition, nullptr);
+    if ((a->DonneNombre() & 2) != 0 && (d->ChercheMotPrecedent(&EtOu, nullptr) != nullptr ||
+                                        (avant != nullptr && avant->ChercheMotPrecedent(&EtOu, nullptr) != nullptr)))
+        return false;
+    // A singular epithet after a plural noun, a comma or a conjunction
+    // and another singular adjective after it, is the first of epithets
+    // that share the noun («les registres soutenu, courant et familier»;
+    // «les données binaire ou textuelles» gets «binaires»).
+    if ((n->DonneNombre() & 2) != 0 && (a->DonneNombre() & 2) == 0) {
+        const Mot* lien = a->ChercheMotSuivant(&VirguleOuEtOu, nullptr);
+        if (lien != nullptr && lien->ChercheMotSuivant(&AdjectifSingulier, nullptr) != nullptr) return false;
+    }
     if (GroupeSePoursuit(tete, dependant)) return false;
     uint16_t categorieNom = n->DonneCategorie();
     if (tete->AAutreLectureMemeEtendue(&LectureNiAdjectifNiVerbe, &categorieNom)) return false;

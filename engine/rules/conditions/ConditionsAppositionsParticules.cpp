@@ -126,6 +126,19 @@ bool MotEstAdjectifTrait998(const Mot* mot)
     return mot != nullptr && mot->EstCategorie(51) && mot->ATrait(998);
 }
 
+// An auxiliary as the text writes it (no distance): «est» after a colour
+// epithet is the clause's verb, not the noun of a shade («Une robe bleue
+// est en vitrine.»).
+bool MotEstAuxiliaireEcrit(const Mot* mot)
+{
+    return mot != nullptr && mot->EstCategorie(206) && mot->DonneEcart() == 0;
+}
+
+bool MotEstNomAvantCouleur(const Mot* mot)
+{
+    return mot != nullptr && mot->EstCategorie(45);
+}
+
 bool MotEstNomGeneriqueSansTrait1181(const Mot* mot)
 {
     return mot != nullptr && mot->ATrait337A339Ou345() && MotEstNom1183Ou1184(mot) && mot->ATrait(1181);
@@ -219,7 +232,8 @@ bool Cond192AdjectifNom(SArbre* tete, SArbre* dependant)
     if (EstLexie(dependant, 658) || ATrait(dependant, 1178) || ATrait(tete, 1119) ||
         ATraitSemantique(dependant, 1717) || dependant->DonneFilsGaucheDeFonction(290) != nullptr ||
         tete->DonneFilsDroitDeFonction(23) != nullptr || AutreLecture<&MotEstAdjectifSemantique1547Simple>(dependant) ||
-        AutreLecture<&MotEstAdjectifTrait998>(dependant) || !tete->SansFilsDroit(false) || !Neutre(dependant))
+        AutreLecture<&MotEstAdjectifTrait998>(dependant) || !tete->SansFilsDroit(false) || !Neutre(dependant) ||
+        (AutreLecture<&MotEstAuxiliaireEcrit>(dependant) && MotAvant<&MotEstNomAvantCouleur>(tete)))
         return false;
     SArbre* epithete = dependant->DonneFilsDroitDeFonction(137);
     if (epithete == nullptr) return true;

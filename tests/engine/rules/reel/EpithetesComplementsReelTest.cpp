@@ -182,6 +182,42 @@ TEST_F(EpithetesComplementsReel, Record1524TakesThePlainCaseOfADisagreeingEpithe
     }
 }
 
+// Record 1531 takes the plain case of a participle right after its noun
+// that disagrees with it, as record 1524 does an adjective; after «fois»,
+// a participle that also reads as a noun («avancée») or one followed by
+// its own complement («accompagné de son frère») may qualify another word
+// and is not taken, nor is one that agrees, nor the first of singular
+// epithets that share a plural noun («soutenu, courant»).
+TEST_F(EpithetesComplementsReel, Record1531TakesTheParticipleThatDisagreesWithItsNounInThePlainCaseOnly)
+{
+    struct Cas {
+        const char* phrase;
+        int nom;
+        int participe;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"le paquet installée"_mr, 1, 2, true},
+        {"les fichiers modifié"_mr, 1, 2, true},
+        {"le paquet installé"_mr, 1, 2, false},
+        {"une fois installé"_mr, 1, 2, false},
+        {"la salle accompagné de son frère"_mr, 1, 2, false},
+        {"les options avancée"_mr, 1, 2, false},
+        {"les registres soutenu, courant"_mr, 1, 2, false},
+        {"les registres soutenu, courants"_mr, 1, 2, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        Analyse(c.phrase);
+        SArbre* nom = Feuille(c.nom, 45);
+        SArbre* participe = Feuille(c.participe, 208);
+        ASSERT_NE(nom, nullptr);
+        ASSERT_NE(participe, nullptr);
+        Frais();
+        EXPECT_EQ(AccepteEpitheteEnDesaccord(nom, participe), c.attendu);
+    }
+}
+
 // An epithet right after another noun that it agrees with better than with
 // the farther noun is left to the nearer one: «actif» after «tableau» is
 // the table's, not the cell's, and so is «actifs» (the table's gender);

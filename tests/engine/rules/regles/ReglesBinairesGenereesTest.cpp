@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2392;
+constexpr std::size_t kNbRegles = 2393;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -398,7 +398,7 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
     std::size_t nb = 0;
     const RegleNommee* sans = DonneReglesSansCategories(&nb);
     ASSERT_NE(sans, nullptr);
-    ASSERT_EQ(nb, 262u);
+    ASSERT_EQ(nb, 261u);
     EXPECT_EQ(sans[nb].numero, 0);
     EXPECT_EQ(sans[nb].condition, nullptr);
     std::size_t taille = 0;
