@@ -275,6 +275,11 @@ bool GenreDouteux(SArbre* n, SArbre* d)
 {
     uint16_t genre = d->DonneGenre();
     SArbre* m = NomLu(n);
+    // «est» read as the cardinal point after a determiner of the other
+    // gender is the verb «être» («Quelle est la date ?», «je crois quelle
+    // est partie»): no noun group whose determiner to correct.
+    const Mot* noyau = m->DonneNoyau();
+    if (noyau != nullptr && (noyau->EstForme("est") || noyau->EstForme("Est"))) return true;
     return AccordDouteux(n, d) || (genre != 0 && m->AAutreLectureMemeEtendue(&EstNomDeMemeGenre, &genre)) ||
            m->AAutreLectureMemeEtendue(Contigus(d, m) ? &EstAdverbeOuAdjectifDAutreGenre : &EstAdverbeOuAdjectifDuMot,
                                        m->DonneNoyau()) ||
