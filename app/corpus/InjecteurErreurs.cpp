@@ -444,6 +444,24 @@ std::vector<ErreurInjectee> InjecteurErreurs::Candidats(const std::string& phras
 
     for (std::size_t i = 0; i < n; ++i) {
         const Phrase::Jeton& j = p.jetons[i];
+        // «qu’elle» and «qu’elles», the elided «qu’» glued to the pronoun,
+        // written as the one word «quelle(s)», which the homophone table
+        // reads both ways; the pair stands free of the words beside.
+        // The text's tokens are «qu», the apostrophe and the pronoun.
+        if (j.minuscules == "qu" && i + 2 < n && p.jetons[i + 1].debut == j.fin &&
+            (p.jetons[i + 1].minuscules == "'" || p.jetons[i + 1].minuscules == "\xD5") &&
+            p.jetons[i + 2].debut == p.jetons[i + 1].fin &&
+            (p.jetons[i + 2].minuscules == "elle" || p.jetons[i + 2].minuscules == "elles") &&
+            (i == 0 || !colle(i - 1)) && !colle(i + 2)) {
+            const std::string mot = "qu" + EnUTF8(p.jetons[i + 2].minuscules);
+            projets.push_back({"homophones",
+                               j.debut,
+                               p.jetons[i + 2].fin,
+                               CommenceParMajuscule(j.texte) ? AvecMajuscule(mot) : mot,
+                               j.debut,
+                               p.jetons[i + 2].fin,
+                               {mot}});
+        }
         if (!libre(i)) continue;
         const Phrase::Jeton* s = i + 1 < n && libre(i + 1) ? &p.jetons[i + 1] : nullptr;
         const Phrase::Jeton* avant = i > 0 && libre(i - 1) ? &p.jetons[i - 1] : nullptr;
@@ -704,6 +722,15 @@ std::vector<ErreurInjectee> InjecteurErreurs::Candidats(const std::string& phras
                                                                            "a"}};
             if (const auto it = homophones.find(j.minuscules); it != homophones.end())
                 remplaceJeton("homophones", i, it->second, i, i);
+            // «quelle» or «quelles» written as the two words «qu’elle(s)»,
+            // which the homophone table reads back (the other way round
+            // before the free words: «qu’» is glued to «elle»).
+            if ((j.minuscules == "quelle" || j.minuscules == "quelles") && !colle(i)) {
+                std::string forme = "qu\xE2\x80\x99" + EnUTF8(j.minuscules.substr(2));
+                if (CommenceParMajuscule(j.texte)) forme = AvecMajuscule(forme);
+                projets.push_back(
+                    {"homophones", j.debut, j.fin, forme, j.debut, j.fin, {EnUTF8(j.minuscules.substr(2))}});
+            }
         }
 
         // A doubled word: a determiner, a preposition or a pronoun written
