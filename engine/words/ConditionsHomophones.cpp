@@ -671,8 +671,8 @@ bool VerbeApresSujetEnTete(const Mot* mot)
         return false;
     if (!une(mots[2],
              [](const Mot* m) {
-                 return EstVerbeFiniEcrit(m) && (m->DonnePersonnes() & kPersonne3) != 0 && (m->DonneNombre() & kNombreSingulier) != 0 &&
-                        (m->DonneModes() & kModeIndicatif) != 0;
+                 return EstVerbeFiniEcrit(m) && (m->DonnePersonnes() & kPersonne3) != 0 &&
+                        (m->DonneNombre() & kNombreSingulier) != 0 && (m->DonneModes() & kModeIndicatif) != 0;
              }) ||
         !std::all_of(mots[2].begin(), mots[2].end(),
                      [](const Mot* m) { return EstVerbeFiniEcrit(m) || m->DonneCategorie() == kNom; }))
@@ -1257,37 +1257,12 @@ bool PretApresAPeu(Mot* mot)
 
 bool EstApresLaAdverbe(const std::string& mot)
 {
-    static const char* const kApres[] = {".",
-                                         ",",
-                                         ";",
-                                         ":",
-                                         "!",
-                                         "?",
-                                         ")",
-                                         "depuis",
-                                         "pour",
-                                         "avec",
-                                         "dans",
-                                         "sur",
-                                         "sous",
-                                         "devant",
-                                         "derri\x8fre",
-                                         "chez",
-                                         "pr\x8fs",
-                                         "pendant",
-                                         "parmi",
-                                         "aujourd'hui",
-                                         "aujourd\xD5hui",
-                                         "maintenant",
-                                         "hier",
-                                         "demain",
-                                         "encore",
-                                         "toujours",
-                                         "d\x8ej\x88",
-                                         "aussi",
-                                         "souvent",
-                                         "quand",
-                                         "o\x9d"};
+    static const char* const kApres[] = {
+        ".",           ",",     ";",       ":",       "!",        "?",           ")",
+        "depuis",      "pour",  "avec",    "dans",    "sur",      "sous",        "devant",
+        "derri\x8fre", "chez",  "pr\x8fs", "pendant", "parmi",    "aujourd'hui", "aujourd\xD5hui",
+        "maintenant",  "hier",  "demain",  "encore",  "toujours", "d\x8ej\x88",  "aussi",
+        "souvent",     "quand", "o\x9d"};
     return std::any_of(std::begin(kApres), std::end(kApres), [&](const char* a) { return mot == a; });
 }
 
@@ -1305,11 +1280,10 @@ bool LaApresEtreAvantComplement(Mot* mot)
     if (FormeMinuscule(mot) != "la") return false;
     const std::vector<Mot*> avant = MotVoisin(mot, true);
     if (avant.empty()) return false;
-    static const char* const kEtre[] = {"est",        "sont",       "suis",  "es",       "sommes",  "\x90tes",
-                                        "\x8etait",   "\x8etaient", "\x8etais", "\x8etions", "\x8etiez", "sera",
-                                        "seront",     "serai",      "seras", "serons",   "serez",   "serait",
-                                        "seraient",   "fut",        "furent", "soit",    "soient",  "\x90tre",
-                                        "\x8et\x8e"};
+    static const char* const kEtre[] = {
+        "est",       "sont",     "suis",   "es",     "sommes", "\x90tes", "\x8etait", "\x8etaient", "\x8etais",
+        "\x8etions", "\x8etiez", "sera",   "seront", "serai",  "seras",   "serons",   "serez",      "serait",
+        "seraient",  "fut",      "furent", "soit",   "soient", "\x90tre", "\x8et\x8e"};
     const std::string verbe = FormeMinuscule(avant.front());
     if (std::none_of(std::begin(kEtre), std::end(kEtre), [&](const char* e) { return verbe == e; })) return false;
     const std::vector<Mot*> apres = MotVoisin(mot, false);

@@ -645,8 +645,12 @@ TEST_F(ConfusionsHomophones, MaisOpeningBeforeABarePluralNounAndItsVerb)
         if (!c.enTete) lectures.push_back({.debut = 0, .categorie = 35, .forme = "enfin"});
         lectures.push_back({.debut = d, .categorie = 167, .forme = "mais"});
         lectures.push_back({.debut = d + 1, .categorie = c.categorie, .forme = c.nom, .genre = 1, .nombre = c.nombre});
-        lectures.push_back(
-            {.debut = d + 2, .categorie = c.categorieApres, .forme = "arrivent", .nombre = 2, .personnes = 4, .modes = 1});
+        lectures.push_back({.debut = d + 2,
+                            .categorie = c.categorieApres,
+                            .forme = "arrivent",
+                            .nombre = 2,
+                            .personnes = 4,
+                            .modes = 1});
         const auto p = Phrase(lectures);
         EXPECT_EQ(MaisEnTeteAvantNomPluriel(p[c.enTete ? 0 : 1]), c.attendu) << c.enTete << " " << c.nom;
     }
@@ -664,9 +668,9 @@ TEST_F(ConfusionsHomophones, LeursBetweenASubjectAndAVerb)
         uint16_t categorieApres;
         bool attendu;
     };
-    for (const Cas& c : {Cas{"je", 113, "leurs", 151, true}, Cas{"ne", 35, "leurs", 151, true},
-                         Cas{"je", 113, "leurs", 45, false}, Cas{"donnent", 151, "leurs", 151, false},
-                         Cas{"je", 113, "leur", 151, false}}) {
+    for (const Cas& c :
+         {Cas{"je", 113, "leurs", 151, true}, Cas{"ne", 35, "leurs", 151, true}, Cas{"je", 113, "leurs", 45, false},
+          Cas{"donnent", 151, "leurs", 151, false}, Cas{"je", 113, "leur", 151, false}}) {
         const auto p = Phrase({
             {.debut = 0, .categorie = c.categorieAvant, .forme = c.avant},
             {.debut = 1, .categorie = 53, .forme = c.forme, .nombre = 2},
@@ -1497,23 +1501,42 @@ TEST_F(ConfusionsHomophones, EstBeforeASecondPartitiveOrAfterAVerbThatIsAlsoANou
     const LectureEcrite reglages{.categorie = 45, .forme = "r\x8eglages", .nombre = 2};
     const std::vector<Cas> cas = {
         {"il mange du pain est du fromage",
-         {{il}, {mange}, {du}, {{.categorie = 45, .forme = "pain", .nombre = 1}}, {est}, {du},
+         {{il},
+          {mange},
+          {du},
+          {{.categorie = 45, .forme = "pain", .nombre = 1}},
+          {est},
+          {du},
           {{.categorie = 45, .forme = "fromage", .nombre = 1}}},
          true},
         {"le probl\x8fme est du c\x99t\x8e",
-         {{le}, {{.categorie = 45, .forme = "probl\x8fme", .nombre = 1}}, {est}, {du},
+         {{le},
+          {{.categorie = 45, .forme = "probl\x8fme", .nombre = 1}},
+          {est},
+          {du},
           {{.categorie = 45, .forme = "c\x99t\x8e", .nombre = 1}}},
          false},
         {"le script copie les fichiers est les r\x8eglages",
-         {{le}, {{.categorie = 45, .forme = "script", .nombre = 1}}, {copieVerbe, copieNom}, {les}, {fichiers}, {est},
-          {les}, {reglages}},
+         {{le},
+          {{.categorie = 45, .forme = "script", .nombre = 1}},
+          {copieVerbe, copieNom},
+          {les},
+          {fichiers},
+          {est},
+          {les},
+          {reglages}},
          true},
         {"la copie des fichiers est les r\x8eglages",
          {{la}, {copieVerbe, copieNom}, {des}, {fichiers}, {est}, {les}, {reglages}},
          false},
         {"le script copie , est les r\x8eglages",
-         {{le}, {{.categorie = 45, .forme = "script", .nombre = 1}}, {copieVerbe, copieNom},
-          {{.categorie = 181, .forme = ","}}, {est}, {les}, {reglages}},
+         {{le},
+          {{.categorie = 45, .forme = "script", .nombre = 1}},
+          {copieVerbe, copieNom},
+          {{.categorie = 181, .forme = ","}},
+          {est},
+          {les},
+          {reglages}},
          false},
     };
     for (const Cas& c : cas) {
