@@ -87,6 +87,19 @@ bool EstPronomInterrogatifSeul(SArbre* n)
     return EstCategorie(n, kPronomInterrogatif) && n->DonneNbFils() == 0;
 }
 
+// A noun group set out right before an interrogative adverb and its
+// clause, with no comma between them («La ville où je vis.», «Le jour où
+// la pluie tomba.»): the adverb is far more often the noun's relative
+// than a question's, and the full stop the text writes says so. A comma
+// after the noun group leaves the question («Ton frère, où est-il.»).
+bool NomAvantAdverbeRelatifProbable(SArbre* phrase)
+{
+    SArbre* nom = FilsGauche(phrase, 129);
+    SArbre* adverbe = FilsGauche(phrase, fonction::question);
+    return AvecNoyaux(nom, adverbe) && nom->DonneCategorie() == 511 && EstCategorie(adverbe, 18) &&
+           outils_noeud::Contigus(nom, adverbe);
+}
+
 void RemplacePonctuation(SArbre* noeud, int motEternel)
 {
     // Without the fixed reading the detection proposes nothing.
@@ -303,6 +316,9 @@ void VerifieFinDePhrase(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* d
     SArbre* phrase = FilsDroit(gouverneur, 12);
     if (phrase == nullptr) phrase = gouverneur;
     const bool nEstCePas = phrase->UnFilsDroitSatisfaitDansSousArbre(&NoyauEstLexie857);
+    if (EstNoeudMarque(phrase, nEstCePas) && !ATrait(dependant, kTraitInterrogation) &&
+        NomAvantAdverbeRelatifProbable(phrase))
+        return;
     if (EstNoeudMarque(phrase, nEstCePas))
         VerifieFinInterrogative(phrase, dependant, nEstCePas, passe);
     else
