@@ -60,6 +60,19 @@ protected:
         analex.MetsReglages(nullptr);
     }
     _Reglages reglages;
+
+    // A sentence's readings given word by word: each word's readings laid at
+    // its position.
+    static std::vector<LectureEcrite> ParMots(const std::vector<std::vector<LectureEcrite>>& mots)
+    {
+        std::vector<LectureEcrite> lectures;
+        for (std::size_t i = 0; i < mots.size(); ++i)
+            for (LectureEcrite l : mots[i]) {
+                l.debut = static_cast<int32_t>(i);
+                lectures.push_back(l);
+            }
+        return lectures;
+    }
 };
 
 // «avoir» (known lexeme 110) is found one, two or three readings back, not
@@ -1540,14 +1553,10 @@ TEST_F(ConfusionsHomophones, EstBeforeASecondPartitiveOrAfterAVerbThatIsAlsoANou
          false},
     };
     for (const Cas& c : cas) {
-        std::vector<LectureEcrite> lectures;
+        const std::vector<LectureEcrite> lectures = ParMots(c.mots);
         std::size_t teste = 0;
-        for (std::size_t i = 0; i < c.mots.size(); ++i)
-            for (LectureEcrite l : c.mots[i]) {
-                l.debut = static_cast<int32_t>(i);
-                if (l.lexie == 185) teste = lectures.size();
-                lectures.push_back(l);
-            }
+        for (std::size_t i = 0; i < lectures.size(); ++i)
+            if (lectures[i].lexie == 185) teste = i;
         const auto p = Phrase(lectures);
         EXPECT_EQ(EstAvantGroupeApresVerbe(p[teste]), c.attendu) << c.quoi;
     }
@@ -1586,13 +1595,7 @@ TEST_F(ConfusionsHomophones, OuBetweenTwoGroupsOfDefiniteArticles)
          false},
     };
     for (const Cas& c : cas) {
-        std::vector<LectureEcrite> lectures;
-        for (std::size_t i = 0; i < c.mots.size(); ++i)
-            for (LectureEcrite l : c.mots[i]) {
-                l.debut = static_cast<int32_t>(i);
-                lectures.push_back(l);
-            }
-        const auto p = Phrase(lectures);
+        const auto p = Phrase(ParMots(c.mots));
         EXPECT_EQ(OuEntreGroupesSansVerbe(p[2]), c.attendu) << c.quoi;
     }
 }
