@@ -339,6 +339,10 @@ bool ConditionApposition36(SArbre* tete, SArbre* autre)
     if (a->ATrait(1178) && c != 276) return false;
     if (!a->EstLexie(246) && AutreLecture<&MotLexie246>(autre)) return false;
     if (c == 511 && a->EstLexie(246)) return false;
+    // The letter «a» right before a past participle or an auxiliary is the
+    // verb «avoir» of a compound form («les trois lots a pris du temps»), no
+    // label set after the noun (as in step 9, which only senses reach).
+    if (a->EstLexie(lexie::aNom) && MotApres<&MotEstParticipePasse205OuAuxiliaire207>(autre)) return false;
     // 3
     if (SansDependant(autre) && (EstComplementDeLexieTrait274(tete, autre) || a->ATrait(1417) || a->ATrait(2151)))
         return true;

@@ -493,8 +493,8 @@ TEST_F(ProgrammeCorpus, CompleteAnalysesWithTheRuleBase)
         // The antecedent of a relative whose «que» is the object is the
         // subject of the main verb.
         {"Les cl\xC3\xA9s que tu cherchais sont dans le tiroir.", false},
-        // The numeral before the noun is not joined to it yet.
-        {"Il y a trois chats dans le jardin.", true},
+        // The numeral in letters before the noun is its determiner.
+        {"Il y a trois chats dans le jardin.", false},
         // A verb and its infinitive, simple or after «à».
         {"Il aime lire des romans.", false},
         {"Il faut utiliser ses possibilit\xC3\xA9s.", false},

@@ -36,7 +36,7 @@ TEST_F(AnalysesReelEssai, TheGuardInstallsTheGeneratedTableAndPutsTheBuiltInOneB
         std::size_t nbGenerees = 0;
         EXPECT_EQ(DonneReglesBinaires(&nb), DonneReglesBinairesGenerees(&nbGenerees));
         EXPECT_EQ(nb, nbGenerees);
-        EXPECT_EQ(nb, 2393u);
+        EXPECT_EQ(nb, 2394u);
     }
     EXPECT_EQ(DonneReglesBinaires(), avant);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2393;
+constexpr std::size_t kNbRegles = 2394;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -55,8 +55,8 @@ TEST(ReglesBinairesGenerees, TheTableHoldsEveryRuleInNumberOrderAndEnds)
             conditions.insert(noms[i].condition);
     }
     EXPECT_EQ(sansCondition, 34u);
-    EXPECT_EQ(conditions.size(), 811u);
-    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 811u);
+    EXPECT_EQ(conditions.size(), 812u);
+    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 812u);
 }
 
 TEST(ReglesBinairesGenerees, RecordsOfTheTable)
@@ -398,7 +398,7 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
     std::size_t nb = 0;
     const RegleNommee* sans = DonneReglesSansCategories(&nb);
     ASSERT_NE(sans, nullptr);
-    ASSERT_EQ(nb, 261u);
+    ASSERT_EQ(nb, 260u);
     EXPECT_EQ(sans[nb].numero, 0);
     EXPECT_EQ(sans[nb].condition, nullptr);
     std::size_t taille = 0;
