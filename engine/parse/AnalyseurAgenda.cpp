@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -14,6 +16,7 @@
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/AppuisDetections.h"
 #include "engine/parse/ChoixHomophones.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/MemoNoeuds.h"
 #include "engine/parse/PassesPhrase.h"
@@ -317,6 +320,61 @@ bool ContientNoeud(const Liste* liste, const SArbre* noeud)
     return false;
 }
 
+// The nodes of a coordination list that end at a token (a further cell's
+// partners on the left, see Analyse): the values other than no-value cells,
+// coordinations all (RangeConjointComplete), whose ends are those of their
+// filing, kept in an open-addressing table of twice their number or more.
+// Read once for a cell, with the list's length and first cell then: a list
+// that grew since answers no more (EstAJour), and its node is asked of the
+// list itself. The table's storage is kept from one cell to the next.
+struct PartenairesFinissant {
+    void Lis(const Liste* liste, int fin)
+    {
+        maListe = liste;
+        mesNoeuds.clear();
+        if (liste == nullptr) return;
+        maPremiere = liste->Debut;
+        maGrandeur = liste->Grandeur;
+        for (const Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+            if (EstSansValeur(c->donnee)) continue;
+            const SArbre* n = static_cast<const Coordonnant*>(c->donnee);
+            if (n->DonneFin() == fin) mesNoeuds.push_back(n);
+        }
+        std::size_t taille = 8;
+        while (taille < 2 * mesNoeuds.size()) taille *= 2;
+        maTable.assign(taille, nullptr);
+        monMasque = taille - 1;
+        for (const SArbre* n : mesNoeuds) {
+            std::size_t i = Place(n);
+            while (maTable[i] != nullptr && maTable[i] != n) i = (i + 1) & monMasque;
+            maTable[i] = n;
+        }
+    }
+    bool EstAJour(const Liste* liste) const
+    {
+        return liste == maListe && liste != nullptr && liste->Grandeur == maGrandeur && liste->Debut == maPremiere;
+    }
+    bool Tient(const SArbre* noeud) const
+    {
+        if (mesNoeuds.empty()) return false;
+        for (std::size_t i = Place(noeud); maTable[i] != nullptr; i = (i + 1) & monMasque)
+            if (maTable[i] == noeud) return true;
+        return false;
+    }
+    std::size_t Place(const SArbre* n) const
+    {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(n) >> 4) * 0x9E3779B97F4A7C15ULL >> 40) &
+               monMasque;
+    }
+
+    const Liste* maListe = nullptr;
+    const Cellule* maPremiere = nullptr;
+    int32_t maGrandeur = 0;
+    std::size_t monMasque = 0;
+    std::vector<const SArbre*> mesNoeuds;
+    std::vector<const SArbre*> maTable;
+};
+
 std::atomic<bool> gListesCoordinationLues{true};
 thread_local uint64_t tNbListesCoordinationLues = 0;
 
@@ -359,6 +417,7 @@ bool Analyseur::ListeTientNoeud(Liste* liste, const SArbre* noeud, PartenairesLu
 
 uint8_t Analyseur::Analyse()
 {
+    PartenairesFinissant partenaires;
     for (;;) {
         // 1. One sweep: at most one waiting node per start token.
         for (monCurseur = 0; monCurseur < monNbJetons; ++monCurseur) {
@@ -403,10 +462,31 @@ uint8_t Analyseur::Analyse()
             // Partners on the right: the processed nodes starting at p's end.
             if (!rerangee && e < kNbPositions && mesDebuts[e] != nullptr) {
                 Cellule* r = mesDebuts[e]->Debut;
+                // The further cells of one clause filed again share its list
+                // (and the nodes built on a head inherit the head's): the
+                // last answer holds for the same list at the same length and
+                // first cell, p being the same.
+                const Liste* listeVue = nullptr;
+                const Cellule* premiereVue = nullptr;
+                int32_t grandeurVue = 0;
+                bool tenueVue = false;
+                const auto tientCoordination = [&](Liste* liste) {
+                    if (liste == nullptr) return false;
+                    if (liste == listeVue && liste->Grandeur == grandeurVue && liste->Debut == premiereVue &&
+                        gListesCoordinationLues.load(std::memory_order_relaxed)) {
+                        ++tNbListesCoordinationLues;
+                        return tenueVue;
+                    }
+                    tenueVue = ListeTientNoeud(liste, p);
+                    listeVue = liste;
+                    grandeurVue = liste->Grandeur;
+                    premiereVue = liste->Debut;
+                    return tenueVue;
+                };
                 for (int i = 0; i < mesNbTraites[e] && r != nullptr; ++i, r = r->suivant) {
                     if (Noeud(r)->DonnePoids() < monPoidsMin) break;
                     if (!mesCellulesRerangees.empty() && mesCellulesRerangees.count(r) != 0 &&
-                        !(p->EstCoordination() && ListeTientNoeud(Noeud(r)->DonnePartenairesPermis(), p)))
+                        !(p->EstCoordination() && tientCoordination(Noeud(r)->DonnePartenairesPermis())))
                         continue;
                     EssaiePaire(p, Noeud(r));
                     if (const uint8_t t = VerifieTempsParIntervalles(); t != 0) return t;
@@ -418,9 +498,26 @@ uint8_t Analyseur::Analyse()
                 // the same.
                 const Liste* listeLue = nullptr;
                 PartenairesLus* lues = nullptr;
-                for (Cellule* q = mesFins[p->DonneDebut()]->Debut; q != nullptr; q = q->suivant) {
+                // A further cell's partners are the nodes of its list that
+                // end at its start (PartenairesFinissant): a few dozen at
+                // most, against every processed node ending there, which a
+                // sentence of many readings counts by the thousand. The walk
+                // keeps its order and its stop on weight, and asks each node
+                // of those; the list is asked itself once a pair tried made
+                // it grow. With none of them, no pair is tried, nothing can
+                // make the list grow, and the walk is left out (one answer
+                // of the list read).
+                const bool parPartenaires = rerangee && gListesCoordinationLues.load(std::memory_order_relaxed);
+                if (parPartenaires) partenaires.Lis(p->DonnePartenairesPermis(), p->DonneDebut());
+                const bool sansPartenaire = parPartenaires && partenaires.mesNoeuds.empty();
+                if (sansPartenaire) ++tNbListesCoordinationLues;
+                for (Cellule* q = sansPartenaire ? nullptr : mesFins[p->DonneDebut()]->Debut; q != nullptr;
+                     q = q->suivant) {
                     if (Noeud(q)->DonnePoids() < monPoidsMin) break;
-                    if (rerangee) {
+                    if (parPartenaires && partenaires.EstAJour(p->DonnePartenairesPermis())) {
+                        ++tNbListesCoordinationLues;
+                        if (!partenaires.Tient(Noeud(q))) continue;
+                    } else if (rerangee) {
                         Liste* liste = p->DonnePartenairesPermis();
                         if (liste != listeLue) {
                             listeLue = liste;
