@@ -3233,8 +3233,7 @@ bool PresAEtInfinitifApresEtre(Liste* const* debuts, int nbJetons, int debutAvan
 // form of «secourir»), never the verb the adverb would follow there.
 bool AppuiPretPourPres(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motApres)
 {
-    if (debutAvant >= 0 && motApres == "\x88" && PresAEtInfinitifApresEtre(debuts, nbJetons, debutAvant))
-        return true;
+    if (debutAvant >= 0 && motApres == "\x88" && PresAEtInfinitifApresEtre(debuts, nbJetons, debutAvant)) return true;
     if (debutAvant < 0 || EstDeEcrit(motApres) || motApres == "\x88") return false;
     if (!UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return EstNomOuAdjectif(m); })) return false;
     if (ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
@@ -3638,8 +3637,8 @@ bool PresAEtInfinitifApresEtre(Liste* const* debuts, int nbJetons, int debutAvan
     };
     const int debutPres = FinMotApres(debuts, nbJetons, debutAvant);
     if (!etre(debutAvant)) {
-        static const char* const kAdverbes[] = {"maintenant", "d\x8ej\x88", "enfin",
-                                                "toujours",   "bien",         "donc",  "vraiment"};
+        static const char* const kAdverbes[] = {"maintenant", "d\x8ej\x88", "enfin",   "toujours",
+                                                "bien",       "donc",       "vraiment"};
         const std::string adverbe = FormeEcrite(debuts, nbJetons, debutAvant, debutPres);
         bool connu = false;
         for (const char* a : kAdverbes) connu = connu || adverbe == a;
