@@ -3161,16 +3161,34 @@ bool AppuiSaPourCa(Liste* const* debuts, int nbJetons, int debutAvant, const std
     // «ça», their object, leaves the verb after it with no subject («elle a
     // rangé ça table»).
     // The participle may also read as an adjective or a noun («oublié»):
-    // one of its readings is then a participle.
-    const bool objet = debutAvant >= 0 &&
-                       UneLectureA(debuts, nbJetons, debutAvant,
-                                   [](const Mot* m) {
-                                       return EstParticipePasse(m) || (EstVerbeFini(m) && m->EstLexie(lexie::avoir));
-                                   }) &&
-                       ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
-                           return EstParticipePasse(m) || EstNomOuAdjectif(m) ||
-                                  (EstVerbeFini(m) && m->EstLexie(lexie::avoir)) || EstLectureDeConfusion(m);
-                       });
+    // one of its readings is then a participle. A present participle
+    // takes its object as a past one does («en utilisant ça formule de…»,
+    // «en changeant ça forme.»), where the word after the noun is «de» or
+    // a mark that closes the clause: the verb would take its own adverb or
+    // object there («en regardant ça marche mieux» is a clause that lacks
+    // its «que», left alone).
+    const auto participePresent = [](const Mot* m) {
+        return m->EstVerbe() && (m->DonneModes() & kModeParticipePresent) != 0;
+    };
+    const auto avantObjet = [&](auto&& participe) {
+        return debutAvant >= 0 &&
+               UneLectureA(debuts, nbJetons, debutAvant,
+                           [&](const Mot* m) {
+                               return participe(m) || (EstVerbeFini(m) && m->EstLexie(lexie::avoir));
+                           }) &&
+               ToutesLecturesA(debuts, nbJetons, debutAvant, [&](const Mot* m) {
+                   return participe(m) || EstNomOuAdjectif(m) || (EstVerbeFini(m) && m->EstLexie(lexie::avoir)) ||
+                          EstLectureDeConfusion(m);
+               });
+    };
+    bool objet = avantObjet([](const Mot* m) { return EstParticipePasse(m); });
+    if (!objet && avantObjet([&](const Mot* m) { return EstParticipePasse(m) || participePresent(m); })) {
+        const int finNom = FinMotApres(debuts, nbJetons, fin);
+        const int finSuite = finNom > fin ? FinMotApres(debuts, nbJetons, finNom) : -1;
+        const std::string suite = finSuite > finNom ? FormeEcrite(debuts, nbJetons, finNom, finSuite) : std::string();
+        objet = finNom >= nbJetons || EstDeEcrit(suite) || suite == "." || suite == "," || suite == ";" ||
+                suite == ":" || suite == "!" || suite == "?";
+    }
     return (objet || EstPrepositionEcrite(motAvant)) &&
            UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
            ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
@@ -3201,6 +3219,10 @@ bool AppuiPresPourPret(Liste* const* debuts, int nbJetons, int debutAvant, const
     return !UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) { return EstInfinitif(m); });
 }
 
+// «près» between «être» and «à» and an infinitive (its block stands
+// before AccordeLectureLocale).
+bool PresAEtInfinitifApresEtre(Liste* const* debuts, int nbJetons, int debutAvant);
+
 // «prêt» for «près» closing a noun group: after a word read only as a noun
 // or an adjective (no verb, adverb nor preposition: «un câble solide
 // près au cas où»), before no «de» nor «à» (the adverb
@@ -3211,6 +3233,7 @@ bool AppuiPresPourPret(Liste* const* debuts, int nbJetons, int debutAvant, const
 // form of «secourir»), never the verb the adverb would follow there.
 bool AppuiPretPourPres(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motApres)
 {
+    if (debutAvant >= 0 && motApres == "\x88" && PresAEtInfinitifApresEtre(debuts, nbJetons, debutAvant)) return true;
     if (debutAvant < 0 || EstDeEcrit(motApres) || motApres == "\x88") return false;
     if (!UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return EstNomOuAdjectif(m); })) return false;
     if (ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
@@ -3589,6 +3612,43 @@ bool AppuiSaPresPret(Liste* const* debuts, int nbJetons, const Mot* lecture)
         return true;
     if (texte == "peut" && lecture->EstLexie(lexie::peu)) return AppuiPeuPourPeut(debuts, nbJetons, debutAvant, fin);
     return false;
+}
+
+}  // namespace
+
+// ---- «près» / «prêt» and the other rarer pairs («sa» / «ça», «leur» /
+// «leurs»…): the words beside the confused word ----
+
+namespace {
+
+// Whether «près», right after the word at `debutAvant`, stands between a
+// word read as a finite «être» (its other readings may be nouns:
+// «sommes»), perhaps past one adverb of time or degree («il est
+// maintenant près à partir»), and «à» followed by a word read only as an
+// infinitive: «il est près à partir», «nous sommes près à jouer». The
+// adverb of place takes «de» and a noun group («près de la gare») or
+// stands alone; the adjective «prêt» takes «à» and an infinitive. «à
+// peu près» and «tout près à pied» (no infinitive) are left alone.
+bool PresAEtInfinitifApresEtre(Liste* const* debuts, int nbJetons, int debutAvant)
+{
+    const auto etre = [&](int d) {
+        return d >= 0 && UneLectureA(debuts, nbJetons, d,
+                                     [](const Mot* m) { return EstVerbeFini(m) && m->EstLexie(lexie::etre); });
+    };
+    const int debutPres = FinMotApres(debuts, nbJetons, debutAvant);
+    if (!etre(debutAvant)) {
+        static const char* const kAdverbes[] = {"maintenant", "d\x8ej\x88", "enfin",   "toujours",
+                                                "bien",       "donc",       "vraiment"};
+        const std::string adverbe = FormeEcrite(debuts, nbJetons, debutAvant, debutPres);
+        bool connu = false;
+        for (const char* a : kAdverbes) connu = connu || adverbe == a;
+        if (!connu || !etre(DebutMotAvant(debuts, nbJetons, debutAvant))) return false;
+    }
+    const int finPres = FinMotApres(debuts, nbJetons, debutPres);
+    const int finA = finPres > debutPres ? FinMotApres(debuts, nbJetons, finPres) : -1;
+    return finA > finPres && finA < nbJetons && UneLectureA(debuts, nbJetons, finA, EstInfinitif) &&
+           ToutesLecturesA(debuts, nbJetons, finA,
+                           [](const Mot* m) { return EstInfinitif(m) || EstLectureDeConfusion(m); });
 }
 
 }  // namespace

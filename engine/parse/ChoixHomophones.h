@@ -372,14 +372,20 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   a ça propre façon»), or before a feminine singular noun that may
 //   also read as a finite verb after a preposition that takes no clause
 //   («de», «dans», «sur»…) or a word read only as a past participle or a
-//   finite «avoir» («de ça taille», «il a perdu ça clé»); not after a word
-//   read only as a noun or a determiner («le pronom ça»);
+//   finite «avoir» («de ça taille», «il a perdu ça clé»), or after a word
+//   read only as a present participle (as after a past one) when «de» or
+//   a mark that closes the clause follows the noun («en changeant ça
+//   forme.»; not «en regardant ça marche mieux»); not
+//   after a word read only as a noun or a determiner («le pronom ça»);
 // - «près» for «prêt» in «à peu près», and before «de» and no infinitive
 //   after a finite «être» or «tout», «très», «si», «plus»; «prêt» for
 //   «près» after a word read only as a noun or an adjective, none of its
 //   readings a verb, or a noun that may also read as a finite verb right
 //   after a determiner or «de», before no «de», «du», «des» nor «à» («un
-//   câble solide près au cas où», «une roue de secours près»);
+//   câble solide près au cas où», «une roue de secours près»), and after
+//   a finite «être» (past one adverb of time or degree) before «à» and a
+//   word read only as an infinitive («il est près à partir»:
+//   PresAEtInfinitifApresEtre);
 // - «voir» for «voire» right after a preposition or an object clitic
 //   («à voire»), and between a word read only as a finite verb or a
 //   participle and a word read only as an infinitive («en espérant voire
