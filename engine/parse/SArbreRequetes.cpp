@@ -8,6 +8,7 @@
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Analex.h"
+#include "engine/words/AnalexRecherchesEnLigne.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
 #include "engine/words/PredicatsLexicaux.h"
@@ -57,7 +58,13 @@ bool SArbre::EstEnFinDePhrase()
     if (candidat != nullptr && DonneFin() == candidat->nbJetons) return true;
     SArbre* dernier = DonneDernierNoeud();
     if (dernier == nullptr || dernier->monNoyau == nullptr) return false;
-    return ChercheLectureSuivante(dernier->monNoyau, &FermeSegment, false) != nullptr;
+    // ChercheLectureSuivante(mot, &FermeSegment, false) with the test called
+    // in the analyser's walk: the same readings read and counted, the same
+    // one found.
+    const Analex* a = AnalexDe(dernier->monNoyau);
+    if (a == nullptr) return false;
+    auto ferme = [](Mot* m) { return FermeSegment(m, nullptr); };
+    return a->ChercheMotSuivantEnLigne(dernier->monNoyau, false, ferme) != nullptr;
 }
 
 bool SArbre::FinitParVirgule()

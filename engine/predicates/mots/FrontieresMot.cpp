@@ -8,6 +8,7 @@
 #include "engine/predicates/mots/MemoMot.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Analex.h"
+#include "engine/words/AnalexRecherchesEnLigne.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/PredicatsLexicaux.h"
@@ -233,6 +234,13 @@ bool MotSuitDebutOuMarque(const Mot* mot)
     if (mot->DonneDebut() == 0) return true;
     if (DonnePredicatsLexicaux().marqueDebut != &MotPrecedeUnDebutDePhrase) return mot->SuitDebutOuMarque();
     const Analex* analex = AnalexDe(mot);
-    return analex != nullptr &&
-           analex->ChercheMotFinissantA(mot->DonneDebut(), &PrecedeUnDebut, nullptr, false) != nullptr;
+    if (analex == nullptr) return false;
+    // Analex::ChercheMotFinissantA at the word's start with the test called
+    // in the analyser's walk (the bounds of MotPrecedentEnLigne): the same
+    // readings read and counted, the same one found.
+    const int32_t debut = mot->DonneDebut();
+    if (debut <= 0 || debut >= analex->DonneNbJetons()) return false;
+    if (mot->DonneFin() > analex->DonneNbJetons())
+        return analex->ChercheMotFinissantA(debut, &PrecedeUnDebut, nullptr, false) != nullptr;
+    return analex->ChercheMotPrecedentEnLigne(mot, false, [](Mot* m) { return PrecedeUnDebut(m, nullptr); }) != nullptr;
 }

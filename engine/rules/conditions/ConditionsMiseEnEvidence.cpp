@@ -19,6 +19,7 @@
 // Mot::EstEnumere529 Mot::ANiveau1A4, Mot::AAutreLectureDeCategorie
 // Mot::ExisteAutreLectureDeCategorie; modeRattachement is ModeRattachement.
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/parse/PonderationCandidat.h"
@@ -114,21 +115,32 @@ ValeurArbre Valeur(SArbre* noeud)
     return reinterpret_cast<ValeurArbre>(noeud);
 }
 
-// Without a test of the taking-up pronoun, the common test refuses at its
-// step 8 whatever its steps before (and every path of the conditions below
-// ends on it, refused, but the clause 463 of the verbal one): the pair is
-// refused at once when those steps leave nothing behind. They only read the
-// nodes of the two subtrees, but for a coordination: a walk through one
-// leaves it showing its last conjunct's head word and cooccurrences (the
-// focus is released without putting them back), which later tests read;
-// two subtrees without a coordination are refused here. The weights and
-// marks the steps would give the candidate go with the refused rule (the
-// rule check drops them); the reading searches they would count are not
-// made.
+// The common test refuses at its step 8 when no node below the verb takes
+// up the detached element (and every path of the conditions below ends on
+// it, refused, but the clause 463 of the verbal one): the pair is refused at
+// once when that walk finds none, without the steps before it. Those steps
+// only read the nodes of the two subtrees, but for a coordination: a walk
+// through one leaves it showing its last conjunct's head word and
+// cooccurrences (the focus is released without putting them back), which
+// later tests read, the walk of step 8 among them; two subtrees without a
+// coordination are refused here, where the walk reads what it would read
+// after those steps. Without a test of the taking-up pronoun the walk finds
+// nothing and is not made. The weights and marks the steps would give the
+// candidate go with the refused rule (the rule check drops them); the
+// reading searches they would count are not made.
+std::atomic<bool> gRepriseCherchee{true};
+thread_local uint64_t tNbRefusSansRepriseTrouvee = 0;
+
 bool RefuseSansReprise(SArbre* h, SArbre* d)
 {
-    return h != nullptr && d != nullptr && !EstPronomRepriseDeInstalle() && SansCoordinationDansSousArbre(h) &&
-           SansCoordinationDansSousArbre(d);
+    if (h == nullptr || d == nullptr || !SansCoordinationDansSousArbre(h) || !SansCoordinationDansSousArbre(d))
+        return false;
+    if (!EstPronomRepriseDeInstalle()) return true;
+    if (!gRepriseCherchee.load(std::memory_order_relaxed) ||
+        h->UnFilsSatisfaitAvecCodeDansSousArbre(&RepriseDe, Valeur(d)))
+        return false;
+    ++tNbRefusSansRepriseTrouvee;
+    return true;
 }
 
 // ---- The common test of the element put in relief ----
@@ -189,6 +201,16 @@ bool AdmetMiseEnEvidence(SArbre* h, SArbre* d)
 }
 
 }  // namespace
+
+void MetsMiseEnEvidenceRefuseeSansRepriseTrouvee(bool actif)
+{
+    gRepriseCherchee.store(actif, std::memory_order_relaxed);
+}
+
+uint64_t DonneNbMisesEnEvidenceRefuseesSansRepriseTrouvee()
+{
+    return tNbRefusSansRepriseTrouvee;
+}
 
 // ---- The first tests, asked alone ----
 

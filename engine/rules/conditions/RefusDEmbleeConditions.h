@@ -8,6 +8,8 @@
 // test itself before anything it writes, so the two cannot part; the rule
 // loop asks it before the steps of a rule's check (RefusDEmbleeRegle).
 
+#include <cstdint>
+
 #include "engine/parse/TableReglesBinaires.h"
 
 class SArbre;
@@ -32,9 +34,15 @@ bool ConditionApostropheRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond235ApostropheCoordonneeApresVerbeRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool ConditionMiseEnEvidenceVerbaleRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond129MiseEnEvidenceVerbaleRefuseDEmblee(SArbre* tete, SArbre* dependant);
-// Without the taking-up pronoun's test, no coordination in either subtree
-// (the element put forward as a proposition, a noun, 514 or a group).
+// No coordination in either subtree and no node below the verb that takes
+// up the element (none without the taking-up pronoun's test): the element
+// put forward as a proposition, a noun, 514 or a group.
 bool Cond129MiseEnEvidenceSansRepriseRefuseDEmblee(SArbre* tete, SArbre* dependant);
+// False refuses those pairs only without the taking-up pronoun's test, the
+// other pairs going through every step as before (true by default); the
+// count is the calling thread's refusals made by the walk of the pronoun.
+void MetsMiseEnEvidenceRefuseeSansRepriseTrouvee(bool actif);
+uint64_t DonneNbMisesEnEvidenceRefuseesSansRepriseTrouvee();
 bool Cond87NomInfinitifRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond147ConjonctionEnDebutRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond139GroupeNominalDetacheRefuseDEmblee(SArbre* tete, SArbre* dependant);

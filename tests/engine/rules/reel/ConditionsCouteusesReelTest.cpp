@@ -18,6 +18,7 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/conditions/ApostrophesEtReprises.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/conditions/SujetsEtIntroducteurs.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Analex.h"
@@ -211,6 +212,34 @@ TEST_F(ConditionsCouteusesReel, TheRealSubjectsHeadTestFirstReadsTheSameReadings
     EXPECT_GT(comptes.paires, 10000);
     EXPECT_GT(lectures, 0);
     EXPECT_GT(DonneNbSujetsReelsRefusesAvantPoids() - refus, 1000u);
+}
+
+// The conditions of an element put in relief with the walk of the
+// taking-up pronoun asked first for two subtrees without a coordination,
+// and with every step asked before it: the same answers, the same candidate
+// state for a pair accepted. The readings read may differ (the steps left
+// out search the readings around the verb, the walk around the element).
+TEST_F(ConditionsCouteusesReel, AnElementPutInReliefWithoutATakingUpPronounIsRefusedBeforeTheSteps)
+{
+    using Fonction = bool (*)(SArbre*, SArbre*);
+    const uint64_t refus = DonneNbMisesEnEvidenceRefuseesSansRepriseTrouvee();
+    int paires = 0;
+    int acceptees = 0;
+    for (Fonction condition : {&Cond129MiseEnEvidenceProposition, &Cond129MiseEnEvidenceNom, &Cond129MiseEnEvidence514,
+                               &Cond129MiseEnEvidenceGroupe, &Cond129MiseEnEvidenceVerbale}) {
+        const Comptes comptes = Compare([condition](SArbre* t, SArbre* a) { return condition(t, a); },
+                                        [condition](SArbre* t, SArbre* a) {
+                                            MetsMiseEnEvidenceRefuseeSansRepriseTrouvee(false);
+                                            const bool reponse = condition(t, a);
+                                            MetsMiseEnEvidenceRefuseeSansRepriseTrouvee(true);
+                                            return reponse;
+                                        });
+        paires += comptes.paires;
+        acceptees += comptes.acceptees;
+    }
+    EXPECT_GT(paires, 50000);
+    EXPECT_GT(acceptees, 0) << paires;
+    EXPECT_GT(DonneNbMisesEnEvidenceRefuseesSansRepriseTrouvee() - refus, 10000u);
 }
 
 }  // namespace

@@ -183,15 +183,15 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
                                              "Cond40NomTrait2079Nom",
                                              "Cond36NomTrait1183Nom1185",
                                              "Cond36NomLexie583Nom1711"};
-    // The conditions of an element put in relief have no first test of
-    // their own but the refusal without a taking-up pronoun's test, which
-    // the rule base installs: with it, their first test lets every pair
-    // through (its answers are still checked above). The real subject's
-    // first test is the refusal without the verb test of a real subject,
-    // which the rule base installs too.
-    const std::set<std::string> sansRefus = {"Cond129MiseEnEvidenceProposition", "Cond129MiseEnEvidenceNom",
-                                             "Cond129MiseEnEvidenceGroupe", "Cond129MiseEnEvidence514",
-                                             "Cond273SujetReel"};
+    // The conditions of an element put in relief have for first test the
+    // walk of the taking-up pronoun below the verb (two subtrees without a
+    // coordination): with the rule base's test of that pronoun installed it
+    // refuses the pairs whose verb takes up nothing, checked above to be
+    // refused by their conditions too. The real subject's first test is
+    // the refusal without the verb test of a real subject, which the rule
+    // base installs: it lets every pair through (its answers are still
+    // checked above).
+    const std::set<std::string> sansRefus = {"Cond273SujetReel"};
     for (const auto& [condition, essai] : essais) {
         if (sansRefus.count(essai.nom) == 0) {
             EXPECT_GT(comptes[condition].refus, 0) << essai.nom;
