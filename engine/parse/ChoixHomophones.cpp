@@ -1665,6 +1665,7 @@ namespace {
 // The checks of the constructions around «et», «ou», «ce» and «son» (their
 // block follows AppuiFortHomophone).
 bool AttributSeulApresEt(Liste* const* debuts, int nbJetons, int fin);
+bool EntreNomsDeTitre(Liste* const* debuts, int nbJetons, int debut, int fin);
 bool CeSeulementClitique(Liste* const* debuts, int nbJetons, int debut, int fin);
 
 // The set phrases of the relative or interrogative «où» that the word
@@ -1808,6 +1809,9 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             if (VerbeFiniPossible(debuts, nbJetons, i)) return false;
         return SansVerbeFiniApres(debuts, nbJetons, fin) || AttributSeulApresEt(debuts, nbJetons, fin);
     }
+    // «est» between two bare nouns of a title (EntreNomsDeTitre): the cited
+    // words hold no clause of «être», whatever analysis joins them so.
+    if (texte == "est" && categorie == kConjonctionEt && EntreNomsDeTitre(debuts, nbJetons, debut, fin)) return true;
     if (texte == "ce" && categorie == kPronomClitique && CeSeulementClitique(debuts, nbJetons, debut, fin)) return true;
     if (texte == "ce" && categorie == kPronomClitique && (motAvant == "ne" || motAvant == "n'" || motAvant == "n\xD5"))
         return ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
@@ -2068,6 +2072,94 @@ bool SujetPlurielEtAttributAutourDeSon(Liste* const* debuts, int nbJetons, int d
                                return accorde(m) || nomPluriel(m) || EstLectureDeConfusion(m) ||
                                       (EstVerbeFini(m) && (m->DonneNombre() & kNombrePluriel) == 0);
                            });
+}
+
+}  // namespace
+
+// ---- «est» for «et»: the title between guillemets, the group «entre» opens ----
+
+namespace {
+
+// Whether the word from `debut` to `fin` is a word of a title's noun group
+// as the text writes it: a noun, an adjective, a participle or a proper
+// noun, no determiner, and no finite verb unless `premier` (the noun that
+// opens the title, also a verb: «Sauvegarde», «Pilotes»).
+bool MotDeTitreEcrit(Liste* const* debuts, int nbJetons, int debut, int fin, bool premier)
+{
+    bool nom = false;
+    bool exclu = false;
+    PourLecturesEcrites(debuts, nbJetons, debut, fin, [&](const Mot* m) {
+        const uint16_t c = m->DonneCategorie();
+        nom = nom || c == kNom || c == kNomPropre || (!premier && (c == kAdjectif || EstParticipePasse(m)));
+        exclu = exclu || c == kDeterminant || (!premier && EstVerbeFini(m));
+    });
+    return nom && !exclu;
+}
+
+// Whether «est» over [debut, fin) stands between two bare nouns of a title
+// cited between guillemets: back to the opening guillemet, at most five
+// words of a noun group with no determiner, the first a noun; after
+// «est», a bare noun that is no adjective nor participle, or «de», then
+// the words of a noun group up to the closing guillemet («consultez la
+// section « Sauvegarde est restauration »», «« Outils de copie est de
+// synchronisation »»). A title leaves out the determiners that a clause
+// of «être» gives its subject; an adjective after «est» is the attribute
+// a proverb may take without them, and a finite verb inside makes the
+// cited words a clause.
+bool EntreNomsDeTitre(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    const auto estDe = [](const std::string& f) { return f == "de" || f == "d'" || f == "d\xD5"; };
+    for (int d = debut, pas = 0;; ++pas) {
+        const int a = d > 0 ? DebutMotAvant(debuts, nbJetons, d) : -1;
+        if (a < 0 || pas == 5) return false;
+        const int p = DebutMotAvant(debuts, nbJetons, a);
+        const bool premier = p >= 0 && FormeEcrite(debuts, nbJetons, p, a) == "\xC7";
+        if (!(pas > 0 && !premier && estDe(FormeEcrite(debuts, nbJetons, a, d))) &&
+            !MotDeTitreEcrit(debuts, nbJetons, a, d, premier))
+            return false;
+        if (premier) break;
+        d = a;
+    }
+    for (int d = fin, pas = 0;; ++pas) {
+        const int f = d < nbJetons ? FinMotApres(debuts, nbJetons, d) : -1;
+        if (f <= d || pas == 5) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        if (mot == "\xC8") return pas > 0;
+        const bool de = estDe(mot);
+        if (!de && !MotDeTitreEcrit(debuts, nbJetons, d, f, false)) return false;
+        if (pas == 0 && !de && UneLectureA(debuts, nbJetons, d, [](const Mot* m) {
+                return m->DonneCategorie() == kAdjectif || EstParticipePasse(m);
+            }))
+            return false;
+        d = f;
+    }
+}
+
+// Whether «est» at `debut` follows the group that «entre» opens within six
+// words, none of them a finite verb nor a clause's bound, in a clause that
+// holds its finite verb before «entre» and opens the sentence or follows a
+// comma («il voit une différence entre un fichier lié est son original»):
+// the preposition takes two groups joined by «et», and «être» has no
+// subject left there («la différence entre les deux est la taille» holds
+// no verb before «entre»). The caller asks a determiner after «est».
+bool ApresGroupeDEntre(Liste* const* debuts, int nbJetons, int debut)
+{
+    int d = debut;
+    for (int pas = 0; pas < 7; ++pas) {
+        const int a = d > 0 ? DebutMotAvant(debuts, nbJetons, d) : -1;
+        if (a < 0) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, a, d);
+        if (mot == "entre") {
+            std::string ouverture;
+            return pas > 1 && VerbeDeProposition(debuts, nbJetons, a, &ouverture, true, true) &&
+                   (ouverture.empty() || ouverture == ",");
+        }
+        if (BornePropositionAvant(mot) || OuvreSubordonnee(mot) ||
+            UneLectureA(debuts, nbJetons, a, [](const Mot* m) { return EstVerbeFini(m); }))
+            return false;
+        d = a;
+    }
+    return false;
 }
 
 }  // namespace
@@ -2897,6 +2989,10 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                                                 "ceci"};
         for (const char* o : kOuvrants)
             if (motAvant == o) return false;
+        // Between two nouns of a title (EntreNomsDeTitre), or two groups
+        // that «entre» takes (ApresGroupeDEntre).
+        if (EntreNomsDeTitre(debuts, nbJetons, debut, fin)) return true;
+        if (EstDeterminantEcrit(motApres) && ApresGroupeDEntre(debuts, nbJetons, debut)) return true;
         // Before the verb «est»: «être» does not follow itself, the first
         // word stands for the conjunction («ces systèmes sont modernes est
         // est assez utile»); the second is the verb when no determiner nor
