@@ -334,6 +334,18 @@ bool VerbeFiniPossible(Liste* const* debuts, int nbJetons, int debut)
                                             "votre", "cette", "chaque", "ce", "cet"};
     for (const char* a : kAvantNom)
         if (avant == a) return false;
+    // «le», «la», «les» right after a preposition are articles, not the
+    // clitics before a verb: a preposition takes an infinitive, never a
+    // finite verb («dans le guide», «à la page», «pour les règles»).
+    if (debutAvant > 0 && (avant == "le" || avant == "la" || avant == "les" || avant == "l'" || avant == "l\xD5")) {
+        const int debutPreposition = DebutMotAvant(debuts, nbJetons, debutAvant);
+        const std::string preposition =
+            debutPreposition >= 0 ? FormeEcrite(debuts, nbJetons, debutPreposition, debutAvant) : std::string();
+        static const char* const kPrepositions[] = {"de",   "\x88", "dans", "par", "pour", "sur",
+                                                    "sous", "sans",  "avec", "vers", "chez"};
+        for (const char* p : kPrepositions)
+            if (preposition == p) return false;
+    }
     return true;
 }
 
@@ -1112,6 +1124,11 @@ bool AttributNominalApresEt(const std::string& motApres)
     return false;
 }
 
+// The attribute after «et» agrees with the subject's determiner, not with
+// the adjective before «et» (AttributDUnAutreNombre; the et/est block
+// before AppuiLocalHomophone).
+bool AttributDUnAutreNombre(Liste* const* debuts, int nbJetons, int debutAvant, int attribut, int debutGroupe);
+
 // What follows «et» at `fin` is what «être» takes and the conjunction
 // cannot join to the subject group before it (its last word at
 // `debutAvant`, the group opening its clause at `debutGroupe`), the clause
@@ -1200,8 +1217,11 @@ bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin
         }))
         return false;
     // A finite verb among its readings would take an object next: only a
-    // punctuation mark or a preposition may follow the attribute then.
-    if (UneLectureA(debuts, nbJetons, finAdverbe, [](const Mot* m) { return EstVerbeFini(m); })) {
+    // punctuation mark or a preposition may follow the attribute then. The
+    // subject before «et» is of the third person: a finite reading of
+    // another person only («pris», «je pris») is no verb it takes.
+    if (UneLectureA(debuts, nbJetons, finAdverbe,
+                    [](const Mot* m) { return EstVerbeFini(m) && (m->DonnePersonnes() & 4) != 0; })) {
         int finSuite = 0;
         const std::string suite = motDe(finAttribut, &finSuite);
         if (!suite.empty() && !BornePropositionAvant(suite) &&
@@ -1229,7 +1249,8 @@ bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin
         apresDe && UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kNom; });
     return complement ||
            !UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kAdjectif; }) ||
-           (debutGroupe == 0 && NomSeulApresDeterminant(debuts, nbJetons, debutAvant, finAdverbe));
+           (debutGroupe == 0 && NomSeulApresDeterminant(debuts, nbJetons, debutAvant, finAdverbe)) ||
+           AttributDUnAutreNombre(debuts, nbJetons, debutAvant, finAdverbe, debutGroupe);
 }
 
 // The possessive «sa» for «ça», «près» and «prêt», «voir» for «voire»
@@ -2076,7 +2097,8 @@ bool SujetPlurielEtAttributAutourDeSon(Liste* const* debuts, int nbJetons, int d
 
 }  // namespace
 
-// ---- «est» for «et»: the title between guillemets, the group «entre» opens ----
+// ---- «et» and «est»: the title between guillemets, the group «entre» opens, a
+// demonstrative subject, an attribute of another number ----
 
 namespace {
 
@@ -2160,6 +2182,74 @@ bool ApresGroupeDEntre(Liste* const* debuts, int nbJetons, int debut)
         d = a;
     }
     return false;
+}
+
+// Whether the word before «et» over `debutAvant` ends a noun group whose
+// determiner at `debutGroupe` is singular as written («la», «le», «un»,
+// «cette»…), the word itself read only as a plural adjective, participle
+// or noun, and the attribute at `attribut` read only as a singular
+// adjective or participle («La taille des autres fichiers anciens et
+// similaire.»): «et» would join two adjectives of different numbers to
+// one noun; the attribute agrees with the group's singular noun, as
+// «être» takes it. «La liste des fichiers anciens et récents» agrees.
+bool AttributDUnAutreNombre(Liste* const* debuts, int nbJetons, int debutAvant, int attribut, int debutGroupe)
+{
+    static const char* const kSinguliers[] = {"le",  "la",  "l'",    "l\xD5",  "un",    "une", "ce",    "cet",
+                                              "cette", "mon", "ma",   "ton",   "ta",    "son", "sa",    "notre",
+                                              "votre", "chaque"};
+    const int finDeterminant = FinMotApres(debuts, nbJetons, debutGroupe);
+    if (debutGroupe < 0 || finDeterminant <= debutGroupe || debutAvant <= debutGroupe) return false;
+    const std::string determinant = FormeEcrite(debuts, nbJetons, debutGroupe, finDeterminant);
+    bool singulier = false;
+    for (const char* d : kSinguliers) singulier = singulier || determinant == d;
+    if (!singulier) return false;
+    const auto seulement = [](const Mot* m, uint16_t nombre) {
+        return (m->DonneNombre() & nombre) != 0 && (m->DonneNombre() & ~nombre & (kNombreSingulier | kNombrePluriel)) == 0;
+    };
+    return UneLectureA(debuts, nbJetons, debutAvant,
+                       [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipePasse(m); }) &&
+           ToutesLecturesA(debuts, nbJetons, debutAvant,
+                           [&](const Mot* m) {
+                               return (EstNomOuAdjectif(m) || EstParticipePasse(m)) && seulement(m, kNombrePluriel);
+                           }) &&
+           ToutesLecturesA(debuts, nbJetons, attribut, [&](const Mot* m) {
+               return ((m->DonneCategorie() == kAdjectif || EstParticipePasse(m)) && seulement(m, kNombreSingulier)) ||
+                      EstLectureDeConfusion(m);
+           });
+}
+
+// Whether the word before `debut` is «cela», «ceci» or «ça» opening its
+// clause (DebutPropositionDuGroupe: the sentence's start, after «si»,
+// «que», «comme»…, or after a phrase that opens the sentence): the
+// pronoun is the subject there, whose verb «et» would leave out («Cela
+// et décrit dans le guide.», «comme cela et décrit plus haut»).
+bool DemonstratifSujetAvant(Liste* const* debuts, int nbJetons, int debut)
+{
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutAvant < 0) return false;
+    const std::string mot = FormeEcrite(debuts, nbJetons, debutAvant, debut);
+    return (mot == "cela" || mot == "ceci" ||
+            mot ==
+                "\x8d"
+                "a") &&
+           DebutPropositionDuGroupe(debuts, nbJetons, debut) == debutAvant;
+}
+
+// The end of at most two adverbs from `debut` that may stand between
+// «être» and its attribute (FinAdverbeAvantAttribut, and «plus», «moins»
+// before the adjective: «et bien plus facile»); `debut` when none.
+int FinAdverbesAvantAttribut(Liste* const* debuts, int nbJetons, int debut)
+{
+    int d = debut;
+    for (int pas = 0; pas < 2; ++pas) {
+        const int f = d < nbJetons ? FinMotApres(debuts, nbJetons, d) : -1;
+        if (f <= d) break;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        const int suite = mot == "plus" || mot == "moins" ? f : FinAdverbeAvantAttribut(debuts, nbJetons, d, f, mot);
+        if (suite == d || mot == "donc") break;
+        d = suite;
+    }
+    return d;
 }
 
 }  // namespace
@@ -2246,6 +2336,25 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                 return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif || m->DonneCategorie() == kNom ||
                        EstLectureDeConfusion(m);
             }))
+            return true;
+        // The same past adverbs («ce qui et bien plus facile»,
+        // FinAdverbesAvantAttribut).
+        if (etre && texte == "et" && QuiAvant(debuts, nbJetons, debut) && !CoordinationApres(motApres)) {
+            const int d = FinAdverbesAvantAttribut(debuts, nbJetons, fin);
+            if (d > fin &&
+                UneLectureA(debuts, nbJetons, d,
+                            [](const Mot* m) { return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif; }) &&
+                ToutesLecturesA(debuts, nbJetons, d, [](const Mot* m) {
+                    return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif ||
+                           m->DonneCategorie() == kNom || EstLectureDeConfusion(m);
+                }))
+                return true;
+        }
+        // «cela», «ceci» or «ça» opening its clause before «et» and what
+        // «être» takes (DemonstratifSujetAvant, AttributApresEt; «un» and
+        // a noun group only at the sentence's start).
+        if (etre && texte == "et" && !CoordinationApres(motApres) && DemonstratifSujetAvant(debuts, nbJetons, debut) &&
+            AttributApresEt(debuts, nbJetons, debutAvant, fin, debutAvant))
             return true;
         // «on» before «été» or a determiner that is never a clitic: the
         // pronoun takes its verb or a clitic next, «avoir» takes these

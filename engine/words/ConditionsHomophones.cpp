@@ -793,7 +793,13 @@ bool EtAvantAttributNominal(Mot* mot)
     // The superlative and «un» follow a subject group with no verb before
     // it (the homophone choice asks the group to open the sentence or its
     // clause): a finite verb before leaves the conjunction's reading alone.
-    const bool sansVerbe = GroupeNominalAvant(mot);
+    // «cela», «ceci» or «ça» opening the sentence is a subject as such a
+    // group is («Ceci et une description simplifiée.»).
+    const std::vector<Mot*> sujet = MotVoisin(mot, true);
+    const std::string demonstratif = sujet.empty() ? std::string() : FormeMinuscule(sujet.front());
+    const bool sansVerbe = GroupeNominalAvant(mot) ||
+                           ((demonstratif == "cela" || demonstratif == "ceci" || demonstratif == "\x8d" "a") &&
+                            MotVoisin(sujet.front(), true).empty());
     if (sansVerbe && (d == "le" || d == "la" || d == "les") &&
         (s == "meilleur" || s == "meilleure" || s == "meilleurs" || s == "meilleures" || s == "pire" || s == "pires" ||
          s == "plus" || s == "moins"))
