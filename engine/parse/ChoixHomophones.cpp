@@ -1224,7 +1224,7 @@ bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin
                     [](const Mot* m) { return EstVerbeFini(m) && (m->DonnePersonnes() & 4) != 0; })) {
         int finSuite = 0;
         const std::string suite = motDe(finAttribut, &finSuite);
-        if (!suite.empty() && !BornePropositionAvant(suite) &&
+        if (!suite.empty() && !BornePropositionAvant(suite) && !UneLectureA(debuts, nbJetons, finAttribut, EstPreposition) &&
             UneLectureA(debuts, nbJetons, finAttribut, [](const Mot* m) {
                 const uint16_t c = m->DonneCategorie();
                 return c == kDeterminant || (c >= 108 && c <= 150) || c == kNom || c == kNomPropre || c == kAdjectif;
@@ -2208,12 +2208,14 @@ bool AttributDUnAutreNombre(Liste* const* debuts, int nbJetons, int debutAvant, 
     };
     return UneLectureA(debuts, nbJetons, debutAvant,
                        [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipePasse(m); }) &&
+           UneLectureA(debuts, nbJetons, attribut,
+                       [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipePasse(m); }) &&
            ToutesLecturesA(debuts, nbJetons, debutAvant,
                            [&](const Mot* m) {
                                return (EstNomOuAdjectif(m) || EstParticipePasse(m)) && seulement(m, kNombrePluriel);
                            }) &&
            ToutesLecturesA(debuts, nbJetons, attribut, [&](const Mot* m) {
-               return ((m->DonneCategorie() == kAdjectif || EstParticipePasse(m)) && seulement(m, kNombreSingulier)) ||
+               return ((EstNomOuAdjectif(m) || EstParticipePasse(m)) && seulement(m, kNombreSingulier)) ||
                       EstLectureDeConfusion(m);
            });
 }
