@@ -1687,6 +1687,7 @@ namespace {
 // block follows AppuiFortHomophone).
 bool AttributSeulApresEt(Liste* const* debuts, int nbJetons, int fin);
 bool EntreNomsDeTitre(Liste* const* debuts, int nbJetons, int debut, int fin);
+bool InfinitifSujetEtAttribut(Liste* const* debuts, int nbJetons, int debut, int fin);
 bool CeSeulementClitique(Liste* const* debuts, int nbJetons, int debut, int fin);
 
 // The set phrases of the relative or interrogative «où» that the word
@@ -1830,6 +1831,11 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             if (VerbeFiniPossible(debuts, nbJetons, i)) return false;
         return SansVerbeFiniApres(debuts, nbJetons, fin) || AttributSeulApresEt(debuts, nbJetons, fin);
     }
+    // «et» after an infinitive group that opens the sentence, before the
+    // attribute it takes (InfinitifSujetEtAttribut): the group has no verb.
+    if (texte == "et" && EstVerbeFini(lecture) && lecture->EstLexie(lexie::etre) &&
+        InfinitifSujetEtAttribut(debuts, nbJetons, debut, fin))
+        return true;
     // «est» between two bare nouns of a title (EntreNomsDeTitre): the cited
     // words hold no clause of «être», whatever analysis joins them so.
     if (texte == "est" && categorie == kConjonctionEt && EntreNomsDeTitre(debuts, nbJetons, debut, fin)) return true;
@@ -2254,6 +2260,56 @@ int FinAdverbesAvantAttribut(Liste* const* debuts, int nbJetons, int debut)
     return d;
 }
 
+// Whether «et» over [debut, fin) follows an infinitive group that opens
+// the sentence and stands before the attribute «être» gives it: the
+// sentence's first word reads only as an infinitive (perhaps also a
+// noun), at most twelve words up to «et», none a possible finite verb
+// (VerbeFiniPossible) nor a clause's bound or opener, the word before «et»
+// no adjective nor participle; after «et», past at most two adverbs, a
+// word read only as an adjective or a participle that may be masculine
+// singular, as an infinitive subject wants, and no possible finite verb
+// after it to the final point («Écrire des données dans ces fichiers et
+// parfois utile.»). «Lire des livres anciens et rares» joins two
+// adjectives, «Manger des fruits et légumes» two nouns.
+bool InfinitifSujetEtAttribut(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    const std::string point = FormeEcrite(debuts, nbJetons, nbJetons - 1, nbJetons);
+    if ((point != "." && point != "!") || debut <= 0) return false;
+    if (!UneLectureA(debuts, nbJetons, 0, EstInfinitif) ||
+        !ToutesLecturesA(debuts, nbJetons, 0,
+                         [](const Mot* m) { return EstInfinitif(m) || m->DonneCategorie() == kNom; }))
+        return false;
+    int mots = 0;
+    int debutAvant = 0;
+    for (int d = FinMotApres(debuts, nbJetons, 0); d < debut; ++mots) {
+        const int f = FinMotApres(debuts, nbJetons, d);
+        if (f <= d || f > debut || mots == 12) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        if (BornePropositionAvant(mot) || OuvreSubordonnee(mot) || VerbeFiniPossible(debuts, nbJetons, d))
+            return false;
+        debutAvant = d;
+        d = f;
+    }
+    if (mots == 0 || UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+            return m->DonneCategorie() == kAdjectif || EstParticipePasse(m);
+        }))
+        return false;
+    const int attribut = FinAdverbesAvantAttribut(debuts, nbJetons, fin);
+    const int finAttribut = attribut < nbJetons ? FinMotApres(debuts, nbJetons, attribut) : -1;
+    return finAttribut > attribut &&
+           UneLectureA(debuts, nbJetons, attribut,
+                       [](const Mot* m) {
+                           return (m->DonneGenre() & kGenreMasculin) != 0 &&
+                                  (m->DonneNombre() & kNombreSingulier) != 0;
+                       }) &&
+           ToutesLecturesA(debuts, nbJetons, attribut,
+                           [](const Mot* m) {
+                               return m->DonneCategorie() == kAdjectif || EstParticipePasse(m) ||
+                                      EstLectureDeConfusion(m);
+                           }) &&
+           SansVerbeFiniApres(debuts, nbJetons, finAttribut);
+}
+
 }  // namespace
 
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
@@ -2358,6 +2414,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         if (etre && texte == "et" && !CoordinationApres(motApres) && DemonstratifSujetAvant(debuts, nbJetons, debut) &&
             AttributApresEt(debuts, nbJetons, debutAvant, fin, debutAvant))
             return true;
+        if (etre && texte == "et" && InfinitifSujetEtAttribut(debuts, nbJetons, debut, fin)) return true;
         // «on» before «été» or a determiner that is never a clitic: the
         // pronoun takes its verb or a clitic next, «avoir» takes these
         // («les données on un volume», «les règles on été suivies»).
