@@ -334,6 +334,18 @@ bool VerbeFiniPossible(Liste* const* debuts, int nbJetons, int debut)
                                             "votre", "cette", "chaque", "ce", "cet"};
     for (const char* a : kAvantNom)
         if (avant == a) return false;
+    // «le», «la», «les» right after a preposition are articles, not the
+    // clitics before a verb: a preposition takes an infinitive, never a
+    // finite verb («dans le guide», «à la page», «pour les règles»).
+    if (debutAvant > 0 && (avant == "le" || avant == "la" || avant == "les" || avant == "l'" || avant == "l\xD5")) {
+        const int debutPreposition = DebutMotAvant(debuts, nbJetons, debutAvant);
+        const std::string preposition =
+            debutPreposition >= 0 ? FormeEcrite(debuts, nbJetons, debutPreposition, debutAvant) : std::string();
+        static const char* const kPrepositions[] = {"de",   "\x88", "dans", "par", "pour", "sur",
+                                                    "sous", "sans",  "avec", "vers", "chez"};
+        for (const char* p : kPrepositions)
+            if (preposition == p) return false;
+    }
     return true;
 }
 
@@ -1112,6 +1124,11 @@ bool AttributNominalApresEt(const std::string& motApres)
     return false;
 }
 
+// The attribute after «et» agrees with the subject's determiner, not with
+// the adjective before «et» (AttributDUnAutreNombre; the et/est block
+// before AppuiLocalHomophone).
+bool AttributDUnAutreNombre(Liste* const* debuts, int nbJetons, int debutAvant, int attribut, int debutGroupe);
+
 // What follows «et» at `fin` is what «être» takes and the conjunction
 // cannot join to the subject group before it (its last word at
 // `debutAvant`, the group opening its clause at `debutGroupe`), the clause
@@ -1200,11 +1217,14 @@ bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin
         }))
         return false;
     // A finite verb among its readings would take an object next: only a
-    // punctuation mark or a preposition may follow the attribute then.
-    if (UneLectureA(debuts, nbJetons, finAdverbe, [](const Mot* m) { return EstVerbeFini(m); })) {
+    // punctuation mark or a preposition may follow the attribute then. The
+    // subject before «et» is of the third person: a finite reading of
+    // another person only («pris», «je pris») is no verb it takes.
+    if (UneLectureA(debuts, nbJetons, finAdverbe,
+                    [](const Mot* m) { return EstVerbeFini(m) && (m->DonnePersonnes() & 4) != 0; })) {
         int finSuite = 0;
         const std::string suite = motDe(finAttribut, &finSuite);
-        if (!suite.empty() && !BornePropositionAvant(suite) &&
+        if (!suite.empty() && !BornePropositionAvant(suite) && !UneLectureA(debuts, nbJetons, finAttribut, EstPreposition) &&
             UneLectureA(debuts, nbJetons, finAttribut, [](const Mot* m) {
                 const uint16_t c = m->DonneCategorie();
                 return c == kDeterminant || (c >= 108 && c <= 150) || c == kNom || c == kNomPropre || c == kAdjectif;
@@ -1229,7 +1249,8 @@ bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin
         apresDe && UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kNom; });
     return complement ||
            !UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kAdjectif; }) ||
-           (debutGroupe == 0 && NomSeulApresDeterminant(debuts, nbJetons, debutAvant, finAdverbe));
+           (debutGroupe == 0 && NomSeulApresDeterminant(debuts, nbJetons, debutAvant, finAdverbe)) ||
+           AttributDUnAutreNombre(debuts, nbJetons, debutAvant, finAdverbe, debutGroupe);
 }
 
 // The possessive «sa» for «ça», «près» and «prêt», «voir» for «voire»
@@ -1665,6 +1686,8 @@ namespace {
 // The checks of the constructions around «et», «ou», «ce» and «son» (their
 // block follows AppuiFortHomophone).
 bool AttributSeulApresEt(Liste* const* debuts, int nbJetons, int fin);
+bool EntreNomsDeTitre(Liste* const* debuts, int nbJetons, int debut, int fin);
+bool InfinitifSujetEtAttribut(Liste* const* debuts, int nbJetons, int debut, int fin);
 bool CeSeulementClitique(Liste* const* debuts, int nbJetons, int debut, int fin);
 
 // The set phrases of the relative or interrogative «où» that the word
@@ -1808,6 +1831,14 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             if (VerbeFiniPossible(debuts, nbJetons, i)) return false;
         return SansVerbeFiniApres(debuts, nbJetons, fin) || AttributSeulApresEt(debuts, nbJetons, fin);
     }
+    // «et» after an infinitive group that opens the sentence, before the
+    // attribute it takes (InfinitifSujetEtAttribut): the group has no verb.
+    if (texte == "et" && EstVerbeFini(lecture) && lecture->EstLexie(lexie::etre) &&
+        InfinitifSujetEtAttribut(debuts, nbJetons, debut, fin))
+        return true;
+    // «est» between two bare nouns of a title (EntreNomsDeTitre): the cited
+    // words hold no clause of «être», whatever analysis joins them so.
+    if (texte == "est" && categorie == kConjonctionEt && EntreNomsDeTitre(debuts, nbJetons, debut, fin)) return true;
     if (texte == "ce" && categorie == kPronomClitique && CeSeulementClitique(debuts, nbJetons, debut, fin)) return true;
     if (texte == "ce" && categorie == kPronomClitique && (motAvant == "ne" || motAvant == "n'" || motAvant == "n\xD5"))
         return ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
@@ -2072,6 +2103,215 @@ bool SujetPlurielEtAttributAutourDeSon(Liste* const* debuts, int nbJetons, int d
 
 }  // namespace
 
+// ---- «et» and «est»: the title between guillemets, the group «entre» opens, a
+// demonstrative subject, an attribute of another number ----
+
+namespace {
+
+// Whether the word from `debut` to `fin` is a word of a title's noun group
+// as the text writes it: a noun, an adjective, a participle or a proper
+// noun, no determiner, and no finite verb unless `premier` (the noun that
+// opens the title, also a verb: «Sauvegarde», «Pilotes»).
+bool MotDeTitreEcrit(Liste* const* debuts, int nbJetons, int debut, int fin, bool premier)
+{
+    bool nom = false;
+    bool exclu = false;
+    PourLecturesEcrites(debuts, nbJetons, debut, fin, [&](const Mot* m) {
+        const uint16_t c = m->DonneCategorie();
+        nom = nom || c == kNom || c == kNomPropre || (!premier && (c == kAdjectif || EstParticipePasse(m)));
+        exclu = exclu || c == kDeterminant || (!premier && EstVerbeFini(m));
+    });
+    return nom && !exclu;
+}
+
+// Whether «est» over [debut, fin) stands between two bare nouns of a title
+// cited between guillemets: back to the opening guillemet, at most five
+// words of a noun group with no determiner, the first a noun; after
+// «est», a bare noun that is no adjective nor participle, or «de», then
+// the words of a noun group up to the closing guillemet («consultez la
+// section « Sauvegarde est restauration »», «« Outils de copie est de
+// synchronisation »»). A title leaves out the determiners that a clause
+// of «être» gives its subject; an adjective after «est» is the attribute
+// a proverb may take without them, and a finite verb inside makes the
+// cited words a clause.
+bool EntreNomsDeTitre(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    const auto estDe = [](const std::string& f) { return f == "de" || f == "d'" || f == "d\xD5"; };
+    for (int d = debut, pas = 0;; ++pas) {
+        const int a = d > 0 ? DebutMotAvant(debuts, nbJetons, d) : -1;
+        if (a < 0 || pas == 5) return false;
+        const int p = DebutMotAvant(debuts, nbJetons, a);
+        const bool premier = p >= 0 && FormeEcrite(debuts, nbJetons, p, a) == "\xC7";
+        if (!(pas > 0 && !premier && estDe(FormeEcrite(debuts, nbJetons, a, d))) &&
+            !MotDeTitreEcrit(debuts, nbJetons, a, d, premier))
+            return false;
+        if (premier) break;
+        d = a;
+    }
+    for (int d = fin, pas = 0;; ++pas) {
+        const int f = d < nbJetons ? FinMotApres(debuts, nbJetons, d) : -1;
+        if (f <= d || pas == 5) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        if (mot == "\xC8") return pas > 0;
+        const bool de = estDe(mot);
+        if (!de && !MotDeTitreEcrit(debuts, nbJetons, d, f, false)) return false;
+        if (pas == 0 && !de && UneLectureA(debuts, nbJetons, d, [](const Mot* m) {
+                return m->DonneCategorie() == kAdjectif || EstParticipePasse(m);
+            }))
+            return false;
+        d = f;
+    }
+}
+
+// Whether «est» at `debut` follows the group that «entre» opens within six
+// words, none of them a finite verb nor a clause's bound, in a clause that
+// holds its finite verb before «entre» and opens the sentence or follows a
+// comma («il voit une différence entre un fichier lié est son original»):
+// the preposition takes two groups joined by «et», and «être» has no
+// subject left there («la différence entre les deux est la taille» holds
+// no verb before «entre»). The caller asks a determiner after «est».
+bool ApresGroupeDEntre(Liste* const* debuts, int nbJetons, int debut)
+{
+    int d = debut;
+    for (int pas = 0; pas < 7; ++pas) {
+        const int a = d > 0 ? DebutMotAvant(debuts, nbJetons, d) : -1;
+        if (a < 0) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, a, d);
+        if (mot == "entre") {
+            std::string ouverture;
+            return pas > 1 && VerbeDeProposition(debuts, nbJetons, a, &ouverture, true, true) &&
+                   (ouverture.empty() || ouverture == ",");
+        }
+        if (BornePropositionAvant(mot) || OuvreSubordonnee(mot) ||
+            UneLectureA(debuts, nbJetons, a, [](const Mot* m) { return EstVerbeFini(m); }))
+            return false;
+        d = a;
+    }
+    return false;
+}
+
+// Whether the word before «et» over `debutAvant` ends a noun group whose
+// determiner at `debutGroupe` is singular as written («la», «le», «un»,
+// «cette»…), the word itself read only as a plural adjective, participle
+// or noun, and the attribute at `attribut` read only as a singular
+// adjective or participle («La taille des autres fichiers anciens et
+// similaire.»): «et» would join two adjectives of different numbers to
+// one noun; the attribute agrees with the group's singular noun, as
+// «être» takes it. «La liste des fichiers anciens et récents» agrees.
+bool AttributDUnAutreNombre(Liste* const* debuts, int nbJetons, int debutAvant, int attribut, int debutGroupe)
+{
+    static const char* const kSinguliers[] = {"le",  "la",  "l'",    "l\xD5",  "un",    "une", "ce",    "cet",
+                                              "cette", "mon", "ma",   "ton",   "ta",    "son", "sa",    "notre",
+                                              "votre", "chaque"};
+    const int finDeterminant = FinMotApres(debuts, nbJetons, debutGroupe);
+    if (debutGroupe < 0 || finDeterminant <= debutGroupe || debutAvant <= debutGroupe) return false;
+    const std::string determinant = FormeEcrite(debuts, nbJetons, debutGroupe, finDeterminant);
+    bool singulier = false;
+    for (const char* d : kSinguliers) singulier = singulier || determinant == d;
+    if (!singulier) return false;
+    const auto seulement = [](const Mot* m, uint16_t nombre) {
+        return (m->DonneNombre() & nombre) != 0 && (m->DonneNombre() & ~nombre & (kNombreSingulier | kNombrePluriel)) == 0;
+    };
+    return UneLectureA(debuts, nbJetons, debutAvant,
+                       [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipePasse(m); }) &&
+           UneLectureA(debuts, nbJetons, attribut,
+                       [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipePasse(m); }) &&
+           ToutesLecturesA(debuts, nbJetons, debutAvant,
+                           [&](const Mot* m) {
+                               return (EstNomOuAdjectif(m) || EstParticipePasse(m)) && seulement(m, kNombrePluriel);
+                           }) &&
+           ToutesLecturesA(debuts, nbJetons, attribut, [&](const Mot* m) {
+               return ((EstNomOuAdjectif(m) || EstParticipePasse(m)) && seulement(m, kNombreSingulier)) ||
+                      EstLectureDeConfusion(m);
+           });
+}
+
+// Whether the word before `debut` is «cela», «ceci» or «ça» opening its
+// clause (DebutPropositionDuGroupe: the sentence's start, after «si»,
+// «que», «comme»…, or after a phrase that opens the sentence): the
+// pronoun is the subject there, whose verb «et» would leave out («Cela
+// et décrit dans le guide.», «comme cela et décrit plus haut»).
+bool DemonstratifSujetAvant(Liste* const* debuts, int nbJetons, int debut)
+{
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutAvant < 0) return false;
+    const std::string mot = FormeEcrite(debuts, nbJetons, debutAvant, debut);
+    return (mot == "cela" || mot == "ceci" ||
+            mot ==
+                "\x8d"
+                "a") &&
+           DebutPropositionDuGroupe(debuts, nbJetons, debut) == debutAvant;
+}
+
+// The end of at most two adverbs from `debut` that may stand between
+// «être» and its attribute (FinAdverbeAvantAttribut, and «plus», «moins»
+// before the adjective: «et bien plus facile»); `debut` when none.
+int FinAdverbesAvantAttribut(Liste* const* debuts, int nbJetons, int debut)
+{
+    int d = debut;
+    for (int pas = 0; pas < 2; ++pas) {
+        const int f = d < nbJetons ? FinMotApres(debuts, nbJetons, d) : -1;
+        if (f <= d) break;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        const int suite = mot == "plus" || mot == "moins" ? f : FinAdverbeAvantAttribut(debuts, nbJetons, d, f, mot);
+        if (suite == d || mot == "donc") break;
+        d = suite;
+    }
+    return d;
+}
+
+// Whether «et» over [debut, fin) follows an infinitive group that opens
+// the sentence and stands before the attribute «être» gives it: the
+// sentence's first word reads only as an infinitive (perhaps also a
+// noun), at most twelve words up to «et», none a possible finite verb
+// (VerbeFiniPossible) nor a clause's bound or opener, the word before «et»
+// no adjective nor participle; after «et», past at most two adverbs, a
+// word read only as an adjective or a participle that may be masculine
+// singular, as an infinitive subject wants, and no possible finite verb
+// after it to the final point («Écrire des données dans ces fichiers et
+// parfois utile.»). «Lire des livres anciens et rares» joins two
+// adjectives, «Manger des fruits et légumes» two nouns.
+bool InfinitifSujetEtAttribut(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    const std::string point = FormeEcrite(debuts, nbJetons, nbJetons - 1, nbJetons);
+    if ((point != "." && point != "!") || debut <= 0) return false;
+    if (!UneLectureA(debuts, nbJetons, 0, EstInfinitif) ||
+        !ToutesLecturesA(debuts, nbJetons, 0,
+                         [](const Mot* m) { return EstInfinitif(m) || m->DonneCategorie() == kNom; }))
+        return false;
+    int mots = 0;
+    int debutAvant = 0;
+    for (int d = FinMotApres(debuts, nbJetons, 0); d < debut; ++mots) {
+        const int f = FinMotApres(debuts, nbJetons, d);
+        if (f <= d || f > debut || mots == 12) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        if (BornePropositionAvant(mot) || OuvreSubordonnee(mot) || VerbeFiniPossible(debuts, nbJetons, d))
+            return false;
+        debutAvant = d;
+        d = f;
+    }
+    if (mots == 0 || UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+            return m->DonneCategorie() == kAdjectif || EstParticipePasse(m);
+        }))
+        return false;
+    const int attribut = FinAdverbesAvantAttribut(debuts, nbJetons, fin);
+    const int finAttribut = attribut < nbJetons ? FinMotApres(debuts, nbJetons, attribut) : -1;
+    return finAttribut > attribut &&
+           UneLectureA(debuts, nbJetons, attribut,
+                       [](const Mot* m) {
+                           return (m->DonneGenre() & kGenreMasculin) != 0 &&
+                                  (m->DonneNombre() & kNombreSingulier) != 0;
+                       }) &&
+           ToutesLecturesA(debuts, nbJetons, attribut,
+                           [](const Mot* m) {
+                               return m->DonneCategorie() == kAdjectif || EstParticipePasse(m) ||
+                                      EstLectureDeConfusion(m);
+                           }) &&
+           SansVerbeFiniApres(debuts, nbJetons, finAttribut);
+}
+
+}  // namespace
+
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
 {
     MotsAutour autour;
@@ -2155,6 +2395,26 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                        EstLectureDeConfusion(m);
             }))
             return true;
+        // The same past adverbs («ce qui et bien plus facile»,
+        // FinAdverbesAvantAttribut).
+        if (etre && texte == "et" && QuiAvant(debuts, nbJetons, debut) && !CoordinationApres(motApres)) {
+            const int d = FinAdverbesAvantAttribut(debuts, nbJetons, fin);
+            if (d > fin &&
+                UneLectureA(debuts, nbJetons, d,
+                            [](const Mot* m) { return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif; }) &&
+                ToutesLecturesA(debuts, nbJetons, d, [](const Mot* m) {
+                    return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif ||
+                           m->DonneCategorie() == kNom || EstLectureDeConfusion(m);
+                }))
+                return true;
+        }
+        // «cela», «ceci» or «ça» opening its clause before «et» and what
+        // «être» takes (DemonstratifSujetAvant, AttributApresEt; «un» and
+        // a noun group only at the sentence's start).
+        if (etre && texte == "et" && !CoordinationApres(motApres) && DemonstratifSujetAvant(debuts, nbJetons, debut) &&
+            AttributApresEt(debuts, nbJetons, debutAvant, fin, debutAvant))
+            return true;
+        if (etre && texte == "et" && InfinitifSujetEtAttribut(debuts, nbJetons, debut, fin)) return true;
         // «on» before «été» or a determiner that is never a clitic: the
         // pronoun takes its verb or a clitic next, «avoir» takes these
         // («les données on un volume», «les règles on été suivies»).
@@ -2897,6 +3157,10 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                                                 "ceci"};
         for (const char* o : kOuvrants)
             if (motAvant == o) return false;
+        // Between two nouns of a title (EntreNomsDeTitre), or two groups
+        // that «entre» takes (ApresGroupeDEntre).
+        if (EntreNomsDeTitre(debuts, nbJetons, debut, fin)) return true;
+        if (EstDeterminantEcrit(motApres) && ApresGroupeDEntre(debuts, nbJetons, debut)) return true;
         // Before the verb «est»: «être» does not follow itself, the first
         // word stands for the conjunction («ces systèmes sont modernes est
         // est assez utile»); the second is the verb when no determiner nor

@@ -793,7 +793,13 @@ bool EtAvantAttributNominal(Mot* mot)
     // The superlative and «un» follow a subject group with no verb before
     // it (the homophone choice asks the group to open the sentence or its
     // clause): a finite verb before leaves the conjunction's reading alone.
-    const bool sansVerbe = GroupeNominalAvant(mot);
+    // «cela», «ceci» or «ça» opening the sentence is a subject as such a
+    // group is («Ceci et une description simplifiée.»).
+    const std::vector<Mot*> sujet = MotVoisin(mot, true);
+    const std::string demonstratif = sujet.empty() ? std::string() : FormeMinuscule(sujet.front());
+    const bool sansVerbe = GroupeNominalAvant(mot) ||
+                           ((demonstratif == "cela" || demonstratif == "ceci" || demonstratif == "\x8d" "a") &&
+                            MotVoisin(sujet.front(), true).empty());
     if (sansVerbe && (d == "le" || d == "la" || d == "les") &&
         (s == "meilleur" || s == "meilleure" || s == "meilleurs" || s == "meilleures" || s == "pire" || s == "pires" ||
          s == "plus" || s == "moins"))
@@ -1419,6 +1425,71 @@ bool EstAvantPrepositionRepetee(Mot* mot)
     return false;
 }
 
+// Whether the readings `l` are those of a word of a title's noun group: a
+// noun, an adjective, a participle or a proper noun, no determiner, and no
+// finite verb unless `premier` (the word that opens the title, capitalised
+// there: «Sauvegarde», «Pilotes», a noun that is also a verb).
+static bool MotDeTitre(const std::vector<Mot*>& l, bool premier)
+{
+    const bool nom = std::any_of(l.begin(), l.end(), [premier](const Mot* m) {
+        const uint16_t c = m->DonneCategorie();
+        return c == kNom || c == 68 || (!premier && (c == kAdjectif || c == kParticipePasse));
+    });
+    return nom && std::none_of(l.begin(), l.end(), [premier](const Mot* m) {
+               return m->DonneCategorie() == kDeterminant || (!premier && EstVerbeFiniEcrit(m));
+           });
+}
+
+bool EstEntreNomsDeTitre(Mot* mot)
+{
+    if (TexteEcrit(mot) != "est") return false;
+    const auto estDe = [](const std::string& f) { return f == "de" || f == "d'" || f == "d\xD5"; };
+    // Back to the opening guillemet: the title opens with a bare noun.
+    std::vector<Mot*> avant = MotVoisin(mot, true);
+    for (int pas = 0;; ++pas) {
+        if (avant.empty() || pas == 5) return false;
+        const std::vector<Mot*> precedent = MotVoisin(avant.front(), true);
+        const bool premier = !precedent.empty() && TexteEcrit(precedent.front()) == "\xC7";
+        if (!(estDe(FormeMinuscule(avant.front())) && !premier && pas > 0) && !MotDeTitre(avant, premier))
+            return false;
+        if (premier) break;
+        avant = precedent;
+    }
+    // On to the closing guillemet: a bare noun or «de» right after «est»,
+    // the words of a noun group after it.
+    std::vector<Mot*> apres = MotVoisin(mot, false);
+    for (int pas = 0;; ++pas) {
+        if (apres.empty() || pas == 5) return false;
+        const std::string forme = FormeMinuscule(apres.front());
+        if (forme == "\xC8") return pas > 0;
+        const bool de = estDe(forme);
+        if (!de && !MotDeTitre(apres, false)) return false;
+        if (pas == 0 && !de &&
+            std::any_of(apres.begin(), apres.end(), [](const Mot* m) {
+                return m->DonneCategorie() == kAdjectif || m->DonneCategorie() == kParticipePasse;
+            }))
+            return false;
+        apres = MotVoisin(apres.front(), false);
+    }
+}
+
+bool EstApresGroupeDEntre(Mot* mot)
+{
+    if (TexteEcrit(mot) != "est" || Precedent(mot, EstSujetOuDemonstratif) != nullptr ||
+        !EstDeterminantEcrit(MotsSuivants(mot, 1)[0]))
+        return false;
+    std::vector<Mot*> avant = MotVoisin(mot, true);
+    for (int pas = 0; pas < 7 && !avant.empty(); ++pas) {
+        const std::string forme = FormeMinuscule(avant.front());
+        if (forme == "entre") return pas > 1 && PropositionAvecVerbeAvant(avant.front(), true);
+        if (BornePropositionAvant(forme) || OuvreSubordonnee(forme) ||
+            std::any_of(avant.begin(), avant.end(), [](const Mot* l) { return EstVerbeFiniEcrit(l); }))
+            return false;
+        avant = MotVoisin(avant.front(), true);
+    }
+    return false;
+}
+
 void EnregistreConditionsHomophones()
 {
     static std::once_flag fait;
@@ -1446,6 +1517,8 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("OuEntreNomsNusEnFin", &OuEntreNomsNusEnFin);
         EnregistreConditionHomophoneMotParDefaut("OuEntreGroupesSansVerbe", &OuEntreGroupesSansVerbe);
         EnregistreConditionHomophoneMotParDefaut("EstEntreItemsDeListe", &EstEntreItemsDeListe);
+        EnregistreConditionHomophoneMotParDefaut("EstEntreNomsDeTitre", &EstEntreNomsDeTitre);
+        EnregistreConditionHomophoneMotParDefaut("EstApresGroupeDEntre", &EstApresGroupeDEntre);
         EnregistreConditionHomophoneMotParDefaut("PretApresAPeu", &PretApresAPeu);
         EnregistreConditionHomophoneMotParDefaut("LaApresEtreAvantComplement", &LaApresEtreAvantComplement);
         EnregistreConditionHomophoneMotParDefaut("MaisEnTeteAvantNomPluriel", &MaisEnTeteAvantNomPluriel);

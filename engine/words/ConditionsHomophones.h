@@ -103,6 +103,23 @@ bool EstAvantPrepositionRepetee(Mot* mot);
 // tiret est le trait d’union»); not after a comma nor a subject pronoun.
 // The homophone choice weighs it.
 bool EstEntreItemsDeListe(Mot* mot);
+// «est» standing for «et» between two bare nouns of a title cited between
+// guillemets, a bare noun opening it, a bare noun or «de» right after
+// «est», the words of a noun group up to the closing guillemet and no
+// determiner nor finite verb in it («« Sauvegarde est restauration »»,
+// «« Outils de copie est de synchronisation »»): a title leaves out the
+// determiners, a clause of «être» keeps its subject's. Not before an
+// adjective or a participle, the attribute «être» may take («« Tout
+// changement est visible »»). The homophone choice weighs it.
+bool EstEntreNomsDeTitre(Mot* mot);
+// «est» standing for «et» before a determiner after the group that
+// «entre» opens within six words, none of them a finite verb nor a
+// clause's bound, in a clause that already holds its finite verb before
+// «entre» («il hésite entre le rouge est le bleu»): the preposition takes
+// two groups joined by «et»; «la différence entre les deux est la taille»
+// has no verb before «entre», and «être» is its verb. The homophone
+// choice weighs it.
+bool EstApresGroupeDEntre(Mot* mot);
 // «où» before a word read only as a finite verb of the second person
 // plural that no inverted subject follows («appuyez sur Entrée où cliquez
 // sur OK»), where the rows of «où» laid no conjunction: the relative and
