@@ -1242,6 +1242,10 @@ bool AppuiSaPresPret(Liste* const* debuts, int nbJetons, const Mot* lecture);
 bool OuSansPropositionJusquABorne(Liste* const* debuts, int nbJetons, int debutAvant, int fin);
 // «savoir» inverted before «ou» and a clause (the same block).
 bool SavoirInverseAvantOu(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motAvant, int fin);
+// «où» between a noun and a determiner, no verb after it to the full stop
+// (the same block).
+bool OuEntreGroupesJusquAuPoint(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motAvant,
+                                int fin);
 // «mes» before what no plural noun group opens with (the same block).
 bool MesSansGroupeNominal(Liste* const* debuts, int nbJetons, int fin);
 
@@ -1805,7 +1809,8 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     }
     if (texte == "o\x9d" && categorie == kConjonctionOu)
         return (motAvant == "plus" && motApres == "moins") || (motAvant == "t\x99t" && motApres == "tard") ||
-               (motAvant == "oui" && motApres == "non") || (motAvant == "non" && motApres == "oui");
+               (motAvant == "oui" && motApres == "non") || (motAvant == "non" && motApres == "oui") ||
+               OuEntreGroupesJusquAuPoint(debuts, nbJetons, debutAvant, motAvant, fin);
     if (texte == "et" && EstVerbeFini(lecture) && lecture->EstLexie(lexie::etre) &&
         (motAvant == "n'" || motAvant == "n\xD5"))
         return true;
@@ -3352,6 +3357,28 @@ bool SavoirInverseAvantOu(Liste* const* debuts, int nbJetons, int debutAvant, co
     const std::string apres = finApres > fin ? FormeEcrite(debuts, nbJetons, fin, finApres) : std::string();
     if (EstPronomSujetEcrit(apres)) return finApres < nbJetons && VerbeFiniApresClitiques(debuts, nbJetons, finApres);
     return (apres == "se" || apres == "s'" || apres == "s\xD5") && VerbeFiniApresClitiques(debuts, nbJetons, fin);
+}
+
+// Whether «où» (ending at `fin`) stands between a noun (`motAvant` from
+// `debutAvant`, no finite verb that may be one there) and a determiner,
+// and no word after it to the full stop that closes the sentence may be
+// the verb of a clause it would open (SansVerbePourOuApres,
+// OuSansPropositionJusquABorne): «Saisissez un nombre où une formule dans
+// la cellule.». A complete analysis that reads «où» as the relative there
+// leaves the relative without its verb. Not in the set phrases that go
+// without one («d’où la nécessité», «là où nécessaire»:
+// LocutionRelativeSansVerbe).
+bool OuEntreGroupesJusquAuPoint(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motAvant,
+                                int fin)
+{
+    if (debutAvant <= 0 || fin >= nbJetons || FormeEcrite(debuts, nbJetons, nbJetons - 1, nbJetons) != ".") return false;
+    if (motAvant == "d'" || motAvant == "d\xD5" || motAvant == "jusqu'" || motAvant == "jusqu\xD5" ||
+        motAvant == "importe" || motAvant == "l\x88" || motAvant == "partout" ||
+        LocutionRelativeSansVerbe(debuts, nbJetons, fin))
+        return false;
+    return UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
+           UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return m->DonneCategorie() == kDeterminant; }) &&
+           SansVerbePourOuApres(debuts, nbJetons, fin) && OuSansPropositionJusquABorne(debuts, nbJetons, debutAvant, fin);
 }
 
 // Whether the word from `fin` (after «mes») reads only as a finite verb
