@@ -1258,6 +1258,18 @@ bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin
 bool AppuiSaPresPret(Liste* const* debuts, int nbJetons, const Mot* lecture);
 // --- «ou» / «où» and «ce» / «se»: the clause the confused word opens ---
 
+// «où» before a stretch with no verb up to the mark that bounds it (its
+// block comes before EstPrepositionEcrite).
+bool OuSansPropositionJusquABorne(Liste* const* debuts, int nbJetons, int debutAvant, int fin);
+// «savoir» inverted before «ou» and a clause (the same block).
+bool SavoirInverseAvantOu(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motAvant, int fin);
+// «où» between a noun and a determiner, no verb after it to the full stop
+// (the same block).
+bool OuEntreGroupesJusquAuPoint(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motAvant,
+                                int fin);
+// «mes» before what no plural noun group opens with (the same block).
+bool MesSansGroupeNominal(Liste* const* debuts, int nbJetons, int fin);
+
 // Whether the word from `fin` is a subject pronoun and the relative «où»
 // it would open gives the noun group that opens the sentence (it ends at
 // `debut`) its clause: a word read as a finite verb follows the pronoun
@@ -1820,7 +1832,8 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     }
     if (texte == "o\x9d" && categorie == kConjonctionOu)
         return (motAvant == "plus" && motApres == "moins") || (motAvant == "t\x99t" && motApres == "tard") ||
-               (motAvant == "oui" && motApres == "non") || (motAvant == "non" && motApres == "oui");
+               (motAvant == "oui" && motApres == "non") || (motAvant == "non" && motApres == "oui") ||
+               OuEntreGroupesJusquAuPoint(debuts, nbJetons, debutAvant, motAvant, fin);
     if (texte == "et" && EstVerbeFini(lecture) && lecture->EstLexie(lexie::etre) &&
         (motAvant == "n'" || motAvant == "n\xD5"))
         return true;
@@ -2573,7 +2586,9 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // «mes très chers amis»); the conjunction takes what they open («mes
     // les anciens systèmes», «mes leur comportement», «mes plutôt le
     // manuel»).
-    if (texte == "mes" && categorie == kConjonctionMais && MotApresMais(motApres)) return true;
+    if (texte == "mes" && categorie == kConjonctionMais &&
+        (MotApresMais(motApres) || MesSansGroupeNominal(debuts, nbJetons, fin)))
+        return true;
     // «peut» right after the determiner «un» or after «très»: a finite
     // verb follows neither (its subject «l’un», «pas un» is written
     // otherwise), the adverb does («un peu long», «très peu»).
@@ -2971,6 +2986,13 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                 (point == "?" && apres([](const Mot* m) { return m->DonneCategorie() == kDeterminant; })))
                 return true;
         }
+        // The same before the mark that bounds the stretch after «où»: a
+        // comma, a bracket that closes, a semicolon (OuSansPropositionJusquABorne).
+        if (debutAvant >= 0 && motAvant != "d'" && motAvant != "d\xD5" && motAvant != "jusqu'" &&
+            motAvant != "jusqu\xD5" && motAvant != "importe" && motAvant != "l\x88" && motAvant != "partout" &&
+            UneLectureA(debuts, nbJetons, debutAvant, finDeGroupe) && apres(debutDeGroupe) &&
+            OuSansPropositionJusquABorne(debuts, nbJetons, debutAvant, fin))
+            return true;
         // An adjective right after «où» may front the subject group of the
         // relative, which a determiner opens next («le dossier où seuls
         // les administrateurs écrivent»); the second of two groups «ou»
@@ -3033,9 +3055,19 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             return true;
         if (motAvant == "par" && seulementApres([](const Mot* m) { return EstInfinitif(m) || EstVerbeFini(m); }))
             return true;
-        if (motAvant == "l\x88" && motAvantAvant != "ici" && motAvantAvant != "ou" && motAvantAvant != "," &&
-            apres([](const Mot* m) { return m->DonneCategorie() == kPronomSujet; }))
+        // «Par ou» opening a question before its verb, whose other readings
+        // may be nouns («Par ou passe le train ?»: QuestionOuverteParOu).
+        if (motAvant == "par" && debutAvant == 0 && QuestionOuverteParOu(debuts, nbJetons, fin)) return true;
+        // «partout ou» as «là ou»: before a subject pronoun, not after «ici»,
+        // «ou» or a comma («partout ou il va»).
+        if ((motAvant == "l\x88" || motAvant == "partout") && motAvantAvant != "ici" && motAvantAvant != "ou" &&
+            motAvantAvant != "," && apres([](const Mot* m) { return m->DonneCategorie() == kPronomSujet; }))
             return true;
+        // A form of «savoir» and its subject inverted after a hyphen
+        // («savez-vous», «sais-tu») before a clause that a subject pronoun or
+        // a reflexive clitic and a finite verb open («Savez-vous ou se trouve
+        // la gare ?»): the question asks where.
+        if (SavoirInverseAvantOu(debuts, nbJetons, debutAvant, motAvant, fin)) return true;
         // A noun of time or place after its determiner, in a clause that a
         // preposition opens or that holds its finite verb before it, then a
         // noun group and a word read only as a finite verb («il faut
@@ -3382,6 +3414,272 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
 // AppuiLocalHomophone judge the reading).
 namespace {
 
+// ---- «ou» / «où», «mais» / «mes»: the clause «où» would open, the group
+// «mes» would open ----
+
+// Whether the word from `debut`, not the sentence's first, is written with
+// a capital: a name («Chrome», «Word»), whatever verb its form also reads
+// as in lower case.
+bool NomEcritAvecMajuscule(Liste* const* debuts, int nbJetons, int debut)
+{
+    if (debut <= 0) return false;
+    bool majuscule = false;
+    PourLecturesEcrites(debuts, nbJetons, debut, -1, [&](const Mot* m) {
+        const char* f = m->DonneFormeTexte(nullptr, 0);
+        majuscule = majuscule || (f != nullptr && f[0] >= 'A' && f[0] <= 'Z');
+    });
+    return majuscule;
+}
+
+// Whether the word from `debut` (in the stretch after «où» that starts at
+// `fin`) follows «le», «la», «les» or «l’» right after a word read as an
+// infinitive or only as a preposition («afin d’isoler le programme», «pour
+// la forme»): the article's noun, whatever verb its form also reads as (a
+// clitic before its verb follows the verb's subject: «où le chat la
+// porte» is left as it is).
+bool NomApresComplementInfinitif(Liste* const* debuts, int nbJetons, int fin, int debut)
+{
+    const int debutArticle = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutArticle <= fin) return false;
+    const std::string article = FormeEcrite(debuts, nbJetons, debutArticle, debut);
+    if (article != "le" && article != "la" && article != "les" && article != "l'" && article != "l\xD5") return false;
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debutArticle);
+    if (debutAvant < fin ||
+        !UneLectureA(debuts, nbJetons, debut, [](const Mot* m) { return m->DonneCategorie() == kNom; }))
+        return false;
+    return UneLectureA(debuts, nbJetons, debutAvant, EstInfinitif) ||
+           (UneLectureA(debuts, nbJetons, debutAvant, EstPreposition) &&
+            ToutesLecturesA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+                return (EstPreposition(m) && !m->EstVerbe()) || EstLectureDeConfusion(m);
+            }));
+}
+
+// Whether «où» (ending at `fin`, the word before it at `debutAvant`)
+// stands after a group and before a stretch with no verb that the relative
+// or the interrogative could open a clause with, up to the mark that bounds
+// it: «envisagez chroot où des techniques semblables (voir plus loin) afin
+// d’isoler les programmes», «avec un CD-ROM où une clé USB depuis ce
+// compte, il faut…», «comme GNOME où KDE, c’est…». The relative and the
+// interrogative open a clause that holds its verb, finite or an
+// infinitive («où aller»); the conjunction joins two groups. The stretch:
+// - ends at a full stop, a semicolon, a colon, a bracket or guillemet that
+//   closes one opened before «où», or a comma; a pair of brackets or of
+//   guillemets opened in it is passed over (an aside, a word cited: «où le
+//   mot « patch » est employé» reads on to «est»); a dash or a straight
+//   quote ends nothing (an aside of unknown length: refused);
+// - holds one word at least, and none that may be a finite verb there
+//   (VerbeFiniPossible), nor an infinitive among its first three words
+//   («où en trouver») or after a word that reads neither as a preposition
+//   nor as an infinitive («pour copier», «faire tourner» are a
+//   complement's);
+// - before a question mark opens with a determiner (the interrogative
+//   that leaves its verb out stands alone or before «ça»: «tu le mets où
+//   exactement ?»);
+// - before a comma is followed by a subject pronoun or a word read only
+//   as a finite verb, the main clause going on («…, il faut», «…, est
+//   considéré»): a relative's subject may run on past a comma to its verb
+//   («où les fichiers, les dossiers et les liens sont copiés», «où le
+//   fichier, une fois copié, est effacé»), and an incise that a relative
+//   or a subordinate word opens («où mon frère, qui est malade, habite»)
+//   is refused whatever follows.
+// The word before «où» is no finite verb that may be one there («il
+// montre où le chat, …» asks where), but after an article
+// (NomApresArticleDeComplement). A bare adjective or participle opening
+// the stretch asks for one before «où» too («binaires où textuelles»):
+// after a noun it is the elliptic relative's («dans les cas où indiqué»).
+bool OuSansPropositionJusquABorne(Liste* const* debuts, int nbJetons, int debutAvant, int fin)
+{
+    if (debutAvant < 0 || fin >= nbJetons) return false;
+    if (VerbeFiniPossible(debuts, nbJetons, debutAvant) && !NomApresArticleDeComplement(debuts, nbJetons, debutAvant))
+        return false;
+    int mots = 0;
+    std::string borne;
+    int finBorne = -1;
+    for (int i = fin; i < nbJetons;) {
+        const int f = FinMotApres(debuts, nbJetons, i);
+        if (f <= i) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, i, f);
+        bool ferme = false;
+        const std::string fermant = FermantDe(mot, &ferme);
+        if (!fermant.empty()) {
+            // An aside or a citation: passed over to the mark that closes it.
+            int profondeur = 0;
+            int j = i;
+            for (; j < nbJetons;) {
+                const int g = FinMotApres(debuts, nbJetons, j);
+                if (g <= j) return false;
+                bool fermeAussi = false;
+                const std::string m = FormeEcrite(debuts, nbJetons, j, g);
+                if (!FermantDe(m, &fermeAussi).empty()) ++profondeur;
+                if (fermeAussi && --profondeur == 0) {
+                    j = g;
+                    break;
+                }
+                j = g;
+            }
+            if (profondeur != 0) return false;
+            i = j;
+            continue;
+        }
+        if (ferme || mot == "." || mot == "!" || mot == "?" || mot == ";" || mot == ":" || mot == ",") {
+            borne = mot;
+            finBorne = f;
+            break;
+        }
+        if (mot == "-" || mot == "\xD0" || mot == "\xD1" || mot == "\"") return false;
+        if (VerbeFiniPossible(debuts, nbJetons, i) && !NomEcritAvecMajuscule(debuts, nbJetons, i) &&
+            !NomApresComplementInfinitif(debuts, nbJetons, fin, i))
+            return false;
+        if (UneLectureA(debuts, nbJetons, i, EstInfinitif)) {
+            const int debutPrecedent = DebutMotAvant(debuts, nbJetons, i);
+            if (mots < 3 || debutPrecedent < fin || !UneLectureA(debuts, nbJetons, debutPrecedent, [](const Mot* m) {
+                    return EstPreposition(m) || EstInfinitif(m);
+                }))
+                return false;
+        }
+        ++mots;
+        i = f;
+    }
+    if (mots == 0) return false;
+    // A bare adjective or participle after «où» (no reading as a noun,
+    // determiner, preposition or proper noun).
+    const bool attribut = ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
+        return m->DonneCategorie() == kAdjectif || EstParticipePasse(m) || EstLectureDeConfusion(m);
+    });
+    if (attribut && !UneLectureA(debuts, nbJetons, debutAvant,
+                                 [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipePasse(m); }))
+        return false;
+    if (borne == "?")
+        return UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return m->DonneCategorie() == kDeterminant; });
+    if (borne != ",") return true;
+    const int finSuite = finBorne < nbJetons ? FinMotApres(debuts, nbJetons, finBorne) : -1;
+    if (finSuite <= finBorne) return false;
+    const std::string suite = FormeEcrite(debuts, nbJetons, finBorne, finSuite);
+    if (OuvreSubordonnee(suite)) return false;
+    static const char* const kSujets[] = {"il",
+                                          "elle",
+                                          "on",
+                                          "ils",
+                                          "elles",
+                                          "je",
+                                          "j'",
+                                          "j\xD5",
+                                          "tu",
+                                          "nous",
+                                          "vous",
+                                          "c'",
+                                          "c\xD5",
+                                          "ce",
+                                          "cela",
+                                          "\x8d"
+                                          "a",
+                                          "ceci"};
+    for (const char* s : kSujets)
+        if (suite == s) return true;
+    // «est», «sont», «peut»… whatever their other readings (the noun of
+    // the cardinal point).
+    static const char* const kVerbes[] = {"est",    "sont",     "\x8etait", "\x8etaient", "sera", "seront",
+                                          "serait", "seraient", "peut",     "peuvent",    "doit", "doivent"};
+    for (const char* v : kVerbes)
+        if (suite == v) return true;
+    const auto fini = [](const Mot* m) { return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m); };
+    return UneLectureA(debuts, nbJetons, finBorne, fini) &&
+           ToutesLecturesA(debuts, nbJetons, finBorne,
+                           [&](const Mot* m) { return fini(m) || EstLectureDeConfusion(m); });
+}
+
+// Whether the word before «ou» (`motAvant` from `debutAvant`) is the
+// subject pronoun inverted after a finite form of «savoir» and a hyphen
+// («savez-vous», «sais -tu»: however the hyphen is cut), and the word
+// after «ou» (from `fin`) a subject pronoun or «se», before a word read as
+// a finite verb past the clitics (VerbeFiniApresClitiques): the verb asks
+// where. «Sais-tu ou tu vas ?» too; «Savez-vous ou pas ?» has no clause.
+bool SavoirInverseAvantOu(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motAvant, int fin)
+{
+    if (debutAvant <= 0 || fin >= nbJetons) return false;
+    std::string pronom = motAvant;
+    const bool trait = !pronom.empty() && pronom[0] == '-';
+    if (trait) pronom.erase(0, 1);
+    if (pronom != "tu" && pronom != "vous" && pronom != "il" && pronom != "elle" && pronom != "ils" &&
+        pronom != "elles" && pronom != "on")
+        return false;
+    const int debutVerbe = DebutMotAvant(debuts, nbJetons, debutAvant);
+    std::string verbe = debutVerbe >= 0 ? FormeEcrite(debuts, nbJetons, debutVerbe, debutAvant) : std::string();
+    bool lie = trait || (!verbe.empty() && verbe.back() == '-');
+    if (verbe == "-") {
+        const int avantTrait = DebutMotAvant(debuts, nbJetons, debutVerbe);
+        verbe = avantTrait >= 0 ? FormeEcrite(debuts, nbJetons, avantTrait, debutVerbe) : std::string();
+        lie = true;
+    }
+    if (!lie) return false;
+    if (!verbe.empty() && verbe.back() == '-') verbe.pop_back();
+    static const char* const kSavoir[] = {"sais", "sait", "savez", "savent", "savons", "savais", "savait"};
+    bool savoir = false;
+    for (const char* s : kSavoir) savoir = savoir || verbe == s;
+    if (!savoir) return false;
+    const int finApres = FinMotApres(debuts, nbJetons, fin);
+    const std::string apres = finApres > fin ? FormeEcrite(debuts, nbJetons, fin, finApres) : std::string();
+    if (EstPronomSujetEcrit(apres)) return finApres < nbJetons && VerbeFiniApresClitiques(debuts, nbJetons, finApres);
+    return (apres == "se" || apres == "s'" || apres == "s\xD5") && VerbeFiniApresClitiques(debuts, nbJetons, fin);
+}
+
+// Whether «où» (ending at `fin`) stands between a noun (`motAvant` from
+// `debutAvant`, no finite verb that may be one there) and a determiner,
+// and no word after it to the full stop that closes the sentence may be
+// the verb of a clause it would open (SansVerbePourOuApres,
+// OuSansPropositionJusquABorne): «Saisissez un nombre où une formule dans
+// la cellule.». A complete analysis that reads «où» as the relative there
+// leaves the relative without its verb. Not in the set phrases that go
+// without one («d’où la nécessité», «là où nécessaire»:
+// LocutionRelativeSansVerbe).
+bool OuEntreGroupesJusquAuPoint(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motAvant,
+                                int fin)
+{
+    if (debutAvant <= 0 || fin >= nbJetons || FormeEcrite(debuts, nbJetons, nbJetons - 1, nbJetons) != ".") return false;
+    if (motAvant == "d'" || motAvant == "d\xD5" || motAvant == "jusqu'" || motAvant == "jusqu\xD5" ||
+        motAvant == "importe" || motAvant == "l\x88" || motAvant == "partout" ||
+        LocutionRelativeSansVerbe(debuts, nbJetons, fin))
+        return false;
+    return UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
+           UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return m->DonneCategorie() == kDeterminant; }) &&
+           SansVerbePourOuApres(debuts, nbJetons, fin) && OuSansPropositionJusquABorne(debuts, nbJetons, debutAvant, fin);
+}
+
+// Whether the word from `fin` (after «mes») reads only as a finite verb
+// (no participle nor infinitive: «mes auront cependant»), or, past at
+// most two adverbs of degree, only as a singular adjective («elle est
+// précise mes très difficile»), a confusion's reading aside: the
+// possessive opens a plural noun group, its noun next or an adjective
+// that agrees with it before («mes très chers amis»); the conjunction
+// takes a clause's verb or a second attribute.
+bool MesSansGroupeNominal(Liste* const* debuts, int nbJetons, int fin)
+{
+    if (fin >= nbJetons) return false;
+    const auto fini = [](const Mot* m) { return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m); };
+    if (UneLectureA(debuts, nbJetons, fin, fini) &&
+        ToutesLecturesA(debuts, nbJetons, fin, [&](const Mot* m) { return fini(m) || EstLectureDeConfusion(m); }))
+        return true;
+    static const char* const kDegres[] = {"tr\x8fs", "plus", "moins", "assez",   "trop",
+                                          "si",      "bien", "aussi", "vraiment"};
+    int debut = fin;
+    for (int pas = 0; pas < 2 && debut < nbJetons; ++pas) {
+        const int f = FinMotApres(debuts, nbJetons, debut);
+        if (f <= debut) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, debut, f);
+        bool degre = false;
+        for (const char* d : kDegres) degre = degre || mot == d;
+        if (!degre) break;
+        debut = f;
+    }
+    if (debut >= nbJetons) return false;
+    const auto singulier = [](const Mot* m) {
+        return m->DonneCategorie() == kAdjectif && (m->DonneNombre() & kNombrePluriel) == 0 &&
+               (m->DonneNombre() & kNombreSingulier) != 0;
+    };
+    return UneLectureA(debuts, nbJetons, debut, singulier) &&
+           ToutesLecturesA(debuts, nbJetons, debut,
+                           [&](const Mot* m) { return singulier(m) || EstLectureDeConfusion(m); });
+}
 bool EstPrepositionEcrite(const std::string& mot)
 {
     static const char* const kPrepositions[] = {"de", "dans", "sur", "par", "sans", "selon", "chez", "vers", "en"};

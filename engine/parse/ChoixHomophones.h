@@ -308,7 +308,20 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 // - «mais» for «mes» before a determiner, a subject or demonstrative
 //   pronoun, «pas», «plutôt», «aussi», «surtout», a preposition, the
 //   negation, a conjunction, «vous» (MotApresMais: the possessive takes
-//   its noun, an adjective, a number or «très» next);
+//   its noun, an adjective, a number or «très» next), and before a word
+//   read only as a finite verb or, past at most two adverbs of degree,
+//   only as a singular adjective (MesSansGroupeNominal: «mes auront»,
+//   «précise mes très difficile»);
+// - «ou» for «où» after a group, before a stretch with no word that may
+//   be the verb of a clause «où» would open, up to a full stop, a
+//   semicolon, a colon, a mark that closes a pair opened before, or a
+//   comma that the main clause's subject pronoun or verb follows, a pair
+//   of brackets or guillemets in it passed over (OuSansPropositionJusquABorne:
+//   «avec un CD-ROM où une clé USB depuis ce compte, il faut…»);
+// - «où» for «ou» after «partout» as after «là», opening a question after
+//   «Par» («Par ou passe le train ?»), and after a form of «savoir» and its
+//   subject inverted before a subject pronoun or «se» and a finite verb
+//   (SavoirInverseAvantOu: «Savez-vous ou se trouve la gare ?»);
 // - «peu» for «peut» right after the determiner «un» (not «l’un», «pas
 //   un») or after «très»;
 // - «ou» for «où» inside brackets or guillemets that close with no finite
@@ -463,7 +476,10 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
 //   ou tu as rangé la clé»; not «tu veux le jour ou tu veux la nuit ?»,
 //   which coordinates two clauses of one subject);
 // - «où» for «ou» in «plus où moins», «tôt où tard», «oui où non» and
-//   «non où oui»;
+//   «non où oui», and between a noun and a determiner where no word after
+//   it to the full stop may be the verb of a clause it would open
+//   (OuEntreGroupesJusquAuPoint: «Saisissez un nombre où une formule dans
+//   la cellule.»);
 // - «est» for «et» after the noun group that opens the sentence before
 //   the attribute «être» takes (AttributApresEt), no word of the sentence
 //   but «et» read as a finite verb that may be one there

@@ -926,7 +926,28 @@ bool MotApresMais(const std::string& motApres)
 
 bool MesAvantMotDeMais(Mot* mot)
 {
-    return FormeMinuscule(mot) == "mes" && MotApresMais(MotsSuivants(mot, 1)[0]);
+    if (FormeMinuscule(mot) != "mes") return false;
+    if (MotApresMais(MotsSuivants(mot, 1)[0])) return true;
+    // A word read only as a finite verb («mes auront», «mes sera»), or,
+    // past the adverbs of degree, only as a singular adjective («précise mes
+    // très difficile»): the possessive takes a plural noun group next.
+    std::vector<Mot*> apres = MotVoisin(mot, false);
+    if (!apres.empty() && std::all_of(apres.begin(), apres.end(), [](const Mot* l) {
+            return EstVerbeFiniEcrit(l) && (l->DonneModes() & (16 | 32 | 64)) == 0;
+        }))
+        return true;
+    static const char* const kDegres[] = {"tr\x8fs", "plus", "moins", "assez",   "trop",
+                                          "si",      "bien", "aussi", "vraiment"};
+    for (int pas = 0; pas < 2 && !apres.empty(); ++pas) {
+        const std::string forme = FormeMinuscule(apres.front());
+        bool degre = false;
+        for (const char* d : kDegres) degre = degre || forme == d;
+        if (!degre) break;
+        apres = MotVoisin(apres.front(), false);
+    }
+    return !apres.empty() && std::all_of(apres.begin(), apres.end(), [](const Mot* l) {
+        return l->DonneCategorie() == kAdjectif && (l->DonneNombre() & 2) == 0 && (l->DonneNombre() & 1) != 0;
+    });
 }
 
 bool AvantLocutionDeA(Mot* mot)

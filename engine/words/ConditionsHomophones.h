@@ -143,7 +143,9 @@ bool OuEntreGroupesSansVerbe(Mot* mot);
 // next («mes deux fils», «mes très chers amis»).
 bool MotApresMais(const std::string& motApres);
 // «mes» standing for «mais» before such a word («précise mes le texte
-// reste difficile», «mes les anciens systèmes»).
+// reste difficile», «mes les anciens systèmes»), before a word read only
+// as a finite verb («mes auront»), or, past at most two adverbs of degree,
+// only as a singular adjective («précise mes très difficile»).
 bool MesAvantMotDeMais(Mot* mot);
 // «la» standing for «là» between a form of «être» and a preposition, an
 // adverb of time or place or the clause's closing mark («il est la depuis
