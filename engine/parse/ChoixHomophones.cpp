@@ -1926,6 +1926,67 @@ bool VerbeDePropositionAvantA(Liste* const* debuts, int nbJetons, int debut)
     return forme && PropositionHorsSujet(debuts, nbJetons, debutAvant);
 }
 
+// Whether «a» (from `debut` to `fin`) joins the two ends of a range
+// opened by «de»: a number or a capital letter alone before it and after
+// it («de 0 a 100», «de A a Z»). «avoir» takes no number as subject.
+bool BornesDIntervalleAutourDeA(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
+    const int finApres = FinMotApres(debuts, nbJetons, fin);
+    if (debutAvant <= 0 || finApres <= fin) return false;
+    const int debutDe = DebutMotAvant(debuts, nbJetons, debutAvant);
+    if (debutDe < 0 || FormeEcrite(debuts, nbJetons, debutDe, debutAvant) != "de") return false;
+    const auto borne = [&](int d, int f) {
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        if (mot.empty()) return false;
+        bool chiffres = true;
+        for (char c : mot) chiffres = chiffres && c >= '0' && c <= '9';
+        if (chiffres || EstNombreEcrit(mot)) return true;
+        // A letter alone, which FormeEcrite gives in lower case: the text
+        // writes it as a capital.
+        bool majuscule = false;
+        PourLecturesEcrites(debuts, nbJetons, d, f, [&](const Mot* m) {
+            const char* t = m->DonneFormeTexte(nullptr, 0);
+            majuscule = majuscule || (t != nullptr && t[0] >= 'A' && t[0] <= 'Z' && t[1] == 0);
+        });
+        return majuscule;
+    };
+    return borne(debutAvant, debut) && borne(fin, finApres);
+}
+
+// Whether the words before «a» (from `debut`) are a group that a
+// preposition opens at the clause's start (the sentence's start, a mark
+// or a coordinating conjunction before it), at most three words read as
+// determiners, nouns, adjectives or participles after it: «selon le
+// format indiqué a l’argument», «pour chaque fichier a copier». The group
+// is a complement, no subject for «avoir»; a preposition inside a longer
+// group («le contenu de la page a changé») opens no clause.
+bool GroupePrepositionnelEnTeteAvantA(Liste* const* debuts, int nbJetons, int debut)
+{
+    int d = debut;
+    for (int mots = 0; mots <= 3; ++mots) {
+        const int avant = DebutMotAvant(debuts, nbJetons, d);
+        if (avant < 0) return false;
+        if (ToutesLecturesA(debuts, nbJetons, avant, [](const Mot* m) { return EstPreposition(m); })) {
+            if (mots == 0 || FormeEcrite(debuts, nbJetons, avant, d) == "de") return false;
+            const int ouvre = DebutMotAvant(debuts, nbJetons, avant);
+            return ouvre < 0 || BornePropositionAvant(FormeEcrite(debuts, nbJetons, ouvre, avant));
+        }
+        // An article is also a clitic pronoun («le», «la», «les»).
+        const auto groupe = [](const Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            return c == kDeterminant || EstNomOuAdjectif(m) || EstParticipePasse(m);
+        };
+        if (!UneLectureA(debuts, nbJetons, avant, groupe) ||
+            !ToutesLecturesA(debuts, nbJetons, avant, [&](const Mot* m) {
+                return groupe(m) || EstPronomPersonnel(m) || EstLectureDeConfusion(m);
+            }))
+            return false;
+        d = avant;
+    }
+    return false;
+}
+
 // Whether the word before «a» (from `debut`) is a common noun with no
 // determiner that opens the sentence or follows an opening guillemet, a
 // parenthesis or a colon: a title or a label («Accès a une partition»,
@@ -2808,14 +2869,18 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // The words that take the preposition's complement
         // (MotAvantPrepositionA), the verb of a clause that holds its
         // subject (VerbeDePropositionAvantA), a title's bare noun
-        // (NomNuEnTeteAvantA): «avoir» has no subject there, unless a
+        // (NomNuEnTeteAvantA), a range's first end
+        // (BornesDIntervalleAutourDeA), a group a preposition opens
+        // (GroupePrepositionnelEnTeteAvantA): «avoir» has no subject there, unless a
         // participle follows, which a subject the walks missed may take
         // («un résultat supérieur a été obtenu»).
         const bool participe =
             apres([](const Mot* m) { return EstParticipePasse(m) && !EstLectureDeConfusion(m); });
         if (!participe && !motApres.empty() && motApres[0] != '-' &&
             ((debutAvant >= 0 && MotAvantPrepositionA(debuts, nbJetons, debutAvant, motAvant)) ||
-             VerbeDePropositionAvantA(debuts, nbJetons, debut) || NomNuEnTeteAvantA(debuts, nbJetons, debut)))
+             VerbeDePropositionAvantA(debuts, nbJetons, debut) || NomNuEnTeteAvantA(debuts, nbJetons, debut) ||
+             BornesDIntervalleAutourDeA(debuts, nbJetons, debut, fin) ||
+             GroupePrepositionnelEnTeteAvantA(debuts, nbJetons, debut)))
             return true;
         // «A titre de…» opening the sentence: the verb has no subject there.
         if (debutAvant < 0 && motApres == "titre") return true;
