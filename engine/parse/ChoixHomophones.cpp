@@ -1987,6 +1987,31 @@ bool GroupePrepositionnelEnTeteAvantA(Liste* const* debuts, int nbJetons, int de
     return false;
 }
 
+// Whether the word before «a» (from `debut`) reads only as an infinitive
+// right after «pour», «sans», «afin de» or «avant de»: «pour passer a la
+// ligne», «afin d’accéder a la liste». Such an infinitive opens a
+// complement of aim or manner, never a subject, so «avoir» after it would
+// have none; after «de» alone it may complete the subject's noun («l’idée
+// de partir a du sens»).
+bool InfinitifDeButAvantA(Liste* const* debuts, int nbJetons, int debut)
+{
+    const int debutInfinitif = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutInfinitif <= 0 ||
+        !ToutesLecturesA(debuts, nbJetons, debutInfinitif,
+                         [](const Mot* m) { return EstInfinitif(m) || EstLectureDeConfusion(m); }) ||
+        !UneLectureA(debuts, nbJetons, debutInfinitif, EstInfinitif))
+        return false;
+    const int debutPreposition = DebutMotAvant(debuts, nbJetons, debutInfinitif);
+    if (debutPreposition < 0) return false;
+    const std::string preposition = FormeEcrite(debuts, nbJetons, debutPreposition, debutInfinitif);
+    if (preposition == "pour" || preposition == "sans") return true;
+    if (preposition != "de" && preposition != "d'" && preposition != "d\xD5") return false;
+    const int debutLocution = DebutMotAvant(debuts, nbJetons, debutPreposition);
+    if (debutLocution < 0) return false;
+    const std::string locution = FormeEcrite(debuts, nbJetons, debutLocution, debutPreposition);
+    return locution == "afin" || locution == "avant";
+}
+
 // Whether the word before «a» (from `debut`) is a common noun with no
 // determiner that opens the sentence or follows an opening guillemet, a
 // parenthesis or a colon: a title or a label («Accès a une partition»,
@@ -2870,7 +2895,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // (MotAvantPrepositionA), the verb of a clause that holds its
         // subject (VerbeDePropositionAvantA), a title's bare noun
         // (NomNuEnTeteAvantA), a range's first end
-        // (BornesDIntervalleAutourDeA), a group a preposition opens
+        // (BornesDIntervalleAutourDeA), an infinitive of aim
+        // (InfinitifDeButAvantA), a group a preposition opens
         // (GroupePrepositionnelEnTeteAvantA): «avoir» has no subject there, unless a
         // participle follows, which a subject the walks missed may take
         // («un résultat supérieur a été obtenu»).
@@ -2879,7 +2905,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         if (!participe && !motApres.empty() && motApres[0] != '-' &&
             ((debutAvant >= 0 && MotAvantPrepositionA(debuts, nbJetons, debutAvant, motAvant)) ||
              VerbeDePropositionAvantA(debuts, nbJetons, debut) || NomNuEnTeteAvantA(debuts, nbJetons, debut) ||
-             BornesDIntervalleAutourDeA(debuts, nbJetons, debut, fin) ||
+             BornesDIntervalleAutourDeA(debuts, nbJetons, debut, fin) || InfinitifDeButAvantA(debuts, nbJetons, debut) ||
              GroupePrepositionnelEnTeteAvantA(debuts, nbJetons, debut)))
             return true;
         // «A titre de…» opening the sentence: the verb has no subject there.
