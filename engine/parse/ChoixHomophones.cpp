@@ -2504,6 +2504,34 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                 }))
                 return true;
             if (d < nbJetons && SujetPlurielEtAttributAutourDeSon(debuts, nbJetons, debut, d)) return true;
+            // A participle of both numbers («pris», «mis», «compris») after
+            // the plural subject, before a preposition or the clause's end:
+            // no noun follows it that the determiner could take («la
+            // plupart des appareils matériels son pris en charge»).
+            const int finParticipe = d < nbJetons ? FinMotApres(debuts, nbJetons, d) : -1;
+            if (finParticipe > d && d == fin &&
+                UneLectureA(debuts, nbJetons, d,
+                            [](const Mot* m) {
+                                return EstParticipePasse(m) && (m->DonneNombre() & kNombrePluriel) != 0 &&
+                                       !EstLectureDeConfusion(m);
+                            }) &&
+                ToutesLecturesA(debuts, nbJetons, d,
+                                [](const Mot* m) {
+                                    return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif ||
+                                           EstLectureDeConfusion(m) ||
+                                           (EstVerbeFini(m) && (m->DonneNombre() & kNombrePluriel) == 0);
+                                }) &&
+                (finParticipe >= nbJetons || BornePropositionAvant(FormeEcrite(debuts, nbJetons, finParticipe,
+                                                                               FinMotApres(debuts, nbJetons, finParticipe))) ||
+                 UneLectureA(debuts, nbJetons, finParticipe, EstPreposition))) {
+                const int debutSujet = DebutMotAvant(debuts, nbJetons, debut);
+                if (NomSujetAvant(debuts, nbJetons, debut) &&
+                    ToutesLecturesA(debuts, nbJetons, debutSujet, [](const Mot* m) {
+                        return (EstNomOuAdjectif(m) && (m->DonneNombre() & kNombreSingulier) == 0) ||
+                               EstLectureDeConfusion(m);
+                    }))
+                    return true;
+            }
         }
         bool y = false;
         if (SujetPronomAvant(debuts, nbJetons, DebutAvantClitiques(debuts, nbJetons, debut, &y)))
