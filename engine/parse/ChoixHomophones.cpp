@@ -1797,6 +1797,337 @@ struct MotsAutour {
     std::string motAvant;
 };
 
+// ---- «a» / «à» and «son» / «sont»: the words and the clause before them ----
+
+// Whether the word before «a» (written `motAvant`, from `debutAvant`) takes
+// the preposition's complement: an adverb in «-ment» of comparison or order
+// («contrairement», «conformément», «préalablement»), «quant», the elided
+// «jusqu’», an adjective that takes its complement through «à»
+// («semblable», «identique», «supérieur», «inaccessible»), or «grâce»,
+// «face», «suite» with no determiner before them («grâce à», «face à»;
+// «la grâce a touché» has one). «avoir» after any of them would need its
+// subject between.
+bool MotAvantPrepositionA(Liste* const* debuts, int nbJetons, int debutAvant, const std::string& motAvant)
+{
+    static const char* const kMots[] = {"contrairement",
+                                        "conform\x8ement",
+                                        "relativement",
+                                        "parall\x8flement",
+                                        "pr\x8e"
+                                        "alablement",
+                                        "ant\x8erieurement",
+                                        "post\x8erieurement",
+                                        "proportionnellement",
+                                        "ind\x8ependamment",
+                                        "quant",
+                                        "jusqu'",
+                                        "jusqu\xD5",
+                                        "semblable",
+                                        "semblables",
+                                        "similaire",
+                                        "similaires",
+                                        "identique",
+                                        "identiques",
+                                        "\x8egal",
+                                        "\x8egale",
+                                        "\x8egaux",
+                                        "\x8egales",
+                                        "sup\x8erieur",
+                                        "sup\x8erieure",
+                                        "sup\x8erieurs",
+                                        "sup\x8erieures",
+                                        "inf\x8erieur",
+                                        "inf\x8erieure",
+                                        "inf\x8erieurs",
+                                        "inf\x8erieures",
+                                        "conforme",
+                                        "conformes",
+                                        "comparable",
+                                        "comparables",
+                                        "\x8equivalent",
+                                        "\x8equivalente",
+                                        "\x8equivalents",
+                                        "\x8equivalentes",
+                                        "accessible",
+                                        "accessibles",
+                                        "inaccessible",
+                                        "inaccessibles",
+                                        "relatif",
+                                        "relative",
+                                        "relatifs",
+                                        "relatives",
+                                        "proportionnel",
+                                        "proportionnelle",
+                                        "proportionnels",
+                                        "proportionnelles"};
+    for (const char* m : kMots)
+        if (motAvant == m) return true;
+    if (motAvant != "gr\x89"
+                    "ce" &&
+        motAvant != "face" && motAvant != "suite")
+        return false;
+    const int debutAvantAvant = DebutMotAvant(debuts, nbJetons, debutAvant);
+    return debutAvantAvant < 0 || !UneLectureA(debuts, nbJetons, debutAvantAvant, [](const Mot* m) {
+        const uint16_t c = m->DonneCategorie();
+        return c == kDeterminant || c == kAdjectif || c == 52;
+    });
+}
+
+// Whether the subordinate or relative clause opened by the word from `d`
+// (written `ouvrant`, OuvreSubordonnee) cannot be the subject of a verb
+// after it: a clause of time, condition or cause («si», «quand»,
+// «lorsque», «puisque», «comme»), or a «que» that a finite verb, a
+// conjunction's first word («afin», «pour», «parce», «bien», «avant»,
+// «dès», «sans», «pendant», «alors», «lors», «tandis»), an adjective
+// after «être» («il est possible que») or a «ce» after a preposition or a
+// finite verb («jusqu’à ce que», «il sait ce qu’il fait») stands before.
+// A relative on a noun or a «ce» opening the sentence («le code qu’il
+// écrit a un défaut», «ce qu’il dit a du sens») may be the subject's: left
+// alone.
+bool SubordonneeHorsSujet(Liste* const* debuts, int nbJetons, int d, const std::string& ouvrant)
+{
+    static const char* const kCirconstance[] = {"si",    "s'",         "s\xD5",   "quand",   "lorsque", "lorsqu'",
+                                                "lorsqu\xD5", "puisque", "puisqu'", "puisqu\xD5", "comme"};
+    for (const char* o : kCirconstance)
+        if (ouvrant == o) return true;
+    if (ouvrant != "que" && ouvrant != "qu'" && ouvrant != "qu\xD5") return false;
+    const int avant = DebutMotAvant(debuts, nbJetons, d);
+    if (avant < 0) return false;
+    const std::string mot = FormeEcrite(debuts, nbJetons, avant, d);
+    static const char* const kConjonctions[] = {"afin",    "pour",     "parce", "bien",  "avant", "apr\x8fs",
+                                                "d\x8fs",  "sans",     "pendant", "alors", "lors",  "tandis",
+                                                "sorte",   "mani\x8fre", "fa\x8don", "moins", "encore", "ainsi"};
+    for (const char* c : kConjonctions)
+        if (mot == c) return true;
+    const auto fini = [](const Mot* m) { return EstVerbeFini(m) || EstLectureDeConfusion(m); };
+    if (ToutesLecturesA(debuts, nbJetons, avant, fini) &&
+        UneLectureA(debuts, nbJetons, avant, [](const Mot* m) { return EstVerbeFini(m); }))
+        return true;
+    const int avantAvant = DebutMotAvant(debuts, nbJetons, avant);
+    if (avantAvant < 0) return false;
+    const std::string motAvantAvant = FormeEcrite(debuts, nbJetons, avantAvant, avant);
+    if (mot == "ce")
+        return UneLectureA(debuts, nbJetons, avantAvant, EstPreposition) ||
+               (ToutesLecturesA(debuts, nbJetons, avantAvant, fini) &&
+                UneLectureA(debuts, nbJetons, avantAvant, [](const Mot* m) { return EstVerbeFini(m); }));
+    return (motAvantAvant == "est" || motAvantAvant == "\x8etait" || motAvantAvant == "sera" ||
+            motAvantAvant == "serait") &&
+           UneLectureA(debuts, nbJetons, avant, [](const Mot* m) { return m->DonneCategorie() == kAdjectif; });
+}
+
+// Whether the clause that holds the word ending at `fin` opens at the
+// sentence's start, after a mark or a coordinating conjunction
+// (BornePropositionAvant), or after a word that opens a clause which
+// cannot be the subject of a verb after it (SubordonneeHorsSujet), within
+// 24 words: the finite verb seen in it is then no subject's to give to a
+// verb after it.
+bool PropositionHorsSujet(Liste* const* debuts, int nbJetons, int fin)
+{
+    for (int d = fin, pas = 0; pas < 24; ++pas) {
+        const int avant = DebutMotAvant(debuts, nbJetons, d);
+        if (avant < 0) return true;
+        const std::string mot = FormeEcrite(debuts, nbJetons, avant, d);
+        if (BornePropositionAvant(mot)) return true;
+        if (OuvreSubordonnee(mot)) return SubordonneeHorsSujet(debuts, nbJetons, avant, mot);
+        d = avant;
+    }
+    return false;
+}
+
+// Whether «a» (from `debut`) follows the verb of a subject pronoun or a
+// passive's participle in a clause that holds its finite verb: the word
+// before reads as a finite verb right after a subject pronoun alone («il
+// ressort a l’autre bout», «il pense a sa mère»: «ressort» is also a
+// noun), or as a participle right after a finite form of «être» or its
+// infinitive («si l’adresse est assignée a une machine», «qu’il puisse
+// être installé a un moment»). «avoir» there would have no subject; the
+// clause must not be a relative or a subordinate that may be the subject
+// of a verb after it (PropositionHorsSujet: «ce qu’il fait a du sens»).
+bool VerbeDePropositionAvantA(Liste* const* debuts, int nbJetons, int debut)
+{
+    const int debutVerbe = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutVerbe <= 0) return false;
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debutVerbe);
+    if (UneLectureA(debuts, nbJetons, debutVerbe, [](const Mot* m) { return EstVerbeFini(m) && !EstLectureDeConfusion(m); }) &&
+        !UneLectureA(debuts, nbJetons, debutVerbe, [](const Mot* m) { return EstParticipePasse(m) || EstInfinitif(m); }) &&
+        SujetPronomAvant(debuts, nbJetons, debutVerbe))
+        return PropositionHorsSujet(debuts, nbJetons, debutAvant);
+    if (debutAvant < 0 || !UneLectureA(debuts, nbJetons, debutVerbe, EstParticipePasse)) return false;
+    const std::string etre = FormeEcrite(debuts, nbJetons, debutAvant, debutVerbe);
+    static const char* const kEtre[] = {"est",     "sont",    "soit",    "soient",  "\x90tre",  "\x8etait", "\x8etaient",
+                                        "sera",    "seront",  "serait",  "seraient", "fut",     "\x8ert\x8e"};
+    bool forme = false;
+    for (const char* e : kEtre) forme = forme || etre == e;
+    return forme && PropositionHorsSujet(debuts, nbJetons, debutAvant);
+}
+
+// Whether «a» (from `debut` to `fin`) joins the two ends of a range
+// opened by «de»: a number or a capital letter alone before it and after
+// it («de 0 a 100», «de A a Z»). «avoir» takes no number as subject.
+bool BornesDIntervalleAutourDeA(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
+    const int finApres = FinMotApres(debuts, nbJetons, fin);
+    if (debutAvant <= 0 || finApres <= fin) return false;
+    const int debutDe = DebutMotAvant(debuts, nbJetons, debutAvant);
+    if (debutDe < 0 || FormeEcrite(debuts, nbJetons, debutDe, debutAvant) != "de") return false;
+    const auto borne = [&](int d, int f) {
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        if (mot.empty()) return false;
+        bool chiffres = true;
+        for (char c : mot) chiffres = chiffres && c >= '0' && c <= '9';
+        if (chiffres || EstNombreEcrit(mot)) return true;
+        // A letter alone, which FormeEcrite gives in lower case: the text
+        // writes it as a capital.
+        bool majuscule = false;
+        PourLecturesEcrites(debuts, nbJetons, d, f, [&](const Mot* m) {
+            const char* t = m->DonneFormeTexte(nullptr, 0);
+            majuscule = majuscule || (t != nullptr && t[0] >= 'A' && t[0] <= 'Z' && t[1] == 0);
+        });
+        return majuscule;
+    };
+    return borne(debutAvant, debut) && borne(fin, finApres);
+}
+
+// Whether the words before «a» (from `debut`) are a group that a
+// preposition opens at the clause's start (the sentence's start, a mark
+// or a coordinating conjunction before it), at most three words read as
+// determiners, nouns, adjectives or participles after it: «selon le
+// format indiqué a l’argument», «pour chaque fichier a copier». The group
+// is a complement, no subject for «avoir»; a preposition inside a longer
+// group («le contenu de la page a changé») opens no clause.
+bool GroupePrepositionnelEnTeteAvantA(Liste* const* debuts, int nbJetons, int debut)
+{
+    int d = debut;
+    for (int mots = 0; mots <= 3; ++mots) {
+        const int avant = DebutMotAvant(debuts, nbJetons, d);
+        if (avant < 0) return false;
+        if (ToutesLecturesA(debuts, nbJetons, avant, [](const Mot* m) { return EstPreposition(m); })) {
+            if (mots == 0 || FormeEcrite(debuts, nbJetons, avant, d) == "de") return false;
+            const int ouvre = DebutMotAvant(debuts, nbJetons, avant);
+            return ouvre < 0 || BornePropositionAvant(FormeEcrite(debuts, nbJetons, ouvre, avant));
+        }
+        // An article is also a clitic pronoun («le», «la», «les»).
+        const auto groupe = [](const Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            return c == kDeterminant || EstNomOuAdjectif(m) || EstParticipePasse(m);
+        };
+        if (!UneLectureA(debuts, nbJetons, avant, groupe) ||
+            !ToutesLecturesA(debuts, nbJetons, avant, [&](const Mot* m) {
+                return groupe(m) || EstPronomPersonnel(m) || EstLectureDeConfusion(m);
+            }))
+            return false;
+        d = avant;
+    }
+    return false;
+}
+
+// Whether the word before «a» (from `debut`) reads only as an infinitive
+// right after «pour», «sans», «afin de» or «avant de»: «pour passer a la
+// ligne», «afin d’accéder a la liste». Such an infinitive opens a
+// complement of aim or manner, never a subject, so «avoir» after it would
+// have none; after «de» alone it may complete the subject's noun («l’idée
+// de partir a du sens»).
+bool InfinitifDeButAvantA(Liste* const* debuts, int nbJetons, int debut)
+{
+    const int debutInfinitif = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutInfinitif <= 0 ||
+        !ToutesLecturesA(debuts, nbJetons, debutInfinitif,
+                         [](const Mot* m) { return EstInfinitif(m) || EstLectureDeConfusion(m); }) ||
+        !UneLectureA(debuts, nbJetons, debutInfinitif, EstInfinitif))
+        return false;
+    const int debutPreposition = DebutMotAvant(debuts, nbJetons, debutInfinitif);
+    if (debutPreposition < 0) return false;
+    const std::string preposition = FormeEcrite(debuts, nbJetons, debutPreposition, debutInfinitif);
+    if (preposition == "pour" || preposition == "sans") return true;
+    if (preposition != "de" && preposition != "d'" && preposition != "d\xD5") return false;
+    const int debutLocution = DebutMotAvant(debuts, nbJetons, debutPreposition);
+    if (debutLocution < 0) return false;
+    const std::string locution = FormeEcrite(debuts, nbJetons, debutLocution, debutPreposition);
+    return locution == "afin" || locution == "avant";
+}
+
+// Whether the word before «a» (from `debut`) is a common noun with no
+// determiner that opens the sentence or follows an opening guillemet, a
+// parenthesis or a colon: a title or a label («Accès a une partition»,
+// «Machines a relayer»), whose noun is no subject; «avoir» takes a subject
+// with its determiner («Le chat a faim»). The nouns that name a person
+// without a determiner («Maman a dit», «Monsieur a raison») and a word
+// that may read as anything but a noun are left alone.
+bool NomNuEnTeteAvantA(Liste* const* debuts, int nbJetons, int debut)
+{
+    const int debutNom = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutNom < 0) return false;
+    if (!ToutesLecturesA(debuts, nbJetons, debutNom,
+                         [](const Mot* m) { return m->DonneCategorie() == kNom || EstLectureDeConfusion(m); }) ||
+        !UneLectureA(debuts, nbJetons, debutNom, [](const Mot* m) { return m->DonneCategorie() == kNom; }))
+        return false;
+    const std::string nom = FormeEcrite(debuts, nbJetons, debutNom, debut);
+    static const char* const kPersonnes[] = {"monsieur", "madame", "mademoiselle", "maman", "papa",
+                                             "mamie",    "papi",   "docteur",      "ma\x94tre"};
+    for (const char* p : kPersonnes)
+        if (nom == p) return false;
+    const int avant = DebutMotAvant(debuts, nbJetons, debutNom);
+    if (avant < 0) return true;
+    const std::string mot = FormeEcrite(debuts, nbJetons, avant, debutNom);
+    return mot == "\xC7" || mot == "(" || mot == ":" || mot == "\"";
+}
+
+// Whether «son» (from `debut`, its word after written `motApres`) stands
+// before an article («de bons choix son le point», «les marques déposées
+// son la propriété de…»): a possessive determiner never takes another
+// determiner after it; the word before is no determiner, preposition,
+// finite verb nor infinitive, whose noun «son» would be («le son le plus
+// fort», «il entend son la»), and the article does not open a superlative
+// after the noun («le son le plus grave»).
+bool SonAvantArticle(Liste* const* debuts, int nbJetons, int debutAvant, int finApres, const std::string& motApres)
+{
+    static const char* const kArticles[] = {"le", "la", "l'", "l\xD5", "un", "une", "du"};
+    bool article = false;
+    for (const char* a : kArticles) article = article || motApres == a;
+    if (!article || debutAvant < 0) return false;
+    if (UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) {
+            return EstPreposition(m) || m->DonneCategorie() == kDeterminant ||
+                   (EstVerbeFini(m) && !EstParticipePasse(m) && !EstLectureDeConfusion(m)) || EstInfinitif(m);
+        }))
+        return false;
+    const int finSuite = finApres >= 0 ? FinMotApres(debuts, nbJetons, finApres) : -1;
+    const std::string suite = finSuite > finApres ? FormeEcrite(debuts, nbJetons, finApres, finSuite) : std::string();
+    return suite != "plus" && suite != "moins" && suite != "mieux" && !suite.empty() && !BornePropositionAvant(suite);
+}
+
+// Whether «sont» (ending at `fin`) stands before a word read as a singular
+// noun, masculine or opening with a vowel, and as nothing else, then a word
+// read only as a finite verb of the third person singular: «Sont
+// utilisation est recommandée», «lorsque sont résultat est connu». «être»
+// takes a bare singular noun as attribute rarely («ils sont légion»), and
+// never before a second finite verb of the singular: the noun group is
+// that verb's subject.
+bool SontAvantNomEtVerbe(Liste* const* debuts, int nbJetons, int fin, const std::string& motApres)
+{
+    const int finNom = FinMotApres(debuts, nbJetons, fin);
+    if (finNom <= fin || finNom >= nbJetons) return false;
+    const auto nom = [&](const Mot* m) {
+        return m->DonneCategorie() == kNom && (m->DonneNombre() & kNombreSingulier) != 0 &&
+               ((m->DonneGenre() & kGenreMasculin) != 0 || CommenceParVoyelle(motApres.c_str()));
+    };
+    if (!UneLectureA(debuts, nbJetons, fin, nom) ||
+        !ToutesLecturesA(debuts, nbJetons, fin, [&](const Mot* m) { return nom(m) || EstLectureDeConfusion(m); }))
+        return false;
+    // «est» is also the noun of the cardinal point, which no noun group
+    // takes right after its noun.
+    const bool est = FormeEcrite(debuts, nbJetons, finNom, FinMotApres(debuts, nbJetons, finNom)) == "est";
+    return UneLectureA(debuts, nbJetons, finNom,
+                       [](const Mot* m) {
+                           return EstVerbeFini(m) && !EstLectureDeConfusion(m) && (m->DonnePersonnes() & 0x04) != 0 &&
+                                  (m->DonneNombre() & kNombreSingulier) != 0;
+                       }) &&
+           ToutesLecturesA(debuts, nbJetons, finNom, [&](const Mot* m) {
+               return (EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m)) || EstLectureDeConfusion(m) ||
+                      (est && m->DonneCategorie() == kNom);
+           });
+}
+
 bool LisMotsAutour(Liste* const* debuts, int nbJetons, const Mot* lecture, MotsAutour& autour)
 {
     if (debuts == nullptr || lecture == nullptr || lecture->DonneDebut() < 0 || lecture->DonneFin() > nbJetons)
@@ -1852,6 +2183,19 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // «est» between two bare nouns of a title (EntreNomsDeTitre): the cited
     // words hold no clause of «être», whatever analysis joins them so.
     if (texte == "est" && categorie == kConjonctionEt && EntreNomsDeTitre(debuts, nbJetons, debut, fin)) return true;
+    // «a» after a form of «avoir» or a word that takes the preposition's
+    // complement (AvoirAvant, MotAvantPrepositionA), or after the verb of
+    // a clause that holds it (VerbeDePropositionAvantA), before no
+    // participle: «avoir» has no subject there, whatever the analysis
+    // that keeps it joins.
+    if (texte == "a" && categorie >= 4 && categorie <= 9 && !motApres.empty() && motApres[0] != '-' &&
+        !UneLectureA(debuts, nbJetons, fin,
+                     [](const Mot* m) { return EstParticipePasse(m) && !EstLectureDeConfusion(m); }) &&
+        (AvoirAvant(debuts, nbJetons, debut) ||
+         (debutAvant >= 0 && MotAvantPrepositionA(debuts, nbJetons, debutAvant, motAvant)) ||
+         VerbeDePropositionAvantA(debuts, nbJetons, debut) ||
+         VerbeDeProposition(debuts, nbJetons, debut, nullptr, true)))
+        return true;
     if (texte == "ce" && categorie == kPronomClitique && CeSeulementClitique(debuts, nbJetons, debut, fin)) return true;
     if (texte == "ce" && categorie == kPronomClitique && (motAvant == "ne" || motAvant == "n'" || motAvant == "n\xD5"))
         return ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
@@ -2354,6 +2698,30 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // determiner agrees with a singular noun that follows it. The word
         // before is no preposition, determiner nor verb (the group «de son
         // …» is a complement).
+        if (texte == "son" && etre && SonAvantArticle(debuts, nbJetons, debutAvant, finApres, motApres)) return true;
+        // «Ce son» opening a clause before a plural determiner, perhaps
+        // past an adverb («Ce son les choix», «ce son souvent des
+        // fichiers»): the noun «son» takes no determiner after it, «des»
+        // right after it is its complement («ce son des cloches»), which
+        // an adverb between leaves no place.
+        if (texte == "son" && etre && motAvant == "ce" && finApres > fin) {
+            const int debutCe = debutAvant;
+            const int avantCe = DebutMotAvant(debuts, nbJetons, debutCe);
+            const bool ouvre = avantCe < 0 || BornePropositionAvant(FormeEcrite(debuts, nbJetons, avantCe, debutCe));
+            static const char* const kPluriels[] = {"les", "ces", "mes", "tes", "nos", "vos", "leurs"};
+            bool pluriel = false;
+            for (const char* d : kPluriels) pluriel = pluriel || motApres == d;
+            const int finSuite = FinMotApres(debuts, nbJetons, finApres);
+            const std::string suite =
+                finSuite > finApres ? FormeEcrite(debuts, nbJetons, finApres, finSuite) : std::string();
+            bool apresAdverbe = suite == "des";
+            for (const char* d : kPluriels) apresAdverbe = apresAdverbe || suite == d;
+            if (ouvre && (pluriel || (apresAdverbe && ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
+                                          const uint16_t c = m->DonneCategorie();
+                                          return (c >= 35 && c <= 37) || EstLectureDeConfusion(m);
+                                      }))))
+                return true;
+        }
         if (texte == "son" && etre && debutAvant >= 0 && !UneLectureA(debuts, nbJetons, debutAvant, [](const Mot* m) {
                 const uint16_t c = m->DonneCategorie();
                 return EstPreposition(m) || c == kDeterminant || m->EstVerbe();
@@ -2389,6 +2757,34 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                 }))
                 return true;
             if (d < nbJetons && SujetPlurielEtAttributAutourDeSon(debuts, nbJetons, debut, d)) return true;
+            // A participle of both numbers («pris», «mis», «compris») after
+            // the plural subject, before a preposition or the clause's end:
+            // no noun follows it that the determiner could take («la
+            // plupart des appareils matériels son pris en charge»).
+            const int finParticipe = d < nbJetons ? FinMotApres(debuts, nbJetons, d) : -1;
+            if (finParticipe > d && d == fin &&
+                UneLectureA(debuts, nbJetons, d,
+                            [](const Mot* m) {
+                                return EstParticipePasse(m) && (m->DonneNombre() & kNombrePluriel) != 0 &&
+                                       !EstLectureDeConfusion(m);
+                            }) &&
+                ToutesLecturesA(debuts, nbJetons, d,
+                                [](const Mot* m) {
+                                    return EstParticipePasse(m) || m->DonneCategorie() == kAdjectif ||
+                                           EstLectureDeConfusion(m) ||
+                                           (EstVerbeFini(m) && (m->DonneNombre() & kNombrePluriel) == 0);
+                                }) &&
+                (finParticipe >= nbJetons || BornePropositionAvant(FormeEcrite(debuts, nbJetons, finParticipe,
+                                                                               FinMotApres(debuts, nbJetons, finParticipe))) ||
+                 UneLectureA(debuts, nbJetons, finParticipe, EstPreposition))) {
+                const int debutSujet = DebutMotAvant(debuts, nbJetons, debut);
+                if (NomSujetAvant(debuts, nbJetons, debut) &&
+                    ToutesLecturesA(debuts, nbJetons, debutSujet, [](const Mot* m) {
+                        return (EstNomOuAdjectif(m) && (m->DonneNombre() & kNombreSingulier) == 0) ||
+                               EstLectureDeConfusion(m);
+                    }))
+                    return true;
+            }
         }
         bool y = false;
         if (SujetPronomAvant(debuts, nbJetons, DebutAvantClitiques(debuts, nbJetons, debut, &y)))
@@ -2531,6 +2927,19 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                  NomSeulApresDeterminant(debuts, nbJetons, debutAvant, finAdverbe)))
                 return true;
             if (avoir && texte == "\x88" && (motApres == "du" || motApres == "des")) return true;
+        }
+        // «à» after the noun group or the proper noun alone that opens a
+        // sentence with no other place for its verb (GroupeNominalEnTete,
+        // SansVerbeFiniApres), before a possessive or a bare noun of
+        // «avoir»'s set phrases: «Debian à sa propre manière de…», «Le
+        // client à raison.». A caption joins a place or a time with «à» and
+        // an article («Paul à la plage.»), not these.
+        if (avoir && texte == "\x88" && GroupeNominalEnTete(debuts, nbJetons, debut) &&
+            SansVerbeFiniApres(debuts, nbJetons, fin)) {
+            static const char* const kApres[] = {"sa",    "son",  "ses",   "leur", "leurs", "raison", "tort",
+                                                 "faim",  "soif", "peur",  "besoin", "lieu", "envie", "honte"};
+            for (const char* a : kApres)
+                if (motApres == a) return true;
         }
         // «et» between a noun and a participle alone joins two of them as
         // often as it stands for «est» («des noms et prénoms»): only the
@@ -2693,13 +3102,24 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if (texte == "sont" && categorie == kDeterminant && debutAvant >= 0 &&
         SontApresInfinitif(debuts, nbJetons, debutAvant, fin, motApres))
         return true;
+    if (texte == "sont" && categorie == kDeterminant && SontAvantNomEtVerbe(debuts, nbJetons, fin, motApres))
+        return true;
+    // After a preposition, the word after «sont» is what the determiner
+    // takes whatever its other readings as a verb or a participle («dans
+    // sont sens», «de sont archive», «en fonction de sont contenu»): a
+    // noun or an adjective of the singular, and no reading of the plural
+    // alone, which «son» would not agree with.
     if (texte == "sont" && categorie == kDeterminant && debutAvant >= 0 &&
         UneLectureA(debuts, nbJetons, debutAvant, EstPreposition) &&
         !UneLectureA(debuts, nbJetons, debutAvant,
                      [](const Mot* m) { return m->EstVerbe() || EstPronomPersonnel(m) || EstNomOuAdjectif(m); }) &&
-        apres([](const Mot* m) { return m->DonneCategorie() == kNom; }) && seulementApres([&](const Mot* m) {
-            return EstNomOuAdjectif(m) && (m->DonneNombre() & kNombreSingulier) != 0 &&
+        apres([&](const Mot* m) {
+            return EstNomOuAdjectif(m) && !EstLectureDeConfusion(m) && (m->DonneNombre() & kNombreSingulier) != 0 &&
                    ((m->DonneGenre() & kGenreMasculin) != 0 || CommenceParVoyelle(motApres.c_str()));
+        }) &&
+        !apres([](const Mot* m) {
+            return (EstNomOuAdjectif(m) || EstParticipePasse(m)) && !EstLectureDeConfusion(m) &&
+                   (m->DonneNombre() & kNombreSingulier) == 0;
         }))
         return true;
     // «là» before a word that is only a feminine singular noun or
@@ -2774,6 +3194,25 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     // noun's set phrase.
     if (texte == "a" && categorie >= 4 && categorie <= 9) {
         if (AvoirAvant(debuts, nbJetons, debut)) return true;
+        // The words that take the preposition's complement
+        // (MotAvantPrepositionA), the verb of a clause that holds its
+        // subject (VerbeDePropositionAvantA), a title's bare noun
+        // (NomNuEnTeteAvantA), a range's first end
+        // (BornesDIntervalleAutourDeA), an infinitive of aim
+        // (InfinitifDeButAvantA), a group a preposition opens
+        // (GroupePrepositionnelEnTeteAvantA): «avoir» has no subject there, unless a
+        // participle follows, which a subject the walks missed may take
+        // («un résultat supérieur a été obtenu»).
+        const bool participe =
+            apres([](const Mot* m) { return EstParticipePasse(m) && !EstLectureDeConfusion(m); });
+        if (!participe && !motApres.empty() && motApres[0] != '-' &&
+            ((debutAvant >= 0 && MotAvantPrepositionA(debuts, nbJetons, debutAvant, motAvant)) ||
+             VerbeDePropositionAvantA(debuts, nbJetons, debut) || NomNuEnTeteAvantA(debuts, nbJetons, debut) ||
+             BornesDIntervalleAutourDeA(debuts, nbJetons, debut, fin) || InfinitifDeButAvantA(debuts, nbJetons, debut) ||
+             GroupePrepositionnelEnTeteAvantA(debuts, nbJetons, debut)))
+            return true;
+        // «A titre de…» opening the sentence: the verb has no subject there.
+        if (debutAvant < 0 && motApres == "titre") return true;
         // «mise à jour», «mise à niveau», «mettre à jour»: «avoir» takes
         // neither bare noun, whatever stands before (the noun «mise» may
         // be a subject elsewhere, not before «a jour»).

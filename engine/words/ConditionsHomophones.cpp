@@ -476,6 +476,10 @@ bool OuvreLocutionDeA(const std::string& premier, const std::string& second, con
     // nouveau été modifié» lacks a word, not the verb).
     if (parmi(premier, {"travers", "propos", "c\x99t\x8e", "distance", "droite", "gauche"})) return true;
     if (premier == "moins") return parmi(second, {"que", "qu'", "qu\xD5"});
+    // «à titre de», «à cause de», «à un moment donné»: «avoir» takes
+    // neither bare noun before «de», nor that time as its object.
+    if (parmi(premier, {"titre", "cause"})) return parmi(second, {"de", "d'", "d\xD5", "du", "des"});
+    if (premier == "un" && second == "moment") return parmi(troisieme, {"donn\x8e"});
     if (!parmi(premier, {"l'", "l\xD5"})) return false;
     if (parmi(second, {"aide", "exception", "instar", "insu", "\x8egard", "issue"}))
         return parmi(troisieme, {"de", "d'", "d\xD5", "du", "des"});
@@ -986,6 +990,15 @@ bool ApresVerbeDeSujetAvantArticle(Mot* mot)
     static const char* const kPronoms[] = {"il", "elle", "on", "ils", "elles", "nous", "vous"};
     const std::string pronom = FormeMinuscule(sujet.front());
     return std::any_of(std::begin(kPronoms), std::end(kPronoms), [&](const char* p) { return pronom == p; });
+}
+
+bool AvantArticleElide(Mot* mot)
+{
+    if (TexteEcrit(mot) != "a") return false;
+    const std::vector<Mot*> apres = MotVoisin(mot, false);
+    if (apres.empty()) return false;
+    const std::string article = FormeMinuscule(apres.front());
+    return article == "l'" || article == "l\xD5";
 }
 
 bool EstNomDeLieuOuDeTemps(const std::string& mot)
@@ -1524,6 +1537,7 @@ void EnregistreConditionsHomophones()
         EnregistreConditionHomophoneMotParDefaut("EstAvantGroupeApresVerbe", &EstAvantGroupeApresVerbe);
         EnregistreConditionHomophoneMotParDefaut("AvantLocutionDeA", &AvantLocutionDeA);
         EnregistreConditionHomophoneMotParDefaut("ApresVerbeDeSujetAvantArticle", &ApresVerbeDeSujetAvantArticle);
+        EnregistreConditionHomophoneMotParDefaut("AvantArticleElide", &AvantArticleElide);
         EnregistreConditionHomophoneMotParDefaut("EtAvantAttributNominal", &EtAvantAttributNominal);
         EnregistreConditionHomophoneMotParDefaut("EstEntreAttributs", &EstEntreAttributs);
         EnregistreConditionHomophoneMotParDefaut("EstAvantNomPluriel", &EstAvantNomPluriel);

@@ -185,7 +185,8 @@ bool OuApresNomDeLieu(Mot* mot);
 // sentence's end) open a phrase that only the preposition «à» comes before,
 // never a form of «avoir»: «laquelle», «lequel», «lesquels», «lesquelles»
 // (the relative after its preposition), «moins que», the bare «travers»,
-// «propos», «côté», «distance», «droite», «gauche», and «l’aide»,
+// «propos», «côté», «distance», «droite», «gauche», «titre» and «cause»
+// before «de», «un moment donné», and «l’aide»,
 // «l’exception», «l’instar», «l’insu», «l’égard», «l’issue» followed by
 // «de» («à l’aide de»); `nom` adds «l’avance» and «l’origine», which
 // «avoir» takes after no subject only.
@@ -199,6 +200,12 @@ bool AvantLocutionDeA(Mot* mot);
 // «a» before «le» or «les» right after the verb of a subject pronoun that
 // opens the sentence («Il va a le marché»): no second finite verb there.
 bool ApresVerbeDeSujetAvantArticle(Mot* mot);
+// «a» before the elided article «l’» («il ressort a l’autre bout», «permet
+// a l’utilisateur»): the rows of the table we keep lay «à» before no
+// masculine article, «au» standing for «à le»; the elided one stands
+// before either gender. The row lays «à», the homophone choice weighs it
+// against the subject before («il a l’habitude»).
+bool AvantArticleElide(Mot* mot);
 
 // A reading the lexical stage guessed, as a proper noun, for a word the
 // lexicon does not know and that the text writes in capitals, two letters
