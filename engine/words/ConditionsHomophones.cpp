@@ -801,9 +801,10 @@ bool EtAvantAttributNominal(Mot* mot)
     // group is («Ceci et une description simplifiée.»).
     const std::vector<Mot*> sujet = MotVoisin(mot, true);
     const std::string demonstratif = sujet.empty() ? std::string() : FormeMinuscule(sujet.front());
-    const bool sansVerbe = GroupeNominalAvant(mot) ||
-                           ((demonstratif == "cela" || demonstratif == "ceci" || demonstratif == "\x8d" "a") &&
-                            MotVoisin(sujet.front(), true).empty());
+    const bool sansVerbe = GroupeNominalAvant(mot) || ((demonstratif == "cela" || demonstratif == "ceci" ||
+                                                        demonstratif == "\x8d"
+                                                                        "a") &&
+                                                       MotVoisin(sujet.front(), true).empty());
     if (sansVerbe && (d == "le" || d == "la" || d == "les") &&
         (s == "meilleur" || s == "meilleure" || s == "meilleurs" || s == "meilleures" || s == "pire" || s == "pires" ||
          s == "plus" || s == "moins"))
@@ -1484,8 +1485,7 @@ bool EstEntreNomsDeTitre(Mot* mot)
         if (avant.empty() || pas == 5) return false;
         const std::vector<Mot*> precedent = MotVoisin(avant.front(), true);
         const bool premier = !precedent.empty() && TexteEcrit(precedent.front()) == "\xC7";
-        if (!(estDe(FormeMinuscule(avant.front())) && !premier && pas > 0) && !MotDeTitre(avant, premier))
-            return false;
+        if (!(estDe(FormeMinuscule(avant.front())) && !premier && pas > 0) && !MotDeTitre(avant, premier)) return false;
         if (premier) break;
         avant = precedent;
     }
@@ -1498,8 +1498,7 @@ bool EstEntreNomsDeTitre(Mot* mot)
         if (forme == "\xC8") return pas > 0;
         const bool de = estDe(forme);
         if (!de && !MotDeTitre(apres, false)) return false;
-        if (pas == 0 && !de &&
-            std::any_of(apres.begin(), apres.end(), [](const Mot* m) {
+        if (pas == 0 && !de && std::any_of(apres.begin(), apres.end(), [](const Mot* m) {
                 return m->DonneCategorie() == kAdjectif || m->DonneCategorie() == kParticipePasse;
             }))
             return false;
