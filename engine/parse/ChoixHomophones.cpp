@@ -1744,21 +1744,32 @@ bool MemeSujetAvant(Liste* const* debuts, int nbJetons, int fin, const std::stri
 // (at most three words), reads as a finite verb, no participle nor
 // infinitive, that may be one there (VerbeFiniPossible), and as nothing
 // but a verb or a confusion's reading.
+// The position after at most `n` words of the list met one after the other
+// from `debut` (`debut` itself when the first is none of them); -1 where a
+// word there has no end.
+template <std::size_t N>
+int ApresMotsDeListe(Liste* const* debuts, int nbJetons, int debut, const char* const (&liste)[N], int n)
+{
+    int d = debut;
+    for (int pas = 0; pas < n && d < nbJetons; ++pas) {
+        const int f = FinMotApres(debuts, nbJetons, d);
+        if (f <= d) return -1;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        bool dans = false;
+        for (const char* c : liste) dans = dans || mot == c;
+        if (!dans) break;
+        d = f;
+    }
+    return d;
+}
+
 bool VerbeFiniApresClitiques(Liste* const* debuts, int nbJetons, int debut)
 {
     static const char* const kClitiques[] = {"ne", "n'", "n\xD5", "me", "m'",  "m\xD5", "te",   "t'",   "t\xD5",
                                              "se", "s'", "s\xD5", "le", "la",  "les",   "l'",   "l\xD5", "lui",
                                              "leur", "y", "en",   "nous", "vous"};
-    int d = debut;
-    for (int pas = 0; pas < 3 && d < nbJetons; ++pas) {
-        const int f = FinMotApres(debuts, nbJetons, d);
-        if (f <= d) return false;
-        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
-        bool clitique = false;
-        for (const char* c : kClitiques) clitique = clitique || mot == c;
-        if (!clitique) break;
-        d = f;
-    }
+    const int d = ApresMotsDeListe(debuts, nbJetons, debut, kClitiques, 3);
+    if (d < 0) return false;
     const auto fini = [](const Mot* m) { return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m); };
     return d < nbJetons && UneLectureA(debuts, nbJetons, d, fini) && VerbeFiniPossible(debuts, nbJetons, d);
 }
@@ -4100,17 +4111,8 @@ bool MesSansGroupeNominal(Liste* const* debuts, int nbJetons, int fin)
         return true;
     static const char* const kDegres[] = {"tr\x8fs", "plus", "moins", "assez",   "trop",
                                           "si",      "bien", "aussi", "vraiment"};
-    int debut = fin;
-    for (int pas = 0; pas < 2 && debut < nbJetons; ++pas) {
-        const int f = FinMotApres(debuts, nbJetons, debut);
-        if (f <= debut) return false;
-        const std::string mot = FormeEcrite(debuts, nbJetons, debut, f);
-        bool degre = false;
-        for (const char* d : kDegres) degre = degre || mot == d;
-        if (!degre) break;
-        debut = f;
-    }
-    if (debut >= nbJetons) return false;
+    const int debut = ApresMotsDeListe(debuts, nbJetons, fin, kDegres, 2);
+    if (debut < 0 || debut >= nbJetons) return false;
     const auto singulier = [](const Mot* m) {
         return m->DonneCategorie() == kAdjectif && (m->DonneNombre() & kNombrePluriel) == 0 &&
                (m->DonneNombre() & kNombreSingulier) != 0;
