@@ -12,6 +12,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "base/text/Contrat.h"
+#include "engine/lexicon/CodesCategories.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/AppuisDetections.h"
@@ -26,6 +27,7 @@
 #include "engine/words/Analex.h"
 #include "engine/words/ArretAnalyse.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/TableHomophones.h"
 #include "engine/words/typDetection.h"
 
@@ -242,14 +244,23 @@ void RemplisLacunesCouverture(Liste* const* debuts, std::vector<SArbre*>& accept
 // same tokens as `m`, of the same sort: the same category, or a verb where
 // `m` is a verb («ai» and «être»). A cover tells a word from its homophone
 // only by the pieces each builds, and readings of one sort build the same.
+// A demonstrative and a possessive determiner («ces» and «ses») are of two
+// sorts: they build the same pieces, so the cover's margin of pieces never
+// takes the other one, but the words beside may ask for it alone («ses
+// jours-ci»: AppuiLocalHomophone, AppuiFortHomophone).
 bool LectureDeMemeSorte(const Liste* debuts, const Mot* m)
 {
+    const auto sorteDeterminant = [](const Mot* x) {
+        return x->EstLexie(lexie::ceDeterminant) ? 1 : (x->EstLexie(lexie::son) ? 2 : 0);
+    };
+    const int sorte = m->DonneCategorie() == codes_categories::kDeterminant ? sorteDeterminant(m) : 0;
     for (const Cellule* c = debuts != nullptr ? debuts->Debut : nullptr; c != nullptr; c = c->suivant) {
         const auto* n = static_cast<const SArbre*>(c->donnee);
         const Mot* r = n->DonneNbFils() == 0 ? n->DonneNoyau() : nullptr;
         if (r == nullptr || r == m || r->DonneDebut() != m->DonneDebut() || r->DonneFin() != m->DonneFin() ||
             r->DonneEcart() != 0 || EstProposition(r))
             continue;
+        if (sorte != 0 && r->DonneCategorie() == m->DonneCategorie() && sorteDeterminant(r) == 3 - sorte) continue;
         if (r->DonneCategorie() == m->DonneCategorie() || (r->EstVerbe() && m->EstVerbe())) return true;
     }
     return false;

@@ -1256,6 +1256,7 @@ bool AttributApresEt(Liste* const* debuts, int nbJetons, int debutAvant, int fin
 // The possessive «sa» for «ça», «près» and «prêt», «voir» for «voire»
 // (their block follows AppuiLocalHomophone).
 bool AppuiSaPresPret(Liste* const* debuts, int nbJetons, const Mot* lecture);
+bool AppuiCesPourSesOuSesPourCes(Liste* const* debuts, int nbJetons, const Mot* lecture);
 // --- «ou» / «où» and «ce» / «se»: the clause the confused word opens ---
 
 // «où» before a stretch with no verb up to the mark that bounds it (its
@@ -2212,6 +2213,10 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         return ToutesLecturesA(debuts, nbJetons, fin, [](const Mot* m) {
             return (EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m)) || EstLectureDeConfusion(m);
         }) && UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return EstVerbeFini(m); });
+    // «ses» before a noun that «-ci» or «-là» ends, «ces» in «à ces dépens»:
+    // the text's determiner has no reading there (AppuiCesPourSesOuSesPourCes).
+    if ((texte == "ses" || texte == "ces") && categorie == kDeterminant)
+        return AppuiCesPourSesOuSesPourCes(debuts, nbJetons, lecture);
     return false;
 }
 
@@ -4614,6 +4619,8 @@ bool AppuiSaPresPret(Liste* const* debuts, int nbJetons, const Mot* lecture)
         AppuiMesPourMais(debuts, nbJetons, debutAvant, fin))
         return true;
     if (texte == "peut" && lecture->EstLexie(lexie::peu)) return AppuiPeuPourPeut(debuts, nbJetons, debutAvant, fin);
+    if ((texte == "ses" || texte == "ces") && categorie == kDeterminant)
+        return AppuiCesPourSesOuSesPourCes(debuts, nbJetons, lecture);
     return false;
 }
 
@@ -4652,6 +4659,72 @@ bool PresAEtInfinitifApresEtre(Liste* const* debuts, int nbJetons, int debutAvan
     return finA > finPres && finA < nbJetons && UneLectureA(debuts, nbJetons, finA, EstInfinitif) &&
            ToutesLecturesA(debuts, nbJetons, finA,
                            [](const Mot* m) { return EstInfinitif(m) || EstLectureDeConfusion(m); });
+}
+
+}  // namespace
+
+// ---- «ces» / «ses»: the groups that take one of the two determiners only ----
+
+namespace {
+
+// Whether the determiner reading `lecture`, that a row of the homophone
+// table laid over «ses» or «ces», is the one its group takes and the text's
+// has no place there. Two determiners build the same pieces, so only these
+// constructions, where a reader hesitates no more than the grammar does,
+// decide (elsewhere both are sound: «il range ses affaires», «il range ces
+// affaires», «un de ses amis», «à ses mots»):
+// - the demonstrative for «ses» when the group's noun, past at most two
+//   adjectives, bears «-ci» or «-là» («ses jours-ci», «ses gens-là»): the
+//   particle points at what is shown, with a demonstrative only. The words
+//   are read only as nouns or adjectives, the last one a noun, the hyphen
+//   right after it («ses affaires par-ci par-là»: «par» is no noun);
+// - the possessive for «ces» in «à ces dépens» (the noun takes a possessive
+//   or «aux dépens de») and before «propres» and a noun («de ces propres
+//   mains»: the adjective before its noun means «own» and asks whose; «ces
+//   propres à rien» is a noun group of its own, and a noun after «propres»
+//   is required).
+bool AppuiCesPourSesOuSesPourCes(Liste* const* debuts, int nbJetons, const Mot* lecture)
+{
+    const int debut = lecture->DonneDebut();
+    const int fin = lecture->DonneFin();
+    const std::string texte = FormeEcrite(debuts, nbJetons, debut, fin);
+    const auto nomOuAdjectif = [&](int d) {
+        return UneLectureA(debuts, nbJetons, d, EstNomOuAdjectif) &&
+               ToutesLecturesA(debuts, nbJetons, d,
+                               [](const Mot* m) { return EstNomOuAdjectif(m) || EstLectureDeConfusion(m); });
+    };
+    if (texte == "ses" && lecture->EstLexie(lexie::ceDeterminant)) {
+        int d = fin;
+        for (int mots = 0; mots < 3 && d < nbJetons; ++mots) {
+            const int f = FinMotApres(debuts, nbJetons, d);
+            if (f <= d || !nomOuAdjectif(d)) return false;
+            // The particle: the hyphen, then «ci» or «là» that no hyphen
+            // follows («ses exemples ci-dessous» has no hyphen before «ci»).
+            const int finParticule = f < nbJetons ? FinMotApres(debuts, nbJetons, f) : -1;
+            if (finParticule > f && FormeEcrite(debuts, nbJetons, f, finParticule) == "-") {
+                const int finCiLa = FinMotApres(debuts, nbJetons, finParticule);
+                const std::string ciLa =
+                    finCiLa > finParticule ? FormeEcrite(debuts, nbJetons, finParticule, finCiLa) : std::string();
+                const int finSuite = finCiLa > finParticule ? FinMotApres(debuts, nbJetons, finCiLa) : -1;
+                return (ciLa == "ci" || ciLa == "l\x88") &&
+                       (finSuite <= finCiLa || FormeEcrite(debuts, nbJetons, finCiLa, finSuite) != "-") &&
+                       UneLectureA(debuts, nbJetons, d, [](const Mot* m) { return m->DonneCategorie() == kNom; });
+            }
+            d = f;
+        }
+        return false;
+    }
+    if (texte != "ces" || !lecture->EstLexie(lexie::son)) return false;
+    const int finApres = FinMotApres(debuts, nbJetons, fin);
+    if (finApres <= fin) return false;
+    const std::string motApres = FormeEcrite(debuts, nbJetons, fin, finApres);
+    const int debutAvant = DebutMotAvant(debuts, nbJetons, debut);
+    const std::string motAvant = debutAvant >= 0 ? FormeEcrite(debuts, nbJetons, debutAvant, debut) : std::string();
+    if (motApres == "d\x8epens") return motAvant == "\x88";
+    if (motApres != "propres") return false;
+    const int finNom = FinMotApres(debuts, nbJetons, finApres);
+    return finNom > finApres && FormeEcrite(debuts, nbJetons, finApres, finNom) != "\x88" &&
+           UneLectureA(debuts, nbJetons, finApres, [](const Mot* m) { return m->DonneCategorie() == kNom; });
 }
 
 }  // namespace
