@@ -403,6 +403,11 @@ ChoixHomophone JugeCouvertureHomophone(int morceauxTexte, float scoreTexte, int 
 //   («à voire»), and between a word read only as a finite verb or a
 //   participle and a word read only as an infinitive («en espérant voire
 //   arriver»; not «ralentir voire bloquer»).
+// - «ces» for «ses» before a group whose noun, past at most two words read
+//   only as nouns or adjectives, takes «-ci» or «-là» right after it («ses
+//   jours-ci»); «ses» for «ces» in «à ces dépens» and before «propres» and
+//   a noun («de ces propres yeux»; not «ces propres à rien»)
+//   (AppuiCesPourSesOuSesPourCes: elsewhere both determiners are sound);
 // - «est» for «et» right after the elided negation «n’» («n’et
 //   disponible»), and for the subject group of a clause that follows the
 //   comma closing a phrase that opens the sentence with no verb («Par
@@ -492,7 +497,9 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
 // - «se» for «ce» right after the negation's «ne» before a word read
 //   only as a finite verb («il ne ce trouve pas»), and between a subject
 //   and its verb before a word that neither the determiner nor the
-//   pronoun «ce» takes (CeSeulementClitique: «Marie ce lave les mains.»).
+//   pronoun «ce» takes (CeSeulementClitique: «Marie ce lave les mains.»);
+// - «ces» for «ses» and «ses» for «ces» as AppuiLocalHomophone takes them:
+//   the particle «-ci» or «-là», «à ces dépens», «ces propres yeux».
 bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture);
 
 // The reading the words beside vouch for takes the gender and number they
