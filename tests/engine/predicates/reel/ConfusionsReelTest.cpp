@@ -21,12 +21,16 @@ protected:
         PhraseReelEssai::SetUpTestSuite();
         InstallePredicatsLexicauxGrammaire();
     }
-    // The retained readings of the token with the category (0: any).
+    // The retained readings of the token with the category (0: any), as
+    // the text writes it: not those a homophone record laid over it (level
+    // 1 to 4: the possessive over «ces» is a determiner too).
     std::vector<Mot*> DeCategorie(int jeton, uint16_t categorie) const
     {
         std::vector<Mot*> r;
         for (Mot* m : Lectures(jeton))
-            if (m->EstRetenu() && (categorie == 0 || m->DonneCategorie() == categorie)) r.push_back(m);
+            if (m->EstRetenu() && (categorie == 0 || m->DonneCategorie() == categorie) &&
+                (m->DonneNiveau() < 1 || m->DonneNiveau() > 4))
+                r.push_back(m);
         return r;
     }
 };
