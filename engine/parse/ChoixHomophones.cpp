@@ -2685,6 +2685,132 @@ bool InfinitifSujetEtAttribut(Liste* const* debuts, int nbJetons, int debut, int
 
 }  // namespace
 
+// ---- «et» for «est»: a clause left without its verb ----
+
+namespace {
+
+// What the clause walked from `debut` holds up to its end (a punctuation
+// mark that bounds a clause, a word that opens a subordinate or a
+// relative clause, the sentence's end), the attribute of «et» ending right
+// before `debut`: kAutreVerbe when a word may be a finite verb there
+// (VerbeFiniPossible), kPredicatCoordonne when the clause goes on, before
+// any such word, with «et» and a word read only as a finite verb of the
+// third person or the verb «est» (EstVerbeEst): a second predicate with no
+// subject of its own, which the subject group shares with a first one
+// («Cette technique et assez pratique et fonctionne avec…»), else
+// kSansVerbe. A word right after «en» that follows the attribute is the
+// noun of a set phrase («pris en charge», «mis en forme»): «en» as a clitic
+// takes its verb after a subject, never after an attribute.
+enum class SuiteAttribut { kSansVerbe, kPredicatCoordonne, kAutreVerbe };
+
+SuiteAttribut SuiteApresAttributDeEt(Liste* const* debuts, int nbJetons, int debut)
+{
+    int d = debut;
+    bool apresEn = false;
+    while (d < nbJetons) {
+        const int f = FinMotApres(debuts, nbJetons, d);
+        if (f <= d) {
+            ++d;
+            continue;
+        }
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        if (mot == "et" && f < nbJetons) {
+            const int finVerbe = FinMotApres(debuts, nbJetons, f);
+            const std::string verbe = finVerbe > f ? FormeEcrite(debuts, nbJetons, f, finVerbe) : std::string();
+            if ((verbe == "est" && EstVerbeEst(debuts, nbJetons, f)) ||
+                (!verbe.empty() && ToutesLecturesA(debuts, nbJetons, f, [](const Mot* m) {
+                    return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) &&
+                           (m->DonnePersonnes() & 4) != 0;
+                })))
+                return SuiteAttribut::kPredicatCoordonne;
+        }
+        if (OuvreSubordonnee(mot) || BornePropositionAvant(mot)) return SuiteAttribut::kSansVerbe;
+        if (!apresEn && VerbeFiniPossible(debuts, nbJetons, d)) return SuiteAttribut::kAutreVerbe;
+        apresEn = d == debut && mot == "en";
+        d = f;
+    }
+    return SuiteAttribut::kSansVerbe;
+}
+
+// «et» for «est» in a clause that needs a verb and has none but it: the
+// noun group that opens the clause (GroupeNominalEnTete, the clause's start
+// by DebutPropositionDuGroupe) before «et», then, past an adverb of degree
+// or in «-ment» (FinAdverbeAvantAttribut), an adjective or a participle
+// that agrees in number with the group's determiner, its other readings
+// nouns or finite verbs (a verb there would take an object, and the word
+// after the attribute closes its group: a bound of the clause, a
+// preposition or an adverb, never a noun it would be the epithet of), and
+// no word that may be a finite verb after it to the clause's
+// end (SuiteApresAttributDeEt). That holds, whatever the word before «et»:
+// - when the clause opens after «si», «lorsque», «quand» or «puisque»: a
+//   subordinate clause has a verb, the main clause may be a caption («Si
+//   le texte japonais et codé en UTF-8, …»; «le texte japonais et codé»
+//   alone joins two epithets);
+// - when the clause goes on with «et» and a finite verb that has no
+//   subject of its own (kPredicatCoordonne: «Cette technique et assez
+//   pratique et fonctionne…»).
+// In a clause that opens the sentence with no such verb after, the word
+// before «et» reads as no adjective nor participle that «et» would join to
+// the attribute («le chat noir et blanc»), as AttributApresEt asks, the
+// clause then walked as above («La résolution du nom et actuellement prise
+// en charge par…»).
+bool EtPourEstSansVerbeDeProposition(Liste* const* debuts, int nbJetons, int debutAvant, int debut, int fin)
+{
+    const int debutGroupe = DebutPropositionDuGroupe(debuts, nbJetons, debut);
+    if (debutGroupe < 0 || debutAvant < debutGroupe || !GroupeNominalEnTete(debuts, nbJetons, debut, debutGroupe))
+        return false;
+    const int finApres = FinMotApres(debuts, nbJetons, fin);
+    if (finApres <= fin) return false;
+    const int attribut =
+        FinAdverbeAvantAttribut(debuts, nbJetons, fin, finApres, FormeEcrite(debuts, nbJetons, fin, finApres));
+    const int finAttribut = attribut < nbJetons ? FinMotApres(debuts, nbJetons, attribut) : -1;
+    if (finAttribut <= attribut) return false;
+    // An adjective before a noun is its epithet («les fichiers et anciens
+    // dossiers»): the attribute closes its group, before a bound of the
+    // clause, a preposition or an adverb.
+    if (finAttribut < nbJetons) {
+        const int finSuivant = FinMotApres(debuts, nbJetons, finAttribut);
+        const std::string suivant =
+            finSuivant > finAttribut ? FormeEcrite(debuts, nbJetons, finAttribut, finSuivant) : std::string();
+        if (!BornePropositionAvant(suivant) && !OuvreSubordonnee(suivant) &&
+            !UneLectureA(debuts, nbJetons, finAttribut, EstPreposition) &&
+            !ToutesLecturesA(debuts, nbJetons, finAttribut, [](const Mot* m) {
+                const uint16_t c = m->DonneCategorie();
+                return c >= 35 && c <= 37;
+            }))
+            return false;
+    }
+    uint16_t nombre = 0;
+    PourLecturesEcrites(debuts, nbJetons, debutGroupe, -1, [&](const Mot* m) {
+        if (m->DonneCategorie() == kDeterminant) nombre = static_cast<uint16_t>(nombre | m->DonneNombre());
+    });
+    const auto accorde = [nombre](const Mot* m) {
+        return (m->DonneCategorie() == kAdjectif || EstParticipePasse(m)) && (m->DonneNombre() & nombre) != 0;
+    };
+    if (nombre == 0 || !UneLectureA(debuts, nbJetons, attribut, accorde) ||
+        !ToutesLecturesA(debuts, nbJetons, attribut, [](const Mot* m) {
+            return m->DonneCategorie() == kAdjectif || EstParticipePasse(m) || m->DonneCategorie() == kNom ||
+                   EstVerbeFini(m) || EstLectureDeConfusion(m);
+        }))
+        return false;
+    const SuiteAttribut suite = SuiteApresAttributDeEt(debuts, nbJetons, finAttribut);
+    if (suite == SuiteAttribut::kAutreVerbe) return false;
+    if (suite == SuiteAttribut::kPredicatCoordonne) return true;
+    if (debutGroupe > 0) {
+        const std::string ouvrant =
+            FormeEcrite(debuts, nbJetons, DebutMotAvant(debuts, nbJetons, debutGroupe), debutGroupe);
+        static const char* const kOuvrants[] = {"si",         "s'",    "s\xD5",   "lorsque", "lorsqu'",
+                                                "lorsqu\xD5", "quand", "puisque", "puisqu'", "puisqu\xD5"};
+        for (const char* o : kOuvrants)
+            if (ouvrant == o) return true;
+        return false;
+    }
+    return !UneLectureA(debuts, nbJetons, debutAvant,
+                        [](const Mot* m) { return m->DonneCategorie() == kAdjectif || EstParticipePasse(m); });
+}
+
+}  // namespace
+
 bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
 {
     MotsAutour autour;
@@ -2903,6 +3029,12 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
                 AttributApresEt(debuts, nbJetons, debutAvant, fin, debutGroupe))
                 return true;
         }
+        // The same where the clause needs the verb it lacks, or the walk of
+        // what follows the attribute reads a set phrase after «en»
+        // (EtPourEstSansVerbeDeProposition).
+        if (etre && texte == "et" && !CoordinationApres(motApres) && debutAvant >= 0 &&
+            EtPourEstSansVerbeDeProposition(debuts, nbJetons, debutAvant, debut, fin))
+            return true;
         // The same after an incise between commas that follows the subject
         // group opening the sentence (DebutInciseAvant), no finite verb
         // after «et» to the sentence's end: «Le paquet, même après sa mise
