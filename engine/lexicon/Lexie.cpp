@@ -1093,12 +1093,12 @@ void Lexie::DonneFormeFlechie(int mode, int genre, int nombre, int combinaison, 
         return true;
     };
 
-    // A determiner of whole forms («le», «la», «les»; «ce», «cette», «ces»):
-    // the reading found in the text is fixed in gender and number, and the
-    // lexeme's other forms are those its entry lists (9 the feminine
-    // singular, 10 the plural, 11 the feminine plural), the lemma being the
-    // masculine singular.
-    if (categorie == 53 && (DonneCodeMorpho() & kBitFormesEntieresMorpho) != 0) {
+    // A determiner or an adjective of whole forms («le», «la», «les»; «ce»,
+    // «cette», «ces»; «beau», «belle», «beaux»): the reading found in the
+    // text is fixed in gender and number, and the lexeme's other forms are
+    // those its entry lists (9 the feminine singular, 10 the plural, 11 the
+    // feminine plural), the lemma being the masculine singular.
+    if ((categorie == 53 || categorie == 51) && (DonneCodeMorpho() & kBitFormesEntieresMorpho) != 0) {
         // A form the list lacks is asked of the other cases below.
         const auto liste = [&](int code) {
             if (!ATrait(code)) return false;

@@ -134,14 +134,18 @@ bool Mot_AvecMorpho::EstMorphoVariable() const
 
 namespace {
 
-// A determiner of whole forms (bit 0x200 of its code: «le», «la», «les»)
-// whose reading is fixed in a feature but whose entry lists a form of the
-// other value (9 the feminine singular, 10 the plural, 11 the feminine
-// plural; 12 another masculine singular, the lemma being one): the feature
-// may change, its form then read from the list.
-bool DeterminantVarieEn(const Lexie* lexie, bool genre)
+// A determiner or an adjective of whole forms (bit 0x200 of its code: «le»,
+// «la», «les»; «beau», «belle», «beaux»; «gros», «grosse») whose reading is
+// fixed in a feature but whose entry lists a form of the other value (9 the
+// feminine singular, 10 the plural, 11 the feminine plural; 12 another
+// masculine singular, the lemma being one): the feature may change, its form
+// then read from the list. Without it, «une belles voiture» would read
+// «belles» as always plural and tell the writer so.
+bool LexieFormesEntieresVarieEn(const Lexie* lexie, bool genre)
 {
-    if (lexie == nullptr || lexie->DonneCategorie() != 53 || (lexie->DonneCodeMorpho() & 0x200) == 0) return false;
+    if (lexie == nullptr || (lexie->DonneCategorie() != 53 && lexie->DonneCategorie() != 51) ||
+        (lexie->DonneCodeMorpho() & 0x200) == 0)
+        return false;
     if (genre) return lexie->ATrait(9) || lexie->ATrait(11);
     if (lexie->DonneNombre() == 4) return lexie->ATrait(10) || lexie->ATrait(11);
     return lexie->ATrait(9) || lexie->ATrait(10) || lexie->ATrait(12);
@@ -152,13 +156,13 @@ bool DeterminantVarieEn(const Lexie* lexie, bool genre)
 bool Mot_AvecMorpho::EstGenreVariable() const
 {
     const uint16_t g = DonneGenreLexie();
-    return (g != 21 && g != 22) || DeterminantVarieEn(DonneLexieMot(), true);
+    return (g != 21 && g != 22) || LexieFormesEntieresVarieEn(DonneLexieMot(), true);
 }
 
 bool Mot_AvecMorpho::EstNombreVariable() const
 {
     const uint16_t n = DonneNombreLexie();
-    return (n != 4 && n != 5) || DeterminantVarieEn(DonneLexieMot(), false);
+    return (n != 4 && n != 5) || LexieFormesEntieresVarieEn(DonneLexieMot(), false);
 }
 
 bool Mot_AvecMorpho::AdmetPersonne(uint16_t /*personne*/) const
