@@ -5,6 +5,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -158,6 +159,10 @@ void VerifieTraitDUnionImperatif(SArbre* pronom, SArbre* parent, SArbre* verbe, 
     const uint16_t c = categorie;
     if (!dejaVu && !PremierControleImperatif(pronom, c)) return;
     const bool contigus = Contigus(verbe, pronom);
+    // A verb that is also a preposition, its pronoun closed by a comma, is
+    // the preposition and its tonic pronoun: «Entre nous, c’est une idée.»,
+    // «Contre vous, il ne peut rien.».
+    if (contigus && verbe->DonneNoyau()->ExisteAutreLectureDeCategorie(4) && EstSuiviDeVirgule(pronom)) return;
     if (SArbre::Precede(verbe, pronom) && (verbe->DonneModes() & 8) != 0 &&
         (contigus || (c != 146 && c != 150) || !UnFilsPrecede(parent, &PrecedentSingulier, pronom))) {
         ExigeTraitDUnion(pronom, kPronomApresImperatifAvecTraitDUnion,

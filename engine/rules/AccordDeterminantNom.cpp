@@ -532,6 +532,12 @@ void VerifieNombreApresDeEtAdjectif(SArbre* n, SArbre* d, const typCadreNoeud* l
     if (Parmi(f, {74, 271, 45}) && AMarque(g, 0x100)) return;
     if (nombre == 2) return;
     if (n->DonneCategorie() == 511 && (f == 45 || f == 46)) {
+        // The advice that several holders have several qualities asks a
+        // plural subject: «Ces tissus sont de bonne qualité ?»; one thing
+        // «est de bonne qualité», and a subject of unknown number is left
+        // alone.
+        SArbre* sujet = g != nullptr ? FilsGauche(g, fonction::sujet) : nullptr;
+        if (sujet == nullptr || sujet->DonneNombre() != 2) return;
         if (nombre == 1) {
             typContexte c;
             ComposeDeAdjectifSingulierAttribut(c, n->DonneGenre() == 2 ? "une" : "un", D(n));

@@ -37,6 +37,17 @@ bool PresenteUnCoordonne(SArbre* n)
     return n->EstCoordination() && static_cast<Coordonnant*>(n)->DonneCoordonneCourant() != nullptr;
 }
 
+// A head word written with a figure («2D», «MP3», «x86»): it has no plural
+// form and is written the same whatever the number of its noun («des
+// dessins 2D»), so no number is fixed to disagree with.
+bool EcritAvecChiffre(SArbre* n)
+{
+    const char* forme = n->DonneNoyau()->DonneForme();
+    for (const char* c = forme; c != nullptr && *c != 0; ++c)
+        if (*c >= '0' && *c <= '9') return true;
+    return false;
+}
+
 bool EstLexie250Ou882(SArbre* n)
 {
     return EstLexie(n, lexie::nousSujet) || EstLexie(n, lexie::nousTonique);
@@ -86,6 +97,7 @@ void VerifieAccordEnNombre(SArbre* a, SArbre* b, bool propres, bool& change)
         return;
     }
     if (EstLexie250Ou882(a) && EstLexie250Ou882(b)) return;
+    if (EcritAvecChiffre(a)) return;
     typContexte contexte;
     ComposeIncompatiblesEnNombre(contexte, a->DonneNoeudDesFils(), na == 1 ? "singulier" : "pluriel",
                                  b->DonneNoeudDesFils());

@@ -20,6 +20,8 @@
 
 #include <cstdint>
 
+#include "base/bytes/LitteralMacRoman.h"
+
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
@@ -298,6 +300,17 @@ bool PondereSelonLexieAdjectif(SArbre* h, SArbre* d, const Mot* nom, const Mot* 
     return true;
 }
 
+// The old invariable «grand» of the set phrases before a feminine noun
+// («avoir grand faim», «grand soif», «à grand peine», «pas grand chose»):
+// no epithet to agree, the phrase keeps its masculine form.
+bool EstGrandDeLocution(const Mot* nom, const Mot* adj)
+{
+    if (!adj->EstLexie(lexie::grand) || !adj->EstForme("grand") || nom->DonneGenre() != 2) return false;
+    for (const char* f : {"faim", "soif", "peur", "peine", "chose", "honte", "pitié"_mr, "hâte"_mr, "messe", "rue"})
+        if (nom->EstForme(f)) return true;
+    return false;
+}
+
 }  // namespace
 
 bool Cond138EpitheteAvantNom(SArbre* h, SArbre* d)
@@ -306,6 +319,7 @@ bool Cond138EpitheteAvantNom(SArbre* h, SArbre* d)
     if (!AccordEpitheteAnteposee(h, d)) return false;
     const Mot* nom = Noyau(h);
     const Mot* adj = Noyau(d);
+    if (EstGrandDeLocution(nom, adj)) return false;
     // 2.
     if (!PondereSelonLexieAdjectif(h, d, nom, adj)) return false;
     // 3.
@@ -322,6 +336,9 @@ bool Cond138EpitheteAvantNom(SArbre* h, SArbre* d)
     }
     // 5.
     if (adj->ATrait(997)) {
+        // A «noun» that is also a determiner («un», «des») is the
+        // determiner: «de nouveau un objet» is the adverb «de nouveau».
+        if (nom->ExisteAutreLectureDeCategorie(53)) return false;
         if (AutreLecture<&MotEstNonNom45>(h)) PondereCandidat(75, true);
         return true;
     }

@@ -246,9 +246,12 @@ TEST_F(EpithetesComplementsReel, Record1524LeavesTheEpithetToTheNearerNounItAgre
     }
 }
 
-// Before its noun, an adjective without a placement trait (the lexicon has
-// none) is taken at 70 % unless it also reads as an adverb, a noun or a
-// preposition: «sauf» of «Tous sauf Paul» is the preposition.
+// Before its noun, an adjective without a placement trait is taken at 70 %
+// unless it also reads as an adverb, a noun or a preposition: «sauf» of «Tous
+// sauf Paul» is the preposition. «joli», which French places before the noun,
+// carries the placement trait of our data (997) and is taken at full weight
+// before a noun with no other reading; «petit», which also reads as a noun,
+// is taken too, where without the trait it would be refused.
 TEST_F(EpithetesComplementsReel, AnAdjectiveThatAlsoReadsAsAPrepositionIsNotTakenBeforeANoun)
 {
     Analyse("Tous sauf Paul sont venus.");
@@ -258,14 +261,29 @@ TEST_F(EpithetesComplementsReel, AnAdjectiveThatAlsoReadsAsAPrepositionIsNotTake
     ASSERT_NE(paul, nullptr);
     Frais();
     EXPECT_FALSE(Cond138EpitheteAvantNom(paul, sauf));
-    Analyse("Un joli chat dort.");
-    SArbre* joli = Feuille(1, 51);
+    Analyse("Un magnifique chat dort.");
+    SArbre* magnifique = Feuille(1, 51);
     SArbre* chat = Feuille(2, 45);
-    ASSERT_NE(joli, nullptr);
+    ASSERT_NE(magnifique, nullptr);
     ASSERT_NE(chat, nullptr);
     CandidatArbre* c = Frais();
-    EXPECT_TRUE(Cond138EpitheteAvantNom(chat, joli));
+    EXPECT_TRUE(Cond138EpitheteAvantNom(chat, magnifique));
     EXPECT_EQ(c->facteurPoids, 89);  // 70 % of 128
+    Analyse("Un joli chat dort.");
+    SArbre* joli = Feuille(1, 51);
+    chat = Feuille(2, 45);
+    ASSERT_NE(joli, nullptr);
+    ASSERT_NE(chat, nullptr);
+    c = Frais();
+    EXPECT_TRUE(Cond138EpitheteAvantNom(chat, joli));
+    EXPECT_EQ(c->facteurPoids, 128);
+    Analyse("Une petite maison brille.");
+    SArbre* petite = Feuille(1, 51);
+    SArbre* maison = Feuille(2, 45);
+    ASSERT_NE(petite, nullptr);
+    ASSERT_NE(maison, nullptr);
+    Frais();
+    EXPECT_TRUE(Cond138EpitheteAvantNom(maison, petite));
 }
 
 }  // namespace
