@@ -313,6 +313,8 @@ void Analyseur::VideIndexesTableau()
     mesAnalysesHomophones.clear();
     monAppuiFortHomophone = -1;
     mesPartenairesLus.clear();
+    maListeLue = nullptr;
+    mesLusDeListe = nullptr;
     mesEssaisEllipseVides.clear();
     monMemoFaitsMots.Vide();
 }

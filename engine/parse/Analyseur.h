@@ -574,6 +574,16 @@ private:
     };
     // Reads the cells appended to the list since it was last read.
     static void LisPartenaires(const Liste* liste, PartenairesLus& lus);
+    // The entry of mesPartenairesLus for the list (made empty if it has
+    // none), the last one asked kept aside: the entry the map gives.
+    PartenairesLus& LusDe(const Liste* liste)
+    {
+        if (mesLusDeListe == nullptr || liste != maListeLue) {
+            mesLusDeListe = &mesPartenairesLus[liste];
+            maListeLue = liste;
+        }
+        return *mesLusDeListe;
+    }
     // Whether the list holds the node, as EstPartenairePermis answers, but
     // without counting work nor changing its last answer.
     bool ContientPartenaire(Liste* liste, const SArbre* noeud);
@@ -765,6 +775,12 @@ private:
     bool sontEssaisEllipseRetenus = true;
     // The partner lists it has read in the sentence, under their address.
     std::unordered_map<const Liste*, PartenairesLus> mesPartenairesLus;
+    // The entry of the list asked last (LusDe), null once the map is
+    // emptied: a pair's tests, the agenda's walk of a further cell's
+    // partners and the completion of an ellipsis ask the same list many
+    // times in a row. The map's entries stay where they are while it grows.
+    const Liste* maListeLue = nullptr;
+    PartenairesLus* mesLusDeListe = nullptr;
     // The facts of the words the attachment vetoes ask of (the current memo
     // during the rule checks of a pair), forgotten with the tables.
     MemoFaitsMots monMemoFaitsMots;

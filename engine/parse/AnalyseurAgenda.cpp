@@ -415,7 +415,7 @@ bool Analyseur::ListeTientNoeud(Liste* liste, const SArbre* noeud, PartenairesLu
     // while it grows: one found is kept for the calls that follow on its
     // list.
     if (gListesCoordinationLues.load(std::memory_order_relaxed)) {
-        PartenairesLus& lus = lues != nullptr && *lues != nullptr ? **lues : mesPartenairesLus[liste];
+        PartenairesLus& lus = lues != nullptr && *lues != nullptr ? **lues : LusDe(liste);
         if (lues != nullptr) *lues = &lus;
         if (lus.grandeur != liste->Grandeur || lus.premiere != liste->Debut) LisPartenaires(liste, lus);
         if (!lus.arretee) {

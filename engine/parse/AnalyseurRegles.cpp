@@ -211,7 +211,7 @@ uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
 
 bool Analyseur::ContientPartenaire(Liste* liste, const SArbre* noeud)
 {
-    PartenairesLus& lus = mesPartenairesLus[liste];
+    PartenairesLus& lus = LusDe(liste);
     if (lus.grandeur != liste->Grandeur || lus.premiere != liste->Debut) LisPartenaires(liste, lus);
     return lus.places.find(noeud) != lus.places.end();
 }
@@ -253,7 +253,7 @@ bool Analyseur::EstPaireListeDejaEssayee(SArbre* gauche, SArbre* droite, PairesE
     const bool droiteDansG = listeG != nullptr && ContientPartenaire(listeG, droite);
     const uint32_t etat =
         (listeG != nullptr ? 1u : 0u) | (droiteDansG ? 2u : 0u) | static_cast<uint32_t>(monEtape) << 2;
-    PartenairesLus& lus = mesPartenairesLus[listeD];
+    PartenairesLus& lus = LusDe(listeD);
     *cle = PaireEssayee{gauche, droite, etat};
     if (lus.paires.count(*cle) != 0) {
         ++monNbPairesRepetees;
@@ -641,7 +641,7 @@ bool Analyseur::EstPartenairePermis(Liste* liste, const SArbre* coordination)
     // The walk of the list up to the coordination (or to its end, or to a
     // no-value cell) reads the cells of the values before it and its own:
     // the places read once answer for the walk, its work counted the same.
-    PartenairesLus& lus = mesPartenairesLus[liste];
+    PartenairesLus& lus = LusDe(liste);
     if (lus.grandeur != liste->Grandeur || lus.premiere != liste->Debut) LisPartenaires(liste, lus);
     const auto place = lus.places.find(coordination);
     const bool present = place != lus.places.end();
