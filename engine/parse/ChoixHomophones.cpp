@@ -2139,6 +2139,73 @@ bool SontAvantNomEtVerbe(Liste* const* debuts, int nbJetons, int fin, const std:
            });
 }
 
+// ---- «a» / «à»: the verb that the clitics before «a» show ----
+
+// Whether the word before «a» (from `debut`) is the finite verb of its
+// clause as the clitics before it show: a reflexive clitic («se», «s’»,
+// «me», «te») right before it («une erreur se produit a l’ouverture», «le
+// style s’applique a tout»), an object clitic («le», «la», «les», «l’»,
+// «lui», «leur», «nous», «vous») between a subject pronoun and it («vous
+// le placez a cet endroit»), or «nous» or «vous» right before a verb of
+// their person and number («si vous cliquez a nouveau»). «avoir» there
+// would have no subject: the clause holds its verb. The word must read as
+// a finite verb and not as an infinitive («se lever tôt a du bon» has its
+// infinitive as subject); a relative or a subordinate that may be the
+// subject of a verb after it is left alone (PropositionHorsSujet: «ce qui
+// se passe a des effets», «ce que vous dites a du sens»).
+bool VerbeApresClitiquesAvantA(Liste* const* debuts, int nbJetons, int debut)
+{
+    const int debutVerbe = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutVerbe <= 0) return false;
+    if (!UneLectureA(debuts, nbJetons, debutVerbe,
+                     [](const Mot* m) { return EstVerbeFini(m) && !EstLectureDeConfusion(m); }) ||
+        UneLectureA(debuts, nbJetons, debutVerbe, EstInfinitif))
+        return false;
+    const int debutClitique = DebutMotAvant(debuts, nbJetons, debutVerbe);
+    if (debutClitique < 0) return false;
+    const std::string clitique = FormeEcrite(debuts, nbJetons, debutClitique, debutVerbe);
+    static const char* const kReflechis[] = {"se", "s'", "s\xD5", "me", "m'", "m\xD5", "te", "t'", "t\xD5"};
+    for (const char* r : kReflechis)
+        if (clitique == r) return PropositionHorsSujet(debuts, nbJetons, debutClitique);
+    const int debutSujet = DebutMotAvant(debuts, nbJetons, debutClitique);
+    if ((clitique == "nous" || clitique == "vous") &&
+        UneLectureA(debuts, nbJetons, debutVerbe, [&](const Mot* m) {
+            return EstVerbeFini(m) && !EstLectureDeConfusion(m) && (m->DonneNombre() & kNombrePluriel) != 0 &&
+                   (m->DonneNombre() & kNombreSingulier) == 0 &&
+                   (m->DonnePersonnes() & (clitique == "nous" ? 0x01 : 0x02)) != 0;
+        }) &&
+        (debutSujet < 0 || !UneLectureA(debuts, nbJetons, debutSujet, EstPreposition)))
+        return PropositionHorsSujet(debuts, nbJetons, debutClitique);
+    static const char* const kObjets[] = {"le", "la", "les", "l'", "l\xD5", "lui", "leur", "nous", "vous"};
+    bool objet = false;
+    for (const char* o : kObjets) objet = objet || clitique == o;
+    if (!objet || debutSujet < 0) return false;
+    const std::string sujet = FormeEcrite(debuts, nbJetons, debutSujet, debutClitique);
+    static const char* const kSujets[] = {"je", "j'", "j\xD5", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles"};
+    for (const char* s : kSujets)
+        if (sujet == s && sujet != clitique) return PropositionHorsSujet(debuts, nbJetons, debutSujet);
+    return false;
+}
+
+// Whether the word before «a» (from `debut`) is a personal pronoun joined
+// by a hyphen to the verb before it: the pronoun of an order («aidez-moi a
+// comprendre», «dites-lui a quelle heure venir») or an inverted subject.
+// The verb stands before the pronoun; «avoir» after it would have no
+// subject. «celui-ci», «lui-même» end with no pronoun.
+bool PronomApresTraitAvantA(Liste* const* debuts, int nbJetons, int debut)
+{
+    const int debutPronom = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutPronom <= 0) return false;
+    const int debutTrait = DebutMotAvant(debuts, nbJetons, debutPronom);
+    if (debutTrait <= 0 || FormeEcrite(debuts, nbJetons, debutTrait, debutPronom) != "-") return false;
+    const std::string pronom = FormeEcrite(debuts, nbJetons, debutPronom, debut);
+    static const char* const kPronoms[] = {"moi", "toi", "lui", "nous", "vous", "leur", "le",
+                                           "la",  "les", "il",  "elle", "on",   "ils",  "elles"};
+    for (const char* p : kPronoms)
+        if (pronom == p) return true;
+    return false;
+}
+
 bool LisMotsAutour(Liste* const* debuts, int nbJetons, const Mot* lecture, MotsAutour& autour)
 {
     if (debuts == nullptr || lecture == nullptr || lecture->DonneDebut() < 0 || lecture->DonneFin() > nbJetons)
@@ -3211,7 +3278,9 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // (NomNuEnTeteAvantA), a range's first end
         // (BornesDIntervalleAutourDeA), an infinitive of aim
         // (InfinitifDeButAvantA), a group a preposition opens
-        // (GroupePrepositionnelEnTeteAvantA): «avoir» has no subject there, unless a
+        // (GroupePrepositionnelEnTeteAvantA), a verb its clitics show
+        // (VerbeApresClitiquesAvantA), a pronoun after a hyphen
+        // (PronomApresTraitAvantA): «avoir» has no subject there, unless a
         // participle follows, which a subject the walks missed may take
         // («un résultat supérieur a été obtenu»).
         const bool participe =
@@ -3220,7 +3289,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             ((debutAvant >= 0 && MotAvantPrepositionA(debuts, nbJetons, debutAvant, motAvant)) ||
              VerbeDePropositionAvantA(debuts, nbJetons, debut) || NomNuEnTeteAvantA(debuts, nbJetons, debut) ||
              BornesDIntervalleAutourDeA(debuts, nbJetons, debut, fin) || InfinitifDeButAvantA(debuts, nbJetons, debut) ||
-             GroupePrepositionnelEnTeteAvantA(debuts, nbJetons, debut)))
+             GroupePrepositionnelEnTeteAvantA(debuts, nbJetons, debut) ||
+             VerbeApresClitiquesAvantA(debuts, nbJetons, debut) || PronomApresTraitAvantA(debuts, nbJetons, debut)))
             return true;
         // «A titre de…» opening the sentence: the verb has no subject there.
         if (debutAvant < 0 && motApres == "titre") return true;
