@@ -2206,6 +2206,73 @@ bool PronomApresTraitAvantA(Liste* const* debuts, int nbJetons, int debut)
     return false;
 }
 
+// Whether «a» (from `debut`) ends the object group of its clause's verb:
+// walking back over at most four words read as nouns, adjectives,
+// participles or numbers, a determiner that a word read as a finite verb
+// stands right before («le programme affiche la page a l’écran»,
+// «applique le format a la sélection»). That word may also read as a noun
+// («affiche», «liste», «donne»): a noun takes no determiner right after
+// it, the verb its object, so the determiner tells them apart, unless it
+// opens a superlative after the noun («le programme le plus utilisé a…»).
+// «du» and «des» may be the preposition «de» with the article («la page
+// des options a changé»): left out. The verb's word stands at the clause's
+// start or after a subject (a noun, a proper noun, a subject pronoun),
+// never after a determiner or a preposition, whose noun it would be; the
+// clause is no relative nor subordinate that may be the subject of a verb
+// after it (PropositionHorsSujet: «ce que montre le tableau a…»).
+bool VerbeEtObjetAvantA(Liste* const* debuts, int nbJetons, int debut)
+{
+    static const char* const kDeterminants[] = {"le",   "la",    "l'",  "l\xD5",  "les",   "un",    "une",
+                                                "ce",   "cet",   "cette", "ces",  "son",   "sa",    "ses",
+                                                "mon",  "ma",    "mes",   "ton",  "ta",    "tes",   "notre",
+                                                "nos",  "votre", "vos",   "leurs", "chaque", "plusieurs"};
+    int fin = debut;
+    for (int mots = 0; mots <= 4; ++mots) {
+        const int d = DebutMotAvant(debuts, nbJetons, fin);
+        if (d <= 0) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, fin);
+        bool determinant = false;
+        for (const char* x : kDeterminants) determinant = determinant || mot == x;
+        if (determinant) {
+            if (mots == 0) return false;
+            const std::string premier = FormeEcrite(debuts, nbJetons, fin, FinMotApres(debuts, nbJetons, fin));
+            if (premier == "plus" || premier == "moins" || premier == "mieux") return false;
+            const int debutVerbe = DebutMotAvant(debuts, nbJetons, d);
+            if (debutVerbe < 0 || !UneLectureA(debuts, nbJetons, debutVerbe, [](const Mot* m) {
+                    return EstVerbeFini(m) && !EstLectureDeConfusion(m) && !EstParticipePasse(m);
+                }))
+                return false;
+            const int avant = DebutMotAvant(debuts, nbJetons, debutVerbe);
+            if (avant >= 0) {
+                const std::string motAvant = FormeEcrite(debuts, nbJetons, avant, debutVerbe);
+                if (!BornePropositionAvant(motAvant) &&
+                    (UneLectureA(debuts, nbJetons, avant,
+                                 [](const Mot* m) {
+                                     return m->DonneCategorie() == kDeterminant || EstPreposition(m) ||
+                                            m->DonneCategorie() == kAdjectif;
+                                 }) ||
+                     !UneLectureA(debuts, nbJetons, avant, [](const Mot* m) {
+                         const uint16_t c = m->DonneCategorie();
+                         return c == kNom || c == kNomPropre || c == kPronomSujet;
+                     })))
+                    return false;
+            }
+            return PropositionHorsSujet(debuts, nbJetons, debutVerbe);
+        }
+        const auto groupe = [](const Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            return EstNomOuAdjectif(m) || EstParticipePasse(m) || c == kNomPropre ||
+                   (c >= kNumeralMin && c <= kNumeralMax);
+        };
+        if (!UneLectureA(debuts, nbJetons, d, groupe) ||
+            !ToutesLecturesA(debuts, nbJetons, d,
+                             [&](const Mot* m) { return groupe(m) || m->EstVerbe() || EstLectureDeConfusion(m); }))
+            return false;
+        fin = d;
+    }
+    return false;
+}
+
 bool LisMotsAutour(Liste* const* debuts, int nbJetons, const Mot* lecture, MotsAutour& autour)
 {
     if (debuts == nullptr || lecture == nullptr || lecture->DonneDebut() < 0 || lecture->DonneFin() > nbJetons)
@@ -2263,7 +2330,9 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if (texte == "est" && categorie == kConjonctionEt && EntreNomsDeTitre(debuts, nbJetons, debut, fin)) return true;
     // «a» after a form of «avoir» or a word that takes the preposition's
     // complement (AvoirAvant, MotAvantPrepositionA), or after the verb of
-    // a clause that holds it (VerbeDePropositionAvantA), before no
+    // a clause that holds it (VerbeDePropositionAvantA, the verb its
+    // clitics show or its object group follows: VerbeApresClitiquesAvantA,
+    // VerbeEtObjetAvantA), before no
     // participle: «avoir» has no subject there, whatever the analysis
     // that keeps it joins.
     if (texte == "a" && categorie >= 4 && categorie <= 9 && !motApres.empty() && motApres[0] != '-' &&
@@ -2272,7 +2341,8 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         (AvoirAvant(debuts, nbJetons, debut) ||
          (debutAvant >= 0 && MotAvantPrepositionA(debuts, nbJetons, debutAvant, motAvant)) ||
          VerbeDePropositionAvantA(debuts, nbJetons, debut) ||
-         VerbeDeProposition(debuts, nbJetons, debut, nullptr, true)))
+         VerbeDeProposition(debuts, nbJetons, debut, nullptr, true) ||
+         VerbeApresClitiquesAvantA(debuts, nbJetons, debut) || VerbeEtObjetAvantA(debuts, nbJetons, debut)))
         return true;
     if (texte == "ce" && categorie == kPronomClitique && CeSeulementClitique(debuts, nbJetons, debut, fin)) return true;
     if (texte == "ce" && categorie == kPronomClitique && (motAvant == "ne" || motAvant == "n'" || motAvant == "n\xD5"))
@@ -3280,7 +3350,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // (InfinitifDeButAvantA), a group a preposition opens
         // (GroupePrepositionnelEnTeteAvantA), a verb its clitics show
         // (VerbeApresClitiquesAvantA), a pronoun after a hyphen
-        // (PronomApresTraitAvantA): «avoir» has no subject there, unless a
+        // (PronomApresTraitAvantA), the object group of the clause's verb
+        // (VerbeEtObjetAvantA): «avoir» has no subject there, unless a
         // participle follows, which a subject the walks missed may take
         // («un résultat supérieur a été obtenu»).
         const bool participe =
@@ -3290,7 +3361,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
              VerbeDePropositionAvantA(debuts, nbJetons, debut) || NomNuEnTeteAvantA(debuts, nbJetons, debut) ||
              BornesDIntervalleAutourDeA(debuts, nbJetons, debut, fin) || InfinitifDeButAvantA(debuts, nbJetons, debut) ||
              GroupePrepositionnelEnTeteAvantA(debuts, nbJetons, debut) ||
-             VerbeApresClitiquesAvantA(debuts, nbJetons, debut) || PronomApresTraitAvantA(debuts, nbJetons, debut)))
+             VerbeApresClitiquesAvantA(debuts, nbJetons, debut) || PronomApresTraitAvantA(debuts, nbJetons, debut) ||
+             VerbeEtObjetAvantA(debuts, nbJetons, debut)))
             return true;
         // «A titre de…» opening the sentence: the verb has no subject there.
         if (debutAvant < 0 && motApres == "titre") return true;
