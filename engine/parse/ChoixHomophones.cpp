@@ -2273,6 +2273,49 @@ bool VerbeEtObjetAvantA(Liste* const* debuts, int nbJetons, int debut)
     return false;
 }
 
+// Whether a word read only as a finite verb follows «a» (ending at `fin`)
+// in the same clause, within twelve words and before any mark, coordinating
+// conjunction or word that opens a clause: «le nom de la macro a exécuter
+// apparaît dans la liste», «les données associées a la cellule sont
+// perdues». A clause has one finite verb, and that one is the subject's:
+// «a» is then the preposition. The words before «a» in its clause open no
+// relative nor subordinate, whose verb «a» would be before the main one
+// («ce que le programme a en mémoire est perdu»); a word that may also be a
+// noun or an adjective («forme», «liste») is no evidence.
+bool VerbeFiniApresA(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    for (int d = debut, pas = 0;; ++pas) {
+        if (pas == 24) return false;
+        const int avant = DebutMotAvant(debuts, nbJetons, d);
+        if (avant < 0) break;
+        const std::string mot = FormeEcrite(debuts, nbJetons, avant, d);
+        if (BornePropositionAvant(mot)) break;
+        if (OuvreSubordonnee(mot) || UneLectureA(debuts, nbJetons, avant, [](const Mot* m) {
+                return m->DonneCategorie() == kPronomSujet;
+            }))
+            return false;
+        d = avant;
+    }
+    for (int d = fin, pas = 0; pas < 12 && d < nbJetons; ++pas) {
+        const int f = FinMotApres(debuts, nbJetons, d);
+        if (f <= d) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        // The word right after «a» may have no reading as written (an
+        // infinitive the lexical stage reads as a participle only).
+        if ((mot.empty() && pas > 0) || BornePropositionAvant(mot) || OuvreSubordonnee(mot)) return false;
+        if (pas > 0 && UneLectureA(debuts, nbJetons, d, [](const Mot* m) {
+                return EstVerbeFini(m) && !EstLectureDeConfusion(m);
+            }) &&
+            ToutesLecturesA(debuts, nbJetons, d, [](const Mot* m) {
+                return (EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m)) || EstLectureDeConfusion(m);
+            }) &&
+            (mot != "est" || EstVerbeEst(debuts, nbJetons, d)))
+            return true;
+        d = f;
+    }
+    return false;
+}
+
 bool LisMotsAutour(Liste* const* debuts, int nbJetons, const Mot* lecture, MotsAutour& autour)
 {
     if (debuts == nullptr || lecture == nullptr || lecture->DonneDebut() < 0 || lecture->DonneFin() > nbJetons)
@@ -3351,7 +3394,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // (GroupePrepositionnelEnTeteAvantA), a verb its clitics show
         // (VerbeApresClitiquesAvantA), a pronoun after a hyphen
         // (PronomApresTraitAvantA), the object group of the clause's verb
-        // (VerbeEtObjetAvantA): «avoir» has no subject there, unless a
+        // (VerbeEtObjetAvantA), a finite verb after it in its clause
+        // (VerbeFiniApresA): «avoir» has no subject there, unless a
         // participle follows, which a subject the walks missed may take
         // («un résultat supérieur a été obtenu»).
         const bool participe =
@@ -3362,7 +3406,7 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
              BornesDIntervalleAutourDeA(debuts, nbJetons, debut, fin) || InfinitifDeButAvantA(debuts, nbJetons, debut) ||
              GroupePrepositionnelEnTeteAvantA(debuts, nbJetons, debut) ||
              VerbeApresClitiquesAvantA(debuts, nbJetons, debut) || PronomApresTraitAvantA(debuts, nbJetons, debut) ||
-             VerbeEtObjetAvantA(debuts, nbJetons, debut)))
+             VerbeEtObjetAvantA(debuts, nbJetons, debut) || VerbeFiniApresA(debuts, nbJetons, debut, fin)))
             return true;
         // «A titre de…» opening the sentence: the verb has no subject there.
         if (debutAvant < 0 && motApres == "titre") return true;
@@ -3385,7 +3429,10 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // «a» is the preposition and the infinitive as written is right
         // («ils ont tendance a oublier»); after a subject, the participle
         // is («il a oublier»).
-        if (VerbeDeProposition(debuts, nbJetons, debut, nullptr, true) && InfinitifLuParticipe(debuts, nbJetons, fin))
+        // The same before a finite verb of the clause (VerbeFiniApresA:
+        // «le nom de la macro a exécuter apparaît»).
+        if ((VerbeDeProposition(debuts, nbJetons, debut, nullptr, true) || VerbeFiniApresA(debuts, nbJetons, debut, fin)) &&
+            InfinitifLuParticipe(debuts, nbJetons, fin))
             return true;
         if (!SujetPronomAvant(debuts, nbJetons, debut) && !QuiAvant(debuts, nbJetons, debut) &&
             LocutionDeAApres(debuts, nbJetons, fin, false))
