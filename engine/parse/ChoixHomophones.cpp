@@ -2316,6 +2316,36 @@ bool VerbeFiniApresA(Liste* const* debuts, int nbJetons, int debut, int fin)
     return false;
 }
 
+// ---- «peu» / «peut»: the adverbs between «pouvoir» and its infinitive ----
+
+// The end of at most two adverbs from `debut` (the end of «peu») that
+// stand between «pouvoir» and its infinitive («le fichier peut fort bien
+// contenir», «ce sigle peut aussi signifier», «qui peut facilement
+// obtenir»): a word of the list or one in «-ment» that reads as nothing
+// else; `debut` when none.
+int FinAdverbesApresPeu(Liste* const* debuts, int nbJetons, int debut)
+{
+    static const char* const kAdverbes[] = {"aussi",  "bien", "fort",  "toujours", "parfois",  "souvent",
+                                            "encore", "alors", "donc", "m\x90me",   "ensuite",  "d\x8ej\x88",
+                                            "tout",   "tr\x8fs"};
+    int d = debut;
+    for (int pas = 0; pas < 2; ++pas) {
+        const int f = d < nbJetons ? FinMotApres(debuts, nbJetons, d) : -1;
+        if (f <= d) break;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        bool adverbe = false;
+        for (const char* a : kAdverbes) adverbe = adverbe || mot == a;
+        if (!adverbe && mot.size() > 4 && mot.compare(mot.size() - 4, 4, "ment") == 0)
+            adverbe = ToutesLecturesA(debuts, nbJetons, d, [](const Mot* m) {
+                return !EstNomOuAdjectif(m) && !EstParticipePasse(m) && !EstVerbeFini(m) && !EstInfinitif(m) &&
+                       m->DonneCategorie() != kDeterminant;
+            });
+        if (!adverbe) break;
+        d = f;
+    }
+    return d;
+}
+
 bool LisMotsAutour(Liste* const* debuts, int nbJetons, const Mot* lecture, MotsAutour& autour)
 {
     if (debuts == nullptr || lecture == nullptr || lecture->DonneDebut() < 0 || lecture->DonneFin() > nbJetons)
@@ -3026,8 +3056,11 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // infinitive follows a verb or a preposition («il faut peu
         // dormir», «de peu manger»), never a subject («cela peu
         // provoquer», «le débit peu être maximisé»).
-        if (texte == "peu" && lecture->EstLexie(lexie::pouvoir) && InfinitifApres(debuts, nbJetons, fin) &&
-            (NomSujetAvant(debuts, nbJetons, debut) || motAvant == "cela" ||
+        // The adverbs may stand between («le fichier peu fort bien
+        // contenir», FinAdverbesApresPeu), and the subject be «qui».
+        if (texte == "peu" && lecture->EstLexie(lexie::pouvoir) &&
+            InfinitifApres(debuts, nbJetons, FinAdverbesApresPeu(debuts, nbJetons, fin)) &&
+            (NomSujetAvant(debuts, nbJetons, debut) || motAvant == "cela" || motAvant == "qui" ||
              motAvant == "\x8d"
                          "a" ||
              motAvant == "ceci"))
