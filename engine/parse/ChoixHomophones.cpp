@@ -2140,6 +2140,213 @@ bool SontAvantNomEtVerbe(Liste* const* debuts, int nbJetons, int fin, const std:
            });
 }
 
+// ---- «a» / «à»: the verb that the clitics before «a» show ----
+
+// Whether the word before «a» (from `debut`) is the finite verb of its
+// clause as the clitics before it show: a reflexive clitic («se», «s’»,
+// «me», «te») right before it («une erreur se produit a l’ouverture», «le
+// style s’applique a tout»), an object clitic («le», «la», «les», «l’»,
+// «lui», «leur», «nous», «vous») between a subject pronoun and it («vous
+// le placez a cet endroit»), or «nous» or «vous» right before a verb of
+// their person and number («si vous cliquez a nouveau»). «avoir» there
+// would have no subject: the clause holds its verb. The word must read as
+// a finite verb and not as an infinitive («se lever tôt a du bon» has its
+// infinitive as subject); a relative or a subordinate that may be the
+// subject of a verb after it is left alone (PropositionHorsSujet: «ce qui
+// se passe a des effets», «ce que vous dites a du sens»).
+bool VerbeApresClitiquesAvantA(Liste* const* debuts, int nbJetons, int debut)
+{
+    const int debutVerbe = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutVerbe <= 0) return false;
+    if (!UneLectureA(debuts, nbJetons, debutVerbe,
+                     [](const Mot* m) { return EstVerbeFini(m) && !EstLectureDeConfusion(m); }) ||
+        UneLectureA(debuts, nbJetons, debutVerbe, EstInfinitif))
+        return false;
+    const int debutClitique = DebutMotAvant(debuts, nbJetons, debutVerbe);
+    if (debutClitique < 0) return false;
+    const std::string clitique = FormeEcrite(debuts, nbJetons, debutClitique, debutVerbe);
+    static const char* const kReflechis[] = {"se", "s'", "s\xD5", "me", "m'", "m\xD5", "te", "t'", "t\xD5"};
+    for (const char* r : kReflechis)
+        if (clitique == r) return PropositionHorsSujet(debuts, nbJetons, debutClitique);
+    const int debutSujet = DebutMotAvant(debuts, nbJetons, debutClitique);
+    if ((clitique == "nous" || clitique == "vous") &&
+        UneLectureA(debuts, nbJetons, debutVerbe, [&](const Mot* m) {
+            return EstVerbeFini(m) && !EstLectureDeConfusion(m) && (m->DonneNombre() & kNombrePluriel) != 0 &&
+                   (m->DonneNombre() & kNombreSingulier) == 0 &&
+                   (m->DonnePersonnes() & (clitique == "nous" ? 0x01 : 0x02)) != 0;
+        }) &&
+        (debutSujet < 0 || !UneLectureA(debuts, nbJetons, debutSujet, EstPreposition)))
+        return PropositionHorsSujet(debuts, nbJetons, debutClitique);
+    static const char* const kObjets[] = {"le", "la", "les", "l'", "l\xD5", "lui", "leur", "nous", "vous"};
+    bool objet = false;
+    for (const char* o : kObjets) objet = objet || clitique == o;
+    if (!objet || debutSujet < 0) return false;
+    const std::string sujet = FormeEcrite(debuts, nbJetons, debutSujet, debutClitique);
+    static const char* const kSujets[] = {"je", "j'", "j\xD5", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles"};
+    for (const char* s : kSujets)
+        if (sujet == s && sujet != clitique) return PropositionHorsSujet(debuts, nbJetons, debutSujet);
+    return false;
+}
+
+// Whether the word before «a» (from `debut`) is a personal pronoun joined
+// by a hyphen to the verb before it: the pronoun of an order («aidez-moi a
+// comprendre», «dites-lui a quelle heure venir») or an inverted subject.
+// The verb stands before the pronoun; «avoir» after it would have no
+// subject. «celui-ci», «lui-même» end with no pronoun.
+bool PronomApresTraitAvantA(Liste* const* debuts, int nbJetons, int debut)
+{
+    const int debutPronom = DebutMotAvant(debuts, nbJetons, debut);
+    if (debutPronom <= 0) return false;
+    const int debutTrait = DebutMotAvant(debuts, nbJetons, debutPronom);
+    if (debutTrait <= 0 || FormeEcrite(debuts, nbJetons, debutTrait, debutPronom) != "-") return false;
+    const std::string pronom = FormeEcrite(debuts, nbJetons, debutPronom, debut);
+    static const char* const kPronoms[] = {"moi", "toi", "lui", "nous", "vous", "leur", "le",
+                                           "la",  "les", "il",  "elle", "on",   "ils",  "elles"};
+    for (const char* p : kPronoms)
+        if (pronom == p) return true;
+    return false;
+}
+
+// Whether «a» (from `debut`) ends the object group of its clause's verb:
+// walking back over at most four words read as nouns, adjectives,
+// participles or numbers, a determiner that a word read as a finite verb
+// stands right before («le programme affiche la page a l’écran»,
+// «applique le format a la sélection»). That word may also read as a noun
+// («affiche», «liste», «donne»): a noun takes no determiner right after
+// it, the verb its object, so the determiner tells them apart, unless it
+// opens a superlative after the noun («le programme le plus utilisé a…»).
+// «du» and «des» may be the preposition «de» with the article («la page
+// des options a changé»): left out. The verb's word stands at the clause's
+// start or after a subject (a noun, a proper noun, a subject pronoun),
+// never after a determiner or a preposition, whose noun it would be; the
+// clause is no relative nor subordinate that may be the subject of a verb
+// after it (PropositionHorsSujet: «ce que montre le tableau a…»).
+bool VerbeEtObjetAvantA(Liste* const* debuts, int nbJetons, int debut)
+{
+    static const char* const kDeterminants[] = {"le",   "la",    "l'",  "l\xD5",  "les",   "un",    "une",
+                                                "ce",   "cet",   "cette", "ces",  "son",   "sa",    "ses",
+                                                "mon",  "ma",    "mes",   "ton",  "ta",    "tes",   "notre",
+                                                "nos",  "votre", "vos",   "leurs", "chaque", "plusieurs"};
+    int fin = debut;
+    for (int mots = 0; mots <= 4; ++mots) {
+        const int d = DebutMotAvant(debuts, nbJetons, fin);
+        if (d <= 0) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, fin);
+        bool determinant = false;
+        for (const char* x : kDeterminants) determinant = determinant || mot == x;
+        if (determinant) {
+            if (mots == 0) return false;
+            const std::string premier = FormeEcrite(debuts, nbJetons, fin, FinMotApres(debuts, nbJetons, fin));
+            if (premier == "plus" || premier == "moins" || premier == "mieux") return false;
+            const int debutVerbe = DebutMotAvant(debuts, nbJetons, d);
+            if (debutVerbe < 0 || !UneLectureA(debuts, nbJetons, debutVerbe, [](const Mot* m) {
+                    return EstVerbeFini(m) && !EstLectureDeConfusion(m) && !EstParticipePasse(m);
+                }))
+                return false;
+            const int avant = DebutMotAvant(debuts, nbJetons, debutVerbe);
+            if (avant >= 0) {
+                const std::string motAvant = FormeEcrite(debuts, nbJetons, avant, debutVerbe);
+                if (!BornePropositionAvant(motAvant) &&
+                    (UneLectureA(debuts, nbJetons, avant,
+                                 [](const Mot* m) {
+                                     return m->DonneCategorie() == kDeterminant || EstPreposition(m) ||
+                                            m->DonneCategorie() == kAdjectif;
+                                 }) ||
+                     !UneLectureA(debuts, nbJetons, avant, [](const Mot* m) {
+                         const uint16_t c = m->DonneCategorie();
+                         return c == kNom || c == kNomPropre || c == kPronomSujet;
+                     })))
+                    return false;
+            }
+            return PropositionHorsSujet(debuts, nbJetons, debutVerbe);
+        }
+        const auto groupe = [](const Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            return EstNomOuAdjectif(m) || EstParticipePasse(m) || c == kNomPropre ||
+                   (c >= kNumeralMin && c <= kNumeralMax);
+        };
+        if (!UneLectureA(debuts, nbJetons, d, groupe) ||
+            !ToutesLecturesA(debuts, nbJetons, d,
+                             [&](const Mot* m) { return groupe(m) || m->EstVerbe() || EstLectureDeConfusion(m); }))
+            return false;
+        fin = d;
+    }
+    return false;
+}
+
+// Whether a word read only as a finite verb follows «a» (ending at `fin`)
+// in the same clause, within twelve words and before any mark, coordinating
+// conjunction or word that opens a clause: «le nom de la macro a exécuter
+// apparaît dans la liste», «les données associées a la cellule sont
+// perdues». A clause has one finite verb, and that one is the subject's:
+// «a» is then the preposition. The words before «a» in its clause open no
+// relative nor subordinate, whose verb «a» would be before the main one
+// («ce que le programme a en mémoire est perdu»); a word that may also be a
+// noun or an adjective («forme», «liste») is no evidence.
+bool VerbeFiniApresA(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    for (int d = debut, pas = 0;; ++pas) {
+        if (pas == 24) return false;
+        const int avant = DebutMotAvant(debuts, nbJetons, d);
+        if (avant < 0) break;
+        const std::string mot = FormeEcrite(debuts, nbJetons, avant, d);
+        if (BornePropositionAvant(mot)) break;
+        if (OuvreSubordonnee(mot) || UneLectureA(debuts, nbJetons, avant, [](const Mot* m) {
+                return m->DonneCategorie() == kPronomSujet;
+            }))
+            return false;
+        d = avant;
+    }
+    for (int d = fin, pas = 0; pas < 12 && d < nbJetons; ++pas) {
+        const int f = FinMotApres(debuts, nbJetons, d);
+        if (f <= d) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        // The word right after «a» may have no reading as written (an
+        // infinitive the lexical stage reads as a participle only).
+        if ((mot.empty() && pas > 0) || BornePropositionAvant(mot) || OuvreSubordonnee(mot)) return false;
+        if (pas > 0 && UneLectureA(debuts, nbJetons, d, [](const Mot* m) {
+                return EstVerbeFini(m) && !EstLectureDeConfusion(m);
+            }) &&
+            ToutesLecturesA(debuts, nbJetons, d, [](const Mot* m) {
+                return (EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m)) || EstLectureDeConfusion(m);
+            }) &&
+            (mot != "est" || EstVerbeEst(debuts, nbJetons, d)))
+            return true;
+        d = f;
+    }
+    return false;
+}
+
+// ---- «peu» / «peut»: the adverbs between «pouvoir» and its infinitive ----
+
+// The end of at most two adverbs from `debut` (the end of «peu») that
+// stand between «pouvoir» and its infinitive («le fichier peut fort bien
+// contenir», «ce sigle peut aussi signifier», «qui peut facilement
+// obtenir»): a word of the list or one in «-ment» that reads as nothing
+// else; `debut` when none.
+int FinAdverbesApresPeu(Liste* const* debuts, int nbJetons, int debut)
+{
+    static const char* const kAdverbes[] = {"aussi",  "bien", "fort",  "toujours", "parfois",  "souvent",
+                                            "encore", "alors", "donc", "m\x90me",   "ensuite",  "d\x8ej\x88",
+                                            "tout",   "tr\x8fs"};
+    int d = debut;
+    for (int pas = 0; pas < 2; ++pas) {
+        const int f = d < nbJetons ? FinMotApres(debuts, nbJetons, d) : -1;
+        if (f <= d) break;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        bool adverbe = false;
+        for (const char* a : kAdverbes) adverbe = adverbe || mot == a;
+        if (!adverbe && mot.size() > 4 && mot.compare(mot.size() - 4, 4, "ment") == 0)
+            adverbe = ToutesLecturesA(debuts, nbJetons, d, [](const Mot* m) {
+                return !EstNomOuAdjectif(m) && !EstParticipePasse(m) && !EstVerbeFini(m) && !EstInfinitif(m) &&
+                       m->DonneCategorie() != kDeterminant;
+            });
+        if (!adverbe) break;
+        d = f;
+    }
+    return d;
+}
+
 bool LisMotsAutour(Liste* const* debuts, int nbJetons, const Mot* lecture, MotsAutour& autour)
 {
     if (debuts == nullptr || lecture == nullptr || lecture->DonneDebut() < 0 || lecture->DonneFin() > nbJetons)
@@ -2197,7 +2404,9 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if (texte == "est" && categorie == kConjonctionEt && EntreNomsDeTitre(debuts, nbJetons, debut, fin)) return true;
     // «a» after a form of «avoir» or a word that takes the preposition's
     // complement (AvoirAvant, MotAvantPrepositionA), or after the verb of
-    // a clause that holds it (VerbeDePropositionAvantA), before no
+    // a clause that holds it (VerbeDePropositionAvantA, the verb its
+    // clitics show or its object group follows: VerbeApresClitiquesAvantA,
+    // VerbeEtObjetAvantA), before no
     // participle: «avoir» has no subject there, whatever the analysis
     // that keeps it joins.
     if (texte == "a" && categorie >= 4 && categorie <= 9 && !motApres.empty() && motApres[0] != '-' &&
@@ -2206,7 +2415,8 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         (AvoirAvant(debuts, nbJetons, debut) ||
          (debutAvant >= 0 && MotAvantPrepositionA(debuts, nbJetons, debutAvant, motAvant)) ||
          VerbeDePropositionAvantA(debuts, nbJetons, debut) ||
-         VerbeDeProposition(debuts, nbJetons, debut, nullptr, true)))
+         VerbeDeProposition(debuts, nbJetons, debut, nullptr, true) ||
+         VerbeApresClitiquesAvantA(debuts, nbJetons, debut) || VerbeEtObjetAvantA(debuts, nbJetons, debut)))
         return true;
     if (texte == "ce" && categorie == kPronomClitique && CeSeulementClitique(debuts, nbJetons, debut, fin)) return true;
     if (texte == "ce" && categorie == kPronomClitique && (motAvant == "ne" || motAvant == "n'" || motAvant == "n\xD5"))
@@ -2977,8 +3187,11 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // infinitive follows a verb or a preposition («il faut peu
         // dormir», «de peu manger»), never a subject («cela peu
         // provoquer», «le débit peu être maximisé»).
-        if (texte == "peu" && lecture->EstLexie(lexie::pouvoir) && InfinitifApres(debuts, nbJetons, fin) &&
-            (NomSujetAvant(debuts, nbJetons, debut) || motAvant == "cela" ||
+        // The adverbs may stand between («le fichier peu fort bien
+        // contenir», FinAdverbesApresPeu), and the subject be «qui».
+        if (texte == "peu" && lecture->EstLexie(lexie::pouvoir) &&
+            InfinitifApres(debuts, nbJetons, FinAdverbesApresPeu(debuts, nbJetons, fin)) &&
+            (NomSujetAvant(debuts, nbJetons, debut) || motAvant == "cela" || motAvant == "qui" ||
              motAvant == "\x8d"
                          "a" ||
              motAvant == "ceci"))
@@ -3348,7 +3561,11 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // (NomNuEnTeteAvantA), a range's first end
         // (BornesDIntervalleAutourDeA), an infinitive of aim
         // (InfinitifDeButAvantA), a group a preposition opens
-        // (GroupePrepositionnelEnTeteAvantA): «avoir» has no subject there, unless a
+        // (GroupePrepositionnelEnTeteAvantA), a verb its clitics show
+        // (VerbeApresClitiquesAvantA), a pronoun after a hyphen
+        // (PronomApresTraitAvantA), the object group of the clause's verb
+        // (VerbeEtObjetAvantA), a finite verb after it in its clause
+        // (VerbeFiniApresA): «avoir» has no subject there, unless a
         // participle follows, which a subject the walks missed may take
         // («un résultat supérieur a été obtenu»).
         const bool participe =
@@ -3357,7 +3574,9 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             ((debutAvant >= 0 && MotAvantPrepositionA(debuts, nbJetons, debutAvant, motAvant)) ||
              VerbeDePropositionAvantA(debuts, nbJetons, debut) || NomNuEnTeteAvantA(debuts, nbJetons, debut) ||
              BornesDIntervalleAutourDeA(debuts, nbJetons, debut, fin) || InfinitifDeButAvantA(debuts, nbJetons, debut) ||
-             GroupePrepositionnelEnTeteAvantA(debuts, nbJetons, debut)))
+             GroupePrepositionnelEnTeteAvantA(debuts, nbJetons, debut) ||
+             VerbeApresClitiquesAvantA(debuts, nbJetons, debut) || PronomApresTraitAvantA(debuts, nbJetons, debut) ||
+             VerbeEtObjetAvantA(debuts, nbJetons, debut) || VerbeFiniApresA(debuts, nbJetons, debut, fin)))
             return true;
         // «A titre de…» opening the sentence: the verb has no subject there.
         if (debutAvant < 0 && motApres == "titre") return true;
@@ -3380,7 +3599,10 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // «a» is the preposition and the infinitive as written is right
         // («ils ont tendance a oublier»); after a subject, the participle
         // is («il a oublier»).
-        if (VerbeDeProposition(debuts, nbJetons, debut, nullptr, true) && InfinitifLuParticipe(debuts, nbJetons, fin))
+        // The same before a finite verb of the clause (VerbeFiniApresA:
+        // «le nom de la macro a exécuter apparaît»).
+        if ((VerbeDeProposition(debuts, nbJetons, debut, nullptr, true) || VerbeFiniApresA(debuts, nbJetons, debut, fin)) &&
+            InfinitifLuParticipe(debuts, nbJetons, fin))
             return true;
         if (!SujetPronomAvant(debuts, nbJetons, debut) && !QuiAvant(debuts, nbJetons, debut) &&
             LocutionDeAApres(debuts, nbJetons, fin, false))
