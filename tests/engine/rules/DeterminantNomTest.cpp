@@ -303,7 +303,9 @@ TEST_F(DeterminantNom, Quelques)
 
 // «de» + adjective + noun: an invariable singular noun gets 31 and keeps
 // its number; an attribute of node category 511 is only warned (36,
-// gravity 0) and stays singular; otherwise the noun is made plural (32).
+// gravity 0) and stays singular, and only for a plural subject («Ces tissus
+// sont de bonne qualité ?»; one thing «est de bonne qualité»); otherwise the
+// noun is made plural (32).
 TEST_F(DeterminantNom, DeBeforeAnAdjective)
 {
     struct Cas {
@@ -313,14 +315,18 @@ TEST_F(DeterminantNom, DeBeforeAnAdjective)
         V numeros;
         uint8_t gravite;
         uint16_t nombre;
+        uint16_t nombreSujet;  // 0: no subject
     } cas[] = {
-        {"invariable", false, 0, 74, {31}, 2, 1},
-        {"attribute of category 511", true, 511, 45, {36}, 0, 1},
-        {"variable", true, 0, 74, {32}, 2, 2},
+        {"invariable", false, 0, 74, {31}, 2, 1, 0},
+        {"attribute of category 511", true, 511, 45, {36}, 0, 1, 2},
+        {"attribute of a singular subject", true, 511, 45, {}, 0, 1, 1},
+        {"attribute without a subject", true, 511, 45, {}, 0, 1, 0},
+        {"variable", true, 0, 74, {32}, 2, 2, 0},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.quoi);
         SArbre* verbe = A({.categorie = 151, .debut = 0, .modes = 1});
+        if (k.nombreSujet != 0) Avec(verbe, A({.categorie = 45, .debut = 0, .nombre = k.nombreSujet}), 270, 1);
         SArbre* de = A({.categorie = 6, .debut = 1});
         SArbre* n = A({.categorie = 45, .debut = 3, .genre = 1, .nombre = 1, .categorieArbre = k.categorieArbre}, 0, 0,
                       k.variable);
@@ -329,8 +335,10 @@ TEST_F(DeterminantNom, DeBeforeAnAdjective)
         const typCadreNoeud* lien = Sous(c, verbe, n, de, k.fonction);
         VerifieDeterminantNom(lien, n, de, 0);
         EXPECT_EQ(Numeros(n), k.numeros);
-        ASSERT_NE(Premiere(n), nullptr);
-        EXPECT_EQ(Premiere(n)->maGravite, k.gravite);
+        if (!k.numeros.empty()) {
+            ASSERT_NE(Premiere(n), nullptr);
+            EXPECT_EQ(Premiere(n)->maGravite, k.gravite);
+        }
         EXPECT_EQ(n->DonneNombre(), k.nombre);
     }
 }

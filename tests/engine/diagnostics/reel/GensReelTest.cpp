@@ -167,26 +167,24 @@ TEST_F(GensReel, AQualifierRightBeforeGensIsFeminine)
     EXPECT_EQ(gens->DonneNoyau(), avant);
 }
 
-// «les vieux bons gens»: «bons» decides the feminine; «vieux», of fixed
-// masculine gender in the lexicon, cannot follow it.
-TEST_F(GensReel, AQualifierOfFixedMasculineGender)
+// «les vieux bons gens»: «bons» decides the feminine; «vieux», an adjective
+// of whole forms, has its feminine «vieille» and follows «bons» into it
+// («les vieilles bonnes gens»). It was read as of fixed masculine gender and
+// told «toujours masculin» (message 31), which no adjective of the lexicon
+// with a feminine form is.
+TEST_F(GensReel, AQualifierOfWholeFormsFollowsTheFeminine)
 {
     Analyse("les vieux bons gens");
     SArbre* vieux = Feuille("vieux", 51);
     SArbre* bons = Feuille("bons", 51);
     SArbre* gens = Feuille("gens", 45);
     ASSERT_TRUE(vieux != nullptr && bons != nullptr && gens != nullptr);
-    ASSERT_FALSE(vieux->EstGenreVariable());
+    ASSERT_TRUE(vieux->EstGenreVariable());
     Avec(gens, bons, 138, 1);
     Avec(gens, vieux, 138, 1);
     VerifieGens(gens);
-    EXPECT_EQ(Numeros(vieux), std::vector<int>{31});
-    const auto m = Messages(vieux);
-    ASSERT_EQ(m.size(), 1u) << Liste_(m);
-    EXPECT_EQ(m[0].type, 4);
-    EXPECT_EQ(m[0].texte,
-              "\vGVieux\vg, toujours masculin, ne peut être employé avec \vGgens\vg, car le féminin est requis à "
-              "cet endroit.\r"_mr);
+    EXPECT_TRUE(Numeros(vieux) != std::vector<int>{31});
+    EXPECT_EQ(vieux->DonneGenre(), 2);
     EXPECT_EQ(bons->DonneGenre(), 2);
 }
 

@@ -62,15 +62,15 @@ TEST_F(AnalysesReelEssai, AnAdjectiveBeforeItsNounIsAnEpithet)
         const char* phrase;
         std::vector<std::string> attendues;
     };
-    // «joli» has none of the placement traits in the compiled lexicon: the
-    // epithet is weighed by 70 %. «Une joli maison» is tolerated (the
-    // agreement rules flag it). «grand» has a noun reading, which refuses
-    // the epithet: the only complete analysis is that noun with «chat» in
-    // apposition, an untyped pair at 30 %.
+    // «joli» and «grand» carry the placement trait of our data (997): the
+    // epithet before the noun is taken at full weight, even for «grand»,
+    // which also reads as a noun (without the trait that reading refused
+    // the epithet and left «grand» the noun with «chat» in apposition).
+    // «Une joli maison» is tolerated (the agreement rules flag it).
     const std::vector<Cas> cas = {
-        {"Un joli chat", {"chat/511(Un:110 joli:138) 89"}},
-        {"Une joli maison", {"maison/511(Une:110 joli:138) 89"}},
-        {"Un grand chat", {"grand/511(Un:110 chat:36) 38"}},
+        {"Un joli chat", {"chat/511(Un:110 joli:138) 128"}},
+        {"Une joli maison", {"maison/511(Une:110 joli:138) 128"}},
+        {"Un grand chat", {"chat/511(Un:110 grand:138) 128"}},
     };
     for (const Cas& k : cas) {
         const std::vector<std::string> analyses = Analyses(k.phrase);
