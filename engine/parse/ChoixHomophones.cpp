@@ -1269,6 +1269,13 @@ bool OuEntreGroupesJusquAuPoint(Liste* const* debuts, int nbJetons, int debutAva
                                 int fin);
 // «mes» before what no plural noun group opens with (the same block).
 bool MesSansGroupeNominal(Liste* const* debuts, int nbJetons, int fin);
+// «où» before a present participle, before «de» and a possessive or a bare
+// noun after «de» before, before «s’il» (their block comes right before
+// EstPrepositionEcrite).
+bool OuAvantParticipePresent(Liste* const* debuts, int nbJetons, int debutAvant, int fin);
+bool OuAvantDeRepete(Liste* const* debuts, int nbJetons, int debut, int fin);
+bool OuAvantSiElide(Liste* const* debuts, int nbJetons, int fin);
+bool OuDansSujetDeSubordonnee(Liste* const* debuts, int nbJetons, int debut, int fin);
 
 // Whether the word from `fin` is a subject pronoun and the relative «où»
 // it would open gives the noun group that opens the sentence (it ends at
@@ -2175,7 +2182,10 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if (texte == "o\x9d" && categorie == kConjonctionOu)
         return (motAvant == "plus" && motApres == "moins") || (motAvant == "t\x99t" && motApres == "tard") ||
                (motAvant == "oui" && motApres == "non") || (motAvant == "non" && motApres == "oui") ||
-               OuEntreGroupesJusquAuPoint(debuts, nbJetons, debutAvant, motAvant, fin);
+               OuEntreGroupesJusquAuPoint(debuts, nbJetons, debutAvant, motAvant, fin) ||
+               (motAvant != "l\x88" && motAvant != "partout" && motAvant != "d'" && motAvant != "d\xD5" &&
+                (OuAvantParticipePresent(debuts, nbJetons, debutAvant, fin) ||
+                 OuAvantDeRepete(debuts, nbJetons, debut, fin) || OuAvantSiElide(debuts, nbJetons, fin)));
     if (texte == "et" && EstVerbeFini(lecture) && lecture->EstLexie(lexie::etre) &&
         (motAvant == "n'" || motAvant == "n\xD5"))
         return true;
@@ -3307,6 +3317,14 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // relative rarely opens with a preposition, and «où en» is the
         // interrogative's («où en est-il»). No finite verb stands between.
         if (PrepositionRepetee(debuts, nbJetons, debut, motApres)) return true;
+        // «où» before a bare present participle (OuAvantParticipePresent),
+        // before «de» repeated from the group before and a possessive or a
+        // bare noun (OuAvantDeRepete), before «s’il» (OuAvantSiElide).
+        if (motAvant != "l\x88" && motAvant != "partout" && motAvant != "d'" && motAvant != "d\xD5" &&
+            (OuAvantParticipePresent(debuts, nbJetons, debutAvant, fin) ||
+             OuAvantDeRepete(debuts, nbJetons, debut, fin) || OuAvantSiElide(debuts, nbJetons, fin) ||
+             OuDansSujetDeSubordonnee(debuts, nbJetons, debut, fin)))
+            return true;
         const int finApresNon = finApres;
         if (motApres == "non" && (finApresNon >= nbJetons || FormeEcrite(debuts, nbJetons, finApresNon, -1) == "." ||
                                   FormeEcrite(debuts, nbJetons, finApresNon, -1) == ","))
@@ -4121,6 +4139,155 @@ bool MesSansGroupeNominal(Liste* const* debuts, int nbJetons, int fin)
            ToutesLecturesA(debuts, nbJetons, debut,
                            [&](const Mot* m) { return singulier(m) || EstLectureDeConfusion(m); });
 }
+// ---- «où» written for «ou»: the word after it that no clause of the
+// relative or the interrogative opens with ----
+
+// Whether the word from `fin` (after «où») reads as a present participle
+// and as no finite verb, infinitive, determiner, pronoun nor preposition,
+// the word before «où» (from `debutAvant`) as a noun, an adjective or a
+// participle: «les cellules vides où contenant du texte». The relative and
+// the interrogative open a clause with its subject, its verb or an
+// infinitive («où aller»), never with a bare present participle; the
+// conjunction joins a second qualifier to the group («vides ou contenant
+// du texte»). A noun reading beside the participle's is kept («contenant»,
+// «courant»): no determiner opens it there.
+bool OuAvantParticipePresent(Liste* const* debuts, int nbJetons, int debutAvant, int fin)
+{
+    if (debutAvant < 0 || fin >= nbJetons) return false;
+    const auto participePresent = [](const Mot* m) {
+        return m->EstVerbe() && (m->DonneModes() & kModeParticipePresent) != 0;
+    };
+    if (!UneLectureA(debuts, nbJetons, fin, participePresent)) return false;
+    if (!ToutesLecturesA(debuts, nbJetons, fin, [&](const Mot* m) {
+            return participePresent(m) || EstNomOuAdjectif(m) || EstLectureDeConfusion(m);
+        }))
+        return false;
+    return UneLectureA(debuts, nbJetons, debutAvant,
+                       [](const Mot* m) { return EstNomOuAdjectif(m) || EstParticipePasse(m); });
+}
+
+// Whether «où» (over [debut, fin)) stands before «de» that also opens one of
+// the words before it in the same clause (PrepositionRepetee), «de» followed
+// by a possessive or demonstrative determiner or by a word read only as a
+// noun: «les noms des membres de votre famille où de vos animaux», «le
+// nombre de pages, de lignes où de mots». The conjunction joins two
+// complements of one noun; a clause that the relative opens with «de»
+// opens with the partitive article («où de la neige tombe», «où de
+// nombreux fichiers…»: an article or an adjective after «de»), never with
+// «de» before a possessive or a bare noun.
+bool OuAvantDeRepete(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    const int finDe = FinMotApres(debuts, nbJetons, fin);
+    if (finDe <= fin || finDe >= nbJetons) return false;
+    const std::string de = FormeEcrite(debuts, nbJetons, fin, finDe);
+    if (de != "de" && de != "d'" && de != "d\xD5") return false;
+    if (!PrepositionRepetee(debuts, nbJetons, debut, de, true)) return false;
+    const int finSuite = FinMotApres(debuts, nbJetons, finDe);
+    if (finSuite <= finDe) return false;
+    const std::string suite = FormeEcrite(debuts, nbJetons, finDe, finSuite);
+    static const char* const kDeterminants[] = {"mon", "ton",  "son", "notre", "votre", "leur", "ma",  "ta",
+                                                "sa",  "mes",  "tes", "ses",   "nos",   "vos",  "leurs", "ce",
+                                                "cet", "cette", "ces"};
+    for (const char* d : kDeterminants)
+        if (suite == d) return true;
+    return UneLectureA(debuts, nbJetons, finDe, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
+           ToutesLecturesA(debuts, nbJetons, finDe, [](const Mot* m) {
+               return m->DonneCategorie() == kNom || EstLectureDeConfusion(m);
+           });
+}
+
+// Whether «où» (ending at `fin`) stands before «s’» and «il» or «ils»: the
+// elided «si» that opens a condition («si le paquet n’est plus maintenu où
+// s’il contient des bogues»). The reflexive «se» never stands before a
+// subject pronoun, and neither the relative nor the interrogative opens
+// on a condition without a comma before it; the conjunction joins two.
+bool OuAvantSiElide(Liste* const* debuts, int nbJetons, int fin)
+{
+    const int finS = FinMotApres(debuts, nbJetons, fin);
+    if (finS <= fin || finS >= nbJetons) return false;
+    const std::string s = FormeEcrite(debuts, nbJetons, fin, finS);
+    if (s != "s'" && s != "s\xD5") return false;
+    const int finIl = FinMotApres(debuts, nbJetons, finS);
+    if (finIl <= finS) return false;
+    const std::string il = FormeEcrite(debuts, nbJetons, finS, finIl);
+    return il == "il" || il == "ils";
+}
+
+// Whether «où» (over [debut, fin)) follows the noun group that opens a
+// subordinate clause after «si», «lorsque», «quand», «puisque» or «que»
+// (a determiner, then at most six words read as nouns, adjectives,
+// participles, proper nouns or «de»), a determiner after it, and the
+// stretch after it up to the mark that closes the clause holds one word
+// that may be a finite verb there (VerbeFiniPossible) and no word that
+// opens another clause: «si une image où un objet est sélectionné.».
+// The relative would take that verb and leave the subordinate clause
+// without its own; the conjunction gives both groups the one verb. The
+// mark is a full stop, a question or exclamation mark, a semicolon, a
+// colon, or a comma before a subject pronoun (the main clause), never a
+// comma before anything else (an aside may run on to the verb: «si le
+// dossier où, par exemple, le fichier se trouve est plein»).
+bool OuDansSujetDeSubordonnee(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    if (fin >= nbJetons) return false;
+    // The group before «où», back to its determiner.
+    int d = debut;
+    int mots = 0;
+    bool determinant = false;
+    bool nom = false;
+    while (mots < 7) {
+        const int avant = DebutMotAvant(debuts, nbJetons, d);
+        if (avant < 0) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, avant, d);
+        bool det = false;
+        bool groupe = false;
+        bool estNom = false;
+        PourLecturesEcrites(debuts, nbJetons, avant, d, [&](const Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            det = det || c == kDeterminant;
+            estNom = estNom || c == kNom || c == kNomPropre;
+            groupe = groupe || EstNomOuAdjectif(m) || EstParticipePasse(m) || c == kNomPropre;
+        });
+        if (mots == 0) nom = estNom;
+        d = avant;
+        ++mots;
+        // A determiner's written form is the determiner whatever its other
+        // readings («une», «la» are also nouns).
+        if (mots > 1 && (EstDeterminantEcrit(mot) || (det && !groupe))) {
+            determinant = true;
+            break;
+        }
+        if (!groupe && mot != "de" && mot != "d'" && mot != "d\xD5") return false;
+    }
+    if (!determinant || !nom || mots < 2) return false;
+    const int avant = DebutMotAvant(debuts, nbJetons, d);
+    if (avant < 0) return false;
+    static const char* const kSubordonnants[] = {"si",       "lorsque",    "lorsqu'", "lorsqu\xD5", "quand",
+                                                 "puisque", "puisqu'",   "puisqu\xD5", "que",       "qu'",
+                                                 "qu\xD5"};
+    const std::string subordonnant = FormeEcrite(debuts, nbJetons, avant, d);
+    bool ouvre = false;
+    for (const char* s : kSubordonnants) ouvre = ouvre || subordonnant == s;
+    if (!ouvre) return false;
+    // «que» after a noun is the relative, whose clause the group opens too.
+    if (!UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return m->DonneCategorie() == kDeterminant; }))
+        return false;
+    int verbes = 0;
+    for (int i = fin; i < nbJetons;) {
+        const int f = FinMotApres(debuts, nbJetons, i);
+        if (f <= i) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, i, f);
+        if (mot == "." || mot == "?" || mot == "!" || mot == ";" || mot == ":") return verbes == 1;
+        if (mot == ",") {
+            const int g = f < nbJetons ? FinMotApres(debuts, nbJetons, f) : -1;
+            return verbes == 1 && g > f && EstPronomSujetEcrit(FormeEcrite(debuts, nbJetons, f, g));
+        }
+        if (BornePropositionAvant(mot) || OuvreSubordonnee(mot)) return false;
+        if (VerbeFiniPossible(debuts, nbJetons, i) && ++verbes > 1) return false;
+        i = f;
+    }
+    return false;
+}
+
 bool EstPrepositionEcrite(const std::string& mot)
 {
     static const char* const kPrepositions[] = {"de", "dans", "sur", "par", "sans", "selon", "chez", "vers", "en"};
