@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -1276,6 +1277,7 @@ bool OuAvantParticipePresent(Liste* const* debuts, int nbJetons, int debutAvant,
 bool OuAvantDeRepete(Liste* const* debuts, int nbJetons, int debut, int fin);
 bool OuAvantSiElide(Liste* const* debuts, int nbJetons, int fin);
 bool OuDansSujetDeSubordonnee(Liste* const* debuts, int nbJetons, int debut, int fin);
+bool OuEntreVerbesSansSujet(Liste* const* debuts, int nbJetons, int debutAvant, int fin);
 
 // Whether the word from `fin` is a subject pronoun and the relative «où»
 // it would open gives the noun group that opens the sentence (it ends at
@@ -3323,7 +3325,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         if (motAvant != "l\x88" && motAvant != "partout" && motAvant != "d'" && motAvant != "d\xD5" &&
             (OuAvantParticipePresent(debuts, nbJetons, debutAvant, fin) ||
              OuAvantDeRepete(debuts, nbJetons, debut, fin) || OuAvantSiElide(debuts, nbJetons, fin) ||
-             OuDansSujetDeSubordonnee(debuts, nbJetons, debut, fin)))
+             OuDansSujetDeSubordonnee(debuts, nbJetons, debut, fin) ||
+             OuEntreVerbesSansSujet(debuts, nbJetons, debutAvant, fin)))
             return true;
         const int finApresNon = finApres;
         if (motApres == "non" && (finApresNon >= nbJetons || FormeEcrite(debuts, nbJetons, finApresNon, -1) == "." ||
@@ -4286,6 +4289,66 @@ bool OuDansSujetDeSubordonnee(Liste* const* debuts, int nbJetons, int debut, int
         i = f;
     }
     return false;
+}
+
+// Whether «où» (ending at `fin`) stands between two words each read only
+// as a finite verb (a noun or a confusion's reading beside it aside) of
+// one person and number, the first (from `debutAvant`) opening the sentence
+// or right after a comma, a semicolon, a colon, a bracket, «et» or «puis», no subject
+// before it, and no inverted subject after the second: «Affiche où masque
+// la barre d’outils.», «Active où désactive le mode plein écran.». The
+// relative takes a noun before it; the interrogative asks where after a
+// verb that asks, knows, tells or looks for («Indique où commence la
+// zone», «Regarde où mène ce chemin»: such a first verb is refused, by its
+// lemma); the conjunction joins two verbs of one subject.
+bool OuEntreVerbesSansSujet(Liste* const* debuts, int nbJetons, int debutAvant, int fin)
+{
+    if (debutAvant < 0 || fin >= nbJetons) return false;
+    const int avant = DebutMotAvant(debuts, nbJetons, debutAvant);
+    if (avant >= 0) {
+        const std::string borne = FormeEcrite(debuts, nbJetons, avant, debutAvant);
+        if (borne != "," && borne != ";" && borne != ":" && borne != "(" && borne != "puis" && borne != "et")
+            return false;
+    }
+    const auto fini = [](const Mot* m) { return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m); };
+    const auto seulementVerbe = [&](int d) {
+        return UneLectureA(debuts, nbJetons, d, fini) && ToutesLecturesA(debuts, nbJetons, d, [&](const Mot* m) {
+                   return fini(m) || (m->EstVerbe() && !EstInfinitif(m) && !EstParticipePasse(m)) ||
+                          m->DonneCategorie() == kNom || EstLectureDeConfusion(m);
+               });
+    };
+    if (!seulementVerbe(debutAvant) || !seulementVerbe(fin)) return false;
+    const int finSecond = FinMotApres(debuts, nbJetons, fin);
+    if (finSecond <= fin) return false;
+    if (finSecond < nbJetons) {
+        const std::string suite = FormeEcrite(debuts, nbJetons, finSecond, FinMotApres(debuts, nbJetons, finSecond));
+        if ((!suite.empty() && suite[0] == '-') || EstPronomSujetEcrit(suite)) return false;
+    }
+    // The verbs that ask, know, tell or look for where.
+    static const char* const kInterrogent[] = {
+        "savoir",     "demander",  "chercher",  "rechercher", "trouver",     "retrouver", "voir",     "choisir",
+        "d\x8e" "cider", "indiquer", "montrer",  "dire",       "expliquer",   "ignorer",   "comprendre", "deviner",
+        "regarder",   "oublier",   "apprendre", "rappeler",   "imaginer",    "pr\x8e" "ciser", "d\x8eterminer",
+        "v\x8erifier", "noter",    "penser",    "situer",     "rep\x8erer",  "localiser", "d\x8e" "couvrir",
+        "conna\x94tre", "d\x8e" "finir", "sp\x8e" "cifier", "s\x8electionner", "signaler", "interroger",
+        "observer",   "examiner",  "contr\x99ler", "d\x8esigner", "pointer", "enregistrer", "aller",
+        "venir",      "partir",    "mener",     "conduire",   "placer",      "mettre",    "ranger",   "tester"};
+    bool interroge = false;
+    uint16_t personnes = 0;
+    uint16_t nombre = 0;
+    PourLecturesEcrites(debuts, nbJetons, debutAvant, -1, [&](const Mot* m) {
+        if (!fini(m) || EstLectureDeConfusion(m)) return;
+        personnes |= m->DonnePersonnes();
+        nombre |= m->DonneNombre();
+        char lemme[Mot::kTailleTamponTexte] = {0};
+        if (const_cast<Mot*>(m)->DonneFormeCanonique(0, lemme) == nullptr) return;
+        for (const char* v : kInterrogent) interroge = interroge || std::strcmp(lemme, v) == 0;
+    });
+    if (interroge || personnes == 0) return false;
+    return UneLectureA(debuts, nbJetons, fin, [&](const Mot* m) {
+        return fini(m) && !EstLectureDeConfusion(m) && (m->DonnePersonnes() & personnes) != 0 &&
+               (m->DonneNombre() & nombre) != 0;
+    });
 }
 
 bool EstPrepositionEcrite(const std::string& mot)
