@@ -1371,11 +1371,21 @@ bool QuestionOuverteParOu(Liste* const* debuts, int nbJetons, int fin)
 // (VerbeFiniPossible), or an infinitive that follows no preposition (the
 // interrogative takes it bare: «où aller»). An infinitive after «pour»,
 // «de», «afin d’»… is the complement of a noun or of the main verb
-// («utilisez un disque où une clé pour copier les fichiers.»).
+// («utilisez un disque où une clé pour copier les fichiers.»). The first
+// word read as a finite verb after «qui» is that relative's own verb, not
+// one «où» could open a clause with («où une référence à une cellule qui
+// contient un nombre.»); a second one is read as any other («où les gens
+// qui travaillent ici rangent leurs fichiers» keeps «rangent»).
 bool SansVerbePourOuApres(Liste* const* debuts, int nbJetons, int fin)
 {
+    bool relative = false;
     for (int i = fin; i < nbJetons; ++i) {
-        if (VerbeFiniPossible(debuts, nbJetons, i)) return false;
+        if (i > fin && FormeEcrite(debuts, nbJetons, i, FinMotApres(debuts, nbJetons, i)) == "qui") relative = true;
+        if (VerbeFiniPossible(debuts, nbJetons, i)) {
+            if (!relative) return false;
+            relative = false;
+            continue;
+        }
         bool infinitif = false;
         PourLecturesEcrites(debuts, nbJetons, i, -1, [&](const Mot* m) { infinitif = infinitif || EstInfinitif(m); });
         if (!infinitif) continue;
