@@ -1278,6 +1278,7 @@ bool OuAvantDeRepete(Liste* const* debuts, int nbJetons, int debut, int fin);
 bool OuAvantSiElide(Liste* const* debuts, int nbJetons, int fin);
 bool OuDansSujetDeSubordonnee(Liste* const* debuts, int nbJetons, int debut, int fin);
 bool OuEntreVerbesSansSujet(Liste* const* debuts, int nbJetons, int debutAvant, int fin);
+bool OuEntreAdverbesEnMent(Liste* const* debuts, int nbJetons, int debutAvant, int fin);
 
 // Whether the word from `fin` is a subject pronoun and the relative «où»
 // it would open gives the noun group that opens the sentence (it ends at
@@ -3336,7 +3337,8 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
             (OuAvantParticipePresent(debuts, nbJetons, debutAvant, fin) ||
              OuAvantDeRepete(debuts, nbJetons, debut, fin) || OuAvantSiElide(debuts, nbJetons, fin) ||
              OuDansSujetDeSubordonnee(debuts, nbJetons, debut, fin) ||
-             OuEntreVerbesSansSujet(debuts, nbJetons, debutAvant, fin)))
+             OuEntreVerbesSansSujet(debuts, nbJetons, debutAvant, fin) ||
+             OuEntreAdverbesEnMent(debuts, nbJetons, debutAvant, fin)))
             return true;
         const int finApresNon = finApres;
         if (motApres == "non" && (finApresNon >= nbJetons || FormeEcrite(debuts, nbJetons, finApresNon, -1) == "." ||
@@ -4302,7 +4304,8 @@ bool OuDansSujetDeSubordonnee(Liste* const* debuts, int nbJetons, int debut, int
 }
 
 // Whether «où» (ending at `fin`) stands between two words each read only
-// as a finite verb (a noun or a confusion's reading beside it aside) of
+// as a finite verb (a noun, an adjective, the second's participle or a
+// confusion's reading beside it aside) of
 // one person and number, the first (from `debutAvant`) opening the sentence
 // or right after a comma, a semicolon, a colon, a bracket, «et» or «puis», no subject
 // before it, and no inverted subject after the second: «Affiche où masque
@@ -4321,13 +4324,15 @@ bool OuEntreVerbesSansSujet(Liste* const* debuts, int nbJetons, int debutAvant, 
             return false;
     }
     const auto fini = [](const Mot* m) { return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m); };
-    const auto seulementVerbe = [&](int d) {
+    // Each word: a finite verb, perhaps a noun or an adjective too («ferme»),
+    // the second perhaps a participle too («réduit»); no infinitive.
+    const auto seulementVerbe = [&](int d, bool participe) {
         return UneLectureA(debuts, nbJetons, d, fini) && ToutesLecturesA(debuts, nbJetons, d, [&](const Mot* m) {
                    return fini(m) || (m->EstVerbe() && !EstInfinitif(m) && !EstParticipePasse(m)) ||
-                          m->DonneCategorie() == kNom || EstLectureDeConfusion(m);
+                          (participe && EstParticipePasse(m)) || EstNomOuAdjectif(m) || EstLectureDeConfusion(m);
                });
     };
-    if (!seulementVerbe(debutAvant) || !seulementVerbe(fin)) return false;
+    if (!seulementVerbe(debutAvant, false) || !seulementVerbe(fin, true)) return false;
     const int finSecond = FinMotApres(debuts, nbJetons, fin);
     if (finSecond <= fin) return false;
     if (finSecond < nbJetons) {
@@ -4359,6 +4364,29 @@ bool OuEntreVerbesSansSujet(Liste* const* debuts, int nbJetons, int debutAvant, 
         return fini(m) && !EstLectureDeConfusion(m) && (m->DonnePersonnes() & personnes) != 0 &&
                (m->DonneNombre() & nombre) != 0;
     });
+}
+
+// Whether «où» (ending at `fin`) stands between two adverbs in «-ment»
+// (words so written that read as no noun, adjective nor verb: «document»,
+// «dorment» are not), the second closing its clause (a punctuation mark,
+// «et», «ou» or the sentence's end after it): «affiché horizontalement où
+// verticalement.». The relative and the interrogative open a clause that
+// holds its subject and verb; the conjunction joins two adverbs.
+bool OuEntreAdverbesEnMent(Liste* const* debuts, int nbJetons, int debutAvant, int fin)
+{
+    if (debutAvant < 0 || fin >= nbJetons) return false;
+    const auto adverbe = [&](int d) {
+        const int f = FinMotApres(debuts, nbJetons, d);
+        if (f <= d) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        if (mot.size() < 6 || mot.compare(mot.size() - 4, 4, "ment") != 0) return false;
+        return !UneLectureA(debuts, nbJetons, d, [](const Mot* m) { return EstNomOuAdjectif(m) || m->EstVerbe(); });
+    };
+    if (!adverbe(debutAvant) || !adverbe(fin)) return false;
+    const int finSecond = FinMotApres(debuts, nbJetons, fin);
+    if (finSecond >= nbJetons) return true;
+    const std::string suite = FormeEcrite(debuts, nbJetons, finSecond, FinMotApres(debuts, nbJetons, finSecond));
+    return BornePropositionAvant(suite);
 }
 
 bool EstPrepositionEcrite(const std::string& mot)
