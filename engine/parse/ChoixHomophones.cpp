@@ -3307,10 +3307,15 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // person plural with no inverted subject after it: the relative and
         // the interrogative take a subject before such a verb («où vous
         // cliquez», «où cliquez-vous ?»), the conjunction joins a second
-        // order («appuyez sur Entrée où cliquez sur OK»).
-        if (finApres > fin && seulementApres([](const Mot* m) {
-                return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) && m->DonnePersonnes() == 2 &&
-                       (m->DonneNombre() & kNombreSingulier) == 0 && (m->DonneNombre() & kNombrePluriel) != 0;
+        // order («appuyez sur Entrée où cliquez sur OK»). A participle of
+        // the same form beside it is no clause's verb either («cliquez
+        // dessus où faites un clic droit»: «faites» is also «fait»'s).
+        const auto deuxiemePluriel = [](const Mot* m) {
+            return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) && m->DonnePersonnes() == 2 &&
+                   (m->DonneNombre() & kNombreSingulier) == 0 && (m->DonneNombre() & kNombrePluriel) != 0;
+        };
+        if (finApres > fin && apres(deuxiemePluriel) && seulementApres([&](const Mot* m) {
+                return deuxiemePluriel(m) || EstParticipePasse(m) || EstLectureDeConfusion(m);
             })) {
             const int finSuite = FinMotApres(debuts, nbJetons, finApres);
             const std::string suite =
