@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -1270,6 +1271,15 @@ bool OuEntreGroupesJusquAuPoint(Liste* const* debuts, int nbJetons, int debutAva
                                 int fin);
 // «mes» before what no plural noun group opens with (the same block).
 bool MesSansGroupeNominal(Liste* const* debuts, int nbJetons, int fin);
+// «où» before a present participle, before «de» and a possessive or a bare
+// noun after «de» before, before «s’il» (their block comes right before
+// EstPrepositionEcrite).
+bool OuAvantParticipePresent(Liste* const* debuts, int nbJetons, int debutAvant, int fin);
+bool OuAvantDeRepete(Liste* const* debuts, int nbJetons, int debut, int fin);
+bool OuAvantSiElide(Liste* const* debuts, int nbJetons, int fin);
+bool OuDansSujetDeSubordonnee(Liste* const* debuts, int nbJetons, int debut, int fin);
+bool OuEntreVerbesSansSujet(Liste* const* debuts, int nbJetons, int debutAvant, int fin);
+bool OuEntreAdverbesEnMent(Liste* const* debuts, int nbJetons, int debutAvant, int fin);
 
 // Whether the word from `fin` is a subject pronoun and the relative «où»
 // it would open gives the noun group that opens the sentence (it ends at
@@ -1363,11 +1373,21 @@ bool QuestionOuverteParOu(Liste* const* debuts, int nbJetons, int fin)
 // (VerbeFiniPossible), or an infinitive that follows no preposition (the
 // interrogative takes it bare: «où aller»). An infinitive after «pour»,
 // «de», «afin d’»… is the complement of a noun or of the main verb
-// («utilisez un disque où une clé pour copier les fichiers.»).
+// («utilisez un disque où une clé pour copier les fichiers.»). The first
+// word read as a finite verb after «qui» is that relative's own verb, not
+// one «où» could open a clause with («où une référence à une cellule qui
+// contient un nombre.»); a second one is read as any other («où les gens
+// qui travaillent ici rangent leurs fichiers» keeps «rangent»).
 bool SansVerbePourOuApres(Liste* const* debuts, int nbJetons, int fin)
 {
+    bool relative = false;
     for (int i = fin; i < nbJetons; ++i) {
-        if (VerbeFiniPossible(debuts, nbJetons, i)) return false;
+        if (i > fin && FormeEcrite(debuts, nbJetons, i, FinMotApres(debuts, nbJetons, i)) == "qui") relative = true;
+        if (VerbeFiniPossible(debuts, nbJetons, i)) {
+            if (!relative) return false;
+            relative = false;
+            continue;
+        }
         bool infinitif = false;
         PourLecturesEcrites(debuts, nbJetons, i, -1, [&](const Mot* m) { infinitif = infinitif || EstInfinitif(m); });
         if (!infinitif) continue;
@@ -2383,7 +2403,10 @@ bool AppuiFortHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
     if (texte == "o\x9d" && categorie == kConjonctionOu)
         return (motAvant == "plus" && motApres == "moins") || (motAvant == "t\x99t" && motApres == "tard") ||
                (motAvant == "oui" && motApres == "non") || (motAvant == "non" && motApres == "oui") ||
-               OuEntreGroupesJusquAuPoint(debuts, nbJetons, debutAvant, motAvant, fin);
+               OuEntreGroupesJusquAuPoint(debuts, nbJetons, debutAvant, motAvant, fin) ||
+               (motAvant != "l\x88" && motAvant != "partout" && motAvant != "d'" && motAvant != "d\xD5" &&
+                (OuAvantParticipePresent(debuts, nbJetons, debutAvant, fin) ||
+                 OuAvantDeRepete(debuts, nbJetons, debut, fin) || OuAvantSiElide(debuts, nbJetons, fin)));
     if (texte == "et" && EstVerbeFini(lecture) && lecture->EstLexie(lexie::etre) &&
         (motAvant == "n'" || motAvant == "n\xD5"))
         return true;
@@ -3643,10 +3666,15 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // person plural with no inverted subject after it: the relative and
         // the interrogative take a subject before such a verb («où vous
         // cliquez», «où cliquez-vous ?»), the conjunction joins a second
-        // order («appuyez sur Entrée où cliquez sur OK»).
-        if (finApres > fin && seulementApres([](const Mot* m) {
-                return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) && m->DonnePersonnes() == 2 &&
-                       (m->DonneNombre() & kNombreSingulier) == 0 && (m->DonneNombre() & kNombrePluriel) != 0;
+        // order («appuyez sur Entrée où cliquez sur OK»). A participle of
+        // the same form beside it is no clause's verb either («cliquez
+        // dessus où faites un clic droit»: «faites» is also «fait»'s).
+        const auto deuxiemePluriel = [](const Mot* m) {
+            return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m) && m->DonnePersonnes() == 2 &&
+                   (m->DonneNombre() & kNombreSingulier) == 0 && (m->DonneNombre() & kNombrePluriel) != 0;
+        };
+        if (finApres > fin && apres(deuxiemePluriel) && seulementApres([&](const Mot* m) {
+                return deuxiemePluriel(m) || EstParticipePasse(m) || EstLectureDeConfusion(m);
             })) {
             const int finSuite = FinMotApres(debuts, nbJetons, finApres);
             const std::string suite =
@@ -3666,6 +3694,16 @@ bool AppuiLocalHomophone(Liste* const* debuts, int nbJetons, const Mot* lecture)
         // relative rarely opens with a preposition, and «où en» is the
         // interrogative's («où en est-il»). No finite verb stands between.
         if (PrepositionRepetee(debuts, nbJetons, debut, motApres)) return true;
+        // «où» before a bare present participle (OuAvantParticipePresent),
+        // before «de» repeated from the group before and a possessive or a
+        // bare noun (OuAvantDeRepete), before «s’il» (OuAvantSiElide).
+        if (motAvant != "l\x88" && motAvant != "partout" && motAvant != "d'" && motAvant != "d\xD5" &&
+            (OuAvantParticipePresent(debuts, nbJetons, debutAvant, fin) ||
+             OuAvantDeRepete(debuts, nbJetons, debut, fin) || OuAvantSiElide(debuts, nbJetons, fin) ||
+             OuDansSujetDeSubordonnee(debuts, nbJetons, debut, fin) ||
+             OuEntreVerbesSansSujet(debuts, nbJetons, debutAvant, fin) ||
+             OuEntreAdverbesEnMent(debuts, nbJetons, debutAvant, fin)))
+            return true;
         const int finApresNon = finApres;
         if (motApres == "non" && (finApresNon >= nbJetons || FormeEcrite(debuts, nbJetons, finApresNon, -1) == "." ||
                                   FormeEcrite(debuts, nbJetons, finApresNon, -1) == ","))
@@ -4480,6 +4518,241 @@ bool MesSansGroupeNominal(Liste* const* debuts, int nbJetons, int fin)
            ToutesLecturesA(debuts, nbJetons, debut,
                            [&](const Mot* m) { return singulier(m) || EstLectureDeConfusion(m); });
 }
+// ---- «où» written for «ou»: the word after it that no clause of the
+// relative or the interrogative opens with ----
+
+// Whether the word from `fin` (after «où») reads as a present participle
+// and as no finite verb, infinitive, determiner, pronoun nor preposition,
+// the word before «où» (from `debutAvant`) as a noun, an adjective or a
+// participle: «les cellules vides où contenant du texte». The relative and
+// the interrogative open a clause with its subject, its verb or an
+// infinitive («où aller»), never with a bare present participle; the
+// conjunction joins a second qualifier to the group («vides ou contenant
+// du texte»). A noun reading beside the participle's is kept («contenant»,
+// «courant»): no determiner opens it there.
+bool OuAvantParticipePresent(Liste* const* debuts, int nbJetons, int debutAvant, int fin)
+{
+    if (debutAvant < 0 || fin >= nbJetons) return false;
+    const auto participePresent = [](const Mot* m) {
+        return m->EstVerbe() && (m->DonneModes() & kModeParticipePresent) != 0;
+    };
+    if (!UneLectureA(debuts, nbJetons, fin, participePresent)) return false;
+    if (!ToutesLecturesA(debuts, nbJetons, fin, [&](const Mot* m) {
+            return participePresent(m) || EstNomOuAdjectif(m) || EstLectureDeConfusion(m);
+        }))
+        return false;
+    return UneLectureA(debuts, nbJetons, debutAvant,
+                       [](const Mot* m) { return EstNomOuAdjectif(m) || EstParticipePasse(m); });
+}
+
+// Whether «où» (over [debut, fin)) stands before «de» that also opens one of
+// the words before it in the same clause (PrepositionRepetee), «de» followed
+// by a possessive or demonstrative determiner or by a word read only as a
+// noun: «les noms des membres de votre famille où de vos animaux», «le
+// nombre de pages, de lignes où de mots». The conjunction joins two
+// complements of one noun; a clause that the relative opens with «de»
+// opens with the partitive article («où de la neige tombe», «où de
+// nombreux fichiers…»: an article or an adjective after «de»), never with
+// «de» before a possessive or a bare noun.
+bool OuAvantDeRepete(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    const int finDe = FinMotApres(debuts, nbJetons, fin);
+    if (finDe <= fin || finDe >= nbJetons) return false;
+    const std::string de = FormeEcrite(debuts, nbJetons, fin, finDe);
+    if (de != "de" && de != "d'" && de != "d\xD5") return false;
+    if (!PrepositionRepetee(debuts, nbJetons, debut, de, true)) return false;
+    const int finSuite = FinMotApres(debuts, nbJetons, finDe);
+    if (finSuite <= finDe) return false;
+    const std::string suite = FormeEcrite(debuts, nbJetons, finDe, finSuite);
+    static const char* const kDeterminants[] = {"mon", "ton",  "son", "notre", "votre", "leur", "ma",  "ta",
+                                                "sa",  "mes",  "tes", "ses",   "nos",   "vos",  "leurs", "ce",
+                                                "cet", "cette", "ces"};
+    for (const char* d : kDeterminants)
+        if (suite == d) return true;
+    return UneLectureA(debuts, nbJetons, finDe, [](const Mot* m) { return m->DonneCategorie() == kNom; }) &&
+           ToutesLecturesA(debuts, nbJetons, finDe, [](const Mot* m) {
+               return m->DonneCategorie() == kNom || EstLectureDeConfusion(m);
+           });
+}
+
+// Whether «où» (ending at `fin`) stands before «s’» and «il» or «ils»: the
+// elided «si» that opens a condition («si le paquet n’est plus maintenu où
+// s’il contient des bogues»). The reflexive «se» never stands before a
+// subject pronoun, and neither the relative nor the interrogative opens
+// on a condition without a comma before it; the conjunction joins two.
+bool OuAvantSiElide(Liste* const* debuts, int nbJetons, int fin)
+{
+    const int finS = FinMotApres(debuts, nbJetons, fin);
+    if (finS <= fin || finS >= nbJetons) return false;
+    const std::string s = FormeEcrite(debuts, nbJetons, fin, finS);
+    if (s != "s'" && s != "s\xD5") return false;
+    const int finIl = FinMotApres(debuts, nbJetons, finS);
+    if (finIl <= finS) return false;
+    const std::string il = FormeEcrite(debuts, nbJetons, finS, finIl);
+    return il == "il" || il == "ils";
+}
+
+// Whether «où» (over [debut, fin)) follows the noun group that opens a
+// subordinate clause after «si», «lorsque», «quand», «puisque» or «que»
+// (a determiner, then at most six words read as nouns, adjectives,
+// participles, proper nouns or «de»), a determiner after it, and the
+// stretch after it up to the mark that closes the clause holds one word
+// that may be a finite verb there (VerbeFiniPossible) and no word that
+// opens another clause: «si une image où un objet est sélectionné.».
+// The relative would take that verb and leave the subordinate clause
+// without its own; the conjunction gives both groups the one verb. The
+// mark is a full stop, a question or exclamation mark, a semicolon, a
+// colon, or a comma before a subject pronoun (the main clause), never a
+// comma before anything else (an aside may run on to the verb: «si le
+// dossier où, par exemple, le fichier se trouve est plein»).
+bool OuDansSujetDeSubordonnee(Liste* const* debuts, int nbJetons, int debut, int fin)
+{
+    if (fin >= nbJetons) return false;
+    // The group before «où», back to its determiner.
+    int d = debut;
+    int mots = 0;
+    bool determinant = false;
+    bool nom = false;
+    while (mots < 7) {
+        const int avant = DebutMotAvant(debuts, nbJetons, d);
+        if (avant < 0) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, avant, d);
+        bool det = false;
+        bool groupe = false;
+        bool estNom = false;
+        PourLecturesEcrites(debuts, nbJetons, avant, d, [&](const Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            det = det || c == kDeterminant;
+            estNom = estNom || c == kNom || c == kNomPropre;
+            groupe = groupe || EstNomOuAdjectif(m) || EstParticipePasse(m) || c == kNomPropre;
+        });
+        if (mots == 0) nom = estNom;
+        d = avant;
+        ++mots;
+        // A determiner's written form is the determiner whatever its other
+        // readings («une», «la» are also nouns).
+        if (mots > 1 && (EstDeterminantEcrit(mot) || (det && !groupe))) {
+            determinant = true;
+            break;
+        }
+        if (!groupe && mot != "de" && mot != "d'" && mot != "d\xD5") return false;
+    }
+    if (!determinant || !nom || mots < 2) return false;
+    const int avant = DebutMotAvant(debuts, nbJetons, d);
+    if (avant < 0) return false;
+    static const char* const kSubordonnants[] = {"si",       "lorsque",    "lorsqu'", "lorsqu\xD5", "quand",
+                                                 "puisque", "puisqu'",   "puisqu\xD5", "que",       "qu'",
+                                                 "qu\xD5"};
+    const std::string subordonnant = FormeEcrite(debuts, nbJetons, avant, d);
+    bool ouvre = false;
+    for (const char* s : kSubordonnants) ouvre = ouvre || subordonnant == s;
+    if (!ouvre) return false;
+    // «que» after a noun is the relative, whose clause the group opens too.
+    if (!UneLectureA(debuts, nbJetons, fin, [](const Mot* m) { return m->DonneCategorie() == kDeterminant; }))
+        return false;
+    int verbes = 0;
+    for (int i = fin; i < nbJetons;) {
+        const int f = FinMotApres(debuts, nbJetons, i);
+        if (f <= i) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, i, f);
+        if (mot == "." || mot == "?" || mot == "!" || mot == ";" || mot == ":") return verbes == 1;
+        if (mot == ",") {
+            const int g = f < nbJetons ? FinMotApres(debuts, nbJetons, f) : -1;
+            return verbes == 1 && g > f && EstPronomSujetEcrit(FormeEcrite(debuts, nbJetons, f, g));
+        }
+        if (BornePropositionAvant(mot) || OuvreSubordonnee(mot)) return false;
+        if (VerbeFiniPossible(debuts, nbJetons, i) && ++verbes > 1) return false;
+        i = f;
+    }
+    return false;
+}
+
+// Whether «où» (ending at `fin`) stands between two words each read only
+// as a finite verb (a noun, an adjective, the second's participle or a
+// confusion's reading beside it aside) of
+// one person and number, the first (from `debutAvant`) opening the sentence
+// or right after a comma, a semicolon, a colon, a bracket, «et» or «puis», no subject
+// before it, and no inverted subject after the second: «Affiche où masque
+// la barre d’outils.», «Active où désactive le mode plein écran.». The
+// relative takes a noun before it; the interrogative asks where after a
+// verb that asks, knows, tells or looks for («Indique où commence la
+// zone», «Regarde où mène ce chemin»: such a first verb is refused, by its
+// lemma); the conjunction joins two verbs of one subject.
+bool OuEntreVerbesSansSujet(Liste* const* debuts, int nbJetons, int debutAvant, int fin)
+{
+    if (debutAvant < 0 || fin >= nbJetons) return false;
+    const int avant = DebutMotAvant(debuts, nbJetons, debutAvant);
+    if (avant >= 0) {
+        const std::string borne = FormeEcrite(debuts, nbJetons, avant, debutAvant);
+        if (borne != "," && borne != ";" && borne != ":" && borne != "(" && borne != "puis" && borne != "et")
+            return false;
+    }
+    const auto fini = [](const Mot* m) { return EstVerbeFini(m) && !EstParticipePasse(m) && !EstInfinitif(m); };
+    // Each word: a finite verb, perhaps a noun or an adjective too («ferme»),
+    // the second perhaps a participle too («réduit»); no infinitive.
+    const auto seulementVerbe = [&](int d, bool participe) {
+        return UneLectureA(debuts, nbJetons, d, fini) && ToutesLecturesA(debuts, nbJetons, d, [&](const Mot* m) {
+                   return fini(m) || (m->EstVerbe() && !EstInfinitif(m) && !EstParticipePasse(m)) ||
+                          (participe && EstParticipePasse(m)) || EstNomOuAdjectif(m) || EstLectureDeConfusion(m);
+               });
+    };
+    if (!seulementVerbe(debutAvant, false) || !seulementVerbe(fin, true)) return false;
+    const int finSecond = FinMotApres(debuts, nbJetons, fin);
+    if (finSecond <= fin) return false;
+    if (finSecond < nbJetons) {
+        const std::string suite = FormeEcrite(debuts, nbJetons, finSecond, FinMotApres(debuts, nbJetons, finSecond));
+        if ((!suite.empty() && suite[0] == '-') || EstPronomSujetEcrit(suite)) return false;
+    }
+    // The verbs that ask, know, tell or look for where.
+    static const char* const kInterrogent[] = {
+        "savoir",     "demander",  "chercher",  "rechercher", "trouver",     "retrouver", "voir",     "choisir",
+        "d\x8e" "cider", "indiquer", "montrer",  "dire",       "expliquer",   "ignorer",   "comprendre", "deviner",
+        "regarder",   "oublier",   "apprendre", "rappeler",   "imaginer",    "pr\x8e" "ciser", "d\x8eterminer",
+        "v\x8erifier", "noter",    "penser",    "situer",     "rep\x8erer",  "localiser", "d\x8e" "couvrir",
+        "conna\x94tre", "d\x8e" "finir", "sp\x8e" "cifier", "s\x8electionner", "signaler", "interroger",
+        "observer",   "examiner",  "contr\x99ler", "d\x8esigner", "pointer", "enregistrer", "aller",
+        "venir",      "partir",    "mener",     "conduire",   "placer",      "mettre",    "ranger",   "tester"};
+    bool interroge = false;
+    uint16_t personnes = 0;
+    uint16_t nombre = 0;
+    PourLecturesEcrites(debuts, nbJetons, debutAvant, -1, [&](const Mot* m) {
+        if (!fini(m) || EstLectureDeConfusion(m)) return;
+        personnes |= m->DonnePersonnes();
+        nombre |= m->DonneNombre();
+        char lemme[Mot::kTailleTamponTexte] = {0};
+        if (const_cast<Mot*>(m)->DonneFormeCanonique(0, lemme) == nullptr) return;
+        for (const char* v : kInterrogent) interroge = interroge || std::strcmp(lemme, v) == 0;
+    });
+    if (interroge || personnes == 0) return false;
+    return UneLectureA(debuts, nbJetons, fin, [&](const Mot* m) {
+        return fini(m) && !EstLectureDeConfusion(m) && (m->DonnePersonnes() & personnes) != 0 &&
+               (m->DonneNombre() & nombre) != 0;
+    });
+}
+
+// Whether «où» (ending at `fin`) stands between two adverbs in «-ment»
+// (words so written that read as no noun, adjective nor verb: «document»,
+// «dorment» are not), the second closing its clause (a punctuation mark,
+// «et», «ou» or the sentence's end after it): «affiché horizontalement où
+// verticalement.». The relative and the interrogative open a clause that
+// holds its subject and verb; the conjunction joins two adverbs.
+bool OuEntreAdverbesEnMent(Liste* const* debuts, int nbJetons, int debutAvant, int fin)
+{
+    if (debutAvant < 0 || fin >= nbJetons) return false;
+    const auto adverbe = [&](int d) {
+        const int f = FinMotApres(debuts, nbJetons, d);
+        if (f <= d) return false;
+        const std::string mot = FormeEcrite(debuts, nbJetons, d, f);
+        if (mot.size() < 6 || mot.compare(mot.size() - 4, 4, "ment") != 0) return false;
+        return !UneLectureA(debuts, nbJetons, d, [](const Mot* m) { return EstNomOuAdjectif(m) || m->EstVerbe(); });
+    };
+    if (!adverbe(debutAvant) || !adverbe(fin)) return false;
+    const int finSecond = FinMotApres(debuts, nbJetons, fin);
+    if (finSecond >= nbJetons) return true;
+    const std::string suite = FormeEcrite(debuts, nbJetons, finSecond, FinMotApres(debuts, nbJetons, finSecond));
+    return BornePropositionAvant(suite);
+}
+
 bool EstPrepositionEcrite(const std::string& mot)
 {
     static const char* const kPrepositions[] = {"de", "dans", "sur", "par", "sans", "selon", "chez", "vers", "en"};
