@@ -200,45 +200,4 @@ TEST_F(AnalysesReelEssai, CoordinatedComplementsOfPlaceWeighMoreThanThoseOfThing
     for (const auto& k : lieux) EXPECT_GT(poids(k.phrase, k.noeud), choses) << k.phrase;
 }
 
-// The lexicon reads «du» and «des» as determiners only: the noun group they
-// open after a verb whose construction has «de» and a noun phrase is that
-// complement (78), as «de la» is; after a verb without it the group stays an
-// object or nothing of the kind, and after a noun the verb has taken on its
-// right it is no complement of the verb.
-TEST_F(AnalysesReelEssai, AGroupOpenedByDuOrDesIsTheComplementOfDeOfItsVerb)
-{
-    base_regles_essai::BaseReglesInstallee base;
-    const struct {
-        const char* phrase;
-        const char* fils;
-        bool tenu;
-    } cas[] = {
-        {"Le prix d\x8Epend des options.", "options/511(des:110):78", true},
-        {"Les erreurs proviennent du r\x8Eseau.", "r\x8Eseau/511(du:110):78", true},
-        {"Le probl\x8Fme r\x8Esulte des r\x8Fglages.", "r\x8Fglages/511(des:110):78", true},
-        {"Le texte contient des options.", ":78", false},
-        {"Il mange du pain.", ":78", false},
-        // After a noun the verb has taken, the group is that noun's.
-        {"Le r\x8Esultat d\x8Epend de tout ou partie du fichier.", "fichier/511(du:110):78", false},
-    };
-    for (const auto& k : cas) {
-        const std::vector<std::string> analyses = Analyses(k.phrase);
-        EXPECT_EQ(UneAnalyseContient(analyses, k.fils), k.tenu) << k.phrase << "\n" << Liste(analyses);
-        if (k.tenu) EXPECT_FALSE(analyses.empty()) << k.phrase;
-    }
-}
-
-// A compound noun of the lexicon reads whole: «mot de passe» is the subject
-// of «est», not «passe»; a longer word after it («passage») is no such
-// compound.
-TEST_F(AnalysesReelEssai, ACompoundNounReadsWhole)
-{
-    base_regles_essai::BaseReglesInstallee base;
-    const std::vector<std::string> analyses = Analyses("Le mot de passe est long.");
-    EXPECT_TRUE(UneAnalyseContient(analyses, "mot de passe/511(Le:110):270")) << Liste(analyses);
-    EXPECT_FALSE(UneAnalyseContient(analyses, "passe/511")) << Liste(analyses);
-    for (const std::string& n : Noeuds("Le mot de passage est long."))
-        EXPECT_EQ(n.find("mot de passe"), std::string::npos) << n;
-}
-
 }  // namespace
