@@ -440,6 +440,10 @@ bool TestCode::Code2537() const
     if (cat == 406) return rel == 2 || rel == 4;
     if (Parmi<408, 409, 430, 432>(cat)) return rel == 4 || rel == 6;
     if (cat == 417) return Parmi<4, 8, 2>(rel);
+    // «du» and «des» hold «de»: their noun group after the verb is the «de»
+    // complement of its relation 4 («dépendre des options»), never a free
+    // one nor a group before it («Des options dépendent…»).
+    if (cat == 511) return rel == 4 && Precede(o, n) && T(TestArbre::GroupeOuvertParArticleContracte, n);
     return false;
 }
 
@@ -663,7 +667,8 @@ bool TestCode::RefuseSansEffet(uint16_t code)
         case 2532: return !Parmi<424, 425, 426, 431>(cat) && !(cat == 146 && r7);
         case 2535: return !Parmi<90, 126, 35, 380, 511>(cat) && !ClasseLue(637);
         case 2536: return cat != 405;
-        case 2537: return !Code2537();
+        // A noun group's answer reads its first word («du», «des»).
+        case 2537: return cat != 511 && !Code2537();
         case 2538: return cat != 390;
         case 2539:
             if (ClasseLue(634)) return false;

@@ -197,6 +197,7 @@ enum class TestArbre : uint8_t {
     TesteTraits2509A2512,     // on the children of N
     TesteTraits1511_1645_10191,
     TesteModesParticipe,  // (N, value)
+    GroupeOuvertParArticleContracte,
 };
 
 class ServicesReglesArbre {

@@ -475,3 +475,12 @@ bool NomOuTitreAdmisOuPondere25(SArbre* n, SArbre* autre, bool pondere)
     Pondere(25, pondere);
     return true;
 }
+
+bool GroupeOuvertParArticleContracte(SArbre* n)
+{
+    if (n == nullptr || n->DonneCategorie() != 511) return false;
+    SArbre* premier = n->DonnePremierNoeud();
+    if (premier == nullptr || premier != n->DonneFilsGaucheDeFonction(fonction::determinant)) return false;
+    const Mot* article = premier->DonneNoyau();
+    return article != nullptr && (article->EstForme("du") || article->EstForme("des"));
+}

@@ -79,3 +79,10 @@ bool NoyauEstLexie695AvecComplement(SArbre* a, SArbre* b);
 bool AccordAdmisSelonGenreJe(SArbre* n, SArbre* o);
 // A name or title beside the other (weight 25 if `pondere`).
 bool NomOuTitreAdmisOuPondere25(SArbre* n, SArbre* autre, bool pondere);
+// A noun group (511) opened by the contracted article «du» or «des»: the
+// lexicon reads both as determiners only, so «de» and the article it holds
+// open no prepositional group and this group is also what a verb's «de»
+// complement reads («le texte dépend des options», «les fichiers
+// proviennent du serveur»). Another determiner, a group that «du» or «des»
+// does not open, or another category is no such «de». Nothing is weighed.
+bool GroupeOuvertParArticleContracte(SArbre* n);

@@ -11,6 +11,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
 #include "engine/predicates/ConditionsNoeud.h"
+#include "engine/predicates/ConditionsNominales.h"
 #include "engine/predicates/CooccurrencesNoeuds.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
@@ -90,7 +91,7 @@ constexpr TestArbre kTestsSansEtapes[] = {
     TestArbre::TesteCategorieNominale,   TestArbre::TesteNoeudCompose7772,           TestArbre::TesteNoeud9428,
     TestArbre::TesteClasses635Ou637,
 };
-constexpr std::size_t kNbTestsArbre = static_cast<std::size_t>(TestArbre::TesteModesParticipe) + 1;
+constexpr std::size_t kNbTestsArbre = static_cast<std::size_t>(TestArbre::GroupeOuvertParArticleContracte) + 1;
 constexpr std::array<bool, kNbTestsArbre> kRefusesToujours = [] {
     std::array<bool, kNbTestsArbre> r{};
     for (TestArbre t : kTestsSansEtapes) r[static_cast<std::size_t>(t)] = true;
@@ -165,6 +166,7 @@ bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* autre, int a
         case TestArbre::DeterminantSingulierTrait1066: return DeterminantSingulierTrait1066(n);
         case TestArbre::AFilsDroit125: return AFilsDroit125(n);
         case TestArbre::TesteModesParticipe: return ModesParticipeAdmis(n, argument);
+        case TestArbre::GroupeOuvertParArticleContracte: return GroupeOuvertParArticleContracte(n);
         case TestArbre::AnalyseGroupeDeQuantite: {
             // The analysis succeeds (bit 1 of the argument: the group after
             // its verb) and sets its first out flag, or with bit 2 its

@@ -6,7 +6,9 @@
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
 #include "engine/predicates/ConditionsBaseRegles.h"
+#include "engine/predicates/ConditionsNominales.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsDernieresConditions.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
@@ -451,6 +453,20 @@ bool SujetReel(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
     return true;
 }
 
+// A noun among the right children the verb has taken so far: a group of
+// «du» or «des» after it is that noun's complement («dépendre de tout ou
+// partie du fichier»: «du fichier» goes with «partie»), not the verb's.
+bool NomADroiteDuVerbe(const SArbre* h)
+{
+    const typFils* f = h->DonneEntrees();
+    for (int i = 0; f != nullptr && i < h->DonneNbFils(); ++i) {
+        if (!f[i].A(typFils::kDroite) || f[i].monFils == nullptr) continue;
+        const Mot* m = f[i].monFils->DonneNoyau();
+        if (m != nullptr && (m->EstCategorie(45) || m->EstCategorie(68))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool PondereSiFils100(int pourcentage, SArbre* noeud)
@@ -634,6 +650,17 @@ bool RattacheADroite357(SArbre* h, SArbre* d, int relation)
         case 6:
         case 14: PondereCandidat(75, EstParticipe208DevantComplement(h, d)); return true;
         case 8: return SujetReel(h, d, hm, dm, l);
+        // The «de» complement: a noun group after its verb only when
+        // «du» or «des» opens it («dépendre des options»; the lexicon
+        // has no preposition in those words), of a verb node (151) that
+        // is no past participle alone («tout ou partie du fichier»:
+        // «partie» is no participle of «partir» there), with no noun of the verb's before
+        // the group and no subject of such a group («Tout ou partie du
+        // texte provient…»: that group is the complement of a noun, its
+        // reading as a subject a wrong one).
+        case 4:
+            return GroupeOuvertParArticleContracte(d) && h->DonneCategorie() == 151 && !h->EstParticipePasseSeul() &&
+                   !NomADroiteDuVerbe(h) && !GroupeOuvertParArticleContracte(Fils(h, fonction::sujet));
         case 9:
             if (dm->EstLexie(lexie::cela) || dm->EstLexie(1020) || !CategorieTeteAdmise(h)) return false;
             return !Pronom129SeulAdjectivable(d);

@@ -564,6 +564,49 @@ TEST_F(ProgrammeCorpus, APronominalVerbTakesItsReflexiveAndItsComplementOfDe)
     }
 }
 
+// The lexicon reads «du» and «des» as determiners only: the noun group they
+// open after a verb whose construction has «de» and a noun phrase is that
+// complement (78), as «de la» is. After a verb without it, after a noun the
+// verb has taken on its right, or after a participle alone, it is no such
+// complement. The compound nouns of the lexicon read whole («mot de passe»
+// the subject of «est», not «passe»), and a longer word («passage») makes
+// no compound.
+TEST_F(ProgrammeCorpus, AGroupOpenedByDuOrDesAndACompoundNoun)
+{
+    const struct {
+        const char* phrase;
+        const char* texte;
+        bool tenu;
+    } cas[] = {
+        {"Le prix d\xC3\xA9pend des options.",
+         "d\xC3\xA9pend/321[prix/511[Le/53:110]:270 options/511[des/53:110]:78 ./180:219]", true},
+        {"Les erreurs proviennent du r\xC3\xA9seau.",
+         "proviennent/321[erreurs/511[Les/53:110]:270 r\xC3\xA9seau/511[du/53:110]:78 ./180:219]", true},
+        {"Le texte contient des options.", ":78", false},
+        {"Il mange du pain.", ":78", false},
+        {"Le r\xC3\xA9sultat d\xC3\xA9pend de tout ou partie du fichier.", "fichier/511[du/53:110]:78", false},
+        {"Imprimez tout ou partie du document.", "document/511[du/53:110]:78", false},
+        {"Le mot de passe est long.", "est/321[mot de passe/511[Le/53:110]:270 long/51:45 ./180:219]", true},
+        {"Il a oubli\xC3\xA9 son mot de passe.", "mot de passe/511[son/53:110]:74", true},
+        {"Le mot de passage est long.", "mot de passe", false},
+    };
+    std::string texte;
+    for (const auto& c : cas) texte += std::string(c.phrase) + "\n\n";
+    const std::string f = Ecris("phrases.txt", texte);
+    std::string sortie;
+    std::string erreurs;
+    ASSERT_EQ(Execute({"portee", "--base-regles", "--arbres", f.c_str()}, sortie, erreurs), 0) << erreurs;
+    std::istringstream lignes(sortie);
+    for (const auto& c : cas) {
+        std::string ligne;
+        ASSERT_TRUE(std::getline(lignes, ligne)) << c.phrase;
+        EXPECT_EQ(ligne.find(c.texte) != std::string::npos, c.tenu) << c.phrase << "\n" << ligne;
+        if (c.tenu) {
+            EXPECT_NE(ligne.find("\tcomplete\t"), std::string::npos) << c.phrase << "\n" << ligne;
+        }
+    }
+}
+
 }  // namespace
 
 // The classes of the corrector's detections: on the sample sentence its

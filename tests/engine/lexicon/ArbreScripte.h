@@ -460,13 +460,13 @@ inline void GarnitNoeud(ArbreScripte& arbre, NoeudScripte* x, std::mt19937* alea
     x->nombre = oui() ? 2 : 1;
     for (int a : {0, 8, 152})
         if (oui()) x->tests93.insert(a);
-    for (int t = 0; t <= static_cast<int>(TestArbre::TesteModesParticipe); ++t)
+    for (int t = 0; t <= static_cast<int>(TestArbre::GroupeOuvertParArticleContracte); ++t)
         if (oui()) arbre.tests[static_cast<TestArbre>(t)].insert(x);
     for (int fonction : {47, 52, 66, 74, 85, 93, 137, 138, 223, 248, 270}) {
         if (!oui()) continue;
         NoeudScripte* f = arbre.Noeud(fonction == 223 ? 6 : 74, arbre.Mot(0, 74));
         f->mot->connues = mot->connues;
-        for (int t = 0; t <= static_cast<int>(TestArbre::TesteModesParticipe); ++t)
+        for (int t = 0; t <= static_cast<int>(TestArbre::GroupeOuvertParArticleContracte); ++t)
             if (oui()) arbre.tests[static_cast<TestArbre>(t)].insert(f);
         ArbreScripte::Attache(x, f, fonction, oui());
     }

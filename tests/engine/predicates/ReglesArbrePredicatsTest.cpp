@@ -74,7 +74,7 @@ TEST_F(ReglesArbre, TheTestsWithoutStepsAreRefusedWhateverTheyAreAsked)
     const std::vector<SArbre*> noeuds = {Noeud(45, kL189), Noeud(151, kL741), Noeud(108, kL115), Noeud(511, kL154),
                                          nullptr};
     int refusees = 0;
-    for (int t = 0; t <= static_cast<int>(TestArbre::TesteModesParticipe); ++t) {
+    for (int t = 0; t <= static_cast<int>(TestArbre::GroupeOuvertParArticleContracte); ++t) {
         const auto test = static_cast<TestArbre>(t);
         if (!r->RefuseToujours(test)) continue;
         ++refusees;

@@ -475,7 +475,7 @@ TEST(CouturesListes, EveryTestArbreEntryIsAnsweredOrListed)
     }
     // The tests the cooccurrence walks leave out without asking them are
     // those the table has waiting, in the order of the entries.
-    ASSERT_EQ(entrees.size(), static_cast<std::size_t>(TestArbre::TesteModesParticipe) + 1);
+    ASSERT_EQ(entrees.size(), static_cast<std::size_t>(TestArbre::GroupeOuvertParArticleContracte) + 1);
     for (std::size_t i = 0; i < entrees.size(); ++i) {
         const auto ligne = coutures.find("TestArbre::" + entrees[i]);
         const bool enAttente = ligne != coutures.end() && ligne->second.EstEnAttente();

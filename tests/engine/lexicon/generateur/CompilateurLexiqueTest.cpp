@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
 #include "engine/lexicon/generateur/EmetteurLexique.h"
@@ -13,12 +14,14 @@ namespace {
 
 // The grammatical words of our own, which the dictionary lacks («l'on», the
 // adverb locutions): one lexeme each.
+// The lexemes of the entries of our own: one per (lemma, category), a
+// plural («mots de passe») being a form of its singular's lexeme.
 inline int EntreesPropresGrammaticales(const CompilateurLexique& compilateur)
 {
-    int n = 0;
+    std::set<std::pair<std::string, int>> lexemes;
     for (const LectureMotGrammatical& l : compilateur.DonneCorrespondances().DonneMotsGrammaticaux())
-        if (l.etiquette == "-") ++n;
-    return n;
+        if (l.etiquette == "-") lexemes.emplace(l.lemme, l.categorie);
+    return static_cast<int>(lexemes.size());
 }
 
 std::string MR(const std::u32string& u)

@@ -164,6 +164,34 @@ TEST_F(CorrespondancesLexiqueTest, LesLocutionsAdverbialesSontDesEntreesPropres)
         EXPECT_TRUE(c.DonneLecturesMotGrammatical(forme, "-").empty()) << forme;
 }
 
+// The compound nouns of our data are entries of their own, nouns with their
+// gender and number, the plural a form of the singular's lexeme; a compound
+// whose last word a free «de» group reads well stays out.
+TEST_F(CorrespondancesLexiqueTest, LesNomsComposesSontDesEntreesPropres)
+{
+    const struct {
+        const char* forme;
+        const char* lemme;
+        int genre;
+        int nombre;
+    } cas[] = {
+        {"mot de passe", "mot de passe", 1, 1},
+        {"mots de passe", "mot de passe", 1, 2},
+        {"ligne de commande", "ligne de commande", 2, 1},
+        {"lignes de commande", "ligne de commande", 2, 2},
+    };
+    for (const auto& k : cas) {
+        const auto l = c.DonneLecturesMotGrammatical(k.forme, "-");
+        ASSERT_EQ(l.size(), 1u) << k.forme;
+        EXPECT_EQ(l[0]->lemme, k.lemme) << k.forme;
+        EXPECT_EQ(l[0]->categorie, 45) << k.forme;
+        EXPECT_EQ(l[0]->genre, k.genre) << k.forme;
+        EXPECT_EQ(l[0]->nombre, k.nombre) << k.forme;
+    }
+    for (const char* forme : {"fichier de configuration", "mot de passer", "mot passe"})
+        EXPECT_TRUE(c.DonneLecturesMotGrammatical(forme, "-").empty()) << forme;
+}
+
 // A malformed line of mots-grammaticaux.txt names its file and line.
 TEST(CorrespondancesLexiqueFichiersTest, UneLigneGrammaticaleMalFormeeNommeSaLigne)
 {

@@ -263,6 +263,28 @@ TEST_F(CooccurrencesReel, PronominalVerbsWithTheirComplementOfDe)
 // The verbs the tags alone describe: a transitive verb without «i» has a weak
 // subject entry (96), an indirect verb whose preposition the tag does not
 // give has weak «à» and «de» entries; no verb has an empty dictionary.
+// «provenir», «résulter», «découler», «émaner» and «douter» take «de» and
+// a noun phrase as their main construction (class 6, weight 128), with the
+// subject; «manger» has no such complement.
+TEST_F(CooccurrencesReel, VerbsWhoseMainComplementIsDe)
+{
+    for (const char* v : {"provenir", "r\xC3\xA9sulter",
+                          "d\xC3\xA9"
+                          "couler",
+                          "\xC3\xA9maner", "douter"}) {
+        const CoocDico* d = Dictionnaire(v);
+        ASSERT_NE(d, nullptr) << v;
+        bool principale = false;
+        for (int i = 0; i < d->DonneNbEntrees(); ++i)
+            principale |= d->DonneRelationsEntree(i) == (M({0, 4})) && d->DonnePoidsEntree(i) == 128;
+        EXPECT_TRUE(principale) << v;
+        EXPECT_TRUE(d->ContientConditionRelation(4, 2537, false)) << v;
+    }
+    const CoocDico* manger = Dictionnaire("manger");
+    ASSERT_NE(manger, nullptr);
+    EXPECT_FALSE(manger->ContientConditionRelation(4, 2537, false));
+}
+
 TEST_F(CooccurrencesReel, VerbsOfTheTags)
 {
     struct Cas {

@@ -28,6 +28,10 @@ TEST_F(ListesCoordinationReel, TheListsReadGiveTheSameChartAsTheirWalks)
     const std::vector<const char*> phrases = {
         "Si vous avez utilisé pendant un certain temps des systèmes ressemblant à UNIX avec des outils en ligne de "
         "commande, vous connaissez sans doute tout ce que j’explique ici."_mr,
+        // The same clause without the compound noun («ligne de commande»
+        // reads whole): its free words keep the work of the lists.
+        "Si vous avez utilisé pendant un certain temps des systèmes ressemblant à UNIX avec des outils en ligne de la "
+        "commande, vous connaissez sans doute tout ce que j’explique ici."_mr,
         "Le mot « root » signifie soit « utilisateur root », soit « répertoire root » Le contexte de son "
         "utilisation devrait permettre de les distinguer."_mr,
         "Le chat mange et le chien boit pendant que les enfants jouent et chantent."_mr,
