@@ -223,6 +223,25 @@ protected:
         erreurs = e.str();
         return code;
     }
+    // The lines of `portee --base-regles --arbres` on the sentences, each
+    // its own paragraph; none when the program fails.
+    template <typename Cas>
+    std::vector<std::string> LignesArbres(const Cas& cas)
+    {
+        std::string texte;
+        for (const auto& c : cas) texte += std::string(c.phrase) + "\n\n";
+        const std::string f = Ecris("phrases.txt", texte);
+        std::string sortie;
+        std::string erreurs;
+        if (Execute({"portee", "--base-regles", "--arbres", f.c_str()}, sortie, erreurs) != 0) {
+            ADD_FAILURE() << erreurs;
+            return {};
+        }
+        std::vector<std::string> lignes;
+        std::istringstream flux(sortie);
+        for (std::string ligne; std::getline(flux, ligne);) lignes.push_back(ligne);
+        return lignes;
+    }
     fs::path monDossier;
 };
 
@@ -548,16 +567,11 @@ TEST_F(ProgrammeCorpus, APronominalVerbTakesItsReflexiveAndItsComplementOfDe)
          "sont/321[cl\xC3\xA9s/511[Les/53:110 cherchais/489[que/126:74 tu/113:270]:248]:270"},
         {"Il y a des chats dans le jardin.", "a/321[Il/113:270 y/150:67 chats/511[des/53:110]:74"},
     };
-    std::string texte;
-    for (const auto& c : cas) texte += std::string(c.phrase) + "\n\n";
-    const std::string f = Ecris("phrases.txt", texte);
-    std::string sortie;
-    std::string erreurs;
-    ASSERT_EQ(Execute({"portee", "--base-regles", "--arbres", f.c_str()}, sortie, erreurs), 0) << erreurs;
-    std::istringstream lignes(sortie);
+    const std::vector<std::string> lignes = LignesArbres(cas);
+    ASSERT_GE(lignes.size(), std::size(cas));
+    std::size_t i = 0;
     for (const auto& c : cas) {
-        std::string ligne;
-        ASSERT_TRUE(std::getline(lignes, ligne)) << c.phrase;
+        const std::string& ligne = lignes[i++];
         EXPECT_NE(ligne.find("\tcomplete\t"), std::string::npos) << c.phrase << "\n" << ligne;
         // One of the complete analyses, the one of the construction.
         EXPECT_NE(ligne.find(c.arbre), std::string::npos) << c.phrase << "\n" << ligne;
@@ -590,16 +604,11 @@ TEST_F(ProgrammeCorpus, AGroupOpenedByDuOrDesAndACompoundNoun)
         {"Il a oubli\xC3\xA9 son mot de passe.", "mot de passe/511[son/53:110]:74", true},
         {"Le mot de passage est long.", "mot de passe", false},
     };
-    std::string texte;
-    for (const auto& c : cas) texte += std::string(c.phrase) + "\n\n";
-    const std::string f = Ecris("phrases.txt", texte);
-    std::string sortie;
-    std::string erreurs;
-    ASSERT_EQ(Execute({"portee", "--base-regles", "--arbres", f.c_str()}, sortie, erreurs), 0) << erreurs;
-    std::istringstream lignes(sortie);
+    const std::vector<std::string> lignes = LignesArbres(cas);
+    ASSERT_GE(lignes.size(), std::size(cas));
+    std::size_t i = 0;
     for (const auto& c : cas) {
-        std::string ligne;
-        ASSERT_TRUE(std::getline(lignes, ligne)) << c.phrase;
+        const std::string& ligne = lignes[i++];
         EXPECT_EQ(ligne.find(c.texte) != std::string::npos, c.tenu) << c.phrase << "\n" << ligne;
         if (c.tenu) {
             EXPECT_NE(ligne.find("\tcomplete\t"), std::string::npos) << c.phrase << "\n" << ligne;
